@@ -5,7 +5,9 @@
 #include "engine/DateTime.h"
 #include "engine/Logger.h"
 #include "engine/TimeSpan.h"
-#include "frame/UserConfigTokenCipher.h"
+#include "frame/DataManageHelper.h"
+#include "frame/Global.h"
+#include "net/User.h"
 #include "platform/BinaryCollection.h"
 
 namespace Tonvale {
@@ -256,28 +258,38 @@ std::string UserConfigs::GetUserToken() {
     std::string plain = AccountToken.Value();
     if (!plain.empty()) {
         // The enciphered record is written before the plain key goes, so the token is never lost between.
-        AccountTokenData.SetValue(UserConfig::UserConfigTokenCipher::Encrypt(plain));
+        Helper::DataManageHelper::SaveUserToken(plain);
         AccountToken.SetValue(nullptr);
         return plain;
     }
     const std::string stored = AccountTokenData.Value();
     if (stored.empty()) return {};
-    auto token = UserConfig::UserConfigTokenCipher::Decrypt(stored);
-    if (!token) {
+    try {
+        return Helper::DataManageHelper::GetUserToken().value_or(std::string());
+    } catch (const Helper::LocalDataError&) {
+        // A damaged record reads as no token; the next sign-in stores a new one.
         engine::Logger::Warning("the stored account token does not decipher; reading it as none");
         return {};
     }
-    return std::move(*token);
 }
 
 void UserConfigs::SaveUserToken(const std::string& token) {
     AccountToken.SetValue(std::string());
-    AccountTokenData.SetValue(UserConfig::UserConfigTokenCipher::Encrypt(token));
+    Helper::DataManageHelper::SaveUserToken(token);
 }
 
 void UserConfigs::RemoveUserToken() {
     AccountToken.SetValue(std::string());
     AccountTokenData.SetValue(std::string());
+}
+
+void UserConfigs::RefreshLoginUserConfigs() {
+    static constexpr std::string_view defaultCharm = "sfx.default";
+    const std::string charm = CharmingKey.Value();
+    if (charm == defaultCharm) return;
+    // Without a signed-in player there is nothing to check the choice against.
+    const auto user = Global::User();
+    if (user && !user->GetItemUnlocked(charm)) CharmingKey.SetValue(std::string(defaultCharm));
 }
 
 void UserConfigs::Reset() {

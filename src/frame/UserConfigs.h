@@ -194,6 +194,8 @@ public:
     static std::string GetUserToken();
     static void SaveUserToken(const std::string& token);
     static void RemoveUserToken();
+    // Puts the hit sound back to "sfx.default" when the signed-in player no longer holds the chosen one.
+    static void RefreshLoginUserConfigs();
     // Util's statics are constant-initialised, so nothing is left to prepare.
     static void DefaultSettingUserConfigs() {}
 

@@ -4,6 +4,6 @@
 
 namespace Tonvale::Models {
 
-Skill::Skill(const JsonReader&) {}
+Skill::Skill(const JsonReader& node) : SkillItemKey(node.Text("skillItemKey")) {}
 
 }  // namespace Tonvale::Models

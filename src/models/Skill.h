@@ -1,15 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Tonvale::Models {
 
 class JsonReader;
 
-// A skill definition. Stored whole; its fields come with the rest of the game data records.
+// A character skill. Its other fields come with the rest of the character records.
 class Skill {
 public:
     explicit Skill(const JsonReader& node);
+
+    // The skill counts only while the player holds this item.
+    std::string SkillItemKey;
 };
 
 }  // namespace Tonvale::Models

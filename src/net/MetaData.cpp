@@ -1,8 +1,12 @@
 #include "net/MetaData.h"
 
+#include <stdexcept>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "frame/CONSTANTS.h"
+#include "frame/DataManageHelper.h"
 #include "models/JsonReader.h"
 
 namespace Tonvale {
@@ -92,7 +96,16 @@ MetaData::MetaData(const JsonReader& node)
       DarkMoonRandomPlayCostKey(node.Text("darkmoonRandomPlayCostKey", "darkmooncoin")),
       DarkMoonRandomPlayCostValue(node.Long("darkmoonRandomPlayCostValue")) {}
 
-bool MetaData::LoadMetaData(const JsonReader& offlineCopy, std::string* error) {
+engine::Task<void> MetaData::LoadMetaData() {
+    static constexpr const char* fileName = "metaData.json";
+    const auto copy = nlohmann::json::parse(Helper::DataManageHelper::LoadData(fileName), nullptr, false);
+    if (copy.is_discarded()) throw std::runtime_error(std::string(fileName) + " is not JSON");
+    std::string error;
+    if (!ReadOfflineCopy(JsonReader(copy), &error)) throw std::runtime_error(error);
+    co_return;
+}
+
+bool MetaData::ReadOfflineCopy(const JsonReader& offlineCopy, std::string* error) {
     const auto fail = [&](std::string_view member) {
         if (error != nullptr) *error = "offline metadata lacks " + std::string(member);
         return false;

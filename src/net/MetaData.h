@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/Task.h"
 #include "models/DarkAreaSeason.h"
 #include "models/MusicListCategories.h"
 #include "models/Pack.h"
@@ -30,9 +31,12 @@ public:
     // instance, and `error` (when given) names that member.
     static std::optional<MetaData> FromJson(const Models::JsonReader& node, std::string* error = nullptr);
 
-    // Sets the six members that the offline copy carries, in order; false (with `error`) at the first
-    // one missing, and the members set before it keep their new values.
-    bool LoadMetaData(const Models::JsonReader& offlineCopy, std::string* error = nullptr);
+    // Fills the six members of the offline copy from the app's "metaData.json" data file; ends in its
+    // first step. Fails when the file cannot be read, deciphered or parsed, or lacks a member; the
+    // members set before that keep their new values. The instance must outlive the task.
+    engine::Task<void> LoadMetaData();
+    // The same from an already parsed copy: false (with `error`) at the first member missing.
+    bool ReadOfflineCopy(const Models::JsonReader& offlineCopy, std::string* error = nullptr);
 
     // Difficulty-mode numbers: 5 and 6 are exchanged, 1 to 4 and 7 stay, anything else is 0.
     static int32_t changeModeToReal(int32_t mode);

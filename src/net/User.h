@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/DateTime.h"
@@ -157,6 +158,13 @@ public:
     engine::Observable<Collection<Models::UserMission>> UserMissionChangedAsObservable() const {
         return userMissions.AsObservable();
     }
+
+    // Holdings. The id of the first item with that key, or -1.
+    int64_t GetItemIDFromKey(std::string_view itemKey) const;
+    // Whether the player holds the item now: a deleted holding is locked, a periodic one only within
+    // its dates (both included). A guest's offline holdings count the same.
+    bool GetItemUnlocked(int64_t itemID) const;
+    bool GetItemUnlocked(std::string_view itemKey) const { return GetItemUnlocked(GetItemIDFromKey(itemKey)); }
 
     // Identity, link and login state.
     bool NoticeShown = false;

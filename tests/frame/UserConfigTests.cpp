@@ -308,3 +308,40 @@ TEST_F(UserConfigTest, RemoveUserTokenEmptiesBothRecords) {
 }
 
 }  // namespace
+
+#include <nlohmann/json.hpp>
+
+#include "frame/Global.h"
+#include "models/Item.h"
+#include "models/JsonReader.h"
+#include "models/UserItem.h"
+#include "net/User.h"
+
+namespace {
+
+using namespace Tonvale;
+
+TEST_F(UserConfigTest, LoginRefreshDropsAHitSoundNoLongerHeld) {
+    auto user = std::make_shared<User>();
+    const auto items = nlohmann::json::parse(R"([{"pk": 1, "key": "sfx.held"}, {"pk": 2, "key": "sfx.deleted"}])");
+    const auto holdings = nlohmann::json::parse(R"([{"pk": 11, "ItemPk": 1}, {"pk": 12, "ItemPk": 2, "state": 4}])");
+    user->Items = std::make_shared<const std::vector<Models::Item>>(
+        std::vector<Models::Item>{Models::Item(Models::JsonReader(items[0])), Models::Item(Models::JsonReader(items[1]))});
+    user->UserItems = std::make_shared<const std::vector<Models::UserItem>>(std::vector<Models::UserItem>{
+        Models::UserItem(Models::JsonReader(holdings[0])), Models::UserItem(Models::JsonReader(holdings[1]))});
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"sfx.held", "sfx.held"}, {"sfx.deleted", "sfx.default"}, {"sfx.unknown", "sfx.default"}, {"sfx.default", "sfx.default"}};
+    for (const auto& [chosen, after] : cases) {
+        SCOPED_TRACE(chosen);
+        UserConfigs::CharmingKey.SetValue(std::string(chosen));
+        Global::SetUser(nullptr);
+        UserConfigs::RefreshLoginUserConfigs();
+        EXPECT_EQ(UserConfigs::CharmingKey.Value(), chosen);  // nobody signed in: nothing to check
+        Global::SetUser(user);
+        UserConfigs::RefreshLoginUserConfigs();
+        EXPECT_EQ(UserConfigs::CharmingKey.Value(), after);
+    }
+}
+
+}  // namespace

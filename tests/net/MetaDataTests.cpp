@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/Application.h"
+#include "engine/Task.h"
+#include "frame/DataManageHelper.h"
 #include "models/JsonReader.h"
+#include "platform/Files.h"
+#include "support/TestFolders.h"
 
 namespace Tonvale {
 namespace {
@@ -187,7 +192,7 @@ TEST(MetaData, OfflineLoadSetsOnlyItsSixMembers) {
     json["linkedMelodyPrice"] = 12;
     json["adMaxCount"] = 5;
     MetaData meta;
-    ASSERT_TRUE(meta.LoadMetaData(JsonReader(json)));
+    ASSERT_TRUE(meta.ReadOfflineCopy(JsonReader(json)));
     EXPECT_EQ(meta.ChangeNicknameCost, 11);
     EXPECT_EQ(meta.LinkedMelodyPrice, 12);
     EXPECT_EQ(meta.VeziraDovova->VeziraDovovaMaxCount, 30);
@@ -203,7 +208,7 @@ TEST(MetaData, OfflineLoadSetsOnlyItsSixMembers) {
     json["linkedMelodyPrice"] = 99;
     MetaData partial;
     std::string error;
-    EXPECT_FALSE(partial.LoadMetaData(JsonReader(json), &error));
+    EXPECT_FALSE(partial.ReadOfflineCopy(JsonReader(json), &error));
     EXPECT_NE(error.find("veziradovova"), std::string::npos);
     EXPECT_EQ(partial.LinkedMelodyPrice, 99);
     EXPECT_TRUE(partial.MusicListCategories.has_value());
@@ -215,6 +220,63 @@ TEST(MetaData, ChangeModeToReal) {
     for (const auto& [mode, real] : cases) {
         SCOPED_TRACE(mode);
         EXPECT_EQ(MetaData::changeModeToReal(mode), real);
+    }
+}
+
+}  // namespace
+}  // namespace Tonvale
+
+namespace Tonvale {
+namespace {
+
+class OfflineMetaData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        packaged = tests::TestFolders::Root() + "/packaged";
+        engine::Application::SetDataFolders(tests::TestFolders::Persistent(), tests::TestFolders::Cache(), packaged);
+    }
+
+    // Runs the load; it ends in its first step. The failure's text, or empty.
+    static std::string Load(MetaData& meta) {
+        engine::TaskHandle handle = engine::Run(meta.LoadMetaData());
+        EXPECT_TRUE(handle.IsDone());
+        if (!handle.Exception()) return {};
+        try {
+            std::rethrow_exception(handle.Exception());
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
+
+    std::string packaged;
+};
+
+TEST_F(OfflineMetaData, ReadsTheEncipheredDataFile) {
+    nlohmann::json json = RequiredOnly();
+    json["nicknameChangeFragmentCost"] = 21;
+    json["linkedMelodyPrice"] = 22;
+    ASSERT_TRUE(platform::Files::WriteAllText(packaged + "/metaData.json", Helper::DataManageHelper::Encrypt(json.dump())));
+    MetaData meta;
+    EXPECT_EQ(Load(meta), "");
+    EXPECT_EQ(meta.ChangeNicknameCost, 21);
+    EXPECT_EQ(meta.LinkedMelodyPrice, 22);
+    EXPECT_EQ(meta.DarkAreaSeasons.size(), 1u);
+    EXPECT_EQ(meta.AdMaxCount, 0);
+}
+
+TEST_F(OfflineMetaData, FailsOnAMissingUnreadableOrIncompleteFile) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"missing", ""},
+        {"not JSON", Helper::DataManageHelper::Encrypt("{")},
+        {"no members", Helper::DataManageHelper::Encrypt("{}")},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        if (!content.empty()) {
+            ASSERT_TRUE(platform::Files::WriteAllText(packaged + "/metaData.json", content));
+        }
+        MetaData meta;
+        EXPECT_NE(Load(meta), "");
     }
 }
 

@@ -1,0 +1,81 @@
+#include "frame/DataManageHelper.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Format.h"
+#include "engine/Logger.h"
+#include "frame/LocalCipherKey.h"
+#include "frame/UserConfigs.h"
+#include "platform/Aes.h"
+#include "platform/Base64.h"
+#include "platform/Bytes.h"
+#include "platform/Files.h"
+
+
+namespace Tonvale::Helper {
+
+namespace {
+
+// Only the first 16 bytes of the build's key text are used.
+platform::ByteView Key() {
+    static constexpr std::string_view keyText = TONVALE_LOCAL_CIPHER_KEY;
+    static_assert(keyText.size() >= 16, "the local cipher key needs 16 bytes");
+    return platform::AsBytes(keyText.substr(0, 16));
+}
+
+std::string FolderPath(platform::DataFolder folder, std::string_view filename) {
+    return engine::Format("{0}/{1}", platform::Files::FolderPath(folder), std::string(filename));
+}
+
+}  // namespace
+
+std::string DataManageHelper::Encrypt(std::string_view data) {
+    // Only a wrong key size fails, and the key is fixed at 16 bytes.
+    return platform::Base64::Encode(platform::Aes::EncryptEcb128(Key(), platform::AsBytes(data)).Value());
+}
+
+std::string DataManageHelper::Decrypt(std::string_view data) {
+    auto cipher = platform::Base64::Decode(data);
+    if (!cipher) throw LocalDataError("local data is not Base64: " + cipher.ErrorMessage());
+    auto plain = platform::Aes::DecryptEcb128(Key(), cipher.Value());
+    if (!plain) throw LocalDataError("local data does not decipher: " + plain.ErrorMessage());
+    return platform::ToString(plain.Value());
+}
+
+void DataManageHelper::SaveUserToken(const std::optional<std::string>& userToken) {
+    const nlohmann::json token = userToken ? nlohmann::json(*userToken) : nlohmann::json(nullptr);
+    UserConfigs::AccountTokenData.SetValue(Encrypt(nlohmann::json{{"UserToken", token}}.dump()));
+}
+
+std::optional<std::string> DataManageHelper::GetUserToken() {
+    const auto record = nlohmann::json::parse(Decrypt(UserConfigs::AccountTokenData.Value()), nullptr, false);
+    if (!record.is_object()) throw LocalDataError("the stored account token is not a token record");
+    const auto token = record.find("UserToken");
+    if (token == record.end() || token->is_null()) return std::nullopt;
+    if (!token->is_string()) throw LocalDataError("the stored account token is not text");
+    return token->get<std::string>();
+}
+
+std::string DataManageHelper::LoadData(const std::string& filename) {
+    if (auto name = platform::Files::CheckFileName(filename); !name) throw LocalDataError(name.ErrorMessage());
+    const std::string persistent = GetPersistantPath(filename);
+    auto packaged = platform::Files::ReadAllBytes(GetStreamingAssetPath(filename));
+    if (!packaged) {
+        engine::Logger::Warning(packaged.ErrorMessage());
+    } else if (auto written = platform::Files::WriteAllBytes(persistent, packaged.Value()); !written) {
+        engine::Logger::Warning(written.ErrorMessage());
+    }
+    auto text = platform::Files::ReadAllText(persistent);
+    if (!text) throw LocalDataError("no copy of the data file " + filename + ": " + text.ErrorMessage());
+    return Decrypt(text.Value());
+}
+
+std::string DataManageHelper::GetPersistantPath(std::string_view filename) {
+    return FolderPath(platform::DataFolder::Persistent, filename);
+}
+
+std::string DataManageHelper::GetStreamingAssetPath(std::string_view filename) {
+    return FolderPath(platform::DataFolder::StreamingAssets, filename);
+}
+
+}  // namespace Tonvale::Helper

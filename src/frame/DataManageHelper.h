@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Tonvale::Helper {
+
+// A local data file or record that is missing, not Base64, or does not decipher under the local key.
+class LocalDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The account token and the offline data files, kept under the local cipher: AES-128 in ECB mode with
+// PKCS7 padding under the first 16 bytes of the build's key text, as standard Base64. Same text, same
+// cipher text.
+class DataManageHelper {
+public:
+    static std::string Encrypt(std::string_view data);
+    // Throws LocalDataError when the text is not Base64 or not whole blocks with valid padding.
+    static std::string Decrypt(std::string_view data);
+
+    // The token record {"UserToken": token}, enciphered, in the "AccountTokenJson" setting; a null
+    // token is written as JSON null.
+    static void SaveUserToken(const std::optional<std::string>& userToken);
+    // The token of the stored record; null when the record holds none. Throws LocalDataError when the
+    // record does not decipher or is not a token record.
+    static std::optional<std::string> GetUserToken();
+
+    // The deciphered text of an offline data file. The packaged copy (in the streaming-assets folder)
+    // first replaces the one in the persistent folder, so an older copy still serves when the package
+    // lacks the file. Throws LocalDataError when neither exists or the text does not decipher.
+    static std::string LoadData(const std::string& filename);
+
+    static std::string GetPersistantPath(std::string_view filename);
+    static std::string GetStreamingAssetPath(std::string_view filename);
+};
+
+}  // namespace Tonvale::Helper

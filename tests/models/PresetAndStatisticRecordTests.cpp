@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "models/AquaLevelReachCount.h"
+#include "models/JsonReader.h"
+#include "models/Skill.h"
+#include "models/UserPlaySkin.h"
+
+namespace Tonvale::Models {
+namespace {
+
+TEST(UserPlaySkin, ReadsEachPartKeyIntoItsField) {
+    const auto json = nlohmann::json::parse(R"({"presetNumber": 2, "scouterItemKey": "s", "comboJudgeItemKey": "c",
+        "gearItemKey": "g", "noteItemKey": "n", "backgroundItemKey": "b", "pulseEffectItemKey": "p",
+        "offsetSignItemKey": "o", "speedChangeMarkerItemKey": "m", "hitEffectItemKey": "h"})");
+    const UserPlaySkin preset{JsonReader(json)};
+    const PlaySkinInfo& keys = preset.PlaySkinInfo;
+    EXPECT_EQ(preset.Order, 2);
+    const std::pair<const std::string*, const char*> fields[] = {
+        {&keys.PlaySkinScouterKey, "s"}, {&keys.PlaySkinComboJudgeKey, "c"}, {&keys.PlaySkinGearKey, "g"},
+        {&keys.PlaySkinNoteKey, "n"}, {&keys.PlaySkinBackgroundKey, "b"}, {&keys.PlaySkinPulseEffectKey, "p"},
+        {&keys.PlaySkinOffsetSignKey, "o"}, {&keys.PlaySkinSpeedChangeMarkerKey, "m"}, {&keys.PlaySkinHitEffectKey, "h"}};
+    for (const auto& [field, value] : fields) EXPECT_EQ(*field, value);
+}
+
+TEST(AquaLevelReachCount, ReadsTwelveLevelsInOrder) {
+    nlohmann::json json = {{"finger", 1}, {"playUserCount", 500}};
+    for (int level = 1; level <= 11; ++level) json["level" + std::to_string(level) + "Count"] = level * 10;
+    const AquaLevelReachCount counts{JsonReader(json)};
+    EXPECT_EQ(counts.AlbumFingerMode, AlbumFingerMode::MULTI_FINGER);
+    EXPECT_EQ(counts.PlayUserCount, 500);
+    EXPECT_EQ(counts.LevelReachCountList[0], 10);
+    EXPECT_EQ(counts.LevelReachCountList[10], 110);
+    EXPECT_EQ(counts.LevelReachCountList[11], 0);  // level 12 absent
+}
+
+TEST(Skill, ReadsItsItemKey) {
+    const auto json = nlohmann::json::parse(R"({"skillItemKey": "skill.key.1"})");
+    EXPECT_EQ(Skill(JsonReader(json)).SkillItemKey, "skill.key.1");
+}
+
+}  // namespace
+}  // namespace Tonvale::Models
