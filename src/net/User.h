@@ -110,6 +110,7 @@ class UserZoveStage;
 class ZoveChapter;
 class ZovePart;
 class ZoveStage;
+enum class ItemCategoryType : int32_t;
 }  // namespace Models
 
 // How the account signed in.
@@ -159,12 +160,51 @@ public:
         return userMissions.AsObservable();
     }
 
-    // Holdings. The id of the first item with that key, or -1.
+    // Queries. They read the collections only (a collection not filled yet counts as empty), take the
+    // first match in list order and never fail: a missing record gives 0, -1, false or an empty list.
+
+    // Holdings and energy. A guest holds nothing.
+    int64_t GetItemAmount(std::string_view itemKey) const;
+    // The play energy with regeneration since its renewal, up to the maximum; a holding above the
+    // maximum stays as it is.
+    int64_t GetVeziraDovova() const;
+    // Seconds since 1970-01-01 00:00:00 UTC, or 0.
+    int64_t GetItemRenewedDate(std::string_view itemKey) const;
+    // The id of the first item with that key, or -1.
     int64_t GetItemIDFromKey(std::string_view itemKey) const;
-    // Whether the player holds the item now: a deleted holding is locked, a periodic one only within
-    // its dates (both included). A guest's offline holdings count the same.
+    void InitUserData();
+
+    // Unlocks. A deleted holding is locked, a periodic one open only within its dates (both included).
+    // A guest's offline holdings count the same.
     bool GetItemUnlocked(int64_t itemID) const;
     bool GetItemUnlocked(std::string_view itemKey) const { return GetItemUnlocked(GetItemIDFromKey(itemKey)); }
+    std::vector<Models::UserItem> GetUserItemsCategory(Models::ItemCategoryType itemCategory) const;
+    std::vector<Models::Item> GetItemsUnlockCategory(Models::ItemCategoryType itemCategory) const;
+    // Any holding (in any state) of an item keyed "story.<packKey>...".
+    bool GetStoryUnlock(std::string_view packKey) const;
+    bool GetPackUnlock(int64_t packID) const;
+    bool GetPackUnlock(std::string_view packItemKey) const;
+    // Some pack of that key, ignoring case, is released.
+    bool PackReleased(std::string_view packItemKey) const;
+    bool GetTrackUnlock(int64_t trackID) const;
+    bool GetMapUnlock(int64_t mapID) const;
+    bool GetLabProductUnlock(int64_t labProductID) const;
+    bool GetProductUnlocked(int64_t productPK) const;
+
+    // Records.
+    int64_t GetBestRate(int64_t mapID, bool isLunaticMode) const;
+    int64_t GetBestScore(int64_t mapID, bool isLunaticMode) const;
+    // An empty record when there is none.
+    Models::ChallengeRecord GetRecord(int64_t packID, int64_t trackID, int64_t mapID) const;
+    // No stored record of the chart, or one with a lower rate (the score is not compared).
+    bool CheckIsNewRecord(const Models::ChallengeRecord& challengeRecord) const;
+
+    // Account.
+    bool IsPlayListFavoriteTrack(int64_t trackID) const;
+    bool HasPermission(UserPermission permission) const;
+    bool HasUserNickName() const { return UserState != 0; }
+    // False only for a named account with its own id and password.
+    bool HasUserEmail() const { return !(UserState == 1 && AccountLinked); }
 
     // Identity, link and login state.
     bool NoticeShown = false;

@@ -1,23 +1,97 @@
+#include <algorithm>
+
 #include "engine/Clock.h"
+#include "engine/MathUtil.h"
+#include "engine/Strings.h"
+#include "frame/Global.h"
+#include "frame/Log.h"
+#include "models/ChallengeRecord.h"
 #include "models/Item.h"
+#include "models/Map.h"
+#include "models/Pack.h"
+#include "models/Track.h"
 #include "models/UserItem.h"
+#include "models/UserLabProduct.h"
+#include "models/UserProduct.h"
+#include "net/MetaData.h"
 #include "net/User.h"
 
 namespace Tonvale {
 
-int64_t User::GetItemIDFromKey(std::string_view itemKey) const {
-    if (!Items) return -1;
-    for (const Models::Item& item : *Items) {
-        if (item.Key == itemKey) return item.ItemID;
-    }
-    return -1;
+namespace {
+
+// The first element of a collection that matches, or null; an unfilled collection has none.
+template <class T, class Predicate>
+const T* First(const Collection<T>& list, Predicate matches) {
+    if (!list) return nullptr;
+    const auto found = std::find_if(list->begin(), list->end(), matches);
+    return found == list->end() ? nullptr : &*found;
 }
 
+const Models::Item* ItemOfKey(const Collection<Models::Item>& items, std::string_view key) {
+    return First(items, [&](const Models::Item& item) { return item.Key == key; });
+}
+
+const Models::UserItem* HoldingOf(const Collection<Models::UserItem>& holdings, int64_t itemID) {
+    return First(holdings, [&](const Models::UserItem& holding) { return holding.ItemID == itemID; });
+}
+
+const Models::ChallengeRecord* BestOfMap(const User& user, int64_t mapID, bool isLunaticMode) {
+    return First(isLunaticMode ? user.BestLunaticMapRecords : user.BestMapRecords,
+                 [&](const Models::ChallengeRecord& record) { return record.MapID == mapID; });
+}
+
+}  // namespace
+
+int64_t User::GetItemAmount(std::string_view itemKey) const {
+    if (IsGuest || !Items || !UserItems) return 0;
+    if (itemKey == Models::UserItem::VEZIRADOVOVA_STRING) return GetVeziraDovova();
+    const Models::Item* item = ItemOfKey(Items, itemKey);
+    if (item == nullptr) return 0;
+    const Models::UserItem* holding = HoldingOf(UserItems, item->ItemID);
+    return holding == nullptr ? 0 : holding->Amount;
+}
+
+int64_t User::GetVeziraDovova() const {
+    if (IsGuest || !Items || !UserItems) return 0;
+    const Models::Item* item = ItemOfKey(Items, Models::UserItem::VEZIRADOVOVA_STRING);
+    if (item == nullptr) return 0;
+    const Models::UserItem* holding = HoldingOf(UserItems, item->ItemID);
+    if (holding == nullptr) return 0;
+    const auto meta = Global::MetaData();
+    const int64_t amount = holding->Amount;
+    const int64_t max = meta && meta->VeziraDovova ? meta->VeziraDovova->VeziraDovovaMaxCount : 0;
+    if (amount >= max) return amount;
+    const int64_t regen = meta->VeziraDovova->VeziraDovovaRegenTime;
+    // Whole seconds, as the top bar's countdown reads them.
+    const int64_t now = engine::MathUtil::TruncateToInt32(
+        static_cast<double>(engine::Clock::UtcNow().ToUnixTimeSeconds()));
+    const auto current = Global::User();
+    const int64_t renewed = (current ? *current : *this).GetItemRenewedDate(Models::UserItem::VEZIRADOVOVA_STRING);
+    // A device clock behind the server's renewal gains nothing rather than losing energy.
+    const int64_t gained = regen > 0 ? std::max<int64_t>(0, now - renewed) / regen : 0;
+    return std::min(amount + gained, max);
+}
+
+int64_t User::GetItemRenewedDate(std::string_view itemKey) const {
+    if (IsGuest || !Items || !UserItems) return 0;
+    const Models::Item* item = ItemOfKey(Items, itemKey);
+    if (item == nullptr) return 0;
+    const Models::UserItem* holding = HoldingOf(UserItems, item->ItemID);
+    return holding == nullptr ? 0 : holding->RenewedDate;
+}
+
+int64_t User::GetItemIDFromKey(std::string_view itemKey) const {
+    const Models::Item* item = ItemOfKey(Items, itemKey);
+    return item == nullptr ? -1 : item->ItemID;
+}
+
+void User::InitUserData() { PerformerLastEXP = GetItemAmount("performerexp"); }
+
 bool User::GetItemUnlocked(int64_t itemID) const {
-    if (itemID == -1 || !UserItems) return false;
-    const auto holding = std::find_if(UserItems->begin(), UserItems->end(),
-                                      [&](const Models::UserItem& userItem) { return userItem.ItemID == itemID; });
-    if (holding == UserItems->end()) return false;
+    if (itemID == -1) return false;
+    const Models::UserItem* holding = HoldingOf(UserItems, itemID);
+    if (holding == nullptr) return false;
     switch (holding->State) {
         case Models::UserItemState::DELETED:
             return false;
@@ -28,6 +102,141 @@ bool User::GetItemUnlocked(int64_t itemID) const {
         default:
             return true;
     }
+}
+
+std::vector<Models::UserItem> User::GetUserItemsCategory(Models::ItemCategoryType itemCategory) const {
+    std::vector<Models::UserItem> holdings;
+    if (!Items) return holdings;
+    for (const Models::Item& item : *Items) {
+        if (item.Category != itemCategory || !GetItemUnlocked(item.ItemID)) continue;
+        if (const Models::UserItem* holding = HoldingOf(UserItems, item.ItemID)) holdings.push_back(*holding);
+    }
+    return holdings;
+}
+
+std::vector<Models::Item> User::GetItemsUnlockCategory(Models::ItemCategoryType itemCategory) const {
+    std::vector<Models::Item> unlocked;
+    if (!Items) return unlocked;
+    for (const Models::Item& item : *Items) {
+        if (item.Category == itemCategory && GetItemUnlocked(item.ItemID)) unlocked.push_back(item);
+    }
+    return unlocked;
+}
+
+bool User::GetStoryUnlock(std::string_view packKey) const {
+    if (!Items) return false;
+    for (const Models::Item& item : *Items) {
+        const std::vector<std::string> parts = engine::strings::Split(item.Key, '.');
+        if (parts.size() < 2 || parts[0] != "story" || parts[1] != packKey) continue;
+        if (HoldingOf(UserItems, item.ItemID) != nullptr) return true;
+    }
+    return false;
+}
+
+bool User::GetPackUnlock(int64_t packID) const {
+    const Models::Pack* pack = First(Packs, [&](const Models::Pack& p) { return p.PackID == packID; });
+    if (pack == nullptr) return false;
+    const Models::Item* item = ItemOfKey(Items, pack->PackItemKey);
+    if (item == nullptr) {
+        Log::Error("no item for the pack : {0}", pack->PackItemKey);
+        return false;
+    }
+    return GetItemUnlocked(item->ItemID);
+}
+
+bool User::GetPackUnlock(std::string_view packItemKey) const {
+    const Models::Pack* pack = First(Packs, [&](const Models::Pack& p) { return p.PackItemKey == packItemKey; });
+    if (pack == nullptr) return false;
+    const Models::Item* item = ItemOfKey(Items, pack->PackItemKey);
+    return item != nullptr && GetItemUnlocked(item->ItemID);
+}
+
+bool User::PackReleased(std::string_view packItemKey) const {
+    const std::string lowerKey = engine::strings::ToLowerInvariant(packItemKey);
+    return First(Packs, [&](const Models::Pack& pack) {
+               return pack.State == Models::Pack::StateType::RELEASED &&
+                      engine::strings::ToLowerInvariant(pack.PackItemKey) == lowerKey;
+           }) != nullptr;
+}
+
+bool User::GetTrackUnlock(int64_t trackID) const {
+    const Models::Track* track = First(Tracks, [&](const Models::Track& t) { return t.TrackID == trackID; });
+    const Models::Item* item = track == nullptr ? nullptr : ItemOfKey(Items, track->TrackItemKey);
+    if (item == nullptr) {
+        Log::Error("no item for the track, trackID : {0}", trackID);
+        return false;
+    }
+    return GetItemUnlocked(item->ItemID);
+}
+
+bool User::GetMapUnlock(int64_t mapID) const {
+    const auto current = Global::User();
+    const User& user = current ? *current : *this;
+    const Models::Map* map = First(user.Maps, [&](const Models::Map& m) { return m.MapID == mapID; });
+    if (map == nullptr) {
+        Log::Error("no such chart : {0}", mapID);
+        return false;
+    }
+    const Models::Item* item = ItemOfKey(user.Items, map->MapItemKey);
+    if (item == nullptr) {
+        Log::Error("no such chart : {0}", map->MapItemKey);
+        return false;
+    }
+    return user.GetItemUnlocked(item->ItemID);
+}
+
+bool User::GetLabProductUnlock(int64_t labProductID) const {
+    return First(UserLabProducts, [&](const Models::UserLabProduct& p) { return p.LabProductID == labProductID; }) !=
+           nullptr;
+}
+
+bool User::GetProductUnlocked(int64_t productPK) const {
+    const Models::UserProduct* bought =
+        First(UserProducts, [&](const Models::UserProduct& p) { return p.ProductID == productPK; });
+    return bought != nullptr && bought->BuyCount > 0;
+}
+
+int64_t User::GetBestRate(int64_t mapID, bool isLunaticMode) const {
+    const Models::ChallengeRecord* record = BestOfMap(*this, mapID, isLunaticMode);
+    return record == nullptr ? 0 : record->Rate;
+}
+
+int64_t User::GetBestScore(int64_t mapID, bool isLunaticMode) const {
+    const Models::ChallengeRecord* record = BestOfMap(*this, mapID, isLunaticMode);
+    return record == nullptr ? 0 : record->Score;
+}
+
+Models::ChallengeRecord User::GetRecord(int64_t packID, int64_t trackID, int64_t mapID) const {
+    const Models::ChallengeRecord* record = First(BestMapRecords, [&](const Models::ChallengeRecord& r) {
+        return r.MapID == mapID && r.TrackID == trackID && r.PackID == packID;
+    });
+    return record == nullptr ? Models::ChallengeRecord() : *record;
+}
+
+bool User::CheckIsNewRecord(const Models::ChallengeRecord& challengeRecord) const {
+    const auto current = Global::User();
+    const Collection<Models::ChallengeRecord>& records = (current ? *current : *this).BestMapRecords;
+    bool stored = false;
+    if (records) {
+        for (const Models::ChallengeRecord& record : *records) {
+            if (record.MapID != challengeRecord.MapID) continue;
+            if (record.Rate < challengeRecord.Rate) return true;
+            stored = true;
+        }
+    }
+    return !stored;
+}
+
+bool User::IsPlayListFavoriteTrack(int64_t trackID) const {
+    const auto current = Global::User();
+    const User& user = current ? *current : *this;
+    if (user.IsGuest || !user.PlayListFavorites) return false;
+    return std::find(user.PlayListFavorites->begin(), user.PlayListFavorites->end(), trackID) !=
+           user.PlayListFavorites->end();
+}
+
+bool User::HasPermission(UserPermission permission) const {
+    return (static_cast<uint8_t>(permission) & Permission) != 0;
 }
 
 }  // namespace Tonvale
