@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/Component.h"
+#include "play/field/IngameLogicConfig.h"
+
+namespace Tonvale {
+class INoteInfoReadOnly;
+}
+
+namespace Tonvale::UI {
+
+// Stand-in until the note panel lands: the component that plays a chart. Here only what the judgement and
+// the action framework need of it: the two grade tables, its event records and its game-end callback.
+class ControlIngameNotePanel : public engine::Component {
+public:
+    // The panel's hit event: a judgement that keeps or adds combo.
+    class NoteHitEventArgs {
+    public:
+        std::shared_ptr<INoteInfoReadOnly> TargetNote;
+        IngameLogicConfig::GradeConfig GradeConfig;
+        int32_t GradeIndex = 0;
+        bool LongIng = false;
+        bool LongEnd = false;
+    };
+    class NoteMissEventArgs {
+    public:
+        std::shared_ptr<INoteInfoReadOnly> TargetNote;
+        int32_t MissCount = 1;
+    };
+
+    // The grade windows of every play: normal, and lunatic for lunatic plays.
+    static const IngameLogicConfig ingameLogicConfig;
+    static const IngameLogicConfig ingameLogicConfigLunatic;
+
+    // The play scene's all-notes-ended check, run by the chart's game-end system step.
+    std::function<void()> ActionGameEnd;
+};
+
+}  // namespace Tonvale::UI
