@@ -1,0 +1,89 @@
+#include "models/BodyJsonWriter.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Format.h"
+#include "frame/Log.h"
+
+namespace Tonvale::Models {
+
+namespace {
+
+// JSON holds no NaN or infinity; such a value is written as null (and logged) rather than as invalid text.
+template <class F>
+std::string NumberText(F value) {
+    if (std::isfinite(value)) return engine::ToStringRoundTripJson(value);
+    Log::Error("a body number is not finite: written as null");
+    return "null";
+}
+
+}  // namespace
+
+void BodyJsonWriter::Key(std::string_view key) {
+    if (text.size() > 1) text += ',';
+    text += Quote(key);
+    text += ':';
+}
+
+BodyJsonWriter& BodyJsonWriter::Int(std::string_view key, int64_t value) {
+    Key(key);
+    text += std::to_string(value);
+    return *this;
+}
+
+BodyJsonWriter& BodyJsonWriter::Number(std::string_view key, double value) {
+    Key(key);
+    text += NumberText(value);
+    return *this;
+}
+
+BodyJsonWriter& BodyJsonWriter::Number(std::string_view key, float value) {
+    Key(key);
+    text += NumberText(value);
+    return *this;
+}
+
+BodyJsonWriter& BodyJsonWriter::Bool(std::string_view key, bool value) {
+    Key(key);
+    text += value ? "true" : "false";
+    return *this;
+}
+
+BodyJsonWriter& BodyJsonWriter::Text(std::string_view key, const std::optional<std::string>& value) {
+    Key(key);
+    text += value ? Quote(*value) : "null";
+    return *this;
+}
+
+BodyJsonWriter& BodyJsonWriter::Raw(std::string_view key, std::string_view json) {
+    Key(key);
+    text += json;
+    return *this;
+}
+
+std::string BodyJsonWriter::Array(std::span<const std::string> elements) {
+    std::string array = "[";
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (i > 0) array += ',';
+        array += elements[i];
+    }
+    return array + "]";
+}
+
+std::string BodyJsonWriter::TextArray(std::span<const std::string> texts) {
+    std::string array = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) array += ',';
+        array += Quote(texts[i]);
+    }
+    return array + "]";
+}
+
+std::string BodyJsonWriter::Quote(std::string_view value) {
+    // Bytes that are not UTF-8 become U+FFFD instead of failing the body.
+    return nlohmann::json(std::string(value)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace Tonvale::Models

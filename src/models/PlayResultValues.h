@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Tonvale::Models {
+
+// The values every play-end body derives from the judgement's results.
+class PlayResultValues {
+public:
+    // The count score: perfect × 100 + great × 80 + good × 50 (32-bit, wrapping as the counts would).
+    static int32_t CountScore(int32_t perfect, int32_t great, int32_t good);
+    // Rank 0 to 9 of the engine score truncated toward zero (single and ad plays).
+    static int32_t RankOfTruncated(double rate);
+    // The engine score to the nearest integer, halves to even (stage entries).
+    static int64_t RoundedScore(double rate);
+    // HP (0 to 1) as a percentage, in single precision.
+    static float HpPercent(float hp) { return hp * 100.0f; }
+};
+
+}  // namespace Tonvale::Models

@@ -1,0 +1,29 @@
+#include "models/Skills.h"
+
+#include "frame/Log.h"
+#include "models/BodyJsonWriter.h"
+#include "models/JsonReader.h"
+
+namespace Tonvale::Models {
+
+Skills::Skills(const JsonReader& node) {
+    if (!node.HasObject("character")) {
+        Log::Warning("skills without character");
+        return;
+    }
+    character.emplace(node.Child("character"));
+}
+
+std::string Skills::ToJson() const {
+    BodyJsonWriter writer;
+    if (character) {
+        writer.Raw("character", character->ToJson());
+    } else {
+        writer.Raw("character", "null");
+    }
+    return writer.ToString();
+}
+
+std::string Skills::ToJson(const std::optional<Skills>& skills) { return skills ? skills->ToJson() : "null"; }
+
+}  // namespace Tonvale::Models
