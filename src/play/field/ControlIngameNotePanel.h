@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "play/field/IngameLogicConfig.h"
 
 namespace Tonvale {
@@ -13,8 +14,11 @@ class INoteInfoReadOnly;
 
 namespace Tonvale::UI {
 
+class ControlGamePlayUI;
+
 // Stand-in until the note panel lands: the component that plays a chart. Here only what the judgement and
-// the action framework need of it: the two grade tables, its event records and its game-end callback.
+// the action framework need of it: the two grade tables, its event records, its game-end callback and the
+// play UI holder set in its template.
 class ControlIngameNotePanel : public engine::Component {
 public:
     // The panel's hit event: a judgement that keeps or adds combo.
@@ -38,6 +42,7 @@ public:
 
     // The play scene's all-notes-ended check, run by the chart's game-end system step.
     std::function<void()> ActionGameEnd;
+    engine::Ref<UI::ControlGamePlayUI> controlGamePlayUI;
 };
 
 }  // namespace Tonvale::UI
