@@ -227,7 +227,8 @@ void IngameLogic::SetIndex(uint8_t lane, int32_t value) {
 
 void IngameLogic::Ceiling() {
     // A floating sum of equal shares can land a hair above the top (11 perfect hits: 1,000,000.0000000001).
-    Score = std::clamp(std::ceil(Score), 0.0, config.MaxBaseScore);
+    const double whole = std::ceil(Score);
+    Score = whole > config.MaxBaseScore ? config.MaxBaseScore : whole >= 0.0 ? whole : 0.0;
 }
 
 void IngameLogic::SetClearScore(int32_t noteCount, int32_t comboCount) {
