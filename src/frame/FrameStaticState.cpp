@@ -1,5 +1,6 @@
 #include "frame/FrameStaticState.h"
 
+#include "frame/DataEncryptor.h"
 #include "frame/Global.h"
 #include "frame/Indicator.h"
 #include "frame/LoomTask.h"
@@ -18,6 +19,7 @@ void ResetFrameStaticState() {
     Util::Reset();
     Global::Reset();
     UserConfigs::Reset();
+    Helper::DataEncryptor::Reset();
 }
 
 }  // namespace Tonvale
