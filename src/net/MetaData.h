@@ -26,12 +26,12 @@ public:
     // A blank instance: nothing set, none of the server defaults.
     MetaData() = default;
 
-    // Builds from the initial-info "metadata" object. Without one of the required members there is no
-    // instance, and `error` (when given) names that member.
+    // Builds from the initial-info "metadata" object. Without one of the required members, or when a
+    // record inside fails its read, there is no instance, and `error` (when given) names that member.
     static std::optional<MetaData> FromJson(const Models::JsonReader& node, std::string* error = nullptr);
 
     // Sets the six members that the offline copy carries, in order; false (with `error`) at the first
-    // one missing, and the members set before it keep their new values.
+    // one missing or failing its read, and the members set before it keep their new values.
     bool LoadMetaData(const Models::JsonReader& offlineCopy, std::string* error = nullptr);
 
     // Difficulty-mode numbers: 5 and 6 are exchanged, 1 to 4 and 7 stay, anything else is 0.
@@ -76,6 +76,7 @@ public:
 
 private:
     explicit MetaData(const Models::JsonReader& node);
+    bool LoadMembers(const Models::JsonReader& offlineCopy, std::string* error);
 };
 
 }  // namespace Tonvale

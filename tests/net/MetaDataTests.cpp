@@ -55,10 +55,10 @@ TEST(MetaData, RequiredMembersOnlyGiveTheServerDefaults) {
     EXPECT_EQ(meta->CumulativeScorePercentageByPlayCount, (std::vector<int32_t>{10, 20}));
     EXPECT_EQ(meta->VeziraDovova->VeziraDovovaMaxCount, 30);
     EXPECT_EQ(meta->VeziraDovova->VeziraDovovaRegenTime, 600);
-    EXPECT_EQ(meta->TrackMaxLevel->ThumbMaxLevel, 15);
-    EXPECT_EQ(meta->TrackMaxLevel->MultiFingerMaxLevel, 16);
-    EXPECT_EQ(meta->MusicListCategories->Thumb, (std::vector<int64_t>{1, 2}));
-    EXPECT_EQ(meta->MusicListCategories->Brands, (std::vector<std::string>{"b"}));
+    EXPECT_EQ(meta->TrackMaxLevel->ThumbMaxLevel(), 15);
+    EXPECT_EQ(meta->TrackMaxLevel->MultiFingerMaxLevel(), 16);
+    EXPECT_EQ(meta->MusicListCategories->Thumb(), (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(meta->MusicListCategories->Brands(), (std::vector<std::string>{"b"}));
     ASSERT_EQ(meta->DarkAreaSeasons.size(), 1u);
     EXPECT_EQ(meta->DarkAreaSeasons[0].SeasonNumber, 2);
     EXPECT_EQ(meta->DarkAreaSeasons[0].StartDateTime.Kind(), engine::DateTimeKind::Local);
@@ -131,7 +131,8 @@ TEST(MetaData, ReadsEveryMemberWhenPresent) {
         "cumulativeScorePercentageAfterOver": 70, "cumulativeScorePercentageThreshold": 6})"));
     json.update(nlohmann::json::parse(R"({"nicknameChangeFragmentCost": 300, "linkedMelodyPrice": 40,
         "maxFriends": 50, "friendPlayCostKey": "energy.red", "friendPlayCostValue": 5, "isFriendPlayCheck": false,
-        "uniqueRewards": ["icon.a", 3, "icon.b"], "adMaxCount": 10, "membershipPack": {"pk": 77},
+        "uniqueRewards": ["icon.a", 3, "icon.b"], "adMaxCount": 10, "membershipPack": {"pk": 77, "title": "m", "state": 1,
+            "order": 0, "packCategory": "", "releaseDate": "2024-01-01T00:00:00Z"},
         "astralboostStepLimit": 3, "aprilFoolEventOpenTime": "2024-04-01T00:00:00Z",
         "aprilFoolEventPercentage": 4294967306, "darkmoonRandomPlayCostValue": 20,
         "challengeAlbumReward": {"THUMB": [[{"key": "a", "value": 1}], []],
@@ -170,7 +171,7 @@ TEST(MetaData, ReadsEveryMemberWhenPresent) {
         EXPECT_EQ(meta->ReziAlbumChallengeRewards[i].ChallengeLevel, order[i].second);
     }
     ASSERT_EQ(meta->ReziAlbumChallengeRewards[3].RewardItems.size(), 2u);
-    EXPECT_EQ(meta->ReziAlbumChallengeRewards[3].RewardItems[1].Key, "c");
+    EXPECT_EQ(meta->ReziAlbumChallengeRewards[3].RewardItems[1].Key(), "c");
 }
 
 TEST(MetaData, BlankInstanceHasNoServerDefaults) {
@@ -191,9 +192,9 @@ TEST(MetaData, OfflineLoadSetsOnlyItsSixMembers) {
     EXPECT_EQ(meta.ChangeNicknameCost, 11);
     EXPECT_EQ(meta.LinkedMelodyPrice, 12);
     EXPECT_EQ(meta.VeziraDovova->VeziraDovovaMaxCount, 30);
-    EXPECT_EQ(meta.TrackMaxLevel->MultiFingerMaxLevel, 16);
+    EXPECT_EQ(meta.TrackMaxLevel->MultiFingerMaxLevel(), 16);
     EXPECT_EQ(meta.DarkAreaSeasons.size(), 1u);
-    EXPECT_EQ(meta.MusicListCategories->Recommends, (std::vector<std::string>{"new"}));
+    EXPECT_EQ(meta.MusicListCategories->Recommends(), (std::vector<std::string>{"new"}));
     EXPECT_EQ(meta.AdMaxCount, 0);
     EXPECT_EQ(meta.PlayWithFriendCostMoneyType, "");
     EXPECT_FALSE(meta.IsCanNotPlayPlayWithFriend);
