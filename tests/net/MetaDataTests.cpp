@@ -124,6 +124,31 @@ TEST(MetaData, MissingRequiredMemberGivesNoInstance) {
     EXPECT_FALSE(Build(notAnObject).has_value());
 }
 
+// A record inside that breaks its read rules fails the whole instance, with the member named.
+TEST(MetaData, RecordThatFailsItsReadGivesNoInstance) {
+    const std::pair<const char*, nlohmann::json> cases[] = {
+        {"membershipPack", nlohmann::json::parse(R"({"pk": 77})")},
+        {"bossDifficulties", nlohmann::json::parse(R"({"thumb": 15, "multi": "high"})")},
+        {"challengeAlbumReward", nlohmann::json::parse(R"({"THUMB": [[{"key": "a"}]], "MULTI": []})")},
+    };
+    for (const auto& [key, bad] : cases) {
+        SCOPED_TRACE(key);
+        nlohmann::json json = RequiredOnly();
+        json[key] = bad;
+        std::string error;
+        EXPECT_FALSE(Build(json, &error).has_value());
+        EXPECT_NE(error.find("record read failed"), std::string::npos) << error;
+    }
+    nlohmann::json offline = RequiredOnly();
+    offline["nicknameChangeFragmentCost"] = 1;
+    offline["linkedMelodyPrice"] = 2;
+    offline["bossDifficulties"] = nlohmann::json::parse(R"({"thumb": 15})");
+    MetaData meta;
+    std::string error;
+    EXPECT_FALSE(meta.LoadMetaData(JsonReader(offline), &error));
+    EXPECT_NE(error.find("multi"), std::string::npos) << error;
+}
+
 TEST(MetaData, ReadsEveryMemberWhenPresent) {
     nlohmann::json json = RequiredOnly();
     json["darkArea"].update(nlohmann::json::parse(R"({"drawMoneyType": "gold", "redrawMoneyType": "silver",
