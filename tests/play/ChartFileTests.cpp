@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "play/ChartBuilder.h"
 #include "play/field/ChartFormatException.h"
 #include "play/field/EndOfStreamException.h"
+#include "play/field/LittleEndian.h"
 #include "play/field/NoteInfo.h"
 #include "play/field/PatternMap.h"
 #include "play/field/SpeedNoteType.h"
@@ -80,6 +83,16 @@ TEST(ChartFile, ADataThatEndsInsideARecordFailsWithEndOfStream) {
             EXPECT_NE(std::string(error.what()).find(std::to_string(size) + " bytes"), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(ChartFile, ARecordReadPastTheEndOfItsDataFailsAndReadsNothing) {
+    const std::vector<uint8_t> bytes(13, 0x11);
+    LittleEndianReader reader(bytes);
+    EXPECT_THROW(NoteInfo note(reader), EndOfStreamException);
+    LittleEndianReader exact(std::span<const uint8_t>(bytes).first(4));
+    EXPECT_EQ(exact.ReadInt32(), 0x11111111);
+    EXPECT_THROW(exact.ReadByte(), EndOfStreamException);
+    EXPECT_EQ(exact.Position(), 4u);
 }
 
 TEST(ChartFile, AFileOverTheRecordLimitIsRefusedBeforeReading) {
@@ -233,6 +246,8 @@ TEST(ChartEditing, AddAndRemoveAnnounceAndASpeedRecordRebuildsTheLists) {
 
     auto stranger = std::make_shared<NoteInfo>(0, 0, Trigger::NOTE, 0, 0);
     EXPECT_FALSE(chart.RemoveNote(stranger));
+    EXPECT_FALSE(chart.RemoveNote(nullptr));
+    EXPECT_THROW(chart.AddNote(nullptr), std::invalid_argument);
     EXPECT_TRUE(chart.RemoveNote(speed));
     EXPECT_DOUBLE_EQ(chart.GetCurrentSpeed(2.0), 1.0);
     EXPECT_EQ(chart.NoteInfos().size(), 1u);

@@ -84,6 +84,7 @@ double PatternMap::TimeLength() const {
 }
 
 void PatternMap::AddNote(std::shared_ptr<NoteInfo> note) {
+    if (!note) throw std::invalid_argument("a chart cannot hold an empty record");
     noteInfos.push_back(note);
     noteAdded.OnNext(note);
     if (note->TypeIs({TriggerType::TIME})) RefreshSortedNotes();
@@ -366,6 +367,10 @@ std::vector<std::string> PatternMap::GetIngameActionAssetStringList() const {
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
     }
     return names;
+}
+
+bool PatternMap::IsSystemTriggerNotUseIngameAction(const INoteInfoReadOnly& note) {
+    return note.ParameterA() == GameEndCheck;
 }
 
 int32_t PatternMap::GetIngameSystemResetCount() const {
