@@ -61,7 +61,8 @@ TEST(ChartFile, EveryFieldRoundTripsByteForByte) {
 }
 
 TEST(ChartFile, FieldsAreReadLittleEndianInTheirOrder) {
-    const std::vector<uint8_t> file = {0x10, 0x27, 0x00, 0x00, 0x02, 0x00, 0xF4, 0x01, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
+    const std::vector<uint8_t> file = {0x10, 0x27, 0x00, 0x00, 0x02, 0x00, 0xF4,
+                                       0x01, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
     PatternMap chart(file, GameMode::NONE);
     ASSERT_EQ(chart.NoteInfos().size(), 1u);
     const NoteInfo& note = *chart.NoteInfos()[0];
@@ -80,7 +81,8 @@ TEST(ChartFile, ADataThatEndsInsideARecordFailsWithEndOfStream) {
             PatternMap chart(file, GameMode::NONE);
             ADD_FAILURE() << "loaded";
         } catch (const EndOfStreamException& error) {
-            EXPECT_NE(std::string(error.what()).find(std::to_string(size) + " bytes"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(std::to_string(size) + " bytes"), std::string::npos)
+                << error.what();
         }
     }
 }
@@ -162,10 +164,10 @@ TEST(ChartFile, SpeedChangeClasses) {
         SpeedNoteType expected;
     };
     const Case cases[] = {
-        {0, SpeedNoteType::NONE},          {1, SpeedNoteType::UP_0},        {100, SpeedNoteType::UP_0},
-        {101, SpeedNoteType::UP_1},        {200, SpeedNoteType::UP_1},      {201, SpeedNoteType::UP_2},
-        {INT32_MAX, SpeedNoteType::UP_2},  {-1, SpeedNoteType::DOWN_0},     {-100, SpeedNoteType::DOWN_0},
-        {-101, SpeedNoteType::DOWN_1},     {-200, SpeedNoteType::DOWN_1},   {-201, SpeedNoteType::DOWN_2},
+        {0, SpeedNoteType::NONE},           {1, SpeedNoteType::UP_0},      {100, SpeedNoteType::UP_0},
+        {101, SpeedNoteType::UP_1},         {200, SpeedNoteType::UP_1},    {201, SpeedNoteType::UP_2},
+        {INT32_MAX, SpeedNoteType::UP_2},   {-1, SpeedNoteType::DOWN_0},   {-100, SpeedNoteType::DOWN_0},
+        {-101, SpeedNoteType::DOWN_1},      {-200, SpeedNoteType::DOWN_1}, {-201, SpeedNoteType::DOWN_2},
         {INT32_MIN, SpeedNoteType::DOWN_2},
     };
     for (const Case& c : cases) {
@@ -184,8 +186,8 @@ TEST(ChartFile, TriggerBytesMapToCoarseTypesByRange) {
         TriggerType expected;
     };
     const Case cases[] = {
-        {0, TriggerType::NORMAL},   {1, TriggerType::UNKNOWN},  {5, TriggerType::UNKNOWN}, {31, TriggerType::UNKNOWN},
-        {32, TriggerType::DOC},     {63, TriggerType::DOC},     {64, TriggerType::TIME},   {127, TriggerType::TIME},
+        {0, TriggerType::NORMAL},    {1, TriggerType::UNKNOWN},   {5, TriggerType::UNKNOWN}, {31, TriggerType::UNKNOWN},
+        {32, TriggerType::DOC},      {63, TriggerType::DOC},      {64, TriggerType::TIME},   {127, TriggerType::TIME},
         {128, TriggerType::UNKNOWN}, {255, TriggerType::UNKNOWN},
     };
     for (const Case& c : cases) {
@@ -270,9 +272,8 @@ TEST(ChartEditing, RemovingThroughTheChartsOwnListEntryIsSafe) {
 class StageLists : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Logger::SetSink([this](engine::LogLevel level, std::string_view text) {
-            lines.emplace_back(level, std::string(text));
-        });
+        engine::Logger::SetSink(
+            [this](engine::LogLevel level, std::string_view text) { lines.emplace_back(level, std::string(text)); });
     }
     static PatternMap Chart() {
         return Load({

@@ -63,7 +63,9 @@ public:
     void AddNote(std::shared_ptr<NoteInfo> note);
     // False, and no announcement, when the record is not in the chart.
     bool RemoveNote(const std::shared_ptr<NoteInfo>& note);
-    engine::Observable<std::shared_ptr<NoteInfo>> OnNoteInfoAddedAsObservable() const { return noteAdded.AsObservable(); }
+    engine::Observable<std::shared_ptr<NoteInfo>> OnNoteInfoAddedAsObservable() const {
+        return noteAdded.AsObservable();
+    }
     engine::Observable<std::shared_ptr<NoteInfo>> OnNoteInfoRemovedAsObservable() const {
         return noteRemoved.AsObservable();
     }
