@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "play/field/INoteInfoReadOnly.h"
+#include "play/field/Trigger.h"
+
+namespace engine {
+template <class T>
+class Subject;
+}
+
+namespace Tonvale {
+
+class LittleEndianReader;
+class LittleEndianWriter;
+
+// One chart record: a note or a trigger, as the chart file stores it (14 bytes: int32 time, byte lane,
+// byte trigger, int32 parameterA, int32 parameterB).
+class NoteInfo final : public INoteInfoReadOnly {
+public:
+    static constexpr std::size_t ByteSize = 14;
+
+    NoteInfo(int32_t timeMilliseconds, uint8_t lane, Tonvale::Trigger trigger, int32_t parameterA, int32_t parameterB);
+    // Reads one record; throws EndOfStreamException when the data ends inside it.
+    explicit NoteInfo(LittleEndianReader& reader);
+    ~NoteInfo() override;
+    NoteInfo(const NoteInfo&) = delete;
+    NoteInfo& operator=(const NoteInfo&) = delete;
+
+    int32_t TriggeredTimeMilliseconds() const override { return triggeredTimeMilliseconds; }
+    void SetTriggeredTimeMilliseconds(int32_t value) override { triggeredTimeMilliseconds = value; }
+    int32_t TimeMilliseconds() const override { return timeMilliseconds; }
+    uint8_t Lane() const override { return lane; }
+    void SetLane(uint8_t value) override;
+    Tonvale::Trigger Trigger() const override { return trigger; }
+    int32_t ParameterA() const override { return parameterA; }
+    int32_t ParameterB() const override { return parameterB; }
+    using INoteInfoReadOnly::TypeIs;
+    bool TypeIs(std::span<const TriggerType> types) const override;
+    engine::Observable<engine::Unit> OnValueChangedAsObservable() const override;
+
+    // Each writer stores the value and raises the value-changed event, unless inside Modify.
+    void SetTimeMilliseconds(int32_t value);
+    void SetTrigger(Tonvale::Trigger value);
+    void SetParameterA(int32_t value);
+    void SetParameterB(int32_t value);
+
+    TriggerType Type() const { return ToTriggerType(trigger); }
+    // Runs `action` on the record with the writers' events held back, then raises one event.
+    void Modify(const std::function<void(NoteInfo&)>& action);
+    // Writes the 14 stored bytes.
+    void WriteTo(LittleEndianWriter& writer) const;
+
+private:
+    void Changed();
+
+    int32_t triggeredTimeMilliseconds = 0;
+    // Declared in file order: the reader constructor reads them in this order.
+    int32_t timeMilliseconds;
+    uint8_t lane;
+    Tonvale::Trigger trigger;
+    int32_t parameterA;
+    int32_t parameterB;
+    bool skipEvent = false;
+    // Made on the first subscription: only the chart tools watch records, and a chart has many.
+    mutable std::unique_ptr<engine::Subject<engine::Unit>> valueChanged;
+};
+
+}  // namespace Tonvale
