@@ -37,7 +37,9 @@ engine::Task<void> FontManager::InitFontAsync() {
     auto pending = std::make_shared<int>(3);
     for (std::string_view key : {FONT_KEY_KO, FONT_KEY_EN, FONT_KEY_JP})
         VodiVoza::LoomTaskExtension::Run(LoadFont(std::string(key), pending), VodiVoza::LoomTaskLevel::LEVEL_0);
-    co_await engine::WaitUntil([pending] { return *pending <= 0; });
+    // A named awaiter: g++ 12 frees a capturing temporary inside co_await twice.
+    engine::WaitUntil allLoaded([pending] { return *pending <= 0; });
+    co_await allLoaded;
 }
 
 std::string FontManager::GetFontKeyFromLanguage(std::string_view code) {

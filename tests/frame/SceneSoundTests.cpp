@@ -18,15 +18,16 @@
 #include "features/songs/ApiDownloadTrackMp3.h"
 #include "features/songs/ContentHost.h"
 #include "fixtures/LoopbackHttpServer.h"
+#include "frame/AsyncTestKit.h"
 #include "frame/FrameTestKit.h"
 #include "frame/LoomTask.h"
 #include "frame/PlayPoolingHelper.h"
 #include "frame/SceneManager.h"
 #include "frame/UserConfigs.h"
-#include "platform/HttpClient.h"
 
 namespace {
 
+using frametest::Flagging;
 using frametest::FrameTest;
 using VodiVoza::LoomTaskExtension;
 using VodiVoza::UI::SceneManager;
@@ -63,12 +64,6 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds) {
     return engine::AudioClip::FromSamples(std::vector<float>(static_cast<size_t>(seconds * kRate), 0.1f), 1, kRate,
                                           name);
-}
-
-// Runs `task` on the frame loop and raises `*done` when it has ended.
-engine::Task<void> Flagging(engine::Task<void> task, bool* done) {
-    co_await task;
-    *done = true;
 }
 
 // The game's frame, with clips of known length cached under "sfx/test_*".
@@ -325,7 +320,10 @@ TEST_F(SoundTest, TheBgmFadesLinearly) {
 // The track audio as the preview: from the download cache, from the content host, or nothing.
 TEST_F(SoundTest, TrackAudioBecomesThePreview) {
     tests::LoopbackHttpServer server;
-    server.On("GET", "/audfiles/remote.ogg", {200, WavBytes(0.5f), "audio/ogg"});
+    // The game's client keeps its connections; closed ones let the server stop at once.
+    const tests::TextPairs close{{"Connection", "close"}};
+    server.On("GET", "/audfiles/remote.ogg", {200, WavBytes(0.5f), "audio/ogg", close});
+    server.On("GET", "/audfiles/missing.ogg", {404, "", "text/plain", close});
     Tonvale::Api::ContentHost::BaseUrl = server.BaseUrl();
     WriteFile(Tonvale::Api::ApiDownloadTrackMp3::CachePath("cached.ogg"), WavBytes(1.0f));
 
@@ -340,13 +338,7 @@ TEST_F(SoundTest, TrackAudioBecomesThePreview) {
         SCOPED_TRACE(c.filename + std::string(c.pause ? " paused" : ""));
         SceneManager::PlayBGM("bgm/lobby");
         SceneManager::PlayPreview(one);
-        bool done = false;
-        engine::Run(Flagging(SceneManager::LoadTrackAudio(c.filename, c.pause), &done));
-        for (int i = 0; i < 500 && !done; ++i) {
-            platform::HttpClient::Main().WaitForActivity(10);
-            host.Step();
-        }
-        ASSERT_TRUE(done);
+        ASSERT_TRUE(frametest::RunToEnd(host, SceneManager::LoadTrackAudio(c.filename, c.pause)));
         auto clip = manager->AudioSourcePreview->Clip();
         if (c.length == 0.0f) {
             EXPECT_EQ(clip, nullptr);
