@@ -20,10 +20,12 @@
 #include "fixtures/LoopbackHttpServer.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/FrameTestKit.h"
+#include "frame/Global.h"
 #include "frame/LoomTask.h"
 #include "frame/PlayPoolingHelper.h"
 #include "frame/SceneManager.h"
 #include "frame/UserConfigs.h"
+#include "net/User.h"
 
 namespace {
 
@@ -326,6 +328,9 @@ TEST_F(SoundTest, TrackAudioBecomesThePreview) {
     server.On("GET", "/audfiles/missing.ogg", {404, "", "text/plain", close});
     Tonvale::Api::ContentHost::BaseUrl = server.BaseUrl();
     WriteFile(Tonvale::Api::ApiDownloadTrackMp3::CachePath("cached.ogg"), WavBytes(1.0f));
+    auto user = std::make_shared<Tonvale::User>();
+    user->Token = "token-1";
+    Tonvale::Global::SetUser(user);
 
     struct Case {
         const char* filename;
@@ -349,6 +354,12 @@ TEST_F(SoundTest, TrackAudioBecomesThePreview) {
         EXPECT_TRUE(SceneManager::IsPreviewPlaying());
         EXPECT_FALSE(SceneManager::IsBGMPlaying());
     }
+    // Only what the cache lacked was asked for, with the user's token.
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].Path, "/audfiles/remote.ogg");
+    EXPECT_EQ(requests[0].Header("Custom-UserToken"), "token-1");
+    EXPECT_EQ(requests[1].Path, "/audfiles/missing.ogg");
     // What came from the host is kept in the download cache.
     EXPECT_TRUE(std::filesystem::exists(Tonvale::Api::ApiDownloadTrackMp3::CachePath("remote.ogg")));
 }
