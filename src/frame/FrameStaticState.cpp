@@ -3,6 +3,7 @@
 #include "frame/DataEncryptor.h"
 #include "frame/Global.h"
 #include "frame/Indicator.h"
+#include "frame/LocalizationStaticState.h"
 #include "frame/LoomTask.h"
 #include "frame/MultiTask.h"
 #include "frame/SceneManager.h"
@@ -20,6 +21,7 @@ void ResetFrameStaticState() {
     Global::Reset();
     UserConfigs::Reset();
     Helper::DataEncryptor::Reset();
+    ResetLocalizationStaticState();
 }
 
 }  // namespace Tonvale

@@ -10,8 +10,10 @@
 #include "engine/ui/Canvas.h"
 #include "features/lobby/LobbyTemplates.h"
 #include "frame/CameraInit.h"
+#include "frame/FontManager.h"
 #include "frame/Indicator.h"
 #include "frame/SceneManager.h"
+#include "frame/ScriptManager.h"
 #include "play/field/ControlIngameBackground.h"
 
 namespace Tonvale {
@@ -47,6 +49,11 @@ void BuildRoot(engine::GameObject& root) {
     engine::GameObject::Create("ControlIngameBackground", backRoot.Get())->AddComponent<UI::ControlIngameBackground>();
     auto portal = engine::GameObject::Create("PortalParent", &root);
     portal->tag = "PortalParent";
+
+    // The text and font tables, there before the manager opens the first scene.
+    auto localization = engine::GameObject::Create("Localization", &root);
+    localization->AddComponent<ScriptManager>();
+    localization->AddComponent<FontManager>();
 
     auto canvasObject = engine::GameObject::CreateUI("Canvas", &root);
     auto& canvas = canvasObject->AddComponent<engine::Canvas>();

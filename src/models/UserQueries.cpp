@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/Format.h"
 #include "frame/Global.h"
+#include "frame/L.h"
 #include "frame/Log.h"
 #include "models/Item.h"
 #include "models/Map.h"
@@ -22,7 +23,7 @@ namespace Tonvale::Models {
 
 std::shared_ptr<User> UserQueries::CurrentUser() { return Global::User(); }
 
-std::string UserQueries::Localized(const std::string& key) { return engine::Format("None {0}", key); }
+std::string UserQueries::Localized(const std::string& key) { return L::Get(key); }
 
 int64_t UserQueries::GetItemIDFromKey(std::string_view itemKey) {
     const std::shared_ptr<User> user = CurrentUser();
