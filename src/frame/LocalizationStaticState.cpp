@@ -1,6 +1,6 @@
 #include "frame/LocalizationStaticState.h"
 
-#include "features/songs/ContentHost.h"
+#include "net/ServerHosts.h"
 #include "frame/FontManager.h"
 #include "frame/L.h"
 #include "frame/LocalizationHelper.h"
@@ -15,7 +15,7 @@ void ResetLocalizationStaticState() {
     FontManager::Reset();
     LocalizationHelper::Reset();
     PlayPoolingHelper::Reset();
-    Api::ContentHost::Reset();
+    ServerHosts::Reset();
 }
 
 }  // namespace Tonvale

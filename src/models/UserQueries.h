@@ -33,7 +33,7 @@ public:
         return found == list->end() ? nullptr : &*found;
     }
 
-    // The localised text of `key`; a key the tables lack gives "None {key}".
+    // The localised text of `key` (see L::Get).
     static std::string Localized(const std::string& key);
 
     // -1 for a key no catalogue item has.

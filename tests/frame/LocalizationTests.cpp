@@ -16,7 +16,7 @@
 #include "engine/Logger.h"
 #include "engine/Task.h"
 #include "engine/TestHost.h"
-#include "features/songs/ContentHost.h"
+#include "net/ServerHosts.h"
 #include "fixtures/LoopbackHttpServer.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/CSVReader.h"
@@ -269,7 +269,7 @@ TEST_F(LocalizationTest, AddAndRemoveFilesApplyOnlyNewerVersions) {
     server.On("GET", "/asset/text/add_v2.csv", {200, "key,en\nfresh,Fresh\n", "text/csv", close});
     server.On("GET", "/asset/text/remove_v2.csv", {200, "key,en\ngreet,\n", "text/csv", close});
     server.On("GET", "/asset/text/missing.csv", {404, "", "text/plain", close});
-    Tonvale::Api::ContentHost::BaseUrl = server.BaseUrl();
+    Tonvale::ServerHosts::Set(Tonvale::ServerHosts::ApiBaseUrl(), server.BaseUrl());
     Load(kTable, "en");
     LocalizationHelper::LOCALIZATION_ENTRY_ADDON_VERSION = 1;
     LocalizationHelper::LOCALIZATION_ENTRY_REMOVE_VERSION = 2;

@@ -16,7 +16,7 @@
 #include "engine/Logger.h"
 #include "engine/Time.h"
 #include "features/songs/ApiDownloadTrackMp3.h"
-#include "features/songs/ContentHost.h"
+#include "net/ServerHosts.h"
 #include "fixtures/LoopbackHttpServer.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/FrameTestKit.h"
@@ -326,7 +326,7 @@ TEST_F(SoundTest, TrackAudioBecomesThePreview) {
     const tests::TextPairs close{{"Connection", "close"}};
     server.On("GET", "/audfiles/remote.ogg", {200, WavBytes(0.5f), "audio/ogg", close});
     server.On("GET", "/audfiles/missing.ogg", {404, "", "text/plain", close});
-    Tonvale::Api::ContentHost::BaseUrl = server.BaseUrl();
+    Tonvale::ServerHosts::Set(Tonvale::ServerHosts::ApiBaseUrl(), server.BaseUrl());
     WriteFile(Tonvale::Api::ApiDownloadTrackMp3::CachePath("cached.ogg"), WavBytes(1.0f));
     auto user = std::make_shared<Tonvale::User>();
     user->Token = "token-1";

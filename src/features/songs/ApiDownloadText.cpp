@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/Format.h"
-#include "features/songs/ContentHost.h"
+#include "net/ServerHosts.h"
 #include "platform/HttpClient.h"
 
 namespace Tonvale::Api {
@@ -12,8 +12,8 @@ ApiDownloadText::ApiDownloadText(std::string fileName) : fileName(std::move(file
 
 engine::Task<void> ApiDownloadText::Send() {
     Response = {};
-    if (ContentHost::BaseUrl.empty() || fileName.empty()) co_return;
-    auto request = platform::HttpRequest::Get(ContentHost::BaseUrl + engine::Format(URL, fileName));
+    if (ServerHosts::ContentBaseUrl().empty() || fileName.empty()) co_return;
+    auto request = platform::HttpRequest::Get(ServerHosts::ContentBaseUrl() + engine::Format(URL, fileName));
     request.SetTimeout(TimeoutSeconds);
     auto response = co_await platform::HttpClient::Main().Send(std::move(request));
     Response.ResponseCode = response.Status;

@@ -9,7 +9,7 @@
 #include "engine/Content.h"
 #include "engine/Format.h"
 #include "engine/TextFile.h"
-#include "features/songs/ContentHost.h"
+#include "net/ServerHosts.h"
 #include "platform/HttpClient.h"
 
 namespace Tonvale::Api {
@@ -45,9 +45,9 @@ engine::Task<void> ApiDownloadTrackMp3::Send() {
         Response.ResponseCode = 200;
         co_return;
     }
-    if (ContentHost::BaseUrl.empty()) co_return;
+    if (ServerHosts::ContentBaseUrl().empty()) co_return;
 
-    auto request = platform::HttpRequest::Get(ContentHost::BaseUrl + engine::Format(URL, filename));
+    auto request = platform::HttpRequest::Get(ServerHosts::ContentBaseUrl() + engine::Format(URL, filename));
     request.SetTimeout(TimeoutSeconds);
     request.SetHeader("Custom-UserToken", token);
     auto response = co_await platform::HttpClient::Main().Send(std::move(request));
