@@ -7,6 +7,7 @@
 #include "frame/SceneManager.h"
 #include "frame/UserConfigs.h"
 #include "frame/Util.h"
+#include "ui/kit/widgets/KitStaticState.h"
 
 namespace Tonvale {
 
@@ -18,6 +19,7 @@ void ResetFrameStaticState() {
     Util::Reset();
     Global::Reset();
     UserConfigs::Reset();
+    UI::ResetKitStaticState();
 }
 
 }  // namespace Tonvale

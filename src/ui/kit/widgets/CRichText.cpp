@@ -1,0 +1,44 @@
+#include "ui/kit/widgets/CRichText.h"
+
+#include <utility>
+
+#include "ui/kit/widgets/KitServices.h"
+#include "ui/kit/widgets/NoBreakSpace.h"
+
+namespace Tonvale::UI {
+
+void CRichText::SetText(std::string value) {
+    engine::Text::SetText(m_DisableWordWrap ? WithNoBreakSpaces(std::move(value)) : std::move(value));
+}
+
+void CRichText::SetFontIfUnavailable() {
+    if (!font) SetFont("ko");
+}
+
+void CRichText::SetFontFromLocalization() {
+    if (m_LocalizationFont) font = KitServices::FontOfCurrentLanguage();
+}
+
+void CRichText::SetTextFromLocalizationEntryKey() {
+    if (m_IsLocalizationEntry) SetText(KitServices::LocalizedText(m_LocalizationEntryKey));
+}
+
+void CRichText::SetFont(std::string_view languageCode) { font = KitServices::FontOfLanguage(languageCode); }
+
+void CRichText::OnEnable() {
+    SetFontIfUnavailable();
+    SetFontFromLocalization();
+    SetTextFromLocalizationEntryKey();
+    engine::Text::OnEnable();
+}
+
+void CRichText::CopyFrom(const engine::Component& original) {
+    engine::Text::CopyFrom(original);
+    const auto& from = static_cast<const CRichText&>(original);
+    m_LocalizationFont = from.m_LocalizationFont;
+    m_DisableWordWrap = from.m_DisableWordWrap;
+    m_IsLocalizationEntry = from.m_IsLocalizationEntry;
+    m_LocalizationEntryKey = from.m_LocalizationEntryKey;
+}
+
+}  // namespace Tonvale::UI
