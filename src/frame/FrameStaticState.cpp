@@ -2,6 +2,7 @@
 
 #include "frame/Global.h"
 #include "frame/Indicator.h"
+#include "frame/LocalizationStaticState.h"
 #include "frame/LoomTask.h"
 #include "frame/MultiTask.h"
 #include "frame/SceneManager.h"
@@ -19,6 +20,7 @@ void ResetFrameStaticState() {
     Util::Reset();
     Global::Reset();
     UserConfigs::Reset();
+    ResetLocalizationStaticState();
     UI::ResetKitStaticState();
 }
 
