@@ -5,14 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/Content.h"
 #include "engine/Font.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/Sprite.h"
 #include "engine/TestHost.h"
+#include "engine/Task.h"
 #include "engine/Texture.h"
 #include "engine/UiTestKit.h"
 #include "engine/ui/Selectable.h"
+#include "frame/FontManager.h"
+#include "frame/L.h"
+#include "frame/LoomTask.h"
+#include "frame/ScriptManager.h"
+#include "frame/UserConfigs.h"
 #include "ui/kit/widgets/ButtonManager.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
@@ -25,6 +32,8 @@
 #include "ui/kit/widgets/ToggleEx.h"
 
 using namespace engine;
+using Tonvale::FontManager;
+using Tonvale::L;
 using Tonvale::UI::CButton;
 
 namespace {
@@ -57,17 +66,91 @@ TEST(KitTexts, NoWrapTextsStoreNoBreakSpacesOnlyWhenAsked) {
     EXPECT_EQ(rich.text().find(' '), std::string::npos);
 }
 
-TEST(KitTexts, ARichTextWithoutAFontTakesTheKoreanOne) {
+// The scene object with the text table and the fonts, as the start-up leaves it.
+class LocalizedTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VodiVoza::LoomTask::Init();
+        holder = GameObject::Create("Localization");
+        scripts = &holder->AddComponent<Tonvale::ScriptManager>();
+        fonts = &holder->AddComponent<FontManager>();
+        bool loaded = false;
+        engine::Run(Flag(fonts->InitFontAsync(), &loaded));
+        ASSERT_TRUE(host.StepUntil([&] { return loaded; }, 10));
+        canvas = &uikit::MakeCanvas();
+    }
+    // The language setting as the start-up applies it: the lookup reads its tables again (a read
+    // uses up the table it was handed).
+    void ApplyLanguage(const std::string& code) {
+        Tonvale::UserConfigs::Language.SetValue(code);
+        L::SetLanguage(Tonvale::UserConfigs::Language.Value());
+        scripts->TextScript = {std::make_shared<TextAsset>(TextAsset{"table", kTable})};
+        engine::Run(L::RefreshLocalizationAsync());
+        ASSERT_TRUE(host.StepUntil([] { return L::IsInitialized(); }, 50));
+    }
+    static Task<void> Flag(Task<void> task, bool* done) {
+        co_await task;
+        *done = true;
+    }
+    std::shared_ptr<Font> FontOf(std::string_view key) const { return fonts->GetFontAsset(key); }
+
+    static constexpr const char* kTable = "key,en,ko,jp,zh_chs,zh_cht\ngreet,Hello,안녕,こんにちは,你好,你好\n";
     TestHost host;
-    auto canvas = &uikit::MakeCanvas();
+    Ref<GameObject> holder;
+    Tonvale::ScriptManager* scripts = nullptr;
+    FontManager* fonts = nullptr;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(LocalizedTextTest, ARichTextWithoutAFontTakesTheKoreanOne) {
+    ApplyLanguage("en");
     auto object = GameObject::CreateUI("Label", canvas);
     object->SetActive(false);
     auto& text = object->AddComponent<Tonvale::UI::CRichText>();
     text.m_LocalizationFont = false;
     ASSERT_FALSE(text.font);
     object->SetActive(true);
-    EXPECT_EQ(text.font, Font::ForLanguage("ko"));
-    if (!text.font) GTEST_SKIP() << "no font installed";
+    ASSERT_TRUE(FontOf(FontManager::FONT_KEY_KO)) << "no Korean font installed";
+    EXPECT_EQ(text.font, FontOf(FontManager::FONT_KEY_KO));
+}
+
+TEST_F(LocalizedTextTest, ARichTextFollowsTheLanguageSettingEachTimeItIsShown) {
+    ApplyLanguage("en");
+    auto object = GameObject::CreateUI("Label", canvas);
+    object->SetActive(false);
+    auto& text = object->AddComponent<Tonvale::UI::CRichText>();
+    text.m_IsLocalizationEntry = true;
+    text.m_LocalizationEntryKey = "greet";
+    object->SetActive(true);
+    EXPECT_EQ(text.text(), "Hello");
+    EXPECT_EQ(text.font, FontOf(FontManager::FONT_KEY_EN));
+
+    ApplyLanguage("jp");
+    EXPECT_EQ(text.text(), "Hello");  // a shown text keeps what it was shown with
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(text.text(), "こんにちは");
+    EXPECT_EQ(text.font, FontOf(FontManager::FONT_KEY_JP));
+
+    // Chinese has no font of its own: the Korean one.
+    ApplyLanguage("zh-chs");
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(text.text(), "你好");
+    EXPECT_EQ(text.font, FontOf(FontManager::FONT_KEY_KO));
+    EXPECT_EQ(TestHost::TextOf("Canvas/Label"), "你好");
+}
+
+TEST_F(LocalizedTextTest, AMissingKeyShowsTheLookupsMark) {
+    ApplyLanguage("ko");
+    auto object = GameObject::CreateUI("Label", canvas);
+    object->SetActive(false);
+    auto& text = object->AddComponent<Tonvale::UI::CRichText>();
+    text.m_IsLocalizationEntry = true;
+    text.m_LocalizationEntryKey = "no.such.key";
+    text.m_DisableWordWrap = true;
+    object->SetActive(true);
+    EXPECT_EQ(text.text(), "None\xC2\xA0no.such.key");
 }
 
 // ---- Buttons ----

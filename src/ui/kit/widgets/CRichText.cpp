@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "ui/kit/widgets/KitServices.h"
+#include "frame/FontManager.h"
+#include "frame/L.h"
 #include "ui/kit/widgets/NoBreakSpace.h"
 
 namespace Tonvale::UI {
@@ -15,15 +16,22 @@ void CRichText::SetFontIfUnavailable() {
     if (!font) SetFont("ko");
 }
 
+// Without a loaded font the text gets none, and the engine then draws it in the current language's
+// system font.
 void CRichText::SetFontFromLocalization() {
-    if (m_LocalizationFont) font = KitServices::FontOfCurrentLanguage();
+    if (!m_LocalizationFont) return;
+    FontManager* fonts = FontManager::Instance.Get();
+    font = fonts ? fonts->GetFontAssetToCurrentLanguage() : nullptr;
 }
 
 void CRichText::SetTextFromLocalizationEntryKey() {
-    if (m_IsLocalizationEntry) SetText(KitServices::LocalizedText(m_LocalizationEntryKey));
+    if (m_IsLocalizationEntry) SetText(L::Get(m_LocalizationEntryKey));
 }
 
-void CRichText::SetFont(std::string_view languageCode) { font = KitServices::FontOfLanguage(languageCode); }
+void CRichText::SetFont(std::string_view languageCode) {
+    FontManager* fonts = FontManager::Instance.Get();
+    font = fonts ? fonts->GetFontAsset(FontManager::GetFontKeyFromLanguage(languageCode)) : nullptr;
+}
 
 void CRichText::OnEnable() {
     SetFontIfUnavailable();

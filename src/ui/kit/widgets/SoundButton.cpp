@@ -7,7 +7,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "ui/kit/widgets/KitServices.h"
+#include "frame/SceneManager.h"
 #include "ui/kit/widgets/PointerRelay.h"
 #include "ui/kit/widgets/UiEventListening.h"
 
@@ -54,7 +54,7 @@ void SoundButton::PlayOnScroll(ScrollType moment) {
 }
 
 void SoundButton::PlaySfx() {
-    if (auto path = GetSfxPath(SfxType, toggle.Get())) UI::KitServices::PlaySfx(*path);
+    if (auto path = GetSfxPath(SfxType, toggle.Get())) VodiVoza::UI::SceneManager::PlaySfx(*path, 1.0f, 0.0f);
 }
 
 std::optional<std::string> SoundButton::GetSfxPath(Sfx type, const engine::Toggle* toggle) {

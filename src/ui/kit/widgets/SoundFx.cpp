@@ -1,6 +1,6 @@
 #include "ui/kit/widgets/SoundFx.h"
 
-#include "ui/kit/widgets/KitServices.h"
+#include "frame/SceneManager.h"
 #include "ui/kit/widgets/SoundButton.h"
 
 namespace Tonvale {
@@ -11,7 +11,7 @@ void SoundFx::PlaySfx() {
                         (value >= static_cast<int32_t>(Sfx::ROZEZUZ_PREVIEW) &&
                          value <= static_cast<int32_t>(Sfx::ROZEZUZ_MISSION_COMPLETE));
     if (!played || value < 0) return;
-    if (auto path = SoundButton::GetSfxPath(SfxType, nullptr)) UI::KitServices::PlaySfx(*path);
+    if (auto path = SoundButton::GetSfxPath(SfxType, nullptr)) VodiVoza::UI::SceneManager::PlaySfx(*path, 1.0f, 0.0f);
 }
 
 }  // namespace Tonvale
