@@ -13,6 +13,8 @@ namespace Tonvale::UI {
 void ImageToNumber::Awake() {
     engine::RectTransform* self = engine::RectTransformOf(GetGameObject());
     if (!self) return;
+    // A template without its digit strip shows the placeholder (logged once) rather than blank boxes.
+    if (!TargetSprite) TargetSprite = engine::Sprite::Placeholder(GetGameObject().name + ".TargetSprite");
     // Highest position first, so that the parent's layout puts it on the left.
     for (int32_t pos = DigitCount - 1; pos >= 0; --pos) {
         engine::Image& image = CreateImage("_image." + std::to_string(pos), *self, TargetSprite);
