@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Task.h"
 #include "engine/TestHost.h"
+#include "frame/LoomTask.h"
 #include "ui/kit/widgets/AnimationController.h"
 
 using namespace engine;
@@ -150,6 +151,22 @@ TEST_F(AnimationControllerTest, InitShowsTheClipFrozenAtItsMiddleAndLoopKeepsPla
     host.Step(25);
     EXPECT_TRUE(controller->IsPlaying());
     EXPECT_NEAR(X(), 50, 1e-2);
+}
+
+TEST_F(AnimationControllerTest, ChangingPanelsClosesTheOtherWhileThisOneOpens) {
+    VodiVoza::LoomTask::Init();
+    auto other = GameObject::Create("Other");
+    other->AddComponent<Animation>().AddClip(AnimationClip::FromJson(kClip));
+    auto& otherController = other->AddComponent<AnimationController>();
+    otherController.GetAnimation("X");
+    TaskHandle change = engine::Run(controller->ChangeAnimationUI(&otherController, 1, "X"));
+    host.Step(3);
+    EXPECT_NEAR(X(), 30, 1e-3);
+    EXPECT_NEAR(other->GetTransform().LocalPosition().x, 70, 1e-3);
+    ASSERT_TRUE(host.StepUntil([&] { return change.IsDone(); }, 20));
+    EXPECT_FLOAT_EQ(otherController.AnimationTime, 0.0f);
+    EXPECT_TRUE(other->ActiveSelf());
+    EXPECT_TRUE(object->ActiveSelf());
 }
 
 }  // namespace

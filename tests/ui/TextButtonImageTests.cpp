@@ -204,6 +204,19 @@ TEST_F(CButtonTest, TwoFingersOnTwoButtonsDeliverOnlyTheFirstClick) {
     EXPECT_EQ(leftClicks, 1);
 }
 
+TEST_F(CButtonTest, TheClickStreamCarriesOnlyDeliveredClicksUntilItsSubscriptionEnds) {
+    int streamed = 0;
+    Subscription subscription = right->OnClickAsObservable().Subscribe([&](const Unit&) { ++streamed; });
+    PressBothAndRelease();
+    EXPECT_EQ(streamed, 0);
+    host.Tap("Canvas/Right");
+    EXPECT_EQ(streamed, 1);
+    subscription.Dispose();
+    host.Tap("Canvas/Right");
+    EXPECT_EQ(streamed, 1);
+    EXPECT_EQ(rightClicks, 2);
+}
+
 TEST_F(CButtonTest, TheFirstReleaseWinsWhicheverButtonItIs) {
     host.PressTouch(Centre(left), 0);
     host.PressTouch(Centre(right), 1);

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Templates.h"
+#include "engine/UiEffects.h"
 #include "engine/TestHost.h"
 #include "engine/UiTestKit.h"
 #include "engine/ui/ScrollRect.h"
@@ -310,6 +311,24 @@ TEST(KitEffectButton, APressScalesTheButtonUpAndTheReleaseBack) {
     EXPECT_GT(object.GetTransform().LocalScale().x, 1.0f);
     host.StepSeconds(0.15);
     EXPECT_NEAR(object.GetTransform().LocalScale().y, 1.0f, 1e-4f);
+}
+
+TEST(KitEffectButton, AClickRestartsTheShineOfAShinyButton) {
+    TestHost host;
+    auto& canvas = uikit::MakeCanvas();
+    auto& object = uikit::MakeRect(canvas, "Shiny", {}, {200, 100});
+    object.AddComponent<Image>();
+    object.AddComponent<Button>();
+    auto& shiny = object.AddComponent<UiShiny>();
+    shiny.duration = 0.5f;
+    object.SetActive(false);
+    object.AddComponent<Tonvale::EffectButton>();
+    object.SetActive(true);
+    host.Step();
+    EXPECT_FALSE(shiny.IsPlaying());
+    host.Tap("Canvas/Shiny");
+    EXPECT_TRUE(shiny.IsPlaying());
+    EXPECT_EQ(object.GetTransform().LocalScale().x, 1.0f);  // a shiny button does not scale
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/kit/widgets/CButton.h"
 
 #include "ui/kit/widgets/ButtonManager.h"
+#include "ui/kit/widgets/UiEventListening.h"
 
 namespace Tonvale::UI {
 
@@ -18,6 +19,14 @@ void CButton::OnPointerClick(engine::PointerEventData& data) {
         ButtonManager::ClearPointerID();
     }
     engine::Button::OnPointerClick(data);
+}
+
+engine::Observable<engine::Unit> CButton::OnClickAsObservable() {
+    engine::Ref<CButton> self(this);
+    return engine::Observable<engine::Unit>([self](engine::Observer<engine::Unit> observer) {
+        if (!self) return engine::Subscription();
+        return ListenTo(*self, self->onClick, [observer] { observer.OnNext(engine::Unit{}); });
+    });
 }
 
 void CButton::CopyFrom(const engine::Component& original) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/Observable.h"
 #include "engine/ui/Selectable.h"
 
 namespace Tonvale::UI {
@@ -13,6 +14,9 @@ public:
     bool IsCheckDuplication = true;
     // The pointer that last went down on it.
     int32_t pointerID = 0;
+
+    // One value per delivered click; ending the subscription removes its listener.
+    engine::Observable<engine::Unit> OnClickAsObservable();
 
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerClick(engine::PointerEventData& data) override;
