@@ -34,10 +34,11 @@ protected:
         auto& object = uikit::MakeRect(uikit::MakeCanvas(), "Loading", {}, {100, 100});
         object.SetActive(false);
         loading = &object.AddComponent<Tonvale::UI::ControlLoading>();
-        for (const char* name : {"Basic", "Simple"}) loading->RectLoading.push_back(&uikit::MakeRect(object, name, {}, {10, 10}));
+        for (const char* name : {"Basic", "Simple"})
+            loading->RectLoading.push_back(&uikit::RectOf(uikit::MakeRect(object, name, {}, {10, 10})));
     }
     bool Shown() const { return loading->GetGameObject().ActiveSelf(); }
-    bool Indicator(LoadingType type) const { return loading->RectLoading[static_cast<int>(type)]->ActiveSelf(); }
+    bool Indicator(LoadingType type) const { return loading->RectLoading[static_cast<int>(type)]->GetGameObject().ActiveSelf(); }
 
     Tonvale::UI::ControlLoading* loading = nullptr;
 };

@@ -354,8 +354,8 @@ TEST(KitToggles, DecoratorsFollowTheirToggle) {
     decorator.SpriteOff = offSprite;
     auto& twoRects = buttonObject.AddComponent<Tonvale::UI::ControlToggleButton2>();
     twoRects.self = &toggle;
-    twoRects.RectOn = &uikit::MakeRect(buttonObject, "RectOn", {}, {1, 1});
-    twoRects.RectOff = &uikit::MakeRect(buttonObject, "RectOff", {}, {1, 1});
+    twoRects.RectOn = &uikit::RectOf(uikit::MakeRect(buttonObject, "RectOn", {}, {1, 1}));
+    twoRects.RectOff = &uikit::RectOf(uikit::MakeRect(buttonObject, "RectOff", {}, {1, 1}));
     auto& texts = buttonObject.AddComponent<Tonvale::UI::ControlToggleText>();
     texts.ObjectOn = &uikit::MakeRect(buttonObject, "TextOn", {}, {1, 1});
     texts.ObjectOff = &uikit::MakeRect(buttonObject, "TextOff", {}, {1, 1});
@@ -368,8 +368,8 @@ TEST(KitToggles, DecoratorsFollowTheirToggle) {
         toggle.SetIsOn(isOn);
         EXPECT_EQ(ex.RectIsOn->ActiveSelf(), isOn);
         EXPECT_EQ(decorator.ImageToggle->GetSprite(), isOn ? onSprite : offSprite);
-        EXPECT_EQ(twoRects.RectOn->ActiveSelf(), isOn);
-        EXPECT_EQ(twoRects.RectOff->ActiveSelf(), !isOn);
+        EXPECT_EQ(twoRects.RectOn->GetGameObject().ActiveSelf(), isOn);
+        EXPECT_EQ(twoRects.RectOff->GetGameObject().ActiveSelf(), !isOn);
         EXPECT_EQ(texts.ObjectOn->ActiveSelf(), isOn);
         EXPECT_EQ(texts.ObjectOff->ActiveSelf(), !isOn);
     }

@@ -19,8 +19,10 @@
 #include "frame/SceneManager.h"
 #include "frame/UserConfigs.h"
 #include "frame/Util.h"
+#include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/ControlTouchItem.h"
 #include "ui/kit/widgets/EffectButton.h"
+#include "ui/kit/widgets/KitTemplates.h"
 #include "ui/kit/widgets/SoundButton.h"
 #include "ui/kit/widgets/SoundFx.h"
 #include "ui/kit/widgets/TouchManager.h"
@@ -134,6 +136,58 @@ TEST_F(TouchManagerTest, TurningEffectsOffDropsPendingPresses) {
     TouchManager::SetTouchEffect(true);
     host.Step();
     EXPECT_TRUE(Shown().empty());
+}
+
+TEST(KitTemplates, TheTouchManagerTemplateLeavesABurstWhereAFingerGoesDown) {
+    TestHost host;
+    Tonvale::Util::convertedWidth = 1280;
+    Tonvale::Util::convertedHeight = 720;
+    TemplateRegistry registry;
+    Tonvale::UI::RegisterTemplates(registry);
+    auto& canvas = uikit::MakeCanvas();
+    auto object = registry.Instantiate(Tonvale::UI::kTouchManagerTemplate, &canvas);
+    ASSERT_TRUE(object);
+    host.Step();
+    auto* manager = object->GetComponent<TouchManager>();
+    ASSERT_EQ(TouchManager::singleton.Get(), manager);
+    EXPECT_EQ(manager->ItemQueue.size(), 20u);
+    host.PressTouch({320, 180}, 2);
+    host.Step();
+    EXPECT_EQ(manager->ItemQueue.size(), 19u);
+    GameObject* items = object->Find("Items");
+    ASSERT_TRUE(items);
+    GameObject* shown = nullptr;
+    for (int i = 0; i < items->ChildCount(); ++i)
+        if (items->GetChild(i)->ActiveSelf()) shown = items->GetChild(i);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetTransform().LocalPosition(), (Vector3{-320, -180, 0}));
+    host.Step();  // the burst emits in the system's next step
+    EXPECT_GT(shown->GetComponent<ParticleSystem>()->ParticleCount(), 0);
+    host.StepSeconds(0.6);  // the shipped burst lives half a second at most
+    EXPECT_EQ(manager->ItemQueue.size(), 20u);
+}
+
+TEST(KitTemplates, TheLoadingTemplateCoversTheScreenWhileCounted) {
+    TestHost host;
+    TemplateRegistry registry;
+    Tonvale::UI::RegisterTemplates(registry);
+    auto& canvas = uikit::MakeCanvas();
+    int clicks = 0;
+    uikit::MakeImage(canvas, "Under", {}, {200, 200}).GetGameObject().AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+    auto object = registry.Instantiate(Tonvale::UI::kLoadingTemplate, &canvas);
+    ASSERT_TRUE(object);
+    object->name = "Loading";
+    EXPECT_FALSE(object->ActiveSelf());
+    auto* loading = object->GetComponent<Tonvale::UI::ControlLoading>();
+    loading->SetLoading(true, Tonvale::UI::LoadingType::SIMPLE, false);
+    host.Step();
+    EXPECT_TRUE(TestHost::IsActive("Canvas/Loading/Simple"));
+    EXPECT_FALSE(TestHost::IsActive("Canvas/Loading/Basic"));
+    host.Tap("Canvas/Under");
+    EXPECT_EQ(clicks, 0);
+    loading->SetLoading(false, Tonvale::UI::LoadingType::SIMPLE, false);
+    host.Tap("Canvas/Under");
+    EXPECT_EQ(clicks, 1);
 }
 
 // ---- Control sounds ----

@@ -15,6 +15,8 @@
 #include "engine/UiTestKit.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
+#include "engine/Templates.h"
+#include "frame/Util.h"
 #include "support/TestFolders.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
@@ -22,6 +24,7 @@
 #include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/ControlToggleButton.h"
 #include "ui/kit/widgets/ImageToNumber.h"
+#include "ui/kit/widgets/KitTemplates.h"
 
 using namespace engine;
 
@@ -127,12 +130,21 @@ protected:
 
         auto& loadingObject = uikit::MakeImage(*canvas, "Loading", {300, -120}, {260, 120}, Color::FromBytes(60, 60, 80));
         auto& loading = loadingObject.GetGameObject().AddComponent<Tonvale::UI::ControlLoading>();
-        loading.RectLoading.push_back(&Label(loadingObject.GetGameObject(), "Basic", {}, {260, 120}, "BASIC", 28).GetGameObject());
-        loading.RectLoading.push_back(&Label(loadingObject.GetGameObject(), "Simple", {}, {260, 120}, "Loading (simple)", 28).GetGameObject());
+        loading.RectLoading.push_back(Label(loadingObject.GetGameObject(), "Basic", {}, {260, 120}, "BASIC", 28).GetRectTransform());
+        loading.RectLoading.push_back(Label(loadingObject.GetGameObject(), "Simple", {}, {260, 120}, "Loading (simple)", 28).GetRectTransform());
         loading.SetLoading(true, Tonvale::UI::LoadingType::BASIC, false);
         loading.SetLoading(true, Tonvale::UI::LoadingType::SIMPLE, false);
         loading.SetLoading(false, Tonvale::UI::LoadingType::BASIC, false);
-        host.Step(2);
+
+        // A finger on the empty lower right leaves the shipped touch burst.
+        Tonvale::Util::convertedWidth = 1280;
+        Tonvale::Util::convertedHeight = 720;
+        engine::TemplateRegistry registry;
+        Tonvale::UI::RegisterTemplates(registry);
+        registry.Instantiate(Tonvale::UI::kTouchManagerTemplate, canvas);
+        host.Step();
+        host.PressTouch({1120, 140}, 0);
+        host.Step(6);
     }
 
     TestHost host;

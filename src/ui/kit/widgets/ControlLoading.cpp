@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 
 namespace Tonvale::UI {
 
@@ -14,7 +15,7 @@ void ControlLoading::SetLoading(bool OnOff, LoadingType Type, bool force) {
     GetGameObject().SetActive(LoadingCount > 0);
     if (!OnOff) return;
     for (std::size_t i = 0; i < RectLoading.size(); ++i)
-        if (RectLoading[i]) RectLoading[i]->SetActive(static_cast<int32_t>(i) == static_cast<int32_t>(Type));
+        if (RectLoading[i]) RectLoading[i]->GetGameObject().SetActive(static_cast<int32_t>(i) == static_cast<int32_t>(Type));
 }
 
 }  // namespace Tonvale::UI

@@ -8,7 +8,7 @@
 #include "ui/kit/widgets/LoadingType.h"
 
 namespace engine {
-class GameObject;
+class RectTransform;
 }
 
 namespace Tonvale::UI {
@@ -18,8 +18,8 @@ namespace Tonvale::UI {
 class ControlLoading : public engine::Component {
 public:
     // One indicator per LoadingType value.
-    std::vector<engine::Ref<engine::GameObject>> RectLoading;
-    engine::Ref<engine::GameObject> RotationObject;
+    std::vector<engine::Ref<engine::RectTransform>> RectLoading;
+    engine::Ref<engine::RectTransform> RotationObject;  // turned by the template, not by code
     // Open requests; never negative.
     int32_t LoadingCount = 0;
 

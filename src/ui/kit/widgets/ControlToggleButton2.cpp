@@ -1,7 +1,7 @@
 #include "ui/kit/widgets/ControlToggleButton2.h"
 
+#include "engine/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "ui/kit/widgets/ToggleDecoration.h"
 #include "ui/kit/widgets/UiEventListening.h"
 
 namespace Tonvale::UI {
@@ -9,8 +9,8 @@ namespace Tonvale::UI {
 void ControlToggleButton2::Awake() {
     if (!self) return;
     AddSubscription(ListenTo(*self, self->onValueChanged, [this](bool isOn) {
-        ToggleDecoration::SetActiveIf(RectOn, isOn);
-        ToggleDecoration::SetActiveIf(RectOff, !isOn);
+        if (RectOn) RectOn->GetGameObject().SetActive(isOn);
+        if (RectOff) RectOff->GetGameObject().SetActive(!isOn);
     }));
 }
 

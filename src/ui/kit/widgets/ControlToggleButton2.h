@@ -4,7 +4,7 @@
 #include "engine/Ref.h"
 
 namespace engine {
-class GameObject;
+class RectTransform;
 class Toggle;
 }  // namespace engine
 
@@ -14,8 +14,8 @@ namespace Tonvale::UI {
 class ControlToggleButton2 : public engine::Component {
 public:
     engine::Ref<engine::Toggle> self;
-    engine::Ref<engine::GameObject> RectOn;
-    engine::Ref<engine::GameObject> RectOff;
+    engine::Ref<engine::RectTransform> RectOn;
+    engine::Ref<engine::RectTransform> RectOff;
 
 protected:
     void Awake() override;
