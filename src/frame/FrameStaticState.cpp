@@ -9,6 +9,7 @@
 #include "frame/SceneManager.h"
 #include "frame/UserConfigs.h"
 #include "frame/Util.h"
+#include "ui/kit/widgets/KitStaticState.h"
 
 namespace Tonvale {
 
@@ -22,6 +23,7 @@ void ResetFrameStaticState() {
     UserConfigs::Reset();
     Helper::DataEncryptor::Reset();
     ResetLocalizationStaticState();
+    UI::ResetKitStaticState();
 }
 
 }  // namespace Tonvale
