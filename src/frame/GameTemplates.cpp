@@ -1,5 +1,8 @@
 #include "frame/GameTemplates.h"
 
+#include "ui/kit/widgets/ControlLoading.h"
+#include "ui/kit/widgets/KitTemplates.h"
+
 #include <string>
 
 #include "engine/AudioSource.h"
@@ -76,7 +79,10 @@ void BuildRoot(engine::GameObject& root) {
     for (int i = 0; i < kSfxSourceCount; ++i)
         manager.AudioSourceSfxs.emplace_back(&AudioChild("AudioSourceSfx" + std::to_string(i), *audio, false));
 
-    // Drawn last, so the bar stays over every scene.
+    // Over the scenes: the loading overlay, the touch bursts, and the bar on top of all.
+    auto loading = engine::Build("ControlLoading", UI::BuildControlLoading, canvasObject.Get());
+    manager.ControlLoading = loading->GetComponent<UI::ControlLoading>();
+    engine::Build("TouchManager", UI::BuildTouchManager, canvasObject.Get());
     bar.SetAsLastSibling();
 }
 
@@ -84,6 +90,7 @@ void BuildRoot(engine::GameObject& root) {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     registry.Register(kRootTemplate, BuildRoot);
+    UI::RegisterTemplates(registry);
     Lobby::RegisterTemplates(registry);
 }
 

@@ -30,6 +30,7 @@
 #include "frame/UserConfigs.h"
 #include "frame/Util.h"
 #include "net/User.h"
+#include "ui/kit/widgets/ControlLoading.h"
 
 namespace VodiVoza::UI {
 
@@ -90,6 +91,11 @@ void SceneManager::Update() {
 void SceneManager::OnDestroy() {
     if (gamePlayInputEscape) gamePlayInputEscape->Dispose();
     if (singleton.Get() == this) singleton = {};
+}
+
+void SceneManager::SetLoading(bool onOff, Tonvale::UI::LoadingType type, bool force) {
+    if (!singleton) return;
+    if (engine::Ref<Tonvale::UI::ControlLoading> loading = singleton->ControlLoading) loading->SetLoading(onOff, type, force);
 }
 
 void SceneManager::Reset() {

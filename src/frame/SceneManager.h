@@ -33,6 +33,11 @@ class CanvasScaler;
 class GameObject;
 }  // namespace engine
 
+namespace Tonvale::UI {
+class ControlLoading;
+enum class LoadingType : int32_t;
+}  // namespace Tonvale::UI
+
 namespace VodiVoza::UI {
 
 // The backbone of the client: one instance lives for the whole run on the root UI object. It opens
@@ -202,6 +207,9 @@ public:
     static inline bool IsCanCheckDspTime = false;
     static inline int32_t lane = 0;
 
+    // Shows (nested) or hides the manager's loading overlay; nothing without a manager or overlay.
+    static void SetLoading(bool onOff, Tonvale::UI::LoadingType type, bool force = false);
+
     // Back to the state before the manager was created.
     static void Reset();
 
@@ -214,6 +222,7 @@ public:
     engine::Ref<engine::Camera> UICam;
     engine::Ref<engine::Canvas> UICan;
     engine::Ref<engine::CanvasScaler> Scaler;
+    engine::Ref<Tonvale::UI::ControlLoading> ControlLoading;
     bool isApplicationPaused = false;
 
     std::string prevBgm;

@@ -6,7 +6,6 @@ namespace Tonvale::UI::ScreenMetrics {
 
 float Width() { return Util::convertedWidth; }
 float Height() { return Util::convertedHeight; }
-// The frame keeps no PC layout flag yet; the mobile layout is the only one.
-bool IsPC() { return false; }
+bool IsPC() { return Util::IsPC(); }
 
 }  // namespace Tonvale::UI::ScreenMetrics

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "frame/Util.h"
+
 namespace Tonvale::UI::ScreenMetrics {
 
 // The reference screen the templates are made for.
-inline constexpr float MobileDefaultWidth = 1280.0f;
-inline constexpr float MobileDefaultHeight = 720.0f;
-inline constexpr float DefalutRatio = 1.77f;
+inline constexpr float MobileDefaultWidth = static_cast<float>(Util::MobileDefaultWidth);
+inline constexpr float MobileDefaultHeight = static_cast<float>(Util::MobileDefaultHeight);
+inline constexpr float DefalutRatio = Util::DefalutRatio;
 
 // The canvas size in reference units that the screen layout chose at start-up.
 float Width();
