@@ -118,7 +118,8 @@ void Application::SetSystemLanguageOverride(engine::SystemLanguage language) { l
 
 bool Application::OpenURL(const std::string& url) {
     std::string scheme = Lower(url.substr(0, url.find(':')));
-    bool allowed = (scheme == "http" || scheme == "https") && url.find("://") == scheme.size() &&
+    // Web pages, and the app's page in the store.
+    bool allowed = (scheme == "http" || scheme == "https" || scheme == "market") && url.find("://") == scheme.size() &&
                    std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
     if (!allowed) {
         Logger::Warning("refused to open a non-web address");

@@ -35,7 +35,8 @@ public:
     // Asks the host to end after the current frame.
     static void Quit() { quitRequested = true; }
 
-    // Opens an http or https address in the system's browser; other schemes are refused.
+    // Opens an http or https address in the system's browser, or a market:// store page; other
+    // schemes are refused.
     static bool OpenURL(const std::string& url);
     // Tests see the addresses instead of a browser opening.
     static void SetOpenUrlHandler(std::function<void(const std::string&)> handler);

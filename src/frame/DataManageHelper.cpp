@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Format.h"
 #include "engine/Logger.h"
+#include "frame/CacheHelper.h"
+#include "frame/Hash.h"
 #include "frame/LocalCipherKey.h"
 #include "frame/UserConfigs.h"
 #include "platform/Aes.h"
@@ -23,8 +24,11 @@ platform::ByteView Key() {
     return platform::AsBytes(keyText.substr(0, 16));
 }
 
-std::string FolderPath(platform::DataFolder folder, std::string_view filename) {
-    return engine::Format("{0}/{1}", platform::Files::FolderPath(folder), std::string(filename));
+// The packaged copy of a data file replaces the persistent one.
+platform::Status CopyPackagedToPersistent(const std::string& filename) {
+    auto packaged = platform::Files::ReadAllBytes(CacheHelper::GetStreamingAssetPath(filename));
+    if (!packaged) return std::move(packaged).TakeError();
+    return platform::Files::WriteAllBytes(CacheHelper::GetPersistantPath(filename), packaged.Value());
 }
 
 }  // namespace
@@ -58,24 +62,40 @@ std::optional<std::string> DataManageHelper::GetUserToken() {
 
 std::string DataManageHelper::LoadData(const std::string& filename) {
     if (auto name = platform::Files::CheckFileName(filename); !name) throw LocalDataError(name.ErrorMessage());
-    const std::string persistent = GetPersistantPath(filename);
-    auto packaged = platform::Files::ReadAllBytes(GetStreamingAssetPath(filename));
-    if (!packaged) {
-        engine::Logger::Warning(packaged.ErrorMessage());
-    } else if (auto written = platform::Files::WriteAllBytes(persistent, packaged.Value()); !written) {
-        engine::Logger::Warning(written.ErrorMessage());
-    }
-    auto text = platform::Files::ReadAllText(persistent);
+    if (auto copied = CopyPackagedToPersistent(filename); !copied) engine::Logger::Warning(copied.ErrorMessage());
+    auto text = platform::Files::ReadAllText(GetPersistantPath(filename));
     if (!text) throw LocalDataError("no copy of the data file " + filename + ": " + text.ErrorMessage());
     return Decrypt(text.Value());
 }
 
-std::string DataManageHelper::GetPersistantPath(std::string_view filename) {
-    return FolderPath(platform::DataFolder::Persistent, filename);
+engine::Task<void> DataManageHelper::MoveFileStreamingToPersistent(std::string filename) {
+    if (filename.empty()) co_return;
+    if (auto copied = CopyPackagedToPersistent(filename); !copied) engine::Logger::Error(copied.ErrorMessage() + " : " + filename);
+}
+
+bool DataManageHelper::GetCachePath(std::string_view url, bool forWeb, std::string& path) {
+    return CacheHelper::GetCachePath(Hash::GetHash(url), forWeb, path);
+}
+
+std::string DataManageHelper::GetCachePath(std::string_view filename) { return CacheHelper::GetCachePath(filename); }
+
+bool DataManageHelper::SaveCache(std::string_view url, platform::ByteView data) {
+    const std::string path = CacheHelper::GetCachePath(Hash::GetHash(url));
+    return !path.empty() && platform::Files::WriteAllBytes(path, data).IsOk();
 }
 
 std::string DataManageHelper::GetStreamingAssetPath(std::string_view filename) {
-    return FolderPath(platform::DataFolder::StreamingAssets, filename);
+    return CacheHelper::GetStreamingAssetPath(filename);
+}
+
+bool DataManageHelper::SaveStreamingAssetData(std::string_view url, platform::ByteView data) {
+    return CacheHelper::SaveStreamingAssetData(Hash::GetHash(url), data);
+}
+
+std::string DataManageHelper::GetPersistantPath(std::string_view filename) { return CacheHelper::GetPersistantPath(filename); }
+
+bool DataManageHelper::SavePersistantData(std::string_view name, std::string_view data) {
+    return CacheHelper::SavePersistantData(name, data);
 }
 
 }  // namespace Tonvale::Helper

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Task.h"
+#include "platform/Bytes.h"
+
 namespace Tonvale::Helper {
 
 // A local data file or record that is missing, not Base64, or does not decipher under the local key.
@@ -34,8 +37,18 @@ public:
     // lacks the file. Throws LocalDataError when neither exists or the text does not decipher.
     static std::string LoadData(const std::string& filename);
 
-    static std::string GetPersistantPath(std::string_view filename);
+    // Copies one packaged file into the persistent folder; a failure is logged. Ends in its first step.
+    static engine::Task<void> MoveFileStreamingToPersistent(std::string filename);
+
+    // The download cache under the hash of a URL: true when that file is there.
+    static bool GetCachePath(std::string_view url, bool forWeb, std::string& path);
+    static std::string GetCachePath(std::string_view filename);
+    static bool SaveCache(std::string_view url, platform::ByteView data);
     static std::string GetStreamingAssetPath(std::string_view filename);
+    // Under the hash of the URL.
+    static bool SaveStreamingAssetData(std::string_view url, platform::ByteView data);
+    static std::string GetPersistantPath(std::string_view filename);
+    static bool SavePersistantData(std::string_view name, std::string_view data);
 };
 
 }  // namespace Tonvale::Helper

@@ -1,12 +1,15 @@
 #include "frame/FrameStaticState.h"
 
+#include "frame/DataEncryptor.h"
 #include "frame/Global.h"
 #include "frame/Indicator.h"
+#include "frame/LocalizationStaticState.h"
 #include "frame/LoomTask.h"
 #include "frame/MultiTask.h"
 #include "frame/SceneManager.h"
 #include "frame/UserConfigs.h"
 #include "frame/Util.h"
+#include "ui/kit/widgets/KitStaticState.h"
 
 namespace Tonvale {
 
@@ -18,6 +21,9 @@ void ResetFrameStaticState() {
     Util::Reset();
     Global::Reset();
     UserConfigs::Reset();
+    Helper::DataEncryptor::Reset();
+    ResetLocalizationStaticState();
+    UI::ResetKitStaticState();
 }
 
 }  // namespace Tonvale

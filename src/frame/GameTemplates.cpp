@@ -1,5 +1,8 @@
 #include "frame/GameTemplates.h"
 
+#include "ui/kit/widgets/ControlLoading.h"
+#include "ui/kit/widgets/KitTemplates.h"
+
 #include <string>
 
 #include "engine/AudioSource.h"
@@ -10,8 +13,10 @@
 #include "engine/ui/Canvas.h"
 #include "features/lobby/LobbyTemplates.h"
 #include "frame/CameraInit.h"
+#include "frame/FontManager.h"
 #include "frame/Indicator.h"
 #include "frame/SceneManager.h"
+#include "frame/ScriptManager.h"
 #include "play/field/ControlIngameBackground.h"
 
 namespace Tonvale {
@@ -48,6 +53,11 @@ void BuildRoot(engine::GameObject& root) {
     auto portal = engine::GameObject::Create("PortalParent", &root);
     portal->tag = "PortalParent";
 
+    // The text and font tables, there before the manager opens the first scene.
+    auto localization = engine::GameObject::Create("Localization", &root);
+    localization->AddComponent<ScriptManager>();
+    localization->AddComponent<FontManager>();
+
     auto canvasObject = engine::GameObject::CreateUI("Canvas", &root);
     auto& canvas = canvasObject->AddComponent<engine::Canvas>();
     auto& scaler = canvasObject->AddComponent<engine::CanvasScaler>();
@@ -69,7 +79,10 @@ void BuildRoot(engine::GameObject& root) {
     for (int i = 0; i < kSfxSourceCount; ++i)
         manager.AudioSourceSfxs.emplace_back(&AudioChild("AudioSourceSfx" + std::to_string(i), *audio, false));
 
-    // Drawn last, so the bar stays over every scene.
+    // Over the scenes: the loading overlay, the touch bursts, and the bar on top of all.
+    auto loading = engine::Build("ControlLoading", UI::BuildControlLoading, canvasObject.Get());
+    manager.ControlLoading = loading->GetComponent<UI::ControlLoading>();
+    engine::Build("TouchManager", UI::BuildTouchManager, canvasObject.Get());
     bar.SetAsLastSibling();
 }
 
@@ -77,6 +90,7 @@ void BuildRoot(engine::GameObject& root) {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     registry.Register(kRootTemplate, BuildRoot);
+    UI::RegisterTemplates(registry);
     Lobby::RegisterTemplates(registry);
 }
 

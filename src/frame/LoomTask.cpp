@@ -38,9 +38,11 @@ void LoomTask::RunTask(engine::Task<void> task, LoomTaskLevel level) {
 engine::Task<void> LoomTask::CountWhileRunning(engine::Task<void> task, int32_t level) {
     ++TaskCount;
     ++taskLevel[level];
+    const int64_t startedIn = generation;
     // A failure must still give the counts back, or IsTaskRunning would stay true for the run.
     auto guarded = AwaitLoggingFailure(std::move(task), "task failed");
     co_await guarded;
+    if (generation != startedIn) co_return;
     --TaskCount;
     --taskLevel[level];
 }
@@ -57,6 +59,7 @@ int32_t LoomTask::GetTaskCount(LoomTaskLevel level) {
 }
 
 void LoomTask::StopAllTasks() {
+    ++generation;
     if (host) host->StopAllTasks();
     TaskCount = 0;
     taskLevel = {};

@@ -42,6 +42,9 @@ private:
 
     static inline engine::Ref<MonoBase> host;
     static inline std::array<int32_t, 3> taskLevel{};
+    // Counts the stops: a task stopped from inside that ends before its next suspension must not give
+    // back counts that the stop already zeroed.
+    static inline int64_t generation = 0;
 };
 
 // The call every caller uses to start asynchronous work.

@@ -1,23 +1,36 @@
 #include "frame/SceneManager.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
+#include "engine/AudioClip.h"
+#include "engine/AudioSettings.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Content.h"
 #include "engine/GameObject.h"
 #include "engine/Logger.h"
 #include "engine/RectTransform.h"
+#include "engine/SoundBanks.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "features/lobby/SceneInit.h"
 #include "features/lobby/SceneLobby.h"
+#include "features/songs/ApiDownloadTrackMp3.h"
+#include "frame/Global.h"
 #include "frame/Indicator.h"
+#include "frame/Log.h"
 #include "frame/MultiTask.h"
+#include "frame/PlayPoolingHelper.h"
 #include "frame/PoolManager.h"
 #include "frame/SceneNotFoundException.h"
 #include "frame/UserConfigs.h"
 #include "frame/Util.h"
+#include "net/User.h"
+#include "ui/kit/widgets/ControlLoading.h"
 
 namespace VodiVoza::UI {
 
@@ -78,6 +91,11 @@ void SceneManager::Update() {
 void SceneManager::OnDestroy() {
     if (gamePlayInputEscape) gamePlayInputEscape->Dispose();
     if (singleton.Get() == this) singleton = {};
+}
+
+void SceneManager::SetLoading(bool onOff, Tonvale::UI::LoadingType type, bool force) {
+    if (!singleton) return;
+    if (engine::Ref<Tonvale::UI::ControlLoading> loading = singleton->ControlLoading) loading->SetLoading(onOff, type, force);
 }
 
 void SceneManager::Reset() {
@@ -239,6 +257,365 @@ engine::Task<void> SceneManager::CloseGameAsync() {
     // Without the yes/no dialog the question stays unanswered, and an unanswered question never quits.
     engine::Logger::Trace("quit question: scene.home.exit");
     co_await engine::NextFrame();
+}
+
+// ---- Sound ----
+
+namespace {
+
+bool SfxIsOff() { return Tonvale::UserConfigs::Sfx.Value() < std::numeric_limits<float>::denorm_min(); }
+
+void StartBgm(SceneManager& manager, engine::AudioSource& bgm, std::shared_ptr<engine::AudioClip> clip,
+              std::string name) {
+    // Setting the clip also rewinds the source to 0.
+    bgm.SetClip(std::move(clip));
+    ApplyVolume(&bgm, Tonvale::UserConfigs::PlayBgm.Value());
+    bgm.SetLoop(true);
+    bgm.Play();
+    manager.prevBgm = std::move(name);
+}
+
+// A one-shot effect on `source`; an empty clip leaves the source silent.
+void StartSfx(engine::AudioSource& source, std::shared_ptr<engine::AudioClip> clip, float volume, float pitch,
+              float startTime = 0.0f) {
+    source.SetClip(std::move(clip));
+    source.SetVolume(volume);
+    source.SetPitch(pitch);
+    if (startTime > 0.0f) source.SetTime(startTime);
+    source.SetLoop(false);
+    source.Play();
+}
+
+float LengthOf(const std::shared_ptr<engine::AudioClip>& clip) { return clip ? clip->Length() : 0.0f; }
+
+void Pause(engine::AudioSource* source, bool pause) {
+    if (!source) return;
+    if (pause)
+        source->Pause();
+    else
+        source->UnPause();
+}
+
+engine::AudioSource* Bgm() {
+    SceneManager* manager = SceneManager::singleton.Get();
+    return manager ? manager->AudioSourceBGM.Get() : nullptr;
+}
+
+engine::AudioSource* Preview() {
+    SceneManager* manager = SceneManager::singleton.Get();
+    return manager ? manager->AudioSourcePreview.Get() : nullptr;
+}
+
+engine::AudioSource* SfxLoop() {
+    SceneManager* manager = SceneManager::singleton.Get();
+    return manager ? manager->AudioSourceSfxLoop.Get() : nullptr;
+}
+
+// The pool source that the next effect takes.
+engine::AudioSource* NextSfxSource() {
+    SceneManager::UpdateSfxAudioSourceIndex();
+    return SceneManager::GetAudioSourceSfx();
+}
+
+void SaveAndStop(SceneManager& manager, engine::AudioSource* source) {
+    if (!source) return;
+    if (source->IsPlaying()) manager.ResetPauseAudioSource.emplace_back(source, source->Time());
+    source->Stop();
+}
+
+}  // namespace
+
+void SceneManager::PlayBGM(const std::string& path) {
+    SceneManager* manager = singleton.Get();
+    if (!manager) return;
+    SetPreviewPause(true);
+    engine::AudioSource* bgm = manager->AudioSourceBGM.Get();
+    if (!bgm || (path == manager->prevBgm && bgm->IsPlaying())) return;
+    StartBgm(*manager, *bgm, GetClipBGM(path), path);
+}
+
+void SceneManager::PlayBGMClip(std::shared_ptr<engine::AudioClip> clip) {
+    SceneManager* manager = singleton.Get();
+    if (!manager) return;
+    SetPreviewPause(true);
+    engine::AudioSource* bgm = manager->AudioSourceBGM.Get();
+    if (!bgm || !clip || clip->name == manager->prevBgm) return;
+    std::string name = clip->name;
+    StartBgm(*manager, *bgm, std::move(clip), std::move(name));
+}
+
+std::shared_ptr<engine::AudioClip> SceneManager::GetClipBGM(const std::string& path) {
+    auto clip = engine::Content::LoadResource<engine::AudioClip>(path);
+    if (!clip) Tonvale::Log::Error("해당 사운드가 없습니다" + path);
+    return clip;
+}
+
+engine::Task<void> SceneManager::SetBgmFade(float value, float delay) {
+    if (engine::AudioSource* bgm = Bgm()) {
+        engine::Ref<engine::AudioSource> source = bgm;
+        engine::tweens::To<float>([source] { return source ? source->Volume() : 0.0f; },
+                                  [source](float volume) {
+                                      if (source) source->SetVolume(volume);
+                                  },
+                                  value, delay)
+            .SetEase(engine::Ease::Linear)
+            .SetTarget(*bgm);
+    }
+    co_await engine::Delay(delay);
+}
+
+void SceneManager::InitBGMTime() {
+    if (engine::AudioSource* bgm = Bgm()) bgm->SetTime(0.0f);
+}
+
+void SceneManager::SetBgmPause(bool pause) { Pause(Bgm(), pause); }
+
+bool SceneManager::GetBGMState() { return IsBGMPlaying(); }
+
+bool SceneManager::IsBGMPlaying() {
+    engine::AudioSource* bgm = Bgm();
+    return bgm && bgm->IsPlaying();
+}
+
+void SceneManager::PlayPreview(std::shared_ptr<engine::AudioClip> audioClip) {
+    SetBgmPause(true);
+    engine::AudioSource* preview = Preview();
+    if (!preview) return;
+    preview->SetClip(std::move(audioClip));
+    preview->SetLoop(true);
+    preview->Play();
+}
+
+void SceneManager::SetPreviewPause(bool pause) { Pause(Preview(), pause); }
+
+bool SceneManager::IsPreviewPlaying() {
+    engine::AudioSource* preview = Preview();
+    return preview && preview->IsPlaying();
+}
+
+engine::Task<void> SceneManager::LoadTrackAudio(std::string filename, bool pause) {
+    if (!pause) {
+        auto user = Tonvale::Global::User();
+        Tonvale::Api::ApiDownloadTrackMp3 request(std::move(filename), user ? user->Token : std::string());
+        co_await request.Send();
+        if (request.Response.IsSucceed) {
+            PlayPreview(request.Audio);
+            co_return;
+        }
+    }
+    if (engine::AudioSource* preview = Preview()) preview->SetClip(nullptr);
+}
+
+void SceneManager::PlaySfx(const std::string& path, float pitch, float startTime) {
+    if (!singleton || SfxIsOff()) return;
+    engine::AudioSource* source = NextSfxSource();
+    auto clip = GetCilp(path);
+    if (!source) return;
+    // A start at or past the end plays from the beginning.
+    const float start = startTime < LengthOf(clip) ? startTime : 0.0f;
+    StartSfx(*source, std::move(clip), Tonvale::UserConfigs::Sfx.Value(), pitch, start);
+}
+
+void SceneManager::PlaySfxNotDuplicate(const std::string& path, float pitch, float startTime) {
+    SceneManager* manager = singleton.Get();
+    if (!manager || SfxIsOff()) return;
+    auto& guarded = manager->lastSfxPathDuplicateList;
+    if (std::find(guarded.begin(), guarded.end(), path) != guarded.end()) return;
+    guarded.push_back(path);
+    PlaySfx(path, pitch, startTime);
+    // A path without a clip counts as 0 s long: it may start again from the next frame on.
+    const float length = LengthOf(GetCilp(path));
+    engine::tweens::DelayedCall(DuplicateSfxTimeMuliply * length, [path] {
+        SceneManager* owner = singleton.Get();
+        if (!owner) return;
+        auto& list = owner->lastSfxPathDuplicateList;
+        if (auto it = std::find(list.begin(), list.end(), path); it != list.end()) list.erase(it);
+    });
+}
+
+void SceneManager::PlaySfxInstant(std::shared_ptr<engine::AudioClip> audioClip) {
+    if (!singleton || SfxIsOff()) return;
+    if (engine::AudioSource* source = NextSfxSource())
+        StartSfx(*source, std::move(audioClip), Tonvale::UserConfigs::Sfx.Value(), 1.0f);
+}
+
+void SceneManager::PlaySfxInstant(const std::string& path) {
+    if (!singleton || SfxIsOff()) return;
+    PlaySfxInstant(engine::Content::LoadResource<engine::AudioClip>(path));
+}
+
+engine::Task<void> SceneManager::PlaySfxAsync(std::string path, float pitch, float random) {
+    if (!singleton || SfxIsOff()) co_return;
+    engine::Ref<engine::AudioSource> source = NextSfxSource();
+    auto clip = GetCilp(path);
+    if (!clip) {
+        Tonvale::Log::Error("해당 효과음이 없습니다 = {0}", path);
+        co_return;
+    }
+    if (!source) co_return;
+    StartSfx(*source, clip, Tonvale::UserConfigs::Sfx.Value(), pitch);
+    const float end = clip->Length() - random;
+    // The wait also ends when the source is taken by another effect or stopped, which would never
+    // reach the end.
+    while (source && source->Clip() == clip && source->IsPlaying() && source->Time() < end)
+        co_await engine::NextFrame();
+}
+
+engine::Task<void> SceneManager::PlaySfxAsync(std::shared_ptr<engine::AudioClip> audioClip, float pitch) {
+    if (!singleton || SfxIsOff() || !audioClip) co_return;
+    engine::AudioSource* source = NextSfxSource();
+    if (!source) co_return;
+    StartSfx(*source, std::move(audioClip), Tonvale::UserConfigs::Sfx.Value(), pitch);
+    for (;;) {
+        engine::AudioSource* current = GetAudioSourceSfx();
+        if (!current || !current->IsPlaying() || current->Time() >= LengthOf(current->Clip())) break;
+        co_await engine::NextFrame();
+    }
+}
+
+void SceneManager::PlayAudioClip(std::shared_ptr<engine::AudioClip> clip) {
+    if (!clip || !singleton) return;
+    engine::AudioSource* source = NextSfxSource();
+    if (source) StartSfx(*source, std::move(clip), 1.0f, source->Pitch());
+}
+
+void SceneManager::PlayCharming(const std::string& path) {
+    SceneManager* manager = singleton.Get();
+    if (!manager) return;
+    auto cached = manager->sfxs.find(path);
+    if (cached == manager->sfxs.end()) return;
+    auto clip = cached->second;
+    engine::AudioSource* source = NextSfxSource();
+    if (source) StartSfx(*source, std::move(clip), 1.0f, source->Pitch());
+}
+
+void SceneManager::StopAllSfx() {
+    SceneManager* manager = singleton.Get();
+    if (!manager) return;
+    for (auto& source : manager->AudioSourceSfxs)
+        if (source) source->Stop();
+}
+
+void SceneManager::StopSfx(const std::string& path) {
+    SceneManager* manager = singleton.Get();
+    if (!manager) return;
+    auto clip = GetCilp(path);
+    if (!clip) return;
+    for (auto& source : manager->AudioSourceSfxs)
+        if (source && source->IsPlaying() && source->Clip() && source->Clip()->name == clip->name) source->Stop();
+}
+
+engine::AudioSource* SceneManager::GetAudioSourceSfx() {
+    SceneManager* manager = singleton.Get();
+    if (!manager) return nullptr;
+    const auto index = static_cast<std::size_t>(manager->audioSourceIndex);
+    return index < manager->AudioSourceSfxs.size() ? manager->AudioSourceSfxs[index].Get() : nullptr;
+}
+
+void SceneManager::UpdateSfxAudioSourceIndex() {
+    SceneManager* manager = singleton.Get();
+    if (!manager || manager->AudioSourceSfxs.empty()) return;
+    const auto count = static_cast<int32_t>(manager->AudioSourceSfxs.size());
+    manager->audioSourceIndex = (manager->audioSourceIndex + 1) % count;
+}
+
+std::shared_ptr<engine::AudioClip> SceneManager::GetCilp(const std::string& path) {
+    SceneManager* manager = singleton.Get();
+    if (!manager) return engine::Content::LoadResource<engine::AudioClip>(path);
+    if (auto cached = manager->sfxs.find(path); cached != manager->sfxs.end()) return cached->second;
+    // A path without a clip is cached as empty, so it is not looked for again.
+    auto clip = engine::Content::LoadResource<engine::AudioClip>(path);
+    manager->sfxs.emplace(path, clip);
+    return clip;
+}
+
+std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>>& SceneManager::GetSfxsPool() {
+    if (SceneManager* manager = singleton.Get()) return manager->sfxs;
+    static std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> none;
+    none.clear();
+    return none;
+}
+
+void SceneManager::PlaySfxLoop(const std::string& path, float pitch) {
+    engine::AudioSource* loop = SfxLoop();
+    if (!loop) return;
+    loop->SetClip(GetCilp(path));
+    ApplyVolume(loop, Tonvale::UserConfigs::Sfx.Value());
+    loop->SetPitch(pitch);
+    loop->SetLoop(true);
+    loop->Play();
+}
+
+void SceneManager::SetSfxLoopPause(bool pause) { Pause(SfxLoop(), pause); }
+
+bool SceneManager::IsSfxLoopPlaying() {
+    engine::AudioSource* loop = SfxLoop();
+    return loop && loop->IsPlaying();
+}
+
+std::string SceneManager::GetSfxLoopPath() {
+    engine::AudioSource* loop = SfxLoop();
+    if (!loop || !loop->Clip()) return {};
+    for (const auto& [path, clip] : singleton->sfxs)
+        if (clip == loop->Clip()) return path;
+    return {};
+}
+
+engine::Task<void> SceneManager::CheckDspTimeAsync() {
+    engine::Ref<SceneManager> self = this;
+    // The single-precision constant, compared as a double as the clock is.
+    constexpr double advance = static_cast<double>(DspTimeAdvance);
+    IsCheckDspTime = true;
+    const double start = engine::AudioSettings::DspTime();
+    float elapsed = 0.0f;
+    co_await engine::NextFrame();
+    for (;;) {
+        elapsed += engine::Time::DeltaTime();
+        if (engine::AudioSettings::DspTime() - start > advance) {
+            IsCheckDspTime = false;
+            co_return;
+        }
+        if (elapsed >= DspTimeCheckSeconds) break;
+        co_await engine::NextFrame();
+    }
+    if (!(engine::AudioSettings::DspTime() - start > advance) && self) self->ResetAudioSetting();
+    IsCheckDspTime = false;
+}
+
+void SceneManager::ResetAudioSetting() {
+    AllPlayingSoundPause();
+    engine::AudioSettings::Reset(engine::AudioSettings::GetConfiguration());
+    ReplayResetPauseAudio();
+    engine::SoundBanks::Suspend();
+    engine::SoundBanks::WakeUp();
+}
+
+void SceneManager::AllPlayingSoundPause() {
+    SceneManager* manager = singleton.Get();
+    if (!manager) return;
+    manager->ResetPauseAudioSource.clear();
+    SaveAndStop(*manager, manager->AudioSourceBGM.Get());
+    SaveAndStop(*manager, manager->AudioSourcePreview.Get());
+    for (auto& source : manager->AudioSourceSfxs)
+        if (source) source->Stop();
+    SaveAndStop(*manager, manager->AudioSourceSfxLoop.Get());
+}
+
+void SceneManager::ReplayResetPauseAudio() {
+    SceneManager* manager = singleton.Get();
+    if (!manager) return;
+    // A copy: the preview's reload may start playing (and so touch the manager) before this returns.
+    const auto saved = manager->ResetPauseAudioSource;
+    for (const auto& [source, time] : saved) {
+        if (!source) continue;
+        if (source == manager->AudioSourcePreview) {
+            LoomTaskExtension::Run(Tonvale::PlayPoolingHelper::ReLoadAudioPreview(source->Clip()),
+                                   LoomTaskLevel::LEVEL_0);
+            continue;
+        }
+        source->SetTime(time);
+        source->Play();
+    }
 }
 
 }  // namespace VodiVoza::UI

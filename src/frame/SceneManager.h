@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -24,12 +25,18 @@
 
 namespace engine {
 class AudioClip;
+class AudioMixer;
 class AudioSource;
 class Camera;
 class Canvas;
 class CanvasScaler;
 class GameObject;
 }  // namespace engine
+
+namespace Tonvale::UI {
+class ControlLoading;
+enum class LoadingType : int32_t;
+}  // namespace Tonvale::UI
 
 namespace VodiVoza::UI {
 
@@ -88,6 +95,82 @@ public:
     // The quit question of the home scene.
     static engine::Task<void> CloseGameAsync();
 
+    // ---- Sound: BGM and preview ----
+
+    // Pauses the preview; restarts the BGM with the clip at `path` unless that path already plays.
+    static void PlayBGM(const std::string& path);
+    // The same with a clip; a clip named as the last BGM is never restarted, even when stopped.
+    static void PlayBGMClip(std::shared_ptr<engine::AudioClip> clip);
+    // The built-in clip at `path`; null, with an error line, when there is none.
+    static std::shared_ptr<engine::AudioClip> GetClipBGM(const std::string& path);
+    // Moves the BGM volume linearly to `value` over `delay` seconds and ends after them.
+    static engine::Task<void> SetBgmFade(float value, float delay);
+    static void InitBGMTime();
+    static void SetBgmPause(bool pause);
+    static bool GetBGMState();
+    static bool IsBGMPlaying();
+    // Pauses the BGM and loops `audioClip` on the preview source from its start.
+    static void PlayPreview(std::shared_ptr<engine::AudioClip> audioClip);
+    static void SetPreviewPause(bool pause);
+    static bool IsPreviewPlaying();
+    // Downloads the track audio and plays it as the preview; with `pause`, or when the download fails,
+    // the preview source is left without a clip.
+    static engine::Task<void> LoadTrackAudio(std::string filename, bool pause);
+
+    // ---- Sound: pooled effects ----
+    // The effects that read "Sfx" play nothing while it is 0.
+
+    // One-shot on the next pool source; `startTime` applies when it lies inside the clip.
+    static void PlaySfx(const std::string& path, float pitch = 1.0f, float startTime = 0.0f);
+    // PlaySfx, unless the same path started less than DuplicateSfxTimeMuliply of its length ago.
+    static void PlaySfxNotDuplicate(const std::string& path, float pitch = 1.0f, float startTime = 0.0f);
+    static void PlaySfxInstant(std::shared_ptr<engine::AudioClip> audioClip);
+    // Loads the clip afresh; it is not cached.
+    static void PlaySfxInstant(const std::string& path);
+    // Plays the cached clip of `path` and ends `random` seconds before it has played out.
+    static engine::Task<void> PlaySfxAsync(std::string path, float pitch = 1.0f, float random = 0.0f);
+    // Plays the clip and ends once the pool's current source has played it out.
+    static engine::Task<void> PlaySfxAsync(std::shared_ptr<engine::AudioClip> audioClip, float pitch = 1.0f);
+    // At volume 1, whatever the setting; the source keeps its pitch.
+    static void PlayAudioClip(std::shared_ptr<engine::AudioClip> clip);
+    // At volume 1, and only for a path already in the cache.
+    static void PlayCharming(const std::string& path);
+    static void StopAllSfx();
+    // Stops every pool source playing a clip of the same name as the clip of `path`.
+    static void StopSfx(const std::string& path);
+    static engine::AudioSource* GetAudioSourceSfx();
+    static void UpdateSfxAudioSourceIndex();
+    // The cached clip of `path`, or the clip loaded now and cached (empty when there is none).
+    static std::shared_ptr<engine::AudioClip> GetCilp(const std::string& path);
+    // The clip cache itself; empty without a manager.
+    static std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>>& GetSfxsPool();
+
+    // ---- Sound: looping effect ----
+
+    static void PlaySfxLoop(const std::string& path, float pitch = 1.0f);
+    static void SetSfxLoopPause(bool pause);
+    static bool IsSfxLoopPlaying();
+    // The cache key of the loop's clip; "" without a clip or for a clip not in the cache.
+    static std::string GetSfxLoopPath();
+
+    // ---- Sound: recovery of a stalled audio clock ----
+
+    // Watches the audio clock for half a second of frames and resets the output when it stood still.
+    engine::Task<void> CheckDspTimeAsync();
+    // Saves what plays, restarts the output with its own configuration and resumes what was saved.
+    void ResetAudioSetting();
+    // Saves the BGM, preview and loop sources that play, with their positions, and stops all sound.
+    static void AllPlayingSoundPause();
+    // Resumes what AllPlayingSoundPause saved; the preview is reloaded and replayed from its start.
+    static void ReplayResetPauseAudio();
+
+    // Fraction of a clip's length during which the same path may not start again.
+    static constexpr float DuplicateSfxTimeMuliply = 0.3f;
+    // How far the audio clock must move for the output to count as working.
+    static constexpr float DspTimeAdvance = 0.01f;
+    // Frame time within which it must move.
+    static constexpr float DspTimeCheckSeconds = 0.5f;
+
     // ---- Helpers ----
 
     // The class name without every "Scene", its first character lower-cased: SceneInit gives "init".
@@ -124,6 +207,9 @@ public:
     static inline bool IsCanCheckDspTime = false;
     static inline int32_t lane = 0;
 
+    // Shows (nested) or hides the manager's loading overlay; nothing without a manager or overlay.
+    static void SetLoading(bool onOff, Tonvale::UI::LoadingType type, bool force = false);
+
     // Back to the state before the manager was created.
     static void Reset();
 
@@ -136,6 +222,7 @@ public:
     engine::Ref<engine::Camera> UICam;
     engine::Ref<engine::Canvas> UICan;
     engine::Ref<engine::CanvasScaler> Scaler;
+    engine::Ref<Tonvale::UI::ControlLoading> ControlLoading;
     bool isApplicationPaused = false;
 
     std::string prevBgm;
@@ -144,8 +231,12 @@ public:
     int32_t audioSourceIndex = 0;
     std::vector<engine::Ref<engine::AudioSource>> AudioSourceSfxs;
     engine::Ref<engine::AudioSource> AudioSourceSfxLoop;
+    // The engine's mixer is one static output, so the template has nothing to set here.
+    engine::AudioMixer* AudioMixer = nullptr;
     std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> sfxs;
     std::vector<std::string> lastSfxPathDuplicateList;
+    // Sources saved while the output is reset, with their positions, in the order they were saved.
+    std::vector<std::pair<engine::Ref<engine::AudioSource>, float>> ResetPauseAudioSource;
 
 protected:
     void Awake() override;

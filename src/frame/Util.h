@@ -12,6 +12,16 @@ public:
     static inline float convertedWidth = 0.0f;
     static inline float convertedHeight = 0.0f;
 
+    // The reference canvas: phones and tablets, and PC builds.
+    static constexpr int32_t MobileDefaultWidth = 1280;
+    static constexpr int32_t MobileDefaultHeight = 720;
+    static constexpr int32_t PcDefaultWidth = 1920;
+    static constexpr int32_t PcDefaultHeight = 1080;
+    static constexpr float DefalutRatio = 1.77f;
+    // A PC build; nothing sets it in this client.
+    static inline bool isPC = false;
+    static bool IsPC() { return isPC; }
+
     // Class of a change of scroll speed (× 1000): 0 none; 1, 2, 3 up by at most 100, at most 200, more;
     // 4, 5, 6 down by the same steps.
     static int32_t GetSpeedChangeGradeSection(int32_t d) {
@@ -20,7 +30,10 @@ public:
         return d >= -100 ? 4 : d >= -200 ? 5 : 6;
     }
 
-    static void Reset() { originalWidth = originalHeight = convertedWidth = convertedHeight = 0.0f; }
+    static void Reset() {
+        originalWidth = originalHeight = convertedWidth = convertedHeight = 0.0f;
+        isPC = false;
+    }
 };
 
 }  // namespace Tonvale

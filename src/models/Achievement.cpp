@@ -5,11 +5,11 @@
 namespace Tonvale::Models {
 
 Achievement::Achievement(const JsonReader& node)
-    : AchievementID(node.Long("pk")),
-      AchievementKey(node.Text("key")),
-      AchievementName(node.Text("achievementName")),
-      Current(node.Long("current")),
-      Goal(node.Long("goal")),
-      RewardItems(node.List<RewardItem>("itemRewards")) {}
+    : AchievementID(node.LongOr("pk")),
+      AchievementKey(node.TextOr("key")),
+      AchievementName(node.TextOr("achievementName")),
+      Current(node.LongOr("current")),
+      Goal(node.LongOr("goal")),
+      RewardItems(node.OptionalRecords<RewardItem>("itemRewards")) {}
 
 }  // namespace Tonvale::Models

@@ -8,10 +8,10 @@ namespace Tonvale::Models {
 AdPlayRotationSong::AdPlayRotationSong() : EndDate(engine::Clock::UtcNow()) {}
 
 AdPlayRotationSong::AdPlayRotationSong(const JsonReader& node)
-    : DefaultTrackIds(node.LongList("defaultTrackIds")),
-      NewTrackIds(node.LongList("newTrackIds")),
-      MiddleTrackIds(node.LongList("middleTrackIds")),
-      FinalTrackIds(node.LongList("finalTrackIds")),
-      EndDate(node.Date("endDate")) {}
+    : DefaultTrackIds(node.LongListOr("defaultTrackIds")),
+      NewTrackIds(node.LongListOr("newTrackIds")),
+      MiddleTrackIds(node.LongListOr("middleTrackIds")),
+      FinalTrackIds(node.LongListOr("finalTrackIds")),
+      EndDate(node.DateOr("endDate")) {}
 
 }  // namespace Tonvale::Models

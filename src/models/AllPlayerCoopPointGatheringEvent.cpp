@@ -5,6 +5,6 @@
 namespace Tonvale::Models {
 
 AllPlayerCoopPointGatheringEvent::AllPlayerCoopPointGatheringEvent(const JsonReader& node)
-    : EventID(node.Int("pk")) {}
+    : EventID(node.IntOr("pk")) {}
 
 }  // namespace Tonvale::Models

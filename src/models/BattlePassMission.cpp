@@ -5,7 +5,7 @@
 namespace Tonvale::Models {
 
 BattlePassMission::BattlePassMission(const JsonReader& node)
-    : ID(node.Int("pk")),
-      RewardExp(node.Int("rewardEXP")) {}
+    : ID(node.IntOr("pk")),
+      RewardExp(node.IntOr("rewardEXP")) {}
 
 }  // namespace Tonvale::Models

@@ -5,11 +5,12 @@
 namespace Tonvale::Models {
 
 ChallengeRecord::ChallengeRecord(const JsonReader& node)
-    : ID(node.Long("pk")),
-      TrackID(node.Long("TrackPk")),
-      PackID(node.Long("PackPk")),
-      MapID(node.Long("MapPk")),
-      Rate(node.Long("rate")),
-      Score(node.Long("score")) {}
+    : ID(node.LongOr("pk")),
+      TrackID(node.LongOr("TrackPk")),
+      PackID(node.LongOr("PackPk")),
+      MapID(node.LongOr("MapPk")),
+      Mode(node.IntOr("mode")),
+      Rate(node.LongOr("rate")),
+      Score(node.LongOr("score")) {}
 
 }  // namespace Tonvale::Models

@@ -16,6 +16,8 @@ public:
     int64_t TrackID = 0;
     int64_t PackID = 0;
     int64_t MapID = 0;
+    // The chart's difficulty mode.
+    int32_t Mode = 0;
     int64_t Rate = 0;
     int64_t Score = 0;
 };

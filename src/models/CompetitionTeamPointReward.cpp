@@ -5,7 +5,7 @@
 namespace Tonvale::Models {
 
 CompetitionTeamPointReward::CompetitionTeamPointReward(const JsonReader& node)
-    : RequiredPoint(node.Int("requiredPoint")),
-      CompetitionTeamID(node.Int("CompetitionTeamPk")) {}
+    : RequiredPoint(node.IntOr("requiredPoint")),
+      CompetitionTeamID(node.IntOr("CompetitionTeamPk")) {}
 
 }  // namespace Tonvale::Models

@@ -5,8 +5,8 @@
 namespace Tonvale::Models {
 
 DarkAreaSeason::DarkAreaSeason(const JsonReader& node)
-    : SeasonNumber(node.Int("value")),
-      StartDateTime(node.Date("startDate").ToLocalTime()),
-      EndDateTime(node.Date("endDate").ToLocalTime()) {}
+    : SeasonNumber(node.IntOr("value")),
+      StartDateTime(node.DateOr("startDate").ToLocalTime()),
+      EndDateTime(node.DateOr("endDate").ToLocalTime()) {}
 
 }  // namespace Tonvale::Models

@@ -4,6 +4,6 @@
 
 namespace Tonvale::Models {
 
-DarkMoon::DarkMoon(const JsonReader&) {}
+DarkMoon::DarkMoon(const JsonReader& node) : SpecialMapID(node.LongOr("specialMapPk")) {}
 
 }  // namespace Tonvale::Models

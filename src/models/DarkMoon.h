@@ -10,6 +10,9 @@ class JsonReader;
 class DarkMoon {
 public:
     explicit DarkMoon(const JsonReader& node);
+
+    // The chart of the special stage.
+    int64_t SpecialMapID = 0;
 };
 
 }  // namespace Tonvale::Models

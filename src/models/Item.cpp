@@ -1,15 +1,25 @@
 #include "models/Item.h"
 
+#include "engine/Format.h"
 #include "models/JsonReader.h"
+#include "models/UserQueries.h"
 
 namespace Tonvale::Models {
 
-Item::Item(const JsonReader& node)
-    : ItemID(node.Long("pk")),
-      Key(node.Text("key")),
-      Category(node.Enum<ItemCategoryType>("category")),
-      ProvideType(node.Enum<Models::ProvideType>("provideType")),
-      RootCharacterKey(node.Text("rootCharacterKey")),
-      IsNameHiddenInTitle(node.Bool("isNameHiddenInTitle")) {}
+// Read in the server's key order, so a failure names the first bad key.
+Item::Item(const JsonReader& node) {
+    ItemID = node.Long("pk");
+    Key = node.Text("key");
+    Category = node.Enum<ItemCategoryType>("category");
+    IsHidden = node.Bool("isHidden", false);
+    Order = node.Int("order", 0);
+    State = node.Enum("state", ItemState::UNRELEASED);
+    RootCharacterKey = node.TextOrEmpty("rootCharacterKey");
+    ProvideType = node.Enum("provideType", ProvideType::ONCE);
+    IsNameHiddenInTitle = node.Bool("isNameHiddenInTitle", false);
+}
+
+std::string Item::Name() const { return UserQueries::Localized(engine::Format("item.name.{0}", Key)); }
+std::string Item::Description() const { return UserQueries::Localized(engine::Format("item.description.{0}", Key)); }
 
 }  // namespace Tonvale::Models

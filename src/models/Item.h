@@ -1,26 +1,39 @@
 #pragma once
 
 #include <cstdint>
-
 #include <string>
+
 #include "models/ItemCategoryType.h"
+#include "models/ItemState.h"
 #include "models/ProvideType.h"
 
 namespace Tonvale::Models {
 
 class JsonReader;
 
-// A catalogue item.
+// A catalogue item: anything a player can own, named by a key that joins a category word and a name
+// with a dot ("sfx.default").
 class Item {
 public:
     explicit Item(const JsonReader& node);
 
+    // The localised name and description of the key.
+    std::string Name() const;
+    std::string Description() const;
+    bool IsReleased() const { return State == ItemState::RELEASED || State == ItemState::RELEASED_ADDITIONAL_BUY; }
+
     int64_t ItemID = 0;
     std::string Key;
-    ItemCategoryType Category = ItemCategoryType();
-    Models::ProvideType ProvideType = Models::ProvideType();
-    std::string RootCharacterKey;
     bool IsNameHiddenInTitle = false;
+    int32_t Order = 0;
+    ItemState State = ItemState::UNRELEASED;
+    ItemCategoryType Category = ItemCategoryType::STAR_FRAGMENT;
+    // The root character the item belongs to; empty for none.
+    std::string RootCharacterKey;
+    bool IsHidden = false;
+    // Not sent by the server; kept for callers that count items.
+    int64_t Amount = 0;
+    Models::ProvideType ProvideType = Models::ProvideType::ONCE;
 };
 
 }  // namespace Tonvale::Models

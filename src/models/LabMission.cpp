@@ -5,7 +5,7 @@
 namespace Tonvale::Models {
 
 LabMission::LabMission(const JsonReader& node)
-    : PackID(node.Long("PackPk")),
-      Order(node.Int("order")) {}
+    : PackID(node.LongOr("PackPk")),
+      Order(node.IntOr("order")) {}
 
 }  // namespace Tonvale::Models

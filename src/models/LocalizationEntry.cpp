@@ -4,10 +4,11 @@
 
 namespace Tonvale::Models {
 
-LocalizationEntry::LocalizationEntry(const JsonReader& node)
-    : ID(node.Int("pk")),
-      Version(node.Int("version")),
-      FileName(node.Text("fileName")),
-      LocalizationEntryType(node.Enum<Models::LocalizationEntryType>("localizationEntryType")) {}
+LocalizationEntry::LocalizationEntry(const JsonReader& node) {
+    ID = node.Int("pk");
+    Version = node.Int("version");
+    FileName = node.Text("fileName");
+    LocalizationEntryType = node.Enum<Models::LocalizationEntryType>("localizationEntryType");
+}
 
 }  // namespace Tonvale::Models

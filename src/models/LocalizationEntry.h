@@ -1,15 +1,15 @@
 #pragma once
 
 #include <cstdint>
-
 #include <string>
+
 #include "models/LocalizationEntryType.h"
 
 namespace Tonvale::Models {
 
 class JsonReader;
 
-// One server text file.
+// One file of the localisation patch: the file under the content host's text folder to add or remove.
 class LocalizationEntry {
 public:
     explicit LocalizationEntry(const JsonReader& node);

@@ -1,14 +1,34 @@
 #include "models/Map.h"
 
+#include "engine/Format.h"
+#include "models/DarkMoon.h"
 #include "models/JsonReader.h"
+#include "models/UserQueries.h"
+#include "net/User.h"
 
 namespace Tonvale::Models {
 
-Map::Map(const JsonReader& node)
-    : MapID(node.Long("pk")),
-      TrackID(node.Long("TrackPk")),
-      Mode(node.Int("mode")),
-      MapFileName(node.Text("mapFileName")),
-      MapItemKey(node.Text("mapItemKey")) {}
+Map::Map(const JsonReader& node) {
+    mapID = node.Long("pk");
+    trackID = node.Long("TrackPk");
+    mapFileName = node.Text("mapFileName");
+    mode = node.Byte("mode");
+    difficulty = node.Byte("difficulty");
+    // Charts whose item key the server leaves out are unlocked by the item named after their id.
+    mapItemKey = node.OptionalText("mapItemKey").value_or(engine::Format("map.{0}", mapID));
+    isSpeedChange = node.Bool("isSpeedChange");
+    isDarkMoonChart = node.Bool("isDarkmoonChart", false);
+    state = node.Enum("state", StateType::UNRELEASED);
+}
+
+bool Map::IsRelease() const {
+    if (!isDarkMoonChart) return state == StateType::RELEASED || state == StateType::RELEASED_ADDITIONAL_BUY;
+    if (state == StateType::UNRELEASED || state == StateType::DELETED) return false;
+    if (UserQueries::GetMapUnlock(mapID)) return true;
+    const std::shared_ptr<User> user = UserQueries::CurrentUser();
+    if (!user) return false;
+    const auto isSpecial = [this](const std::shared_ptr<DarkMoon>& darkMoon) { return darkMoon && darkMoon->SpecialMapID == mapID; };
+    return isSpecial(user->DarkMoonMulti) || isSpecial(user->DarkMoonThumb);
+}
 
 }  // namespace Tonvale::Models

@@ -5,7 +5,7 @@
 namespace Tonvale::Models {
 
 Mission::Mission(const JsonReader& node)
-    : MissionID(node.Long("pk")),
-      MissionType(node.Enum<Models::MissionType>("periodType")) {}
+    : MissionID(node.LongOr("pk")),
+      MissionType(node.EnumOr<Models::MissionType>("periodType")) {}
 
 }  // namespace Tonvale::Models

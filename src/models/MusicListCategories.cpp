@@ -1,23 +1,23 @@
 #include "models/MusicListCategories.h"
 
+#include <string_view>
+
 #include "models/JsonReader.h"
 
 namespace Tonvale::Models {
 
-MusicListCategories::MusicListCategories(const JsonReader& node)
-    : Thumb(node.Child("difficulties").Child("values").LongList("thumb")),
-      Multi(node.Child("difficulties").Child("values").LongList("multi")),
-      Recommends(node.Child("recommends").TextList("values")),
-      Styles(node.Child("styles").TextList("values")),
-      Brands(node.Child("brands").TextList("values")) {}
-
-std::string_view MusicListCategories::MissingMember(const JsonReader& node) {
-    if (!node.HasObject("difficulties")) return "difficulties";
-    if (!node.Child("difficulties").HasObject("values")) return "difficulties.values";
-    for (const std::string_view key : {"recommends", "styles", "brands"}) {
-        if (!node.HasObject(key)) return key;
-    }
-    return {};
+MusicListCategories::MusicListCategories(const JsonReader& node) {
+    const JsonReader difficulties = node.RequiredChild("difficulties");
+    const JsonReader values = JsonReader::Scoped("difficulties", [&] { return difficulties.RequiredChild("values"); });
+    thumb = JsonReader::Scoped("difficulties.values", [&] { return values.LongList("thumb"); });
+    multi = JsonReader::Scoped("difficulties.values", [&] { return values.LongList("multi"); });
+    const auto texts = [&](std::string_view key) {
+        const JsonReader child = node.RequiredChild(key);
+        return JsonReader::Scoped(key, [&] { return child.TextList("values"); });
+    };
+    recommends = texts("recommends");
+    styles = texts("styles");
+    brands = texts("brands");
 }
 
 }  // namespace Tonvale::Models

@@ -2,27 +2,29 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Tonvale::Models {
 
 class JsonReader;
 
-// The song list's difficulty levels and filters.
+// The song list's difficulty levels and filters. Every object on the paths to the lists is required.
 class MusicListCategories {
 public:
-    MusicListCategories() = default;
     explicit MusicListCategories(const JsonReader& node);
 
-    // The first object on the paths that the node lacks; empty when it has them all.
-    static std::string_view MissingMember(const JsonReader& node);
+    const std::vector<int64_t>& Thumb() const { return thumb; }
+    const std::vector<int64_t>& Multi() const { return multi; }
+    const std::vector<std::string>& Recommends() const { return recommends; }
+    const std::vector<std::string>& Styles() const { return styles; }
+    const std::vector<std::string>& Brands() const { return brands; }
 
-    std::vector<int64_t> Thumb;
-    std::vector<int64_t> Multi;
-    std::vector<std::string> Recommends;
-    std::vector<std::string> Styles;
-    std::vector<std::string> Brands;
+private:
+    std::vector<int64_t> thumb;
+    std::vector<int64_t> multi;
+    std::vector<std::string> recommends;
+    std::vector<std::string> styles;
+    std::vector<std::string> brands;
 };
 
 }  // namespace Tonvale::Models

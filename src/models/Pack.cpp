@@ -1,27 +1,26 @@
 #include "models/Pack.h"
 
 #include "models/JsonReader.h"
+#include "models/UserQueries.h"
 
 namespace Tonvale::Models {
 
-namespace {
-
-std::string LabelColor(const JsonReader& node) {
-    std::string color = node.Text("packLabelColor");
-    return color.empty() ? std::string("#FFFFFF") : color;
+Pack::Pack(const JsonReader& node) {
+    PackID = node.Long("pk");
+    packTitle = node.Text("title");
+    PackItemKey = node.OptionalText("packItemKey");
+    State = node.Enum<StateType>("state");
+    PackCategory = node.Enum("category", PackCategory::NORMAL);
+    Order = node.Long("order");
+    PackLabelColor = node.TextOrEmpty("packLabelColor");
+    if (PackLabelColor.empty()) PackLabelColor = "#FFFFFF";
+    PackFilterCategory = node.Text("packCategory");
+    ReleaseDate = node.Date("releaseDate");
+    IconAtlasPositionID = node.Int("iconAtlasPositionID", 1);
 }
 
-}  // namespace
-
-Pack::Pack(const JsonReader& node)
-    : PackID(node.Long("pk")),
-      packTitle(node.Text("title")),
-      PackItemKey(node.Text("packItemKey")),
-      State(node.Enum("state", StateType::UNRELEASED)),
-      Order(node.Long("order")),
-      PackLabelColor(LabelColor(node)),
-      PackFilterCategory(node.Text("packCategory")),
-      ReleaseDate(node.Date("releaseDate")),
-      IconAtlasPositionID(node.Int("iconAtlasPositionID", 1)) {}
+std::string Pack::Title() const {
+    return PackCategory == PackCategory::SUBSCRIPTION ? UserQueries::Localized("word.membershippack") : packTitle;
+}
 
 }  // namespace Tonvale::Models

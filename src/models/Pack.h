@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/DateTime.h"
+#include "models/PackCategory.h"
 
 namespace Tonvale::Models {
 
@@ -16,14 +18,23 @@ public:
 
     explicit Pack(const JsonReader& node);
 
+    // The membership pack's localised word for a SUBSCRIPTION pack, else the stored title.
+    std::string Title() const;
+    bool IsReleased() const { return State == StateType::RELEASED || State == StateType::ONLY_PLAYLIST; }
+
     int64_t PackID = 0;
+    // The stored title; callers use Title().
     std::string packTitle;
-    std::string PackItemKey;
+    // No text when the server sends none.
+    std::optional<std::string> PackItemKey;
     StateType State = StateType::UNRELEASED;
+    Models::PackCategory PackCategory = Models::PackCategory::NORMAL;
+    // The pack's filter category.
+    std::string PackFilterCategory;
+    // Display order.
     int64_t Order = 0;
     // HTML colour text of the pack's label.
     std::string PackLabelColor;
-    std::string PackFilterCategory;
     engine::DateTime ReleaseDate;
     // The pack's cell in the pack icon atlas, from 1.
     int32_t IconAtlasPositionID = 1;

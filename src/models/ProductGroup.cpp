@@ -1,9 +1,23 @@
 #include "models/ProductGroup.h"
 
+#include "engine/Clock.h"
 #include "models/JsonReader.h"
 
 namespace Tonvale::Models {
 
-ProductGroup::ProductGroup(const JsonReader&) {}
+ProductGroup::ProductGroup(const JsonReader& node) {
+    ProductGroupID = node.Int("pk");
+    Key = node.Text("key");
+    IsTimeLimited = node.Bool("isTimeLimited");
+    if (!IsTimeLimited) return;
+    OpenDate = node.Date("openDate");
+    CloseDate = node.Date("closeDate");
+}
+
+bool ProductGroup::IsReleased() const {
+    if (!IsTimeLimited) return true;
+    const engine::DateTime now = engine::Clock::UtcNow();
+    return !(now < OpenDate) && !(now > CloseDate);
+}
 
 }  // namespace Tonvale::Models

@@ -4,6 +4,11 @@
 
 namespace Tonvale::Models {
 
-RandomBoxPercentage::RandomBoxPercentage(const JsonReader&) {}
+RandomBoxPercentage::RandomBoxPercentage(const JsonReader& node) {
+    AppearProportion = node.Float("appearProportion");
+    AppearItemKey = node.Text("appearItemKey");
+    Value = node.Long("value");
+    ItemID = node.Long("ItemPk");
+}
 
 }  // namespace Tonvale::Models

@@ -1,15 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Tonvale::Models {
 
 class JsonReader;
 
-// The odds of a random box. Stored whole; its fields come with the rest of the game data records.
+// One possible content of a random box item.
 class RandomBoxPercentage {
 public:
     explicit RandomBoxPercentage(const JsonReader& node);
+
+    float AppearProportion = 0.0f;
+    std::string AppearItemKey;
+    int64_t Value = 0;
+    // The box item.
+    int64_t ItemID = 0;
 };
 
 }  // namespace Tonvale::Models

@@ -4,6 +4,10 @@
 
 namespace Tonvale::Models {
 
-RandomProductPercentage::RandomProductPercentage(const JsonReader&) {}
+RandomProductPercentage::RandomProductPercentage(const JsonReader& node) {
+    ProductID = node.Long("ProductPk");
+    AppearProportion = node.Int("appearProportion");
+    Amount = node.Int("value");
+}
 
 }  // namespace Tonvale::Models

@@ -6,10 +6,14 @@ namespace Tonvale::Models {
 
 class JsonReader;
 
-// The odds of a random product. Stored whole; its fields come with the rest of the game data records.
+// One entry of a random product's draw.
 class RandomProductPercentage {
 public:
     explicit RandomProductPercentage(const JsonReader& node);
+
+    int64_t ProductID = 0;
+    int32_t AppearProportion = 0;
+    int32_t Amount = 0;
 };
 
 }  // namespace Tonvale::Models

@@ -5,6 +5,6 @@
 namespace Tonvale::Models {
 
 RankingTeamCompetitionEvent::RankingTeamCompetitionEvent(const JsonReader& node)
-    : NickName(node.Text("nickname")), Point(node.Long("point")) {}
+    : NickName(node.TextOr("nickname")), Point(node.LongOr("point")) {}
 
 }  // namespace Tonvale::Models

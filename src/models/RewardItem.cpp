@@ -1,12 +1,76 @@
 #include "models/RewardItem.h"
 
+#include <utility>
+
 #include "models/JsonReader.h"
 
 namespace Tonvale::Models {
 
-RewardItem::RewardItem(std::string key, int64_t value) : Key(std::move(key)), Value(value) {}
+namespace {
 
-RewardItem::RewardItem(const JsonReader& node)
-    : Key(node.Text("key")), Value(node.Long("value")), Category(node.Enum("showMethod", RewardCategory::NONE)) {}
+struct CategoryWord {
+    std::string_view word;
+    RewardCategory category;
+};
+
+constexpr CategoryWord categoryWords[] = {
+    {"icon", RewardCategory::ICON},
+    {"iconborder", RewardCategory::ICONBORDER},
+    {"background", RewardCategory::BACKGROUND},
+    {"title", RewardCategory::TITLE},
+    {"playnote", RewardCategory::PLAYSKIN},
+    {"playbackground", RewardCategory::PLAYSKIN},
+    {"playscouter", RewardCategory::PLAYSKIN},
+    {"playcombojudge", RewardCategory::PLAYSKIN},
+    {"playgear", RewardCategory::PLAYSKIN},
+    {"playpulseeffect", RewardCategory::PLAYSKIN},
+    {"playoffsetsign", RewardCategory::PLAYSKIN},
+    {"playspeedchangemarker", RewardCategory::PLAYSKIN},
+    {"playhiteffect", RewardCategory::PLAYSKIN},
+    {"pack", RewardCategory::PACK},
+    {"character", RewardCategory::CHARACTER},
+    {"story", RewardCategory::STORY},
+    {"constellation", RewardCategory::STORY},
+    {"track", RewardCategory::TRACK},
+    {"playdeco", RewardCategory::PLAYDECO},
+    {"map", RewardCategory::MAP},
+    {"sfx", RewardCategory::PLAY_SE},
+    {"rootcharacter", RewardCategory::ROOTCHARACTER},
+    {"taskeventgauge", RewardCategory::TASKEVENT_GAUGE},
+    {"battlepassexp", RewardCategory::BATTLEPASS_EXP},
+    {"cosmicticket", RewardCategory::VOVIRE_TICKET},
+    {"characterpiece", RewardCategory::CHARACTER_PIECE},
+    {"rootcharacterpiece", RewardCategory::ROOTCHARACTER_PIECE},
+    {"missionclearticket", RewardCategory::MISSIONCLEARTICKET},
+    {"battlepassroyalticket", RewardCategory::BATTLEPASS_ROYALTICKET},
+    {"album", RewardCategory::ALBUM},
+    {"skin", RewardCategory::NOTSHOW},
+};
+
+}  // namespace
+
+RewardCategory RewardItem::CategoryFromKey(std::string_view key) {
+    const std::string_view word = key.substr(0, key.find('.'));
+    std::string lower(word);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    for (const CategoryWord& entry : categoryWords) {
+        if (entry.word == lower) return entry.category;
+    }
+    return RewardCategory::OTHER;
+}
+
+RewardItem::RewardItem(std::string key, int64_t value) : Value(value), ItemAmount(value), key(std::move(key)) {
+    SetCategory(this->key);
+}
+
+RewardItem::RewardItem(const JsonReader& node) {
+    key = node.Text("key");
+    Value = node.Long("value");
+    Category = node.Enum("showMethod", RewardCategory::NONE);
+    ItemAmount = Models::ItemAmount(Value);
+    if (!node.Contains("showMethod")) SetCategory(key);
+}
 
 }  // namespace Tonvale::Models

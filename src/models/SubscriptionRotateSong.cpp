@@ -5,6 +5,6 @@
 namespace Tonvale::Models {
 
 SubscriptionRotateSong::SubscriptionRotateSong(const JsonReader& node)
-    : BasicTrackIDs(node.LongList("basic")), VovireTrackIDs(node.LongList("vovire")) {}
+    : BasicTrackIDs(node.LongListOr("basic")), VovireTrackIDs(node.LongListOr("vovire")) {}
 
 }  // namespace Tonvale::Models

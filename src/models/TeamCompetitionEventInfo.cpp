@@ -6,8 +6,8 @@
 namespace Tonvale::Models {
 
 TeamCompetitionEventInfo::TeamCompetitionEventInfo(const JsonReader& node)
-    : UserCompetitionTeamMissions(node.List<UserCompetitionTeamMission>("userCompetitionTeamMissions")),
-      UserCompetitionTeamPointRewards(node.List<UserCompetitionTeamPointReward>("userCompetitionTeamPointRewards")),
+    : UserCompetitionTeamMissions(node.OptionalRecords<UserCompetitionTeamMission>("userCompetitionTeamMissions")),
+      UserCompetitionTeamPointRewards(node.OptionalRecords<UserCompetitionTeamPointReward>("userCompetitionTeamPointRewards")),
       LastUpdateTime(engine::Clock::UtcNow()) {}
 
 }  // namespace Tonvale::Models

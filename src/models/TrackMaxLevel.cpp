@@ -4,7 +4,9 @@
 
 namespace Tonvale::Models {
 
-TrackMaxLevel::TrackMaxLevel(const JsonReader& node)
-    : ThumbMaxLevel(node.Int("thumb")), MultiFingerMaxLevel(node.Int("multi")) {}
+TrackMaxLevel::TrackMaxLevel(const JsonReader& node) {
+    thumbMaxLevel = node.Int("thumb");
+    multiFingerMaxLevel = node.Int("multi");
+}
 
 }  // namespace Tonvale::Models

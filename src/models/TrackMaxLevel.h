@@ -9,11 +9,14 @@ class JsonReader;
 // The top chart level of each play style.
 class TrackMaxLevel {
 public:
-    TrackMaxLevel() = default;
     explicit TrackMaxLevel(const JsonReader& node);
 
-    int32_t ThumbMaxLevel = 0;
-    int32_t MultiFingerMaxLevel = 0;
+    int32_t ThumbMaxLevel() const { return thumbMaxLevel; }
+    int32_t MultiFingerMaxLevel() const { return multiFingerMaxLevel; }
+
+private:
+    int32_t thumbMaxLevel = 0;
+    int32_t multiFingerMaxLevel = 0;
 };
 
 }  // namespace Tonvale::Models

@@ -5,6 +5,6 @@
 namespace Tonvale::Models {
 
 UserAlbum::UserAlbum(const JsonReader& node)
-    : AlbumID(node.Int("AlbumPk")) {}
+    : AlbumID(node.IntOr("AlbumPk")) {}
 
 }  // namespace Tonvale::Models

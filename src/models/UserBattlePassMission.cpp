@@ -5,8 +5,8 @@
 namespace Tonvale::Models {
 
 UserBattlePassMission::UserBattlePassMission(const JsonReader& node)
-    : ID(node.Int("pk")),
-      State(node.Enum<BattlePassUserMissionState>("state")),
-      BattlePassMissionID(node.Int("BattlePassMissionPk")) {}
+    : ID(node.IntOr("pk")),
+      State(node.EnumOr<BattlePassUserMissionState>("state")),
+      BattlePassMissionID(node.IntOr("BattlePassMissionPk")) {}
 
 }  // namespace Tonvale::Models

@@ -5,6 +5,6 @@
 namespace Tonvale::Models {
 
 UserBattlePassRewardItem::UserBattlePassRewardItem(const JsonReader& node)
-    : ID(node.Int("pk")) {}
+    : ID(node.IntOr("pk")) {}
 
 }  // namespace Tonvale::Models

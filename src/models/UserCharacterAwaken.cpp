@@ -5,9 +5,9 @@
 namespace Tonvale::Models {
 
 UserCharacterAwaken::UserCharacterAwaken(const JsonReader& node)
-    : ID(node.Long("pk")),
-      AwakenNum(node.Int("awakenNum")),
-      CharacterAwakenID(node.Long("CharacterAwakenPk")),
-      CurrentExp(node.Long("currentExp")) {}
+    : ID(node.LongOr("pk")),
+      AwakenNum(node.IntOr("awakenNum")),
+      CharacterAwakenID(node.LongOr("CharacterAwakenPk")),
+      CurrentExp(node.LongOr("currentExp")) {}
 
 }  // namespace Tonvale::Models

@@ -5,6 +5,6 @@
 namespace Tonvale::Models {
 
 UserCompetitionTeamMission::UserCompetitionTeamMission(const JsonReader& node)
-    : CompetitionTeamMissionID(node.Int("CompetitionTeamMissionPk")) {}
+    : CompetitionTeamMissionID(node.IntOr("CompetitionTeamMissionPk")) {}
 
 }  // namespace Tonvale::Models

@@ -5,6 +5,6 @@
 namespace Tonvale::Models {
 
 UserCompetitionTeamPointReward::UserCompetitionTeamPointReward(const JsonReader& node)
-    : CompetitionTeamPointRewardID(node.Int("CompetitionTeamPointRewardPk")) {}
+    : CompetitionTeamPointRewardID(node.IntOr("CompetitionTeamPointRewardPk")) {}
 
 }  // namespace Tonvale::Models

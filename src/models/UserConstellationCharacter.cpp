@@ -5,10 +5,10 @@
 namespace Tonvale::Models {
 
 UserConstellationCharacter::UserConstellationCharacter(const JsonReader& node)
-    : ID(node.Long("pk")),
-      CharacterKey(node.Text("characterKey")),
-      CurrentAwaken(node.Int("currentAwaken")),
-      CurrentReverse(node.Int("currentReverse")),
-      ConstellationCharacterID(node.Long("ConstellCharacterPk")) {}
+    : ID(node.LongOr("pk")),
+      CharacterKey(node.TextOr("characterKey")),
+      CurrentAwaken(node.IntOr("currentAwaken")),
+      CurrentReverse(node.IntOr("currentReverse")),
+      ConstellationCharacterID(node.LongOr("ConstellCharacterPk")) {}
 
 }  // namespace Tonvale::Models

@@ -6,16 +6,17 @@
 namespace Tonvale::Models {
 
 UserItem::UserItem(const JsonReader& node) {
-    if (!node.Has("pk")) return;
+    if (!node.Contains("pk")) return;
     UserItemID = node.Long("pk");
+    if (UserItemID < 0) return;
     Amount = node.Long("amount");
-    ItemID = node.ForeignKey("ItemPk");
-    RenewedDate = node.Long("renewedDate");
-    State = node.Enum("state", UserItemState::RELEASED);
-    if (State == UserItemState::RELEASED_PERIODIC) {
-        StartDate = node.Date("startDate", engine::Clock::UtcNow());
-        EndDate = node.Date("endDate");
-    }
+    ItemID = node.Long("ItemPk");
+    RenewedDate = node.Long("renewedDate", 0);
+    if (!node.Contains("state")) return;
+    State = node.Enum<UserItemState>("state");
+    if (State != UserItemState::RELEASED_PERIODIC) return;
+    StartDate = node.Date("startDate", engine::Clock::UtcNow());
+    EndDate = node.Date("endDate");
 }
 
 }  // namespace Tonvale::Models

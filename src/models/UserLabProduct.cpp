@@ -5,7 +5,7 @@
 namespace Tonvale::Models {
 
 UserLabProduct::UserLabProduct(const JsonReader& node)
-    : UserLabProductID(node.Long("pk")),
-      LabProductID(node.Long("LabProductPk")) {}
+    : UserLabProductID(node.LongOr("pk")),
+      LabProductID(node.LongOr("LabProductPk")) {}
 
 }  // namespace Tonvale::Models

@@ -5,10 +5,10 @@
 namespace Tonvale::Models {
 
 UserMembershipRecord::UserMembershipRecord(const JsonReader& node)
-    : ID(node.Long("pk")),
-      MembershipType(node.Enum<Models::MembershipType>("membershipType")),
-      StartDate(node.Date("startDate")),
-      ExpireDate(node.Date("expireDate")),
-      RemainingTime(node.Double("remainingTime")) {}
+    : ID(node.LongOr("pk")),
+      MembershipType(node.EnumOr<Models::MembershipType>("membershipType")),
+      StartDate(node.DateOr("startDate")),
+      ExpireDate(node.DateOr("expireDate")),
+      RemainingTime(node.DoubleOr("remainingTime")) {}
 
 }  // namespace Tonvale::Models

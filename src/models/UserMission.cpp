@@ -5,10 +5,10 @@
 namespace Tonvale::Models {
 
 UserMission::UserMission(const JsonReader& node)
-    : UserMissionID(node.Long("pk")),
-      MissionID(node.Long("MissionPk")),
-      MissionType(node.Enum<Models::MissionType>("periodType")),
-      MissionState(node.Enum<RewardState>("state")),
-      RemainingTime(node.Double("remainingTime")) {}
+    : UserMissionID(node.LongOr("pk")),
+      MissionID(node.LongOr("MissionPk")),
+      MissionType(node.EnumOr<Models::MissionType>("periodType")),
+      MissionState(node.EnumOr<RewardState>("state")),
+      RemainingTime(node.DoubleOr("remainingTime")) {}
 
 }  // namespace Tonvale::Models

@@ -5,7 +5,7 @@
 namespace Tonvale::Models {
 
 UserPerformerHurdleMission::UserPerformerHurdleMission(const JsonReader& node)
-    : ID(node.Long("pk")),
-      State(node.Enum<PerformerHurdleMissionState>("state")) {}
+    : ID(node.LongOr("pk")),
+      State(node.EnumOr<PerformerHurdleMissionState>("state")) {}
 
 }  // namespace Tonvale::Models

@@ -4,9 +4,10 @@
 
 namespace Tonvale::Models {
 
-UserProduct::UserProduct(const JsonReader& node)
-    : ProductID(node.Long("ProductPk")),
-      BuyCount(node.Long("buyCount")),
-      PeriodicBuyCount(node.Long("periodicBuyCount")) {}
+UserProduct::UserProduct(const JsonReader& node) {
+    productID = node.Long("ProductPk");
+    buyCount = node.Long("buyCount");
+    periodicBuyCount = node.Long("periodicBuyCount");
+}
 
 }  // namespace Tonvale::Models

@@ -6,14 +6,14 @@ namespace Tonvale::Models {
 
 UserProfile::UserProfile(const JsonReader& node)
     : UserProfileBase(node),
-      UnreceivedAchievementRewardCount(node.Long("unreceivedAchievementRewardCount")),
-      OnResearchLabProductPkOrZero(node.Long("onResearchLabProductPkOrZero")),
-      OnResearchLabMissionPkOrZero(node.Long("onResearchLabMissionPkOrZero")),
-      OnProgressZoveStagePkOrZero(node.Long("onProgressZoveStagePkOrZero")),
-      VeziraDovovaBuyCount(node.Long("veziraDovovaBuyCount")),
-      DarkAreaPlayCount(node.Int("dayDarkAreaPlayCount")),
-      DarkAreaPlayDate(node.Long("dayDarkAreaPlayDate")),
-      EventPoint(node.Int("point")) {}
+      UnreceivedAchievementRewardCount(node.LongOr("unreceivedAchievementRewardCount")),
+      OnResearchLabProductPkOrZero(node.LongOr("onResearchLabProductPkOrZero")),
+      OnResearchLabMissionPkOrZero(node.LongOr("onResearchLabMissionPkOrZero")),
+      OnProgressZoveStagePkOrZero(node.LongOr("onProgressZoveStagePkOrZero")),
+      VeziraDovovaBuyCount(node.LongOr("veziraDovovaBuyCount")),
+      DarkAreaPlayCount(node.IntOr("dayDarkAreaPlayCount")),
+      DarkAreaPlayDate(node.LongOr("dayDarkAreaPlayDate")),
+      EventPoint(node.IntOr("point")) {}
 
 UserProfile::UserProfile(int64_t userID, std::string nickname, std::string iconKey, std::string titleKey,
                          std::string iconBorderKey, std::string backgroundKey, std::string characterSkinKey)

@@ -5,23 +5,23 @@
 namespace Tonvale::Models {
 
 UserProfileBase::UserProfileBase(const JsonReader& node)
-    : UserID(node.Long("UserPk", -1)),
-      UID(node.Int("uid", -1)),
-      Nickname(node.Text("nickname")),
-      IconKey(node.Text("iconKey")),
-      TitleKey(node.Text("titleKey")),
-      IconBorderKey(node.Text("iconBorderKey")),
-      BackgroundKey(node.Text("backgroundKey")),
-      CharacterSkinKey(node.Text("characterKey")),
-      ThumbAstralRating(node.Float("thumbAstralRating")),
-      MultiAstralRating(node.Float("multiAstralRating")),
-      DenyThumbRating(node.Bool("denyThumbRating")),
-      DenyMultiRating(node.Bool("denyMultiRating")),
-      ShowThumbRating(node.Bool("showThumbRating")),
-      ShowMultiRating(node.Bool("showMultiRating")),
-      AquaThumbLevel(node.Int("thumbAquaLevel")),
-      AquaMultiLevel(node.Int("multiAquaLevel")),
-      PerformerEXP(node.Long("performerEXP")) {}
+    : UserID(node.LongOr("UserPk", -1)),
+      UID(node.IntOr("uid", -1)),
+      Nickname(node.TextOr("nickname")),
+      IconKey(node.TextOr("iconKey")),
+      TitleKey(node.TextOr("titleKey")),
+      IconBorderKey(node.TextOr("iconBorderKey")),
+      BackgroundKey(node.TextOr("backgroundKey")),
+      CharacterSkinKey(node.TextOr("characterKey")),
+      ThumbAstralRating(node.FloatOr("thumbAstralRating")),
+      MultiAstralRating(node.FloatOr("multiAstralRating")),
+      DenyThumbRating(node.BoolOr("denyThumbRating")),
+      DenyMultiRating(node.BoolOr("denyMultiRating")),
+      ShowThumbRating(node.BoolOr("showThumbRating")),
+      ShowMultiRating(node.BoolOr("showMultiRating")),
+      AquaThumbLevel(node.IntOr("thumbAquaLevel")),
+      AquaMultiLevel(node.IntOr("multiAquaLevel")),
+      PerformerEXP(node.LongOr("performerEXP")) {}
 
 UserProfileBase::UserProfileBase(int64_t userID, std::string nickname, std::string iconKey, std::string titleKey,
                                  std::string iconBorderKey, std::string backgroundKey, std::string characterSkinKey)

@@ -5,6 +5,6 @@
 namespace Tonvale::Models {
 
 UserTaskEventReward::UserTaskEventReward(const JsonReader& node)
-    : ID(node.Int("pk")) {}
+    : ID(node.IntOr("pk")) {}
 
 }  // namespace Tonvale::Models

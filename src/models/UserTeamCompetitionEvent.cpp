@@ -5,7 +5,7 @@
 namespace Tonvale::Models {
 
 UserTeamCompetitionEvent::UserTeamCompetitionEvent(const JsonReader& node)
-    : SelectedTeamID(node.Int("selectedTeam")),
-      Point(node.Long("point")) {}
+    : SelectedTeamID(node.IntOr("selectedTeam")),
+      Point(node.LongOr("point")) {}
 
 }  // namespace Tonvale::Models

@@ -5,7 +5,7 @@
 namespace Tonvale::Models {
 
 UserTeamCompetitionEventMission::UserTeamCompetitionEventMission(const JsonReader& node)
-    : TeamCompetitionEventMissionID(node.Int("TeamCompetitionEventMissionPk")),
-      State(node.Enum<RewardState>("state")) {}
+    : TeamCompetitionEventMissionID(node.IntOr("TeamCompetitionEventMissionPk")),
+      State(node.EnumOr<RewardState>("state")) {}
 
 }  // namespace Tonvale::Models

@@ -21,8 +21,6 @@ std::string MissingRequired(const JsonReader& node) {
     if (!node.Child("darkArea").HasArray("cumulativeScorePercentageByPlayCount"))
         return "darkArea.cumulativeScorePercentageByPlayCount";
     if (!node.HasObject("musicListCategories")) return "musicListCategories";
-    const std::string_view categories = Models::MusicListCategories::MissingMember(node.Child("musicListCategories"));
-    if (!categories.empty()) return "musicListCategories." + std::string(categories);
     if (!node.Child("heart").HasObject("veziradovova")) return "heart.veziradovova";
     if (!node.HasObject("bossDifficulties")) return "bossDifficulties";
     if (!node.HasArray("darkAreaSeasons")) return "darkAreaSeasons";
@@ -56,45 +54,51 @@ std::optional<MetaData> MetaData::FromJson(const JsonReader& node, std::string* 
         if (error != nullptr) *error = "metadata lacks " + missing;
         return std::nullopt;
     }
-    return MetaData(node);
+    // The records inside fail by their own read rules; then there is no instance either.
+    try {
+        return MetaData(node);
+    } catch (const Models::RecordReadError& failure) {
+        if (error != nullptr) *error = std::string("metadata: ") + failure.what();
+        return std::nullopt;
+    }
 }
 
 // Read in the server's order; the "darkArea" object is looked up again for each of its members.
 MetaData::MetaData(const JsonReader& node)
-    : DarkAreaDrawMoneyType(node.Child("darkArea").Text("drawMoneyType")),
-      DarkAreaRedrawMoneyType(node.Child("darkArea").Text("redrawMoneyType")),
-      DarkAreaRedrawPrice(node.Child("darkArea").Long("redrawPrice")),
-      DarkAreaDrawPriceByPlayCount(node.Child("darkArea").LongList("drawPriceByPlayCount")),
-      DarkAreaDrawPriceAfterOver(node.Child("darkArea").Long("drawPriceAfterOver")),
-      DarkAreaSeasons(node.List<Models::DarkAreaSeason>("darkAreaSeasons")),
-      AstralThreshold(node.Child("darkArea").Int("astralThreshold")),
-      CumulativeScorePercentageByPlayCount(node.Child("darkArea").IntList("cumulativeScorePercentageByPlayCount")),
-      CumulativeScorePercentageAfterOver(node.Child("darkArea").Int("cumulativeScorePercentageAfterOver")),
-      CumulativeScorePercentageThreshold(node.Child("darkArea").Int("cumulativeScorePercentageThreshold")),
-      ChangeNicknameCost(node.Long("nicknameChangeFragmentCost")),
-      LinkedMelodyPrice(node.Long("linkedMelodyPrice")),
+    : DarkAreaDrawMoneyType(node.Child("darkArea").TextOr("drawMoneyType")),
+      DarkAreaRedrawMoneyType(node.Child("darkArea").TextOr("redrawMoneyType")),
+      DarkAreaRedrawPrice(node.Child("darkArea").LongOr("redrawPrice")),
+      DarkAreaDrawPriceByPlayCount(node.Child("darkArea").LongListOr("drawPriceByPlayCount")),
+      DarkAreaDrawPriceAfterOver(node.Child("darkArea").LongOr("drawPriceAfterOver")),
+      DarkAreaSeasons(node.OptionalRecords<Models::DarkAreaSeason>("darkAreaSeasons")),
+      AstralThreshold(node.Child("darkArea").IntOr("astralThreshold")),
+      CumulativeScorePercentageByPlayCount(node.Child("darkArea").IntListOr("cumulativeScorePercentageByPlayCount")),
+      CumulativeScorePercentageAfterOver(node.Child("darkArea").IntOr("cumulativeScorePercentageAfterOver")),
+      CumulativeScorePercentageThreshold(node.Child("darkArea").IntOr("cumulativeScorePercentageThreshold")),
+      ChangeNicknameCost(node.LongOr("nicknameChangeFragmentCost")),
+      LinkedMelodyPrice(node.LongOr("linkedMelodyPrice")),
       MusicListCategories(Models::MusicListCategories(node.Child("musicListCategories"))),
       VeziraDovova(Models::VeziraDovova(node.Child("heart").Child("veziradovova"))),
       TrackMaxLevel(Models::TrackMaxLevel(node.Child("bossDifficulties"))),
-      MaxFriendCount(node.Int("maxFriends")),
-      PlayWithFriendCostMoneyType(node.Text("friendPlayCostKey", "energy.green")),
-      PlayWithFriendCostPrice(node.Long("friendPlayCostValue", 50)),
-      IsCanNotPlayPlayWithFriend(node.Bool("isFriendPlayCheck", true)),
+      MaxFriendCount(node.IntOr("maxFriends")),
+      PlayWithFriendCostMoneyType(node.TextOr("friendPlayCostKey", "energy.green")),
+      PlayWithFriendCostPrice(node.LongOr("friendPlayCostValue", 50)),
+      IsCanNotPlayPlayWithFriend(node.BoolOr("isFriendPlayCheck", true)),
       ReziAlbumChallengeRewards(AlbumRewards(node.Child("challengeAlbumReward"))),
-      UniqueRewards(node.TextList("uniqueRewards")),
-      AdMaxCount(node.Int("adMaxCount", CONSTANTS::AdNotCheckMaxCount)),
+      UniqueRewards(node.TextListOr("uniqueRewards")),
+      AdMaxCount(node.IntOr("adMaxCount", CONSTANTS::AdNotCheckMaxCount)),
       MembershipPack(OptionalPack(node.Child("membershipPack"))),
-      AstralBoostStepLimit(node.Int("astralboostStepLimit")),
-      AprilFoolEventOpenTime(node.Date("aprilFoolEventOpenTime")),
-      AprilFoolEventCloseTime(node.Date("aprilFoolEventCloseTime")),
-      AprilFoolEventPercentage(node.Int("aprilFoolEventPercentage")),
-      DarkmoonRequiredRate(node.Long("darkmoonRequiredRate", 950000)),
-      DarkmoonRerunPurchaseCostKey(node.Text("darkmoonRerunPurchaseCostKey", "darkmooncoin")),
-      DarkmoonRerunPurchaseCostValue(node.Long("darkmoonRerunPurchaseCostValue", 100)),
-      VovireMembershipAttendanceRewardKey(node.Text("vovireMembershipAttendanceRewardKey")),
-      VovireMembershipAttendanceRewardValue(node.Long("vovireMembershipAttendanceRewardValue", 100)),
-      DarkMoonRandomPlayCostKey(node.Text("darkmoonRandomPlayCostKey", "darkmooncoin")),
-      DarkMoonRandomPlayCostValue(node.Long("darkmoonRandomPlayCostValue")) {}
+      AstralBoostStepLimit(node.IntOr("astralboostStepLimit")),
+      AprilFoolEventOpenTime(node.DateOr("aprilFoolEventOpenTime")),
+      AprilFoolEventCloseTime(node.DateOr("aprilFoolEventCloseTime")),
+      AprilFoolEventPercentage(node.IntOr("aprilFoolEventPercentage")),
+      DarkmoonRequiredRate(node.LongOr("darkmoonRequiredRate", 950000)),
+      DarkmoonRerunPurchaseCostKey(node.TextOr("darkmoonRerunPurchaseCostKey", "darkmooncoin")),
+      DarkmoonRerunPurchaseCostValue(node.LongOr("darkmoonRerunPurchaseCostValue", 100)),
+      VovireMembershipAttendanceRewardKey(node.TextOr("vovireMembershipAttendanceRewardKey")),
+      VovireMembershipAttendanceRewardValue(node.LongOr("vovireMembershipAttendanceRewardValue", 100)),
+      DarkMoonRandomPlayCostKey(node.TextOr("darkmoonRandomPlayCostKey", "darkmooncoin")),
+      DarkMoonRandomPlayCostValue(node.LongOr("darkmoonRandomPlayCostValue")) {}
 
 engine::Task<void> MetaData::LoadMetaData() {
     static constexpr const char* fileName = "metaData.json";
@@ -106,24 +110,32 @@ engine::Task<void> MetaData::LoadMetaData() {
 }
 
 bool MetaData::ReadOfflineCopy(const JsonReader& offlineCopy, std::string* error) {
+    try {
+        return LoadMembers(offlineCopy, error);
+    } catch (const Models::RecordReadError& failure) {
+        if (error != nullptr) *error = std::string("offline metadata: ") + failure.what();
+        return false;
+    }
+}
+
+bool MetaData::LoadMembers(const JsonReader& offlineCopy, std::string* error) {
     const auto fail = [&](std::string_view member) {
         if (error != nullptr) *error = "offline metadata lacks " + std::string(member);
         return false;
     };
     if (!offlineCopy.Has("nicknameChangeFragmentCost")) return fail("nicknameChangeFragmentCost");
-    ChangeNicknameCost = offlineCopy.Long("nicknameChangeFragmentCost");
+    ChangeNicknameCost = offlineCopy.LongOr("nicknameChangeFragmentCost");
     if (!offlineCopy.Has("linkedMelodyPrice")) return fail("linkedMelodyPrice");
-    LinkedMelodyPrice = offlineCopy.Long("linkedMelodyPrice");
+    LinkedMelodyPrice = offlineCopy.LongOr("linkedMelodyPrice");
     const JsonReader categories = offlineCopy.Child("musicListCategories");
-    if (!categories.IsObject() || !Models::MusicListCategories::MissingMember(categories).empty())
-        return fail("musicListCategories");
+    if (!categories.IsObject()) return fail("musicListCategories");
     MusicListCategories = Models::MusicListCategories(categories);
     if (!offlineCopy.Child("heart").HasObject("veziradovova")) return fail("heart.veziradovova");
     VeziraDovova = Models::VeziraDovova(offlineCopy.Child("heart").Child("veziradovova"));
     if (!offlineCopy.HasObject("bossDifficulties")) return fail("bossDifficulties");
     TrackMaxLevel = Models::TrackMaxLevel(offlineCopy.Child("bossDifficulties"));
     if (!offlineCopy.HasArray("darkAreaSeasons")) return fail("darkAreaSeasons");
-    DarkAreaSeasons = offlineCopy.List<Models::DarkAreaSeason>("darkAreaSeasons");
+    DarkAreaSeasons = offlineCopy.OptionalRecords<Models::DarkAreaSeason>("darkAreaSeasons");
     return true;
 }
 

@@ -27,15 +27,15 @@ public:
     // A blank instance: nothing set, none of the server defaults.
     MetaData() = default;
 
-    // Builds from the initial-info "metadata" object. Without one of the required members there is no
-    // instance, and `error` (when given) names that member.
+    // Builds from the initial-info "metadata" object. Without one of the required members, or when a
+    // record inside fails its read, there is no instance, and `error` (when given) names that member.
     static std::optional<MetaData> FromJson(const Models::JsonReader& node, std::string* error = nullptr);
 
     // Fills the six members of the offline copy from the app's "metaData.json" data file; ends in its
     // first step. Fails when the file cannot be read, deciphered or parsed, or lacks a member; the
     // members set before that keep their new values. The instance must outlive the task.
     engine::Task<void> LoadMetaData();
-    // The same from an already parsed copy: false (with `error`) at the first member missing.
+    // The same from an already parsed copy: false (with `error`) at the first member missing or failing its read.
     bool ReadOfflineCopy(const Models::JsonReader& offlineCopy, std::string* error = nullptr);
 
     // Difficulty-mode numbers: 5 and 6 are exchanged, 1 to 4 and 7 stay, anything else is 0.
@@ -80,6 +80,7 @@ public:
 
 private:
     explicit MetaData(const Models::JsonReader& node);
+    bool LoadMembers(const Models::JsonReader& offlineCopy, std::string* error);
 };
 
 }  // namespace Tonvale

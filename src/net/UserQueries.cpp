@@ -136,9 +136,9 @@ bool User::GetStoryUnlock(std::string_view packKey) const {
 bool User::GetPackUnlock(int64_t packID) const {
     const Models::Pack* pack = First(Packs, [&](const Models::Pack& p) { return p.PackID == packID; });
     if (pack == nullptr) return false;
-    const Models::Item* item = ItemOfKey(Items, pack->PackItemKey);
+    const Models::Item* item = pack->PackItemKey ? ItemOfKey(Items, *pack->PackItemKey) : nullptr;
     if (item == nullptr) {
-        Log::Error("no item for the pack : {0}", pack->PackItemKey);
+        Log::Error("no item for the pack : {0}", pack->PackItemKey.value_or(""));
         return false;
     }
     return GetItemUnlocked(item->ItemID);
@@ -147,7 +147,7 @@ bool User::GetPackUnlock(int64_t packID) const {
 bool User::GetPackUnlock(std::string_view packItemKey) const {
     const Models::Pack* pack = First(Packs, [&](const Models::Pack& p) { return p.PackItemKey == packItemKey; });
     if (pack == nullptr) return false;
-    const Models::Item* item = ItemOfKey(Items, pack->PackItemKey);
+    const Models::Item* item = ItemOfKey(Items, *pack->PackItemKey);
     return item != nullptr && GetItemUnlocked(item->ItemID);
 }
 
@@ -155,7 +155,7 @@ bool User::PackReleased(std::string_view packItemKey) const {
     const std::string lowerKey = engine::strings::ToLowerInvariant(packItemKey);
     return First(Packs, [&](const Models::Pack& pack) {
                return pack.State == Models::Pack::StateType::RELEASED &&
-                      engine::strings::ToLowerInvariant(pack.PackItemKey) == lowerKey;
+                      pack.PackItemKey && engine::strings::ToLowerInvariant(*pack.PackItemKey) == lowerKey;
            }) != nullptr;
 }
 
@@ -172,14 +172,14 @@ bool User::GetTrackUnlock(int64_t trackID) const {
 bool User::GetMapUnlock(int64_t mapID) const {
     const auto current = Global::User();
     const User& user = current ? *current : *this;
-    const Models::Map* map = First(user.Maps, [&](const Models::Map& m) { return m.MapID == mapID; });
+    const Models::Map* map = First(user.Maps, [&](const Models::Map& m) { return m.MapID() == mapID; });
     if (map == nullptr) {
         Log::Error("no such chart : {0}", mapID);
         return false;
     }
-    const Models::Item* item = ItemOfKey(user.Items, map->MapItemKey);
+    const Models::Item* item = ItemOfKey(user.Items, map->MapItemKey());
     if (item == nullptr) {
-        Log::Error("no such chart : {0}", map->MapItemKey);
+        Log::Error("no such chart : {0}", map->MapItemKey());
         return false;
     }
     return user.GetItemUnlocked(item->ItemID);
@@ -192,8 +192,8 @@ bool User::GetLabProductUnlock(int64_t labProductID) const {
 
 bool User::GetProductUnlocked(int64_t productPK) const {
     const Models::UserProduct* bought =
-        First(UserProducts, [&](const Models::UserProduct& p) { return p.ProductID == productPK; });
-    return bought != nullptr && bought->BuyCount > 0;
+        First(UserProducts, [&](const Models::UserProduct& p) { return p.ProductID() == productPK; });
+    return bought != nullptr && bought->BuyCount() > 0;
 }
 
 int64_t User::GetBestRate(int64_t mapID, bool isLunaticMode) const {

@@ -350,7 +350,12 @@ HttpClient& HttpClient::Main() {
 }
 
 void HttpClient::Reset() {
-    if (auto& main = MainSlot()) main->CancelAll();
+    auto& main = MainSlot();
+    if (!main) return;
+    main->CancelAll();
+    // A new multi handle: the kept-alive connections close, so no server waits on them.
+    if (main->multi->handle) curl_multi_cleanup(main->multi->handle);
+    main->multi->handle = curl_multi_init();
 }
 
 HttpTransfer HttpClient::Start(HttpRequest request) {

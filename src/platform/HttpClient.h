@@ -59,7 +59,7 @@ public:
 
     // The client the game uses.
     static HttpClient& Main();
-    // Cancels every transfer of the main client.
+    // Cancels every transfer of the main client and closes its kept-alive connections.
     static void Reset();
 
     // Starts a transfer now; it goes on with every frame's poll.

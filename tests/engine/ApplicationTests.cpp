@@ -42,7 +42,7 @@ TEST(Application, SystemLanguageFollowsTheLocale) {
     EXPECT_EQ(Application::SystemLanguage(), SystemLanguage::Korean);
 }
 
-TEST(Application, OpensOnlyWebAddresses) {
+TEST(Application, OpensOnlyWebAndStoreAddresses) {
     Logger::SetSink([](LogLevel, std::string_view) {});
     std::vector<std::string> opened;
     Application::SetOpenUrlHandler([&](const std::string& url) { opened.push_back(url); });
@@ -54,13 +54,14 @@ TEST(Application, OpensOnlyWebAddresses) {
         {"https://example.com/store", true}, {"HTTP://example.com", true},
         {"file:///etc/passwd", false},       {"javascript:alert(1)", false},
         {"https:example.com", false},        {"https://example.com/\nrm", false},
-        {"", false},
+        {"", false},                         {"market://details?id=com.example", true},
+        {"market:details", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(Application::OpenURL(c.url), c.allowed);
     }
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/store", "HTTP://example.com"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/store", "HTTP://example.com", "market://details?id=com.example"}));
 }
 
 TEST(Application, FoldersPlatformAndDeviceIdentifier) {

@@ -44,7 +44,9 @@ protected:
     void SetUp() override {
         packaged = tests::TestFolders::Root() + "/packaged";
         engine::Application::SetDataFolders(tests::TestFolders::Persistent(), tests::TestFolders::Cache(), packaged);
-        engine::Logger::SetSink([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+        engine::Logger::SetSink([this](engine::LogLevel level, std::string_view line) {
+            if (level != engine::LogLevel::Trace) logLines.emplace_back(line);
+        });
     }
 
     static void Write(const std::string& path, const std::string& text) {
@@ -52,7 +54,7 @@ protected:
     }
 
     std::string packaged;
-    std::vector<std::string> logLines;
+    std::vector<std::string> logLines;  // warnings and errors
 };
 
 TEST_F(OfflineDataFile, PackagedCopyReplacesThePersistentOne) {
@@ -74,6 +76,66 @@ TEST_F(OfflineDataFile, FailsWithoutAnyCopyOrWithABadOne) {
     Write(packaged + "/items.json", "plain text");
     EXPECT_THROW(DataManageHelper::LoadData("items.json"), LocalDataError);
     EXPECT_THROW(DataManageHelper::LoadData("../items.json"), LocalDataError);
+}
+
+}  // namespace
+}  // namespace Tonvale::Helper
+
+#include "engine/Task.h"
+#include "frame/CacheHelper.h"
+#include "frame/Hash.h"
+
+namespace Tonvale::Helper {
+namespace {
+
+TEST_F(OfflineDataFile, CachePathsExistOnlyOnceSaved) {
+    std::string path;
+    EXPECT_FALSE(CacheHelper::GetPersistentPath("cover_1.png", false, path));
+    EXPECT_EQ(path, tests::TestFolders::Persistent() + "/cover_1.png");
+    ASSERT_TRUE(CacheHelper::SaveCache("cover_1.png", platform::AsBytes("png")));
+    EXPECT_TRUE(CacheHelper::GetPersistentPath("cover_1.png", true, path));
+
+    EXPECT_FALSE(CacheHelper::GetCachePath("audio.ogg", false, path));
+    EXPECT_EQ(path, tests::TestFolders::Cache() + "/audio.ogg");
+    EXPECT_EQ(CacheHelper::GetStreamingAssetPath("x.json"), packaged + "/x.json");
+
+    ASSERT_TRUE(CacheHelper::SaveCacheTemp("icons", "star", platform::AsBytes("p")));
+    EXPECT_TRUE(platform::Files::Exists(tests::TestFolders::Persistent() + "/icons/star.png"));
+
+    // The general cache keeps a URL under its hash.
+    const std::string url = "https://content.example/track/1.ogg?v=2";
+    EXPECT_FALSE(DataManageHelper::GetCachePath(url, false, path));
+    EXPECT_EQ(path, tests::TestFolders::Cache() + "/" + Hash::GetHash(url));
+    ASSERT_TRUE(DataManageHelper::SaveCache(url, platform::AsBytes("ogg")));
+    EXPECT_TRUE(DataManageHelper::GetCachePath(url, false, path));
+}
+
+TEST_F(OfflineDataFile, NamesThatAreNotOneFileNameAreRefused) {
+    for (const char* name : {"../preferences.db", "a/b.png", "", "..", "/etc/passwd", "a\\b"}) {
+        SCOPED_TRACE(name);
+        logLines.clear();
+        std::string path = "before";
+        EXPECT_FALSE(CacheHelper::GetPersistentPath(name, false, path));
+        EXPECT_EQ(path, "");
+        EXPECT_FALSE(CacheHelper::SaveCache(name, platform::AsBytes("x")));
+        EXPECT_FALSE(CacheHelper::SavePersistantData(name, "x"));
+        EXPECT_FALSE(logLines.empty());
+    }
+    EXPECT_FALSE(CacheHelper::SaveCacheTemp("..", "key", platform::AsBytes("x")));
+    EXPECT_FALSE(CacheHelper::SaveCacheTemp("part", "../key", platform::AsBytes("x")));
+}
+
+TEST_F(OfflineDataFile, PackagedFilesMoveToThePersistentFolder) {
+    Write(packaged + "/chart_1.bytes", "chart");
+    engine::TaskHandle moved = engine::Run(DataManageHelper::MoveFileStreamingToPersistent("chart_1.bytes"));
+    EXPECT_TRUE(moved.IsDone());
+    EXPECT_EQ(platform::Files::ReadAllText(tests::TestFolders::Persistent() + "/chart_1.bytes").Value(), "chart");
+
+    logLines.clear();
+    EXPECT_TRUE(engine::Run(DataManageHelper::MoveFileStreamingToPersistent("missing.bytes")).IsDone());
+    ASSERT_FALSE(logLines.empty());
+    EXPECT_NE(logLines.back().find(" : missing.bytes"), std::string::npos);
+    EXPECT_TRUE(engine::Run(DataManageHelper::MoveFileStreamingToPersistent("")).IsDone());
 }
 
 }  // namespace

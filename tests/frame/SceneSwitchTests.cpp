@@ -29,6 +29,8 @@
 #include "frame/UserConfigs.h"
 #include "frame/Util.h"
 #include "play/field/ControlIngameBackground.h"
+#include "ui/kit/widgets/ControlLoading.h"
+#include "ui/kit/widgets/LoadingType.h"
 
 namespace {
 
@@ -42,6 +44,19 @@ using VodiVoza::UI::IndicatorFlags;
 using VodiVoza::UI::SceneLoadingType;
 using VodiVoza::UI::SceneManager;
 using VodiVoza::UI::SceneParameters;
+
+TEST_F(FrameTest, TheManagersLoadingOverlayNestsOverTheScenes) {
+    StartGame();
+    ASSERT_TRUE(SceneManager::singleton->ControlLoading);
+    Tonvale::UI::ControlLoading& loading = *SceneManager::singleton->ControlLoading;
+    EXPECT_FALSE(loading.GetGameObject().ActiveSelf());
+    SceneManager::SetLoading(true, Tonvale::UI::LoadingType::BASIC);
+    SceneManager::SetLoading(true, Tonvale::UI::LoadingType::BASIC);
+    SceneManager::SetLoading(false, Tonvale::UI::LoadingType::BASIC);
+    EXPECT_TRUE(loading.GetGameObject().ActiveSelf());
+    SceneManager::SetLoading(false, Tonvale::UI::LoadingType::BASIC);
+    EXPECT_FALSE(loading.GetGameObject().ActiveSelf());
+}
 
 TEST(SceneTemplateName, DerivedFromTheClassName) {
     struct Case {

@@ -57,6 +57,13 @@ Task<void> AddDuringBatch(std::shared_ptr<std::string> refused) {
     co_return;
 }
 
+// Stops every task, itself among them, and ends before it would next suspend.
+Task<void> StopEverythingAndEnd(Gate gate) {
+    engine::WaitUntil open([gate] { return *gate; });
+    co_await open;
+    LoomTask::StopAllTasks();
+}
+
 class TaskRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -211,6 +218,20 @@ TEST_F(TaskRunnerTest, FailedMemberCountsAsEnded) {
     EXPECT_EQ(*order, (std::vector<int>{1}));
     EXPECT_EQ(errors, (std::vector<std::string>{"batch task failed: broken step", "batch task failed: broken step"}));
     EXPECT_NO_THROW(MultiTask::AddTask(FailAfter(0)));
+}
+
+TEST_F(TaskRunnerTest, ATaskThatStopsEverythingFromInsideGivesNoCountsBack) {
+    auto gate = NewGate();
+    auto ended = std::make_shared<int>(0);
+    LoomTaskExtension::Run(StopEverythingAndEnd(gate), LoomTaskLevel::LEVEL_1);
+    LoomTaskExtension::Run(WaitFor(NewGate(), ended), LoomTaskLevel::LEVEL_1);
+    *gate = true;
+    host.Step(2);
+    EXPECT_EQ(LoomTask::GetTaskCount(LoomTaskLevel::LEVEL_1), 0);
+    // A task started after the stop counts as running.
+    LoomTaskExtension::Run(WaitFor(NewGate(), ended), LoomTaskLevel::LEVEL_1);
+    EXPECT_TRUE(LoomTask::IsTaskRunning(LoomTaskLevel::LEVEL_0));
+    EXPECT_EQ(LoomTask::TaskCount, 1);
 }
 
 TEST_F(TaskRunnerTest, StopAllTasksAlsoResetsTheBatch) {

@@ -316,6 +316,7 @@ TEST_F(UserConfigTest, RemoveUserTokenEmptiesBothRecords) {
 #include "models/JsonReader.h"
 #include "models/UserItem.h"
 #include "net/User.h"
+#include "support/RecordNodes.h"
 
 namespace {
 
@@ -323,8 +324,10 @@ using namespace Tonvale;
 
 TEST_F(UserConfigTest, LoginRefreshDropsAHitSoundNoLongerHeld) {
     auto user = std::make_shared<User>();
-    const auto items = nlohmann::json::parse(R"([{"pk": 1, "key": "sfx.held"}, {"pk": 2, "key": "sfx.deleted"}])");
-    const auto holdings = nlohmann::json::parse(R"([{"pk": 11, "ItemPk": 1}, {"pk": 12, "ItemPk": 2, "state": 4}])");
+    const nlohmann::json items[] = {tests::nodes::Item({{"pk", 1}, {"key", "sfx.held"}}),
+                                    tests::nodes::Item({{"pk", 2}, {"key", "sfx.deleted"}})};
+    const nlohmann::json holdings[] = {tests::nodes::Holding({{"pk", 11}, {"ItemPk", 1}}),
+                                       tests::nodes::Holding({{"pk", 12}, {"ItemPk", 2}, {"state", 4}})};
     user->Items = std::make_shared<const std::vector<Models::Item>>(
         std::vector<Models::Item>{Models::Item(Models::JsonReader(items[0])), Models::Item(Models::JsonReader(items[1]))});
     user->UserItems = std::make_shared<const std::vector<Models::UserItem>>(std::vector<Models::UserItem>{

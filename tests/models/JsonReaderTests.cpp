@@ -1,36 +1,41 @@
 #include "models/JsonReader.h"
 
+#include <limits>
+#include <optional>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "models/ChallengeRecord.h"
+#include "models/ItemState.h"
 #include "models/Pack.h"
+#include "models/StateType.h"
 #include "models/RewardItem.h"
 
 namespace Tonvale::Models {
 namespace {
 
-TEST(JsonReader, ReadsValuesOfTheirKind) {
+TEST(JsonReaderForgiving, ReadsValuesOfTheirKind) {
     const auto json = nlohmann::json::parse(R"({"pk": 9000000000, "PackPk": 7, "rate": 0.5, "on": true,
         "name": "x", "when": "2024-03-01T12:30:00Z", "mode": 2, "cut": 7.9, "big": 4294967297,
         "ids": [1, "a", 2.0, null, 3], "keys": ["a", 1, "b"]})");
     const JsonReader node(json);
-    EXPECT_EQ(node.Long("pk"), 9000000000);
-    EXPECT_EQ(node.ForeignKey("PackPk"), 7);
-    EXPECT_DOUBLE_EQ(node.Double("rate"), 0.5);
-    EXPECT_FLOAT_EQ(node.Float("rate"), 0.5f);
-    EXPECT_TRUE(node.Bool("on"));
-    EXPECT_EQ(node.Text("name"), "x");
-    EXPECT_EQ(node.Date("when"), engine::DateTime::ParseIso8601("2024-03-01T12:30:00Z").value());
-    EXPECT_EQ(node.Enum("mode", Pack::StateType::UNRELEASED), Pack::StateType::DELETED);
-    EXPECT_EQ(node.Int("cut"), 7);  // cut toward zero
-    EXPECT_EQ(node.Int("big"), 1);  // low 32 bits
-    EXPECT_EQ(node.LongList("ids"), (std::vector<int64_t>{1, 2, 3}));
-    EXPECT_EQ(node.TextList("keys"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(node.LongOr("pk"), 9000000000);
+    EXPECT_EQ(node.LongOr("PackPk"), 7);
+    EXPECT_DOUBLE_EQ(node.DoubleOr("rate"), 0.5);
+    EXPECT_FLOAT_EQ(node.FloatOr("rate"), 0.5f);
+    EXPECT_TRUE(node.BoolOr("on"));
+    EXPECT_EQ(node.TextOr("name"), "x");
+    EXPECT_EQ(node.DateOr("when"), engine::DateTime::ParseIso8601("2024-03-01T12:30:00Z").value());
+    EXPECT_EQ(node.EnumOr("mode", Pack::StateType::UNRELEASED), Pack::StateType::DELETED);
+    EXPECT_EQ(node.IntOr("cut"), 7);  // cut toward zero
+    EXPECT_EQ(node.IntOr("big"), 1);  // low 32 bits
+    EXPECT_EQ(node.LongListOr("ids"), (std::vector<int64_t>{1, 2, 3}));
+    EXPECT_EQ(node.TextListOr("keys"), (std::vector<std::string>{"a", "b"}));
 }
 
-// Absent, null and wrong-kind members all give the fall-back.
-TEST(JsonReader, BadMembersGiveTheFallBack) {
+// Absent, null and wrong-kind members all give the fall-back of a forgiving read.
+TEST(JsonReaderForgiving, BadMembersGiveTheFallBack) {
     const auto json = nlohmann::json::parse(R"({"nullValue": null, "text": "5", "number": 5, "object": {},
         "badDate": "yesterday", "huge": 1e300, "list": true})");
     const JsonReader node(json);
@@ -39,18 +44,18 @@ TEST(JsonReader, BadMembersGiveTheFallBack) {
     for (const char* key : keys) {
         SCOPED_TRACE(key);
         if (std::string(key) != "number") {
-            EXPECT_EQ(node.Long(key, -1), -1);
-            EXPECT_EQ(node.Int(key, -2), -2);
+            EXPECT_EQ(node.LongOr(key, -1), -1);
+            EXPECT_EQ(node.IntOr(key, -2), -2);
         }
         if (std::string(key) != "number" && std::string(key) != "huge") {
-            EXPECT_EQ(node.Double(key, -3.0), -3.0);
+            EXPECT_EQ(node.DoubleOr(key, -3.0), -3.0);
         }
         if (std::string(key) != "text" && std::string(key) != "badDate") {
-            EXPECT_EQ(node.Text(key, "fb"), "fb");
+            EXPECT_EQ(node.TextOr(key, "fb"), "fb");
         }
-        EXPECT_TRUE(node.Bool(key, true));
-        EXPECT_EQ(node.Date(key, fallbackDate), fallbackDate);
-        EXPECT_TRUE(node.LongList(key).empty());
+        EXPECT_TRUE(node.BoolOr(key, true));
+        EXPECT_EQ(node.DateOr(key, fallbackDate), fallbackDate);
+        EXPECT_TRUE(node.LongListOr(key).empty());
         EXPECT_TRUE(node.Elements(key).empty());
     }
     EXPECT_FALSE(node.Has("nullValue"));
@@ -58,34 +63,13 @@ TEST(JsonReader, BadMembersGiveTheFallBack) {
     EXPECT_FALSE(node.HasArray("list"));
 }
 
-TEST(JsonReader, ReaderOfNothingAndNonObjects) {
+TEST(JsonReaderForgiving, ReaderOfNothingAndNonObjects) {
     const JsonReader nothing;
-    EXPECT_EQ(nothing.Long("pk", 4), 4);
+    EXPECT_EQ(nothing.LongOr("pk", 4), 4);
     EXPECT_FALSE(nothing.Child("a").Child("b").IsObject());
     const auto array = nlohmann::json::parse("[1, 2]");
-    EXPECT_EQ(JsonReader(array).Long("pk", 5), 5);
+    EXPECT_EQ(JsonReader(array).LongOr("pk", 5), 5);
     EXPECT_EQ(JsonReader(array).Elements().size(), 2u);
-}
-
-TEST(JsonReader, RecordsFollowTheConventions) {
-    const auto json = nlohmann::json::parse(R"({"packs": [{"pk": 3, "packItemKey": "pack.a", "state": 1,
-        "packLabelColor": ""}, {"pk": "bad", "state": null, "packLabelColor": "#123456",
-        "iconAtlasPositionID": 4}], "line": {"key": "energy.green", "value": 20, "showMethod": 5}})");
-    const auto packs = JsonReader(json).List<Pack>("packs");
-    ASSERT_EQ(packs.size(), 2u);
-    EXPECT_EQ(packs[0].PackID, 3);
-    EXPECT_EQ(packs[0].PackItemKey, "pack.a");
-    EXPECT_EQ(packs[0].State, Pack::StateType::RELEASED);
-    EXPECT_EQ(packs[0].PackLabelColor, "#FFFFFF");
-    EXPECT_EQ(packs[0].IconAtlasPositionID, 1);
-    EXPECT_EQ(packs[1].PackID, 0);
-    EXPECT_EQ(packs[1].State, Pack::StateType::UNRELEASED);
-    EXPECT_EQ(packs[1].PackLabelColor, "#123456");
-    EXPECT_EQ(packs[1].IconAtlasPositionID, 4);
-    const RewardItem line(JsonReader(json).Child("line"));
-    EXPECT_EQ(line.Key, "energy.green");
-    EXPECT_EQ(line.Value, 20);
-    EXPECT_EQ(line.Category, RewardCategory::PACK);
 }
 
 // Ids come from "pk", references from members named after the referenced type.
@@ -101,6 +85,187 @@ TEST(JsonReader, RecordIdsAndForeignKeys) {
     EXPECT_EQ(record.Score, 1000000);
     const ChallengeRecord empty;
     EXPECT_EQ(empty.MapID, 0);
+}
+
+}  // namespace
+}  // namespace Tonvale::Models
+
+namespace Tonvale::Models {
+namespace {
+
+// A node {"k": value}, or {} when the value text is empty (the key absent).
+nlohmann::json Member(const char* value) {
+    nlohmann::json node = nlohmann::json::object();
+    if (*value != '\0') node["k"] = nlohmann::json::parse(value);
+    return node;
+}
+
+template <class T>
+struct ReadCase {
+    const char* value;          // JSON text of the member; "" leaves the key out
+    std::optional<T> expected;  // none: the read fails
+};
+
+template <class T, class Read>
+void CheckReads(const char* kind, std::initializer_list<ReadCase<T>> cases, Read read) {
+    for (const ReadCase<T>& c : cases) {
+        SCOPED_TRACE(std::string(kind) + " of " + (*c.value ? c.value : "an absent key"));
+        const nlohmann::json node = Member(c.value);
+        const JsonReader reader(node);
+        if (c.expected) {
+            EXPECT_EQ(read(reader), *c.expected);
+        } else {
+            EXPECT_THROW(read(reader), RecordReadError);
+        }
+    }
+}
+
+const std::nullopt_t fails = std::nullopt;
+
+TEST(JsonReader, IntegerReads) {
+    CheckReads<int64_t>("Long", {{"12", 12}, {"\"12\"", 12}, {"\" -7 \"", -7}, {"\"+3\"", 3}, {"2.5", 2}, {"3.5", 4},
+                                 {"-2.5", -2}, {"0.49", 0}, {"true", 1}, {"false", 0}, {"9000000000", 9000000000},
+                                 {"9223372036854775807", INT64_MAX}, {"18446744073709551615", fails}, {"1e19", fails},
+                                 {"\"1.5\"", fails}, {"\"x\"", fails}, {"\"\"", fails}, {"null", fails}, {"", fails},
+                                 {"{}", fails}, {"[1]", fails}},
+                        [](const JsonReader& r) { return r.Long("k"); });
+    CheckReads<int32_t>("Int", {{"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN}, {"2147483648", fails},
+                                {"-2147483649", fails}, {"4294967297", fails}, {"2147483647.4", INT32_MAX},
+                                {"2147483647.5", fails}, {"\"2147483648\"", fails}},
+                        [](const JsonReader& r) { return r.Int("k"); });
+    CheckReads<uint8_t>("Byte", {{"255", 255}, {"256", fails}, {"-1", fails}, {"\"7\"", 7}},
+                        [](const JsonReader& r) { return r.Byte("k"); });
+    CheckReads<int64_t>("optional Long", {{"", 7}, {"5", 5}, {"null", fails}, {"\"x\"", fails}},
+                        [](const JsonReader& r) { return r.Long("k", 7); });
+    CheckReads<int64_t>("ForeignKey", {{"null", 0}, {"9", 9}, {"\"9\"", 9}, {"", fails}, {"\"x\"", fails}},
+                        [](const JsonReader& r) { return r.ForeignKey("k"); });
+    CheckReads<bool>("Flag", {{"1", true}, {"2", false}, {"0", false}, {"true", true}, {"null", fails}},
+                     [](const JsonReader& r) { return r.Flag("k"); });
+}
+
+TEST(JsonReader, NumberAndFlagReads) {
+    CheckReads<float>("Float", {{"0.1", 0.1f}, {"1", 1.0f}, {"\"2.5\"", 2.5f}, {"-3", -3.0f},
+                                {"1e300", std::numeric_limits<float>::infinity()}, {"true", fails}, {"\"x\"", fails},
+                                {"null", fails}, {"", fails}},
+                      [](const JsonReader& r) { return r.Float("k"); });
+    CheckReads<float>("optional Float", {{"", 1.5f}, {"0.25", 0.25f}, {"null", fails}},
+                      [](const JsonReader& r) { return r.Float("k", 1.5f); });
+    CheckReads<double>("Double", {{"0.1", 0.1}, {"\"1e3\"", 1000.0}, {"[]", fails}},
+                       [](const JsonReader& r) { return r.Double("k"); });
+    CheckReads<bool>("Bool", {{"true", true}, {"false", false}, {"0", false}, {"2", true}, {"0.5", true},
+                              {"\"TRUE\"", true}, {"\"False\"", false}, {"\"yes\"", fails}, {"\"1\"", fails},
+                              {"null", fails}, {"", fails}, {"{}", fails}},
+                     [](const JsonReader& r) { return r.Bool("k"); });
+    CheckReads<bool>("optional Bool", {{"", true}, {"false", false}, {"null", fails}},
+                     [](const JsonReader& r) { return r.Bool("k", true); });
+}
+
+TEST(JsonReader, TextReads) {
+    using Text = std::optional<std::string>;
+    CheckReads<std::string>("Text", {{"\"a\"", "a"}, {"\"\"", ""}, {"12", "12"}, {"-3", "-3"}, {"1.5", "1.5"},
+                                     {"null", ""}, {"true", fails}, {"{}", fails}, {"", fails}},
+                            [](const JsonReader& r) { return r.Text("k"); });
+    // A null text is no text, distinct from the empty text.
+    CheckReads<Text>("NullableText", {{"null", Text()}, {"\"\"", Text("")}, {"", fails}},
+                     [](const JsonReader& r) { return r.NullableText("k"); });
+    CheckReads<Text>("OptionalText", {{"", Text()}, {"null", Text()}, {"\"b\"", Text("b")}, {"[]", fails}},
+                     [](const JsonReader& r) { return r.OptionalText("k"); });
+    CheckReads<std::string>("TextOrEmpty", {{"", ""}, {"null", ""}, {"7", "7"}, {"{}", fails}},
+                            [](const JsonReader& r) { return r.TextOrEmpty("k"); });
+}
+
+TEST(JsonReader, DateReadsKeepUtc) {
+    const engine::DateTime noon(2024, 3, 1, 12, 30, 0, engine::DateTimeKind::Utc);
+    const engine::DateTime fallback(2000, 1, 1, engine::DateTimeKind::Utc);
+    CheckReads<engine::DateTime>("Date", {{"\"2024-03-01T12:30:00Z\"", noon}, {"\"2024-03-01T21:30:00+09:00\"", noon},
+                                          {"\"2024-03-01T12:30:00\"", noon}, {"\"yesterday\"", fails}, {"5", fails},
+                                          {"null", fails}, {"", fails}},
+                                 [](const JsonReader& r) { return r.Date("k"); });
+    CheckReads<engine::DateTime>("optional Date", {{"", fallback}, {"null", fails}},
+                                 [&](const JsonReader& r) { return r.Date("k", fallback); });
+    const nlohmann::json node = Member("\"2024-03-01T21:30:00+09:00\"");
+    EXPECT_EQ(JsonReader(node).Date("k").Kind(), engine::DateTimeKind::Utc);
+}
+
+TEST(JsonReader, EnumerationsKeepNumbersThatNameNoMember) {
+    CheckReads<ItemState>("Enum", {{"1", ItemState::RELEASED}, {"57", static_cast<ItemState>(57)}, {"\"2\"", ItemState::RELEASED_ADDITIONAL_BUY},
+                                   {"null", fails}, {"", fails}},
+                          [](const JsonReader& r) { return r.Enum<ItemState>("k"); });
+    CheckReads<ItemState>("optional Enum", {{"", ItemState::RELEASED}, {"0", ItemState::UNRELEASED}},
+                          [](const JsonReader& r) { return r.Enum("k", ItemState::RELEASED); });
+    // An 8-bit enumeration is read with its width, unless it keeps the low bits.
+    CheckReads<Pack::StateType>("8-bit Enum", {{"3", Pack::StateType::ONLY_PLAYLIST}, {"259", fails}},
+                                [](const JsonReader& r) { return r.Enum<Pack::StateType>("k"); });
+    CheckReads<StateType>("low-bits Enum", {{"257", StateType::RELEASED}, {"4", StateType::DELETED_SERVER}, {"null", fails}},
+                          [](const JsonReader& r) { return r.EnumLowBits<StateType>("k"); });
+}
+
+TEST(JsonReader, ValueLists) {
+    using Longs = std::vector<int64_t>;
+    using Texts = std::vector<std::string>;
+    CheckReads<Longs>("LongList", {{"[1, \"2\", 2.5, true]", Longs{1, 2, 2, 1}}, {"[]", Longs{}}, {"[1, \"a\"]", fails},
+                                   {"[null]", fails}, {"{}", fails}, {"null", fails}, {"", fails}},
+                      [](const JsonReader& r) { return r.LongList("k"); });
+    CheckReads<std::vector<int32_t>>("IntList", {{"[1, -2]", std::vector<int32_t>{1, -2}}, {"[4294967296]", fails}},
+                                     [](const JsonReader& r) { return r.IntList("k"); });
+    CheckReads<Texts>("TextList", {{"[\"a\", 1, null]", Texts{"a", "1", ""}}, {"[{}]", fails}, {"\"a\"", fails}},
+                      [](const JsonReader& r) { return r.TextList("k"); });
+    CheckReads<Longs>("OptionalLongList", {{"", Longs{}}, {"null", Longs{}}, {"{}", Longs{}}, {"[3]", Longs{3}}, {"[\"x\"]", fails}},
+                      [](const JsonReader& r) { return r.OptionalLongList("k"); });
+}
+
+// A small record to see the kinds of record read: a required "key" and "value".
+struct Line {
+    explicit Line(const JsonReader& node) : Key(node.Text("key")), Value(node.Long("value")) {}
+    std::string Key;
+    int64_t Value;
+};
+
+TEST(JsonReader, RecordListsAndNestedRecords) {
+    const auto count = [](const std::vector<Line>& lines) { return lines.size(); };
+    const char* two = R"([{"key": "a", "value": 1}, {"key": "a", "value": 1}])";
+    CheckReads<size_t>("Records", {{two, 2}, {"[]", 0}, {"{}", fails}, {"null", fails}, {"", fails}},
+                       [&](const JsonReader& r) { return count(r.Records<Line>("k")); });
+    CheckReads<size_t>("OptionalRecords", {{two, 2}, {"{}", 0}, {"null", 0}, {"", 0}, {"3", 0}},
+                       [&](const JsonReader& r) { return count(r.OptionalRecords<Line>("k")); });
+    CheckReads<size_t>("PresentRecords", {{two, 2}, {"{}", 0}, {"null", 0}, {"", fails}},
+                       [&](const JsonReader& r) { return count(r.PresentRecords<Line>("k")); });
+    CheckReads<int64_t>("Record", {{R"({"key": "a", "value": 4})", 4}, {"null", fails}, {"", fails}, {"[]", fails}},
+                        [](const JsonReader& r) { return r.Record<Line>("k").Value; });
+    CheckReads<bool>("OptionalRecord", {{"", false}, {R"({"key": "a", "value": 4})", true}, {"null", fails}},
+                     [](const JsonReader& r) { return r.OptionalRecord<Line>("k").has_value(); });
+}
+
+// Reading stops at the first bad element, and the failure names where it sits.
+TEST(JsonReader, FailureNamesTheKeyAndWhereItSits) {
+    const auto json = nlohmann::json::parse(R"({"lines": [{"key": "a", "value": 1}, {"key": "b", "value": "x"},
+        {"key": "c"}], "outer": {"inner": {"key": "a"}}})");
+    const JsonReader node(json);
+    try {
+        (void)node.Records<Line>("lines");
+        FAIL() << "a bad element must fail the list";
+    } catch (const RecordReadError& error) {
+        EXPECT_EQ(error.Path(), "lines[1].value");
+        EXPECT_NE(std::string(error.what()).find("\"x\""), std::string::npos) << error.what();
+    }
+    struct Outer {
+        explicit Outer(const JsonReader& node) : Inner(node.Record<Line>("inner")) {}
+        Line Inner;
+    };
+    try {
+        (void)node.Record<Outer>("outer");
+        FAIL() << "a nested record without its key must fail";
+    } catch (const RecordReadError& error) {
+        EXPECT_EQ(error.Path(), "outer.inner.value");
+        EXPECT_EQ(error.Reason(), "is missing");
+    }
+    std::string message;
+    EXPECT_FALSE(TryRead<Line>(JsonReader(json["outer"]["inner"]), &message).has_value());
+    EXPECT_NE(message.find("value"), std::string::npos);
+    EXPECT_EQ(TryRead<Line>(JsonReader(json["lines"][0]))->Key, "a");
+    // A reader of nothing or of a non-object fails every required read.
+    EXPECT_THROW((void)JsonReader().Long("pk"), RecordReadError);
+    EXPECT_THROW((void)JsonReader(json["lines"]).Text("key"), RecordReadError);
 }
 
 }  // namespace

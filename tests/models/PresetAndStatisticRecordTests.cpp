@@ -25,13 +25,14 @@ TEST(UserPlaySkin, ReadsEachPartKeyIntoItsField) {
 
 TEST(AquaLevelReachCount, ReadsTwelveLevelsInOrder) {
     nlohmann::json json = {{"finger", 1}, {"playUserCount", 500}};
-    for (int level = 1; level <= 11; ++level) json["level" + std::to_string(level) + "Count"] = level * 10;
+    for (int level = 1; level <= 12; ++level) json["level" + std::to_string(level) + "Count"] = level * 10;
     const AquaLevelReachCount counts{JsonReader(json)};
     EXPECT_EQ(counts.AlbumFingerMode, AlbumFingerMode::MULTI_FINGER);
     EXPECT_EQ(counts.PlayUserCount, 500);
     EXPECT_EQ(counts.LevelReachCountList[0], 10);
-    EXPECT_EQ(counts.LevelReachCountList[10], 110);
-    EXPECT_EQ(counts.LevelReachCountList[11], 0);  // level 12 absent
+    EXPECT_EQ(counts.LevelReachCountList[11], 120);
+    json.erase("level12Count");
+    EXPECT_THROW(AquaLevelReachCount{JsonReader(json)}, RecordReadError);
 }
 
 TEST(Skill, ReadsItsItemKey) {

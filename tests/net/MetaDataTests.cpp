@@ -60,10 +60,10 @@ TEST(MetaData, RequiredMembersOnlyGiveTheServerDefaults) {
     EXPECT_EQ(meta->CumulativeScorePercentageByPlayCount, (std::vector<int32_t>{10, 20}));
     EXPECT_EQ(meta->VeziraDovova->VeziraDovovaMaxCount, 30);
     EXPECT_EQ(meta->VeziraDovova->VeziraDovovaRegenTime, 600);
-    EXPECT_EQ(meta->TrackMaxLevel->ThumbMaxLevel, 15);
-    EXPECT_EQ(meta->TrackMaxLevel->MultiFingerMaxLevel, 16);
-    EXPECT_EQ(meta->MusicListCategories->Thumb, (std::vector<int64_t>{1, 2}));
-    EXPECT_EQ(meta->MusicListCategories->Brands, (std::vector<std::string>{"b"}));
+    EXPECT_EQ(meta->TrackMaxLevel->ThumbMaxLevel(), 15);
+    EXPECT_EQ(meta->TrackMaxLevel->MultiFingerMaxLevel(), 16);
+    EXPECT_EQ(meta->MusicListCategories->Thumb(), (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(meta->MusicListCategories->Brands(), (std::vector<std::string>{"b"}));
     ASSERT_EQ(meta->DarkAreaSeasons.size(), 1u);
     EXPECT_EQ(meta->DarkAreaSeasons[0].SeasonNumber, 2);
     EXPECT_EQ(meta->DarkAreaSeasons[0].StartDateTime.Kind(), engine::DateTimeKind::Local);
@@ -129,6 +129,31 @@ TEST(MetaData, MissingRequiredMemberGivesNoInstance) {
     EXPECT_FALSE(Build(notAnObject).has_value());
 }
 
+// A record inside that breaks its read rules fails the whole instance, with the member named.
+TEST(MetaData, RecordThatFailsItsReadGivesNoInstance) {
+    const std::pair<const char*, nlohmann::json> cases[] = {
+        {"membershipPack", nlohmann::json::parse(R"({"pk": 77})")},
+        {"bossDifficulties", nlohmann::json::parse(R"({"thumb": 15, "multi": "high"})")},
+        {"challengeAlbumReward", nlohmann::json::parse(R"({"THUMB": [[{"key": "a"}]], "MULTI": []})")},
+    };
+    for (const auto& [key, bad] : cases) {
+        SCOPED_TRACE(key);
+        nlohmann::json json = RequiredOnly();
+        json[key] = bad;
+        std::string error;
+        EXPECT_FALSE(Build(json, &error).has_value());
+        EXPECT_NE(error.find("record read failed"), std::string::npos) << error;
+    }
+    nlohmann::json offline = RequiredOnly();
+    offline["nicknameChangeFragmentCost"] = 1;
+    offline["linkedMelodyPrice"] = 2;
+    offline["bossDifficulties"] = nlohmann::json::parse(R"({"thumb": 15})");
+    MetaData meta;
+    std::string error;
+    EXPECT_FALSE(meta.ReadOfflineCopy(JsonReader(offline), &error));
+    EXPECT_NE(error.find("multi"), std::string::npos) << error;
+}
+
 TEST(MetaData, ReadsEveryMemberWhenPresent) {
     nlohmann::json json = RequiredOnly();
     json["darkArea"].update(nlohmann::json::parse(R"({"drawMoneyType": "gold", "redrawMoneyType": "silver",
@@ -136,7 +161,8 @@ TEST(MetaData, ReadsEveryMemberWhenPresent) {
         "cumulativeScorePercentageAfterOver": 70, "cumulativeScorePercentageThreshold": 6})"));
     json.update(nlohmann::json::parse(R"({"nicknameChangeFragmentCost": 300, "linkedMelodyPrice": 40,
         "maxFriends": 50, "friendPlayCostKey": "energy.red", "friendPlayCostValue": 5, "isFriendPlayCheck": false,
-        "uniqueRewards": ["icon.a", 3, "icon.b"], "adMaxCount": 10, "membershipPack": {"pk": 77},
+        "uniqueRewards": ["icon.a", 3, "icon.b"], "adMaxCount": 10, "membershipPack": {"pk": 77, "title": "m", "state": 1,
+            "order": 0, "packCategory": "", "releaseDate": "2024-01-01T00:00:00Z"},
         "astralboostStepLimit": 3, "aprilFoolEventOpenTime": "2024-04-01T00:00:00Z",
         "aprilFoolEventPercentage": 4294967306, "darkmoonRandomPlayCostValue": 20,
         "challengeAlbumReward": {"THUMB": [[{"key": "a", "value": 1}], []],
@@ -175,7 +201,7 @@ TEST(MetaData, ReadsEveryMemberWhenPresent) {
         EXPECT_EQ(meta->ReziAlbumChallengeRewards[i].ChallengeLevel, order[i].second);
     }
     ASSERT_EQ(meta->ReziAlbumChallengeRewards[3].RewardItems.size(), 2u);
-    EXPECT_EQ(meta->ReziAlbumChallengeRewards[3].RewardItems[1].Key, "c");
+    EXPECT_EQ(meta->ReziAlbumChallengeRewards[3].RewardItems[1].Key(), "c");
 }
 
 TEST(MetaData, BlankInstanceHasNoServerDefaults) {
@@ -196,9 +222,9 @@ TEST(MetaData, OfflineLoadSetsOnlyItsSixMembers) {
     EXPECT_EQ(meta.ChangeNicknameCost, 11);
     EXPECT_EQ(meta.LinkedMelodyPrice, 12);
     EXPECT_EQ(meta.VeziraDovova->VeziraDovovaMaxCount, 30);
-    EXPECT_EQ(meta.TrackMaxLevel->MultiFingerMaxLevel, 16);
+    EXPECT_EQ(meta.TrackMaxLevel->MultiFingerMaxLevel(), 16);
     EXPECT_EQ(meta.DarkAreaSeasons.size(), 1u);
-    EXPECT_EQ(meta.MusicListCategories->Recommends, (std::vector<std::string>{"new"}));
+    EXPECT_EQ(meta.MusicListCategories->Recommends(), (std::vector<std::string>{"new"}));
     EXPECT_EQ(meta.AdMaxCount, 0);
     EXPECT_EQ(meta.PlayWithFriendCostMoneyType, "");
     EXPECT_FALSE(meta.IsCanNotPlayPlayWithFriend);

@@ -16,16 +16,21 @@
 #include "models/UserProduct.h"
 #include "net/MetaData.h"
 #include "net/User.h"
+#include "support/RecordNodes.h"
 
 namespace Tonvale {
 namespace {
 
 using Models::JsonReader;
 
+// The records of a JSON array whose elements give only the members a test cares about; the rest
+// come from the complete node of that record.
+nlohmann::json AsItIs(const nlohmann::json& node) { return node; }
+
 template <class T>
-Collection<T> Records(const char* array) {
+Collection<T> Records(const char* array, nlohmann::json (*complete)(const nlohmann::json&) = AsItIs) {
     std::vector<T> records;
-    for (const auto& element : nlohmann::json::parse(array)) records.emplace_back(JsonReader(element));
+    for (const auto& element : nlohmann::json::parse(array)) records.emplace_back(JsonReader(complete(element)));
     return std::make_shared<const std::vector<T>>(std::move(records));
 }
 
@@ -34,7 +39,7 @@ const engine::DateTime Noon(2025, 3, 10, 12, 0, 0, engine::DateTimeKind::Utc);
 TEST(UserQueries, ItemIdFromKeyTakesTheFirstMatch) {
     User user;
     EXPECT_EQ(user.GetItemIDFromKey("sfx.a"), -1);  // no items yet
-    user.Items = Records<Models::Item>(R"([{"pk": 5, "key": "sfx.a"}, {"pk": 6, "key": "sfx.b"}, {"pk": 7, "key": "sfx.a"}])");
+    user.Items = Records<Models::Item>(R"([{"pk": 5, "key": "sfx.a"}, {"pk": 6, "key": "sfx.b"}, {"pk": 7, "key": "sfx.a"}])", tests::nodes::Item);
     EXPECT_EQ(user.GetItemIDFromKey("sfx.a"), 5);
     EXPECT_EQ(user.GetItemIDFromKey("sfx.b"), 6);
     EXPECT_EQ(user.GetItemIDFromKey("sfx.c"), -1);
@@ -46,7 +51,7 @@ TEST(UserQueries, ItemUnlockedByHoldingState) {
     user.Items = Records<Models::Item>(R"([
         {"pk": 1, "key": "released"}, {"pk": 2, "key": "deleted"}, {"pk": 3, "key": "window"},
         {"pk": 4, "key": "before"}, {"pk": 5, "key": "after"}, {"pk": 6, "key": "new.state"},
-        {"pk": 7, "key": "not.held"}, {"pk": 8, "key": "starts.now"}, {"pk": 9, "key": "ends.now"}])");
+        {"pk": 7, "key": "not.held"}, {"pk": 8, "key": "starts.now"}, {"pk": 9, "key": "ends.now"}])", tests::nodes::Item);
     user.UserItems = Records<Models::UserItem>(R"([
         {"pk": 11, "ItemPk": 1, "state": 0},
         {"pk": 12, "ItemPk": 2, "state": 4},
@@ -56,7 +61,7 @@ TEST(UserQueries, ItemUnlockedByHoldingState) {
         {"pk": 16, "ItemPk": 6, "state": 9},
         {"pk": 18, "ItemPk": 8, "state": 1, "startDate": "2025-03-10T12:00:00Z", "endDate": "2025-03-31T00:00:00Z"},
         {"pk": 19, "ItemPk": 9, "state": 1, "startDate": "2025-03-01T00:00:00Z", "endDate": "2025-03-10T12:00:00Z"},
-        {"pk": 20, "ItemPk": 1, "state": 4}])");
+        {"pk": 20, "ItemPk": 1, "state": 4}])", tests::nodes::Holding);
     const std::pair<const char*, bool> cases[] = {
         {"released", true}, {"deleted", false}, {"window", true},  {"before", false},   {"after", false},
         {"new.state", true}, {"not.held", false}, {"no.item", false}, {"starts.now", true}, {"ends.now", true},
@@ -82,7 +87,7 @@ protected:
         metaData = std::make_shared<MetaData>(std::move(*meta));
         Global::SetMetaData(metaData);
         user = std::make_shared<User>();
-        user->Items = Records<Models::Item>(R"([{"pk": 1, "key": "veziradovova"}, {"pk": 2, "key": "performerexp"}])");
+        user->Items = Records<Models::Item>(R"([{"pk": 1, "key": "veziradovova"}, {"pk": 2, "key": "performerexp"}])", tests::nodes::Item);
         Hold(2);
         Global::SetUser(user);
     }
@@ -91,7 +96,8 @@ protected:
         user->UserItems = Records<Models::UserItem>(
             ("[{\"pk\": 10, \"ItemPk\": 1, \"amount\": " + std::to_string(amount) + ", \"renewedDate\": " +
              std::to_string(Noon.ToUnixTimeSeconds()) + "}, {\"pk\": 11, \"ItemPk\": 2, \"amount\": 77}]")
-                .c_str());
+                .c_str(),
+            tests::nodes::Holding);
     }
 
     static void At(int64_t secondsAfterRenewal) {
@@ -151,16 +157,16 @@ protected:
             {"pk": 1, "key": "pack.One", "category": 5}, {"pk": 2, "key": "track.a", "category": 8},
             {"pk": 3, "key": "map.a.1", "category": 52}, {"pk": 4, "key": "map.a.2", "category": 52},
             {"pk": 5, "key": "story.One.1"}, {"pk": 6, "key": "story"}, {"pk": 7, "key": "story.Three.2"},
-            {"pk": 8, "key": "map.a.3", "category": 52}])");
+            {"pk": 8, "key": "map.a.3", "category": 52}])", tests::nodes::Item);
         user->UserItems = Records<Models::UserItem>(R"([
             {"pk": 10, "ItemPk": 1}, {"pk": 11, "ItemPk": 2}, {"pk": 12, "ItemPk": 3}, {"pk": 13, "ItemPk": 4, "state": 4},
-            {"pk": 14, "ItemPk": 7, "state": 4}, {"pk": 15, "ItemPk": 6}, {"pk": 16, "ItemPk": 8}])");
+            {"pk": 14, "ItemPk": 7, "state": 4}, {"pk": 15, "ItemPk": 6}, {"pk": 16, "ItemPk": 8}])", tests::nodes::Holding);
         user->Packs = Records<Models::Pack>(R"([{"pk": 1, "packItemKey": "pack.One", "state": 1},
-            {"pk": 2, "packItemKey": "pack.Two", "state": 0}])");
+            {"pk": 2, "packItemKey": "pack.Two", "state": 0}])", tests::nodes::Pack);
         user->Tracks = Records<Models::Track>(R"([{"pk": 100, "PackPk": 1, "trackItemKey": "track.a"},
-            {"pk": 101, "PackPk": 2, "trackItemKey": "track.missing"}])");
+            {"pk": 101, "PackPk": 2, "trackItemKey": "track.missing"}])", tests::nodes::Track);
         user->Maps = Records<Models::Map>(R"([{"pk": 1000, "TrackPk": 100, "mapItemKey": "map.a.1"},
-            {"pk": 1001, "TrackPk": 100, "mapItemKey": "map.a.2"}, {"pk": 1002, "TrackPk": 100, "mapItemKey": "map.gone"}])");
+            {"pk": 1001, "TrackPk": 100, "mapItemKey": "map.a.2"}, {"pk": 1002, "TrackPk": 100, "mapItemKey": "map.gone"}])", tests::nodes::Map);
         Global::SetUser(user);
     }
 
@@ -233,7 +239,7 @@ TEST(UserQueries, RecordsAndNewRecords) {
 TEST(UserQueries, ProductsLabAndAccount) {
     auto user = std::make_shared<User>();
     user->UserProducts = Records<Models::UserProduct>(R"([{"ProductPk": 1, "buyCount": 0}, {"ProductPk": 2, "buyCount": 3},
-        {"ProductPk": 1, "buyCount": 5}])");
+        {"ProductPk": 1, "buyCount": 5}])", tests::nodes::UserProduct);
     user->UserLabProducts = Records<Models::UserLabProduct>(R"([{"pk": 1, "LabProductPk": 40}])");
     user->PlayListFavorites = std::make_shared<const std::vector<int64_t>>(std::vector<int64_t>{7, 8});
     Global::SetUser(user);

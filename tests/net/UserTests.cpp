@@ -134,13 +134,13 @@ TEST(User, UserItemReadsPeriodicDatesOnlyForPeriodicState) {
     EXPECT_EQ(unread.UserItemID, -1);
     EXPECT_EQ(unread.Amount, 0);
 
-    const nlohmann::json periodic = {{"pk", 1}, {"state", 1}, {"endDate", "2024-05-01T00:00:00Z"}, {"startDate", "2024-04-01T00:00:00Z"}};
+    const nlohmann::json periodic = {{"pk", 1}, {"amount", 1}, {"ItemPk", 3}, {"state", 1}, {"endDate", "2024-05-01T00:00:00Z"}, {"startDate", "2024-04-01T00:00:00Z"}};
     const Models::UserItem item{JsonReader(periodic)};
     EXPECT_EQ(item.State, Models::UserItemState::RELEASED_PERIODIC);
     EXPECT_EQ(item.StartDate, engine::DateTime::ParseIso8601("2024-04-01T00:00:00Z").value());
     EXPECT_EQ(item.EndDate, engine::DateTime::ParseIso8601("2024-05-01T00:00:00Z").value());
 
-    const nlohmann::json released = {{"pk", 1}, {"state", 0}, {"endDate", "2024-05-01T00:00:00Z"}};
+    const nlohmann::json released = {{"pk", 1}, {"amount", 1}, {"ItemPk", 3}, {"state", 0}, {"endDate", "2024-05-01T00:00:00Z"}};
     EXPECT_EQ(Models::UserItem(JsonReader(released)).EndDate, engine::DateTime());
 }
 

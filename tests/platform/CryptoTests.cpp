@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <openssl/core_names.h>
-#include <openssl/evp.h>
-#include <openssl/rsa.h>
 
 #include <memory>
 #include <set>
@@ -12,6 +9,7 @@
 #include "platform/Digest.h"
 #include "platform/RsaPublicKey.h"
 #include "platform/SecureRandom.h"
+#include "support/TestRsaKey.h"
 
 namespace {
 
@@ -103,50 +101,13 @@ TEST(Aes, RandomKeysDiffer) {
 
 // ---- RSA ----------------------------------------------------------------------------------------
 
-struct PkeyFree {
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct CtxFree {
-    void operator()(EVP_PKEY_CTX* context) const { EVP_PKEY_CTX_free(context); }
-};
-
-// One private key for the whole suite: generating it is the slow part.
+// The suite's key pair stands in for the server's.
 class Rsa : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { privateKey.reset(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t{2048})); }
-    static void TearDownTestSuite() { privateKey.reset(); }
-
-    static std::string Component(const char* name) {
-        BIGNUM* number = nullptr;
-        EVP_PKEY_get_bn_param(privateKey.get(), name, &number);
-        Bytes bytes(static_cast<std::size_t>(BN_num_bytes(number)));
-        BN_bn2bin(number, bytes.data());
-        BN_free(number);
-        return platform::Base64::Encode(bytes);
-    }
-    static std::string Modulus() { return Component(OSSL_PKEY_PARAM_RSA_N); }
-    static std::string Exponent() { return Component(OSSL_PKEY_PARAM_RSA_E); }
-    static std::string PublicXml() {
-        return "<RSAKeyValue><Modulus>" + Modulus() + "</Modulus><Exponent>" + Exponent() + "</Exponent></RSAKeyValue>";
-    }
-
-    static std::optional<Bytes> Decrypt(const Bytes& cipher, int padding) {
-        std::unique_ptr<EVP_PKEY_CTX, CtxFree> context(EVP_PKEY_CTX_new_from_pkey(nullptr, privateKey.get(), nullptr));
-        EVP_PKEY_decrypt_init(context.get());
-        EVP_PKEY_CTX_set_rsa_padding(context.get(), padding);
-        if (padding == RSA_PKCS1_OAEP_PADDING) {
-            EVP_PKEY_CTX_set_rsa_oaep_md(context.get(), EVP_sha1());
-            EVP_PKEY_CTX_set_rsa_mgf1_md(context.get(), EVP_sha1());
-        }
-        std::size_t length = 0;
-        if (EVP_PKEY_decrypt(context.get(), nullptr, &length, cipher.data(), cipher.size()) != 1) return std::nullopt;
-        Bytes plain(length);
-        if (EVP_PKEY_decrypt(context.get(), plain.data(), &length, cipher.data(), cipher.size()) != 1) return std::nullopt;
-        plain.resize(length);
-        return plain;
-    }
-
-    static inline std::unique_ptr<EVP_PKEY, PkeyFree> privateKey;
+    static const tests::TestRsaKey& Key() { return tests::TestRsaKey::Shared(); }
+    static std::string Modulus() { return Key().Modulus(); }
+    static std::string Exponent() { return Key().Exponent(); }
+    static std::string PublicXml() { return Key().PublicXml(); }
 };
 
 TEST_F(Rsa, OaepSha1DecryptsWithThePrivateKey) {
@@ -157,11 +118,11 @@ TEST_F(Rsa, OaepSha1DecryptsWithThePrivateKey) {
     auto cipher = key.Value().EncryptOaepSha1(aesKey);
     ASSERT_TRUE(cipher) << cipher.ErrorMessage();
     EXPECT_EQ(cipher.Value().size(), 256u);
-    EXPECT_EQ(Decrypt(cipher.Value(), RSA_PKCS1_OAEP_PADDING), aesKey);
+    EXPECT_EQ(Key().DecryptOaepSha1(cipher.Value()), aesKey);
     // OAEP is randomised: the same key twice gives two cipher texts.
     EXPECT_NE(key.Value().EncryptOaepSha1(aesKey).Value(), cipher.Value());
     // Decrypting with the other padding must not give the key back.
-    EXPECT_NE(Decrypt(cipher.Value(), RSA_PKCS1_PADDING), aesKey);
+    EXPECT_NE(Key().DecryptPkcs1v15(cipher.Value()), aesKey);
 }
 
 TEST_F(Rsa, Pkcs1v15DecryptsWithThePrivateKey) {
@@ -170,7 +131,7 @@ TEST_F(Rsa, Pkcs1v15DecryptsWithThePrivateKey) {
     Bytes text = Bytes{'p', 'l', 'a', 'y'};
     auto cipher = key.Value().EncryptPkcs1v15(text);
     ASSERT_TRUE(cipher) << cipher.ErrorMessage();
-    EXPECT_EQ(Decrypt(cipher.Value(), RSA_PKCS1_PADDING), text);
+    EXPECT_EQ(Key().DecryptPkcs1v15(cipher.Value()), text);
 }
 
 TEST_F(Rsa, DataLongerThanThePaddingAllowsIsAnError) {

@@ -23,8 +23,12 @@ inline ChartRecord Note(int32_t time, uint8_t lane, int32_t hold = 0) { return {
 inline ChartRecord Record(Tonvale::Trigger trigger, int32_t time, int32_t a = 0, int32_t b = 0, uint8_t lane = 0) {
     return {time, lane, static_cast<uint8_t>(trigger), a, b};
 }
-inline ChartRecord Speed(int32_t time, int32_t speed, int32_t b = 0) { return Record(Tonvale::Trigger::SET_SPEED, time, speed, b); }
-inline ChartRecord Bpm(int32_t time, int32_t bpm, int32_t beats) { return Record(Tonvale::Trigger::SET_BPM, time, bpm, beats); }
+inline ChartRecord Speed(int32_t time, int32_t speed, int32_t b = 0) {
+    return Record(Tonvale::Trigger::SET_SPEED, time, speed, b);
+}
+inline ChartRecord Bpm(int32_t time, int32_t bpm, int32_t beats) {
+    return Record(Tonvale::Trigger::SET_BPM, time, bpm, beats);
+}
 inline ChartRecord Stop(int32_t time, int32_t length) { return Record(Tonvale::Trigger::TIME_STOP, time, length); }
 
 // The chart file of `records`, written byte by byte so that the tests do not lean on the code they test.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "play/ChartBuilder.h"
 #include "play/field/ChartFormatException.h"
 #include "play/field/EndOfStreamException.h"
+#include "play/field/LittleEndian.h"
 #include "play/field/NoteInfo.h"
 #include "play/field/PatternMap.h"
 #include "play/field/SpeedNoteType.h"
@@ -58,7 +61,8 @@ TEST(ChartFile, EveryFieldRoundTripsByteForByte) {
 }
 
 TEST(ChartFile, FieldsAreReadLittleEndianInTheirOrder) {
-    const std::vector<uint8_t> file = {0x10, 0x27, 0x00, 0x00, 0x02, 0x00, 0xF4, 0x01, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
+    const std::vector<uint8_t> file = {0x10, 0x27, 0x00, 0x00, 0x02, 0x00, 0xF4,
+                                       0x01, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
     PatternMap chart(file, GameMode::NONE);
     ASSERT_EQ(chart.NoteInfos().size(), 1u);
     const NoteInfo& note = *chart.NoteInfos()[0];
@@ -77,9 +81,20 @@ TEST(ChartFile, ADataThatEndsInsideARecordFailsWithEndOfStream) {
             PatternMap chart(file, GameMode::NONE);
             ADD_FAILURE() << "loaded";
         } catch (const EndOfStreamException& error) {
-            EXPECT_NE(std::string(error.what()).find(std::to_string(size) + " bytes"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(std::to_string(size) + " bytes"), std::string::npos)
+                << error.what();
         }
     }
+}
+
+TEST(ChartFile, ARecordReadPastTheEndOfItsDataFailsAndReadsNothing) {
+    const std::vector<uint8_t> bytes(13, 0x11);
+    LittleEndianReader reader(bytes);
+    EXPECT_THROW(NoteInfo note(reader), EndOfStreamException);
+    LittleEndianReader exact(std::span<const uint8_t>(bytes).first(4));
+    EXPECT_EQ(exact.ReadInt32(), 0x11111111);
+    EXPECT_THROW(exact.ReadByte(), EndOfStreamException);
+    EXPECT_EQ(exact.Position(), 4u);
 }
 
 TEST(ChartFile, AFileOverTheRecordLimitIsRefusedBeforeReading) {
@@ -149,10 +164,10 @@ TEST(ChartFile, SpeedChangeClasses) {
         SpeedNoteType expected;
     };
     const Case cases[] = {
-        {0, SpeedNoteType::NONE},          {1, SpeedNoteType::UP_0},        {100, SpeedNoteType::UP_0},
-        {101, SpeedNoteType::UP_1},        {200, SpeedNoteType::UP_1},      {201, SpeedNoteType::UP_2},
-        {INT32_MAX, SpeedNoteType::UP_2},  {-1, SpeedNoteType::DOWN_0},     {-100, SpeedNoteType::DOWN_0},
-        {-101, SpeedNoteType::DOWN_1},     {-200, SpeedNoteType::DOWN_1},   {-201, SpeedNoteType::DOWN_2},
+        {0, SpeedNoteType::NONE},           {1, SpeedNoteType::UP_0},      {100, SpeedNoteType::UP_0},
+        {101, SpeedNoteType::UP_1},         {200, SpeedNoteType::UP_1},    {201, SpeedNoteType::UP_2},
+        {INT32_MAX, SpeedNoteType::UP_2},   {-1, SpeedNoteType::DOWN_0},   {-100, SpeedNoteType::DOWN_0},
+        {-101, SpeedNoteType::DOWN_1},      {-200, SpeedNoteType::DOWN_1}, {-201, SpeedNoteType::DOWN_2},
         {INT32_MIN, SpeedNoteType::DOWN_2},
     };
     for (const Case& c : cases) {
@@ -171,8 +186,8 @@ TEST(ChartFile, TriggerBytesMapToCoarseTypesByRange) {
         TriggerType expected;
     };
     const Case cases[] = {
-        {0, TriggerType::NORMAL},   {1, TriggerType::UNKNOWN},  {5, TriggerType::UNKNOWN}, {31, TriggerType::UNKNOWN},
-        {32, TriggerType::DOC},     {63, TriggerType::DOC},     {64, TriggerType::TIME},   {127, TriggerType::TIME},
+        {0, TriggerType::NORMAL},    {1, TriggerType::UNKNOWN},   {5, TriggerType::UNKNOWN}, {31, TriggerType::UNKNOWN},
+        {32, TriggerType::DOC},      {63, TriggerType::DOC},      {64, TriggerType::TIME},   {127, TriggerType::TIME},
         {128, TriggerType::UNKNOWN}, {255, TriggerType::UNKNOWN},
     };
     for (const Case& c : cases) {
@@ -233,6 +248,8 @@ TEST(ChartEditing, AddAndRemoveAnnounceAndASpeedRecordRebuildsTheLists) {
 
     auto stranger = std::make_shared<NoteInfo>(0, 0, Trigger::NOTE, 0, 0);
     EXPECT_FALSE(chart.RemoveNote(stranger));
+    EXPECT_FALSE(chart.RemoveNote(nullptr));
+    EXPECT_THROW(chart.AddNote(nullptr), std::invalid_argument);
     EXPECT_TRUE(chart.RemoveNote(speed));
     EXPECT_DOUBLE_EQ(chart.GetCurrentSpeed(2.0), 1.0);
     EXPECT_EQ(chart.NoteInfos().size(), 1u);
@@ -255,9 +272,8 @@ TEST(ChartEditing, RemovingThroughTheChartsOwnListEntryIsSafe) {
 class StageLists : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Logger::SetSink([this](engine::LogLevel level, std::string_view text) {
-            lines.emplace_back(level, std::string(text));
-        });
+        engine::Logger::SetSink(
+            [this](engine::LogLevel level, std::string_view text) { lines.emplace_back(level, std::string(text)); });
     }
     static PatternMap Chart() {
         return Load({

@@ -25,7 +25,9 @@ constexpr GameMode Modes[] = {GameMode::NONE, GameMode::MIRROR, GameMode::RANDOM
 class ChartFuzz : public ::testing::Test {
 protected:
     // Random tempo records warn on every load; the lines are not the point here.
-    void SetUp() override { engine::Logger::SetSink([](engine::LogLevel, std::string_view) {}); }
+    void SetUp() override {
+        engine::Logger::SetSink([](engine::LogLevel, std::string_view) {});
+    }
 
     // Loads `file`, which may be anything: it either loads and holds together, or fails with a chart error.
     static void LoadAnything(const std::vector<uint8_t>& file, GameMode mode, engine::RandomGenerator& random) {

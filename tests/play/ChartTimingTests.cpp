@@ -39,7 +39,7 @@ TEST(ScrollTime, FollowsTheSpeedSegments) {
         double t, scroll, speed;
     };
     const Case cases[] = {
-        {5, 5, 1}, {10, 10, 2},  // a record at the queried time is already in effect
+        {5, 5, 1},   {10, 10, 2},  // a record at the queried time is already in effect
         {15, 20, 2}, {20, 30, 0.5}, {25, 32.5, 0.5}, {-2, -2, 1},
     };
     for (const Case& c : cases) {
@@ -74,7 +74,8 @@ TEST(ScrollTime, SpeedWithTheNextChange) {
         double t, speed, nextSpeed;
         int32_t nextTiming;
     };
-    const Case cases[] = {{1, 1, 1.5, 4000}, {4, 1.5, 0.7, 8000}, {7.9, 1.5, 0.7, 8000}, {8, 0.7, 0.7, 8000}, {60, 0.7, 0.7, 8000}};
+    const Case cases[] = {
+        {1, 1, 1.5, 4000}, {4, 1.5, 0.7, 8000}, {7.9, 1.5, 0.7, 8000}, {8, 0.7, 0.7, 8000}, {60, 0.7, 0.7, 8000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);
         EXPECT_DOUBLE_EQ(chart.GetCurrentSpeed(c.t, change, nextSpeed, nextTiming), c.speed);
@@ -96,7 +97,8 @@ TEST(Tempo, TheLastValidTempoRecordAtOrBeforeTheTime) {
         double t, bpm, delta;
         int32_t beat;
     };
-    const Case cases[] = {{1, 120, 1, 0}, {5, 150, 0, 4}, {11, 150, 6, 4}, {13, 150, 8, 4}, {16, 150, 11, 4}, {21, 60, 1, 3}};
+    const Case cases[] = {{1, 120, 1, 0},  {5, 150, 0, 4},   {11, 150, 6, 4},
+                          {13, 150, 8, 4}, {16, 150, 11, 4}, {21, 60, 1, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);
         double delta = -1;
@@ -181,7 +183,8 @@ TEST_F(BarGrid, TheChartsBarLinesFollowItsTempo) {
     PatternMap chart = Load({Bpm(6000, 60000, 4), Note(10000, 0)});  // 40 s: bars at 0, 2, 4, then every 4 s from 6
     std::vector<int32_t> times;
     for (const auto& bar : chart.TriggerNoteInfos()) times.push_back(bar->TimeMilliseconds());
-    EXPECT_EQ(times, (std::vector<int32_t>{0, 2000, 4000, 6000, 10000, 14000, 18000, 22000, 26000, 30000, 34000, 38000}));
+    EXPECT_EQ(times,
+              (std::vector<int32_t>{0, 2000, 4000, 6000, 10000, 14000, 18000, 22000, 26000, 30000, 34000, 38000}));
 }
 
 TEST(TimeStop, CursorWalksThroughTheStops) {
@@ -193,8 +196,8 @@ TEST(TimeStop, CursorWalksThroughTheStops) {
         bool stopped;
         int32_t cursor;
     };
-    const Step steps[] = {{4.9, false, 0}, {5.0, true, 0}, {5.99, true, 0}, {6.0, false, 1}, {6.5, false, 1},
-                          {9.2, true, 1},  {9.5, false, 2}, {20, false, 2}};
+    const Step steps[] = {{4.9, false, 0}, {5.0, true, 0}, {5.99, true, 0}, {6.0, false, 1},
+                          {6.5, false, 1}, {9.2, true, 1}, {9.5, false, 2}, {20, false, 2}};
     int32_t cursor = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.t);
@@ -210,8 +213,8 @@ TEST(TimeStop, OffsetIsEachEarlierStopTimesTheSpeedAtIt) {
     };
     const Case cases[] = {
         {4000, 0, 0},       {5000, 0, 0},  // strictly before: not yet at the stop's own time
-        {5001, 1500, 1000}, {5999, 1500, 1000}, {6000, 1500, 0}, {9000, 1500, 0},
-        {9100, 2250, 500},  {13000, 2749, 0},  // 1.5 × 333 = 499.5, truncated
+        {5001, 1500, 1000}, {5999, 1500, 1000}, {6000, 1500, 0},
+        {9000, 1500, 0},    {9100, 2250, 500},  {13000, 2749, 0},  // 1.5 × 333 = 499.5, truncated
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ms);

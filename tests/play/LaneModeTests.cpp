@@ -96,8 +96,8 @@ TEST(LaneModes, ANoteBeyondLaneFourFailsEveryModeThatMovesLanes) {
         GameMode mode;
         bool fails;
     };
-    const Case cases[] = {{GameMode::NONE, false}, {GameMode::MIRROR, true}, {GameMode::RANDOM, true},
-                          {GameMode::SPECIAL_RANDOM, true}};
+    const Case cases[] = {
+        {GameMode::NONE, false}, {GameMode::MIRROR, true}, {GameMode::RANDOM, true}, {GameMode::SPECIAL_RANDOM, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         if (!c.fails) {
@@ -130,8 +130,12 @@ TEST(SpecialRandom, SectionEndsMoveOffHoldsAndCloseNotes) {
         std::vector<Section> expected;  // the first sections
     };
     const Case cases[] = {
-        {"a hold across an end: 100 ms past the hold", {Note(150, 2, 300)}, {{0, 100}, {100, 550}, {550, 600}, {600, 700}}},
-        {"two holds across: past the later", {Note(150, 2, 300), Note(180, 3, 500)}, {{0, 100}, {100, 780}, {780, 800}}},
+        {"a hold across an end: 100 ms past the hold",
+         {Note(150, 2, 300)},
+         {{0, 100}, {100, 550}, {550, 600}, {600, 700}}},
+        {"two holds across: past the later",
+         {Note(150, 2, 300), Note(180, 3, 500)},
+         {{0, 100}, {100, 780}, {780, 800}}},
         {"a note within 25 ms after: twice", {Note(210, 2)}, {{0, 100}, {100, 250}, {250, 300}}},
         {"a note within 25 ms before", {Note(190, 2)}, {{0, 100}, {100, 225}, {225, 300}}},
         {"a chain of close notes", {Note(190, 2), Note(230, 3)}, {{0, 100}, {100, 275}, {275, 300}}},
@@ -142,7 +146,8 @@ TEST(SpecialRandom, SectionEndsMoveOffHoldsAndCloseNotes) {
         SCOPED_TRACE(c.name);
         std::vector<ChartRecord> records = {Note(0, 0), Note(10000, 1)};
         records.insert(records.end(), c.extra.begin(), c.extra.end());
-        const auto sections = LaneMode::SpecialRandomSections(PatternMap(ChartBytes(records), GameMode::NONE).NoteInfos());
+        const auto sections =
+            LaneMode::SpecialRandomSections(PatternMap(ChartBytes(records), GameMode::NONE).NoteInfos());
         ASSERT_GE(sections.size(), c.expected.size());
         EXPECT_EQ(std::vector<Section>(sections.begin(), sections.begin() + c.expected.size()), c.expected);
     }

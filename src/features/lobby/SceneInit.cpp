@@ -1,8 +1,11 @@
 #include "features/lobby/SceneInit.h"
 
 #include "features/lobby/SceneLogin2.h"
+#include "frame/FontManager.h"
+#include "frame/L.h"
 #include "frame/LoomTask.h"
 #include "frame/SceneManager.h"
+#include "frame/UserConfigs.h"
 
 namespace Tonvale::UI {
 
@@ -14,9 +17,14 @@ void SceneInit::OnInit(const VodiVoza::UI::ISceneParameters&) {
 }
 
 engine::Task<void> SceneInit::StartUpAsync() {
-    // The texts load in a later frame; until then no audio-clock check may start.
-    co_await engine::NextFrame();
+    L::SetLanguage(UserConfigs::Language.Value());
+    VodiVoza::LoomTaskExtension::Run(L::RefreshLocalizationAsync(), VodiVoza::LoomTaskLevel::LEVEL_0);
+    engine::WaitUntil textsLoaded([] { return L::IsInitialized(); });
+    co_await textsLoaded;
+    if (engine::Ref<FontManager> fonts = FontManager::Instance) co_await fonts->InitFontAsync();
     SceneManager::IsCanCheckDspTime = true;
+    if (engine::Ref<SceneManager> manager = SceneManager::singleton)
+        VodiVoza::LoomTaskExtension::Run(manager->CheckDspTimeAsync(), VodiVoza::LoomTaskLevel::LEVEL_0);
     SceneManager::SceneTo<SceneLogin2>(nullptr, VodiVoza::UI::SceneLoadingType::NONE, true);
 }
 

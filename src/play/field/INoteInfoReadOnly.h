@@ -27,7 +27,9 @@ public:
     virtual int32_t ParameterB() const = 0;
     // True when the record's TriggerType is any of `types`; false for none.
     virtual bool TypeIs(std::span<const TriggerType> types) const = 0;
-    bool TypeIs(std::initializer_list<TriggerType> types) const { return TypeIs(std::span(types.begin(), types.size())); }
+    bool TypeIs(std::initializer_list<TriggerType> types) const {
+        return TypeIs(std::span(types.begin(), types.size()));
+    }
     // A value after every change of a stored field (one per Modify).
     virtual engine::Observable<engine::Unit> OnValueChangedAsObservable() const = 0;
 };

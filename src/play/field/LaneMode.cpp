@@ -54,7 +54,7 @@ public:
     // The largest end of the notes that start before `end` and reach it (a hold crossing it), if any.
     std::optional<int64_t> CrossingHoldEnd(int64_t end) const {
         const auto before = std::lower_bound(byTime.begin(), byTime.end(), end,
-                                              [](const Entry& entry, int64_t value) { return entry.time < value; });
+                                             [](const Entry& entry, int64_t value) { return entry.time < value; });
         // The largest end among notes starting before `end` reaches it exactly when some crossing hold does.
         const int64_t largest = prefixMaxEnd[static_cast<std::size_t>(before - byTime.begin())];
         if (largest < end) return std::nullopt;
@@ -93,7 +93,7 @@ private:
     };
     std::vector<Entry> byTime;
     std::vector<Entry> byEnd;
-    std::vector<int64_t> prefixMaxEnd;   // [k]: the largest end among the first k notes by time
+    std::vector<int64_t> prefixMaxEnd;      // [k]: the largest end among the first k notes by time
     std::vector<NoteInfo*> endsBeforeTime;  // negative lengths, which the time search cannot bound
 };
 

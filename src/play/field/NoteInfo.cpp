@@ -9,7 +9,11 @@ namespace Tonvale {
 
 NoteInfo::NoteInfo(int32_t timeMilliseconds, uint8_t lane, Tonvale::Trigger trigger, int32_t parameterA,
                    int32_t parameterB)
-    : timeMilliseconds(timeMilliseconds), lane(lane), trigger(trigger), parameterA(parameterA), parameterB(parameterB) {}
+    : timeMilliseconds(timeMilliseconds),
+      lane(lane),
+      trigger(trigger),
+      parameterA(parameterA),
+      parameterB(parameterB) {}
 
 NoteInfo::NoteInfo(LittleEndianReader& reader)
     : timeMilliseconds(reader.ReadInt32()),

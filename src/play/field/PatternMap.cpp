@@ -60,13 +60,20 @@ PatternMap::PatternMap(std::span<const uint8_t> bytes, GameMode gameMode, engine
     }
     // Checked before reading, so that a cut file costs nothing.
     if (bytes.size() % NoteInfo::ByteSize != 0) {
-        throw EndOfStreamException(engine::Format("the chart file of {0} bytes ends inside record {1}: each record takes {2} bytes",
-                                                  bytes.size(), bytes.size() / NoteInfo::ByteSize + 1,
-                                                  NoteInfo::ByteSize));
+        throw EndOfStreamException(
+            engine::Format("the chart file of {0} bytes ends inside record {1}: each record takes {2} bytes",
+                           bytes.size(), bytes.size() / NoteInfo::ByteSize + 1, NoteInfo::ByteSize));
     }
     LittleEndianReader reader(bytes);
     noteInfos.reserve(bytes.size() / NoteInfo::ByteSize);
-    while (!reader.AtEnd()) noteInfos.push_back(std::make_shared<NoteInfo>(reader));
+    while (!reader.AtEnd()) {
+        auto note = std::make_shared<NoteInfo>(reader);
+        if (note->TimeMilliseconds() > MaxRecordTimeMilliseconds) {
+            throw ChartFormatException(engine::Format("a record at {0} ms lies past the {1} ms a chart may last",
+                                                      note->TimeMilliseconds(), MaxRecordTimeMilliseconds));
+        }
+        noteInfos.push_back(std::move(note));
+    }
     BuildTriggerNoteInfos();
     LaneMode::Apply(noteInfos, gameMode, random);
     RefreshSortedNotes();
@@ -84,6 +91,7 @@ double PatternMap::TimeLength() const {
 }
 
 void PatternMap::AddNote(std::shared_ptr<NoteInfo> note) {
+    if (!note) throw std::invalid_argument("a chart cannot hold an empty record");
     noteInfos.push_back(note);
     noteAdded.OnNext(note);
     if (note->TypeIs({TriggerType::TIME})) RefreshSortedNotes();
@@ -109,29 +117,21 @@ std::vector<uint8_t> PatternMap::ToBytes() const {
 void PatternMap::BuildTriggerNoteInfos() {
     NoteList bars;
     NoteList speeds;
+    bpmNotes.clear();  // the grid reads the tempo records, sorted here ahead of the full refresh
     for (const auto& note : noteInfos) {
         if (note->Trigger() == Trigger::BAR) bars.push_back(note);
         if (note->Trigger() == Trigger::SET_SPEED) speeds.push_back(note);
+        if (note->Trigger() == Trigger::SET_BPM) bpmNotes.push_back(note);
     }
     SortByTime(bars);
     SortByTime(speeds);
-    // The grid reads the tempo records, which are sorted here ahead of the full refresh.
-    bpmNotes.clear();
-    for (const auto& note : noteInfos) {
-        if (note->Trigger() == Trigger::SET_BPM) bpmNotes.push_back(note);
-    }
     SortByTime(bpmNotes);
 
-    for (const auto& note : noteInfos) {
-        if (note->TimeMilliseconds() <= MaxRecordTimeMilliseconds) continue;
-        throw ChartFormatException(engine::Format("a record at {0} ms lies past the {1} ms a chart may last",
-                                                  note->TimeMilliseconds(), MaxRecordTimeMilliseconds));
-    }
     const double length = TimeLength();
     std::vector<double> grids;
     if (!TryGetGrids(length, 0, 1, grids)) {
-        throw ChartFormatException(engine::Format("the bar grid over the chart's {0} s would pass {1} lines", length,
-                                                  MaxGridLines));
+        throw ChartFormatException(
+            engine::Format("the bar grid over the chart's {0} s would pass {1} lines", length, MaxGridLines));
     }
     triggerNoteInfos.clear();
     triggerNoteInfos.reserve(grids.size() + bars.size() + speeds.size());
@@ -140,7 +140,8 @@ void PatternMap::BuildTriggerNoteInfos() {
             std::make_shared<NoteInfo>(engine::MathUtil::TruncateToInt32(grid * 1000.0), 0, Trigger::BAR, 0, 0));
     }
     for (const auto& bar : bars) {
-        triggerNoteInfos.push_back(std::make_shared<NoteInfo>(bar->TimeMilliseconds(), 0, Trigger::BAR, bar->ParameterA(), 0));
+        triggerNoteInfos.push_back(
+            std::make_shared<NoteInfo>(bar->TimeMilliseconds(), 0, Trigger::BAR, bar->ParameterA(), 0));
     }
     int32_t previous = 1000;
     for (const auto& speed : speeds) {
@@ -175,7 +176,8 @@ void PatternMap::RefreshSortedNotes() {
             default: break;
         }
     }
-    for (auto* list : {&timeNotes, &bpmNotes, &actionNotes, &timeJumpNotes, &fancyEffectNotes, &timeStopNotes, &systemNotes}) {
+    for (auto* list :
+         {&timeNotes, &bpmNotes, &actionNotes, &timeJumpNotes, &fancyEffectNotes, &timeStopNotes, &systemNotes}) {
         SortByTime(*list);
     }
     // The copies replace the records in this queue only, where they stay in the place of their originals.
@@ -282,7 +284,8 @@ bool PatternMap::TryGetGrids(double length, int32_t divide, int32_t subDivide, s
     std::size_t cursor = 0;
     double t = 0.0;
     while (t < length) {
-        const double e = cursor < bpmNotes.size() ? Seconds(*bpmNotes[cursor]) : std::numeric_limits<double>::infinity();
+        const double e =
+            cursor < bpmNotes.size() ? Seconds(*bpmNotes[cursor]) : std::numeric_limits<double>::infinity();
         if (e < t) {
             const NoteInfo& bpm = *bpmNotes[cursor++];
             t = e;
@@ -366,6 +369,10 @@ std::vector<std::string> PatternMap::GetIngameActionAssetStringList() const {
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
     }
     return names;
+}
+
+bool PatternMap::IsSystemTriggerNotUseIngameAction(const INoteInfoReadOnly& note) {
+    return note.ParameterA() == GameEndCheck;
 }
 
 int32_t PatternMap::GetIngameSystemResetCount() const {

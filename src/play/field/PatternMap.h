@@ -59,10 +59,13 @@ public:
     double TimeLength() const;
 
     // Append or remove one record and announce it; the sorted lists are rebuilt only for a SET_SPEED.
+    // An empty handle is refused with std::invalid_argument.
     void AddNote(std::shared_ptr<NoteInfo> note);
     // False, and no announcement, when the record is not in the chart.
     bool RemoveNote(const std::shared_ptr<NoteInfo>& note);
-    engine::Observable<std::shared_ptr<NoteInfo>> OnNoteInfoAddedAsObservable() const { return noteAdded.AsObservable(); }
+    engine::Observable<std::shared_ptr<NoteInfo>> OnNoteInfoAddedAsObservable() const {
+        return noteAdded.AsObservable();
+    }
     engine::Observable<std::shared_ptr<NoteInfo>> OnNoteInfoRemovedAsObservable() const {
         return noteRemoved.AsObservable();
     }
@@ -124,7 +127,7 @@ public:
     bool IsIngameSystem() const { return !systemNotes.empty(); }
     NoteList GetIngameSystemNoteList() const { return systemNotes; }
     // The record is the game-end check, which runs also while IngameAction is off.
-    static bool IsSystemTriggerNotUseIngameAction(const INoteInfoReadOnly& note) { return note.ParameterA() == 2; }
+    static bool IsSystemTriggerNotUseIngameAction(const INoteInfoReadOnly& note);
     // The system steps counted as done before the play: 0 while IngameAction is on, else those it drops.
     int32_t GetIngameSystemResetCount() const;
     // Once t reaches the record at the cursor: its parameterA, cursor moved on; else -1.

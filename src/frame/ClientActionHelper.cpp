@@ -1,0 +1,62 @@
+#include "frame/ClientActionHelper.h"
+
+#include "engine/Application.h"
+#include "frame/ClientAction.h"
+#include "frame/LoomTask.h"
+#include "frame/PopupManager.h"
+#include "frame/SceneManager.h"
+#include "frame/StorePage.h"
+#include "features/lobby/SceneLogin2.h"
+#include "net/LoginHelper.h"
+
+namespace {
+
+using VodiVoza::UI::IndicatorFlags;
+
+void StopEverythingAndSignOut(bool removeAutoLoginToken, const std::string* alert) {
+    VodiVoza::LoomTask::StopAllTasks();
+    Tonvale::UI::PopupManager::CloseAllPopup();
+    if (alert != nullptr)
+        Tonvale::UI::PopupManager::ShowPopup(Tonvale::UI::PopupAlertArgs(*alert), true, IndicatorFlags::DO_NOT_OVERRIDE);
+    Tonvale::LoginHelper::Logout(removeAutoLoginToken);
+    VodiVoza::UI::SceneManager::SceneTo<Tonvale::UI::SceneLogin2>(nullptr, VodiVoza::UI::SceneLoadingType::NONE, true);
+}
+
+}  // namespace
+
+void ClientActionHelper::ResponseClientAction(int32_t clientAction, const std::string& message) {
+    switch (static_cast<Tonvale::ClientAction>(clientAction)) {
+        case Tonvale::ClientAction::RESOURCE_UPDATE:
+            RestartGame(message, false);
+            break;
+        case Tonvale::ClientAction::FORCE_UPDATE:
+            ForceUpdateAsync(message);
+            break;
+        default:
+            RestartGame(message, true);
+            break;
+    }
+}
+
+void ClientActionHelper::RestartGame(const std::string& message, bool removeAutoLoginToken) {
+    StopEverythingAndSignOut(removeAutoLoginToken, &message);
+}
+
+void ClientActionHelper::ForceUpdateAsync(const std::string& message) {
+    StopEverythingAndSignOut(false, nullptr);
+    VodiVoza::LoomTask::RunTask(ShowPopupAlertStore(message), VodiVoza::LoomTaskLevel::LEVEL_0);
+}
+
+engine::Task<void> ClientActionHelper::ShowPopupAlertStore(std::string message) {
+    auto args = std::make_shared<const Tonvale::UI::PopupAlertArgs>(std::move(message));
+    auto closed = co_await Tonvale::UI::PopupManager::ShowPopupAndWait<Tonvale::UI::PopupAlert>(args, true, IndicatorFlags::DO_NOT_OVERRIDE);
+    engine::Application::OpenURL(StorePageUrl());
+}
+
+engine::Task<void> ClientActionHelper::ShowPopupYesNoStore(std::string message) {
+    auto args = std::make_shared<const Tonvale::UI::PopupYesNoArgs>(std::move(message));
+    auto answer = co_await Tonvale::UI::PopupManager::ShowPopupAndWait<Tonvale::UI::PopupYesNo>(args, true, IndicatorFlags::DO_NOT_OVERRIDE);
+    if (answer->Result) engine::Application::OpenURL(StorePageUrl());
+}
+
+const char* ClientActionHelper::StorePageUrl() { return TONVALE_STORE_PAGE_URL; }

@@ -1,0 +1,44 @@
+#include "frame/PlayPoolingHelper.h"
+
+#include <utility>
+
+#include "engine/AudioClip.h"
+#include "features/songs/ApiDownloadTrackMp3.h"
+#include "frame/Global.h"
+#include "frame/Log.h"
+#include "frame/SceneManager.h"
+#include "net/User.h"
+
+namespace Tonvale {
+
+namespace {
+std::map<std::string, std::shared_ptr<engine::AudioClip>> previews;
+}
+
+std::map<std::string, std::shared_ptr<engine::AudioClip>>& PlayPoolingHelper::GetDictionaryPreviewAudio() {
+    return previews;
+}
+
+engine::Task<void> PlayPoolingHelper::ReLoadAudioPreview(std::shared_ptr<engine::AudioClip> clip) {
+    if (!clip) co_return;
+    auto entry = previews.begin();
+    while (entry != previews.end() && entry->second != clip) ++entry;
+    if (entry == previews.end()) co_return;
+    std::string filename = entry->first;
+    previews.erase(entry);
+    clip->UnloadAudioData();
+
+    auto user = Global::User();
+    Api::ApiDownloadTrackMp3 request(filename, user ? user->Token : std::string());
+    co_await request.Send();
+    if (!request.Response.IsSucceed) {
+        Log::Error("해당 Preview 가 없습니다");
+        co_return;
+    }
+    previews[filename] = request.Audio;
+    VodiVoza::UI::SceneManager::PlayPreview(request.Audio);
+}
+
+void PlayPoolingHelper::Reset() { previews.clear(); }
+
+}  // namespace Tonvale

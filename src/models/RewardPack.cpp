@@ -1,0 +1,12 @@
+#include "models/RewardPack.h"
+
+#include "models/JsonReader.h"
+
+namespace Tonvale::Models {
+
+RewardPack::RewardPack(const JsonReader& node) {
+    key = node.Text("title");
+    Value = node.Long("value");
+}
+
+}  // namespace Tonvale::Models

@@ -1,0 +1,56 @@
+#include "models/TrackList.h"
+
+#include <utility>
+
+#include "frame/Log.h"
+#include "models/Item.h"
+#include "models/Map.h"
+#include "models/UserQueries.h"
+#include "net/User.h"
+
+namespace Tonvale::Models {
+
+namespace {
+
+constexpr int32_t ModeCount = 8;
+
+ChallengeRecord BestRecord(const Collection<ChallengeRecord>& records, int64_t trackID, int32_t mode) {
+    const ChallengeRecord* best =
+        UserQueries::First(records, [&](const ChallengeRecord& r) { return r.TrackID == trackID && r.Mode == mode; });
+    return best ? *best : ChallengeRecord();
+}
+
+}  // namespace
+
+TrackList::TrackList(Models::Track track) : track(std::move(track)) { Refresh(); }
+
+void TrackList::Refresh() {
+    const std::shared_ptr<User> user = UserQueries::CurrentUser();
+    TrackUnLocked = UserQueries::GetTrackUnlock(track.TrackID);
+    if (user && user->Permission == 1) TrackUnLocked = true;
+    Records.clear();
+    LunaticRecords.clear();
+    Difficulties.clear();
+    IsMapUnlocked.clear();
+    IsReleased.clear();
+    for (int32_t mode = 0; mode < ModeCount; ++mode) {
+        const Map* map =
+            user ? UserQueries::First(user->Maps, [&](const Map& m) { return m.TrackID() == track.TrackID && m.Mode() == mode; }) : nullptr;
+        const Item* item = map ? UserQueries::First(user->Items, [&](const Item& i) { return i.Key == map->MapItemKey(); }) : nullptr;
+        if (item == nullptr) {
+            IsReleased.push_back(false);
+            Difficulties.push_back(-1);
+            continue;
+        }
+        if (item->IsHidden && !UserQueries::GetItemUnlocked(item->ItemID)) {
+            Log::Warning("맵 아이탬에 대한 히든 처리가 아직 되어있지 않습니다");
+        }
+        IsReleased.push_back(map->IsRelease());
+        Difficulties.push_back(map->Difficulty());
+        IsMapUnlocked.push_back(UserQueries::GetMapLockType(*this, mode) == 0);
+        Records.push_back(BestRecord(user->BestMapRecords, track.TrackID, mode));
+        LunaticRecords.push_back(BestRecord(user->BestLunaticMapRecords, track.TrackID, mode));
+    }
+}
+
+}  // namespace Tonvale::Models

@@ -1,0 +1,29 @@
+#include "models/UpdatedItem.h"
+
+#include "models/JsonReader.h"
+
+namespace Tonvale::Models {
+
+UpdatedItem::UpdatedItem(const JsonReader& node) {
+    if (node.HasText("moneyType")) {
+        key = node.Text("moneyType");
+    } else if (node.Contains("key")) {
+        key = node.NullableText("key");
+    }
+    if (node.Contains("amount")) {
+        Amount = node.Long("amount");
+    } else if (node.Contains("value")) {
+        Amount = node.Long("value");
+    }
+    TotalGainedAmount = node.Long("totalGainedAmount", 0);
+    const std::vector<int64_t> gainedAmounts = node.OptionalLongList("gainedAmounts");
+    UsedAmount = node.Long("usedAmount", 0);
+    RenewedDate = node.Long("renewedDate", 0);
+    if (gainedAmounts.empty()) {
+        ItemAmount.DefalutAmount = TotalGainedAmount;
+    } else {
+        ItemAmount.SetItemAmount(gainedAmounts);
+    }
+}
+
+}  // namespace Tonvale::Models

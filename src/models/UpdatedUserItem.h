@@ -1,0 +1,20 @@
+#pragma once
+
+#include "models/ItemAmount.h"
+#include "models/UserItem.h"
+
+namespace Tonvale::Models {
+
+class JsonReader;
+
+// One changed holding that a reply reports: the holding after the change and what was gained.
+class UpdatedUserItem {
+public:
+    // The holding from the nested "userItem"; the breakdown from this same node.
+    explicit UpdatedUserItem(const JsonReader& node);
+
+    Models::UserItem UserItem;
+    Models::ItemAmount ItemAmount;
+};
+
+}  // namespace Tonvale::Models

@@ -1,0 +1,121 @@
+#include "models/UserQueries.h"
+
+#include <algorithm>
+
+#include "engine/Clock.h"
+#include "engine/Format.h"
+#include "frame/Global.h"
+#include "frame/L.h"
+#include "frame/Log.h"
+#include "models/Item.h"
+#include "models/Map.h"
+#include "models/Pack.h"
+#include "models/Product.h"
+#include "models/Track.h"
+#include "models/TrackList.h"
+#include "models/UserItem.h"
+#include "models/UserMembershipRecord.h"
+#include "models/UserProduct.h"
+#include "net/User.h"
+
+namespace Tonvale::Models {
+
+
+std::shared_ptr<User> UserQueries::CurrentUser() { return Global::User(); }
+
+std::string UserQueries::Localized(const std::string& key) { return L::Get(key); }
+
+int64_t UserQueries::GetItemIDFromKey(std::string_view itemKey) {
+    const std::shared_ptr<User> user = CurrentUser();
+    return user ? user->GetItemIDFromKey(itemKey) : -1;
+}
+
+bool UserQueries::GetItemUnlocked(int64_t itemID) {
+    const std::shared_ptr<User> user = CurrentUser();
+    return user && user->GetItemUnlocked(itemID);
+}
+
+bool UserQueries::GetItemUnlocked(std::string_view itemKey) { return GetItemUnlocked(GetItemIDFromKey(itemKey)); }
+
+bool UserQueries::GetTrackUnlock(int64_t trackID) {
+    const std::shared_ptr<User> user = CurrentUser();
+    return user && user->GetTrackUnlock(trackID);
+}
+
+bool UserQueries::GetMapUnlock(int64_t mapID) {
+    const std::shared_ptr<User> user = CurrentUser();
+    return user && user->GetMapUnlock(mapID);
+}
+
+bool UserQueries::GetPackUnlock(int64_t packID) {
+    const std::shared_ptr<User> user = CurrentUser();
+    return user && user->GetPackUnlock(packID);
+}
+
+bool UserQueries::IsMembershipBenefitFromMembershipType(MembershipType type) {
+    const std::shared_ptr<User> user = CurrentUser();
+    if (!user || user->IsGuest || !user->UserMembershipRecords) return false;
+    if (type != MembershipType::VOVIRE && type != MembershipType::BASIC) return false;
+    const engine::DateTime now = engine::Clock::UtcNow();
+    return std::any_of(user->UserMembershipRecords->begin(), user->UserMembershipRecords->end(),
+                       [&](const UserMembershipRecord& record) {
+                           const bool released = now < record.ExpireDate;
+                           return released && (type == MembershipType::BASIC || record.MembershipType == type);
+                       });
+}
+
+bool UserQueries::IsProductPurchased(const Product& product) {
+    if (product.Category() == ProductCategory::STAR_FRAGMENT) return false;
+    if (product.State() == ProductState::RELEASED_CONSUMABLE) return false;
+    if (product.State() == ProductState::RELEASED_LIMITED_TIME) {
+        const std::shared_ptr<User> user = CurrentUser();
+        const UserProduct* bought = user ? UserQueries::First(user->UserProducts, [&](const UserProduct& p) {
+            return p.ProductID() == product.ProductID();
+        })
+                                         : nullptr;
+        return bought != nullptr && bought->BuyCount() >= product.LimitCount();
+    }
+    return IsRequirdItemUnlock(product);
+}
+
+bool UserQueries::IsRequirdItemUnlock(const Product& product) {
+    const auto& required = product.RequiredItems();
+    if (required.empty()) return false;
+    return std::all_of(required.begin(), required.end(), [](const RewardItem& item) { return GetItemUnlocked(item.Key()); });
+}
+
+int64_t UserQueries::GetUserProductPurchaseCount(const Product& product) {
+    const std::shared_ptr<User> user = CurrentUser();
+    const UserProduct* bought =
+        user ? UserQueries::First(user->UserProducts, [&](const UserProduct& p) { return p.ProductID() == product.ProductID(); }) : nullptr;
+    if (bought == nullptr) return 0;
+    return product.RefreshPeriod() == "permanent" ? bought->BuyCount() : bought->PeriodicBuyCount();
+}
+
+const Product* UserQueries::FindProduct(std::string_view productKey) {
+    const std::shared_ptr<User> user = CurrentUser();
+    return user ? UserQueries::First(user->Products, [&](const Product& p) { return p.ProductKey() == productKey; }) : nullptr;
+}
+
+int32_t UserQueries::GetMapLockType(const TrackList& trackList, int32_t mode) {
+    const std::shared_ptr<User> user = CurrentUser();
+    if (!user || user->Permission == 1) return 0;
+    const Track& track = trackList.Track();
+    if (!GetPackUnlock(track.PackID)) return 6;
+    if (!GetTrackUnlock(track.TrackID) || !trackList.TrackUnLocked) return 7;
+    if (mode <= 4) return 0;
+    const Map* map = UserQueries::First(user->Maps, [&](const Map& m) { return m.TrackID() == track.TrackID && m.Mode() == mode; });
+    if (map != nullptr && GetMapUnlock(map->MapID())) return 0;
+    switch (mode) {
+        case 5:
+            return 2;
+        case 7:
+            return 3;
+        case 6:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace Tonvale::Models

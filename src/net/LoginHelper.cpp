@@ -1,0 +1,24 @@
+#include "net/LoginHelper.h"
+
+#include "frame/Global.h"
+#include "frame/Log.h"
+#include "frame/UserConfigs.h"
+#include "net/User.h"
+#include "platform/DeviceServices.h"
+#include "platform/GamesService.h"
+
+namespace Tonvale {
+
+void LoginHelper::Logout(bool removeAutoLoginToken) {
+    if (removeAutoLoginToken) {
+        UserConfigs::RemoveUserToken();
+        UserConfigs::AccountPlatform.SetValue(-1);
+        UserConfigs::UserPIDString.SetValue(nullptr);
+    }
+    const auto user = Global::User();
+    if (user && user->LoginSocialPlatform == LoginSocialPlatform::GOOGLE) platform::DeviceServices::Games().SignOut();
+    Global::SetUser(nullptr);
+    Log::Trace("logged out");
+}
+
+}  // namespace Tonvale

@@ -1,0 +1,147 @@
+#include "net/WebRequest.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Application.h"
+#include "frame/Global.h"
+#include "frame/UserConfigs.h"
+#include "models/UserProfile.h"
+#include "net/ServerHosts.h"
+#include "net/User.h"
+#include "net/WebResponse.h"
+#include "platform/HttpClient.h"
+#include "platform/SecureRandom.h"
+#include "platform/UrlEncoding.h"
+
+namespace VodiVoza {
+
+namespace {
+
+// Points the request at the running attempt's transfer while it lives.
+class RunningAttempt {
+public:
+    RunningAttempt(const platform::HttpTransfer*& slot, const platform::HttpTransfer& transfer) : slot(slot) { slot = &transfer; }
+    ~RunningAttempt() { slot = nullptr; }
+    RunningAttempt(const RunningAttempt&) = delete;
+    RunningAttempt& operator=(const RunningAttempt&) = delete;
+
+private:
+    const platform::HttpTransfer*& slot;
+};
+
+template <class Value>
+void SetOrAppend(std::vector<std::pair<std::string, Value>>& entries, std::string_view key, Value value) {
+    for (auto& [name, existing] : entries) {
+        if (name == key) {
+            existing = std::move(value);
+            return;
+        }
+    }
+    entries.emplace_back(std::string(key), std::move(value));
+}
+
+}  // namespace
+
+WebRequest::WebRequest(std::string url, std::optional<std::string> userToken, int32_t timeout, bool useGZip)
+    : Timeout(timeout), Url(std::move(url)), UseGZip(useGZip), userToken(std::move(userToken)) {}
+
+WebRequest::~WebRequest() = default;
+
+float WebRequest::Progress() const {
+    if (isDownloading && webRequest != nullptr) return webRequest->Progress();
+    return isDone ? 1.0f : 0.0f;
+}
+
+void WebRequest::AddQueryText(std::string_view key, std::string_view value) {
+    Url += Url.find('?') == std::string::npos ? '?' : '&';
+    Url += platform::EncodeQueryComponent(key);
+    Url += '=';
+    Url += platform::EncodeQueryComponent(value);
+}
+
+void WebRequest::SetHeaders(platform::HttpRequest& request, const std::string& requestId, int32_t timeout) const {
+    // The account token goes to the API host only, never to the content host or a local file.
+    if (userToken && Tonvale::ServerHosts::IsApiHost(Url)) request.SetHeader("Custom-UserToken", *userToken);
+    request.SetHeader("Custom-ClientVersion", std::string(ClientVersion));
+    request.SetHeader("Runtime-Platform", engine::Application::Platform());
+    request.SetHeader("Accept-Language", Tonvale::UserConfigs::Language.Value());
+    request.SetHeader("Device-Identifier", engine::Application::DeviceUniqueIdentifier());
+    request.SetHeader("Custom-RequestId", requestId);
+    request.SetHeader("Custom-Timeout", std::to_string(timeout));
+}
+
+engine::Task<void> WebRequest::Send(std::function<void(WebResponse&)> onFinished) {
+    const std::string requestId = platform::NewUuidV4();
+    platform::HttpResponse reply;
+    for (int32_t attempt = 0;; ++attempt) {
+        platform::HttpRequest request = CreateLoomWebRequest();
+        const int32_t timeout = Timeout * (attempt + 1);
+        request.SetTimeout(timeout);
+        SetHeaders(request, requestId, timeout);
+        platform::HttpTransfer transfer = platform::HttpClient::Main().Start(std::move(request));
+        {
+            RunningAttempt running(webRequest, transfer);
+            isDownloading = true;
+            co_await transfer.UntilDone();
+        }
+        reply = transfer.TakeResponse();
+        if (attempt + 1 == MaxAttempts || !reply.IsConnectionError()) break;
+        co_await engine::Delay(WaitFactorSeconds * (attempt + 1));
+    }
+    isDownloading = false;
+    isDone = true;
+    Response = std::make_shared<WebResponse>(std::move(reply), Url, UseGZip);
+    // Stopped with every other task of the runner; it ends here, before its next step.
+    if (Response->HandedOverToClientAction()) co_return;
+    co_await Finished();
+    UpdateDefaultResponse();
+    if (onFinished) onFinished(*Response);
+}
+
+void WebRequest::UpdateDefaultResponse() const {
+    if (!Response || !Response->IsSucceed || Response->BodyJson() == nullptr) return;
+    const auto user = Tonvale::Global::User();
+    if (!user || !user->isReadyToReceiveInfo) return;
+    const WebResponse& reply = *Response;
+    // An absent count resets it; the profile changes in place, without republishing.
+    if (const auto& profile = user->Profile()) {
+        const nlohmann::json* unread = reply["unreadMailCount"];
+        profile->UnreadMailCount = unread != nullptr && unread->is_number_integer() ? unread->get<int64_t>() : 0;
+    }
+    if (const nlohmann::json* request = reply["newFriendRequest"]; request != nullptr && request->is_boolean())
+        user->isNewFriendRequest = request->get<bool>();
+}
+
+platform::HttpRequest WebRequestGet::CreateLoomWebRequest() { return platform::HttpRequest::Get(Url); }
+
+void WebRequestPost::AddFieldText(std::string_view key, std::string value) { SetOrAppend(FormFields, key, std::move(value)); }
+
+void WebRequestPost::AddBinaryData(std::string_view key, platform::Bytes bytes) { SetOrAppend(FormBinaries, key, std::move(bytes)); }
+
+platform::HttpRequest WebRequestPost::CreateLoomWebRequest() {
+    if (FormBinaries.empty()) {
+        std::vector<platform::FormField> fields;
+        for (const auto& [name, value] : FormFields) fields.push_back({name, value});
+        return platform::HttpRequest::PostForm(Url, std::move(fields));
+    }
+    std::vector<platform::MultipartPart> parts;
+    for (const auto& [name, value] : FormFields) parts.push_back(platform::MultipartPart::Field(name, value));
+    for (const auto& [name, bytes] : FormBinaries)
+        parts.push_back(platform::MultipartPart::File(name, platform::ToString(bytes), name));
+    return platform::HttpRequest::PostMultipart(Url, std::move(parts));
+}
+
+WebRequestPostJson::WebRequestPostJson(std::string url, std::optional<std::string> userToken, bool useGZip)
+    : WebRequest(std::move(url), std::move(userToken), 30, useGZip) {}
+
+WebRequestPostJson::~WebRequestPostJson() = default;
+
+void WebRequestPostJson::SetJson(const nlohmann::json& json) { jsonText = json.dump(); }
+
+void WebRequestPostJson::SetJsonText(std::string text) { jsonText = std::move(text); }
+
+platform::HttpRequest WebRequestPostJson::CreateLoomWebRequest() {
+    return platform::HttpRequest::PostRaw(Url, jsonText, "application/json");
+}
+
+}  // namespace VodiVoza

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/Bytes.h"
+#include "platform/HttpResponse.h"
+
+namespace VodiVoza {
+
+// The reply of one request, read as the API's envelope {"state", "message", "data"}. Reading stops
+// at the first part that does not read; an API reply that does not read is a failure whatever its
+// status, and raises the network-error alert.
+class WebResponse {
+public:
+    // Reads the finished transfer of `url`; `useGZip`: "data" is Base64 of gzip-compressed JSON.
+    // Hands HTTP 403 and 406 of the API over to the client actions, which restart the game.
+    WebResponse(platform::HttpResponse reply, std::string url, bool useGZip);
+    ~WebResponse();
+
+    platform::HttpResponse LoomWebRequest;
+    bool IsNetworkSucceed = false;
+    bool IsSucceed = false;
+    // Empty when the body could not be read as an envelope.
+    std::string BodyText;
+    int64_t ResponseCode = 0;
+    int32_t State = 0;
+    std::string Message;
+
+    // The envelope's "data" (JSON null when absent or unread).
+    const nlohmann::json& Data() const;
+    platform::ByteView BodyBytes() const { return LoomWebRequest.Body(); }
+    // The parsed body; null when it is not JSON.
+    const nlohmann::json* BodyJson() const;
+    // A top-level member of the parsed body; null when absent or when there is no parsed body.
+    const nlohmann::json* operator[](std::string_view key) const;
+    // The reply restarted the game or sent the player to the store: every task of the frame task
+    // runner, the request's own among them, has been stopped.
+    bool HandedOverToClientAction() const { return handedOver; }
+
+private:
+    // False at the first part of the envelope that does not read.
+    bool ReadEnvelope(bool useGZip);
+    void HandOverClientAction(const std::string& url);
+
+    std::shared_ptr<nlohmann::json> json;
+    std::shared_ptr<nlohmann::json> data;
+    bool handedOver = false;
+};
+
+}  // namespace VodiVoza

@@ -1,0 +1,52 @@
+#include "ui/kit/widgets/CRichText.h"
+
+#include <utility>
+
+#include "frame/FontManager.h"
+#include "frame/L.h"
+#include "ui/kit/widgets/NoBreakSpace.h"
+
+namespace Tonvale::UI {
+
+void CRichText::SetText(std::string value) {
+    engine::Text::SetText(m_DisableWordWrap ? WithNoBreakSpaces(std::move(value)) : std::move(value));
+}
+
+void CRichText::SetFontIfUnavailable() {
+    if (!font) SetFont("ko");
+}
+
+// Without a loaded font the text gets none, and the engine then draws it in the current language's
+// system font.
+void CRichText::SetFontFromLocalization() {
+    if (!m_LocalizationFont) return;
+    FontManager* fonts = FontManager::Instance.Get();
+    font = fonts ? fonts->GetFontAssetToCurrentLanguage() : nullptr;
+}
+
+void CRichText::SetTextFromLocalizationEntryKey() {
+    if (m_IsLocalizationEntry) SetText(L::Get(m_LocalizationEntryKey));
+}
+
+void CRichText::SetFont(std::string_view languageCode) {
+    FontManager* fonts = FontManager::Instance.Get();
+    font = fonts ? fonts->GetFontAsset(FontManager::GetFontKeyFromLanguage(languageCode)) : nullptr;
+}
+
+void CRichText::OnEnable() {
+    SetFontIfUnavailable();
+    SetFontFromLocalization();
+    SetTextFromLocalizationEntryKey();
+    engine::Text::OnEnable();
+}
+
+void CRichText::CopyFrom(const engine::Component& original) {
+    engine::Text::CopyFrom(original);
+    const auto& from = static_cast<const CRichText&>(original);
+    m_LocalizationFont = from.m_LocalizationFont;
+    m_DisableWordWrap = from.m_DisableWordWrap;
+    m_IsLocalizationEntry = from.m_IsLocalizationEntry;
+    m_LocalizationEntryKey = from.m_LocalizationEntryKey;
+}
+
+}  // namespace Tonvale::UI

@@ -1,0 +1,100 @@
+#include "ui/kit/widgets/KitTemplates.h"
+
+#include <string>
+
+#include "engine/Content.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
+#include "engine/Sprite.h"
+#include "engine/Templates.h"
+#include "engine/ui/Image.h"
+#include "frame/Log.h"
+#include "ui/kit/widgets/ControlLoading.h"
+#include "ui/kit/widgets/ControlTouchItem.h"
+#include "ui/kit/widgets/TouchManager.h"
+
+namespace Tonvale::UI {
+
+namespace {
+
+constexpr const char* kBurstSettings = "particles/touch_burst";
+constexpr const char* kIndicatorSprite = "sprite/white";
+
+engine::RectTransform& StretchedRect(engine::GameObject& root) {
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    rect.Stretch();
+    return rect;
+}
+
+engine::GameObject& Child(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
+    auto child = engine::GameObject::CreateUI(name, &parent);
+    auto* rect = engine::RectTransformOf(*child);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return *child;
+}
+
+// The indicator artwork is content; without it the placeholder shows, logged once.
+std::shared_ptr<engine::Sprite> IndicatorSprite() {
+    auto sprite = engine::Content::LoadResource<engine::Sprite>(kIndicatorSprite);
+    return sprite ? sprite : engine::Sprite::Placeholder(kIndicatorSprite);
+}
+
+}  // namespace
+
+void BuildTouchItem(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto& particles = root.AddComponent<engine::ParticleSystem>();
+    // Without its settings a burst still ends, so that it goes back to the pool.
+    particles.loop = false;
+    particles.duration = 0.5f;
+    particles.startLifetime = engine::MinMax(0.5f);
+    std::string error;
+    auto settings = engine::Content::LoadResource<engine::TextAsset>(kBurstSettings);
+    if (!settings)
+        Log::Error("touch burst settings not found: {0}", kBurstSettings);
+    else if (!particles.ApplySettings(settings->text, error))
+        Log::Error("touch burst settings {0}: {1}", kBurstSettings, error);
+    particles.playOnAwake = false;
+    root.AddComponent<engine::UiParticles>();
+    root.AddComponent<ControlTouchItem>();
+}
+
+void BuildTouchManager(engine::GameObject& root) {
+    StretchedRect(root);
+    auto& manager = root.AddComponent<TouchManager>();
+    auto pool = engine::GameObject::CreateUI("Items", &root);
+    engine::RectTransformOf(*pool)->Stretch();
+    manager.RectRoot = engine::RectTransformOf(*pool);
+    auto item = engine::Build("TouchItem", BuildTouchItem, &root);
+    item->SetActive(false);
+    manager.TouchItem = item->GetComponent<ControlTouchItem>();
+}
+
+void BuildControlLoading(engine::GameObject& root) {
+    StretchedRect(root);
+    auto& cover = root.AddComponent<engine::Image>();
+    cover.color = engine::Color::FromBytes(0, 0, 0, 128);
+    auto& loading = root.AddComponent<ControlLoading>();
+    auto sprite = IndicatorSprite();
+    engine::GameObject& basic = Child("Basic", root, {}, {96, 96});
+    basic.AddComponent<engine::Image>().SetSprite(sprite);
+    engine::GameObject& simple = Child("Simple", root, {0, 0}, {48, 48});
+    auto* corner = engine::RectTransformOf(simple);
+    corner->SetAnchorMin({1, 0});
+    corner->SetAnchorMax({1, 0});
+    corner->SetAnchoredPosition({-48, 48});
+    simple.AddComponent<engine::Image>().SetSprite(sprite);
+    loading.RectLoading = {engine::RectTransformOf(basic), corner};
+    loading.RotationObject = engine::RectTransformOf(basic);
+    root.SetActive(false);
+}
+
+void RegisterTemplates(engine::TemplateRegistry& registry) {
+    registry.Register(kTouchManagerTemplate, BuildTouchManager);
+    registry.Register(kTouchItemTemplate, BuildTouchItem);
+    registry.Register(kLoadingTemplate, BuildControlLoading);
+}
+
+}  // namespace Tonvale::UI

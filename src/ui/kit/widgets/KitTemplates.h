@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class TemplateRegistry;
+}  // namespace engine
+
+namespace Tonvale::UI {
+
+// The toolkit's own templates, for the scene-wide objects that the root places on its canvas.
+inline constexpr std::string_view kTouchManagerTemplate = "prefab/ui/TouchManager";
+inline constexpr std::string_view kTouchItemTemplate = "prefab/ui/TouchItem";
+inline constexpr std::string_view kLoadingTemplate = "prefab/ui/ControlLoading";
+
+// A stretched touch manager with its burst template (hidden) and the parent of its pool.
+void BuildTouchManager(engine::GameObject& root);
+// One touch burst: the particles of "particles/touch_burst" drawn on the canvas.
+void BuildTouchItem(engine::GameObject& root);
+// The counted loading overlay: a dimming cover that takes the touches, with a spinner (BASIC) and a
+// small corner mark (SIMPLE); hidden until its first show.
+void BuildControlLoading(engine::GameObject& root);
+
+void RegisterTemplates(engine::TemplateRegistry& registry);
+
+}  // namespace Tonvale::UI

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Animation.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+// Small steps shared by the toggle decorators.
+namespace Tonvale::UI::ToggleDecoration {
+
+inline void SetActiveIf(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+// Plays the default clip when the toggle turned on and there is an animation.
+inline void PlayDefaultClipIf(const engine::Ref<engine::Animation>& animation, bool isOn) {
+    if (isOn && animation) animation->Play();
+}
+
+}  // namespace Tonvale::UI::ToggleDecoration

@@ -1,0 +1,15 @@
+#include "ui/kit/widgets/ToggleEx.h"
+
+#include "engine/GameObject.h"
+#include "ui/kit/widgets/UiEventListening.h"
+
+namespace VodiVoza::UI {
+
+void ToggleEx::Awake() {
+    engine::Toggle::Awake();
+    AddSubscription(Tonvale::UI::ListenTo(*this, onValueChanged, [this](bool isOn) {
+        if (RectIsOn) RectIsOn->SetActive(isOn);
+    }));
+}
+
+}  // namespace VodiVoza::UI

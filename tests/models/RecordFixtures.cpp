@@ -1,0 +1,23 @@
+#include "RecordFixtures.h"
+
+#include <nlohmann/json.hpp>
+
+#include "frame/Global.h"
+#include "support/RecordNodes.h"
+
+namespace Tonvale::Models::Testing {
+
+Document::Document(std::string_view text) : json(std::make_unique<nlohmann::json>(nlohmann::json::parse(text))) {}
+Document::~Document() = default;
+
+std::shared_ptr<User> SignIn() {
+    auto user = std::make_shared<User>();
+    Global::SetUser(user);
+    return user;
+}
+
+nlohmann::json ItemNode(int64_t pk, const std::string& key) { return tests::nodes::Item({{"pk", pk}, {"key", key}}); }
+
+nlohmann::json HoldingNode(int64_t pk, int64_t itemPk) { return tests::nodes::Holding({{"pk", pk}, {"ItemPk", itemPk}}); }
+
+}  // namespace Tonvale::Models::Testing

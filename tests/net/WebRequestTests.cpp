@@ -1,0 +1,342 @@
+#include "net/WebRequest.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Logger.h"
+#include "engine/Time.h"
+#include "fixtures/LoopbackHttpServer.h"
+#include "frame/FrameTestKit.h"
+#include "frame/Global.h"
+#include "frame/LoomTask.h"
+#include "frame/PopupManager.h"
+#include "frame/UserConfigs.h"
+#include "models/UserProfile.h"
+#include "net/ServerHosts.h"
+#include "net/User.h"
+#include "net/WebResponse.h"
+#include "platform/Base64.h"
+#include "platform/Gzip.h"
+#include "platform/Files.h"
+#include "platform/HttpClient.h"
+
+namespace {
+
+using tests::LoopbackHttpServer;
+using tests::ScriptedReply;
+using Tonvale::UI::PopupAlert;
+using Tonvale::UI::PopupManager;
+using VodiVoza::WebRequestGet;
+using VodiVoza::WebRequestPost;
+using VodiVoza::WebRequestPostJson;
+using VodiVoza::WebResponse;
+
+// A request whose data handler only counts its runs.
+class ProbeGet : public WebRequestGet {
+public:
+    using WebRequestGet::WebRequestGet;
+    int finished = 0;
+
+protected:
+    engine::Task<void> Finished() override {
+        ++finished;
+        co_return;
+    }
+};
+
+class ProbePost : public WebRequestPost {
+public:
+    using WebRequestPost::WebRequestPost;
+
+protected:
+    engine::Task<void> Finished() override { co_return; }
+};
+
+class ProbeJson : public WebRequestPostJson {
+public:
+    using WebRequestPostJson::WebRequestPostJson;
+
+protected:
+    engine::Task<void> Finished() override { co_return; }
+};
+
+ScriptedReply Envelope(int status, const std::string& body) { return ScriptedReply{status, body, "application/json"}; }
+
+// A running frame with the game's templates, talking to an API host on loopback.
+class RestClient : public frametest::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        Tonvale::ServerHosts::Set(server.BaseUrl(), "http://content.invalid");
+        engine::Logger::SetSink([this](engine::LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
+    }
+    // The server stops sooner without connections kept alive to it.
+    void TearDown() override {
+        platform::HttpClient::Reset();
+        FrameTest::TearDown();
+    }
+
+    // Sends on the frame task runner and steps until the callback ran (or the task was stopped).
+    template <class Request>
+    bool Run(Request& request, int maxFrames = 600) {
+        bool called = false;
+        VodiVoza::LoomTask::RunTask(request.Send([&](WebResponse&) { called = true; }), VodiVoza::LoomTaskLevel::LEVEL_1);
+        host.StepUntil(
+            [&] {
+                if (called || !VodiVoza::LoomTask::IsTaskRunning(VodiVoza::LoomTaskLevel::LEVEL_0)) return true;
+                platform::HttpClient::Main().WaitForActivity(10);
+                return false;
+            },
+            maxFrames);
+        return called;
+    }
+
+    std::string Api(std::string_view path) const { return server.Url(std::string("/api/") + std::string(path)); }
+
+    LoopbackHttpServer server;
+    std::string log;
+};
+
+TEST_F(RestClient, RetriesOnlyWithoutAReplyWithGrowingTimeoutsAndOneRequestId) {
+    server.On("GET", "/api/flaky", ScriptedReply{200, "{}", "application/json", {}, 0.0, true});
+    ProbeGet request(Api("flaky"), std::string("token-1"), 1, false);
+    const double start = engine::Time::TimeSinceStartAsDouble();
+    ASSERT_TRUE(Run(request));
+    const double elapsed = engine::Time::TimeSinceStartAsDouble() - start;
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    for (size_t i = 0; i < requests.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(requests[i].Header("Custom-Timeout"), std::to_string(i + 1));
+        EXPECT_EQ(requests[i].Header("Custom-RequestId"), requests[0].Header("Custom-RequestId"));
+    }
+    EXPECT_EQ(requests[0].Header("Custom-RequestId").size(), 36u);
+    EXPECT_GE(elapsed, 0.6 - 1e-9);  // pauses of 0.1, 0.2 and 0.3 s between the attempts
+    EXPECT_FALSE(request.Response->IsNetworkSucceed);
+    EXPECT_FALSE(request.Response->IsSucceed);
+    EXPECT_EQ(request.Response->ResponseCode, 0);
+    EXPECT_EQ(request.finished, 1);
+    EXPECT_TRUE(PopupManager::IsPopupOpend<PopupAlert>());  // an API call without a reply alerts
+}
+
+TEST_F(RestClient, AnAttemptThatTimesOutIsRetriedWithTwiceTheTime) {
+    server.OnSequence("GET", "/api/slow", {ScriptedReply{200, "", "application/json", {}, 1.5}, Envelope(200, R"({"state":0,"message":null,"data":1})")});
+    ProbeGet request(Api("slow"), std::nullopt, 1, false);
+    ASSERT_TRUE(Run(request, 2000));
+    ASSERT_EQ(server.RequestCount(), 2u);
+    EXPECT_TRUE(request.Response->IsSucceed);
+    EXPECT_EQ(request.Response->Data(), 1);
+}
+
+TEST_F(RestClient, CommonHeadersInOrderAndTheTokenOnlyForTheApiHost) {
+    Tonvale::UserConfigs::Language.SetValue(std::string("ko"));
+    engine::Application::SetPlatformOverride("Android");
+    server.On("GET", "/api/me", Envelope(200, R"({"state":0,"message":"","data":{}})"));
+    ProbeGet request(Api("me"), std::string("token-0"), 30, false);
+    request.AddQuery("id", 7);
+    request.AddQuery("name", "a b&c");
+    ASSERT_TRUE(Run(request));
+    const auto sent = server.LastRequest();
+    EXPECT_EQ(sent.Header("Custom-UserToken"), "token-0");
+    EXPECT_EQ(sent.Header("Custom-ClientVersion"), "30224");
+    EXPECT_EQ(sent.Header("Runtime-Platform"), "Android");
+    EXPECT_EQ(sent.Header("Accept-Language"), "ko");
+    EXPECT_EQ(sent.Header("Device-Identifier"), engine::Application::DeviceUniqueIdentifier());
+    EXPECT_EQ(sent.Header("Custom-Timeout"), "30");
+    EXPECT_EQ(sent.Query, "id=7&name=a%20b%26c");
+
+    // The sign-in requests send no token; the content host never gets one.
+    server.On("GET", "/cover.png", ScriptedReply{200, "png"});
+    ProbeGet signIn(Api("me"), std::nullopt, 30, false);
+    ASSERT_TRUE(Run(signIn));
+    EXPECT_FALSE(server.LastRequest().HasHeader("Custom-UserToken"));
+    Tonvale::ServerHosts::Set("https://api.invalid", server.BaseUrl());
+    ProbeGet content(server.Url("/cover.png"), std::string("token-2"), 30, false);
+    ASSERT_TRUE(Run(content));
+    EXPECT_FALSE(server.LastRequest().HasHeader("Custom-UserToken"));
+    EXPECT_TRUE(content.Response->IsSucceed);
+    EXPECT_FALSE(PopupManager::IsPopupOpend<PopupAlert>());  // content downloads never alert
+}
+
+TEST_F(RestClient, RepliesByStatusAndBody) {
+    struct Case {
+        const char* name;
+        ScriptedReply reply;
+        bool succeed;
+        bool alert;
+        const char* message;
+        bool json;
+    };
+    const Case cases[] = {
+        {"500 envelope", Envelope(500, R"({"state":9,"message":"server says no","data":null})"), false, false, "server says no", true},
+        {"201", Envelope(201, R"({"state":0,"message":"made","data":{"id":3}})"), true, false, "made", true},
+        {"204", ScriptedReply{204, ""}, false, true, "", false},
+        {"HTML 200", ScriptedReply{200, "<html>maintenance</html>", "text/html"}, false, true, "", false},
+        {"envelope without data", Envelope(200, R"({"state":0,"message":""})"), false, true, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopupManager::CloseAllPopup();
+        server.On("GET", "/api/case", c.reply);
+        ProbeGet request(Api("case"), std::string("t"), 30, false);
+        ASSERT_TRUE(Run(request));
+        EXPECT_TRUE(request.Response->IsNetworkSucceed);
+        EXPECT_EQ(request.Response->IsSucceed, c.succeed);
+        EXPECT_EQ(request.Response->ResponseCode, c.reply.Status);
+        EXPECT_EQ(request.Response->Message, c.message);
+        EXPECT_EQ(request.Response->BodyJson() != nullptr, c.json);
+        EXPECT_EQ(PopupManager::IsPopupOpend<PopupAlert>(), c.alert);
+        EXPECT_EQ(server.RequestCount(), 1u);  // replies are never retried
+        server.ClearRequests();
+    }
+}
+
+TEST_F(RestClient, CompressedDataIsBase64OfGzip) {
+    const std::string data = platform::Base64::Encode(platform::Gzip::Compress(std::string_view(R"({"tracks":[1,2]})")));
+    server.On("GET", "/api/initialinfo", Envelope(200, R"({"state":0,"message":"","data":")" + data + "\"}"));
+    server.On("GET", "/api/broken", Envelope(200, R"({"state":0,"message":"","data":"not gzip"})"));
+    ProbeGet request(Api("initialinfo"), std::string("t"), 30, true);
+    ASSERT_TRUE(Run(request));
+    EXPECT_TRUE(request.Response->IsSucceed);
+    EXPECT_EQ(request.Response->Data()["tracks"][1], 2);
+
+    ProbeGet broken(Api("broken"), std::string("t"), 30, true);
+    ASSERT_TRUE(Run(broken));
+    EXPECT_FALSE(broken.Response->IsSucceed);
+    EXPECT_EQ(broken.Response->BodyText, "");
+    EXPECT_TRUE(PopupManager::IsPopupOpend<PopupAlert>());
+}
+
+TEST_F(RestClient, FormAndJsonBodies) {
+    server.On("POST", "/api/form", Envelope(200, R"({"state":0,"message":"","data":null})"));
+    ProbePost form(Api("form"), std::string("t"), 30, false);
+    form.AddField("mode", 3);
+    form.AddField("isLunatic", true);
+    form.AddField("name", std::string("가 b"));
+    form.AddField("mode", 4);  // keeps its place
+    ASSERT_TRUE(Run(form));
+    const auto sent = server.LastRequest();
+    ASSERT_EQ(sent.FormFields.size(), 3u);
+    EXPECT_EQ(sent.FormFields[0], (std::pair<std::string, std::string>{"mode", "4"}));
+    EXPECT_EQ(sent.FormFields[1], (std::pair<std::string, std::string>{"isLunatic", "True"}));
+    EXPECT_EQ(sent.FormFields[2], (std::pair<std::string, std::string>{"name", "가 b"}));
+
+    ProbePost multipart(Api("form"), std::string("t"), 30, false);
+    multipart.AddField("a", 1);
+    multipart.AddBinaryData("file", platform::Bytes{1, 2, 3});
+    ASSERT_TRUE(Run(multipart));
+    ASSERT_NE(server.LastRequest().Part("file"), nullptr);
+    EXPECT_EQ(server.LastRequest().Part("file")->Data, std::string("\x01\x02\x03", 3));
+    ASSERT_NE(server.LastRequest().Part("a"), nullptr);
+    EXPECT_EQ(server.LastRequest().Part("a")->Data, "1");
+
+    server.On("POST", "/api/json", Envelope(200, R"({"state":0,"message":"","data":null})"));
+    ProbeJson json(Api("json"), std::string("t"), false);
+    json.SetJsonText(R"({"b":1,"a":2})");
+    ASSERT_TRUE(Run(json));
+    EXPECT_EQ(server.LastRequest().Body, R"({"b":1,"a":2})");
+    EXPECT_EQ(server.LastRequest().Header("Content-Type"), "application/json");
+    EXPECT_EQ(server.LastRequest().Header("Custom-Timeout"), "30");
+}
+
+TEST_F(RestClient, LocalFilesNeverAlert) {
+    const std::string path = engine::Application::TemporaryCachePath() + "/page.html";
+    ASSERT_TRUE(platform::Files::WriteAllText(path, "<html></html>"));
+    ProbeGet request("file://" + path, std::nullopt, 30, false);
+    ASSERT_TRUE(Run(request));
+    EXPECT_TRUE(request.Response->IsSucceed);  // not an API reply: the status decides
+    EXPECT_EQ(request.Response->BodyText, "");
+    EXPECT_FALSE(PopupManager::IsPopupOpend<PopupAlert>());
+}
+
+TEST_F(RestClient, ReplyLogsAreShortAndHideTokens) {
+    const std::string secret = "s3cr3t-value";
+    server.On("GET", "/api/login", Envelope(400, R"({"state":1,"message":"bad","data":{"token":")" + secret +
+                                                     R"(","userToken":")" + secret + "\",\"pad\":\"" + std::string(3000, 'x') + "\"}}"));
+    ProbeGet request(Api("login") + "?token=" + secret, std::nullopt, 30, false);
+    ASSERT_TRUE(Run(request));
+    EXPECT_EQ(request.Response->Message, "bad");
+    EXPECT_NE(log.find("web request error"), std::string::npos);
+    EXPECT_EQ(log.find(secret), std::string::npos);
+    EXPECT_LT(log.size(), 1500u);
+}
+
+TEST_F(RestClient, KeysAnyReplyMayCarryApplyOnlyOnceReady) {
+    auto user = std::make_shared<Tonvale::User>();
+    user->SetProfile(std::make_shared<Tonvale::Models::UserProfile>(1, "nick", "icon", "title", "border", "background", "character"));
+    user->Profile()->UnreadMailCount = 5;
+    Tonvale::Global::SetUser(user);
+    server.On("GET", "/api/keys", Envelope(200, R"({"state":0,"message":"","data":null,"unreadMailCount":3,"newFriendRequest":true})"));
+    server.On("GET", "/api/plain", Envelope(200, R"({"state":0,"message":"","data":null})"));
+
+    ProbeGet signingIn(Api("keys"), std::string("t"), 30, false);
+    ASSERT_TRUE(Run(signingIn));
+    EXPECT_EQ(user->Profile()->UnreadMailCount, 5);  // not ready yet: nothing applied
+    EXPECT_FALSE(user->isNewFriendRequest);
+
+    user->isReadyToReceiveInfo = true;
+    const auto profile = user->Profile();
+    ProbeGet keys(Api("keys"), std::string("t"), 30, false);
+    ASSERT_TRUE(Run(keys));
+    EXPECT_EQ(user->Profile(), profile);  // changed in place
+    EXPECT_EQ(profile->UnreadMailCount, 3);
+    EXPECT_TRUE(user->isNewFriendRequest);
+
+    ProbeGet plain(Api("plain"), std::string("t"), 30, false);
+    ASSERT_TRUE(Run(plain));
+    EXPECT_EQ(profile->UnreadMailCount, 0);  // an absent count resets it
+    EXPECT_TRUE(user->isNewFriendRequest);
+}
+
+// HTTP 403 and 406 of the API stop everything and restart at the login scene.
+TEST_F(RestClient, ServerRequestedRestartsAndUpdates) {
+    struct Case {
+        const char* name;
+        int status;
+        const char* action;  // the "clientAction" member, or empty
+        bool tokenKept;
+        bool storeOpened;
+    };
+    const Case cases[] = {
+        {"403", 403, "", false, false},
+        {"406 resource update", 406, "3", true, false},
+        {"406 maintenance", 406, "1", false, false},
+        {"406 without action", 406, "", false, false},
+        {"406 forced update", 406, "2", true, true},
+    };
+    StartGame();
+    int switches = 0;
+    auto counting = VodiVoza::UI::SceneManager::OnSceneChangedObservable().Subscribe(
+        [&](const engine::Ref<VodiVoza::UI::Scene>& scene) { switches += scene ? 1 : 0; });
+    std::vector<std::string> opened;
+    engine::Application::SetOpenUrlHandler([&](const std::string& url) { opened.push_back(url); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        PopupManager::CloseAllPopup();
+        Tonvale::UserConfigs::SaveUserToken("stored");
+        Tonvale::Global::SetUser(std::make_shared<Tonvale::User>());
+        const std::string action = *c.action ? std::string(",\"clientAction\":") + c.action : std::string();
+        server.On("GET", "/api/stop", Envelope(c.status, R"({"state":0,"message":"come back later","data":null)" + action + "}"));
+        const int before = switches;
+
+        ProbeGet request(Api("stop"), std::string("stored"), 30, false);
+        EXPECT_FALSE(Run(request));  // the request's own task is stopped: no callback
+        EXPECT_EQ(request.finished, 0);
+        ASSERT_TRUE(host.StepUntil([&] { return switches > before && Current<Tonvale::UI::SceneLogin2>() != nullptr; }, 30)) << log;
+        host.Step();
+        EXPECT_EQ(Tonvale::Global::User(), nullptr);
+        EXPECT_EQ(Tonvale::UserConfigs::GetUserToken(), c.tokenKept ? "stored" : "");
+        ASSERT_EQ(PopupManager::Requests().size(), 1u);
+        EXPECT_EQ(PopupManager::Requests()[0].TypeName, "PopupAlert");
+        EXPECT_EQ(PopupManager::Requests()[0].Content, "come back later");
+        EXPECT_EQ(opened.size(), c.storeOpened ? 1u : 0u);
+    }
+}
+
+}  // namespace
