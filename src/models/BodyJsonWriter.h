@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tonvale::Models {
 
@@ -26,6 +27,14 @@ public:
 
     // A JSON array of elements that are already JSON text.
     static std::string Array(std::span<const std::string> elements);
+    // A JSON array of records, each written by its ToJson.
+    template <class T>
+    static std::string ArrayOf(std::span<const T> records) {
+        std::vector<std::string> elements;
+        elements.reserve(records.size());
+        for (const T& record : records) elements.push_back(record.ToJson());
+        return Array(elements);
+    }
     // A JSON array of texts.
     static std::string TextArray(std::span<const std::string> texts);
     // A text as a JSON string literal, quotes included.

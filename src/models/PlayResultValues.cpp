@@ -1,5 +1,8 @@
 #include "models/PlayResultValues.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/MathUtil.h"
 #include "frame/Global.h"
 
@@ -15,6 +18,20 @@ int32_t PlayResultValues::RankOfTruncated(double rate) {
 
 int64_t PlayResultValues::RoundedScore(double rate) {
     return engine::MathUtil::TruncateToInt64(engine::MathUtil::Round(rate));
+}
+
+IngameEndState PlayResultValues::RunEndState(std::span<const IngameEndState> stageStates) {
+    IngameEndState state = IngameEndState::PERFECT_CLEAR;
+    for (IngameEndState stage : stageStates) state = std::min(state, stage);
+    return state;
+}
+
+int64_t PlayResultValues::AverageRate(std::span<const double> engineScores) {
+    if (engineScores.empty()) return 0;
+    int64_t sum = 0;
+    for (double score : engineScores) sum += engine::MathUtil::TruncateToInt64(score);
+    return engine::MathUtil::TruncateToInt64(
+        std::ceil(static_cast<double>(sum) / static_cast<double>(engineScores.size())));
 }
 
 }  // namespace Tonvale::Models

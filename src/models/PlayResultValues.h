@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "play/field/IngameEndState.h"
 
 namespace Tonvale::Models {
 
@@ -15,6 +18,12 @@ public:
     static int64_t RoundedScore(double rate);
     // HP (0 to 1) as a percentage, in single precision.
     static float HpPercent(float hp) { return hp * 100.0f; }
+
+    // Course and album totals over the stages played.
+    // The smallest end state, PERFECT_CLEAR for none.
+    static IngameEndState RunEndState(std::span<const IngameEndState> stageStates);
+    // The ceiling of the mean of the engine scores each truncated toward zero; 0 for none.
+    static int64_t AverageRate(std::span<const double> engineScores);
 };
 
 }  // namespace Tonvale::Models

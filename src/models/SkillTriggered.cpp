@@ -7,7 +7,7 @@ namespace Tonvale::Models {
 
 SkillTriggered::SkillTriggered(const JsonReader& node)
     : showSkillOnPopup(node.Bool("showSkillOnPopup")),
-      skillItemKey(node.Has("skillItemKey") ? std::optional(node.Text("skillItemKey")) : std::nullopt),
+      skillItemKey(node.NullableText("skillItemKey")),
       trackPk(node.Int("trackPk", 0)),  // sent as a 32-bit number and widened
       option(node.Int("option")) {}
 

@@ -11,6 +11,7 @@ class JsonReader;
 // The one triggered skill of the equipped character, as play start and play end report it.
 class SkillTriggered {
 public:
+    // Throws RecordReadError without "showSkillOnPopup", "skillItemKey" or "option", or for a null in a number.
     explicit SkillTriggered(const JsonReader& node);
     SkillTriggered(bool skillShown, std::optional<std::string> skillItemKey, int64_t trackPk, int32_t options);
 

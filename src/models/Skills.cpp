@@ -7,11 +7,11 @@
 namespace Tonvale::Models {
 
 Skills::Skills(const JsonReader& node) {
-    if (!node.HasObject("character")) {
+    if (!node.Contains("character")) {
         Log::Warning("skills without character");
         return;
     }
-    character.emplace(node.Child("character"));
+    character = node.Record<SkillTriggered>("character");
 }
 
 std::string Skills::ToJson() const {

@@ -13,7 +13,8 @@ class JsonReader;
 class Skills {
 public:
     Skills() = default;
-    // A node without "character" gives no character and a warning, not a failure.
+    // A node without "character" gives no character and a warning, not a failure; a "character" that is null
+    // or fails its own read throws RecordReadError.
     explicit Skills(const JsonReader& node);
 
     // {"character":null} or {"character":{…}}.

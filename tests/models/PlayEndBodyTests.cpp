@@ -120,6 +120,16 @@ TEST(PlayEndBody, SkillReport) {
     const Skills none{JsonReader(empty)};
     EXPECT_FALSE(none.character);
     EXPECT_EQ(warnings.size(), 1u);
+
+    // The triggered skill is read strictly: a null character, or one without a required key, fails the reply.
+    for (const char* text : {R"({"character":null})", R"({"character":{"skillItemKey":"k","option":1}})",
+                             R"({"character":{"showSkillOnPopup":true,"option":1}})",
+                             R"({"character":{"showSkillOnPopup":true,"skillItemKey":"k"}})",
+                             R"({"character":{"showSkillOnPopup":true,"skillItemKey":"k","trackPk":null,"option":1}})"}) {
+        SCOPED_TRACE(text);
+        const auto bad = nlohmann::json::parse(text);
+        EXPECT_THROW(Skills{JsonReader(bad)}, RecordReadError);
+    }
 }
 
 TEST(PlayEndBody, AdPlayEndForm) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "models/StageEntry.h"
+#include "play/field/GameMode.h"
+
+namespace Tonvale::Models {
+
+// A friend play's result, sent on the friend-play socket: the stage values with the lane and lunatic modes.
+class PlayWithFriendEndData : public StageEntry {
+public:
+    PlayWithFriendEndData(const IngameLogic& ingameLogic, const CourseTrack& courseTrack, GameMode gameMode,
+                          IngameEndState endState, bool isLunatic);
+
+    // "noteMode", the stage values from "mode" to "MapPk", "lunaticMode".
+    std::string ToJson() const;
+
+    int32_t noteMode;
+    int32_t lunaticMode;
+};
+
+}  // namespace Tonvale::Models
