@@ -5,13 +5,12 @@
 #include <string>
 
 #include "features/events/EventType.h"
+#include "models/PlayType.h"
 #include "play/field/GameMode.h"
 #include "play/field/IngameEndState.h"
 #include "play/field/RestrictionMode.h"
 
 namespace Tonvale::Models {
-
-enum class PlayType : int32_t;
 
 // The end report of a play unlocked by a rewarded ad, in two forms: the end form reports the finished play,
 // the save form reports it again once the ad was watched to save the record. The ids travel as 32-bit

@@ -327,3 +327,27 @@ TEST(Judgement, EveryJudgementRedrawsItsNote) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Judgement, SeekKeepsTheStopOffsetAndTheTempoIsRead) {
+    JudgementScript play({tests::Speed(0, 1500), tests::Stop(5000, 1000), Bpm(0, 120000, 4), Bpm(3000, 150000, 4),
+                          Note(9000, 0)});
+    play.At(5000);
+    EXPECT_EQ(play.logic.TimeStopMilliseconds, 0);  // the stop counts only after its time
+    play.At(6000);
+    EXPECT_EQ(play.logic.TimeStopMilliseconds, 1500);
+    EXPECT_EQ(play.logic.TimeMilliseconds, 6000);
+    EXPECT_EQ(play.logic.getBpm(2999), 120.0);
+    EXPECT_EQ(play.logic.getBpm(3000), 150.0);
+}
+
+TEST(Judgement, ReleaseOfAnUpLaneChangesNothing) {
+    JudgementScript play({Note(1000, 0, 500)});
+    play.Release(1000, 0);
+    EXPECT_TRUE(play.hits.empty());
+    EXPECT_TRUE(play.misses.empty());
+    EXPECT_TRUE(play.Press(1000, 0));
+}
+
+}  // namespace
