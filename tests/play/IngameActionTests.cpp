@@ -8,9 +8,11 @@
 #include "engine/Logger.h"
 #include "engine/TestHost.h"
 #include "engine/ui/Image.h"
+#include "frame/LoomTask.h"
 #include "frame/UserConfigs.h"
 #include "play/field/ControlIngameNotePanel.h"
 #include "play/field/actions/ClearState.h"
+#include "play/field/actions/ControlIngameActionTriggerNoteBase.h"
 #include "play/field/actions/ControlIngameActionManager.h"
 #include "play/field/actions/IngameActionHelper.h"
 #include "play/field/actions/IngamePanelHelper.h"
@@ -222,6 +224,52 @@ TEST(IngamePanelHelper, WritesOnlyTheSettingOfTheOrientation) {
     EXPECT_EQ(UserConfigs::VisualGradeLineDefualt.Value(), 150);
     UserConfigs::PanelVertical.SetValue(false);
     EXPECT_EQ(IngamePanelHelper::PanelEdge(), 240);
+}
+
+}  // namespace
+
+namespace {
+
+// A stage action that notes its steps and the pause and resume calls.
+class RecordingAction : public ControlIngameActionTriggerNoteBase {
+public:
+    engine::Task<void> IngameAction(engine::Ref<ControlIngameNotePanel> notePanel, int32_t paramB) override {
+        steps.push_back(paramB);
+        panel = notePanel;
+        co_return;
+    }
+    void StopAction() override { ++stops; }
+    void PlayAgain() override { ++resumes; }
+
+    std::vector<int32_t> steps;
+    engine::Ref<ControlIngameNotePanel> panel;
+    int stops = 0;
+    int resumes = 0;
+};
+
+TEST(IngameActionFiring, FiresTheLoadedAssetOfTheTypeAsAFrameTask) {
+    engine::TestHost host;
+    VodiVoza::LoomTask::Init();
+    std::vector<std::string> errors;
+    engine::Logger::SetSink([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(text);
+    });
+    auto root = engine::GameObject::Create("panel");
+    auto& panel = root->AddComponent<ControlIngameNotePanel>();
+    auto& idol = engine::GameObject::Create("idol_effect")->AddComponent<RecordingAction>();
+    auto& quelvin = engine::GameObject::Create("quelvin_panel")->AddComponent<RecordingAction>();
+    panel.IngameActionAssetList = {&idol, &quelvin};
+
+    panel.FireIngameAction(3, 1);
+    panel.FireIngameAction(5, 7);
+    host.Step();
+    EXPECT_EQ(quelvin.steps, std::vector<int32_t>{1});
+    EXPECT_EQ(idol.steps, std::vector<int32_t>{7});
+    EXPECT_EQ(quelvin.panel.Get(), &panel);
+
+    panel.FireIngameAction(0, 0);  // no fizzwick asset loaded: consumed with a log line
+    host.Step();
+    EXPECT_EQ(errors, std::vector<std::string>{"에셋이 없습니다 fizzwick_panel"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -15,10 +16,11 @@ class INoteInfoReadOnly;
 namespace Tonvale::UI {
 
 class ControlGamePlayUI;
+class ControlIngameActionTriggerNoteBase;
 
 // Stand-in until the note panel lands: the component that plays a chart. Here only what the judgement and
-// the action framework need of it: the two grade tables, its event records, its game-end callback and the
-// play UI holder set in its template.
+// the action framework need of it: the two grade tables, its event records, its game-end callback, the
+// play UI holder set in its template, its loaded stage actions and the firing of one.
 class ControlIngameNotePanel : public engine::Component {
 public:
     // The panel's hit event: a judgement that keeps or adds combo.
@@ -43,6 +45,12 @@ public:
     // The play scene's all-notes-ended check, run by the chart's game-end system step.
     std::function<void()> ActionGameEnd;
     engine::Ref<UI::ControlGamePlayUI> controlGamePlayUI;
+
+    // The loaded stage-action assets; each one's object carries its asset name.
+    std::vector<engine::Ref<ControlIngameActionTriggerNoteBase>> IngameActionAssetList;
+    // Fires one chart ACTION record: step `paramB` of the loaded asset of type `paramA`, launched as a frame
+    // task that is not waited for. Without such an asset the record is consumed with a log line.
+    void FireIngameAction(int32_t paramA, int32_t paramB);
 };
 
 }  // namespace Tonvale::UI
