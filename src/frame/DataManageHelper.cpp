@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-
 #include "engine/Logger.h"
 #include "frame/CacheHelper.h"
 #include "frame/Global.h"
