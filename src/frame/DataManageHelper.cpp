@@ -1,12 +1,20 @@
 #include "frame/DataManageHelper.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <vector>
 
 #include "engine/Logger.h"
 #include "frame/CacheHelper.h"
+#include "frame/Global.h"
 #include "frame/Hash.h"
 #include "frame/LocalCipherKey.h"
 #include "frame/UserConfigs.h"
+#include "frame/Util.h"
+#include "models/Map.h"
+#include "models/Pack.h"
+#include "models/Track.h"
+#include "models/UserTokenData.h"
+#include "net/User.h"
 #include "platform/Aes.h"
 #include "platform/Base64.h"
 #include "platform/Bytes.h"
@@ -47,17 +55,13 @@ std::string DataManageHelper::Decrypt(std::string_view data) {
 }
 
 void DataManageHelper::SaveUserToken(const std::optional<std::string>& userToken) {
-    const nlohmann::json token = userToken ? nlohmann::json(*userToken) : nlohmann::json(nullptr);
-    UserConfigs::AccountTokenData.SetValue(Encrypt(nlohmann::json{{"UserToken", token}}.dump()));
+    UserConfigs::AccountTokenData.SetValue(Encrypt(Models::UserTokenData{userToken}.ToJsonText()));
 }
 
 std::optional<std::string> DataManageHelper::GetUserToken() {
-    const auto record = nlohmann::json::parse(Decrypt(UserConfigs::AccountTokenData.Value()), nullptr, false);
-    if (!record.is_object()) throw LocalDataError("the stored account token is not a token record");
-    const auto token = record.find("UserToken");
-    if (token == record.end() || token->is_null()) return std::nullopt;
-    if (!token->is_string()) throw LocalDataError("the stored account token is not text");
-    return token->get<std::string>();
+    auto record = Models::UserTokenData::FromJsonText(Decrypt(UserConfigs::AccountTokenData.Value()));
+    if (!record) throw LocalDataError("the stored account token is not a token record");
+    return std::move(record->UserToken);
 }
 
 std::string DataManageHelper::LoadData(const std::string& filename) {
@@ -71,6 +75,43 @@ std::string DataManageHelper::LoadData(const std::string& filename) {
 engine::Task<void> DataManageHelper::MoveFileStreamingToPersistent(std::string filename) {
     if (filename.empty()) co_return;
     if (auto copied = CopyPackagedToPersistent(filename); !copied) engine::Logger::Error(copied.ErrorMessage() + " : " + filename);
+}
+
+engine::Task<void> DataManageHelper::MoveFiles() {
+    if (!Util::IsFestival()) {
+        engine::Logger::Trace("packaged media stay in the package outside the exhibition build");
+        co_return;
+    }
+    co_await MoveExhibitionFiles();
+}
+
+engine::Task<void> DataManageHelper::MoveExhibitionFiles() {
+    const auto user = Global::User();
+    if (!user || !user->Tracks) co_return;
+    std::vector<const Models::Track*> tracks;
+    for (const Models::Track& track : *user->Tracks) {
+        if (!track.IsRelease() || !user->Packs) continue;
+        const auto pack = std::find_if(user->Packs->begin(), user->Packs->end(),
+                                       [&](const Models::Pack& p) { return p.PackID == track.PackID; });
+        if (pack != user->Packs->end() && pack->State == Models::Pack::StateType::RELEASED) tracks.push_back(&track);
+    }
+    std::vector<std::string> files;
+    for (const auto* track : tracks) files.push_back(track->AudioFileName);
+    for (const auto* track : tracks) files.push_back(track->AudioPreviewFileName);
+    for (const auto* track : tracks) files.push_back(track->CoverFileName);
+    for (const auto* track : tracks) {
+        for (int32_t mode = 0; mode <= 7; ++mode) {
+            if (!user->Maps) break;
+            const auto map = std::find_if(user->Maps->begin(), user->Maps->end(),
+                                          [&](const Models::Map& m) { return m.TrackID() == track->TrackID && m.Mode() == mode; });
+            if (map != user->Maps->end()) files.push_back(map->MapFileName());
+        }
+    }
+    for (const std::string& file : files) {
+        std::string path;
+        if (CacheHelper::GetPersistentPath(file, false, path)) continue;
+        co_await MoveFileStreamingToPersistent(file);
+    }
 }
 
 bool DataManageHelper::GetCachePath(std::string_view url, bool forWeb, std::string& path) {

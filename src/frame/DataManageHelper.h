@@ -40,6 +40,14 @@ public:
     // Copies one packaged file into the persistent folder; a failure is logged. Ends in its first step.
     static engine::Task<void> MoveFileStreamingToPersistent(std::string filename);
 
+    // The exhibition build copies the packaged media of its tracks into the persistent folder, so that
+    // they play without a server; the store build does nothing.
+    static engine::Task<void> MoveFiles();
+    // The copy itself: audio, previews, covers, then the charts of modes 0 to 7 of every released
+    // track of a released pack of the signed-in player, each pass done before the next; files already
+    // there are skipped.
+    static engine::Task<void> MoveExhibitionFiles();
+
     // The download cache under the hash of a URL: true when that file is there.
     static bool GetCachePath(std::string_view url, bool forWeb, std::string& path);
     static std::string GetCachePath(std::string_view filename);

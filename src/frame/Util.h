@@ -21,6 +21,8 @@ public:
     // A PC build; nothing sets it in this client.
     static inline bool isPC = false;
     static bool IsPC() { return isPC; }
+    // The exhibition kiosk build; off in this client.
+    static constexpr bool IsFestival() { return false; }
 
     // Class of a change of scroll speed (× 1000): 0 none; 1, 2, 3 up by at most 100, at most 200, more;
     // 4, 5, 6 down by the same steps.

@@ -1,5 +1,7 @@
 #include "models/Achievement.h"
 
+#include "engine/Format.h"
+#include "frame/L.h"
 #include "models/JsonReader.h"
 
 namespace Tonvale::Models {
@@ -11,5 +13,9 @@ Achievement::Achievement(const JsonReader& node)
       Current(node.LongOr("current")),
       Goal(node.LongOr("goal")),
       RewardItems(node.OptionalRecords<RewardItem>("itemRewards")) {}
+
+std::string Achievement::Condition() const {
+    return L::Get(engine::Format("achievement.condition.{0}", AchievementKey));
+}
 
 }  // namespace Tonvale::Models

@@ -15,6 +15,9 @@ class Achievement {
 public:
     explicit Achievement(const JsonReader& node);
 
+    // The localised condition text of the achievement's key.
+    std::string Condition() const;
+
     int64_t AchievementID = 0;
     std::string AchievementKey;
     std::string AchievementName;

@@ -7,13 +7,23 @@ namespace Tonvale::Models {
 
 class JsonReader;
 
-// A character skill. Its other fields come with the rest of the character records.
+// A skill that an item grants; it counts only while the player holds that item. Its effect values
+// come with the character records.
 class Skill {
 public:
     explicit Skill(const JsonReader& node);
 
-    // The skill counts only while the player holds this item.
+    // Localised by the skill's id.
+    std::string GetTitle() const;
+    std::string GetDescription() const;
+
+    int64_t ID = 0;
     std::string SkillItemKey;
+    bool IsPassive = false;
+    // The root character key ("rootcharacter.{0}") of the character that grants it.
+    std::string SourceItemKey;
+    // Chooses the effect and its text.
+    std::string ConditionKey;
 };
 
 }  // namespace Tonvale::Models

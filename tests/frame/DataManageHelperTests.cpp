@@ -140,3 +140,58 @@ TEST_F(OfflineDataFile, PackagedFilesMoveToThePersistentFolder) {
 
 }  // namespace
 }  // namespace Tonvale::Helper
+
+#include <nlohmann/json.hpp>
+
+#include "frame/Global.h"
+#include "models/JsonReader.h"
+#include "models/Map.h"
+#include "models/Pack.h"
+#include "models/Track.h"
+#include "net/User.h"
+#include "support/RecordNodes.h"
+
+namespace Tonvale::Helper {
+namespace {
+
+template <class T>
+Collection<T> Of(std::initializer_list<nlohmann::json> nodes) {
+    std::vector<T> records;
+    for (const auto& node : nodes) records.emplace_back(Models::JsonReader(node));
+    return std::make_shared<const std::vector<T>>(std::move(records));
+}
+
+TEST_F(OfflineDataFile, TheExhibitionCopiesTheMediaOfReleasedTracksOfReleasedPacks) {
+    using tests::nodes::Map;
+    using tests::nodes::Pack;
+    using tests::nodes::Track;
+    auto user = std::make_shared<User>();
+    user->Packs = Of<Models::Pack>({Pack({{"pk", 1}, {"state", 1}}), Pack({{"pk", 2}, {"state", 0}})});
+    const auto media = [](int id, int pack, int state) {
+        const std::string n = std::to_string(id);
+        return Track({{"pk", id}, {"PackPk", pack}, {"state", state}, {"audioFileName", "a" + n + ".ogg"},
+                      {"audioPreviewFileName", "p" + n + ".ogg"}, {"coverFileName", "c" + n + ".png"}});
+    };
+    user->Tracks = Of<Models::Track>({media(10, 1, 1), media(11, 2, 1), media(12, 1, 0)});
+    user->Maps = Of<Models::Map>({Map({{"pk", 100}, {"TrackPk", 10}, {"mode", 0}, {"mapFileName", "m100.bytes"}}),
+                                  Map({{"pk", 107}, {"TrackPk", 10}, {"mode", 7}, {"mapFileName", "m107.bytes"}})});
+    Global::SetUser(user);
+    for (const char* file : {"a10.ogg", "p10.ogg", "c10.png", "m100.bytes", "m107.bytes", "a11.ogg", "a12.ogg"})
+        Write(packaged + "/" + file, std::string("packaged ") + file);
+    Write(DataManageHelper::GetPersistantPath("c10.png"), "already here");
+
+    EXPECT_TRUE(engine::Run(DataManageHelper::MoveFiles()).IsDone());  // the store build copies nothing
+    EXPECT_FALSE(platform::Files::Exists(DataManageHelper::GetPersistantPath("a10.ogg")));
+
+    EXPECT_TRUE(engine::Run(DataManageHelper::MoveExhibitionFiles()).IsDone());
+    for (const char* file : {"a10.ogg", "p10.ogg", "m100.bytes", "m107.bytes"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(platform::Files::ReadAllText(DataManageHelper::GetPersistantPath(file)).Value(), std::string("packaged ") + file);
+    }
+    EXPECT_EQ(platform::Files::ReadAllText(DataManageHelper::GetPersistantPath("c10.png")).Value(), "already here");
+    EXPECT_FALSE(platform::Files::Exists(DataManageHelper::GetPersistantPath("a11.ogg")));  // pack not released
+    EXPECT_FALSE(platform::Files::Exists(DataManageHelper::GetPersistantPath("a12.ogg")));  // track not released
+}
+
+}  // namespace
+}  // namespace Tonvale::Helper

@@ -35,9 +35,15 @@ TEST(AquaLevelReachCount, ReadsTwelveLevelsInOrder) {
     EXPECT_THROW(AquaLevelReachCount{JsonReader(json)}, RecordReadError);
 }
 
-TEST(Skill, ReadsItsItemKey) {
-    const auto json = nlohmann::json::parse(R"({"skillItemKey": "skill.key.1"})");
-    EXPECT_EQ(Skill(JsonReader(json)).SkillItemKey, "skill.key.1");
+TEST(Skill, ReadsItsKeysAndNamesItsTextsByItsId) {
+    const auto json = nlohmann::json::parse(R"({"pk": 12, "skillItemKey": "skill.key.1", "isPassive": 1,
+        "sourceItemKey": "rootcharacter.ria", "conditionKey": "COMBO_VISUAL_MULTIPLY"})");
+    const Skill skill{JsonReader(json)};
+    EXPECT_EQ(skill.SkillItemKey, "skill.key.1");
+    EXPECT_TRUE(skill.IsPassive);
+    EXPECT_EQ(skill.SourceItemKey, "rootcharacter.ria");
+    EXPECT_EQ(skill.GetTitle(), "None skill.title.12");
+    EXPECT_EQ(skill.GetDescription(), "None skill.description.12");
 }
 
 }  // namespace
