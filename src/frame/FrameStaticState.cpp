@@ -1,5 +1,7 @@
 #include "frame/FrameStaticState.h"
 
+#include "features/characters/SceneGamePlaySkillHelper.h"
+#include "features/characters/SkillManager.h"
 #include "frame/DataEncryptor.h"
 #include "frame/Global.h"
 #include "frame/Indicator.h"
@@ -9,6 +11,7 @@
 #include "frame/SceneManager.h"
 #include "frame/UserConfigs.h"
 #include "frame/Util.h"
+#include "play/field/IngameHpHelper.h"
 #include "ui/kit/widgets/KitStaticState.h"
 
 namespace Tonvale {
@@ -23,6 +26,9 @@ void ResetFrameStaticState() {
     UserConfigs::Reset();
     Helper::DataEncryptor::Reset();
     ResetLocalizationStaticState();
+    IngameHpHelper::Reset();
+    SkillManager::Reset();
+    SceneGamePlaySkillHelper::Reset();
     UI::ResetKitStaticState();
 }
 
