@@ -124,6 +124,22 @@ TEST_F(RestClient, RetriesOnlyWithoutAReplyWithGrowingTimeoutsAndOneRequestId) {
     EXPECT_TRUE(PopupManager::IsPopupOpend<PopupAlert>());  // an API call without a reply alerts
 }
 
+TEST_F(RestClient, ARefusedConnectionIsTriedFourTimesThenAlerts) {
+    int port = 0;
+    {
+        LoopbackHttpServer closed;  // a port that nobody listens on once this server is gone
+        port = closed.Port();
+    }
+    const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/api/gone";
+    Tonvale::ServerHosts::Set("http://127.0.0.1:" + std::to_string(port), "http://content.invalid");
+    ProbeGet request(url, std::string("t"), 1, false);
+    ASSERT_TRUE(Run(request));
+    EXPECT_FALSE(request.Response->IsNetworkSucceed);
+    EXPECT_EQ(request.Response->LoomWebRequest.Error, platform::HttpError::Refused);
+    EXPECT_EQ(request.finished, 1);
+    EXPECT_TRUE(PopupManager::IsPopupOpend<PopupAlert>());
+}
+
 TEST_F(RestClient, AnAttemptThatTimesOutIsRetriedWithTwiceTheTime) {
     server.OnSequence("GET", "/api/slow", {ScriptedReply{200, "", "application/json", {}, 1.5}, Envelope(200, R"({"state":0,"message":null,"data":1})")});
     ProbeGet request(Api("slow"), std::nullopt, 1, false);
