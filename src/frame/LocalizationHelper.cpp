@@ -5,6 +5,7 @@
 
 #include "engine/Strings.h"
 #include "features/songs/ApiDownloadText.h"
+#include "net/WebResponse.h"
 #include "frame/L.h"
 #include "frame/Log.h"
 #include "frame/ScriptDataTableBase.h"
@@ -34,11 +35,12 @@ int32_t ReadVersion(std::string_view key) {
 engine::Task<std::optional<std::vector<uint8_t>>> Download(std::string fileName) {
     Api::ApiDownloadText request(fileName);
     co_await request.Send();
-    if (!request.Response.IsSucceed) {
+    if (!request.Response || !request.Response->IsSucceed) {
         Log::Warning("localisation file not downloaded: " + fileName);
         co_return std::nullopt;
     }
-    co_return std::move(request.Response.Bytes);
+    const platform::ByteView bytes = request.Response->BodyBytes();
+    co_return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 }  // namespace

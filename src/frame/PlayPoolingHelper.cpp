@@ -29,9 +29,9 @@ engine::Task<void> PlayPoolingHelper::ReLoadAudioPreview(std::shared_ptr<engine:
     clip->UnloadAudioData();
 
     auto user = Global::User();
-    Api::ApiDownloadTrackMp3 request(filename, user ? user->Token : std::string());
+    Api::ApiDownloadTrackMp3 request(filename, user ? std::optional<std::string>(user->Token) : std::nullopt);
     co_await request.Send();
-    if (!request.Response.IsSucceed) {
+    if (!request.IsSucceed()) {
         Log::Error("해당 Preview 가 없습니다");
         co_return;
     }

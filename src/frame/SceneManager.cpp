@@ -396,9 +396,9 @@ bool SceneManager::IsPreviewPlaying() {
 engine::Task<void> SceneManager::LoadTrackAudio(std::string filename, bool pause) {
     if (!pause) {
         auto user = Tonvale::Global::User();
-        Tonvale::Api::ApiDownloadTrackMp3 request(std::move(filename), user ? user->Token : std::string());
+        Tonvale::Api::ApiDownloadTrackMp3 request(std::move(filename), user ? std::optional<std::string>(user->Token) : std::nullopt);
         co_await request.Send();
-        if (request.Response.IsSucceed) {
+        if (request.IsSucceed()) {
             PlayPreview(request.Audio);
             co_return;
         }

@@ -17,6 +17,7 @@
 #include "engine/Time.h"
 #include "features/songs/ApiDownloadTrackMp3.h"
 #include "net/ServerHosts.h"
+#include "platform/HttpClient.h"
 #include "fixtures/LoopbackHttpServer.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/FrameTestKit.h"
@@ -354,11 +355,11 @@ TEST_F(SoundTest, TrackAudioBecomesThePreview) {
         EXPECT_TRUE(SceneManager::IsPreviewPlaying());
         EXPECT_FALSE(SceneManager::IsBGMPlaying());
     }
-    // Only what the cache lacked was asked for, with the user's token.
+    // Only what the cache lacked was asked for; the account token stays with the API host.
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].Path, "/audfiles/remote.ogg");
-    EXPECT_EQ(requests[0].Header("Custom-UserToken"), "token-1");
+    EXPECT_FALSE(requests[0].HasHeader("Custom-UserToken"));
     EXPECT_EQ(requests[1].Path, "/audfiles/missing.ogg");
     // What came from the host is kept in the download cache.
     EXPECT_TRUE(std::filesystem::exists(Tonvale::Api::ApiDownloadTrackMp3::CachePath("remote.ogg")));
@@ -431,6 +432,13 @@ TEST_F(AudioClockTest, APreviewIsFetchedAgainAndStartsFromItsBeginning) {
 
     StallTheClock();
     ASSERT_TRUE(RunCheck());
+    // The copy is read back through the download client, a few frames later.
+    ASSERT_TRUE(host.StepUntil(
+        [&] {
+            platform::HttpClient::Main().WaitForActivity(10);
+            return manager->AudioSourcePreview->Clip() != clip;
+        },
+        100));
     auto replayed = manager->AudioSourcePreview->Clip();
     ASSERT_TRUE(replayed);
     EXPECT_NE(replayed, clip);
