@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -9,7 +11,24 @@
 #include "platform/StaticState.h"
 #include "support/TestFolders.h"
 
+// The sanitizers' options, read as the process starts.
+extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
+extern "C" const char* __lsan_default_options() { return "suppressions=" TONVALE_LSAN_SUPPRESSIONS ":print_suppressions=0"; }
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+
 namespace {
+
+// The environment of every test, set here rather than by ctest, whose discovered tests would take
+// only the first entry of a list: UTC, a UTF-8 locale, SDL's dummy drivers, and where screenshots go.
+void SetTestEnvironment() {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    setenv("LANG", "C.UTF-8", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("TONVALE_SCREENSHOT_DIR", TONVALE_SCREENSHOT_DIR, 0);
+    std::filesystem::create_directories(TONVALE_SCREENSHOT_DIR);
+}
 
 // Before every test: fresh statics and fresh data folders, so tests never see each other's state.
 class ResetListener : public ::testing::EmptyTestEventListener {
@@ -30,6 +49,7 @@ class ResetListener : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    SetTestEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetListener);
     return RUN_ALL_TESTS();
