@@ -8,13 +8,16 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Logger.h"
+#include "engine/RectTransform.h"
 #include "engine/TestHost.h"
 #include "features/shop/PopupShopManager.h"
+#include "frame/ClientActionHelper.h"
 #include "frame/FrameTestKit.h"
 #include "frame/Indicator.h"
 #include "frame/L.h"
 #include "frame/PopupAlert.h"
 #include "frame/PopupBigAlert.h"
+#include "frame/PopupBrambulNotice.h"
 #include "frame/PopupManager.h"
 #include "frame/PopupUseItemYesNo.h"
 #include "frame/PopupYesNo.h"
@@ -69,6 +72,17 @@ public:
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupNowhere>>) override { co_return; }
 };
 
+class PopupSlow;
+struct PopupSlowArgs : VodiVoza::IPopupArgs<PopupSlow> {};
+
+// A popup whose setup takes a frame.
+class PopupSlow : public Tonvale::UI::Popup, public VodiVoza::IPopupSetupAsync<PopupSlow> {
+public:
+    static constexpr std::string_view TypeName = "PopupSlow";
+    std::string PopupTitle() const override { return "slow"; }
+    engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupSlow>>) override { co_await engine::NextFrame(); }
+};
+
 constexpr int32_t kPopupBar = 0x7FFFFA41;
 
 class Popups : public frametest::FrameTest {
@@ -78,6 +92,7 @@ protected:
         auto& registry = engine::TemplateRegistry::Main();
         SceneManager::RegisterSceneTemplate<SceneRefreshProbe>(registry);
         PopupManager::RegisterPopupTemplate<PopupProbe>(registry, {}, PopupProbe::TemplateFlags);
+        PopupManager::RegisterPopupTemplate<PopupSlow>(registry);
         engine::Logger::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
@@ -227,6 +242,20 @@ TEST_F(Popups, MissingTemplateEndsTheWaitWithoutAPopup) {
     EXPECT_NE(errors[0].find("popup not found: prefab/popup/POPUP.nowhere"), std::string::npos) << errors[0];
 }
 
+// The popup is on top while its setup runs, and reported once the setup has ended; one destroyed from
+// outside leaves the stack and ends its wait.
+TEST_F(Popups, ThePopupIsReportedAfterItsSetup) {
+    auto operation = PopupManager::ShowPopupAsync<PopupSlow>(PopupSlowArgs(), true, IndicatorFlags::DO_NOT_OVERRIDE);
+    EXPECT_TRUE(Top<PopupSlow>());
+    EXPECT_EQ(operation.Popup(), nullptr);
+    host.Step();
+    ASSERT_EQ(operation.Popup(), Top<PopupSlow>());
+    engine::DestroyImmediate(&operation.Popup()->GetGameObject());
+    EXPECT_EQ(PopupManager::Count(), 0);
+    host.Step(2);
+    EXPECT_TRUE(operation.IsFinished());
+}
+
 // The answer of a yes/no question by the way it was closed, read after the popup's object is gone.
 TEST_F(Popups, YesNoAnswers) {
     struct Case {
@@ -311,6 +340,27 @@ TEST_F(Popups, UseItemQuestionShowsTheHoldingBeforeAndAfter) {
     EXPECT_TRUE(operation.Popup()->Result);
 }
 
+// The offer jumps up 50 and grows by a fifth while it shakes, lands at 0.4 s and stands upright at 0.5 s.
+TEST_F(Popups, BrambulNoticeJumpsInShakingAndLandsUpright) {
+    PopupManager::ShowPopup<Tonvale::UI::PopupBrambulNotice>(Tonvale::UI::PopupBrambulNoticeArgs("play?"), true,
+                                                            IndicatorFlags::DO_NOT_OVERRIDE);
+    auto* popup = Top<Tonvale::UI::PopupBrambulNotice>();
+    ASSERT_TRUE(popup && popup->RectMain);
+    EXPECT_EQ(popup->TxtContent->text(), "play?");
+    engine::RectTransform& rect = *popup->RectMain;
+    host.SetFrameSeconds(0.05);
+    host.Step(4);  // 0.2 s: the top of the jump
+    EXPECT_NEAR(rect.LocalScale().x, 1.2f, 0.02f);
+    EXPECT_NEAR(rect.LocalPosition().y, 50.0f, 1.0f);
+    host.Step(8);  // 0.6 s: landed and settled
+    EXPECT_NEAR(rect.LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(rect.LocalPosition().y, 0.0f, 1e-3f);
+    const float angle = rect.LocalEulerAngles().z;
+    EXPECT_NEAR(angle > 180.0f ? angle - 360.0f : angle, 0.0f, 1e-3f);
+    host.Step(4);
+    EXPECT_NEAR(rect.LocalEulerAngles().z, angle, 1e-4f);  // the shake has ended
+}
+
 TEST_F(Popups, NotEnoughOfACurrency) {
     auto energy = PopupManager::ShowItemLessPopup("energy.green");
     engine::Run(std::move(energy));
@@ -338,6 +388,30 @@ TEST_F(Popups, NotEnoughOfACurrency) {
         }
         PopupManager::CloseAllPopup();
     }
+}
+
+// The store prompts wait for their popup: the alert's store opens once it closed, the question's on yes only.
+TEST_F(Popups, StorePromptsWaitForTheirAnswer) {
+    std::vector<std::string> opened;
+    engine::Application::SetOpenUrlHandler([&](const std::string& url) { opened.push_back(url); });
+    engine::Run(ClientActionHelper::ShowPopupYesNoStore("update?"));
+    host.Step(3);
+    EXPECT_TRUE(opened.empty());
+    ASSERT_TRUE(host.Tap(ButtonPath("yesNo", "ButtonNo")));
+    host.Step(3);
+    EXPECT_TRUE(opened.empty());
+    engine::Run(ClientActionHelper::ShowPopupYesNoStore("update?"));
+    ASSERT_TRUE(host.Tap(ButtonPath("yesNo", "ButtonYes")));
+    host.Step(3);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], ClientActionHelper::StorePageUrl());
+
+    engine::Run(ClientActionHelper::ShowPopupAlertStore("must update"));
+    host.Step(3);
+    EXPECT_EQ(opened.size(), 1u);
+    ASSERT_TRUE(host.Tap(ButtonPath("alert", "ButtonOk")));
+    host.Step(3);
+    EXPECT_EQ(opened.size(), 2u);
 }
 
 TEST_F(Popups, MembershipRouteSwitchesAnOpenShop) {
