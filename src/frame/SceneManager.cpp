@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Application.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSettings.h"
 #include "engine/AudioSource.h"
@@ -18,17 +19,34 @@
 #include "engine/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "features/lobby/SceneInit.h"
+#include "features/album/SceneReziAlbum.h"
+#include "features/characters/SceneCollection.h"
+#include "features/course/SceneDarkMoon.h"
+#include "features/gacha/SceneGacha.h"
+#include "features/lab/SceneZuzuLab.h"
+#include "features/lobby/PopupLogin2.h"
 #include "features/lobby/SceneLobby.h"
+#include "features/missions/SceneAchievement.h"
+#include "features/social/SocketHelper.h"
+#include "features/songs/ScenePlayList.h"
+#include "features/story/SceneZoveChapterSelect.h"
 #include "features/songs/ApiDownloadTrackMp3.h"
 #include "frame/Global.h"
 #include "frame/Indicator.h"
+#include "frame/L.h"
 #include "frame/Log.h"
 #include "frame/MultiTask.h"
 #include "frame/PlayPoolingHelper.h"
 #include "frame/PoolManager.h"
+#include "frame/PopupManager.h"
+#include "frame/PopupYesNo.h"
 #include "frame/SceneNotFoundException.h"
+#include "frame/TemplateNames.h"
 #include "frame/UserConfigs.h"
 #include "frame/Util.h"
+#include "models/MembershipType.h"
+#include "models/UserMembershipRecord.h"
+#include "models/UserMission.h"
 #include "net/User.h"
 #include "ui/kit/widgets/ControlLoading.h"
 
@@ -83,9 +101,69 @@ void SceneManager::Update() {
     Scene* scene = GetCurrentScene();
     if (!scene) return;
     const UI::IndicatorFlags flags = scene->IndicatorFlags();
-    if (flags == prevIndicatorFlags) return;
-    IndicatorFlags(flags);
-    prevIndicatorFlags = flags;
+    if (flags != prevIndicatorFlags) {
+        IndicatorFlags(flags);
+        prevIndicatorFlags = flags;
+    }
+    CountDownUserTimers(engine::Time::DeltaTime());
+}
+
+void SceneManager::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        Tonvale::SocketHelper::OnApplicationPause(true);
+        isApplicationPaused = true;
+        return;
+    }
+    Tonvale::SocketHelper::OnApplicationPause(false);
+    if (isApplicationPaused && !IsCheckDspTime && IsCanCheckDspTime)
+        LoomTaskExtension::Run(CheckDspTimeAsync(), LoomTaskLevel::LEVEL_0);
+    isApplicationPaused = false;
+}
+
+// ---- Timers that refresh the user ----
+
+namespace {
+
+// Until the session's refresh tasks come, a refresh marks itself running for one frame, so that the
+// timers see it and one refresh serves every timer that ran out in the same frame.
+engine::Task<void> RefreshUserData(std::shared_ptr<Tonvale::User> user) {
+    if (user->IsUserDataRefreshing) co_return;
+    user->IsUserDataRefreshing = true;
+    co_await engine::NextFrame();
+    user->IsUserDataRefreshing = false;
+}
+
+// Counts one timer down; true when it ran out. A timer that runs out while expired timers may not
+// refresh yet waits for the rest of that wait instead.
+bool CountDown(double& remainingTime, float elapsedTime, double retryWait) {
+    remainingTime -= elapsedTime;
+    if (remainingTime >= 0.0) return false;
+    if (retryWait > 0.0) {
+        remainingTime = retryWait;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void SceneManager::CountDownUserTimers(float elapsedTime) {
+    const std::shared_ptr<Tonvale::User> user = Tonvale::Global::User();
+    if (!user || user->IsGuest || user->IsUserDataRefreshing) return;
+    if (userRefreshRetryWait > 0.0) userRefreshRetryWait -= elapsedTime;
+    bool expired = false;
+    // The timers count down in place: every writer of these lists builds them as mutable vectors.
+    if (const auto& missions = user->UserMissions())
+        for (auto& mission : const_cast<std::vector<Tonvale::Models::UserMission>&>(*missions))
+            expired |= CountDown(mission.RemainingTime, elapsedTime, userRefreshRetryWait);
+    if (const auto& memberships = user->UserMembershipRecords)
+        for (auto& membership : const_cast<std::vector<Tonvale::Models::UserMembershipRecord>&>(*memberships))
+            if (membership.MembershipType == Tonvale::Models::MembershipType::VOVIRE)
+                expired |= CountDown(membership.RemainingTime, elapsedTime, userRefreshRetryWait);
+    if (!expired) return;
+    // A timer the refresh leaves expired comes back after the retry wait, not on the next frame.
+    userRefreshRetryWait = UserRefreshRetrySeconds;
+    LoomTaskExtension::Run(RefreshUserData(user), LoomTaskLevel::LEVEL_0);
 }
 
 void SceneManager::OnDestroy() {
@@ -114,25 +192,12 @@ void SceneManager::Reset() {
     IsCheckDspTime = false;
     IsCanCheckDspTime = false;
     lane = 0;
+    userRefreshRetryWait = 0.0;
 }
 
 // ---- Scene switching ----
 
-std::string SceneManager::GetTemplateName(std::string_view typeName) {
-    std::string name;
-    name.reserve(typeName.size());
-    constexpr std::string_view removed = "Scene";
-    for (std::size_t i = 0; i < typeName.size();) {
-        if (typeName.substr(i, removed.size()) == removed) {
-            i += removed.size();
-            continue;
-        }
-        name += typeName[i++];
-    }
-    // Class names are ASCII identifiers, where the invariant lower case only changes A to Z.
-    if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z') name[0] = static_cast<char>(name[0] - 'A' + 'a');
-    return name;
-}
+std::string SceneManager::GetTemplateName(std::string_view typeName) { return Tonvale::TemplateNameOf(typeName, "Scene"); }
 
 std::string SceneManager::GetTemplateKey(std::string_view templateName, bool fromResources) {
     std::string key = fromResources ? "prefab/scene/SCENE." : "Assets/res/prefab/scene/SCENE.";
@@ -245,18 +310,84 @@ engine::CanvasScaler* SceneManager::MainCanvasScaler() {
     return manager ? manager->Scaler.Get() : nullptr;
 }
 
+// ---- Routing and access ----
+
+void SceneManager::MoveToSceneFromSceneRoot(Tonvale::SceneRoot sceneRoot) {
+    using Tonvale::SceneRoot;
+    namespace UIs = Tonvale::UI;
+    switch (sceneRoot) {
+        case SceneRoot::SCENE_LOBBY:
+            SceneTo<UIs::SceneLobby>(nullptr, SceneLoadingType::NONE, true);
+            return;
+        case SceneRoot::SCENE_ROZEZUZ:
+        case SceneRoot::SCENE_ROZEZUZ_MISSION:
+        case SceneRoot::SCENE_ROZEZUZ_LINKEDMELODY:
+            SceneTo<UIs::SceneZuzuLab>(nullptr, SceneLoadingType::NONE, true);
+            return;
+        case SceneRoot::SCENE_COLLECTION:
+            SceneTo<UIs::SceneCollection>(nullptr, SceneLoadingType::NONE, true);
+            return;
+        case SceneRoot::SCENE_ZOVE:
+        case SceneRoot::SCENE_ZOVE_STAGESELECT:
+        case SceneRoot::SCENE_ZOVE_PARTSELECT:
+            SceneTo<UIs::SceneZoveChapterSelect>(nullptr, SceneLoadingType::NONE, true);
+            return;
+        case SceneRoot::SCENE_DARK_MOON:
+            SceneTo<UIs::SceneDarkMoon>(nullptr, SceneLoadingType::NONE, true);
+            return;
+        case SceneRoot::SCENE_PLAYLIST:
+            SceneTo<UIs::ScenePlayList>(nullptr, SceneLoadingType::NONE, true);
+            return;
+        case SceneRoot::SCENE_STAGEMODE:
+            SceneTo<UIs::SceneReziAlbum>(nullptr, SceneLoadingType::NONE, true);
+            return;
+        case SceneRoot::SCENE_GACHA:
+            SceneTo<UIs::SceneGacha>(nullptr, SceneLoadingType::NONE, true);
+            return;
+        case SceneRoot::SCENE_ACHIEVEMENT:
+            SceneTo<UIs::SceneAchievement>(nullptr, SceneLoadingType::NONE, true);
+            return;
+        default:
+            return;
+    }
+}
+
+bool SceneManager::CheckSceneAccessibility(bool showPopup) {
+    const std::shared_ptr<Tonvale::User> user = Tonvale::Global::User();
+    if (user && !user->IsGuest) return true;
+    if (showPopup)
+        Tonvale::UI::PopupManager::ShowPopup<Tonvale::UI::PopupLogin2>(Tonvale::UI::PopupLoginArgs(), true,
+                                                                       UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    return false;
+}
+
+void SceneManager::SetCheatManager() {
+    if (!IsTestServer || !CheatManager || !UICan) return;
+    CheatManagerClone = engine::BuildObject("CheatManager", CheatManager, &UICan->GetGameObject());
+    if (auto* rect = engine::RectTransformOf(*CheatManagerClone)) {
+        rect->SetLocalScale({1.0f, 1.0f, 1.0f});
+        rect->SetOffsetMin({0.0f, 0.0f});
+        rect->SetOffsetMax({0.0f, 0.0f});
+    }
+}
+
 // ---- Back key ----
 
 void SceneManager::InputActionEscape(const engine::InputAction::CallbackContext& context) {
     if (!context.canceled() || preventInputEscape) return;
-    // No popup can be open yet, so the back key only asks to quit on the home scene.
+    if (Tonvale::UI::PopupManager::Count() > 0) {
+        Tonvale::UI::PopupManager::CloseFirstPopup();
+        return;
+    }
     if (IsCurrentSceneVisited<Tonvale::UI::SceneLobby>()) LoomTaskExtension::Run(CloseGameAsync(), LoomTaskLevel::LEVEL_0);
 }
 
 engine::Task<void> SceneManager::CloseGameAsync() {
-    // Without the yes/no dialog the question stays unanswered, and an unanswered question never quits.
-    engine::Logger::Trace("quit question: scene.home.exit");
-    co_await engine::NextFrame();
+    auto question = Tonvale::UI::PopupManager::ShowPopupAsync<Tonvale::UI::PopupYesNo>(
+        Tonvale::UI::PopupYesNoArgs(Tonvale::L::Get("scene.home.exit")), true, UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await question;
+    const Tonvale::UI::PopupYesNo* answer = question.Popup();
+    if (answer && answer->Result) engine::Application::Quit();
 }
 
 // ---- Sound ----

@@ -21,6 +21,7 @@
 #include "frame/SceneLoadingType.h"
 #include "frame/Scene.h"
 #include "frame/SceneParameters.h"
+#include "frame/SceneRoot.h"
 #include "play/field/ControlIngameBackground.h"
 
 namespace engine {
@@ -85,6 +86,25 @@ public:
 
     static engine::Camera* UICamera();
     static engine::CanvasScaler* MainCanvasScaler();
+
+    // ---- Routing and access ----
+
+    // Switches to the scene that the value names; NONE, SCENE_SHOP and any value without a scene do nothing.
+    static void MoveToSceneFromSceneRoot(Tonvale::SceneRoot sceneRoot);
+    // True for a signed-in user who is not a guest; otherwise false, after offering the sign-in popup
+    // (without waiting for it) when `showPopup` is set.
+    static bool CheckSceneAccessibility(bool showPopup);
+    // The test-server cheat panel under the main canvas; nothing on any other server.
+    void SetCheatManager();
+    // The cheat panel's build switch; off in this client.
+    static constexpr bool IsTestServer = false;
+
+    // ---- Timers that refresh the user ----
+
+    // The shortest wait before timers that are still expired after a refresh start another one.
+    static constexpr double UserRefreshRetrySeconds = 30.0;
+    // Time left before timers may start another refresh; counts down with the frames.
+    static inline double userRefreshRetryWait = 0.0;
 
     // ---- Back key ----
 
@@ -241,8 +261,11 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    // Pushes the current scene's flags to the bar when its answer changed.
+    // Pushes the current scene's flags to the bar when its answer changed, and counts down the user's
+    // mission and membership timers.
     void Update() override;
+    // Tells the socket layer of the pause; back in focus after a loss, checks the audio clock.
+    void OnApplicationFocus(bool focused) override;
     void OnDestroy() override;
 
 private:
@@ -265,6 +288,8 @@ private:
     static void RefreshAndClear();
     static void Place(engine::GameObject& scene, engine::GameObject& manager);
     static UI::IndicatorFlags sceneIndicatorFlags();
+    // One frame of the mission and membership countdowns.
+    static void CountDownUserTimers(float elapsedTime);
 };
 
 }  // namespace VodiVoza::UI

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/TestHost.h"
+#include "engine/Time.h"
+#include "features/lobby/PopupLogin2.h"
+#include "features/lobby/SceneLobby.h"
+#include "frame/FrameTestKit.h"
+#include "frame/Global.h"
+#include "frame/L.h"
+#include "frame/LoomTask.h"
+#include "frame/PopupAlert.h"
+#include "frame/PopupManager.h"
+#include "frame/PopupYesNo.h"
+#include "frame/SceneManager.h"
+#include "frame/SceneRoot.h"
+#include "models/JsonReader.h"
+#include "models/UserMembershipRecord.h"
+#include "models/UserMission.h"
+#include "net/User.h"
+#include "ui/kit/widgets/CRichText.h"
+
+namespace {
+
+using Tonvale::SceneRoot;
+using Tonvale::UI::PopupManager;
+using VodiVoza::UI::IndicatorFlags;
+using VodiVoza::UI::SceneManager;
+
+class Routing : public frametest::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        StartGame();
+    }
+
+    static std::string SceneTitle() { return SceneManager::GetCurrentScene()->SceneTitle(); }
+    static Tonvale::UI::PopupYesNo* Question() { return dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup()); }
+    void Back() {
+        host.TapKey(engine::KeyCode::Escape);
+        host.Step(2);
+    }
+};
+
+TEST_F(Routing, SceneRootsOpenTheirScenes) {
+    struct Case {
+        SceneRoot root;
+        const char* title;  // null: nothing happens
+    };
+    const Case cases[] = {
+        {SceneRoot::SCENE_LOBBY, "lobby"},
+        {SceneRoot::SCENE_ROZEZUZ, "zuzulab"},
+        {SceneRoot::SCENE_ROZEZUZ_MISSION, "zuzulab"},
+        {SceneRoot::SCENE_ROZEZUZ_LINKEDMELODY, "zuzulab"},
+        {SceneRoot::SCENE_COLLECTION, "collection"},
+        {SceneRoot::SCENE_ZOVE, "zovechapterselect"},
+        {SceneRoot::SCENE_ZOVE_STAGESELECT, "zovechapterselect"},
+        {SceneRoot::SCENE_ZOVE_PARTSELECT, "zovechapterselect"},
+        {SceneRoot::SCENE_DARK_MOON, "darkmoon"},
+        {SceneRoot::SCENE_PLAYLIST, "playlist"},
+        {SceneRoot::SCENE_STAGEMODE, "rezialbum"},
+        {SceneRoot::SCENE_GACHA, "gacha"},
+        {SceneRoot::SCENE_ACHIEVEMENT, "achievement"},
+        {SceneRoot::NONE, nullptr},
+        {SceneRoot::SCENE_SHOP, nullptr},
+        {static_cast<SceneRoot>(12), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(c.root));
+        SwitchTo<frametest::SceneAlpha>();
+        SceneManager::MoveToSceneFromSceneRoot(c.root);
+        host.Step();
+        EXPECT_EQ(SceneTitle(), c.title ? c.title : "alpha");
+        EXPECT_EQ(Current<frametest::SceneAlpha>() == nullptr, c.title != nullptr);
+    }
+}
+
+TEST_F(Routing, OnlyASignedInUserReachesAccountScenes) {
+    EXPECT_FALSE(SceneManager::CheckSceneAccessibility(false));
+    EXPECT_EQ(PopupManager::Count(), 0);
+    EXPECT_FALSE(SceneManager::CheckSceneAccessibility(true));
+    ASSERT_TRUE(PopupManager::IsPopupOpend<Tonvale::UI::PopupLogin2>());
+    EXPECT_TRUE(PopupManager::GetCurrentPopup()->GetBgBlinder());
+    PopupManager::CloseAllPopup();
+
+    Tonvale::Global::SetUser(std::make_shared<Tonvale::User>(true));
+    EXPECT_FALSE(SceneManager::CheckSceneAccessibility(true));
+    EXPECT_EQ(PopupManager::Count(), 1);
+    PopupManager::CloseAllPopup();
+    Tonvale::Global::SetUser(std::make_shared<Tonvale::User>());
+    EXPECT_TRUE(SceneManager::CheckSceneAccessibility(true));
+    EXPECT_EQ(PopupManager::Count(), 0);
+}
+
+TEST_F(Routing, BackKeyClosesThePopupThenAsksToQuitOnTheHomeScene) {
+    SwitchTo<Tonvale::UI::SceneLobby>();
+    PopupManager::ShowPopup<Tonvale::UI::PopupAlert>(Tonvale::UI::PopupAlertArgs("hi"), true, IndicatorFlags::DO_NOT_OVERRIDE);
+
+    host.PressKey(engine::KeyCode::Escape);  // held: nothing yet
+    host.Step(2);
+    EXPECT_EQ(PopupManager::Count(), 1);
+    host.ReleaseKey(engine::KeyCode::Escape);
+    host.Step(2);
+    EXPECT_EQ(PopupManager::Count(), 0);  // closed, and no question
+
+    Back();
+    ASSERT_TRUE(Question());
+    EXPECT_EQ(Question()->TxtContent->text(), Tonvale::L::Get("scene.home.exit"));
+    ASSERT_TRUE(host.Tap("Root/Canvas/PopupManager/POPUP.yesNo/Panel/ButtonNo"));
+    host.Step(3);
+    EXPECT_EQ(PopupManager::Count(), 0);
+    EXPECT_FALSE(engine::Application::IsQuitting());
+
+    Back();
+    ASSERT_TRUE(host.Tap("Root/Canvas/PopupManager/POPUP.yesNo/Panel/ButtonYes"));
+    host.Step(3);
+    EXPECT_TRUE(engine::Application::IsQuitting());
+}
+
+TEST_F(Routing, BackKeyDoesNothingElsewhereOrWhenPrevented) {
+    SwitchTo<frametest::SceneAlpha>();
+    Back();
+    EXPECT_EQ(PopupManager::Count(), 0);
+
+    SwitchTo<Tonvale::UI::SceneLobby>();
+    PopupManager::ShowPopup<Tonvale::UI::PopupAlert>(Tonvale::UI::PopupAlertArgs("hi"), true, IndicatorFlags::DO_NOT_OVERRIDE);
+    SceneManager::SetPreventInputEscape(true);
+    EXPECT_TRUE(SceneManager::GetPreventInputEscape());
+    Back();
+    EXPECT_EQ(PopupManager::Count(), 1);
+    SceneManager::SetPreventInputEscape(false);
+    PopupManager::ActiveLoading();
+    Back();
+    EXPECT_EQ(PopupManager::Count(), 1);
+    PopupManager::InActiveLoading();
+    Back();
+    EXPECT_EQ(PopupManager::Count(), 0);
+}
+
+Tonvale::Models::UserMission Mission(double remainingTime) {
+    const nlohmann::json node{{"remainingTime", remainingTime}};
+    return Tonvale::Models::UserMission(Tonvale::Models::JsonReader(node));
+}
+
+Tonvale::Models::UserMembershipRecord Membership(int32_t type, double remainingTime) {
+    const nlohmann::json node{{"membershipType", type}, {"remainingTime", remainingTime}};
+    return Tonvale::Models::UserMembershipRecord(Tonvale::Models::JsonReader(node));
+}
+
+class UserTimers : public Routing {
+protected:
+    // Frames longer than the engine's usual cap, so that one frame can run a timer out.
+    void SetUp() override {
+        Routing::SetUp();
+        engine::Time::SetMaximumDeltaTime(1.0f);
+    }
+
+    std::shared_ptr<Tonvale::User> SignIn(bool guest, std::vector<Tonvale::Models::UserMission> missions,
+                                          std::vector<Tonvale::Models::UserMembershipRecord> memberships) {
+        auto user = std::make_shared<Tonvale::User>(guest);
+        user->SetUserMissions(std::make_shared<std::vector<Tonvale::Models::UserMission>>(std::move(missions)));
+        user->UserMembershipRecords = std::make_shared<std::vector<Tonvale::Models::UserMembershipRecord>>(std::move(memberships));
+        Tonvale::Global::SetUser(user);
+        return user;
+    }
+};
+
+TEST_F(UserTimers, AnExpiredTimerStartsOneRefresh) {
+    struct Case {
+        const char* name;
+        bool guest;
+        std::vector<double> missions;
+        std::vector<std::pair<int32_t, double>> memberships;
+        bool refresh;
+    };
+    const Case cases[] = {
+        {"mission runs out", false, {0.5}, {}, true},
+        {"two run out in one frame", false, {0.5, 0.1}, {{1, 0.2}}, true},
+        {"mission still running", false, {0.7}, {}, false},
+        {"guest", true, {0.5}, {{1, 0.1}}, false},
+        {"membership runs out", false, {}, {{1, 0.5}}, true},
+        {"basic membership is not counted", false, {}, {{0, -5.0}}, false},
+    };
+    host.SetFrameSeconds(0.6);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Tonvale::Models::UserMission> missions;
+        for (double time : c.missions) missions.push_back(Mission(time));
+        std::vector<Tonvale::Models::UserMembershipRecord> memberships;
+        for (auto [type, time] : c.memberships) memberships.push_back(Membership(type, time));
+        SceneManager::userRefreshRetryWait = 0.0;
+        Tonvale::Global::SetUser(nullptr);
+        ASSERT_TRUE(host.StepUntil([] { return !VodiVoza::LoomTask::IsTaskRunning(VodiVoza::LoomTaskLevel::LEVEL_0); }, 5));
+        auto user = SignIn(c.guest, missions, memberships);
+        host.Step();
+        EXPECT_EQ(user->IsUserDataRefreshing, c.refresh);
+        // Several timers that run out together start one refresh.
+        EXPECT_EQ(VodiVoza::LoomTask::GetTaskCount(VodiVoza::LoomTaskLevel::LEVEL_0), c.refresh ? 1 : 0);
+    }
+}
+
+// A timer the refresh left expired waits for the retry interval instead of refreshing every frame.
+TEST_F(UserTimers, AStillExpiredTimerWaitsBeforeTheNextRefresh) {
+    host.SetFrameSeconds(0.5);
+    auto user = SignIn(false, {Mission(0.2)}, {});
+    host.Step();
+    ASSERT_TRUE(user->IsUserDataRefreshing);
+    int32_t refreshes = 1;
+    bool wasRefreshing = true;
+    const int32_t frames = static_cast<int32_t>(SceneManager::UserRefreshRetrySeconds / 0.5) - 2;
+    for (int32_t i = 0; i < frames; ++i) {
+        host.Step();
+        if (user->IsUserDataRefreshing && !wasRefreshing) ++refreshes;
+        wasRefreshing = user->IsUserDataRefreshing;
+    }
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(host.StepUntil([&] { return user->IsUserDataRefreshing; }, 10));
+}
+
+TEST_F(Routing, RegainedFocusChecksTheAudioClockOnlyAfterALoss) {
+    ASSERT_TRUE(SceneManager::IsCanCheckDspTime);
+    host.Focus(true);
+    host.Step();
+    EXPECT_FALSE(SceneManager::IsCheckDspTime);
+    EXPECT_FALSE(SceneManager::singleton->isApplicationPaused);
+
+    host.Focus(false);
+    host.Step();
+    EXPECT_TRUE(SceneManager::singleton->isApplicationPaused);
+    host.Focus(true);
+    host.Step();
+    EXPECT_TRUE(SceneManager::IsCheckDspTime);
+    EXPECT_FALSE(SceneManager::singleton->isApplicationPaused);
+}
+
+}  // namespace
