@@ -8,6 +8,7 @@
 #include "frame/LocalizationStaticState.h"
 #include "frame/LoomTask.h"
 #include "frame/MultiTask.h"
+#include "frame/PopupManager.h"
 #include "frame/SceneManager.h"
 #include "frame/UserConfigs.h"
 #include "frame/Util.h"
@@ -21,6 +22,7 @@ void ResetFrameStaticState() {
     VodiVoza::LoomTask::Reset();
     VodiVoza::MultiTask::Reset();
     UI::Indicator::Reset();
+    UI::PopupManager::Reset();
     Util::Reset();
     Global::Reset();
     UserConfigs::Reset();

@@ -136,6 +136,7 @@ TEST_F(RestClient, RetriesOnlyWithoutAReplyWithGrowingTimeoutsAndOneRequestId) {
 }
 
 TEST_F(RestClient, ARefusedConnectionIsTriedFourTimesThenAlerts) {
+    StartGame();  // the game's popup stack shows the alerts
     int port = 0;
     {
         LoopbackHttpServer closed;  // a port that nobody listens on once this server is gone
@@ -148,7 +149,7 @@ TEST_F(RestClient, ARefusedConnectionIsTriedFourTimesThenAlerts) {
     EXPECT_FALSE(request.Response->IsNetworkSucceed);
     EXPECT_EQ(request.Response->LoomWebRequest.Error, platform::HttpError::Refused);
     EXPECT_EQ(request.finished, 1);
-    EXPECT_TRUE(PopupManager::IsPopupOpend<PopupAlert>());
+    EXPECT_EQ(AlertOnTop(), NetworkError());
 }
 
 TEST_F(RestClient, AnAttemptThatTimesOutIsRetriedWithTwiceTheTime) {

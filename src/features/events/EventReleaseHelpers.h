@@ -1,12 +1,11 @@
 #pragma once
 
-namespace Tonvale::Models {
-class AllPlayerCoopPointGatheringEvent;
-}
+#include "models/AllPlayerCoopPointGatheringEvent.h"
 
 namespace Tonvale::Helper {
 
-// The event records do not carry their states and dates yet, so no reward period counts as open.
+// The team event's record does not carry its state and dates yet, so its reward period never counts
+// as open.
 class TeamCompetitionEventHelper {
 public:
     static bool IsTeamCompetitionRewardEventReleased() { return false; }
@@ -15,8 +14,7 @@ public:
 class AllPlayerCoopPointGatheringEventHelper {
 public:
     static bool IsAllPlayerCoopPointGatheringRewardEventReleased(const Models::AllPlayerCoopPointGatheringEvent* event) {
-        (void)event;
-        return false;
+        return event != nullptr && event->IsRewardEventReleased();
     }
 };
 

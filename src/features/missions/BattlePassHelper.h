@@ -1,20 +1,14 @@
 #pragma once
 
-namespace Tonvale::Models {
-class BattlePass;
-}
+#include "models/BattlePass.h"
 
 namespace Tonvale::Helper {
 
 // The battle-pass rules.
 class BattlePassHelper {
 public:
-    // Whether the pass is open now. The pass record does not carry its state and dates yet, so no
-    // pass counts as open.
-    static bool IsBattlePassReleased(const Models::BattlePass* pass) {
-        (void)pass;
-        return false;
-    }
+    // The pass is released and open now; no pass is not.
+    static bool IsBattlePassReleased(const Models::BattlePass* pass) { return pass != nullptr && pass->IsReleased(); }
 };
 
 }  // namespace Tonvale::Helper
