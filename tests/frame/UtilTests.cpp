@@ -10,7 +10,13 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Logger.h"
+#include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/TestHost.h"
+#include "engine/UiTestKit.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Canvas.h"
 #include "frame/FrameTestKit.h"
 #include "frame/Global.h"
@@ -391,5 +397,78 @@ TEST(Util, StorePageOpensTheStore) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].rfind("market://details?id=", 0), 0u);
 }
+
+namespace layout {
+
+class UtilLayout : public ::testing::Test {
+protected:
+    void SetUp() override { canvas = &uikit::MakeCanvas(); }
+    engine::TestHost host;
+    engine::GameObject* canvas = nullptr;
+};
+
+TEST_F(UtilLayout, ShortContentIsCentredLongContentKeepsItsPadding) {
+    Util::convertedWidth = 1600.0f;
+    Util::convertedHeight = 720.0f;
+    auto& layout = uikit::MakeRect(*canvas, "List", {}, {400, 400}).AddComponent<engine::VerticalLayoutGroup>();
+    Util::SetLayoutScrollCenter(layout, 501.0f, 12, true);
+    EXPECT_EQ(layout.padding.top, 109.0f);  // (int)(720 - 501) / 2, whole units
+    EXPECT_EQ(layout.padding.bottom, 109.0f);
+    EXPECT_EQ(layout.padding.left, 0.0f);
+    Util::SetLayoutScrollCenter(layout, 720.0f, 12, true);
+    EXPECT_EQ(layout.padding.top, 12.0f);
+    Util::SetLayoutScrollCenter(layout, 1000.0f, 8, false);
+    EXPECT_EQ(layout.padding.left, 300.0f);
+    EXPECT_EQ(layout.padding.right, 300.0f);
+    EXPECT_EQ(layout.padding.top, 12.0f);
+}
+
+TEST_F(UtilLayout, ScrollPositionShowsAnItemAtTheTop) {
+    auto& view = uikit::MakeRect(*canvas, "Scroll", {}, {300, 200});
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    auto& content = uikit::MakeRect(view, "Content", {}, {300, 1000});
+    scroll.content = engine::RectTransformOf(content);
+    EXPECT_EQ(Util::GetScrollVerticalPosition(scroll, 0, 100.0f), 1.0f);
+    EXPECT_FLOAT_EQ(Util::GetScrollVerticalPosition(scroll, 2, 100.0f), 0.75f);  // 1 - 200 / (1000 - 200)
+    EXPECT_FLOAT_EQ(Util::GetScrollVerticalPosition(scroll, 8, 100.0f), 0.0f);
+    uikit::RectOf(content).SetSizeDelta({300, 150});
+    EXPECT_EQ(Util::GetScrollVerticalPosition(scroll, 3, 100.0f), 1.0f);  // nothing to scroll
+}
+
+TEST_F(UtilLayout, LongTextsAreCutToTheirField) {
+    auto& text = uikit::MakeRect(*canvas, "Label", {}, {10, 40}).AddComponent<engine::Text>();
+    text.fontSize = 24;
+    text.SetText("wide enough");
+    const float fieldWidth = text.PreferredWidth() + 1.0f;
+    uikit::RectOf(text.GetGameObject()).SetSizeDelta({fieldWidth, 40});
+
+    Util::ClampString("wide", text);
+    EXPECT_EQ(text.GetText(), "wide");  // fits with room for the dots: untouched
+    Util::ClampString("wide enough and far too long", text);
+    const std::string clamped = text.GetText();
+    ASSERT_GE(clamped.size(), 3u);
+    EXPECT_EQ(clamped.substr(clamped.size() - 3), "...");
+    EXPECT_LE(text.PreferredWidth(), fieldWidth);
+    EXPECT_EQ(std::string("wide enough and far too long").rfind(clamped.substr(0, clamped.size() - 3), 0), 0u);
+    EXPECT_NE(clamped[clamped.size() - 4], ' ') << "white space before the dots is trimmed";
+    Util::ClampString("wide enough and far too long", text);
+    EXPECT_EQ(text.GetText(), clamped);
+
+    text.SetText("abcdefghij");
+    const float full = text.PreferredWidth();
+    Util::TextOverSize(text, full * 0.5f);
+    EXPECT_EQ(text.GetText(), "abcde...");
+    text.SetText("abc");
+    Util::TextOverSize(text, 1000.0f);
+    EXPECT_EQ(text.GetText(), "abc");
+}
+
+TEST(Util, RemainingTimeTemplateBecomesAFormat) {
+    EXPECT_EQ(Util::GetRemainTimeFormat(true), Tonvale::L::Get("global.remaintime_text", "{0}", "{1:D2}", "{2:D2}", "{3:D2}"));
+    EXPECT_EQ(Util::GetRemainTimeFormat(false),
+              Tonvale::L::Get("global.remaineventtime_nonetext", "{0}", "{1:D2}", "{2:D2}", "{3:D2}"));
+}
+
+}  // namespace layout
 
 }  // namespace
