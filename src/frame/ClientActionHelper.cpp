@@ -3,7 +3,9 @@
 #include "engine/Application.h"
 #include "frame/ClientAction.h"
 #include "frame/LoomTask.h"
+#include "frame/PopupAlert.h"
 #include "frame/PopupManager.h"
+#include "frame/PopupYesNo.h"
 #include "frame/SceneManager.h"
 #include "frame/StorePage.h"
 #include "features/lobby/SceneLogin2.h"
@@ -17,7 +19,8 @@ void StopEverythingAndSignOut(bool removeAutoLoginToken, const std::string* aler
     VodiVoza::LoomTask::StopAllTasks();
     Tonvale::UI::PopupManager::CloseAllPopup();
     if (alert != nullptr)
-        Tonvale::UI::PopupManager::ShowPopup(Tonvale::UI::PopupAlertArgs(*alert), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        Tonvale::UI::PopupManager::ShowPopup<Tonvale::UI::PopupAlert>(Tonvale::UI::PopupAlertArgs(*alert), true,
+                                                                      IndicatorFlags::DO_NOT_OVERRIDE);
     Tonvale::LoginHelper::Logout(removeAutoLoginToken);
     VodiVoza::UI::SceneManager::SceneTo<Tonvale::UI::SceneLogin2>(nullptr, VodiVoza::UI::SceneLoadingType::NONE, true);
 }
@@ -48,15 +51,18 @@ void ClientActionHelper::ForceUpdateAsync(const std::string& message) {
 }
 
 engine::Task<void> ClientActionHelper::ShowPopupAlertStore(std::string message) {
-    auto args = std::make_shared<const Tonvale::UI::PopupAlertArgs>(std::move(message));
-    auto closed = co_await Tonvale::UI::PopupManager::ShowPopupAndWait<Tonvale::UI::PopupAlert>(args, true, IndicatorFlags::DO_NOT_OVERRIDE);
+    auto alert = Tonvale::UI::PopupManager::ShowPopupAsync<Tonvale::UI::PopupAlert>(
+        Tonvale::UI::PopupAlertArgs(std::move(message)), true, IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await alert;
     engine::Application::OpenURL(StorePageUrl());
 }
 
 engine::Task<void> ClientActionHelper::ShowPopupYesNoStore(std::string message) {
-    auto args = std::make_shared<const Tonvale::UI::PopupYesNoArgs>(std::move(message));
-    auto answer = co_await Tonvale::UI::PopupManager::ShowPopupAndWait<Tonvale::UI::PopupYesNo>(args, true, IndicatorFlags::DO_NOT_OVERRIDE);
-    if (answer->Result) engine::Application::OpenURL(StorePageUrl());
+    auto question = Tonvale::UI::PopupManager::ShowPopupAsync<Tonvale::UI::PopupYesNo>(
+        Tonvale::UI::PopupYesNoArgs(std::move(message)), true, IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await question;
+    const Tonvale::UI::PopupYesNo* answer = question.Popup();
+    if (answer && answer->Result) engine::Application::OpenURL(StorePageUrl());
 }
 
 const char* ClientActionHelper::StorePageUrl() { return TONVALE_STORE_PAGE_URL; }

@@ -11,10 +11,23 @@
 #include "engine/RectTransform.h"
 #include "engine/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "features/album/AlbumTemplates.h"
+#include "features/characters/CharactersTemplates.h"
+#include "features/course/CourseTemplates.h"
+#include "features/events/EventsTemplates.h"
+#include "features/gacha/GachaTemplates.h"
+#include "features/lab/LabTemplates.h"
 #include "features/lobby/LobbyTemplates.h"
+#include "features/missions/MissionsTemplates.h"
+#include "features/shop/ShopTemplates.h"
+#include "features/social/SocialTemplates.h"
+#include "features/songs/SongsTemplates.h"
+#include "features/story/StoryTemplates.h"
 #include "frame/CameraInit.h"
 #include "frame/FontManager.h"
 #include "frame/Indicator.h"
+#include "frame/PopupManager.h"
+#include "frame/PopupTemplates.h"
 #include "frame/SceneManager.h"
 #include "frame/ScriptManager.h"
 #include "play/field/ControlIngameBackground.h"
@@ -72,6 +85,8 @@ void BuildRoot(engine::GameObject& root) {
     manager.UICam = &uiCamera;
     manager.UICan = &canvas;
     manager.Scaler = &scaler;
+    // The popups open over the scenes.
+    engine::Build("PopupManager", UI::PopupManager::BuildTemplate, canvasObject.Get());
     auto audio = engine::GameObject::Create("Audio", &root);
     manager.AudioSourceBGM = &AudioChild("AudioSourceBGM", *audio, true);
     manager.AudioSourcePreview = &AudioChild("AudioSourcePreview", *audio, true);
@@ -91,7 +106,19 @@ void BuildRoot(engine::GameObject& root) {
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     registry.Register(kRootTemplate, BuildRoot);
     UI::RegisterTemplates(registry);
+    UI::RegisterPopupTemplates(registry);
     Lobby::RegisterTemplates(registry);
+    Songs::RegisterTemplates(registry);
+    Story::RegisterTemplates(registry);
+    Characters::RegisterTemplates(registry);
+    Gacha::RegisterTemplates(registry);
+    Shop::RegisterTemplates(registry);
+    Missions::RegisterTemplates(registry);
+    Events::RegisterTemplates(registry);
+    Course::RegisterTemplates(registry);
+    Album::RegisterTemplates(registry);
+    Lab::RegisterTemplates(registry);
+    Social::RegisterTemplates(registry);
 }
 
 }  // namespace Tonvale

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Task.h"
 #include "frame/IndicatorFlags.h"
 
 namespace Tonvale::UI {
@@ -12,6 +15,8 @@ namespace Tonvale::UI {
 // The parts themselves are not built yet: the bar keeps what it was asked to show.
 class Indicator : public engine::Component {
 public:
+    enum class IndicatorType : int32_t { CTR_INDICATOR_CURRENCY = 0, CTR_INDICATOR_USERPROFILE = 1, END = 2 };
+
     static inline engine::Ref<Indicator> singleton;
 
     // Hands the flags to the bar's parts.
@@ -19,10 +24,17 @@ public:
     // Rebuilds the extra item slots from the top popup's or the current scene's wishes.
     static void RefreshMultiPurposeSlot();
     static void ClearProfileItems();
+    static void ClearAllMultiPurposeSlot();
     static void SetPreventTouchIndiciatorAll(bool value);
 
     // Back to a tappable bar with no extra slots, before every scene switch.
     void RefreshIndicatorSetting();
+
+    // Fade one part in or out, then call `actionOnEnd` (also for a type that names no part).
+    engine::Task<void> AnimationFadeInIndicator(IndicatorType type, std::function<void()> actionOnEnd);
+    engine::Task<void> AnimationFadeOutIndicator(IndicatorType type, std::function<void()> actionOnEnd);
+    // Both parts together; ends when both have.
+    engine::Task<void> AnimationFadeInAllIndicator();
 
     bool IsPreventTouchCurrency() const { return IsPreventTouchAll; }
     bool IsPreventTouchSetting() const { return IsPreventTouchAll; }
@@ -31,6 +43,9 @@ public:
     // What the parts were last told to show, and how often they were told.
     VodiVoza::UI::IndicatorFlags shownFlags = VodiVoza::UI::IndicatorFlags::NONE;
     int32_t shownFlagsCount = 0;
+    // Whether each part was last faded in (currency, profile), and how often the extra slots were cleared.
+    std::array<bool, 2> partFadedIn{true, true};
+    int32_t clearedSlotsCount = 0;
 
     static void Reset() { singleton = {}; }
 

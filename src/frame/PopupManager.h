@@ -1,102 +1,193 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "engine/Logger.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/Task.h"
+#include "engine/Templates.h"
+#include "frame/IPopupArgs.h"
 #include "frame/IndicatorFlags.h"
-
-namespace VodiVoza {
-
-// Marks an argument record as the arguments of popup class T.
-template <class T>
-struct IPopupArgs {
-    virtual ~IPopupArgs() = default;
-};
-
-}  // namespace VodiVoza
+#include "frame/LoomTask.h"
+#include "frame/Popup.h"
+#include "frame/PopupAsyncOperation.h"
+#include "frame/PopupReceiver.h"
+#include "frame/PopupRoot.h"
 
 namespace Tonvale::UI {
 
-// The popup stack is not built yet: the manager keeps which popups were asked for and what they
-// said, logs them, and answers every question with its default (an alert closes at once, a yes/no
-// question is answered "no").
-class PopupManager {
-public:
-    struct Request {
-        std::string TypeName;
-        std::string Content;
-        bool Blinder = false;
-        VodiVoza::UI::IndicatorFlags Flags = VodiVoza::UI::IndicatorFlags::NONE;
-    };
+class ControlEventPopup;
+class ControlLoading;
 
-    template <class T>
-    static void ShowPopup(const VodiVoza::IPopupArgs<T>& popupParams, bool blinder, VodiVoza::UI::IndicatorFlags indicatorFlags) {
-        Record(T::TypeName, T::ContentOf(popupParams), blinder, indicatorFlags);
+// The popup stack: one instance in the root UI template, beside the scene manager. It loads a popup's
+// template by a name derived from its class, pushes it behind an optional dimming blinder, sets the top
+// bar to the popup's flags, pauses a looping sound effect while popups are open, runs the popup's setup
+// and lets the caller wait until the popup has closed. Every operation is static and acts on the
+// instance; without one a show ends at once with no popup.
+class PopupManager : public engine::Component {
+public:
+    // ---- Opening ----
+
+    // Starts the show at LEVEL_2 and returns its operation at once; await it, then read Popup().
+    template <class T, class A>
+        requires std::derived_from<A, VodiVoza::IPopupArgs<T>>
+    static PopupAsyncOperation<T> ShowPopupAsync(A popupParams, bool blind, VodiVoza::UI::IndicatorFlags indicatorFlags) {
+        auto receiver = std::make_shared<PopupReceiver<T>>();
+        std::shared_ptr<const VodiVoza::IPopupArgs<T>> args = std::make_shared<const A>(std::move(popupParams));
+        PopupAsyncOperation<T> operation(ShowPopupAsyncInternal<T>(std::move(args), receiver, blind, indicatorFlags), receiver);
+        VodiVoza::LoomTaskExtension::Run(operation.Run(), VodiVoza::LoomTaskLevel::LEVEL_2);
+        return operation;
     }
-    // Opens the popup and waits until it has closed; its answer is then on the returned popup.
+    // The show itself: load and place, push, set the bar, pause the loop, set up, report, wait for the close.
+    // A missing template, or one without a T, ends it with an error line and nothing pushed.
     template <class T>
-    static engine::Task<std::shared_ptr<T>> ShowPopupAndWait(std::shared_ptr<const VodiVoza::IPopupArgs<T>> popupParams, bool blinder,
-                                                             VodiVoza::UI::IndicatorFlags indicatorFlags) {
-        Record(T::TypeName, T::ContentOf(*popupParams), blinder, indicatorFlags);
-        co_return std::make_shared<T>();
+    static engine::Task<void> ShowPopupAsyncInternal(std::shared_ptr<const VodiVoza::IPopupArgs<T>> popupParams,
+                                                     std::shared_ptr<PopupReceiver<T>> popupReceiver, bool blind,
+                                                     VodiVoza::UI::IndicatorFlags indicatorFlags) {
+        engine::Ref<T> popup = static_cast<T*>(LoadPopup(GetTemplateKey(GetTemplateName(T::TypeName)), &PickPopup<T>));
+        if (!popup) co_return;
+        popup->onClosing = [popupReceiver](Popup& closing) { popupReceiver->Keep(static_cast<T&>(closing)); };
+        Push(*popup, blind, indicatorFlags);
+        // Hosted on the popup, so a setup still running when the popup goes away ends with it.
+        engine::TaskHandle setup = popup->StartTask(static_cast<VodiVoza::IPopupSetupAsync<T>&>(*popup).SetupAsync(std::move(popupParams)));
+        co_await setup;
+        popupReceiver->Fill(popup.Get());
+        engine::Task<void> closed = WaitUntilClose(engine::Ref<Popup>(popup.Get()));
+        co_await closed;
     }
+    // For callers that do not wait: the show, and at LEVEL_2 a task that waits for it.
+    template <class T, class A>
+        requires std::derived_from<A, VodiVoza::IPopupArgs<T>>
+    static void ShowPopup(A popupParams, bool blinder, VodiVoza::UI::IndicatorFlags indicatorFlags) {
+        VodiVoza::LoomTaskExtension::Run(WaitFor(ShowPopupAsync<T>(std::move(popupParams), blinder, indicatorFlags)),
+                                         VodiVoza::LoomTaskLevel::LEVEL_2);
+    }
+    // Opens the popup that the value names and waits until it closes; nothing for NONE or a value without a popup.
+    static engine::Task<void> ShowPopupFromPopupRoot(Tonvale::PopupRoot popupRoot);
+    // The "not enough" message for a currency, and for some currencies the offer of their shop.
+    static engine::Task<void> ShowItemLessPopup(std::string itemKey);
+
+    // ---- Closing ----
+
+    // Closes that popup; refused while loading or when it is not open.
+    static void ClosePopup(Popup* popup);
+    // The back key: the top popup's ClosePopup(); nothing while loading or with no popup open.
+    static void CloseFirstPopup();
+    // Destroys every open popup at once, bottom first, without their Close; the loading flag does not stop it.
+    static void CloseAllPopup();
+    // Waits, frame by frame, until the stack no longer holds the popup.
+    static engine::Task<void> WaitUntilClose(engine::Ref<Popup> popup);
+
+    // ---- The stack ----
+
+    // The top popup, or null.
+    static Popup* GetCurrentPopup();
     template <class T>
     static bool IsPopupOpend() {
-        for (const Request& request : Opened())
-            if (request.TypeName == T::TypeName) return true;
-        return false;
+        return GetPopupFromOpenPopup<T>() != nullptr;
     }
-    static int32_t Count() { return static_cast<int32_t>(Opened().size()); }
-    static void CloseAllPopup() { Opened().clear(); }
+    // The open T nearest to the bottom of the stack, or null.
+    template <class T>
+    static T* GetPopupFromOpenPopup() {
+        PopupManager* manager = Instance();
+        if (!manager) return nullptr;
+        for (const engine::Ref<Popup>& popup : manager->popups)
+            if (T* match = dynamic_cast<T*>(popup.Get())) return match;
+        return nullptr;
+    }
+    static int32_t Count();
+    static PopupManager* Instance() { return singleton.Get(); }
 
-    static const std::vector<Request>& Requests() { return Opened(); }
-    static void Reset() { Opened().clear(); }
+    // ---- Loading and tutorials ----
+
+    // Show / hide the manager's loading view; while it shows, closing popups is refused.
+    static void ActiveLoading();
+    static void InActiveLoading();
+    static bool IsLoading();
+    static ControlEventPopup* GetEventPopup();
+
+    // ---- Helpers ----
+
+    // The class name without every "Popup", its first character lower-cased: PopupYesNo gives "yesNo".
+    static std::string GetTemplateName(std::string_view typeName);
+    // "prefab/popup/POPUP.{0}".
+    static std::string GetTemplateKey(std::string_view templateName);
+    // Registers a popup class's template under its derived key, with the popup's starting flags; the
+    // builder fills the popup's object, which already carries a stretched RectTransform and the popup.
+    template <class T>
+    static void RegisterPopupTemplate(engine::TemplateRegistry& registry, std::function<void(engine::GameObject&, T&)> fill = {},
+                                      VodiVoza::UI::IndicatorFlags indicatorFlags = VodiVoza::UI::IndicatorFlags::NONE) {
+        registry.Register(GetTemplateKey(GetTemplateName(T::TypeName)), [fill, indicatorFlags](engine::GameObject& root) {
+            AddPopupRect(root);
+            T& popup = root.AddComponent<T>();
+            popup.indicatorFlags = indicatorFlags;
+            if (fill) fill(root, popup);
+        });
+    }
+    // Sets the top bar for a popup on top: its currency, setting, profile, rating and mission bits pass,
+    // every other bit below the sign bit is set; the two bar parts fade after the rectangle bits.
+    static void SetPopupIndicator(VodiVoza::UI::IndicatorFlags flags);
+    // Takes a popup destroyed from outside off the stack, without any closing work.
+    static void Forget(const Popup& popup);
+
+    // The manager's own template: its loading view, blinder and tutorial overlay.
+    static constexpr std::string_view TemplateKey = "prefab/ui/PopupManager";
+    static void BuildTemplate(engine::GameObject& root);
+
+    static void Reset() { singleton = {}; }
+
+    // ---- State ----
+
+    static inline engine::Ref<PopupManager> singleton;
+    engine::Ref<Tonvale::UI::ControlLoading> ControlLoading;
+    engine::Ref<ControlEventPopup> EventPopup;
+    bool isLoading = false;
+    std::string loopPath;
+    bool isSfxLoopPlay = false;
+    std::string scenePath;
+    bool isPreventIndicator = false;
+    // Popups whose opening is not logged; kept for the analytics layer, which has its own list.
+    static inline const std::vector<std::string> PopupLoggingExceptionList = {
+        "guide", "alert", "yesno", "download_asset", "mission_researchable", "email_verification", "editor"};
+    engine::Ref<engine::GameObject> Blinder;
+    // In opening order; the last is the top popup.
+    std::vector<engine::Ref<Popup>> popups;
+
+protected:
+    void Awake() override { singleton = this; }
+    void OnDestroy() override;
 
 private:
-    static std::vector<Request>& Opened() {
-        static std::vector<Request> opened;
-        return opened;
+    using PopupPicker = Popup* (*)(engine::GameObject&);
+
+    template <class T>
+    static Popup* PickPopup(engine::GameObject& object) {
+        return object.GetComponent<T>();
     }
-    static void Record(std::string_view typeName, std::string content, bool blinder, VodiVoza::UI::IndicatorFlags flags) {
-        engine::Logger::Trace("popup " + std::string(typeName) + ": " + content);
-        Opened().push_back(Request{std::string(typeName), std::move(content), blinder, flags});
+    template <class T>
+    static engine::Task<void> WaitFor(PopupAsyncOperation<T> operation) {
+        co_await operation;
     }
-};
-
-class PopupAlert;
-class PopupYesNo;
-
-struct PopupAlertArgs : VodiVoza::IPopupArgs<PopupAlert> {
-    explicit PopupAlertArgs(std::string content) : content(std::move(content)) {}
-    std::string content;
-};
-
-struct PopupYesNoArgs : VodiVoza::IPopupArgs<PopupYesNo> {
-    explicit PopupYesNoArgs(std::string content) : content(std::move(content)) {}
-    std::string content;
-};
-
-// The one-button alert.
-class PopupAlert {
-public:
-    static constexpr std::string_view TypeName = "PopupAlert";
-    static std::string ContentOf(const VodiVoza::IPopupArgs<PopupAlert>& args) {
-        return static_cast<const PopupAlertArgs&>(args).content;
-    }
-};
-
-// The yes/no question; `Result` is true for yes.
-class PopupYesNo {
-public:
-    static constexpr std::string_view TypeName = "PopupYesNo";
-    static std::string ContentOf(const VodiVoza::IPopupArgs<PopupYesNo>& args) {
-        return static_cast<const PopupYesNoArgs&>(args).content;
-    }
-    bool Result = false;
+    static void AddPopupRect(engine::GameObject& root);
+    // Steps 1 and 2 of a show: the placed popup, or null with an error line.
+    static Popup* LoadPopup(const std::string& templateKey, PopupPicker pick);
+    // Steps 3 to 8: blinder flag and flags, push, blinder, bar, extra slots, looping sound.
+    static void Push(Popup& popup, bool blind, VodiVoza::UI::IndicatorFlags indicatorFlags);
+    static bool IsOpen(const Popup* popup);
+    void ShowBlinder(bool on);
+    // Takes the popup off the stack, hands it to its receiver and destroys it.
+    static void Remove(PopupManager& manager, Popup& popup);
+    static void ResumeSfxLoop(PopupManager& manager);
+    // The show that a popup root names, or an empty task.
+    static engine::Task<void> PopupRootShow(Tonvale::PopupRoot popupRoot);
 };
 
 }  // namespace Tonvale::UI

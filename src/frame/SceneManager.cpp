@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Application.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSettings.h"
 #include "engine/AudioSource.h"
@@ -22,11 +23,15 @@
 #include "features/songs/ApiDownloadTrackMp3.h"
 #include "frame/Global.h"
 #include "frame/Indicator.h"
+#include "frame/L.h"
 #include "frame/Log.h"
 #include "frame/MultiTask.h"
 #include "frame/PlayPoolingHelper.h"
 #include "frame/PoolManager.h"
+#include "frame/PopupManager.h"
+#include "frame/PopupYesNo.h"
 #include "frame/SceneNotFoundException.h"
+#include "frame/TemplateNames.h"
 #include "frame/UserConfigs.h"
 #include "frame/Util.h"
 #include "net/User.h"
@@ -118,21 +123,7 @@ void SceneManager::Reset() {
 
 // ---- Scene switching ----
 
-std::string SceneManager::GetTemplateName(std::string_view typeName) {
-    std::string name;
-    name.reserve(typeName.size());
-    constexpr std::string_view removed = "Scene";
-    for (std::size_t i = 0; i < typeName.size();) {
-        if (typeName.substr(i, removed.size()) == removed) {
-            i += removed.size();
-            continue;
-        }
-        name += typeName[i++];
-    }
-    // Class names are ASCII identifiers, where the invariant lower case only changes A to Z.
-    if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z') name[0] = static_cast<char>(name[0] - 'A' + 'a');
-    return name;
-}
+std::string SceneManager::GetTemplateName(std::string_view typeName) { return Tonvale::TemplateNameOf(typeName, "Scene"); }
 
 std::string SceneManager::GetTemplateKey(std::string_view templateName, bool fromResources) {
     std::string key = fromResources ? "prefab/scene/SCENE." : "Assets/res/prefab/scene/SCENE.";
@@ -249,14 +240,19 @@ engine::CanvasScaler* SceneManager::MainCanvasScaler() {
 
 void SceneManager::InputActionEscape(const engine::InputAction::CallbackContext& context) {
     if (!context.canceled() || preventInputEscape) return;
-    // No popup can be open yet, so the back key only asks to quit on the home scene.
+    if (Tonvale::UI::PopupManager::Count() > 0) {
+        Tonvale::UI::PopupManager::CloseFirstPopup();
+        return;
+    }
     if (IsCurrentSceneVisited<Tonvale::UI::SceneLobby>()) LoomTaskExtension::Run(CloseGameAsync(), LoomTaskLevel::LEVEL_0);
 }
 
 engine::Task<void> SceneManager::CloseGameAsync() {
-    // Without the yes/no dialog the question stays unanswered, and an unanswered question never quits.
-    engine::Logger::Trace("quit question: scene.home.exit");
-    co_await engine::NextFrame();
+    auto question = Tonvale::UI::PopupManager::ShowPopupAsync<Tonvale::UI::PopupYesNo>(
+        Tonvale::UI::PopupYesNoArgs(Tonvale::L::Get("scene.home.exit")), true, UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await question;
+    const Tonvale::UI::PopupYesNo* answer = question.Popup();
+    if (answer && answer->Result) engine::Application::Quit();
 }
 
 // ---- Sound ----

@@ -7,6 +7,7 @@
 #include "engine/Strings.h"
 #include "frame/ClientActionHelper.h"
 #include "frame/L.h"
+#include "frame/PopupAlert.h"
 #include "frame/PopupManager.h"
 #include "frame/StringCompressionHelper.h"
 #include "frame/UserConfigs.h"
@@ -51,7 +52,7 @@ WebResponse::WebResponse(platform::HttpResponse reply, std::string url, bool use
     if (Tonvale::ServerHosts::IsApiUrl(url)) IsSucceed = false;
     if (MayAlert(url)) {
         engine::Logger::Warning("unreadable reply of " + Tonvale::WebLog::Url(url));
-        Tonvale::UI::PopupManager::ShowPopup(Tonvale::UI::PopupAlertArgs(Tonvale::L::Get("scene.message.networkerror")), true,
+        Tonvale::UI::PopupManager::ShowPopup<Tonvale::UI::PopupAlert>(Tonvale::UI::PopupAlertArgs(Tonvale::L::Get("scene.message.networkerror")), true,
                                              UI::IndicatorFlags::DO_NOT_OVERRIDE);
     }
 }

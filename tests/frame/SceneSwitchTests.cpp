@@ -20,6 +20,10 @@
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/SceneLogin2.h"
 #include "frame/FrameTestKit.h"
+#include "frame/L.h"
+#include "frame/PopupManager.h"
+#include "frame/PopupYesNo.h"
+#include "ui/kit/widgets/CRichText.h"
 #include "frame/Indicator.h"
 #include "frame/LoomTask.h"
 #include "frame/MonoBase.h"
@@ -337,9 +341,15 @@ TEST_F(FrameTest, EscapeReleaseDrivesBackNavigation) {
     host.ReleaseKey(engine::KeyCode::Escape);
     host.Step();
     EXPECT_EQ(LoomTask::GetTaskCount(LoomTaskLevel::LEVEL_0), 1);
+    auto* question = dynamic_cast<Tonvale::UI::PopupYesNo*>(Tonvale::UI::PopupManager::GetCurrentPopup());
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->TxtContent->text(), Tonvale::L::Get("scene.home.exit"));
+    // The back key closes the question, which answers no: the game goes on.
+    host.TapKey(engine::KeyCode::Escape);
     host.Step(2);
+    EXPECT_EQ(Tonvale::UI::PopupManager::Count(), 0);
     EXPECT_EQ(LoomTask::GetTaskCount(LoomTaskLevel::LEVEL_0), 0);
-    EXPECT_FALSE(engine::Application::IsQuitting());  // unanswered: the game goes on
+    EXPECT_FALSE(engine::Application::IsQuitting());
 
     // Prevented, or on another scene, the back key does nothing.
     SceneManager::SetPreventInputEscape(true);

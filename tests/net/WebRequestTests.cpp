@@ -13,6 +13,8 @@
 #include "frame/FrameTestKit.h"
 #include "frame/Global.h"
 #include "frame/LoomTask.h"
+#include "frame/L.h"
+#include "frame/PopupAlert.h"
 #include "frame/PopupManager.h"
 #include "frame/UserConfigs.h"
 #include "frame/ToastTopMessageManager.h"
@@ -37,6 +39,7 @@
 #include "platform/Gzip.h"
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
+#include "ui/kit/widgets/CRichText.h"
 
 namespace {
 
@@ -111,11 +114,19 @@ protected:
 
     std::string Api(std::string_view path) const { return server.Url(std::string("/api/") + std::string(path)); }
 
+    // The text of the top popup when it is an alert; "" when none is open.
+    static std::string AlertOnTop() {
+        auto* alert = dynamic_cast<PopupAlert*>(PopupManager::GetCurrentPopup());
+        return alert && alert->TxtContent ? alert->TxtContent->text() : std::string();
+    }
+    static std::string NetworkError() { return Tonvale::L::Get("scene.message.networkerror"); }
+
     LoopbackHttpServer server;
     std::string log;
 };
 
 TEST_F(RestClient, RetriesOnlyWithoutAReplyWithGrowingTimeoutsAndOneRequestId) {
+    StartGame();  // the game's popup stack shows the alerts
     server.On("GET", "/api/flaky", ScriptedReply{200, "{}", "application/json", {}, 0.0, true});
     ProbeGet request(Api("flaky"), std::string("token-1"), 1, false);
     const double start = engine::Time::TimeSinceStartAsDouble();
@@ -135,7 +146,7 @@ TEST_F(RestClient, RetriesOnlyWithoutAReplyWithGrowingTimeoutsAndOneRequestId) {
     EXPECT_FALSE(request.Response->IsSucceed);
     EXPECT_EQ(request.Response->ResponseCode, 0);
     EXPECT_EQ(request.finished, 1);
-    EXPECT_TRUE(PopupManager::IsPopupOpend<PopupAlert>());  // an API call without a reply alerts
+    EXPECT_EQ(AlertOnTop(), NetworkError());  // an API call without a reply alerts
 }
 
 TEST_F(RestClient, AnAttemptThatTimesOutIsRetriedWithTwiceTheTime) {
@@ -148,6 +159,7 @@ TEST_F(RestClient, AnAttemptThatTimesOutIsRetriedWithTwiceTheTime) {
 }
 
 TEST_F(RestClient, CommonHeadersInOrderAndTheTokenOnlyForTheApiHost) {
+    StartGame();  // the game's popup stack shows the alerts
     Tonvale::UserConfigs::Language.SetValue(std::string("ko"));
     engine::Application::SetPlatformOverride("Android");
     server.On("GET", "/api/me", Envelope(200, R"({"state":0,"message":"","data":{}})"));
@@ -174,10 +186,11 @@ TEST_F(RestClient, CommonHeadersInOrderAndTheTokenOnlyForTheApiHost) {
     ASSERT_TRUE(Run(content));
     EXPECT_FALSE(server.LastRequest().HasHeader("Custom-UserToken"));
     EXPECT_TRUE(content.Response->IsSucceed);
-    EXPECT_FALSE(PopupManager::IsPopupOpend<PopupAlert>());  // content downloads never alert
+    EXPECT_EQ(PopupManager::GetCurrentPopup(), nullptr);  // content downloads never alert
 }
 
 TEST_F(RestClient, RepliesByStatusAndBody) {
+    StartGame();  // the game's popup stack shows the alerts
     struct Case {
         const char* name;
         ScriptedReply reply;
@@ -204,13 +217,14 @@ TEST_F(RestClient, RepliesByStatusAndBody) {
         EXPECT_EQ(request.Response->ResponseCode, c.reply.Status);
         EXPECT_EQ(request.Response->Message, c.message);
         EXPECT_EQ(request.Response->BodyJson() != nullptr, c.json);
-        EXPECT_EQ(PopupManager::IsPopupOpend<PopupAlert>(), c.alert);
+        EXPECT_EQ(AlertOnTop(), c.alert ? NetworkError() : std::string());
         EXPECT_EQ(server.RequestCount(), 1u);  // replies are never retried
         server.ClearRequests();
     }
 }
 
 TEST_F(RestClient, CompressedDataIsBase64OfGzip) {
+    StartGame();  // the game's popup stack shows the alerts
     const std::string data = platform::Base64::Encode(platform::Gzip::Compress(std::string_view(R"({"tracks":[1,2]})")));
     server.On("GET", "/api/initialinfo", Envelope(200, R"({"state":0,"message":"","data":")" + data + "\"}"));
     server.On("GET", "/api/broken", Envelope(200, R"({"state":0,"message":"","data":"not gzip"})"));
@@ -223,7 +237,7 @@ TEST_F(RestClient, CompressedDataIsBase64OfGzip) {
     ASSERT_TRUE(Run(broken));
     EXPECT_FALSE(broken.Response->IsSucceed);
     EXPECT_EQ(broken.Response->BodyText, "");
-    EXPECT_TRUE(PopupManager::IsPopupOpend<PopupAlert>());
+    EXPECT_EQ(AlertOnTop(), NetworkError());
 }
 
 TEST_F(RestClient, FormAndJsonBodies) {
@@ -259,13 +273,14 @@ TEST_F(RestClient, FormAndJsonBodies) {
 }
 
 TEST_F(RestClient, LocalFilesNeverAlert) {
+    StartGame();  // the game's popup stack shows the alerts
     const std::string path = engine::Application::TemporaryCachePath() + "/page.html";
     ASSERT_TRUE(platform::Files::WriteAllText(path, "<html></html>"));
     ProbeGet request("file://" + path, std::nullopt, 30, false);
     ASSERT_TRUE(Run(request));
     EXPECT_TRUE(request.Response->IsSucceed);  // not an API reply: the status decides
     EXPECT_EQ(request.Response->BodyText, "");
-    EXPECT_FALSE(PopupManager::IsPopupOpend<PopupAlert>());
+    EXPECT_EQ(PopupManager::GetCurrentPopup(), nullptr);
 }
 
 TEST_F(RestClient, ReplyLogsAreShortAndHideTokens) {
@@ -390,9 +405,13 @@ TEST_F(RestClient, ServerRequestedRestartsAndUpdates) {
         host.Step();
         EXPECT_EQ(Tonvale::Global::User(), nullptr);
         EXPECT_EQ(Tonvale::UserConfigs::GetUserToken(), c.tokenKept ? "stored" : "");
-        ASSERT_EQ(PopupManager::Requests().size(), 1u);
-        EXPECT_EQ(PopupManager::Requests()[0].TypeName, "PopupAlert");
-        EXPECT_EQ(PopupManager::Requests()[0].Content, "come back later");
+        ASSERT_EQ(PopupManager::Count(), 1);
+        EXPECT_EQ(AlertOnTop(), "come back later");
+        // The store opens only once the alert of a forced update has closed.
+        EXPECT_TRUE(opened.empty());
+        ASSERT_TRUE(host.Tap("Root/Canvas/PopupManager/POPUP.alert/Panel/ButtonOk"));
+        host.Step();
+        EXPECT_EQ(PopupManager::Count(), 0);
         EXPECT_EQ(opened.size(), c.storeOpened ? 1u : 0u);
     }
 }

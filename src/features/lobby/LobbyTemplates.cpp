@@ -3,9 +3,11 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Text.h"
+#include "features/lobby/PopupLogin2.h"
 #include "features/lobby/SceneInit.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/SceneLogin2.h"
+#include "frame/PopupManager.h"
 #include "frame/SceneManager.h"
 
 namespace Tonvale::Lobby {
@@ -19,6 +21,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
         scene.TextStatus = &status->AddComponent<engine::Text>();
     });
     SceneManager::RegisterSceneTemplate<UI::SceneLobby>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupLogin2>(registry);
 }
 
 }  // namespace Tonvale::Lobby

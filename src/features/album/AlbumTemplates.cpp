@@ -1,0 +1,12 @@
+#include "features/album/AlbumTemplates.h"
+
+#include "features/album/SceneReziAlbum.h"
+#include "frame/SceneManager.h"
+
+namespace Tonvale::Album {
+
+void RegisterTemplates(engine::TemplateRegistry& registry) {
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneReziAlbum>(registry);
+}
+
+}  // namespace Tonvale::Album

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/StandIns.h"
+
+namespace Tonvale::UI {
+
+// The album list; its content comes with its own feature.
+class SceneReziAlbum : public SceneStandIn {
+public:
+    static constexpr std::string_view TypeName = "SceneReziAlbum";
+    std::string SceneTitle() const override { return "rezialbum"; }
+};
+
+}  // namespace Tonvale::UI

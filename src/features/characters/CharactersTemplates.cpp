@@ -1,0 +1,12 @@
+#include "features/characters/CharactersTemplates.h"
+
+#include "features/characters/SceneCollection.h"
+#include "frame/SceneManager.h"
+
+namespace Tonvale::Characters {
+
+void RegisterTemplates(engine::TemplateRegistry& registry) {
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneCollection>(registry);
+}
+
+}  // namespace Tonvale::Characters

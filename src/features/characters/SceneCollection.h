@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/StandIns.h"
+
+namespace Tonvale::UI {
+
+// The character collection; its content comes with its own feature.
+class SceneCollection : public SceneStandIn {
+public:
+    static constexpr std::string_view TypeName = "SceneCollection";
+    std::string SceneTitle() const override { return "collection"; }
+};
+
+}  // namespace Tonvale::UI

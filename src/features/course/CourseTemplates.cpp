@@ -1,0 +1,12 @@
+#include "features/course/CourseTemplates.h"
+
+#include "features/course/SceneDarkMoon.h"
+#include "frame/SceneManager.h"
+
+namespace Tonvale::Course {
+
+void RegisterTemplates(engine::TemplateRegistry& registry) {
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkMoon>(registry);
+}
+
+}  // namespace Tonvale::Course

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/StandIns.h"
+
+namespace Tonvale::UI {
+
+// The dark-moon stages; its content comes with its own feature.
+class SceneDarkMoon : public SceneStandIn {
+public:
+    static constexpr std::string_view TypeName = "SceneDarkMoon";
+    std::string SceneTitle() const override { return "darkmoon"; }
+};
+
+}  // namespace Tonvale::UI

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/StandIns.h"
+
+namespace Tonvale::UI {
+
+// The gacha; its content comes with its own feature.
+class SceneGacha : public SceneStandIn {
+public:
+    static constexpr std::string_view TypeName = "SceneGacha";
+    std::string SceneTitle() const override { return "gacha"; }
+};
+
+}  // namespace Tonvale::UI

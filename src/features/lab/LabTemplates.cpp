@@ -1,0 +1,12 @@
+#include "features/lab/LabTemplates.h"
+
+#include "features/lab/SceneZuzuLab.h"
+#include "frame/SceneManager.h"
+
+namespace Tonvale::Lab {
+
+void RegisterTemplates(engine::TemplateRegistry& registry) {
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZuzuLab>(registry);
+}
+
+}  // namespace Tonvale::Lab

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/StandIns.h"
+
+namespace Tonvale::UI {
+
+// The research lab; its content comes with its own feature.
+class SceneZuzuLab : public SceneStandIn {
+public:
+    static constexpr std::string_view TypeName = "SceneZuzuLab";
+    std::string SceneTitle() const override { return "zuzulab"; }
+};
+
+}  // namespace Tonvale::UI

@@ -1,0 +1,17 @@
+#include "features/missions/MissionsTemplates.h"
+
+#include "features/missions/PopupBattlePass.h"
+#include "features/missions/PopupPerformerLevel.h"
+#include "features/missions/SceneAchievement.h"
+#include "frame/PopupManager.h"
+#include "frame/SceneManager.h"
+
+namespace Tonvale::Missions {
+
+void RegisterTemplates(engine::TemplateRegistry& registry) {
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupBattlePass>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupPerformerLevel>(registry);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneAchievement>(registry);
+}
+
+}  // namespace Tonvale::Missions

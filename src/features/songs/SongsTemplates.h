@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class TemplateRegistry;
+}
+
+namespace Tonvale::Songs {
+
+// The templates of this feature's scenes and popups.
+void RegisterTemplates(engine::TemplateRegistry& registry);
+
+}  // namespace Tonvale::Songs

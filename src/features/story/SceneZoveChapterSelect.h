@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/StandIns.h"
+
+namespace Tonvale::UI {
+
+// The story mode's chapter selection; its content comes with its own feature.
+class SceneZoveChapterSelect : public SceneStandIn {
+public:
+    static constexpr std::string_view TypeName = "SceneZoveChapterSelect";
+    std::string SceneTitle() const override { return "zovechapterselect"; }
+};
+
+}  // namespace Tonvale::UI

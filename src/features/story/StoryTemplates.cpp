@@ -1,0 +1,12 @@
+#include "features/story/StoryTemplates.h"
+
+#include "features/story/SceneZoveChapterSelect.h"
+#include "frame/SceneManager.h"
+
+namespace Tonvale::Story {
+
+void RegisterTemplates(engine::TemplateRegistry& registry) {
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZoveChapterSelect>(registry);
+}
+
+}  // namespace Tonvale::Story

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class TemplateRegistry;
+}
+
+namespace Tonvale::Story {
+
+// The templates of this feature's scenes and popups.
+void RegisterTemplates(engine::TemplateRegistry& registry);
+
+}  // namespace Tonvale::Story

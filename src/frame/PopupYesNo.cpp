@@ -1,0 +1,42 @@
+#include "frame/PopupYesNo.h"
+
+#include "engine/Observable.h"
+#include "frame/SceneManager.h"
+#include "ui/kit/widgets/CButton.h"
+#include "ui/kit/widgets/CRichText.h"
+
+namespace Tonvale::UI {
+
+void PopupYesNo::SetAwake() {
+    if (ButtonBack) {
+        AddSubscription(ButtonBack->OnClickAsObservable().Subscribe([this](const engine::Unit&) {
+            if (time < BackGuardSeconds) return;
+            time = 0.0f;
+            Answer(false);
+        }));
+    }
+    if (ButtonYes) AddSubscription(ButtonYes->OnClickAsObservable().Subscribe([this](const engine::Unit&) { Answer(true); }));
+    if (ButtonNo) AddSubscription(ButtonNo->OnClickAsObservable().Subscribe([this](const engine::Unit&) { Answer(false); }));
+}
+
+engine::Task<void> PopupYesNo::SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupYesNo>> popupArgs) {
+    VodiVoza::UI::SceneManager::PlaySfx("sfx/sfx_popup_misc", 1.0f);
+    if (const auto* args = dynamic_cast<const PopupYesNoArgs*>(popupArgs.get())) ShowContent(args->Content);
+    co_return;
+}
+
+void PopupYesNo::ShowContent(const std::string& content) {
+    if (TxtContent) TxtContent->SetText(content);
+}
+
+void PopupYesNo::Answer(bool result) {
+    Result = result;
+    Close();
+}
+
+void PopupYesNo::CopyFrom(const engine::Component& original) {
+    Popup::CopyFrom(original);
+    Result = static_cast<const PopupYesNo&>(original).Result;
+}
+
+}  // namespace Tonvale::UI

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Ref.h"
+#include "frame/IPopupArgs.h"
+#include "frame/Popup.h"
+
+namespace Tonvale::UI {
+
+class CButton;
+class CRichText;
+class PopupYesNo;
+
+struct PopupYesNoArgs : VodiVoza::IPopupArgs<PopupYesNo> {
+    explicit PopupYesNoArgs(std::string content) : Content(std::move(content)) {}
+    std::string Content;
+};
+
+// The yes/no question. Result is true only after yes; no, the back button and the back key answer no.
+class PopupYesNo : public Popup, public VodiVoza::IPopupSetupAsync<PopupYesNo> {
+public:
+    static constexpr std::string_view TypeName = "PopupYesNo";
+    // Presses of the back button earlier than this after opening are ignored.
+    static constexpr float BackGuardSeconds = 1.0f;
+
+    std::string PopupTitle() const override { return "yesno"; }
+    engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupYesNo>> popupArgs) override;
+    // Wires the buttons for the popup's lifetime; called when the engine creates the popup.
+    virtual void SetAwake();
+
+    engine::Ref<CRichText> TxtContent;
+    engine::Ref<CButton> ButtonYes;
+    engine::Ref<CButton> ButtonNo;
+    // May be absent from a template.
+    engine::Ref<CButton> ButtonBack;
+    bool Result = false;
+
+protected:
+    void Awake() override { SetAwake(); }
+    // The answer outlives the popup's object.
+    void CopyFrom(const engine::Component& original) override;
+    // The shared part of every setup: the content text.
+    void ShowContent(const std::string& content);
+    void Answer(bool result);
+};
+
+}  // namespace Tonvale::UI

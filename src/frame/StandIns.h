@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Task.h"
+#include "frame/IPopupArgs.h"
+#include "frame/Popup.h"
+#include "frame/Scene.h"
+
+namespace Tonvale::UI {
+
+// The smallest popup of a feature that is not built yet: it opens, keeps the arguments it was opened
+// with and closes like any popup.
+template <class Self>
+class PopupStandIn : public Popup, public VodiVoza::IPopupSetupAsync<Self> {
+public:
+    engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<Self>> popupArgs) override {
+        OpenedWith = std::move(popupArgs);
+        co_return;
+    }
+
+    std::shared_ptr<const VodiVoza::IPopupArgs<Self>> OpenedWith;
+};
+
+// The smallest scene of a feature that is not built yet: it shows no bar parts and does nothing.
+class SceneStandIn : public VodiVoza::UI::Scene {
+public:
+    VodiVoza::UI::IndicatorFlags IndicatorFlags() const override { return VodiVoza::UI::IndicatorFlags::NONE; }
+    void OnInit(const VodiVoza::UI::ISceneParameters&) override {}
+    void OnEnterFrame(float) override {}
+    void OnClose() override {}
+};
+
+}  // namespace Tonvale::UI

@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Logger.h"
+#include "engine/TestHost.h"
+#include "features/shop/PopupShopManager.h"
+#include "frame/FrameTestKit.h"
+#include "frame/Indicator.h"
+#include "frame/L.h"
+#include "frame/PopupAlert.h"
+#include "frame/PopupBigAlert.h"
+#include "frame/PopupManager.h"
+#include "frame/PopupUseItemYesNo.h"
+#include "frame/PopupYesNo.h"
+#include "ui/kit/widgets/CRichText.h"
+#include "ui/kit/widgets/ControlLoading.h"
+
+namespace {
+
+using Tonvale::UI::Indicator;
+using Tonvale::UI::PopupAlert;
+using Tonvale::UI::PopupAlertArgs;
+using Tonvale::UI::PopupManager;
+using Tonvale::UI::PopupYesNo;
+using Tonvale::UI::PopupYesNoArgs;
+using VodiVoza::UI::IndicatorFlags;
+using VodiVoza::UI::SceneManager;
+
+// A scene that counts how often the last popup over it closed.
+class SceneRefreshProbe : public frametest::ProbeScene {
+public:
+    static constexpr std::string_view TypeName = "SceneRefreshProbe";
+    std::string Label() const override { return "refreshProbe"; }
+    void RefreshScene() override { ++refreshes; }
+    int32_t refreshes = 0;
+};
+
+class PopupProbe;
+struct PopupProbeArgs : VodiVoza::IPopupArgs<PopupProbe> {};
+
+// A popup that counts its Close and AfterRefresh calls; its template shows the setting button.
+class PopupProbe : public Tonvale::UI::Popup, public VodiVoza::IPopupSetupAsync<PopupProbe> {
+public:
+    static constexpr std::string_view TypeName = "PopupProbe";
+    static constexpr VodiVoza::UI::IndicatorFlags TemplateFlags = VodiVoza::UI::IndicatorFlags::VISIBLE_SETTING;
+    std::string PopupTitle() const override { return "probe"; }
+    engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupProbe>>) override { co_return; }
+    void Close() override {
+        ++closes;
+        Popup::Close();
+    }
+    void AfterRefresh() override { ++afterRefreshes; }
+    int32_t closes = 0;
+    int32_t afterRefreshes = 0;
+};
+
+class PopupNowhere;
+struct PopupNowhereArgs : VodiVoza::IPopupArgs<PopupNowhere> {};
+class PopupNowhere : public Tonvale::UI::Popup, public VodiVoza::IPopupSetupAsync<PopupNowhere> {
+public:
+    static constexpr std::string_view TypeName = "PopupNowhere";
+    std::string PopupTitle() const override { return "nowhere"; }
+    engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupNowhere>>) override { co_return; }
+};
+
+constexpr int32_t kPopupBar = 0x7FFFFA41;
+
+class Popups : public frametest::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        auto& registry = engine::TemplateRegistry::Main();
+        SceneManager::RegisterSceneTemplate<SceneRefreshProbe>(registry);
+        PopupManager::RegisterPopupTemplate<PopupProbe>(registry, {}, PopupProbe::TemplateFlags);
+        engine::Logger::SetSink([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+        StartGame();
+        SwitchTo<SceneRefreshProbe>();
+        scene = Current<SceneRefreshProbe>();
+        scene->flags = IndicatorFlags::VISIBLE_MISSION_INDICATOR;
+        host.Step();
+        bar = Indicator::singleton.Get();
+    }
+
+    template <class T>
+    T* Top() const {
+        return dynamic_cast<T*>(PopupManager::GetCurrentPopup());
+    }
+    PopupProbe* OpenProbe(bool blind, IndicatorFlags flags = IndicatorFlags::DO_NOT_OVERRIDE) {
+        PopupManager::ShowPopup<PopupProbe>(PopupProbeArgs(), blind, flags);
+        return Top<PopupProbe>();
+    }
+    static bool BlinderShown() { return PopupManager::Instance()->Blinder->ActiveSelf(); }
+    static std::string ButtonPath(std::string_view popup, std::string_view button) {
+        return "Root/Canvas/PopupManager/POPUP." + std::string(popup) + "/Panel/" + std::string(button);
+    }
+
+    SceneRefreshProbe* scene = nullptr;
+    Indicator* bar = nullptr;
+    std::vector<std::string> errors;
+};
+
+TEST(PopupTemplateName, DerivedFromTheClassName) {
+    struct Case {
+        const char* typeName;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"PopupAlert", "alert"},       {"PopupYesNo", "yesNo"},     {"PopupShopManager", "shopManager"},
+        {"PopupPopupX", "x"},          {"MyPopupView", "myView"},   {"Popup", ""},
+        {"PopupÉclair", "éclair"},     {"PopupIstanbul", "istanbul"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typeName);
+        EXPECT_EQ(PopupManager::GetTemplateName(c.typeName), c.expected);
+    }
+    EXPECT_EQ(PopupManager::GetTemplateKey("alert"), "prefab/popup/POPUP.alert");
+}
+
+// Flags passed when opening replace the template's, except DO_NOT_OVERRIDE; the bar gets the popup's
+// currency, setting, profile, rating and mission bits with every other bit set.
+TEST_F(Popups, PopupFlagsReachTheBar) {
+    struct Case {
+        IndicatorFlags passed;
+        IndicatorFlags popupFlags;
+        int32_t bar;
+        bool currencyIn;
+        bool profileIn;
+    };
+    const Case cases[] = {
+        {IndicatorFlags::VISIBLE_CURRENCY_ALL_INDICATOR, IndicatorFlags::VISIBLE_CURRENCY_ALL_INDICATOR, 2147482239, true, false},
+        {IndicatorFlags::DO_NOT_OVERRIDE, PopupProbe::TemplateFlags, kPopupBar | 32, false, false},
+        {IndicatorFlags::ALL, IndicatorFlags::ALL, 0x7FFFFFFF, true, true},
+        {IndicatorFlags::NONE, IndicatorFlags::NONE, kPopupBar, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(c.passed));
+        PopupProbe* popup = OpenProbe(true, c.passed);
+        ASSERT_TRUE(popup);
+        host.Step();
+        EXPECT_EQ(popup->IndicatorFlags(), c.popupFlags);
+        EXPECT_EQ(static_cast<int32_t>(bar->shownFlags), c.bar);
+        EXPECT_EQ(bar->partFadedIn[0], c.currencyIn);
+        EXPECT_EQ(bar->partFadedIn[1], c.profileIn);
+        EXPECT_EQ(SceneManager::IndicatorFlags(), IndicatorFlags::VISIBLE_MISSION_INDICATOR);  // the scene's value stays
+        PopupManager::CloseAllPopup();
+    }
+    host.Step();
+    EXPECT_EQ(bar->shownFlags, IndicatorFlags::VISIBLE_MISSION_INDICATOR);
+    EXPECT_TRUE(bar->partFadedIn[0] && bar->partFadedIn[1]);
+}
+
+TEST_F(Popups, ClosingTheSecondRestoresTheFirstAndClosingTheLastRestoresTheScene) {
+    PopupProbe* first = OpenProbe(false, IndicatorFlags::CURRENCY_ENERGY_INDICATOR);
+    PopupProbe* second = OpenProbe(true, IndicatorFlags::VISIBLE_SETTING);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(PopupManager::Count(), 2);
+    EXPECT_TRUE(BlinderShown());
+    EXPECT_EQ(static_cast<int32_t>(bar->shownFlags), kPopupBar | 32);
+
+    second->Close();
+    EXPECT_EQ(PopupManager::Count(), 1);
+    EXPECT_EQ(first->afterRefreshes, 1);
+    EXPECT_FALSE(BlinderShown());  // the first popup's own setting
+    EXPECT_EQ(static_cast<int32_t>(bar->shownFlags), kPopupBar | 2);
+    EXPECT_EQ(scene->refreshes, 0);
+
+    first->Close();
+    EXPECT_EQ(PopupManager::Count(), 0);
+    EXPECT_EQ(bar->shownFlags, IndicatorFlags::VISIBLE_MISSION_INDICATOR);
+    EXPECT_EQ(scene->refreshes, 1);
+    EXPECT_FALSE(BlinderShown());
+    first = OpenProbe(true);
+    PopupManager::ClosePopup(first);
+    PopupManager::ClosePopup(first);  // no longer open: ignored
+    EXPECT_EQ(scene->refreshes, 2);
+}
+
+TEST_F(Popups, CloseAllDestroysEveryPopupWithoutTheirClose) {
+    PopupManager::CloseAllPopup();
+    EXPECT_EQ(scene->refreshes, 0);  // none open: nothing at all
+
+    engine::Ref<PopupProbe> popups[] = {OpenProbe(true), OpenProbe(false), OpenProbe(true)};
+    PopupManager::ActiveLoading();  // does not stop closing all
+    const int32_t shown = bar->shownFlagsCount;
+    PopupManager::CloseAllPopup();
+    for (const auto& popup : popups) EXPECT_FALSE(popup);
+    EXPECT_EQ(PopupManager::Count(), 0);
+    EXPECT_EQ(scene->refreshes, 1);
+    EXPECT_EQ(bar->shownFlags, IndicatorFlags::VISIBLE_MISSION_INDICATOR);
+    EXPECT_EQ(bar->shownFlagsCount, shown + 1);
+    EXPECT_FALSE(BlinderShown());
+    PopupManager::InActiveLoading();
+}
+
+TEST_F(Popups, WhileLoadingNothingCloses) {
+    PopupProbe* popup = OpenProbe(true);
+    PopupManager::ActiveLoading();
+    EXPECT_TRUE(PopupManager::IsLoading());
+    EXPECT_TRUE(PopupManager::Instance()->ControlLoading->GetGameObject().ActiveSelf());
+    popup->Close();
+    PopupManager::CloseFirstPopup();
+    host.TapKey(engine::KeyCode::Escape);
+    host.Step(2);
+    EXPECT_EQ(PopupManager::Count(), 1);
+    PopupManager::InActiveLoading();
+    EXPECT_FALSE(PopupManager::Instance()->ControlLoading->GetGameObject().ActiveSelf());
+    PopupManager::CloseFirstPopup();
+    EXPECT_EQ(PopupManager::Count(), 0);
+}
+
+// A class without a template ends its caller's wait at once, with no popup and an error line.
+TEST_F(Popups, MissingTemplateEndsTheWaitWithoutAPopup) {
+    OpenProbe(true);
+    auto operation = PopupManager::ShowPopupAsync<PopupNowhere>(PopupNowhereArgs(), true, IndicatorFlags::DO_NOT_OVERRIDE);
+    EXPECT_TRUE(operation.IsFinished());
+    EXPECT_EQ(operation.Popup(), nullptr);
+    EXPECT_EQ(PopupManager::Count(), 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("popup not found: prefab/popup/POPUP.nowhere"), std::string::npos) << errors[0];
+}
+
+// The answer of a yes/no question by the way it was closed, read after the popup's object is gone.
+TEST_F(Popups, YesNoAnswers) {
+    struct Case {
+        const char* name;
+        int32_t framesBefore;
+        const char* button;  // null: the back key
+        bool closed;
+        bool result;
+    };
+    const Case cases[] = {
+        {"yes at once", 0, "ButtonYes", true, true},
+        {"no", 0, "ButtonNo", true, false},
+        {"back button after 0.5 s", 30, "ButtonBack", false, false},
+        {"back button after 1.2 s", 72, "ButtonBack", true, false},
+        {"back key", 0, nullptr, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto operation = PopupManager::ShowPopupAsync<PopupYesNo>(PopupYesNoArgs("sure?"), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        ASSERT_TRUE(operation.Popup());
+        EXPECT_EQ(operation.Popup()->TxtContent->text(), "sure?");
+        host.Step(c.framesBefore);
+        if (c.button)
+            ASSERT_TRUE(host.Tap(ButtonPath("yesNo", c.button)));
+        else
+            host.TapKey(engine::KeyCode::Escape);
+        host.Step(2);
+        EXPECT_EQ(operation.IsFinished(), c.closed);
+        EXPECT_EQ(PopupManager::Count(), c.closed ? 0 : 1);
+        if (c.closed) {
+            ASSERT_TRUE(operation.Popup());
+            EXPECT_EQ(operation.Popup()->Result, c.result);
+        }
+        PopupManager::CloseAllPopup();
+    }
+}
+
+TEST_F(Popups, AlertOkClosesAtOnceAndItsBackButtonWaitsASecond) {
+    PopupManager::ShowPopup<PopupAlert>(PopupAlertArgs("hello"), true, IndicatorFlags::DO_NOT_OVERRIDE);
+    ASSERT_TRUE(Top<PopupAlert>());
+    EXPECT_EQ(Top<PopupAlert>()->PopupTitle(), "alert");
+    ASSERT_TRUE(host.Tap(ButtonPath("alert", "ButtonBack")));
+    EXPECT_EQ(PopupManager::Count(), 1);
+    ASSERT_TRUE(host.Tap(ButtonPath("alert", "ButtonOk")));
+    EXPECT_EQ(PopupManager::Count(), 0);
+
+    PopupManager::ShowPopup<PopupAlert>(PopupAlertArgs("hello"), true, IndicatorFlags::DO_NOT_OVERRIDE);
+    host.StepSeconds(1.0);
+    ASSERT_TRUE(host.Tap(ButtonPath("alert", "ButtonBack")));
+    EXPECT_EQ(PopupManager::Count(), 0);
+}
+
+TEST_F(Popups, BigAlertTitleFallsBackToNotice) {
+    for (const char* title : {"", "Maintenance"}) {
+        SCOPED_TRACE(title);
+        PopupManager::ShowPopup<Tonvale::UI::PopupBigAlert>(Tonvale::UI::PopupBigAlertArgs("body", title), true,
+                                                           IndicatorFlags::DO_NOT_OVERRIDE);
+        auto* popup = Top<Tonvale::UI::PopupBigAlert>();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->TxtTitle->text(), *title ? std::string(title) : Tonvale::L::Get("word.notice"));
+        EXPECT_EQ(popup->TxtContent->text(), "body");
+        ASSERT_TRUE(host.Tap(ButtonPath("bigAlert", "ButtonClose")));
+        EXPECT_EQ(PopupManager::Count(), 0);
+    }
+}
+
+// Without a holding the counts go below zero; the derived question answers like a yes/no question.
+TEST_F(Popups, UseItemQuestionShowsTheHoldingBeforeAndAfter) {
+    auto operation = PopupManager::ShowPopupAsync<Tonvale::UI::PopupUseItemYesNo>(
+        Tonvale::UI::PopupUseItemYesNoArgs("spend?", "fragment", 5), true, IndicatorFlags::DO_NOT_OVERRIDE);
+    auto* popup = operation.Popup();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->PopupTitle(), "yesno");
+    EXPECT_EQ(popup->TxtContent->text(), "spend?");
+    EXPECT_EQ(popup->TxtUseItemBefore->text(), "0");
+    EXPECT_EQ(popup->TxtUseItemBefore2->text(), "0");
+    EXPECT_EQ(popup->TxtUseItemAfter->text(), "-5");
+    EXPECT_EQ(popup->TxtUseItemAfter2->text(), "-5");
+    ASSERT_TRUE(host.Tap(ButtonPath("useItemYesNo", "ButtonYes")));
+    host.Step();
+    ASSERT_TRUE(operation.IsFinished());
+    EXPECT_TRUE(operation.Popup()->Result);
+}
+
+TEST_F(Popups, NotEnoughOfACurrency) {
+    auto energy = PopupManager::ShowItemLessPopup("energy.green");
+    engine::Run(std::move(energy));
+    ASSERT_TRUE(Top<PopupAlert>());
+    EXPECT_EQ(Top<PopupAlert>()->TxtContent->text(), Tonvale::L::Get("scene.dirodivo.less", Tonvale::L::Get("word.energy.green")));
+    PopupManager::CloseAllPopup();
+
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        auto darkmatter = PopupManager::ShowItemLessPopup("darkmatter");
+        engine::Run(std::move(darkmatter));
+        ASSERT_TRUE(Top<PopupYesNo>());
+        EXPECT_EQ(Top<PopupYesNo>()->TxtContent->text(),
+                  Tonvale::L::Get("scene.dirodivo.less", Tonvale::L::Get("word.darkmatter")) + "\n" + Tonvale::L::Get("scene.dirodivo.recharge"));
+        ASSERT_TRUE(host.Tap(ButtonPath("yesNo", yes ? "ButtonYes" : "ButtonNo")));
+        host.Step(2);
+        auto* shop = Top<Tonvale::UI::PopupShopManager>();
+        EXPECT_EQ(shop != nullptr, yes);
+        if (shop) {
+            auto* args = dynamic_cast<const Tonvale::UI::PopupShopManagerArgs*>(shop->OpenedWith.get());
+            ASSERT_TRUE(args);
+            EXPECT_EQ(args->ShopTabType, Tonvale::ShopTabType::CURRENCY);
+            EXPECT_EQ(args->TargetAction, "currency_darkmatter");
+            EXPECT_FALSE(shop->GetBgBlinder());
+        }
+        PopupManager::CloseAllPopup();
+    }
+}
+
+TEST_F(Popups, MembershipRouteSwitchesAnOpenShop) {
+    engine::Run(PopupManager::ShowPopupFromPopupRoot(Tonvale::PopupRoot::POPUP_TRADE_SHOP));
+    auto* shop = Top<Tonvale::UI::PopupShopManager>();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->CurrentTab, Tonvale::ShopTabType::TRADE);
+    engine::Run(PopupManager::ShowPopupFromPopupRoot(Tonvale::PopupRoot::POPUP_MEMBERSHIP));
+    EXPECT_EQ(PopupManager::Count(), 1);
+    EXPECT_EQ(shop->CurrentTab, Tonvale::ShopTabType::MEMBERSHIP);
+    for (auto root : {Tonvale::PopupRoot::NONE, Tonvale::PopupRoot::POPUP_BATTLEPASS, static_cast<Tonvale::PopupRoot>(42)})
+        engine::Run(PopupManager::ShowPopupFromPopupRoot(root));
+    EXPECT_EQ(PopupManager::Count(), 1);
+}
+
+TEST_F(Popups, FirstPopupOverALoopingSoundPausesItAndTheLastRestartsIt) {
+    SceneManager::PlaySfxLoop("sfx/sfx_popup_misc", 1.0f);
+    if (!SceneManager::IsSfxLoopPlaying()) GTEST_SKIP() << "no clip to loop";
+    PopupProbe* first = OpenProbe(true);
+    EXPECT_FALSE(SceneManager::IsSfxLoopPlaying());
+    EXPECT_TRUE(PopupManager::Instance()->isSfxLoopPlay);
+    PopupProbe* second = OpenProbe(true);
+    second->Close();
+    EXPECT_FALSE(SceneManager::IsSfxLoopPlaying());
+    first->Close();
+    EXPECT_TRUE(SceneManager::IsSfxLoopPlaying());
+    EXPECT_FALSE(PopupManager::Instance()->isSfxLoopPlay);
+}
+
+}  // namespace
