@@ -9,6 +9,7 @@
 
 #include "engine/Color.h"
 #include "engine/DateTime.h"
+#include "engine/Task.h"
 #include "engine/TimeSpan.h"
 #include "engine/Vector.h"
 
@@ -22,6 +23,7 @@ class Text;
 namespace Tonvale::Models {
 class Item;
 class ItemAmount;
+class LabMission;
 class RewardItem;
 class UpdatedUserItem;
 enum class DifficultyMode : int32_t;
@@ -29,6 +31,8 @@ enum class LabMissionStoryCategory : int32_t;
 }  // namespace Tonvale::Models
 
 namespace Tonvale {
+
+enum class Guide : int32_t;
 
 // Small rules that many screens share: the canvas size chosen at start-up, note-speed limits, score and
 // accuracy formulas, text clean-up, number and date texts, colours and a few questions about the user.
@@ -195,8 +199,19 @@ public:
     static void GetCumulativeLevel(std::span<const int64_t> cumulative, int64_t totalExp, int32_t& level,
                                    int32_t& listIndex, int64_t& lastExp, bool& isMax);
 
-    // ---- Actions ----
+    // ---- Popups and actions ----
+    // Popups open with the blinder on and the bar's flags left to them (DO_NOT_OVERRIDE), without waiting.
 
+    // The first-time guide of the story-mode selection screens and the album, once: the first call turns
+    // its setting off. Other guides: nothing.
+    static void CheckAndShowGuide(Guide guide);
+    // The guide of the story-mode selection screens and the play-option tooltips, every time.
+    static void ShowGuide(Guide guide);
+    // The story of a research-lab mission by its story kind, with the music it needs; ends when the
+    // story popup has closed. A mission whose pack the user does not have shows nothing.
+    static engine::Task<void> ShowStoryPopup(Models::LabMission labMission);
+    // The sign-in popup.
+    static void Login();
     // Opens the app's page in the store.
     static void OpenStoreURL();
 
