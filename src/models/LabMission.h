@@ -16,7 +16,7 @@ public:
     int64_t PackID = 0;
     // The story chapter, and the stage number of its track.
     int32_t Order = 0;
-    // Set from the server text by the utility rules, not by this constructor.
+    // From the server text "storyCategory"; an absent or unknown text is a simulation.
     LabMissionStoryCategory StoryCategory = LabMissionStoryCategory::NONE;
 };
 

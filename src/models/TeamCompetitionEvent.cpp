@@ -4,6 +4,6 @@
 
 namespace Tonvale::Models {
 
-TeamCompetitionEvent::TeamCompetitionEvent(const JsonReader&) {}
+TeamCompetitionEvent::TeamCompetitionEvent(const JsonReader& node) : CompetitionTeam1ID(node.IntOr("competitionTeam1Pk")) {}
 
 }  // namespace Tonvale::Models

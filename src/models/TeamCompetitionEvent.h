@@ -10,6 +10,9 @@ class JsonReader;
 class TeamCompetitionEvent {
 public:
     explicit TeamCompetitionEvent(const JsonReader& node);
+
+    // The first of the two teams; the player on any other team ranks in the second list.
+    int32_t CompetitionTeam1ID = 0;
 };
 
 }  // namespace Tonvale::Models

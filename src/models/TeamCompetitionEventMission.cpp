@@ -1,10 +1,16 @@
 #include "models/TeamCompetitionEventMission.h"
 
 #include "models/JsonReader.h"
+#include "models/MissionTitle.h"
 
 namespace Tonvale::Models {
 
 TeamCompetitionEventMission::TeamCompetitionEventMission(const JsonReader& node)
-    : ID(node.IntOr("pk")) {}
+    : ID(node.IntOr("pk")),
+      MissionCategory(node.IntOr("category")),
+      Goal(node.IntOr("goal")),
+      TargetID(node.IntOr("targetPk")) {}
+
+std::string TeamCompetitionEventMission::Title() const { return MissionTitle(TargetID, MissionCategory, Goal); }
 
 }  // namespace Tonvale::Models

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/DateTime.h"
 #include "engine/Reactive.h"
 
@@ -79,10 +81,12 @@ class TeamCompetitionEventInfo;
 class TeamCompetitionEventMission;
 class TeamCompetitionEventRankingInfo;
 class Track;
+class UpdatedUserItem;
 class UserAlbum;
 class UserBattlePassMission;
 class UserBattlePassRewardItem;
 class UserCharacterAwaken;
+class UserCompetitionTeamPointReward;
 class UserConstellationCharacter;
 class UserDarkMoon;
 class UserGacha;
@@ -111,6 +115,7 @@ class ZoveChapter;
 class ZovePart;
 class ZoveStage;
 enum class ItemCategoryType : int32_t;
+enum class ProfileItemType : int32_t;
 }  // namespace Models
 
 // How the account signed in.
@@ -205,6 +210,70 @@ public:
     bool HasUserNickName() const { return UserState != 0; }
     // False only for a named account with its own id and password.
     bool HasUserEmail() const { return !(UserState == 1 && AccountLinked); }
+
+    // Appliers: the write side for what a reply carried. Each assigns its collection once, at its end,
+    // so a record that fails to read (a RecordReadError) leaves the collection as it was.
+
+    // Plain setters.
+    void UpdateNotices(std::vector<Models::Notice> notices);
+    void UpdateUserProducts(std::vector<Models::UserProduct> userProducts);
+    void UpdateUserAlbums(std::vector<Models::UserAlbum> userAlbums);
+    void UpdateUserMembershipRecords(std::vector<Models::UserMembershipRecord> records);
+    void UpdateDarkAreaRecord(std::shared_ptr<Models::DarkAreaRecord> record) { DarkAreaBestRecord = std::move(record); }
+    void UpdateUserAdSawCount(int32_t count) { AdSawCount = count; }
+    void SetAttendanceReceived(bool received) { IsAttendanceReceived = received; }
+    void UpdateCompetitionTeamRankingInfo(const nlohmann::json& node);
+    // Stamps the record with the time it was applied.
+    void UpdateTeamCompetitionEventInfo(std::shared_ptr<Models::TeamCompetitionEventInfo> info);
+    // An absent, null or non-text id becomes the empty string.
+    void SetSocialId(const nlohmann::json& node);
+    // Empty catalogue, product, holding, chart, track and pack lists, before the offline files load.
+    void SetOfflineData();
+
+    // Upserts: the first element with the record's key leaves, the record joins at the end.
+    void UpdateAchievement(Models::Achievement achievement);
+    // Keyed by the item's id, not the holding's.
+    void UpdateUserItem(Models::UserItem userItem);
+    void UpdateUserItem(const Models::UpdatedUserItem& updatedUserItem);
+    void UpdateBestRecord(Models::ChallengeRecord record);
+    void UpdateLunaticBestRecord(Models::ChallengeRecord record);
+    void UpdateUserGacha(Models::UserGacha userGacha);
+    void UpdateUserBattlePassRewardItem(Models::UserBattlePassRewardItem item);
+    void UpdateUserCharaccterAwaken(Models::UserCharacterAwaken awaken);
+    void UpdateUserConstellationCharacter(Models::UserConstellationCharacter character);
+    void UpdateUserLabProduct(Models::UserLabProduct labProduct);
+    void UpdateTaskEvent(Models::TaskEvent taskEvent);
+    void UpdateUserTaskeventRewardItem(Models::UserTaskEventReward reward);
+    void UpdateUserAlbum(Models::UserAlbum album);
+    void UpdateUserPerformerLevelReward(Models::UserPerformerLevelReward reward);
+    // The two team-reward upserts change the team-event information, and nothing while there is none.
+    void UpdateUserCompetitionTeamMissionReward(const nlohmann::json& node);
+    void UpdateUserCompetitionTeamPointReward(Models::UserCompetitionTeamPointReward reward);
+    // Appended, nothing removed.
+    void UpdateUserOpenContents(Models::UserOpenContents openContents);
+
+    // Array appliers: the array replaces the collection; an element whose old counterpart went from
+    // proceeding (0) to reward (1) raises a top banner, in array order, before the new list is assigned.
+    // A non-array leaves the collection alone.
+    //
+    // An unfilled mission list is first published empty, so its observers hear twice.
+    void UpdateUserMissions(const nlohmann::json& array);
+    void UpdateUserBattlePassMissions(const nlohmann::json& array);
+    void UpdateUserTeamCompetitionEventMissions(const nlohmann::json& array);
+    // A hurdle mission that left 0 for any state sets IsHurdleMissionClear.
+    void UpdateUserPerformerHurdleMissions(const nlohmann::json& array);
+    void UpdateUserSuperBonusTracks(const nlohmann::json& array);
+
+    // Team competition and profile.
+
+    // Stores the record; the point rewards of my team that the new points passed raise banners.
+    void UpdateUserTeamCompetitionEvent(const nlohmann::json& node);
+    // Adds a play's points to my team record and to my row in my team's ranking list.
+    void RefreshMyRank(int64_t addTeamCompetitionPoint);
+    // Changes one decoration and republishes a copy of the profile, so every observer redraws.
+    void ChangeProfileItem(Models::ProfileItemType profileItemType, const std::string& key);
+    // In place, without republishing.
+    void UpdateUserNickname(const std::string& nickname);
 
     // Identity, link and login state.
     bool NoticeShown = false;

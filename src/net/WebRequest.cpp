@@ -5,6 +5,10 @@
 #include "engine/Application.h"
 #include "frame/Global.h"
 #include "frame/UserConfigs.h"
+#include "models/JsonReader.h"
+#include "models/UpdatedUserItem.h"
+#include "models/UserCharacterAwaken.h"
+#include "models/UserConstellationCharacter.h"
 #include "models/UserProfile.h"
 #include "net/ServerHosts.h"
 #include "net/User.h"
@@ -103,13 +107,35 @@ void WebRequest::UpdateDefaultResponse() const {
     const auto user = Tonvale::Global::User();
     if (!user || !user->isReadyToReceiveInfo) return;
     const WebResponse& reply = *Response;
+    const auto array = [&](std::string_view key) {
+        const nlohmann::json* node = reply[key];
+        return node != nullptr && node->is_array() ? node : nullptr;
+    };
+    // Every element of an array of records, built and applied in order.
+    const auto each = [&]<class T>(std::string_view key, void (Tonvale::User::*apply)(T)) {
+        if (const nlohmann::json* node = array(key))
+            for (const nlohmann::json& element : *node) ((*user).*apply)(T{Tonvale::Models::JsonReader(element)});
+    };
+    if (const nlohmann::json* node = array("userPerformerHurdleMissions")) user->UpdateUserPerformerHurdleMissions(*node);
     // An absent count resets it; the profile changes in place, without republishing.
     if (const auto& profile = user->Profile()) {
         const nlohmann::json* unread = reply["unreadMailCount"];
         profile->UnreadMailCount = unread != nullptr && unread->is_number_integer() ? unread->get<int64_t>() : 0;
     }
+    if (const nlohmann::json* node = array("usermissions")) user->UpdateUserMissions(*node);
+    if (const nlohmann::json* node = array("userBattlePassMissions")) user->UpdateUserBattlePassMissions(*node);
+    if (const nlohmann::json* node = array("updatedUserItems"))
+        for (const nlohmann::json& element : *node)
+            user->UpdateUserItem(Tonvale::Models::UpdatedUserItem(Tonvale::Models::JsonReader(element)));
     if (const nlohmann::json* request = reply["newFriendRequest"]; request != nullptr && request->is_boolean())
         user->isNewFriendRequest = request->get<bool>();
+    each("newConstellCharacters", &Tonvale::User::UpdateUserConstellationCharacter);
+    each("newCharacterAwakens", &Tonvale::User::UpdateUserCharaccterAwaken);
+    if (const nlohmann::json* node = reply["userTeamCompetitionEvent"]; node != nullptr && node->is_object())
+        user->UpdateUserTeamCompetitionEvent(*node);
+    if (const nlohmann::json* node = array("userSuperBonusTracks")) user->UpdateUserSuperBonusTracks(*node);
+    if (const nlohmann::json* node = array("userTeamCompetitionEventMissions"))
+        user->UpdateUserTeamCompetitionEventMissions(*node);
 }
 
 platform::HttpRequest WebRequestGet::CreateLoomWebRequest() { return platform::HttpRequest::Get(Url); }

@@ -17,7 +17,21 @@
 #include "frame/PopupAlert.h"
 #include "frame/PopupManager.h"
 #include "frame/UserConfigs.h"
+#include "frame/ToastTopMessageManager.h"
+#include "models/JsonReader.h"
+#include "models/Mission.h"
+#include "models/RewardState.h"
+#include "models/ToastTopMessageInfo.h"
+#include "models/UserBattlePassMission.h"
+#include "models/UserCharacterAwaken.h"
+#include "models/UserConstellationCharacter.h"
+#include "models/UserItem.h"
+#include "models/UserMission.h"
 #include "models/UserProfile.h"
+#include "models/UserSuperBonusTrack.h"
+#include "models/UserTeamCompetitionEvent.h"
+#include "models/UserTeamCompetitionEventMission.h"
+#include "support/RecordNodes.h"
 #include "net/ServerHosts.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
@@ -299,30 +313,74 @@ TEST_F(RestClient, ReplyLogsAreShortAndHideTokens) {
 }
 
 TEST_F(RestClient, KeysAnyReplyMayCarryApplyOnlyOnceReady) {
+    Tonvale::UI::ToastTopMessageManager::Reset();
     auto user = std::make_shared<Tonvale::User>();
     user->SetProfile(std::make_shared<Tonvale::Models::UserProfile>(1, "nick", "icon", "title", "border", "background", "character"));
     user->Profile()->UnreadMailCount = 5;
+    // A held mission and team record whose changes in the reply raise banners.
+    user->Missions = std::make_shared<const std::vector<Tonvale::Models::Mission>>(std::vector<Tonvale::Models::Mission>{
+        Tonvale::Models::Mission(Tonvale::Models::JsonReader(nlohmann::json{{"pk", 100}, {"periodType", 1}}))});
+    user->UpdateUserMissions(nlohmann::json::parse(R"([{"pk": 1, "MissionPk": 100, "state": 0}])"));
+    user->UpdateUserPerformerHurdleMissions(nlohmann::json::parse(R"([{"pk": 4, "state": 0}])"));
+    user->UserItems = std::make_shared<const std::vector<Tonvale::Models::UserItem>>();
     Tonvale::Global::SetUser(user);
-    server.On("GET", "/api/keys", Envelope(200, R"({"state":0,"message":"","data":null,"unreadMailCount":3,"newFriendRequest":true})"));
-    server.On("GET", "/api/plain", Envelope(200, R"({"state":0,"message":"","data":null})"));
+    const nlohmann::json keys = {
+        {"state", 0}, {"message", ""}, {"data", nullptr},
+        {"userPerformerHurdleMissions", nlohmann::json::parse(R"([{"pk": 4, "state": 1}])")},
+        {"unreadMailCount", 3},
+        {"usermissions", nlohmann::json::parse(R"([{"pk": 1, "MissionPk": 100, "state": 1}])")},
+        {"userBattlePassMissions", nlohmann::json::parse(R"([{"pk": 2, "BattlePassMissionPk": 7}])")},
+        {"updatedUserItems", {tests::nodes::UpdatedUserItem({{"pk", 9}, {"ItemPk", 10}, {"amount", 4}}, {})}},
+        {"newFriendRequest", true},
+        {"newConstellCharacters", nlohmann::json::parse(R"([{"pk": 11}, {"pk": 12}])")},
+        {"newCharacterAwakens", nlohmann::json::parse(R"([{"pk": 21}])")},
+        {"userTeamCompetitionEvent", {{"selectedTeam", 1}, {"point", 30}}},
+        {"userSuperBonusTracks", nlohmann::json::parse(R"([{}, {}, {}])")},
+        {"userTeamCompetitionEventMissions", nlohmann::json::parse(R"([{"TeamCompetitionEventMissionPk": 8}])")},
+    };
+    server.On("GET", "/api/keys", Envelope(200, keys.dump()));
+    server.On("GET", "/api/plain", Envelope(200, R"({"state":0,"message":"","data":null,"usermissions":{"pk":1}})"));
 
     ProbeGet signingIn(Api("keys"), std::string("t"), 30, false);
     ASSERT_TRUE(Run(signingIn));
     EXPECT_EQ(user->Profile()->UnreadMailCount, 5);  // not ready yet: nothing applied
     EXPECT_FALSE(user->isNewFriendRequest);
+    EXPECT_FALSE(user->IsHurdleMissionClear);
+    EXPECT_EQ(user->UserItems->size(), 0u);
+    EXPECT_FALSE(user->UserBattlePassMissions);
+    EXPECT_FALSE(user->UserTeamCompetitionEvent);
+    EXPECT_TRUE(Tonvale::UI::ToastTopMessageManager::ToastTopMessageInfoList().empty());
 
     user->isReadyToReceiveInfo = true;
     const auto profile = user->Profile();
-    ProbeGet keys(Api("keys"), std::string("t"), 30, false);
-    ASSERT_TRUE(Run(keys));
+    ProbeGet applied(Api("keys"), std::string("t"), 30, false);
+    ASSERT_TRUE(Run(applied));
     EXPECT_EQ(user->Profile(), profile);  // changed in place
     EXPECT_EQ(profile->UnreadMailCount, 3);
     EXPECT_TRUE(user->isNewFriendRequest);
+    EXPECT_TRUE(user->IsHurdleMissionClear);
+    ASSERT_EQ(user->UserMissions()->size(), 1u);
+    EXPECT_EQ(user->UserMissions()->at(0).MissionState, Tonvale::Models::RewardState::REWARD);
+    ASSERT_EQ(Tonvale::UI::ToastTopMessageManager::ToastTopMessageInfoList().size(), 1u);
+    EXPECT_EQ(Tonvale::UI::ToastTopMessageManager::ToastTopMessageInfoList()[0]->ToastTopMessageType,
+              Tonvale::Models::ToastTopMessageType::WEEKLY_MISSION);
+    EXPECT_EQ(user->UserBattlePassMissions->size(), 1u);
+    ASSERT_EQ(user->UserItems->size(), 1u);
+    EXPECT_EQ(user->UserItems->at(0).Amount, 4);
+    EXPECT_EQ(user->UserConstellationCharacters->size(), 2u);
+    EXPECT_EQ(user->UserCharacterAwakens->size(), 1u);
+    ASSERT_TRUE(user->UserTeamCompetitionEvent);
+    EXPECT_EQ(user->UserTeamCompetitionEvent->Point, 30);
+    EXPECT_EQ(user->UserSuperBonusTracks->size(), 3u);
+    EXPECT_EQ(user->UserTeamCompetitionEventMissions->size(), 1u);
 
+    const auto missions = user->UserMissions();
     ProbeGet plain(Api("plain"), std::string("t"), 30, false);
     ASSERT_TRUE(Run(plain));
     EXPECT_EQ(profile->UnreadMailCount, 0);  // an absent count resets it
     EXPECT_TRUE(user->isNewFriendRequest);
+    EXPECT_EQ(user->UserMissions(), missions);  // a key that is no array is skipped
+    Tonvale::UI::ToastTopMessageManager::Reset();
 }
 
 // HTTP 403 and 406 of the API stop everything and restart at the login scene.

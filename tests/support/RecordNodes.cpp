@@ -48,4 +48,10 @@ nlohmann::json UserProduct(const nlohmann::json& fields) {
     return With({{"ProductPk", 1}, {"buyCount", 0}, {"periodicBuyCount", 0}}, fields);
 }
 
+nlohmann::json UpdatedUserItem(const nlohmann::json& holding, const nlohmann::json& fields) {
+    return With({{"userItem", Holding(holding)}, {"defaultGainedAmount", 0}, {"systemGainedAmount", 0},
+                 {"skillBonusGainedAmount", 0}, {"eventGainedAmount", 0}, {"totalGainedAmount", 0}},
+                fields);
+}
+
 }  // namespace tests::nodes

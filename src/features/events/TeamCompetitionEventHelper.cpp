@@ -1,0 +1,49 @@
+#include "features/events/TeamCompetitionEventHelper.h"
+
+#include <algorithm>
+
+#include "frame/Global.h"
+#include "models/UserTeamCompetitionEvent.h"
+#include "net/User.h"
+
+namespace Tonvale::Helper {
+
+namespace {
+
+// My team's point rewards in catalogue order.
+std::vector<Models::CompetitionTeamPointReward> MyTeamRewards() {
+    const auto user = Global::User();
+    if (!user || !user->UserTeamCompetitionEvent || !user->CompetitionTeamPointRewards) return {};
+    const int32_t team = user->UserTeamCompetitionEvent->SelectedTeamID;
+    std::vector<Models::CompetitionTeamPointReward> rewards;
+    for (const auto& reward : *user->CompetitionTeamPointRewards)
+        if (reward.CompetitionTeamID == team) rewards.push_back(reward);
+    return rewards;
+}
+
+}  // namespace
+
+std::optional<Models::CompetitionTeamPointReward> TeamCompetitionEventHelper::GetNextCompetitionTeamPointReward() {
+    const auto rewards = MyTeamRewards();
+    if (rewards.empty()) return std::nullopt;
+    const int64_t point = Global::User()->UserTeamCompetitionEvent->Point;
+    const Models::CompetitionTeamPointReward* next = nullptr;
+    for (const auto& reward : rewards)
+        if (reward.RequiredPoint > point && (next == nullptr || reward.RequiredPoint < next->RequiredPoint)) next = &reward;
+    if (next == nullptr) return std::nullopt;
+    return *next;
+}
+
+std::vector<Models::CompetitionTeamPointReward> TeamCompetitionEventHelper::GetTeamPointRewardListFromMinMax(
+    int64_t minPoint, int64_t maxPoint) {
+    auto rewards = MyTeamRewards();
+    std::erase_if(rewards, [&](const Models::CompetitionTeamPointReward& reward) {
+        return reward.RequiredPoint < minPoint || reward.RequiredPoint > maxPoint;
+    });
+    std::stable_sort(rewards.begin(), rewards.end(), [](const auto& a, const auto& b) {
+        return a.RequiredPoint < b.RequiredPoint;
+    });
+    return rewards;
+}
+
+}  // namespace Tonvale::Helper

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "models/CompetitionTeamPointReward.h"
+
+namespace Tonvale::Helper {
+
+// Rules of the team competition over the current user. "My team" is the team the user chose
+// (`UserTeamCompetitionEvent.SelectedTeamID`); without a team record there are no rewards.
+class TeamCompetitionEventHelper {
+public:
+    // My team's next point reward: the smallest required points above my points; none when all are passed.
+    static std::optional<Models::CompetitionTeamPointReward> GetNextCompetitionTeamPointReward();
+    // My team's point rewards whose required points lie in [minPoint, maxPoint], ascending (equal
+    // points keep the catalogue's order).
+    static std::vector<Models::CompetitionTeamPointReward> GetTeamPointRewardListFromMinMax(int64_t minPoint,
+                                                                                          int64_t maxPoint);
+};
+
+}  // namespace Tonvale::Helper

@@ -1,0 +1,20 @@
+#include "features/lobby/GuideTemplates.h"
+
+#include "engine/Templates.h"
+#include "features/lobby/GuidePopups.h"
+#include "frame/PopupManager.h"
+
+namespace Tonvale::Lobby {
+
+void RegisterGuideTemplates(engine::TemplateRegistry& registry) {
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupGuideZoveChapterSelect>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupGuideZovePartSelect>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupGuideZoveStageSelect>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupGuideReziAlbum>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupGuideGlobalPlayOptionTooltipOption>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupGuideGlobalPlayOptionTooltipPatternType>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupGuideGlobalPlayOptionTooltipPlayType>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupGuideGlobalPlayOptionTooltipRatingApply>(registry);
+}
+
+}  // namespace Tonvale::Lobby

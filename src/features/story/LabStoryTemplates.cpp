@@ -1,0 +1,15 @@
+#include "features/story/LabStoryTemplates.h"
+
+#include "engine/Templates.h"
+#include "features/story/PopupLabStory.h"
+#include "features/story/PopupStory2.h"
+#include "frame/PopupManager.h"
+
+namespace Tonvale::Story {
+
+void RegisterLabStoryTemplates(engine::TemplateRegistry& registry) {
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupLabStory>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupStory2>(registry);
+}
+
+}  // namespace Tonvale::Story

@@ -1,0 +1,11 @@
+#include "models/MissionTitle.h"
+
+#include "engine/Format.h"
+
+namespace Tonvale::Models {
+
+std::string MissionTitle(int64_t targetID, int32_t missionCategory, int64_t goal) {
+    return engine::Format("{0} {1} {2}", targetID, missionCategory, goal);
+}
+
+}  // namespace Tonvale::Models

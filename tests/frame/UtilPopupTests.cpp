@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Content.h"
+#include "engine/Task.h"
+#include "features/lobby/GuideTemplates.h"
+#include "features/lobby/GuidePopups.h"
+#include "features/lobby/PopupLogin2.h"
+#include "features/songs/ApiDownloadTrackMp3.h"
+#include "features/story/LabStoryTemplates.h"
+#include "features/story/PopupLabStory.h"
+#include "features/story/PopupStory2.h"
+#include "frame/AsyncTestKit.h"
+#include "frame/FrameTestKit.h"
+#include "frame/Global.h"
+#include "frame/Guide.h"
+#include "frame/PopupManager.h"
+#include "frame/SceneManager.h"
+#include "frame/UserConfigs.h"
+#include "frame/Util.h"
+#include "models/JsonReader.h"
+#include "models/LabMission.h"
+#include "models/Pack.h"
+#include "models/Track.h"
+#include "net/User.h"
+#include "support/RecordNodes.h"
+
+namespace {
+
+using Tonvale::Guide;
+using Tonvale::Util;
+using Tonvale::UI::PopupManager;
+using VodiVoza::UI::SceneManager;
+
+class UtilPopups : public frametest::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        Tonvale::Lobby::RegisterGuideTemplates(engine::TemplateRegistry::Main());
+        Tonvale::Story::RegisterLabStoryTemplates(engine::TemplateRegistry::Main());
+        StartGame();
+    }
+    void Settle() { host.Step(5); }
+    // The open popup of class T with the arguments it was opened with, or null.
+    template <class T, class A>
+    const A* OpenedWith() {
+        T* popup = PopupManager::GetPopupFromOpenPopup<T>();
+        return popup ? dynamic_cast<const A*>(popup->OpenedWith.get()) : nullptr;
+    }
+    template <class T>
+    void CloseOpen() {
+        PopupManager::ClosePopup(PopupManager::GetPopupFromOpenPopup<T>());
+        Settle();
+    }
+};
+
+TEST_F(UtilPopups, FirstTimeGuidesShowOnce) {
+    struct Case {
+        Guide guide;
+        Tonvale::UserConfig::UserConfigBool* first;
+    };
+    const Case cases[] = {
+        {Guide::ZOVE_CHAPTER_SELECT, &Tonvale::UserConfigs::ZoveChapterSelectGuideFirst},
+        {Guide::ZOVE_PART_SELECT, &Tonvale::UserConfigs::ZovePartSelectGuideFirst},
+        {Guide::ZOVE_STAGE_SELECT, &Tonvale::UserConfigs::ZoveStageSelectGuideFirst},
+        {Guide::REZI_ALBUM, &Tonvale::UserConfigs::ReziAlbumGuideFirst},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.guide));
+        c.first->SetValue(true);
+        Util::CheckAndShowGuide(c.guide);
+        Settle();
+        EXPECT_FALSE(c.first->Value());
+        ASSERT_EQ(PopupManager::Count(), 1);
+        PopupManager::CloseAllPopup();
+        Settle();
+        Util::CheckAndShowGuide(c.guide);
+        Settle();
+        EXPECT_EQ(PopupManager::Count(), 0) << "the second call shows nothing";
+    }
+    Tonvale::UserConfigs::ZoveChapterSelectGuideFirst.SetValue(true);
+    Util::CheckAndShowGuide(Guide::ZOVE_CHAPTER_SELECT);
+    Settle();
+    const auto* args = OpenedWith<Tonvale::UI::PopupGuideZoveChapterSelect, Tonvale::UI::PopupGuideZoveChapterSelectArgs>();
+    ASSERT_NE(args, nullptr);
+    EXPECT_EQ(args->Page, 0);
+    PopupManager::CloseAllPopup();
+    Settle();
+
+    Util::CheckAndShowGuide(Guide::HOME);
+    Util::CheckAndShowGuide(Guide::GLOBALPLAYOPTION_OPTION);
+    Settle();
+    EXPECT_EQ(PopupManager::Count(), 0);
+}
+
+TEST_F(UtilPopups, GuidesOnRequest) {
+    Tonvale::UserConfigs::ZovePartSelectGuideFirst.SetValue(false);
+    const auto shows = [&](Guide guide, auto isOpen) {
+        Util::ShowGuide(guide);
+        Settle();
+        const bool open = isOpen();
+        PopupManager::CloseAllPopup();
+        Settle();
+        return open;
+    };
+    using namespace Tonvale::UI;
+    EXPECT_TRUE(shows(Guide::ZOVE_PART_SELECT, [] { return PopupManager::IsPopupOpend<PopupGuideZovePartSelect>(); }))
+        << "without the first-time check";
+    EXPECT_TRUE(shows(Guide::ZOVE_CHAPTER_SELECT, [] { return PopupManager::IsPopupOpend<PopupGuideZoveChapterSelect>(); }));
+    EXPECT_TRUE(shows(Guide::ZOVE_STAGE_SELECT, [] { return PopupManager::IsPopupOpend<PopupGuideZoveStageSelect>(); }));
+    EXPECT_TRUE(shows(Guide::GLOBALPLAYOPTION_OPTION,
+                      [] { return PopupManager::IsPopupOpend<PopupGuideGlobalPlayOptionTooltipOption>(); }));
+    EXPECT_TRUE(shows(Guide::GLOBALPLAYOPTION_PATTERN,
+                      [] { return PopupManager::IsPopupOpend<PopupGuideGlobalPlayOptionTooltipPatternType>(); }));
+    EXPECT_TRUE(shows(Guide::GLOBALPLAYOPTION_PLAYTYPE,
+                      [] { return PopupManager::IsPopupOpend<PopupGuideGlobalPlayOptionTooltipPlayType>(); }));
+    EXPECT_TRUE(shows(Guide::GLOBALPLAYOPTION_RATING,
+                      [] { return PopupManager::IsPopupOpend<PopupGuideGlobalPlayOptionTooltipRatingApply>(); }));
+    EXPECT_FALSE(shows(Guide::REZI_ALBUM, [] { return PopupManager::Count() > 0; })) << "the album guide is first-time only";
+    EXPECT_FALSE(shows(Guide::HOME, [] { return PopupManager::Count() > 0; }));
+}
+
+TEST_F(UtilPopups, SignInPopup) {
+    Util::Login();
+    Settle();
+    EXPECT_TRUE(PopupManager::IsPopupOpend<Tonvale::UI::PopupLogin2>());
+}
+
+class UtilStories : public UtilPopups {
+protected:
+    void SetUp() override {
+        UtilPopups::SetUp();
+        auto user = std::make_shared<Tonvale::User>();
+        user->Packs = std::make_shared<const std::vector<Tonvale::Models::Pack>>(std::vector<Tonvale::Models::Pack>{
+            Tonvale::Models::Pack(Tonvale::Models::JsonReader(tests::nodes::Pack({{"pk", 7}, {"packItemKey", "Pack.Lab"}})))});
+        user->Tracks = std::make_shared<const std::vector<Tonvale::Models::Track>>(std::vector<Tonvale::Models::Track>{
+            Tonvale::Models::Track(Tonvale::Models::JsonReader(
+                tests::nodes::Track({{"pk", 1}, {"PackPk", 7}, {"stageNum", 2}, {"audioPreviewFileName", "stage2.ogg"}})))});
+        Tonvale::Global::SetUser(user);
+        // The previews come from the download cache.
+        const auto ogg = std::filesystem::path(engine::Content::ContentFolder()) / "bgm" / "lobby.ogg";
+        for (const char* name : {"stage2.ogg", "calm"}) {
+            const std::filesystem::path cached = Tonvale::Api::ApiDownloadTrackMp3::CachePath(name);
+            std::filesystem::create_directories(cached.parent_path());
+            std::filesystem::copy_file(ogg, cached, std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+    static Tonvale::Models::LabMission Mission(const char* category, int order = 2, int64_t pack = 7) {
+        return Tonvale::Models::LabMission(Tonvale::Models::JsonReader(
+            nlohmann::json{{"pk", 1}, {"PackPk", pack}, {"order", order}, {"storyCategory", category}}));
+    }
+    // Starts the story and steps until its popup is open.
+    bool Start(const Tonvale::Models::LabMission& mission) {
+        engine::Run(frametest::Flagging(Util::ShowStoryPopup(mission), &ended));
+        for (int i = 0; i < 200 && PopupManager::Count() == 0 && !ended; ++i) {
+            platform::HttpClient::Main().WaitForActivity(5);
+            host.Step();
+        }
+        return PopupManager::Count() == 1;
+    }
+    bool ended = false;
+};
+
+TEST_F(UtilStories, LabStoriesPlayTheirMusicAndWaitForThePopup) {
+    const auto mission = Mission("journal", 3);
+    ASSERT_EQ(mission.StoryCategory, Tonvale::Models::LabMissionStoryCategory::LAB_TYPE) << "the fixture's keys";
+    ASSERT_EQ(mission.PackID, 7);
+    ASSERT_TRUE(Start(mission));
+    const auto* args = OpenedWith<Tonvale::UI::PopupLabStory, Tonvale::UI::PopupLabStoryArgs>();
+    ASSERT_NE(args, nullptr);
+    EXPECT_EQ(args->Preposition, "labstory");
+    EXPECT_EQ(args->PackKey, "pack.lab");
+    EXPECT_EQ(args->Chapter, 3);
+    EXPECT_FALSE(args->UseCalmBGM);
+    EXPECT_TRUE(SceneManager::IsBGMPlaying());
+    EXPECT_EQ(SceneManager::singleton->prevBgm, "bgm/rozezuz");
+    host.Step(3);
+    EXPECT_FALSE(ended) << "the story waits for its popup";
+    CloseOpen<Tonvale::UI::PopupLabStory>();
+    EXPECT_TRUE(ended);
+
+    ended = false;
+    ASSERT_TRUE(Start(Mission("calm_journal")));
+    args = OpenedWith<Tonvale::UI::PopupLabStory, Tonvale::UI::PopupLabStoryArgs>();
+    ASSERT_NE(args, nullptr);
+    EXPECT_TRUE(args->UseCalmBGM);
+    CloseOpen<Tonvale::UI::PopupLabStory>();
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(UtilStories, SimulationsPlayAPreviewUnderTheStoryPlayer) {
+    for (const char* category : {"simulation", "calm_simulation"}) {
+        SCOPED_TRACE(category);
+        ended = false;
+        SceneManager::PlayBGM("bgm/lobby");
+        ASSERT_TRUE(Start(Mission(category)));
+        const auto* args = OpenedWith<Tonvale::UI::PopupStory2, Tonvale::UI::PopupStory2Args>();
+        ASSERT_NE(args, nullptr);
+        EXPECT_EQ(args->Preposition, "labstory");
+        ASSERT_TRUE(args->Pack);
+        EXPECT_EQ(args->Pack->PackID, 7);
+        EXPECT_EQ(args->Chapter, 2);
+        EXPECT_TRUE(args->ScenePreview);
+        EXPECT_TRUE(args->CanSkip);
+        EXPECT_TRUE(SceneManager::IsPreviewPlaying());
+        EXPECT_FALSE(SceneManager::IsBGMPlaying());
+        CloseOpen<Tonvale::UI::PopupStory2>();
+        EXPECT_TRUE(ended);
+        EXPECT_FALSE(SceneManager::IsPreviewPlaying());
+        EXPECT_TRUE(SceneManager::IsBGMPlaying());
+    }
+}
+
+TEST_F(UtilStories, NothingToShow) {
+    for (const auto& mission : {Mission("none"), Mission("article"), Mission("journal", 2, 99)}) {
+        SCOPED_TRACE(static_cast<int>(mission.StoryCategory));
+        ended = false;
+        EXPECT_FALSE(Start(mission));
+        EXPECT_TRUE(ended);
+    }
+}
+
+}  // namespace
