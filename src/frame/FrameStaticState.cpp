@@ -10,6 +10,7 @@
 #include "frame/MultiTask.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneManager.h"
+#include "frame/ToastTopMessageManager.h"
 #include "frame/UserConfigs.h"
 #include "frame/Util.h"
 #include "play/field/IngameHpHelper.h"
@@ -23,6 +24,7 @@ void ResetFrameStaticState() {
     VodiVoza::MultiTask::Reset();
     UI::Indicator::Reset();
     UI::PopupManager::Reset();
+    UI::ToastTopMessageManager::Reset();
     Util::Reset();
     Global::Reset();
     UserConfigs::Reset();

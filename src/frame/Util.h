@@ -90,8 +90,6 @@ public:
     static constexpr bool IsFestival() { return false; }
     static constexpr bool IsStagingOrQA() { return false; }
     static bool IsPC() { return isPC; }
-    // The exhibition kiosk build; off in this client.
-    static constexpr bool IsFestival() { return false; }
 
     // ---- Screen and layout ----
 

@@ -5,11 +5,12 @@
 
 #include "engine/MathUtil.h"
 #include "frame/Global.h"
+#include "frame/Util.h"
 
 namespace Tonvale::Models {
 
 int32_t PlayResultValues::CountScore(int32_t perfect, int32_t great, int32_t good) {
-    return perfect * 100 + great * 80 + good * 50;
+    return Util::GetScore(perfect, great, good);
 }
 
 int32_t PlayResultValues::RankOfTruncated(double rate) {

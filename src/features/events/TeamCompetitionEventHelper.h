@@ -18,6 +18,9 @@ public:
     // points keep the catalogue's order).
     static std::vector<Models::CompetitionTeamPointReward> GetTeamPointRewardListFromMinMax(int64_t minPoint,
                                                                                           int64_t maxPoint);
+    // The team event's record does not carry its state and dates yet, so its reward period never
+    // counts as open.
+    static bool IsTeamCompetitionRewardEventReleased() { return false; }
 };
 
 }  // namespace Tonvale::Helper

@@ -1,5 +1,7 @@
 #include "features/lobby/LobbyTemplates.h"
 
+#include "features/lobby/GuideTemplates.h"
+
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Text.h"
@@ -22,6 +24,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     });
     SceneManager::RegisterSceneTemplate<UI::SceneLobby>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupLogin2>(registry);
+    RegisterGuideTemplates(registry);
 }
 
 }  // namespace Tonvale::Lobby

@@ -6,6 +6,7 @@
 #include "frame/LoomTask.h"
 #include "frame/SceneManager.h"
 #include "frame/UserConfigs.h"
+#include "frame/Util.h"
 
 namespace Tonvale::UI {
 
@@ -17,6 +18,8 @@ void SceneInit::OnInit(const VodiVoza::UI::ISceneParameters&) {
 }
 
 engine::Task<void> SceneInit::StartUpAsync() {
+    Util::SetSystemValue();
+    Util::SetScreen();
     L::SetLanguage(UserConfigs::Language.Value());
     VodiVoza::LoomTaskExtension::Run(L::RefreshLocalizationAsync(), VodiVoza::LoomTaskLevel::LEVEL_0);
     engine::WaitUntil textsLoaded([] { return L::IsInitialized(); });

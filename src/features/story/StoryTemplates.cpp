@@ -1,5 +1,6 @@
 #include "features/story/StoryTemplates.h"
 
+#include "features/story/LabStoryTemplates.h"
 #include "features/story/SceneZoveChapterSelect.h"
 #include "frame/SceneManager.h"
 
@@ -7,6 +8,7 @@ namespace Tonvale::Story {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZoveChapterSelect>(registry);
+    RegisterLabStoryTemplates(registry);
 }
 
 }  // namespace Tonvale::Story

@@ -4,13 +4,7 @@
 
 namespace Tonvale::Helper {
 
-// The team event's record does not carry its state and dates yet, so its reward period never counts
-// as open.
-class TeamCompetitionEventHelper {
-public:
-    static bool IsTeamCompetitionRewardEventReleased() { return false; }
-};
-
+// The cooperative event rules.
 class AllPlayerCoopPointGatheringEventHelper {
 public:
     static bool IsAllPlayerCoopPointGatheringRewardEventReleased(const Models::AllPlayerCoopPointGatheringEvent* event) {
