@@ -152,12 +152,11 @@ void SceneManager::CountDownUserTimers(float elapsedTime) {
     if (!user || user->IsGuest || user->IsUserDataRefreshing) return;
     if (userRefreshRetryWait > 0.0) userRefreshRetryWait -= elapsedTime;
     bool expired = false;
-    // The timers count down in place: every writer of these lists builds them as mutable vectors.
+    // The timers count down in place on the shared lists.
     if (const auto& missions = user->UserMissions())
-        for (auto& mission : const_cast<std::vector<Tonvale::Models::UserMission>&>(*missions))
-            expired |= CountDown(mission.RemainingTime, elapsedTime, userRefreshRetryWait);
+        for (const auto& mission : *missions) expired |= CountDown(mission.RemainingTime, elapsedTime, userRefreshRetryWait);
     if (const auto& memberships = user->UserMembershipRecords)
-        for (auto& membership : const_cast<std::vector<Tonvale::Models::UserMembershipRecord>&>(*memberships))
+        for (const auto& membership : *memberships)
             if (membership.MembershipType == Tonvale::Models::MembershipType::VOVIRE)
                 expired |= CountDown(membership.RemainingTime, elapsedTime, userRefreshRetryWait);
     if (!expired) return;
