@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "frame/Global.h"
+#include "frame/Log.h"
 #include "frame/UserConfigs.h"
 #include "models/JsonReader.h"
 #include "models/UpdatedUserItem.h"
@@ -12,6 +13,7 @@
 #include "models/UserProfile.h"
 #include "net/ServerHosts.h"
 #include "net/User.h"
+#include "net/WebLog.h"
 #include "net/WebResponse.h"
 #include "platform/HttpClient.h"
 #include "platform/SecureRandom.h"
@@ -97,8 +99,15 @@ engine::Task<void> WebRequest::Send(std::function<void(WebResponse&)> onFinished
     Response = std::make_shared<WebResponse>(std::move(reply), Url, UseGZip);
     // Stopped with every other task of the runner; it ends here, before its next step.
     if (Response->HandedOverToClientAction()) co_return;
-    co_await Finished();
-    UpdateDefaultResponse();
+    try {
+        co_await Finished();
+        UpdateDefaultResponse();
+    } catch (const Tonvale::Models::RecordReadError& error) {
+        // A record of the reply that does not read fails the reply; the caller still hears of it.
+        Tonvale::Log::Error("reply of " + Tonvale::WebLog::Url(Url) + " not applied: " + error.what());
+        Response->IsSucceed = false;
+        Response->Message = error.what();
+    }
     if (onFinished) onFinished(*Response);
 }
 

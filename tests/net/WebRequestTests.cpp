@@ -312,6 +312,18 @@ TEST_F(RestClient, ReplyLogsAreShortAndHideTokens) {
     EXPECT_LT(log.size(), 1500u);
 }
 
+TEST_F(RestClient, AReplyRecordThatDoesNotReadFailsTheReplyAndTheCallerHearsOfIt) {
+    auto user = std::make_shared<Tonvale::User>();
+    user->isReadyToReceiveInfo = true;
+    Tonvale::Global::SetUser(user);
+    server.On("GET", "/api/items", Envelope(200, R"({"state":0,"message":"","data":null,"updatedUserItems":[{"bad":1}]})"));
+    ProbeGet request(Api("items"), std::string("t"), 30, false);
+    ASSERT_TRUE(Run(request));  // the callback ran
+    EXPECT_FALSE(request.Response->IsSucceed);
+    EXPECT_NE(request.Response->Message.find("userItem"), std::string::npos) << request.Response->Message;
+    EXPECT_FALSE(user->UserItems);
+}
+
 TEST_F(RestClient, KeysAnyReplyMayCarryApplyOnlyOnceReady) {
     Tonvale::UI::ToastTopMessageManager::Reset();
     auto user = std::make_shared<Tonvale::User>();
