@@ -17,6 +17,7 @@
 #include "frame/PopupYesNo.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CRichText.h"
+#include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::UI {
 
@@ -25,14 +26,6 @@ namespace {
 constexpr engine::Vector2 kPanelSize{720, 400};
 constexpr engine::Vector2 kButtonSize{220, 80};
 constexpr float kButtonRow = -130;
-
-engine::GameObject& Child(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
-    auto child = engine::GameObject::CreateUI(name, &parent);
-    auto* rect = engine::RectTransformOf(*child);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return *child;
-}
 
 // The dialog's frame in the middle of the screen; every part of a dialog is a child of it.
 engine::GameObject& Panel(engine::GameObject& root) {

@@ -39,7 +39,14 @@ TEST(DataEncryptor, ResultTravelsUnderTheRunKeyWhichTravelsUnderTheServerKey) {
     // A new run key makes the same result read differently.
     DataEncryptor::Init();
     EXPECT_NE(DataEncryptor::AESEncrypt(result), userPlayData);
-    EXPECT_THROW(DataEncryptor::AESDecrypt(cipher), std::runtime_error);
+    // The old cipher text no longer reads back: it fails its padding, or (about once in 256 keys) the
+    // padding happens to pass and the bytes are others.
+    std::string back;
+    try {
+        back = DataEncryptor::AESDecrypt(cipher);
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_NE(back, result);
 }
 
 TEST(DataEncryptor, SixteenBytesGainAWholeBlockOfPadding) {

@@ -38,6 +38,7 @@
 #include "models/UserTeamCompetitionEvent.h"
 #include "models/UserTeamCompetitionEventMission.h"
 #include "net/User.h"
+#include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 
 namespace Tonvale {
@@ -47,14 +48,7 @@ using Models::JsonReader;
 using Models::ToastTopMessageType;
 using UI::ToastTopMessageManager;
 
-nlohmann::json AsItIs(const nlohmann::json& node) { return node; }
-
-template <class T>
-Collection<T> Records(const char* array, nlohmann::json (*complete)(const nlohmann::json&) = AsItIs) {
-    std::vector<T> records;
-    for (const auto& element : nlohmann::json::parse(array)) records.emplace_back(JsonReader(complete(element)));
-    return std::make_shared<const std::vector<T>>(std::move(records));
-}
+using tests::nodes::Records;
 
 template <class T>
 T Record(const nlohmann::json& node) {

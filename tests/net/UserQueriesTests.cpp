@@ -16,6 +16,7 @@
 #include "models/UserProduct.h"
 #include "net/MetaData.h"
 #include "net/User.h"
+#include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 
 namespace Tonvale {
@@ -23,16 +24,7 @@ namespace {
 
 using Models::JsonReader;
 
-// The records of a JSON array whose elements give only the members a test cares about; the rest
-// come from the complete node of that record.
-nlohmann::json AsItIs(const nlohmann::json& node) { return node; }
-
-template <class T>
-Collection<T> Records(const char* array, nlohmann::json (*complete)(const nlohmann::json&) = AsItIs) {
-    std::vector<T> records;
-    for (const auto& element : nlohmann::json::parse(array)) records.emplace_back(JsonReader(complete(element)));
-    return std::make_shared<const std::vector<T>>(std::move(records));
-}
+using tests::nodes::Records;
 
 const engine::DateTime Noon(2025, 3, 10, 12, 0, 0, engine::DateTimeKind::Utc);
 

@@ -27,14 +27,6 @@ engine::RectTransform& StretchedRect(engine::GameObject& root) {
     return rect;
 }
 
-engine::GameObject& Child(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
-    auto child = engine::GameObject::CreateUI(name, &parent);
-    auto* rect = engine::RectTransformOf(*child);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return *child;
-}
-
 // The indicator artwork is content; without it the placeholder shows, logged once.
 std::shared_ptr<engine::Sprite> IndicatorSprite() {
     auto sprite = engine::Content::LoadResource<engine::Sprite>(kIndicatorSprite);
@@ -42,6 +34,14 @@ std::shared_ptr<engine::Sprite> IndicatorSprite() {
 }
 
 }  // namespace
+
+engine::GameObject& Child(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
+    auto child = engine::GameObject::CreateUI(name, &parent);
+    auto* rect = engine::RectTransformOf(*child);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return *child;
+}
 
 void BuildTouchItem(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>();

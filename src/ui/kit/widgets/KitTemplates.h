@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/Vector.h"
+
 namespace engine {
 class GameObject;
 class TemplateRegistry;
@@ -23,5 +25,8 @@ void BuildTouchItem(engine::GameObject& root);
 void BuildControlLoading(engine::GameObject& root);
 
 void RegisterTemplates(engine::TemplateRegistry& registry);
+
+// A UI child of `parent` at `position` (anchored) with `size`, for template builders.
+engine::GameObject& Child(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size);
 
 }  // namespace Tonvale::UI

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "models/JsonReader.h"
+#include "net/User.h"
+
+namespace tests::nodes {
+
+inline nlohmann::json AsItIs(const nlohmann::json& node) { return node; }
+
+// The records of a JSON array whose elements give only the members a test cares about; the rest
+// come from the complete node of that record (see RecordNodes.h).
+template <class T>
+Tonvale::Collection<T> Records(const char* array, nlohmann::json (*complete)(const nlohmann::json&) = AsItIs) {
+    std::vector<T> records;
+    for (const auto& element : nlohmann::json::parse(array)) records.emplace_back(Tonvale::Models::JsonReader(complete(element)));
+    return std::make_shared<const std::vector<T>>(std::move(records));
+}
+
+}  // namespace tests::nodes
