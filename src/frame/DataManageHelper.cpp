@@ -1,6 +1,5 @@
 #include "frame/DataManageHelper.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/Logger.h"
@@ -90,10 +89,9 @@ engine::Task<void> DataManageHelper::MoveExhibitionFiles() {
     if (!user || !user->Tracks) co_return;
     std::vector<const Models::Track*> tracks;
     for (const Models::Track& track : *user->Tracks) {
-        if (!track.IsRelease() || !user->Packs) continue;
-        const auto pack = std::find_if(user->Packs->begin(), user->Packs->end(),
-                                       [&](const Models::Pack& p) { return p.PackID == track.PackID; });
-        if (pack != user->Packs->end() && pack->State == Models::Pack::StateType::RELEASED) tracks.push_back(&track);
+        if (!track.IsRelease()) continue;
+        const Models::Pack* pack = FirstOf(user->Packs, [&](const Models::Pack& p) { return p.PackID == track.PackID; });
+        if (pack != nullptr && pack->State == Models::Pack::StateType::RELEASED) tracks.push_back(&track);
     }
     std::vector<std::string> files;
     for (const auto* track : tracks) files.push_back(track->AudioFileName);
@@ -101,10 +99,9 @@ engine::Task<void> DataManageHelper::MoveExhibitionFiles() {
     for (const auto* track : tracks) files.push_back(track->CoverFileName);
     for (const auto* track : tracks) {
         for (int32_t mode = 0; mode <= 7; ++mode) {
-            if (!user->Maps) break;
-            const auto map = std::find_if(user->Maps->begin(), user->Maps->end(),
-                                          [&](const Models::Map& m) { return m.TrackID() == track->TrackID && m.Mode() == mode; });
-            if (map != user->Maps->end()) files.push_back(map->MapFileName());
+            const Models::Map* map =
+                FirstOf(user->Maps, [&](const Models::Map& m) { return m.TrackID() == track->TrackID && m.Mode() == mode; });
+            if (map != nullptr) files.push_back(map->MapFileName());
         }
     }
     for (const std::string& file : files) {

@@ -461,10 +461,9 @@ engine::Task<void> Util::ShowStoryPopup(Models::LabMission labMission) {
     using VodiVoza::UI::SceneManager;
     const auto user = Global::User();
     std::shared_ptr<const Models::Pack> pack;
-    if (user && user->Packs) {
-        const auto found = std::find_if(user->Packs->begin(), user->Packs->end(),
-                                        [&](const Models::Pack& p) { return p.PackID == labMission.PackID; });
-        if (found != user->Packs->end()) pack = std::make_shared<const Models::Pack>(*found);
+    if (user) {
+        const Models::Pack* found = FirstOf(user->Packs, [&](const Models::Pack& p) { return p.PackID == labMission.PackID; });
+        if (found != nullptr) pack = std::make_shared<const Models::Pack>(*found);
     }
     if (!pack) {
         Log::Warning("no pack {0} for the story of a lab mission", labMission.PackID);

@@ -12,12 +12,12 @@ namespace Tonvale::Models {
 
 CourseTrack::CourseTrack(int64_t mapID) {
     const std::shared_ptr<User> user = UserQueries::CurrentUser();
-    const Map* map = user ? UserQueries::First(user->Maps, [&](const Map& m) { return m.MapID() == mapID; }) : nullptr;
+    const Map* map = user ? FirstOf(user->Maps, [&](const Map& m) { return m.MapID() == mapID; }) : nullptr;
     if (map == nullptr) JsonReader::Fail("MapPk", "chart " + std::to_string(mapID) + " is not in the user's charts");
     MapID = map->MapID();
     TrackID = map->TrackID();
     Mode = map->Mode();
-    const Track* track = UserQueries::First(user->Tracks, [&](const Track& t) { return t.TrackID == TrackID; });
+    const Track* track = FirstOf(user->Tracks, [&](const Track& t) { return t.TrackID == TrackID; });
     if (track == nullptr) JsonReader::Fail("TrackPk", "track " + std::to_string(TrackID) + " is not in the user's tracks");
     PackID = track->PackID;
 }

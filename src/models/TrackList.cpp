@@ -16,7 +16,7 @@ constexpr int32_t ModeCount = 8;
 
 ChallengeRecord BestRecord(const Collection<ChallengeRecord>& records, int64_t trackID, int32_t mode) {
     const ChallengeRecord* best =
-        UserQueries::First(records, [&](const ChallengeRecord& r) { return r.TrackID == trackID && r.Mode == mode; });
+        FirstOf(records, [&](const ChallengeRecord& r) { return r.TrackID == trackID && r.Mode == mode; });
     return best ? *best : ChallengeRecord();
 }
 
@@ -35,8 +35,8 @@ void TrackList::Refresh() {
     IsReleased.clear();
     for (int32_t mode = 0; mode < ModeCount; ++mode) {
         const Map* map =
-            user ? UserQueries::First(user->Maps, [&](const Map& m) { return m.TrackID() == track.TrackID && m.Mode() == mode; }) : nullptr;
-        const Item* item = map ? UserQueries::First(user->Items, [&](const Item& i) { return i.Key == map->MapItemKey(); }) : nullptr;
+            user ? FirstOf(user->Maps, [&](const Map& m) { return m.TrackID() == track.TrackID && m.Mode() == mode; }) : nullptr;
+        const Item* item = map ? FirstOf(user->Items, [&](const Item& i) { return i.Key == map->MapItemKey(); }) : nullptr;
         if (item == nullptr) {
             IsReleased.push_back(false);
             Difficulties.push_back(-1);

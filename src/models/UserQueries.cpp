@@ -69,7 +69,7 @@ bool UserQueries::IsProductPurchased(const Product& product) {
     if (product.State() == ProductState::RELEASED_CONSUMABLE) return false;
     if (product.State() == ProductState::RELEASED_LIMITED_TIME) {
         const std::shared_ptr<User> user = CurrentUser();
-        const UserProduct* bought = user ? UserQueries::First(user->UserProducts, [&](const UserProduct& p) {
+        const UserProduct* bought = user ? FirstOf(user->UserProducts, [&](const UserProduct& p) {
             return p.ProductID() == product.ProductID();
         })
                                          : nullptr;
@@ -87,14 +87,14 @@ bool UserQueries::IsRequirdItemUnlock(const Product& product) {
 int64_t UserQueries::GetUserProductPurchaseCount(const Product& product) {
     const std::shared_ptr<User> user = CurrentUser();
     const UserProduct* bought =
-        user ? UserQueries::First(user->UserProducts, [&](const UserProduct& p) { return p.ProductID() == product.ProductID(); }) : nullptr;
+        user ? FirstOf(user->UserProducts, [&](const UserProduct& p) { return p.ProductID() == product.ProductID(); }) : nullptr;
     if (bought == nullptr) return 0;
     return product.RefreshPeriod() == "permanent" ? bought->BuyCount() : bought->PeriodicBuyCount();
 }
 
 const Product* UserQueries::FindProduct(std::string_view productKey) {
     const std::shared_ptr<User> user = CurrentUser();
-    return user ? UserQueries::First(user->Products, [&](const Product& p) { return p.ProductKey() == productKey; }) : nullptr;
+    return user ? FirstOf(user->Products, [&](const Product& p) { return p.ProductKey() == productKey; }) : nullptr;
 }
 
 int32_t UserQueries::GetMapLockType(const TrackList& trackList, int32_t mode) {
@@ -104,7 +104,7 @@ int32_t UserQueries::GetMapLockType(const TrackList& trackList, int32_t mode) {
     if (!GetPackUnlock(track.PackID)) return 6;
     if (!GetTrackUnlock(track.TrackID) || !trackList.TrackUnLocked) return 7;
     if (mode <= 4) return 0;
-    const Map* map = UserQueries::First(user->Maps, [&](const Map& m) { return m.TrackID() == track.TrackID && m.Mode() == mode; });
+    const Map* map = FirstOf(user->Maps, [&](const Map& m) { return m.TrackID() == track.TrackID && m.Mode() == mode; });
     if (map != nullptr && GetMapUnlock(map->MapID())) return 0;
     switch (mode) {
         case 5:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,14 +23,6 @@ class TrackList;
 class UserQueries {
 public:
     static std::shared_ptr<Tonvale::User> CurrentUser();
-
-    // The first element of a collection that satisfies `predicate`; none for an empty handle or no match.
-    template <class T, class Predicate>
-    static const T* First(const std::shared_ptr<const std::vector<T>>& list, Predicate predicate) {
-        if (!list) return nullptr;
-        const auto found = std::find_if(list->begin(), list->end(), predicate);
-        return found == list->end() ? nullptr : &*found;
-    }
 
     // The localised text of `key` (see L::Get).
     static std::string Localized(const std::string& key);

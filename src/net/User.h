@@ -129,6 +129,14 @@ enum class UserPermission : uint8_t { SUPER = 1, NORMAL = 2, GUEST = 4 };
 template <class T>
 using Collection = std::shared_ptr<const std::vector<T>>;
 
+// The first element of a collection that satisfies `matches`; null for an unfilled collection or no match.
+template <class T, class Predicate>
+const T* FirstOf(const Collection<T>& list, Predicate matches) {
+    if (!list) return nullptr;
+    const auto found = std::find_if(list->begin(), list->end(), matches);
+    return found == list->end() ? nullptr : &*found;
+}
+
 // The client's mirror of the signed-in account and of every server table it keeps in memory.
 class User {
 public:

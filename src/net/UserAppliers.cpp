@@ -72,9 +72,7 @@ void UpsertInPlace(std::vector<T>& list, T record, Key T::*key) {
 
 template <class T, class Key>
 const T* FindBy(const Collection<T>& list, Key T::*key, const Key& value) {
-    if (!list) return nullptr;
-    const auto found = std::find_if(list->begin(), list->end(), [&](const T& element) { return element.*key == value; });
-    return found == list->end() ? nullptr : &*found;
+    return FirstOf(list, [&](const T& element) { return element.*key == value; });
 }
 
 // The records of a reply's array, in order, each beside its old counterpart (by `id`) for `react`.

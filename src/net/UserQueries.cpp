@@ -20,24 +20,16 @@ namespace Tonvale {
 
 namespace {
 
-// The first element of a collection that matches, or null; an unfilled collection has none.
-template <class T, class Predicate>
-const T* First(const Collection<T>& list, Predicate matches) {
-    if (!list) return nullptr;
-    const auto found = std::find_if(list->begin(), list->end(), matches);
-    return found == list->end() ? nullptr : &*found;
-}
-
 const Models::Item* ItemOfKey(const Collection<Models::Item>& items, std::string_view key) {
-    return First(items, [&](const Models::Item& item) { return item.Key == key; });
+    return FirstOf(items, [&](const Models::Item& item) { return item.Key == key; });
 }
 
 const Models::UserItem* HoldingOf(const Collection<Models::UserItem>& holdings, int64_t itemID) {
-    return First(holdings, [&](const Models::UserItem& holding) { return holding.ItemID == itemID; });
+    return FirstOf(holdings, [&](const Models::UserItem& holding) { return holding.ItemID == itemID; });
 }
 
 const Models::ChallengeRecord* BestOfMap(const User& user, int64_t mapID, bool isLunaticMode) {
-    return First(isLunaticMode ? user.BestLunaticMapRecords : user.BestMapRecords,
+    return FirstOf(isLunaticMode ? user.BestLunaticMapRecords : user.BestMapRecords,
                  [&](const Models::ChallengeRecord& record) { return record.MapID == mapID; });
 }
 
@@ -134,7 +126,7 @@ bool User::GetStoryUnlock(std::string_view packKey) const {
 }
 
 bool User::GetPackUnlock(int64_t packID) const {
-    const Models::Pack* pack = First(Packs, [&](const Models::Pack& p) { return p.PackID == packID; });
+    const Models::Pack* pack = FirstOf(Packs, [&](const Models::Pack& p) { return p.PackID == packID; });
     if (pack == nullptr) return false;
     const Models::Item* item = pack->PackItemKey ? ItemOfKey(Items, *pack->PackItemKey) : nullptr;
     if (item == nullptr) {
@@ -145,7 +137,7 @@ bool User::GetPackUnlock(int64_t packID) const {
 }
 
 bool User::GetPackUnlock(std::string_view packItemKey) const {
-    const Models::Pack* pack = First(Packs, [&](const Models::Pack& p) { return p.PackItemKey == packItemKey; });
+    const Models::Pack* pack = FirstOf(Packs, [&](const Models::Pack& p) { return p.PackItemKey == packItemKey; });
     if (pack == nullptr) return false;
     const Models::Item* item = ItemOfKey(Items, *pack->PackItemKey);
     return item != nullptr && GetItemUnlocked(item->ItemID);
@@ -153,14 +145,14 @@ bool User::GetPackUnlock(std::string_view packItemKey) const {
 
 bool User::PackReleased(std::string_view packItemKey) const {
     const std::string lowerKey = engine::strings::ToLowerInvariant(packItemKey);
-    return First(Packs, [&](const Models::Pack& pack) {
+    return FirstOf(Packs, [&](const Models::Pack& pack) {
                return pack.State == Models::Pack::StateType::RELEASED &&
                       pack.PackItemKey && engine::strings::ToLowerInvariant(*pack.PackItemKey) == lowerKey;
            }) != nullptr;
 }
 
 bool User::GetTrackUnlock(int64_t trackID) const {
-    const Models::Track* track = First(Tracks, [&](const Models::Track& t) { return t.TrackID == trackID; });
+    const Models::Track* track = FirstOf(Tracks, [&](const Models::Track& t) { return t.TrackID == trackID; });
     const Models::Item* item = track == nullptr ? nullptr : ItemOfKey(Items, track->TrackItemKey);
     if (item == nullptr) {
         Log::Error("no item for the track, trackID : {0}", trackID);
@@ -172,7 +164,7 @@ bool User::GetTrackUnlock(int64_t trackID) const {
 bool User::GetMapUnlock(int64_t mapID) const {
     const auto current = Global::User();
     const User& user = current ? *current : *this;
-    const Models::Map* map = First(user.Maps, [&](const Models::Map& m) { return m.MapID() == mapID; });
+    const Models::Map* map = FirstOf(user.Maps, [&](const Models::Map& m) { return m.MapID() == mapID; });
     if (map == nullptr) {
         Log::Error("no such chart : {0}", mapID);
         return false;
@@ -186,13 +178,13 @@ bool User::GetMapUnlock(int64_t mapID) const {
 }
 
 bool User::GetLabProductUnlock(int64_t labProductID) const {
-    return First(UserLabProducts, [&](const Models::UserLabProduct& p) { return p.LabProductID == labProductID; }) !=
+    return FirstOf(UserLabProducts, [&](const Models::UserLabProduct& p) { return p.LabProductID == labProductID; }) !=
            nullptr;
 }
 
 bool User::GetProductUnlocked(int64_t productPK) const {
     const Models::UserProduct* bought =
-        First(UserProducts, [&](const Models::UserProduct& p) { return p.ProductID() == productPK; });
+        FirstOf(UserProducts, [&](const Models::UserProduct& p) { return p.ProductID() == productPK; });
     return bought != nullptr && bought->BuyCount() > 0;
 }
 
@@ -207,7 +199,7 @@ int64_t User::GetBestScore(int64_t mapID, bool isLunaticMode) const {
 }
 
 Models::ChallengeRecord User::GetRecord(int64_t packID, int64_t trackID, int64_t mapID) const {
-    const Models::ChallengeRecord* record = First(BestMapRecords, [&](const Models::ChallengeRecord& r) {
+    const Models::ChallengeRecord* record = FirstOf(BestMapRecords, [&](const Models::ChallengeRecord& r) {
         return r.MapID == mapID && r.TrackID == trackID && r.PackID == packID;
     });
     return record == nullptr ? Models::ChallengeRecord() : *record;
