@@ -22,6 +22,9 @@ bool IsLevel(int32_t level) { return level >= 0 && level < kLevelCount; }
 void LoomTask::Init() {
     auto object = engine::GameObject::Create("_MONOBASE");
     host = &object->AddComponent<MonoBase>();
+    // Tasks of an earlier host give nothing back to the new counts.
+    ++generation;
+    TaskCount = 0;
     taskLevel = {};
 }
 

@@ -310,9 +310,11 @@ engine::Task<void> PopupManager::PopupRootShow(Tonvale::PopupRoot popupRoot) {
     const std::shared_ptr<Tonvale::User> user = Global::User();
     switch (popupRoot) {
         case PopupRoot::POPUP_BATTLEPASS:
-            if (!user || !user->BattlePasses) return {};
-            for (const Models::BattlePass& pass : *user->BattlePasses)
-                if (Helper::BattlePassHelper::IsBattlePassReleased(&pass)) return ShowAndWait<PopupBattlePass>(PopupBattlePassArgs(pass.ID), true);
+            if (!user) return {};
+            if (const auto* pass = FirstOf(user->BattlePasses, [](const Models::BattlePass& p) {
+                    return Helper::BattlePassHelper::IsBattlePassReleased(&p);
+                }))
+                return ShowAndWait<PopupBattlePass>(PopupBattlePassArgs(pass->ID), true);
             return {};
         case PopupRoot::POPUP_MEMBERSHIP:
             if (PopupShopManager* shop = GetPopupFromOpenPopup<PopupShopManager>()) {
@@ -321,10 +323,11 @@ engine::Task<void> PopupManager::PopupRootShow(Tonvale::PopupRoot popupRoot) {
             }
             return ShowAndWait<PopupShopManager>(PopupShopManagerArgs(ShopTabType::MEMBERSHIP, "none", 0), true);
         case PopupRoot::POPUP_COOP:
-            if (!user || !user->AllPlayerCoopPointGatheringEvents) return {};
-            for (const Models::AllPlayerCoopPointGatheringEvent& event : *user->AllPlayerCoopPointGatheringEvents)
-                if (Helper::AllPlayerCoopPointGatheringEventHelper::IsAllPlayerCoopPointGatheringRewardEventReleased(&event))
-                    return ShowAndWait<PopupAllPlayerCoopPointGatheringEvent>(PopupAllPlayerCoopPointGatheringEventArgs(event.EventID, false), false);
+            if (!user) return {};
+            if (const auto* event = FirstOf(user->AllPlayerCoopPointGatheringEvents, [](const Models::AllPlayerCoopPointGatheringEvent& e) {
+                    return Helper::AllPlayerCoopPointGatheringEventHelper::IsAllPlayerCoopPointGatheringRewardEventReleased(&e);
+                }))
+                return ShowAndWait<PopupAllPlayerCoopPointGatheringEvent>(PopupAllPlayerCoopPointGatheringEventArgs(event->EventID, false), false);
             return {};
         case PopupRoot::POPUP_TEAMCOMPETITION:
             if (!Helper::TeamCompetitionEventHelper::IsTeamCompetitionRewardEventReleased()) return {};

@@ -90,10 +90,8 @@ int32_t ClearedMissionCount(Models::MissionType type) {
 template <class Predicate>
 engine::Color PackLabelColor(Predicate matches) {
     const auto user = Global::User();
-    if (!user || !user->Packs) return engine::Color::White();
-    const auto& packs = *user->Packs;
-    const auto pack = std::find_if(packs.begin(), packs.end(), matches);
-    return pack == packs.end() ? engine::Color::White() : Util::ColorFromHex(pack->PackLabelColor);
+    const Models::Pack* pack = user ? FirstOf(user->Packs, matches) : nullptr;
+    return pack == nullptr ? engine::Color::White() : Util::ColorFromHex(pack->PackLabelColor);
 }
 
 template <class T, class A>
@@ -381,24 +379,22 @@ int32_t Util::GetClearedWeeklyMissionCount() { return ClearedMissionCount(Models
 
 std::string Util::GetRootCharacterKey() {
     const auto user = Global::User();
-    if (!user || !user->Profile() || !user->Items) return {};
+    if (!user || !user->Profile()) return {};
     const std::string& skin = user->Profile()->CharacterSkinKey;
-    const auto& items = *user->Items;
-    const auto item = std::find_if(items.begin(), items.end(), [&](const Models::Item& i) { return i.Key == skin; });
-    return item == items.end() ? std::string() : item->RootCharacterKey;
+    const Models::Item* item = FirstOf(user->Items, [&](const Models::Item& i) { return i.Key == skin; });
+    return item == nullptr ? std::string() : item->RootCharacterKey;
 }
 
 std::vector<Models::RewardItem> Util::ChangeUpdatedUserItemListToRewardItemList(
     std::span<const Models::UpdatedUserItem> updated) {
     std::vector<Models::RewardItem> rewards;
     const auto user = Global::User();
-    if (!user || !user->Items) return rewards;
-    const auto& items = *user->Items;
+    if (!user) return rewards;
     for (const Models::UpdatedUserItem& changed : updated) {
-        const auto item = std::find_if(items.begin(), items.end(),
-                                       [&](const Models::Item& i) { return i.ItemID == changed.UserItem.ItemID; });
+        const Models::Item* item =
+            FirstOf(user->Items, [&](const Models::Item& i) { return i.ItemID == changed.UserItem.ItemID; });
         // A holding of an item the catalogue does not know has nothing to show.
-        if (item != items.end()) rewards.emplace_back(item->Key, changed.ItemAmount.TotalAmount);
+        if (item != nullptr) rewards.emplace_back(item->Key, changed.ItemAmount.TotalAmount);
     }
     return rewards;
 }
@@ -484,13 +480,9 @@ engine::Task<void> Util::ShowStoryPopup(Models::LabMission labMission) {
             SceneManager::SetBgmPause(true);
             std::string audio = "calm";
             if (labMission.StoryCategory == LabMissionStoryCategory::SIMULATION) {
-                const Models::Track* track = nullptr;
-                if (user->Tracks)
-                    for (const Models::Track& t : *user->Tracks)
-                        if (t.PackID == pack->PackID && t.StageNum == labMission.Order) {
-                            track = &t;
-                            break;
-                        }
+                const Models::Track* track = FirstOf(user->Tracks, [&](const Models::Track& t) {
+                    return t.PackID == pack->PackID && t.StageNum == labMission.Order;
+                });
                 // Without the stage's track the story plays without a preview.
                 audio = track ? track->AudioPreviewFileName : std::string();
             }

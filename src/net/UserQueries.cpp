@@ -52,7 +52,9 @@ int64_t User::GetVeziraDovova() const {
     if (holding == nullptr) return 0;
     const auto meta = Global::MetaData();
     const int64_t amount = holding->Amount;
-    const int64_t max = meta && meta->VeziraDovova ? meta->VeziraDovova->VeziraDovovaMaxCount : 0;
+    // Without the constants there is nothing to regenerate towards.
+    if (!meta || !meta->VeziraDovova) return amount;
+    const int64_t max = meta->VeziraDovova->VeziraDovovaMaxCount;
     if (amount >= max) return amount;
     const int64_t regen = meta->VeziraDovova->VeziraDovovaRegenTime;
     // Whole seconds, as the top bar's countdown reads them.

@@ -58,12 +58,7 @@ float WebRequest::Progress() const {
     return isDone ? 1.0f : 0.0f;
 }
 
-void WebRequest::AddQueryText(std::string_view key, std::string_view value) {
-    Url += Url.find('?') == std::string::npos ? '?' : '&';
-    Url += platform::EncodeQueryComponent(key);
-    Url += '=';
-    Url += platform::EncodeQueryComponent(value);
-}
+void WebRequest::AddQueryText(std::string_view key, std::string_view value) { platform::AppendQuery(Url, key, value); }
 
 void WebRequest::SetHeaders(platform::HttpRequest& request, const std::string& requestId, int32_t timeout) const {
     // The account token goes to the API host only, never to the content host or a local file.
@@ -120,10 +115,14 @@ void WebRequest::UpdateDefaultResponse() const {
         const nlohmann::json* node = reply[key];
         return node != nullptr && node->is_array() ? node : nullptr;
     };
-    // Every element of an array of records, built and applied in order.
-    const auto each = [&]<class T>(std::string_view key, void (Tonvale::User::*apply)(T)) {
-        if (const nlohmann::json* node = array(key))
-            for (const nlohmann::json& element : *node) ((*user).*apply)(T{Tonvale::Models::JsonReader(element)});
+    // Every element of an array of records, all built before any is applied, so a record that does
+    // not read leaves the collection as it was.
+    const auto each = [&]<class Record, class Arg>(std::string_view key, void (Tonvale::User::*apply)(Arg)) {
+        const nlohmann::json* node = array(key);
+        if (node == nullptr) return;
+        std::vector<Record> records;
+        for (const nlohmann::json& element : *node) records.emplace_back(Tonvale::Models::JsonReader(element));
+        for (Record& record : records) ((*user).*apply)(std::move(record));
     };
     if (const nlohmann::json* node = array("userPerformerHurdleMissions")) user->UpdateUserPerformerHurdleMissions(*node);
     // An absent count resets it; the profile changes in place, without republishing.
@@ -133,13 +132,13 @@ void WebRequest::UpdateDefaultResponse() const {
     }
     if (const nlohmann::json* node = array("usermissions")) user->UpdateUserMissions(*node);
     if (const nlohmann::json* node = array("userBattlePassMissions")) user->UpdateUserBattlePassMissions(*node);
-    if (const nlohmann::json* node = array("updatedUserItems"))
-        for (const nlohmann::json& element : *node)
-            user->UpdateUserItem(Tonvale::Models::UpdatedUserItem(Tonvale::Models::JsonReader(element)));
+    each.operator()<Tonvale::Models::UpdatedUserItem>(
+        "updatedUserItems", static_cast<void (Tonvale::User::*)(const Tonvale::Models::UpdatedUserItem&)>(&Tonvale::User::UpdateUserItem));
     if (const nlohmann::json* request = reply["newFriendRequest"]; request != nullptr && request->is_boolean())
         user->isNewFriendRequest = request->get<bool>();
-    each("newConstellCharacters", &Tonvale::User::UpdateUserConstellationCharacter);
-    each("newCharacterAwakens", &Tonvale::User::UpdateUserCharaccterAwaken);
+    each.operator()<Tonvale::Models::UserConstellationCharacter>("newConstellCharacters",
+                                                                 &Tonvale::User::UpdateUserConstellationCharacter);
+    each.operator()<Tonvale::Models::UserCharacterAwaken>("newCharacterAwakens", &Tonvale::User::UpdateUserCharaccterAwaken);
     if (const nlohmann::json* node = reply["userTeamCompetitionEvent"]; node != nullptr && node->is_object())
         user->UpdateUserTeamCompetitionEvent(*node);
     if (const nlohmann::json* node = array("userSuperBonusTracks")) user->UpdateUserSuperBonusTracks(*node);

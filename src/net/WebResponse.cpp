@@ -10,7 +10,6 @@
 #include "frame/PopupAlert.h"
 #include "frame/PopupManager.h"
 #include "frame/StringCompressionHelper.h"
-#include "frame/UserConfigs.h"
 #include "net/ServerHosts.h"
 #include "net/WebLog.h"
 #include "platform/Base64.h"
@@ -75,7 +74,8 @@ bool WebResponse::ReadEnvelope(bool useGZip) {
     const auto body = json->find("data");
     if (body == json->end()) return false;
     if (!useGZip) {
-        data = std::make_shared<nlohmann::json>(*body);
+        // Shares the parsed body rather than copying its largest part.
+        data = std::shared_ptr<nlohmann::json>(json, &*body);
         return true;
     }
     if (!body->is_string()) return false;
@@ -93,8 +93,7 @@ void WebResponse::HandOverClientAction(const std::string& url) {
     if (!Tonvale::ServerHosts::IsApiUrl(url) || (ResponseCode != 403 && ResponseCode != 406)) return;
     handedOver = true;
     if (ResponseCode == 403) {
-        // The lookup gives the empty text without a stored token, so the restart happens then too.
-        (void)Tonvale::UserConfigs::GetUserToken();
+        // The stored-token lookup never gives "none" (no token is the empty text), so a 403 always restarts.
         ClientActionHelper::RestartGame(Message, true);
     } else {
         const nlohmann::json* action = (*this)["clientAction"];

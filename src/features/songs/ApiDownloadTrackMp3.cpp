@@ -10,6 +10,7 @@
 #include "net/ServerHosts.h"
 #include "net/WebResponse.h"
 #include "platform/Files.h"
+#include "platform/UrlEncoding.h"
 
 namespace Tonvale::Api {
 
@@ -21,7 +22,8 @@ std::string ClipName(std::string_view filename) { return std::filesystem::path(f
 std::string SourceUrl(const std::string& filename, bool& fromCache) {
     std::string path;
     fromCache = Helper::CacheHelper::GetPersistentPath(filename, false, path);
-    return fromCache ? "file://" + path : ServerHosts::ContentBaseUrl() + engine::Format(ApiDownloadTrackMp3::URL, filename);
+    return fromCache ? "file://" + path
+                     : ServerHosts::ContentBaseUrl() + engine::Format(ApiDownloadTrackMp3::URL, platform::EncodePathSegment(filename));
 }
 
 }  // namespace
@@ -47,6 +49,11 @@ engine::Task<void> ApiDownloadTrackMp3::Finished() {
     if (!Response->IsSucceed) co_return;
     Audio = engine::AudioClip::FromBytes(Response->BodyBytes(), ClipName(filename));
     if (Audio && !fromCache) Helper::CacheHelper::SaveCache(filename, Response->BodyBytes());
+    if (!Audio && fromCache) {
+        // A damaged copy would be read again on every play: drop it, so the next one downloads.
+        Log::Warning("the cached track audio does not decode; removed: " + filename);
+        (void)platform::Files::Delete(CachePath(filename));
+    }
 }
 
 }  // namespace Tonvale::Api
