@@ -1,10 +1,12 @@
 #include "models/BodyJsonWriter.h"
 
 #include <cmath>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Format.h"
+#include "engine/Strings.h"
 #include "frame/Log.h"
 
 namespace Tonvale::Models {
@@ -64,21 +66,14 @@ BodyJsonWriter& BodyJsonWriter::Raw(std::string_view key, std::string_view json)
 }
 
 std::string BodyJsonWriter::Array(std::span<const std::string> elements) {
-    std::string array = "[";
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        if (i > 0) array += ',';
-        array += elements[i];
-    }
-    return array + "]";
+    return "[" + engine::strings::Join(",", elements) + "]";
 }
 
 std::string BodyJsonWriter::TextArray(std::span<const std::string> texts) {
-    std::string array = "[";
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0) array += ',';
-        array += Quote(texts[i]);
-    }
-    return array + "]";
+    std::vector<std::string> quoted;
+    quoted.reserve(texts.size());
+    for (const std::string& text : texts) quoted.push_back(Quote(text));
+    return Array(quoted);
 }
 
 std::string BodyJsonWriter::Quote(std::string_view value) {

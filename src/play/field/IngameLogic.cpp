@@ -73,7 +73,7 @@ void IngameLogic::AddInput(bool isDown, uint8_t lane, bool& isHit) {
         SetInput(lane, isDown);
         return;
     }
-    const std::shared_ptr<NoteInfo> note = notes[index[lane]];
+    const std::shared_ptr<NoteInfo>& note = notes[index[lane]];
     const int64_t start = note->TimeMilliseconds();
     const int64_t length = note->ParameterA();
     const int64_t error = TimeMilliseconds - (isDown ? start : start + length);
@@ -178,8 +178,8 @@ void IngameLogic::SeekLane(uint8_t lane, int32_t time) {
     const int64_t now = time;
     const int64_t window = config.MaxRangeTimeMilliseconds;
     while (index[lane] < notes.size()) {
-        // A copy: a judgement's listeners may look at the chart, and the cursor moves under this reference.
-        const std::shared_ptr<NoteInfo> note = notes[index[lane]];
+        // The lanes' lists are fixed once built, so the reference holds while the cursor moves.
+        const std::shared_ptr<NoteInfo>& note = notes[index[lane]];
         const int64_t start = note->TimeMilliseconds();
         const int64_t length = note->ParameterA();
         if (autoMode && start < now) isDownAuto[lane] = true;

@@ -15,7 +15,9 @@
 #include "play/field/LaneMode.h"
 #include "play/field/LittleEndian.h"
 #include "play/field/actions/IngameActionHelper.h"
+#include "play/field/actions/IngameActionSteps.h"
 #include "play/field/actions/IngameActionType.h"
+#include "play/field/actions/IngameSystemType.h"
 
 namespace Tonvale {
 
@@ -23,7 +25,6 @@ namespace {
 
 constexpr double DefaultTempo = 120.0;
 constexpr int32_t DefaultBeats = 4;
-constexpr int32_t GameEndCheck = 2;  // IngameSystemType::System_CheckGameEnd
 // Steps of the panel action whose spin must start ahead of its record.
 constexpr int32_t EarlyActionMilliseconds = 650;
 
@@ -183,7 +184,8 @@ void PatternMap::RefreshSortedNotes() {
     // The copies replace the records in this queue only, where they stay in the place of their originals.
     for (auto& action : actionNotes) {
         const bool early = action->ParameterA() == static_cast<int32_t>(IngameActionType::Quelvin_Panel) &&
-                           (action->ParameterB() == 1 || action->ParameterB() == 2);
+                           (action->ParameterB() == static_cast<int32_t>(Quelvin_Panel::TRIGGER_SPIN_LEFT) ||
+                            action->ParameterB() == static_cast<int32_t>(Quelvin_Panel::TRIGGER_SPIN_RIGHT));
         if (!early) continue;
         action = std::make_shared<NoteInfo>(action->TimeMilliseconds() - EarlyActionMilliseconds, action->Lane(),
                                             action->Trigger(), action->ParameterA(), action->ParameterB());
@@ -300,11 +302,10 @@ bool PatternMap::TryGetGrids(double length, int32_t divide, int32_t subDivide, s
             if (grids.size() == MaxGridLines) return false;
             grids.push_back(t);
         }
-        if (divide == 0) {
-            t += 60.0 / tempo * beats;
-        } else {
-            t += 60.0 / tempo / (divide * stepDivisor);
-        }
+        const double next = divide == 0 ? t + 60.0 / tempo * beats : t + 60.0 / tempo / (divide * stepDivisor);
+        // A step too small to move on (or not a number) would never end the grid.
+        if (!(next > t)) return false;
+        t = next;
     }
     return true;
 }
@@ -319,10 +320,16 @@ bool PatternMap::IsCurrentTimeStopNote(double t, int32_t& cursor) const {
 }
 
 int32_t PatternMap::CalculateTimeStopNoteTriggeredTime(int32_t ms) const {
+    // Stops and speed changes are both sorted by time: one walk finds the speed at each stop (the
+    // last change at or before it).
     int32_t offset = 0;
+    double speed = 1.0;
+    std::size_t next = 0;
     for (const auto& stop : timeStopNotes) {
-        if (stop->TimeMilliseconds() >= ms) continue;
-        offset += engine::MathUtil::TruncateToInt32(GetCurrentSpeed(Seconds(*stop)) * stop->ParameterA());
+        if (stop->TimeMilliseconds() >= ms) break;
+        while (next < timeNotes.size() && timeNotes[next]->TimeMilliseconds() <= stop->TimeMilliseconds())
+            speed = Speed(*timeNotes[next++]);
+        offset += engine::MathUtil::TruncateToInt32(speed * stop->ParameterA());
     }
     return offset;
 }
@@ -372,7 +379,7 @@ std::vector<std::string> PatternMap::GetIngameActionAssetStringList() const {
 }
 
 bool PatternMap::IsSystemTriggerNotUseIngameAction(const INoteInfoReadOnly& note) {
-    return note.ParameterA() == GameEndCheck;
+    return note.ParameterA() == static_cast<int32_t>(IngameSystemType::System_CheckGameEnd);
 }
 
 int32_t PatternMap::GetIngameSystemResetCount() const {
