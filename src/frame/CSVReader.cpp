@@ -7,6 +7,7 @@
 #include "engine/Strings.h"
 #include "frame/Log.h"
 #include "platform/Regex.h"
+#include "platform/Utf8.h"
 
 namespace Tonvale {
 
@@ -45,12 +46,7 @@ std::string CSVReader::CleanCell(std::string_view cell) {
     return engine::strings::Replace(TrimQuotes(text), "\"\"", "\"");
 }
 
-std::string_view CSVReader::DecodeUtf8(std::string_view bytes) {
-    if (bytes.size() >= 4 && static_cast<uint8_t>(bytes[0]) == 239 && static_cast<uint8_t>(bytes[1]) == 187 &&
-        static_cast<uint8_t>(bytes[2]) == 191)
-        bytes.remove_prefix(3);
-    return bytes;
-}
+std::string_view CSVReader::DecodeUtf8(std::string_view bytes) { return platform::WithoutUtf8Bom(bytes); }
 
 std::string_view CSVReader::DecodeUtf8(std::span<const uint8_t> bytes) {
     return DecodeUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

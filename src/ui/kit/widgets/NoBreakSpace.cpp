@@ -1,18 +1,11 @@
 #include "ui/kit/widgets/NoBreakSpace.h"
 
+#include "engine/Strings.h"
+
 namespace Tonvale::UI {
 
 std::string WithNoBreakSpaces(std::string text) {
-    static constexpr char kNoBreakSpace[] = "\xC2\xA0";
-    std::string out;
-    out.reserve(text.size() + text.size() / 4);
-    for (char c : text) {
-        if (c == ' ')
-            out += kNoBreakSpace;
-        else
-            out += c;
-    }
-    return out;
+    return engine::strings::Replace(text, " ", "\xC2\xA0");
 }
 
 }  // namespace Tonvale::UI
