@@ -153,10 +153,15 @@ public:
     template <class T, class Key>
     static Collection<T> Upserted(const Collection<T>& list, T record, Key T::*key) {
         auto copy = list ? std::make_shared<std::vector<T>>(*list) : std::make_shared<std::vector<T>>();
-        const auto same = std::find_if(copy->begin(), copy->end(), [&](const T& element) { return element.*key == record.*key; });
-        if (same != copy->end()) copy->erase(same);
-        copy->push_back(std::move(record));
+        UpsertInPlace(*copy, std::move(record), key);
         return copy;
+    }
+    // The same on a list of the caller's own.
+    template <class T, class Key>
+    static void UpsertInPlace(std::vector<T>& list, T record, Key T::*key) {
+        const auto same = std::find_if(list.begin(), list.end(), [&](const T& element) { return element.*key == record.*key; });
+        if (same != list.end()) list.erase(same);
+        list.push_back(std::move(record));
     }
 
     // Observers hear of a new profile only when it is a different object; publish a copy to redraw.

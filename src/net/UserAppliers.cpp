@@ -64,13 +64,6 @@ Collection<T> Shared(std::vector<T> list) {
 }
 
 template <class T, class Key>
-void UpsertInPlace(std::vector<T>& list, T record, Key T::*key) {
-    const auto same = std::find_if(list.begin(), list.end(), [&](const T& element) { return element.*key == record.*key; });
-    if (same != list.end()) list.erase(same);
-    list.push_back(std::move(record));
-}
-
-template <class T, class Key>
 const T* FindBy(const Collection<T>& list, Key T::*key, const Key& value) {
     return FirstOf(list, [&](const T& element) { return element.*key == value; });
 }
