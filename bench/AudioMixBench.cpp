@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioMixer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace {
 

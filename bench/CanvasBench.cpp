@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/RecordingRenderer.h"
-#include "engine/RectTransform.h"
-#include "engine/StaticState.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/StaticState.h"
+#include "engine/render/RecordingRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPass.h"
 #include "engine/ui/Image.h"

@@ -7,10 +7,10 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/MathUtil.h"
-#include "engine/Preferences.h"
-#include "engine/Random.h"
+#include "engine/base/MathUtil.h"
+#include "engine/base/Preferences.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "play/field/GameMode.h"
 #include "play/field/PatternMap.h"
 

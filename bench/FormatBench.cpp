@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Format.h"
+#include "engine/base/Format.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/GameObject.h"
-#include "engine/StaticState.h"
-#include "engine/Task.h"
-#include "engine/TestHost.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Task.h"
+#include "engine/core/TestHost.h"
 
 namespace {
 

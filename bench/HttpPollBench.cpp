@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/StaticState.h"
-#include "platform/HttpClient.h"
+#include "engine/core/StaticState.h"
+#include "platform/net/HttpClient.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 #include "play/field/ControlIngameNotePanel.h"
 #include "play/field/GameMode.h"
 #include "play/field/IngameLogic.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/Preferences.h"
+#include "engine/base/Preferences.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Reactive.h"
+#include "engine/reactive/Reactive.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <thread>
 
-#include "engine/GameObject.h"
-#include "engine/StaticState.h"
-#include "platform/SocketIOClient.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
+#include "platform/net/SocketIOClient.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "engine/Sequence.h"
-#include "engine/StaticState.h"
-#include "engine/TestHost.h"
-#include "engine/Tween.h"
+#include "engine/anim/Sequence.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/TestHost.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "AudioFixtures.h"
+#include "engine/audio/AudioFixtures.h"
 
 namespace {
 

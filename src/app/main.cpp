@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/SdlHost.h"
-#include "engine/Templates.h"
-#include "frame/GameTemplates.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/SdlHost.h"
+#include "engine/core/Templates.h"
+#include "frame/scenes/GameTemplates.h"
 
 namespace {
 

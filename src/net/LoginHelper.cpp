@@ -1,11 +1,11 @@
 #include "net/LoginHelper.h"
 
-#include "frame/Global.h"
-#include "frame/Log.h"
-#include "frame/UserConfigs.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/util/Global.h"
+#include "frame/util/Log.h"
 #include "net/User.h"
-#include "platform/DeviceServices.h"
-#include "platform/GamesService.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/services/GamesService.h"
 
 namespace Tonvale {
 

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/CONSTANTS.h"
-#include "frame/DataManageHelper.h"
-#include "models/JsonReader.h"
+#include "frame/data/DataManageHelper.h"
+#include "frame/util/CONSTANTS.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/DateTime.h"
-#include "engine/Task.h"
-#include "models/DarkAreaSeason.h"
-#include "models/MusicListCategories.h"
-#include "models/Pack.h"
-#include "models/ReziAlbumChallengeReward.h"
-#include "models/TrackMaxLevel.h"
-#include "models/VeziraDovova.h"
+#include "engine/base/DateTime.h"
+#include "engine/core/Task.h"
+#include "models/album/ReziAlbumChallengeReward.h"
+#include "models/catalogue/MusicListCategories.h"
+#include "models/catalogue/Pack.h"
+#include "models/catalogue/TrackMaxLevel.h"
+#include "models/course/DarkAreaSeason.h"
+#include "models/items/VeziraDovova.h"
 
 namespace Tonvale {
 

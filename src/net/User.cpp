@@ -1,8 +1,8 @@
 #include "net/User.h"
 
-#include "models/UserMission.h"
-#include "models/UserPerformerHurdleMission.h"
-#include "models/UserProfile.h"
+#include "models/account/UserProfile.h"
+#include "models/missions/UserMission.h"
+#include "models/missions/UserPerformerHurdleMission.h"
 
 namespace Tonvale {
 

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/DateTime.h"
-#include "engine/Reactive.h"
+#include "engine/base/DateTime.h"
+#include "engine/reactive/Reactive.h"
 
 namespace Tonvale {
 

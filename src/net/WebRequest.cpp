@@ -2,22 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Application.h"
-#include "frame/Global.h"
-#include "frame/Log.h"
-#include "frame/UserConfigs.h"
-#include "models/JsonReader.h"
-#include "models/UpdatedUserItem.h"
-#include "models/UserCharacterAwaken.h"
-#include "models/UserConstellationCharacter.h"
-#include "models/UserProfile.h"
+#include "engine/core/Application.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/util/Global.h"
+#include "frame/util/Log.h"
+#include "models/account/UserProfile.h"
+#include "models/characters/UserCharacterAwaken.h"
+#include "models/characters/UserConstellationCharacter.h"
+#include "models/items/UpdatedUserItem.h"
+#include "models/json/JsonReader.h"
 #include "net/ServerHosts.h"
 #include "net/User.h"
 #include "net/WebLog.h"
 #include "net/WebResponse.h"
-#include "platform/HttpClient.h"
-#include "platform/SecureRandom.h"
-#include "platform/UrlEncoding.h"
+#include "platform/crypto/SecureRandom.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/UrlEncoding.h"
 
 namespace VodiVoza {
 

@@ -11,10 +11,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Format.h"
-#include "engine/Task.h"
+#include "engine/base/Format.h"
+#include "engine/core/Task.h"
 #include "platform/Bytes.h"
-#include "platform/HttpRequest.h"
+#include "platform/net/HttpRequest.h"
 
 namespace platform {
 class HttpTransfer;

@@ -2,14 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Application.h"
-#include "engine/Logger.h"
-#include "engine/Strings.h"
-#include "frame/ClientActionHelper.h"
-#include "frame/L.h"
-#include "frame/PopupAlert.h"
-#include "frame/PopupManager.h"
-#include "frame/StringCompressionHelper.h"
+#include "engine/base/Strings.h"
+#include "engine/core/Application.h"
+#include "engine/core/Logger.h"
+#include "frame/data/StringCompressionHelper.h"
+#include "frame/localisation/L.h"
+#include "frame/popups/PopupAlert.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/util/ClientActionHelper.h"
 #include "net/ServerHosts.h"
 #include "net/WebLog.h"
 #include "platform/Base64.h"

@@ -8,7 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Bytes.h"
-#include "platform/HttpResponse.h"
+#include "platform/net/HttpResponse.h"
 
 namespace VodiVoza {
 

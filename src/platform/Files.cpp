@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "platform/Utf8.h"
 
 namespace platform::Files {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/StaticState.h"
 
-#include "platform/DeviceServices.h"
-#include "platform/HttpClient.h"
+#include "platform/net/HttpClient.h"
+#include "platform/services/DeviceServices.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Task.h"
-#include "engine/TestHost.h"
-#include "platform/HttpClient.h"
+#include "engine/core/Task.h"
+#include "engine/core/TestHost.h"
+#include "platform/net/HttpClient.h"
 
 namespace frametest {
 

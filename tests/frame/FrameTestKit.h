@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Templates.h"
-#include "engine/TestHost.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/TestHost.h"
 #include "features/lobby/SceneLogin2.h"
-#include "frame/FrameStaticState.h"
-#include "frame/GameTemplates.h"
-#include "frame/ISceneParameters.h"
-#include "frame/Scene.h"
-#include "frame/SceneManager.h"
+#include "frame/scenes/GameTemplates.h"
+#include "frame/scenes/ISceneParameters.h"
+#include "frame/scenes/Scene.h"
+#include "frame/scenes/SceneManager.h"
+#include "frame/util/FrameStaticState.h"
 
 namespace frametest {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "models/AquaLevelReachCount.h"
-#include "models/JsonReader.h"
-#include "models/Skill.h"
-#include "models/UserPlaySkin.h"
+#include "models/catalogue/AquaLevelReachCount.h"
+#include "models/characters/Skill.h"
+#include "models/items/UserPlaySkin.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 namespace {

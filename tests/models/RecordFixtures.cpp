@@ -1,8 +1,8 @@
-#include "RecordFixtures.h"
+#include "models/RecordFixtures.h"
 
 #include <nlohmann/json.hpp>
 
-#include "frame/Global.h"
+#include "frame/util/Global.h"
 #include "support/RecordNodes.h"
 
 namespace Tonvale::Models::Testing {

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Clock.h"
-#include "engine/TimeSpan.h"
-#include "models/JsonReader.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/core/Clock.h"
+#include "models/json/JsonReader.h"
 #include "net/User.h"
 
 namespace Tonvale::Models::Testing {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/Application.h"
-#include "engine/Task.h"
-#include "frame/DataManageHelper.h"
-#include "models/JsonReader.h"
+#include "engine/core/Application.h"
+#include "engine/core/Task.h"
+#include "frame/data/DataManageHelper.h"
+#include "models/json/JsonReader.h"
 #include "platform/Files.h"
 #include "support/TestFolders.h"
 

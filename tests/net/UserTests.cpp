@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "models/Item.h"
-#include "models/JsonReader.h"
-#include "models/UserItem.h"
-#include "models/UserMission.h"
-#include "models/UserPerformerHurdleMission.h"
-#include "models/UserProfile.h"
+#include "models/account/UserProfile.h"
+#include "models/items/Item.h"
+#include "models/items/UserItem.h"
+#include "models/json/JsonReader.h"
+#include "models/missions/UserMission.h"
+#include "models/missions/UserPerformerHurdleMission.h"
 
 namespace Tonvale {
 namespace {

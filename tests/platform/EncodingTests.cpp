@@ -8,8 +8,8 @@
 #include "platform/Gzip.h"
 #include "platform/MailAddress.h"
 #include "platform/Regex.h"
-#include "platform/SecureRandom.h"
 #include "platform/Utf8.h"
+#include "platform/crypto/SecureRandom.h"
 
 namespace {
 

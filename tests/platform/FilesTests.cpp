@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "platform/Files.h"
 #include "support/TestFolders.h"
 

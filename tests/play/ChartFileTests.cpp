@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Logger.h"
-#include "frame/UserConfigs.h"
-#include "frame/Util.h"
+#include "engine/core/Logger.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/util/Util.h"
 #include "play/ChartBuilder.h"
 #include "play/field/ChartFormatException.h"
 #include "play/field/EndOfStreamException.h"

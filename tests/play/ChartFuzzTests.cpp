@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Logger.h"
-#include "engine/Random.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Random.h"
 #include "play/ChartBuilder.h"
 #include "play/field/ChartFormatException.h"
 #include "play/field/EndOfStreamException.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Logger.h"
-#include "frame/UserConfigs.h"
+#include "engine/core/Logger.h"
+#include "frame/settings/UserConfigs.h"
 #include "play/ChartBuilder.h"
 #include "play/field/PatternMap.h"
 

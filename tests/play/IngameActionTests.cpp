@@ -4,16 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/TestHost.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/TestHost.h"
 #include "engine/ui/Image.h"
-#include "frame/LoomTask.h"
-#include "frame/UserConfigs.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/tasks/LoomTask.h"
 #include "play/field/ControlIngameNotePanel.h"
 #include "play/field/actions/ClearState.h"
-#include "play/field/actions/ControlIngameActionTriggerNoteBase.h"
 #include "play/field/actions/ControlIngameActionManager.h"
+#include "play/field/actions/ControlIngameActionTriggerNoteBase.h"
 #include "play/field/actions/IngameActionHelper.h"
 #include "play/field/actions/IngamePanelHelper.h"
 #include "play/field/actions/IngameSystemHelper.h"

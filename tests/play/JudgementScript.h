@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Subscription.h"
+#include "engine/reactive/Subscription.h"
 #include "play/ChartBuilder.h"
 #include "play/field/ControlIngameNotePanel.h"
 #include "play/field/IngameLogic.h"

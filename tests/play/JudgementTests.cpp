@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/MathUtil.h"
-#include "frame/Global.h"
-#include "frame/UserConfigs.h"
+#include "engine/base/MathUtil.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/util/Global.h"
 #include "play/JudgementScript.h"
 
 using tests::Bpm;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "play/ChartBuilder.h"
 #include "play/field/ChartFormatException.h"
 #include "play/field/LaneMode.h"

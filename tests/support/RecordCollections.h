@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 #include "net/User.h"
 
 namespace tests::nodes {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 namespace tests {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/StaticState.h"
-#include "frame/FrameStaticState.h"
+#include "engine/core/Application.h"
+#include "engine/core/StaticState.h"
+#include "frame/util/FrameStaticState.h"
 #include "platform/StaticState.h"
 #include "support/TestFolders.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
-#include "engine/TestHost.h"
-#include "frame/LoomTask.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+#include "engine/core/TestHost.h"
+#include "frame/tasks/LoomTask.h"
 #include "ui/kit/widgets/AnimationController.h"
 
 using namespace engine;

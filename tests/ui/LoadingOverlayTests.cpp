@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
-#include "engine/TestHost.h"
 #include "engine/UiTestKit.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+#include "engine/core/TestHost.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/widgets/AnimationController.h"

@@ -1,4 +1,4 @@
-#include "engine/Animation.h"
+#include "engine/anim/Animation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
-#include "engine/ActiveSet.h"
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/Transform.h"
-#include "engine/UiTweens.h"
-#include "engine/World.h"
+#include "engine/anim/UiTweens.h"
+#include "engine/core/ActiveSet.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Task.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/Animator.h"
+#include "engine/anim/Animator.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ActiveSet.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/ActiveSet.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

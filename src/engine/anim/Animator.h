@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Animation.h"
+#include "engine/anim/Animation.h"
 
 namespace engine {
 

@@ -1,19 +1,19 @@
-#include "engine/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/RectTransform.h"
-#include "engine/Renderer.h"
-#include "engine/Sprite.h"
-#include "engine/TextFile.h"
-#include "engine/Texture.h"
-#include "engine/Time.h"
+#include "engine/base/TextFile.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Affine.h"
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Affine.h"
+#include "engine/render/Color.h"
+#include "engine/render/Vector.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

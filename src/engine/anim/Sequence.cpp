@@ -1,11 +1,11 @@
-#include "engine/Sequence.h"
+#include "engine/anim/Sequence.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/Logger.h"
-#include "engine/TweenCore.h"
+#include "engine/anim/TweenCore.h"
+#include "engine/core/Logger.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Tween.h"
+#include "engine/anim/Tween.h"
 
 namespace engine {
 

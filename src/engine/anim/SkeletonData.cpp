@@ -1,12 +1,12 @@
-#include "engine/SkeletonData.h"
+#include "engine/anim/SkeletonData.h"
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/Logger.h"
-#include "engine/TextFile.h"
+#include "engine/base/TextFile.h"
+#include "engine/core/Logger.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Vector.h"
+#include "engine/render/Color.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 

@@ -1,18 +1,18 @@
-#include "engine/SkeletonFigure.h"
+#include "engine/anim/SkeletonFigure.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/Content.h"
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/RectTransform.h"
-#include "engine/Renderer.h"
-#include "engine/Sprite.h"
-#include "engine/Task.h"
-#include "engine/Texture.h"
-#include "engine/Time.h"
+#include "engine/base/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Affine.h"
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/SkeletonData.h"
-#include "engine/Subscription.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/Component.h"
+#include "engine/reactive/Subscription.h"
+#include "engine/render/Affine.h"
+#include "engine/render/Color.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

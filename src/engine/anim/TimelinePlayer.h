@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Animation.h"
+#include "engine/anim/Animation.h"
 
 namespace engine {
 

@@ -1,16 +1,16 @@
-#include "engine/Tween.h"
+#include "engine/anim/Tween.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/MathUtil.h"
-#include "engine/Task.h"
-#include "engine/Time.h"
-#include "engine/TweenCore.h"
+#include "engine/anim/TweenCore.h"
+#include "engine/base/MathUtil.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/Color.h"
-#include "engine/Ease.h"
-#include "engine/Vector.h"
+#include "engine/anim/Ease.h"
+#include "engine/render/Color.h"
+#include "engine/render/Vector.h"
 
 // Tweens: values driven over time through setter callbacks.
 //

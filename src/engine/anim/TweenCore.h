@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/Ease.h"
-#include "engine/Object.h"
-#include "engine/Ref.h"
-#include "engine/Tween.h"
+#include "engine/anim/Ease.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 // The tween machinery behind the handles; included by the tween sources only.
 

@@ -1,13 +1,13 @@
-#include "engine/TweenShortcuts.h"
+#include "engine/anim/TweenShortcuts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "engine/MathUtil.h"
-#include "engine/Transform.h"
-#include "engine/TweenCore.h"
-#include "engine/Typewriter.h"
+#include "engine/anim/TweenCore.h"
+#include "engine/anim/Typewriter.h"
+#include "engine/base/MathUtil.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 

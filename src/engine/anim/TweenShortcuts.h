@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Tween.h"
-#include "engine/Vector.h"
+#include "engine/anim/Tween.h"
+#include "engine/render/Vector.h"
 
 // Ready-made tweens on engine objects. Each is bound to the object it moves: it dies with it, and
 // TweenManager::Kill(object) stops it.

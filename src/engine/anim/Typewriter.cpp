@@ -1,8 +1,8 @@
-#include "engine/Typewriter.h"
+#include "engine/anim/Typewriter.h"
 
 #include <array>
 
-#include "engine/Strings.h"
+#include "engine/base/Strings.h"
 
 namespace engine {
 

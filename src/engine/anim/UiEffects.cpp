@@ -1,14 +1,14 @@
-#include "engine/UiEffects.h"
+#include "engine/anim/UiEffects.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Texture.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {

@@ -5,10 +5,10 @@
 #include <span>
 #include <vector>
 
-#include "engine/Affine.h"
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Renderer.h"
+#include "engine/core/Component.h"
+#include "engine/render/Affine.h"
+#include "engine/render/Color.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 

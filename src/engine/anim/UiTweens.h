@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Tween.h"
-#include "engine/Vector.h"
+#include "engine/anim/Tween.h"
+#include "engine/render/Color.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 

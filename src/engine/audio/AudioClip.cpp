@@ -1,12 +1,12 @@
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 #include <filesystem>
 
-#include "engine/AudioDecode.h"
-#include "engine/AudioMixer.h"
-#include "engine/Content.h"
-#include "engine/Logger.h"
-#include "engine/TextFile.h"
+#include "engine/audio/AudioDecode.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/base/Content.h"
+#include "engine/base/TextFile.h"
+#include "engine/core/Logger.h"
 
 namespace engine {
 

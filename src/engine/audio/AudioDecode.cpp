@@ -1,4 +1,4 @@
-#include "engine/AudioDecode.h"
+#include "engine/audio/AudioDecode.h"
 
 #include <vorbis/vorbisfile.h>
 

@@ -1,6 +1,6 @@
-#include "engine/AudioListener.h"
+#include "engine/audio/AudioListener.h"
 
-#include "engine/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace engine {
 

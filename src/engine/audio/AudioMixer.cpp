@@ -1,4 +1,4 @@
-#include "engine/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 
 #include <SDL.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/AudioClip.h"
-#include "engine/Logger.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Logger.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace engine {
 

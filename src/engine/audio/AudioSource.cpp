@@ -1,12 +1,12 @@
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/AudioClip.h"
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/AudioMixer.h"
-#include "engine/Component.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

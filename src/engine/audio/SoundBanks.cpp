@@ -1,4 +1,4 @@
-#include "engine/SoundBanks.h"
+#include "engine/audio/SoundBanks.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,12 +11,12 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/Application.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioMixer.h"
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 

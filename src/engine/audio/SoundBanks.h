@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 
 namespace engine {
 

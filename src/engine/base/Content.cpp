@@ -1,4 +1,4 @@
-#include "engine/Content.h"
+#include "engine/base/Content.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,16 +8,16 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "engine/Animation.h"
-#include "engine/Application.h"
-#include "engine/AudioClip.h"
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/SkeletonData.h"
-#include "engine/Sprite.h"
-#include "engine/Templates.h"
-#include "engine/TextFile.h"
-#include "engine/Texture.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/TextFile.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

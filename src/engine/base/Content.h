@@ -9,8 +9,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 
 namespace engine {
 

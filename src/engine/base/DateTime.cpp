@@ -1,10 +1,10 @@
-#include "engine/DateTime.h"
+#include "engine/base/DateTime.h"
 
 #include <cmath>
 #include <ctime>
 
-#include "engine/Clock.h"
-#include "engine/Strings.h"
+#include "engine/base/Strings.h"
+#include "engine/core/Clock.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TimeSpan.h"
+#include "engine/base/TimeSpan.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Preferences.h"
+#include "engine/base/Preferences.h"
 
 #include <sqlite3.h>
 
@@ -10,8 +10,8 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/Application.h"
-#include "engine/Logger.h"
+#include "engine/core/Application.h"
+#include "engine/core/Logger.h"
 
 namespace engine {
 

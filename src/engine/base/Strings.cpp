@@ -1,4 +1,4 @@
-#include "engine/Strings.h"
+#include "engine/base/Strings.h"
 
 #include <unicode/ucol.h>
 #include <unicode/uchar.h>

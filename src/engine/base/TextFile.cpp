@@ -1,4 +1,4 @@
-#include "engine/TextFile.h"
+#include "engine/base/TextFile.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,8 +1,8 @@
-#include "engine/TimeSpan.h"
+#include "engine/base/TimeSpan.h"
 
 #include <cmath>
 
-#include "engine/Strings.h"
+#include "engine/base/Strings.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/World.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,8 +10,8 @@
 #include <optional>
 #include <system_error>
 
-#include "engine/Logger.h"
-#include "engine/Preferences.h"
+#include "engine/base/Preferences.h"
+#include "engine/core/Logger.h"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 
 #include <chrono>
 #include <optional>

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Subscription.h"
+#include "engine/core/Object.h"
+#include "engine/reactive/Subscription.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 #include <algorithm>
 
-#include "engine/Logger.h"
-#include "engine/RectTransform.h"
-#include "engine/World.h"
+#include "engine/core/Logger.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

@@ -8,9 +8,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 

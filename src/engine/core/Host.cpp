@@ -1,20 +1,20 @@
-#include "engine/Host.h"
+#include "engine/core/Host.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/Animator.h"
-#include "engine/Application.h"
-#include "engine/AudioMixer.h"
-#include "engine/Input.h"
-#include "engine/InputActions.h"
-#include "engine/Observable.h"
-#include "engine/Task.h"
-#include "engine/TimelinePlayer.h"
-#include "engine/Time.h"
-#include "engine/Tween.h"
-#include "engine/World.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/TimelinePlayer.h"
+#include "engine/anim/Tween.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputActions.h"
+#include "engine/reactive/Observable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 

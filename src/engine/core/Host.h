@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Subscription.h"
+#include "engine/reactive/Subscription.h"
 
 namespace engine {
 

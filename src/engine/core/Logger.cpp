@@ -1,4 +1,4 @@
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 #include <chrono>
 #include <cmath>

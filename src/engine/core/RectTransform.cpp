@@ -1,10 +1,10 @@
-#include "engine/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 #include <typeinfo>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Renderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {

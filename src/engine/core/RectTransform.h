@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/Affine.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Affine.h"
 
 namespace engine {
 

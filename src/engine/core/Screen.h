@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/Vector.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 

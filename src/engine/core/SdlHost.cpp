@@ -1,18 +1,18 @@
-#include "engine/SdlHost.h"
+#include "engine/core/SdlHost.h"
 
 #include <SDL.h>
 
 #include <csignal>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/HostInput.h"
-#include "engine/Input.h"
-#include "engine/Logger.h"
-#include "engine/Screen.h"
-#include "engine/SdlRenderer.h"
-#include "engine/Time.h"
-#include "engine/UiEffects.h"
+#include "engine/anim/UiEffects.h"
+#include "engine/core/Application.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/HostInput.h"
+#include "engine/input/Input.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/CanvasPass.h"
 #include "engine/ui/EventSystem.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Host.h"
+#include "engine/core/Host.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Logger.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

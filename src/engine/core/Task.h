@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Subscription.h"
+#include "engine/reactive/Subscription.h"
 
 // Coroutine tasks resumed by the frame loop on the main thread.
 //

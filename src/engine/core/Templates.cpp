@@ -1,9 +1,9 @@
-#include "engine/Templates.h"
+#include "engine/core/Templates.h"
 
 #include <typeinfo>
 
-#include "engine/Logger.h"
-#include "engine/World.h"
+#include "engine/core/Logger.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "engine/TestHost.h"
+#include "engine/core/TestHost.h"
 
 #include <algorithm>
 
-#include "engine/AudioMixer.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Time.h"
-#include "engine/UiEffects.h"
-#include "engine/World.h"
+#include "engine/anim/UiEffects.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPass.h"
 #include "engine/ui/Text.h"

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Host.h"
-#include "engine/Input.h"
-#include "engine/RecordingRenderer.h"
+#include "engine/core/Host.h"
+#include "engine/input/Input.h"
+#include "engine/render/RecordingRenderer.h"
 
 namespace engine {
 

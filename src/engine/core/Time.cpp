@@ -1,4 +1,4 @@
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 

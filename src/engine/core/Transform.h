@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Vector.h"
+#include "engine/core/Component.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 #include <string>
 #include <typeinfo>
 
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/Task.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Task.h"
 
 namespace engine {
 

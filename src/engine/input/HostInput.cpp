@@ -1,4 +1,4 @@
-#include "engine/HostInput.h"
+#include "engine/input/HostInput.h"
 
 namespace engine::hostinput {
 

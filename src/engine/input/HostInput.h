@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/Input.h"
-#include "engine/Vector.h"
+#include "engine/input/Input.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 

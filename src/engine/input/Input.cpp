@@ -1,11 +1,11 @@
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 
 #include <algorithm>
 #include <bitset>
 #include <vector>
 
-#include "engine/Logger.h"
-#include "engine/Time.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/InputActions.h"
+#include "engine/input/InputActions.h"
 
 #include <algorithm>
 #include <bitset>
@@ -9,11 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Input.h"
-#include "engine/Keyboard.h"
-#include "engine/Logger.h"
-#include "engine/Strings.h"
-#include "engine/Time.h"
+#include "engine/base/Strings.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/Keyboard.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Subscription.h"
-#include "engine/Vector.h"
+#include "engine/reactive/Subscription.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 

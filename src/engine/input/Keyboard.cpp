@@ -1,8 +1,8 @@
-#include "engine/Keyboard.h"
+#include "engine/input/Keyboard.h"
 
 #include <array>
 
-#include "engine/InputActions.h"
+#include "engine/input/InputActions.h"
 
 namespace engine {
 

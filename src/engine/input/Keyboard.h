@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 

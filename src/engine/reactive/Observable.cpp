@@ -1,9 +1,9 @@
-#include "engine/Observable.h"
+#include "engine/reactive/Observable.h"
 
 #include <memory>
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

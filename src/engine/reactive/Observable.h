@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Subscription.h"
+#include "engine/reactive/Subscription.h"
 
 // Single-threaded reactive streams, used on the main thread only.
 //

@@ -1,7 +1,7 @@
 #pragma once
 
 // The engine's reactive streams in one include: Observable and its operators, Subject, ReactiveProperty.
-#include "engine/Observable.h"
-#include "engine/ReactiveProperty.h"
-#include "engine/Subject.h"
-#include "engine/Subscription.h"
+#include "engine/reactive/Observable.h"
+#include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Subscription.h"

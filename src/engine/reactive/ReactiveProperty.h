@@ -5,9 +5,9 @@
 #include <memory>
 #include <utility>
 
-#include "engine/Observable.h"
-#include "engine/Subject.h"
-#include "engine/Subscription.h"
+#include "engine/reactive/Observable.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Subscription.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Observable.h"
-#include "engine/Subscription.h"
+#include "engine/reactive/Observable.h"
+#include "engine/reactive/Subscription.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Affine.h"
+#include "engine/render/Affine.h"
 
 #include <algorithm>
 

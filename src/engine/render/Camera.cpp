@@ -1,13 +1,13 @@
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/Texture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Affine.h"
-#include "engine/Color.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
+#include "engine/render/Affine.h"
+#include "engine/render/Color.h"
 
 namespace engine {
 

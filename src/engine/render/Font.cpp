@@ -1,4 +1,4 @@
-#include "engine/Font.h"
+#include "engine/render/Font.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -7,9 +7,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/Logger.h"
-#include "engine/SurfacePixels.h"
-#include "engine/Texture.h"
+#include "engine/core/Logger.h"
+#include "engine/render/SurfacePixels.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 

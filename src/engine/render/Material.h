@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Vector.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 

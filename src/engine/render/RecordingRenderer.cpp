@@ -1,4 +1,4 @@
-#include "engine/RecordingRenderer.h"
+#include "engine/render/RecordingRenderer.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 

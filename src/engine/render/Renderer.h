@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Vector.h"
+#include "engine/render/Color.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/ScreenCapture.h"
+#include "engine/render/ScreenCapture.h"
 
-#include "engine/Screen.h"
-#include "engine/SdlRenderer.h"
-#include "engine/UiEffects.h"
+#include "engine/anim/UiEffects.h"
+#include "engine/core/Screen.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/CanvasPass.h"
 
 namespace engine {

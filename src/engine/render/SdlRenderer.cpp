@@ -1,4 +1,4 @@
-#include "engine/SdlRenderer.h"
+#include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "engine/Logger.h"
-#include "engine/Texture.h"
+#include "engine/core/Logger.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

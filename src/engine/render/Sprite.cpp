@@ -1,12 +1,12 @@
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 #include <algorithm>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
-#include "engine/Logger.h"
-#include "engine/Texture.h"
+#include "engine/core/Logger.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

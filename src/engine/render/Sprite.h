@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/Vector.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 

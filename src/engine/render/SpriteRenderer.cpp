@@ -1,12 +1,12 @@
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Renderer.h"
-#include "engine/Sprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 

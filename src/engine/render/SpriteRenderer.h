@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Vector.h"
+#include "engine/core/Component.h"
+#include "engine/render/Color.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/SurfacePixels.h"
+#include "engine/render/SurfacePixels.h"
 
 #include <SDL.h>
 

@@ -1,12 +1,12 @@
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
 
-#include "engine/Logger.h"
-#include "engine/SurfacePixels.h"
+#include "engine/core/Logger.h"
+#include "engine/render/SurfacePixels.h"
 
 namespace engine {
 

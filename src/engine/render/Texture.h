@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/render/Color.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Vector.h"
+#include "engine/render/Vector.h"
 
 #include <numbers>
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Affine.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Affine.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 

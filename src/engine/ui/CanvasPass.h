@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Vector.h"
+#include "engine/render/Color.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
 
 namespace engine {

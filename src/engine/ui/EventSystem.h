@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Vector.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/render/Vector.h"
 #include "engine/ui/CanvasPass.h"
 
 namespace engine {

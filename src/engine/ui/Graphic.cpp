@@ -1,8 +1,8 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Texture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiNodes.h"

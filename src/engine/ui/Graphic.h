@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Affine.h"
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
+#include "engine/core/Component.h"
+#include "engine/render/Affine.h"
+#include "engine/render/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 

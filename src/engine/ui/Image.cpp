@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {

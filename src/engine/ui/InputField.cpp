@@ -1,8 +1,8 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Strings.h"
+#include "engine/base/Strings.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

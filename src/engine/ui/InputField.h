@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

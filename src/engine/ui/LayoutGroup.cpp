@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiNodes.h"
 

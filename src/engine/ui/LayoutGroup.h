@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Vector.h"
+#include "engine/core/Component.h"
+#include "engine/render/Vector.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {

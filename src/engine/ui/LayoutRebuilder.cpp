@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/render/Color.h"
 
 namespace engine {
 

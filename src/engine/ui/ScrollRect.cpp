@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Vector.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiEvent.h"
 

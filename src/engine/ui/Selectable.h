@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Color.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiEvent.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

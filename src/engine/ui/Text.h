@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Font.h"
+#include "engine/render/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 
 namespace engine {
 

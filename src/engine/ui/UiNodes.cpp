@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"

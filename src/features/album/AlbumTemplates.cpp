@@ -1,7 +1,7 @@
 #include "features/album/AlbumTemplates.h"
 
 #include "features/album/SceneReziAlbum.h"
-#include "frame/SceneManager.h"
+#include "frame/scenes/SceneManager.h"
 
 namespace Tonvale::Album {
 

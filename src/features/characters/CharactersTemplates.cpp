@@ -1,7 +1,7 @@
 #include "features/characters/CharactersTemplates.h"
 
 #include "features/characters/SceneCollection.h"
-#include "frame/SceneManager.h"
+#include "frame/scenes/SceneManager.h"
 
 namespace Tonvale::Characters {
 

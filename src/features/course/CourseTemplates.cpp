@@ -1,7 +1,7 @@
 #include "features/course/CourseTemplates.h"
 
 #include "features/course/SceneDarkMoon.h"
-#include "frame/SceneManager.h"
+#include "frame/scenes/SceneManager.h"
 
 namespace Tonvale::Course {
 

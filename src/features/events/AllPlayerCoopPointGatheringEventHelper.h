@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/AllPlayerCoopPointGatheringEvent.h"
+#include "models/events/AllPlayerCoopPointGatheringEvent.h"
 
 namespace Tonvale::Helper {
 

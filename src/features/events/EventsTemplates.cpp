@@ -2,7 +2,7 @@
 
 #include "features/events/PopupAllPlayerCoopPointGatheringEvent.h"
 #include "features/events/PopupTeamCompetitionEvent.h"
-#include "frame/PopupManager.h"
+#include "frame/popups/PopupManager.h"
 
 namespace Tonvale::Events {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/Global.h"
-#include "models/UserTeamCompetitionEvent.h"
+#include "frame/util/Global.h"
+#include "models/events/UserTeamCompetitionEvent.h"
 #include "net/User.h"
 
 namespace Tonvale::Helper {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "models/CompetitionTeamPointReward.h"
+#include "models/events/CompetitionTeamPointReward.h"
 
 namespace Tonvale::Helper {
 

@@ -1,7 +1,7 @@
 #include "features/gacha/GachaTemplates.h"
 
 #include "features/gacha/SceneGacha.h"
-#include "frame/SceneManager.h"
+#include "frame/scenes/SceneManager.h"
 
 namespace Tonvale::Gacha {
 

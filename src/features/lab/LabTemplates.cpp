@@ -1,7 +1,7 @@
 #include "features/lab/LabTemplates.h"
 
 #include "features/lab/SceneZuzuLab.h"
-#include "frame/SceneManager.h"
+#include "frame/scenes/SceneManager.h"
 
 namespace Tonvale::Lab {
 

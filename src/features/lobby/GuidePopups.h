@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/StandIns.h"
+#include "frame/scenes/StandIns.h"
 
 // The guide popups of the screens; their pages and texts come with the guides.
 namespace Tonvale::UI {

@@ -1,8 +1,8 @@
 #include "features/lobby/GuideTemplates.h"
 
-#include "engine/Templates.h"
+#include "engine/core/Templates.h"
 #include "features/lobby/GuidePopups.h"
-#include "frame/PopupManager.h"
+#include "frame/popups/PopupManager.h"
 
 namespace Tonvale::Lobby {
 

@@ -2,15 +2,15 @@
 
 #include "features/lobby/GuideTemplates.h"
 
-#include "engine/GameObject.h"
-#include "engine/Templates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Text.h"
 #include "features/lobby/PopupLogin2.h"
 #include "features/lobby/SceneInit.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/SceneLogin2.h"
-#include "frame/PopupManager.h"
-#include "frame/SceneManager.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/scenes/SceneManager.h"
 
 namespace Tonvale::Lobby {
 

@@ -1,12 +1,12 @@
 #include "features/lobby/SceneInit.h"
 
 #include "features/lobby/SceneLogin2.h"
-#include "frame/FontManager.h"
-#include "frame/L.h"
-#include "frame/LoomTask.h"
-#include "frame/SceneManager.h"
-#include "frame/UserConfigs.h"
-#include "frame/Util.h"
+#include "frame/localisation/FontManager.h"
+#include "frame/localisation/L.h"
+#include "frame/scenes/SceneManager.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/tasks/LoomTask.h"
+#include "frame/util/Util.h"
 
 namespace Tonvale::UI {
 

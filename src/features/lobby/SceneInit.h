@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Task.h"
-#include "frame/Scene.h"
+#include "engine/core/Task.h"
+#include "frame/scenes/Scene.h"
 
 namespace Tonvale::UI {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/Scene.h"
+#include "frame/scenes/Scene.h"
 
 namespace Tonvale::UI {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Ref.h"
-#include "frame/Scene.h"
+#include "engine/core/Ref.h"
+#include "frame/scenes/Scene.h"
 
 namespace engine {
 class Text;

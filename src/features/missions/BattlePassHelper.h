@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/BattlePass.h"
+#include "models/missions/BattlePass.h"
 
 namespace Tonvale::Helper {
 

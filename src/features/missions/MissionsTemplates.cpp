@@ -3,8 +3,8 @@
 #include "features/missions/PopupBattlePass.h"
 #include "features/missions/PopupPerformerLevel.h"
 #include "features/missions/SceneAchievement.h"
-#include "frame/PopupManager.h"
-#include "frame/SceneManager.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/scenes/SceneManager.h"
 
 namespace Tonvale::Missions {
 

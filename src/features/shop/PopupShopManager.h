@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "features/shop/ShopTabType.h"
-#include "frame/StandIns.h"
+#include "frame/scenes/StandIns.h"
 
 namespace Tonvale::UI {
 

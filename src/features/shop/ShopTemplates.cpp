@@ -2,7 +2,7 @@
 
 #include "features/shop/PopupBuyVeziraDovova.h"
 #include "features/shop/PopupShopManager.h"
-#include "frame/PopupManager.h"
+#include "frame/popups/PopupManager.h"
 
 namespace Tonvale::Shop {
 

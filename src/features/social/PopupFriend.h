@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "features/social/FriendTabType.h"
-#include "frame/StandIns.h"
+#include "frame/scenes/StandIns.h"
 
 namespace Tonvale::UI {
 

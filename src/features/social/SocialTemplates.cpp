@@ -1,7 +1,7 @@
 #include "features/social/SocialTemplates.h"
 
 #include "features/social/PopupFriend.h"
-#include "frame/PopupManager.h"
+#include "frame/popups/PopupManager.h"
 
 namespace Tonvale::Social {
 

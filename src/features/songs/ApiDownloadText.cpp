@@ -1,8 +1,8 @@
 #include "features/songs/ApiDownloadText.h"
 
-#include "engine/Format.h"
+#include "engine/base/Format.h"
 #include "net/ServerHosts.h"
-#include "platform/UrlEncoding.h"
+#include "platform/net/UrlEncoding.h"
 
 namespace Tonvale::Api {
 

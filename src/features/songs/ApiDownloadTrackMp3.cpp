@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <utility>
 
-#include "engine/AudioClip.h"
-#include "engine/Format.h"
-#include "frame/CacheHelper.h"
-#include "frame/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Format.h"
+#include "frame/data/CacheHelper.h"
+#include "frame/util/Log.h"
 #include "net/ServerHosts.h"
 #include "net/WebResponse.h"
 #include "platform/Files.h"
-#include "platform/UrlEncoding.h"
+#include "platform/net/UrlEncoding.h"
 
 namespace Tonvale::Api {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 #include "net/WebRequest.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "features/songs/SongsTemplates.h"
 
 #include "features/songs/ScenePlayList.h"
-#include "frame/SceneManager.h"
+#include "frame/scenes/SceneManager.h"
 
 namespace Tonvale::Songs {
 

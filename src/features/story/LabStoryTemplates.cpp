@@ -1,9 +1,9 @@
 #include "features/story/LabStoryTemplates.h"
 
-#include "engine/Templates.h"
+#include "engine/core/Templates.h"
 #include "features/story/PopupLabStory.h"
 #include "features/story/PopupStory2.h"
-#include "frame/PopupManager.h"
+#include "frame/popups/PopupManager.h"
 
 namespace Tonvale::Story {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/StandIns.h"
+#include "frame/scenes/StandIns.h"
 
 namespace Tonvale::UI {
 

@@ -2,7 +2,7 @@
 
 #include "features/story/LabStoryTemplates.h"
 #include "features/story/SceneZoveChapterSelect.h"
-#include "frame/SceneManager.h"
+#include "frame/scenes/SceneManager.h"
 
 namespace Tonvale::Story {
 

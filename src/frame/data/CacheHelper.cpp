@@ -1,6 +1,6 @@
-#include "frame/CacheHelper.h"
+#include "frame/data/CacheHelper.h"
 
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 #include "platform/Files.h"
 
 namespace Tonvale::Helper {

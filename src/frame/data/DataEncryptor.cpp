@@ -1,10 +1,10 @@
-#include "frame/DataEncryptor.h"
+#include "frame/data/DataEncryptor.h"
 
 #include <stdexcept>
 
-#include "platform/Aes.h"
 #include "platform/Base64.h"
-#include "platform/RsaPublicKey.h"
+#include "platform/crypto/Aes.h"
+#include "platform/crypto/RsaPublicKey.h"
 
 namespace Tonvale::Helper {
 

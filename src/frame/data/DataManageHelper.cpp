@@ -1,23 +1,23 @@
-#include "frame/DataManageHelper.h"
+#include "frame/data/DataManageHelper.h"
 
 #include <vector>
 
-#include "engine/Logger.h"
-#include "frame/CacheHelper.h"
-#include "frame/Global.h"
-#include "frame/Hash.h"
-#include "frame/LocalCipherKey.h"
-#include "frame/UserConfigs.h"
-#include "frame/Util.h"
-#include "models/Map.h"
-#include "models/Pack.h"
-#include "models/Track.h"
-#include "models/UserTokenData.h"
+#include "engine/core/Logger.h"
+#include "frame/data/CacheHelper.h"
+#include "frame/data/Hash.h"
+#include "frame/data/LocalCipherKey.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/util/Global.h"
+#include "frame/util/Util.h"
+#include "models/account/UserTokenData.h"
+#include "models/catalogue/Map.h"
+#include "models/catalogue/Pack.h"
+#include "models/catalogue/Track.h"
 #include "net/User.h"
-#include "platform/Aes.h"
 #include "platform/Base64.h"
 #include "platform/Bytes.h"
 #include "platform/Files.h"
+#include "platform/crypto/Aes.h"
 
 
 namespace Tonvale::Helper {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 #include "platform/Bytes.h"
 
 namespace Tonvale::Helper {

@@ -1,6 +1,6 @@
-#include "frame/Hash.h"
+#include "frame/data/Hash.h"
 
-#include "platform/Digest.h"
+#include "platform/crypto/Digest.h"
 
 namespace Tonvale {
 

@@ -1,12 +1,12 @@
-#include "frame/PlayPoolingHelper.h"
+#include "frame/data/PlayPoolingHelper.h"
 
 #include <utility>
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "features/songs/ApiDownloadTrackMp3.h"
-#include "frame/Global.h"
-#include "frame/Log.h"
-#include "frame/SceneManager.h"
+#include "frame/scenes/SceneManager.h"
+#include "frame/util/Global.h"
+#include "frame/util/Log.h"
 #include "net/User.h"
 
 namespace Tonvale {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 
 namespace engine {
 class AudioClip;

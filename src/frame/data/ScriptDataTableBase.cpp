@@ -1,9 +1,9 @@
-#include "frame/ScriptDataTableBase.h"
+#include "frame/data/ScriptDataTableBase.h"
 
 #include <charconv>
 
-#include "engine/Strings.h"
-#include "frame/Log.h"
+#include "engine/base/Strings.h"
+#include "frame/util/Log.h"
 #include "platform/CsvTable.h"
 
 namespace Tonvale::detail {

@@ -12,12 +12,12 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Content.h"
-#include "engine/Ref.h"
-#include "engine/Task.h"
-#include "frame/CSVReader.h"
-#include "frame/L.h"
+#include "engine/base/Content.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "frame/localisation/CSVReader.h"
+#include "frame/localisation/L.h"
 
 namespace Tonvale {
 

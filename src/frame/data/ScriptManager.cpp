@@ -1,4 +1,4 @@
-#include "frame/ScriptManager.h"
+#include "frame/data/ScriptManager.h"
 
 #include <utility>
 

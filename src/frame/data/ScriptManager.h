@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Ref.h"
-#include "frame/ScriptDataTableBase.h"
+#include "engine/core/Ref.h"
+#include "frame/data/ScriptDataTableBase.h"
 
 namespace Tonvale {
 

@@ -1,4 +1,4 @@
-#include "frame/GamePlayInputEscape.h"
+#include "frame/input/GamePlayInputEscape.h"
 
 #include <algorithm>
 #include <stdexcept>

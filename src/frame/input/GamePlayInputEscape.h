@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/InputActions.h"
-#include "frame/InputActionWrapper.h"
-#include "engine/Subscription.h"
+#include "engine/input/InputActions.h"
+#include "engine/reactive/Subscription.h"
+#include "frame/input/InputActionWrapper.h"
 
 namespace VodiVoza {
 

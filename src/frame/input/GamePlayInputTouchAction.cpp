@@ -1,4 +1,4 @@
-#include "frame/GamePlayInputTouchAction.h"
+#include "frame/input/GamePlayInputTouchAction.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "frame/InputActionWrapper.h"
+#include "frame/input/InputActionWrapper.h"
 
 #include <stdexcept>
 

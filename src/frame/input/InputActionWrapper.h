@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/InputActions.h"
+#include "engine/input/InputActions.h"
 
 namespace VodiVoza {
 

@@ -1,11 +1,11 @@
-#include "frame/CSVReader.h"
+#include "frame/localisation/CSVReader.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 
-#include "engine/Strings.h"
-#include "frame/Log.h"
+#include "engine/base/Strings.h"
+#include "frame/util/Log.h"
 #include "platform/Regex.h"
 #include "platform/Utf8.h"
 

@@ -1,10 +1,10 @@
-#include "frame/FontManager.h"
+#include "frame/localisation/FontManager.h"
 
 #include <utility>
 
-#include "engine/Font.h"
-#include "frame/L.h"
-#include "frame/LoomTask.h"
+#include "engine/render/Font.h"
+#include "frame/localisation/L.h"
+#include "frame/tasks/LoomTask.h"
 
 namespace Tonvale {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 
 namespace engine {
 class Font;

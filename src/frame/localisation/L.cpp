@@ -1,10 +1,10 @@
-#include "frame/L.h"
+#include "frame/localisation/L.h"
 
 #include <set>
 
-#include "engine/Ref.h"
-#include "frame/Log.h"
-#include "frame/ScriptManager.h"
+#include "engine/core/Ref.h"
+#include "frame/data/ScriptManager.h"
+#include "frame/util/Log.h"
 
 namespace Tonvale {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Format.h"
-#include "engine/Task.h"
+#include "engine/base/Format.h"
+#include "engine/core/Task.h"
 
 namespace Tonvale {
 

@@ -1,15 +1,15 @@
-#include "frame/LocalizationHelper.h"
+#include "frame/localisation/LocalizationHelper.h"
 
 #include <optional>
 #include <utility>
 
-#include "engine/Strings.h"
+#include "engine/base/Strings.h"
 #include "features/songs/ApiDownloadText.h"
+#include "frame/data/ScriptDataTableBase.h"
+#include "frame/localisation/L.h"
+#include "frame/util/Log.h"
+#include "models/catalogue/LocalizationEntry.h"
 #include "net/WebResponse.h"
-#include "frame/L.h"
-#include "frame/Log.h"
-#include "frame/ScriptDataTableBase.h"
-#include "models/LocalizationEntry.h"
 #include "platform/Regex.h"
 
 namespace Tonvale {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 
 namespace Tonvale::Models {
 class LocalizationEntry;

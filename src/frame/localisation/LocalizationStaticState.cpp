@@ -1,11 +1,11 @@
-#include "frame/LocalizationStaticState.h"
+#include "frame/localisation/LocalizationStaticState.h"
 
+#include "frame/data/PlayPoolingHelper.h"
+#include "frame/data/ScriptManager.h"
+#include "frame/localisation/FontManager.h"
+#include "frame/localisation/L.h"
+#include "frame/localisation/LocalizationHelper.h"
 #include "net/ServerHosts.h"
-#include "frame/FontManager.h"
-#include "frame/L.h"
-#include "frame/LocalizationHelper.h"
-#include "frame/PlayPoolingHelper.h"
-#include "frame/ScriptManager.h"
 
 namespace Tonvale {
 

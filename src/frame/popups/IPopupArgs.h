@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 
 namespace VodiVoza {
 

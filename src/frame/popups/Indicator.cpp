@@ -1,9 +1,9 @@
-#include "frame/Indicator.h"
+#include "frame/popups/Indicator.h"
 
 #include <memory>
 #include <utility>
 
-#include "frame/LoomTask.h"
+#include "frame/tasks/LoomTask.h"
 
 namespace Tonvale::UI {
 

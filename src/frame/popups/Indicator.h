@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Task.h"
-#include "frame/IndicatorFlags.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "frame/popups/IndicatorFlags.h"
 
 namespace Tonvale::UI {
 

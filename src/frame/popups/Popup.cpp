@@ -1,10 +1,10 @@
-#include "frame/Popup.h"
+#include "frame/popups/Popup.h"
 
 #include <utility>
 
-#include "engine/Time.h"
-#include "frame/Indicator.h"
-#include "frame/PopupManager.h"
+#include "engine/core/Time.h"
+#include "frame/popups/Indicator.h"
+#include "frame/popups/PopupManager.h"
 
 namespace Tonvale::UI {
 

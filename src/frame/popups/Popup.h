@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/DateTime.h"
-#include "frame/IndicatorFlags.h"
-#include "frame/MultiPurposeItemKey.h"
+#include "engine/base/DateTime.h"
+#include "engine/core/Component.h"
+#include "frame/popups/IndicatorFlags.h"
+#include "frame/util/MultiPurposeItemKey.h"
 
 namespace Tonvale::UI {
 

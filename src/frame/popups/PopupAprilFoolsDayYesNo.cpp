@@ -1,6 +1,6 @@
-#include "frame/PopupAprilFoolsDayYesNo.h"
+#include "frame/popups/PopupAprilFoolsDayYesNo.h"
 
-#include "frame/SceneManager.h"
+#include "frame/scenes/SceneManager.h"
 
 namespace Tonvale::UI {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/PopupYesNo.h"
+#include "frame/popups/PopupYesNo.h"
 
 namespace Tonvale::UI {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/Task.h"
-#include "frame/PopupReceiver.h"
+#include "engine/core/Task.h"
+#include "frame/popups/PopupReceiver.h"
 
 namespace Tonvale::UI {
 

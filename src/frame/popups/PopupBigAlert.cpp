@@ -1,10 +1,10 @@
-#include "frame/PopupBigAlert.h"
+#include "frame/popups/PopupBigAlert.h"
 
-#include "engine/Observable.h"
-#include "frame/L.h"
-#include "frame/SceneManager.h"
+#include "engine/reactive/Observable.h"
+#include "frame/localisation/L.h"
+#include "frame/scenes/SceneManager.h"
+#include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
-#include "ui/kit/widgets/CRichText.h"
 
 namespace Tonvale::UI {
 

@@ -1,11 +1,11 @@
-#include "frame/PopupBrambulNotice.h"
+#include "frame/popups/PopupBrambulNotice.h"
 
-#include "engine/Ease.h"
-#include "engine/RectTransform.h"
-#include "engine/Sequence.h"
-#include "engine/Tween.h"
-#include "engine/TweenShortcuts.h"
-#include "frame/SceneManager.h"
+#include "engine/anim/Ease.h"
+#include "engine/anim/Sequence.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/TweenShortcuts.h"
+#include "engine/core/RectTransform.h"
+#include "frame/scenes/SceneManager.h"
 
 namespace Tonvale::UI {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Ref.h"
-#include "frame/PopupYesNo.h"
+#include "engine/core/Ref.h"
+#include "frame/popups/PopupYesNo.h"
 
 namespace engine {
 class RectTransform;

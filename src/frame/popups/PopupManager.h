@@ -9,18 +9,18 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Task.h"
-#include "engine/Templates.h"
-#include "frame/IPopupArgs.h"
-#include "frame/IndicatorFlags.h"
-#include "frame/LoomTask.h"
-#include "frame/Popup.h"
-#include "frame/PopupAsyncOperation.h"
-#include "frame/PopupReceiver.h"
-#include "frame/PopupRoot.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "engine/core/Templates.h"
+#include "frame/popups/IPopupArgs.h"
+#include "frame/popups/IndicatorFlags.h"
+#include "frame/popups/Popup.h"
+#include "frame/popups/PopupAsyncOperation.h"
+#include "frame/popups/PopupReceiver.h"
+#include "frame/popups/PopupRoot.h"
+#include "frame/tasks/LoomTask.h"
 
 namespace Tonvale::UI {
 

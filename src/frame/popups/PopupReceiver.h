@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace Tonvale::UI {
 

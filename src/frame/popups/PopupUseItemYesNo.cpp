@@ -1,10 +1,10 @@
-#include "frame/PopupUseItemYesNo.h"
+#include "frame/popups/PopupUseItemYesNo.h"
 
 #include <string>
 
-#include "frame/Global.h"
+#include "frame/util/Global.h"
 #include "net/User.h"
-#include "ui/kit/widgets/CRichText.h"
+#include "ui/kit/text/CRichText.h"
 
 namespace Tonvale::UI {
 

@@ -1,9 +1,9 @@
-#include "frame/PopupYesNo.h"
+#include "frame/popups/PopupYesNo.h"
 
-#include "engine/Observable.h"
-#include "frame/SceneManager.h"
+#include "engine/reactive/Observable.h"
+#include "frame/scenes/SceneManager.h"
+#include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
-#include "ui/kit/widgets/CRichText.h"
 
 namespace Tonvale::UI {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Ref.h"
-#include "frame/IPopupArgs.h"
-#include "frame/Popup.h"
+#include "engine/core/Ref.h"
+#include "frame/popups/IPopupArgs.h"
+#include "frame/popups/Popup.h"
 
 namespace Tonvale::UI {
 

@@ -1,7 +1,7 @@
-#include "frame/ToastTopMessageManager.h"
+#include "frame/popups/ToastTopMessageManager.h"
 
-#include "frame/Log.h"
-#include "models/ToastTopMessageInfo.h"
+#include "frame/util/Log.h"
+#include "models/notices/ToastTopMessageInfo.h"
 
 namespace Tonvale::UI {
 

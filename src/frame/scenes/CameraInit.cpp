@@ -1,7 +1,7 @@
-#include "frame/CameraInit.h"
+#include "frame/scenes/CameraInit.h"
 
-#include "engine/AudioListener.h"
-#include "engine/GameObject.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
 
 namespace VodiVoza::UI {
 

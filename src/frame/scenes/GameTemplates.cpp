@@ -1,15 +1,15 @@
-#include "frame/GameTemplates.h"
+#include "frame/scenes/GameTemplates.h"
 
 #include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Templates.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "features/album/AlbumTemplates.h"
 #include "features/characters/CharactersTemplates.h"
@@ -23,13 +23,13 @@
 #include "features/social/SocialTemplates.h"
 #include "features/songs/SongsTemplates.h"
 #include "features/story/StoryTemplates.h"
-#include "frame/CameraInit.h"
-#include "frame/FontManager.h"
-#include "frame/Indicator.h"
-#include "frame/PopupManager.h"
-#include "frame/PopupTemplates.h"
-#include "frame/SceneManager.h"
-#include "frame/ScriptManager.h"
+#include "frame/data/ScriptManager.h"
+#include "frame/localisation/FontManager.h"
+#include "frame/popups/Indicator.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/popups/PopupTemplates.h"
+#include "frame/scenes/CameraInit.h"
+#include "frame/scenes/SceneManager.h"
 #include "play/field/ControlIngameBackground.h"
 
 namespace Tonvale {

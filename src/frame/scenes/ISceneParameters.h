@@ -6,7 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "frame/InvalidCastException.h"
+#include "frame/util/InvalidCastException.h"
 
 namespace VodiVoza::UI {
 

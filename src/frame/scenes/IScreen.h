@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/IndicatorFlags.h"
+#include "frame/popups/IndicatorFlags.h"
 
 namespace VodiVoza::UI {
 

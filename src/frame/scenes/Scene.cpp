@@ -1,7 +1,7 @@
-#include "frame/Scene.h"
+#include "frame/scenes/Scene.h"
 
-#include "engine/Time.h"
-#include "frame/Indicator.h"
+#include "engine/core/Time.h"
+#include "frame/popups/Indicator.h"
 
 namespace VodiVoza::UI {
 

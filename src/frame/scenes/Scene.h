@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/DateTime.h"
-#include "frame/IScreen.h"
-#include "frame/IndicatorFlags.h"
-#include "frame/MultiPurposeItemKey.h"
+#include "engine/base/DateTime.h"
+#include "engine/core/Component.h"
+#include "frame/popups/IndicatorFlags.h"
+#include "frame/scenes/IScreen.h"
+#include "frame/util/MultiPurposeItemKey.h"
 
 namespace VodiVoza::UI {
 

@@ -9,19 +9,19 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Observable.h"
-#include "engine/ReactiveProperty.h"
-#include "engine/Ref.h"
-#include "engine/Task.h"
-#include "engine/Templates.h"
-#include "frame/GamePlayInputEscape.h"
-#include "frame/IndicatorFlags.h"
-#include "frame/LoomTask.h"
-#include "frame/SceneLoadingType.h"
-#include "frame/Scene.h"
-#include "frame/SceneParameters.h"
-#include "frame/SceneRoot.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "engine/core/Templates.h"
+#include "engine/reactive/Observable.h"
+#include "engine/reactive/ReactiveProperty.h"
+#include "frame/input/GamePlayInputEscape.h"
+#include "frame/popups/IndicatorFlags.h"
+#include "frame/scenes/Scene.h"
+#include "frame/scenes/SceneLoadingType.h"
+#include "frame/scenes/SceneParameters.h"
+#include "frame/scenes/SceneRoot.h"
+#include "frame/tasks/LoomTask.h"
 #include "play/field/ControlIngameBackground.h"
 
 namespace engine {

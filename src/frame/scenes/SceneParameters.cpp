@@ -1,6 +1,6 @@
-#include "frame/SceneParameters.h"
+#include "frame/scenes/SceneParameters.h"
 
-#include "frame/DuplicateKeyException.h"
+#include "frame/util/DuplicateKeyException.h"
 
 namespace VodiVoza::UI {
 

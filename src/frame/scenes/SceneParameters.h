@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "frame/ISceneParameters.h"
+#include "frame/scenes/ISceneParameters.h"
 
 namespace VodiVoza::UI {
 

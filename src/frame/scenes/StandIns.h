@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Task.h"
-#include "frame/IPopupArgs.h"
-#include "frame/Popup.h"
-#include "frame/Scene.h"
+#include "engine/core/Task.h"
+#include "frame/popups/IPopupArgs.h"
+#include "frame/popups/Popup.h"
+#include "frame/scenes/Scene.h"
 
 namespace Tonvale::UI {
 

@@ -1,6 +1,6 @@
-#include "frame/TemplateNames.h"
+#include "frame/scenes/TemplateNames.h"
 
-#include "engine/Strings.h"
+#include "engine/base/Strings.h"
 
 namespace Tonvale {
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Observable.h"
-#include "engine/Preferences.h"
-#include "engine/Subject.h"
-#include "engine/Subscription.h"
+#include "engine/base/Preferences.h"
+#include "engine/reactive/Observable.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Subscription.h"
 
 namespace Tonvale::UserConfig {
 

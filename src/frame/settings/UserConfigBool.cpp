@@ -1,4 +1,4 @@
-#include "frame/UserConfigBool.h"
+#include "frame/settings/UserConfigBool.h"
 
 namespace Tonvale::UserConfig {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/UserConfig.h"
+#include "frame/settings/UserConfig.h"
 
 namespace Tonvale::UserConfig {
 

@@ -1,4 +1,4 @@
-#include "frame/UserConfigFloat.h"
+#include "frame/settings/UserConfigFloat.h"
 
 namespace Tonvale::UserConfig {
 

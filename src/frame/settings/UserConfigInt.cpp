@@ -1,4 +1,4 @@
-#include "frame/UserConfigInt.h"
+#include "frame/settings/UserConfigInt.h"
 
 namespace Tonvale::UserConfig {
 

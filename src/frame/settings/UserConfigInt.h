@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/UserConfig.h"
+#include "frame/settings/UserConfig.h"
 
 namespace Tonvale::UserConfig {
 

@@ -1,4 +1,4 @@
-#include "frame/UserConfigIntRepeat.h"
+#include "frame/settings/UserConfigIntRepeat.h"
 
 #include <stdexcept>
 

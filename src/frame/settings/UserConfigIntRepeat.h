@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/UserConfigInt.h"
+#include "frame/settings/UserConfigInt.h"
 
 namespace Tonvale::UserConfig {
 

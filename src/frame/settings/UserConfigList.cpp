@@ -1,4 +1,4 @@
-#include "frame/UserConfigList.h"
+#include "frame/settings/UserConfigList.h"
 
 namespace Tonvale::UserConfig {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/UserConfig.h"
+#include "frame/settings/UserConfig.h"
 
 namespace Tonvale::UserConfig {
 

@@ -1,4 +1,4 @@
-#include "frame/UserConfigString.h"
+#include "frame/settings/UserConfigString.h"
 
 namespace Tonvale::UserConfig {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "frame/UserConfig.h"
+#include "frame/settings/UserConfig.h"
 
 namespace Tonvale::UserConfig {
 

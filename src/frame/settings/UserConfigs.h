@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/UserConfigBool.h"
-#include "frame/UserConfigFloat.h"
-#include "frame/UserConfigInt.h"
-#include "frame/UserConfigIntRepeat.h"
-#include "frame/UserConfigList.h"
-#include "frame/UserConfigString.h"
+#include "frame/settings/UserConfigBool.h"
+#include "frame/settings/UserConfigFloat.h"
+#include "frame/settings/UserConfigInt.h"
+#include "frame/settings/UserConfigIntRepeat.h"
+#include "frame/settings/UserConfigList.h"
+#include "frame/settings/UserConfigString.h"
 
 namespace Tonvale {
 

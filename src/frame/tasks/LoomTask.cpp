@@ -1,13 +1,13 @@
-#include "frame/LoomTask.h"
+#include "frame/tasks/LoomTask.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "frame/MonoBase.h"
-#include "frame/MultiTask.h"
-#include "frame/TaskFailure.h"
+#include "engine/core/GameObject.h"
+#include "frame/tasks/MultiTask.h"
+#include "frame/tasks/TaskFailure.h"
+#include "frame/util/MonoBase.h"
 
 namespace VodiVoza {
 

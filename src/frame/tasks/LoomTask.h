@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 
 namespace VodiVoza {
 

@@ -1,11 +1,11 @@
-#include "frame/MultiTask.h"
+#include "frame/tasks/MultiTask.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "frame/MonoBase.h"
-#include "frame/TaskFailure.h"
+#include "engine/core/GameObject.h"
+#include "frame/tasks/TaskFailure.h"
+#include "frame/util/MonoBase.h"
 
 namespace VodiVoza {
 

@@ -1,8 +1,8 @@
-#include "frame/TaskFailure.h"
+#include "frame/tasks/TaskFailure.h"
 
 #include <exception>
 
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 
 namespace VodiVoza {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "frame/BuildType.h"
+#include "frame/util/BuildType.h"
 
 namespace Tonvale {
 

@@ -1,14 +1,14 @@
-#include "frame/ClientActionHelper.h"
+#include "frame/util/ClientActionHelper.h"
 
-#include "engine/Application.h"
-#include "frame/ClientAction.h"
-#include "frame/LoomTask.h"
-#include "frame/PopupAlert.h"
-#include "frame/PopupManager.h"
-#include "frame/PopupYesNo.h"
-#include "frame/SceneManager.h"
-#include "frame/StorePage.h"
+#include "engine/core/Application.h"
 #include "features/lobby/SceneLogin2.h"
+#include "frame/popups/PopupAlert.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/popups/PopupYesNo.h"
+#include "frame/scenes/SceneManager.h"
+#include "frame/tasks/LoomTask.h"
+#include "frame/util/ClientAction.h"
+#include "frame/util/StorePage.h"
 #include "net/LoginHelper.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 
 // What the client does when the server tells it to stop: restart at the login scene, or send the
 // player to the store for an update. Each starts from a clean slate: every task of the frame task

@@ -1,4 +1,4 @@
-#include "frame/Global.h"
+#include "frame/util/Global.h"
 
 #include <algorithm>
 #include <array>

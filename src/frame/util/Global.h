@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/DateTime.h"
-#include "engine/Observable.h"
-#include "engine/ReactiveProperty.h"
+#include "engine/base/DateTime.h"
+#include "engine/reactive/Observable.h"
+#include "engine/reactive/ReactiveProperty.h"
+#include "engine/render/Color.h"
 
 namespace Tonvale {
 

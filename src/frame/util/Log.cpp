@@ -1,6 +1,6 @@
-#include "frame/Log.h"
+#include "frame/util/Log.h"
 
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 
 namespace Tonvale {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/Format.h"
+#include "engine/base/Format.h"
 
 namespace Tonvale {
 

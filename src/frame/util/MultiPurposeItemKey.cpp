@@ -1,4 +1,4 @@
-#include "frame/MultiPurposeItemKey.h"
+#include "frame/util/MultiPurposeItemKey.h"
 
 #include <algorithm>
 

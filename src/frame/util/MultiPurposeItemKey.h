@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/DateTime.h"
+#include "engine/base/DateTime.h"
 
 namespace VodiVoza::UI {
 

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/DateTime.h"
-#include "engine/Task.h"
-#include "engine/TimeSpan.h"
-#include "engine/Vector.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/core/Task.h"
+#include "engine/render/Color.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 class LayoutGroup;

@@ -1,58 +1,58 @@
-#include "models/UserQueries.h"
+#include "models/account/RecordQueries.h"
 
 #include <algorithm>
 
-#include "engine/Clock.h"
-#include "engine/Format.h"
-#include "frame/Global.h"
-#include "frame/L.h"
-#include "frame/Log.h"
-#include "models/Item.h"
-#include "models/Map.h"
-#include "models/Pack.h"
-#include "models/Product.h"
-#include "models/Track.h"
-#include "models/TrackList.h"
-#include "models/UserItem.h"
-#include "models/UserMembershipRecord.h"
-#include "models/UserProduct.h"
+#include "engine/base/Format.h"
+#include "engine/core/Clock.h"
+#include "frame/localisation/L.h"
+#include "frame/util/Global.h"
+#include "frame/util/Log.h"
+#include "models/catalogue/Map.h"
+#include "models/catalogue/Pack.h"
+#include "models/catalogue/Track.h"
+#include "models/catalogue/TrackList.h"
+#include "models/items/Item.h"
+#include "models/items/UserItem.h"
+#include "models/shop/Product.h"
+#include "models/shop/UserMembershipRecord.h"
+#include "models/shop/UserProduct.h"
 #include "net/User.h"
 
 namespace Tonvale::Models {
 
 
-std::shared_ptr<User> UserQueries::CurrentUser() { return Global::User(); }
+std::shared_ptr<User> RecordQueries::CurrentUser() { return Global::User(); }
 
-std::string UserQueries::Localized(const std::string& key) { return L::Get(key); }
+std::string RecordQueries::Localized(const std::string& key) { return L::Get(key); }
 
-int64_t UserQueries::GetItemIDFromKey(std::string_view itemKey) {
+int64_t RecordQueries::GetItemIDFromKey(std::string_view itemKey) {
     const std::shared_ptr<User> user = CurrentUser();
     return user ? user->GetItemIDFromKey(itemKey) : -1;
 }
 
-bool UserQueries::GetItemUnlocked(int64_t itemID) {
+bool RecordQueries::GetItemUnlocked(int64_t itemID) {
     const std::shared_ptr<User> user = CurrentUser();
     return user && user->GetItemUnlocked(itemID);
 }
 
-bool UserQueries::GetItemUnlocked(std::string_view itemKey) { return GetItemUnlocked(GetItemIDFromKey(itemKey)); }
+bool RecordQueries::GetItemUnlocked(std::string_view itemKey) { return GetItemUnlocked(GetItemIDFromKey(itemKey)); }
 
-bool UserQueries::GetTrackUnlock(int64_t trackID) {
+bool RecordQueries::GetTrackUnlock(int64_t trackID) {
     const std::shared_ptr<User> user = CurrentUser();
     return user && user->GetTrackUnlock(trackID);
 }
 
-bool UserQueries::GetMapUnlock(int64_t mapID) {
+bool RecordQueries::GetMapUnlock(int64_t mapID) {
     const std::shared_ptr<User> user = CurrentUser();
     return user && user->GetMapUnlock(mapID);
 }
 
-bool UserQueries::GetPackUnlock(int64_t packID) {
+bool RecordQueries::GetPackUnlock(int64_t packID) {
     const std::shared_ptr<User> user = CurrentUser();
     return user && user->GetPackUnlock(packID);
 }
 
-bool UserQueries::IsMembershipBenefitFromMembershipType(MembershipType type) {
+bool RecordQueries::IsMembershipBenefitFromMembershipType(MembershipType type) {
     const std::shared_ptr<User> user = CurrentUser();
     if (!user || user->IsGuest || !user->UserMembershipRecords) return false;
     if (type != MembershipType::VOVIRE && type != MembershipType::BASIC) return false;
@@ -64,7 +64,7 @@ bool UserQueries::IsMembershipBenefitFromMembershipType(MembershipType type) {
                        });
 }
 
-bool UserQueries::IsProductPurchased(const Product& product) {
+bool RecordQueries::IsProductPurchased(const Product& product) {
     if (product.Category() == ProductCategory::STAR_FRAGMENT) return false;
     if (product.State() == ProductState::RELEASED_CONSUMABLE) return false;
     if (product.State() == ProductState::RELEASED_LIMITED_TIME) {
@@ -78,13 +78,13 @@ bool UserQueries::IsProductPurchased(const Product& product) {
     return IsRequirdItemUnlock(product);
 }
 
-bool UserQueries::IsRequirdItemUnlock(const Product& product) {
+bool RecordQueries::IsRequirdItemUnlock(const Product& product) {
     const auto& required = product.RequiredItems();
     if (required.empty()) return false;
     return std::all_of(required.begin(), required.end(), [](const RewardItem& item) { return GetItemUnlocked(item.Key()); });
 }
 
-int64_t UserQueries::GetUserProductPurchaseCount(const Product& product) {
+int64_t RecordQueries::GetUserProductPurchaseCount(const Product& product) {
     const std::shared_ptr<User> user = CurrentUser();
     const UserProduct* bought =
         user ? FirstOf(user->UserProducts, [&](const UserProduct& p) { return p.ProductID() == product.ProductID(); }) : nullptr;
@@ -92,12 +92,12 @@ int64_t UserQueries::GetUserProductPurchaseCount(const Product& product) {
     return product.RefreshPeriod() == "permanent" ? bought->BuyCount() : bought->PeriodicBuyCount();
 }
 
-const Product* UserQueries::FindProduct(std::string_view productKey) {
+const Product* RecordQueries::FindProduct(std::string_view productKey) {
     const std::shared_ptr<User> user = CurrentUser();
     return user ? FirstOf(user->Products, [&](const Product& p) { return p.ProductKey() == productKey; }) : nullptr;
 }
 
-int32_t UserQueries::GetMapLockType(const TrackList& trackList, int32_t mode) {
+int32_t RecordQueries::GetMapLockType(const TrackList& trackList, int32_t mode) {
     const std::shared_ptr<User> user = CurrentUser();
     if (!user || user->Permission == 1) return 0;
     const Track& track = trackList.Track();

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "models/MembershipType.h"
+#include "models/shop/MembershipType.h"
 
 namespace Tonvale {
 class User;
@@ -20,7 +20,7 @@ class TrackList;
 // The questions that records ask of the current user and of the localisation tables, in one place:
 // forwards to the signed-in User's queries, and the shop's and song list's rules that records share.
 // Without a current user every question answers no (false, 0, none).
-class UserQueries {
+class RecordQueries {
 public:
     static std::shared_ptr<Tonvale::User> CurrentUser();
 

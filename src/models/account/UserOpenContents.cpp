@@ -1,6 +1,6 @@
-#include "models/UserOpenContents.h"
+#include "models/account/UserOpenContents.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserProfile.h"
+#include "models/account/UserProfile.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "models/UserProfileBase.h"
+#include "models/account/UserProfileBase.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserProfileBase.h"
+#include "models/account/UserProfileBase.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

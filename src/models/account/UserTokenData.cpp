@@ -1,4 +1,4 @@
-#include "models/UserTokenData.h"
+#include "models/account/UserTokenData.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
-#include "models/Album.h"
+#include "models/album/Album.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

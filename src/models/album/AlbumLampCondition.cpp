@@ -1,6 +1,6 @@
-#include "models/AlbumLampCondition.h"
+#include "models/album/AlbumLampCondition.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

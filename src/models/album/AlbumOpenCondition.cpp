@@ -1,6 +1,6 @@
-#include "models/AlbumOpenCondition.h"
+#include "models/album/AlbumOpenCondition.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/AlbumPlayConstraint.h"
+#include "models/album/AlbumPlayConstraint.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/ReziAlbumChallengeReward.h"
+#include "models/album/ReziAlbumChallengeReward.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "models/RewardItem.h"
+#include "models/items/RewardItem.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/ReziAlbumStageData.h"
+#include "models/album/ReziAlbumStageData.h"
 
-#include "models/BodyJsonWriter.h"
+#include "models/json/BodyJsonWriter.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserAlbum.h"
+#include "models/album/UserAlbum.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

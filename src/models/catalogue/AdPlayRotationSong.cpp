@@ -1,7 +1,7 @@
-#include "models/AdPlayRotationSong.h"
+#include "models/catalogue/AdPlayRotationSong.h"
 
-#include "engine/Clock.h"
-#include "models/JsonReader.h"
+#include "engine/core/Clock.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

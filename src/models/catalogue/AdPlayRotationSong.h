@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/DateTime.h"
+#include "engine/base/DateTime.h"
 
 namespace Tonvale::Models {
 

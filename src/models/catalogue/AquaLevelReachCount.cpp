@@ -1,8 +1,8 @@
-#include "models/AquaLevelReachCount.h"
+#include "models/catalogue/AquaLevelReachCount.h"
 
 #include <string>
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

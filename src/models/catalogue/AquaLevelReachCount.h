@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "models/AlbumFingerMode.h"
+#include "models/album/AlbumFingerMode.h"
 
 namespace Tonvale::Models {
 

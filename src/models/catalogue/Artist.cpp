@@ -1,6 +1,6 @@
-#include "models/Artist.h"
+#include "models/catalogue/Artist.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

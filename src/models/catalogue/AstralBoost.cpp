@@ -1,6 +1,6 @@
-#include "models/AstralBoost.h"
+#include "models/catalogue/AstralBoost.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/ChallengeRecord.h"
+#include "models/catalogue/ChallengeRecord.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

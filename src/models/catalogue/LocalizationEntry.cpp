@@ -1,6 +1,6 @@
-#include "models/LocalizationEntry.h"
+#include "models/catalogue/LocalizationEntry.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "models/LocalizationEntryType.h"
+#include "models/catalogue/LocalizationEntryType.h"
 
 namespace Tonvale::Models {
 

@@ -1,9 +1,9 @@
-#include "models/Map.h"
+#include "models/catalogue/Map.h"
 
-#include "engine/Format.h"
-#include "models/DarkMoon.h"
-#include "models/JsonReader.h"
-#include "models/UserQueries.h"
+#include "engine/base/Format.h"
+#include "models/account/RecordQueries.h"
+#include "models/course/DarkMoon.h"
+#include "models/json/JsonReader.h"
 #include "net/User.h"
 
 namespace Tonvale::Models {
@@ -24,8 +24,8 @@ Map::Map(const JsonReader& node) {
 bool Map::IsRelease() const {
     if (!isDarkMoonChart) return state == StateType::RELEASED || state == StateType::RELEASED_ADDITIONAL_BUY;
     if (state == StateType::UNRELEASED || state == StateType::DELETED) return false;
-    if (UserQueries::GetMapUnlock(mapID)) return true;
-    const std::shared_ptr<User> user = UserQueries::CurrentUser();
+    if (RecordQueries::GetMapUnlock(mapID)) return true;
+    const std::shared_ptr<User> user = RecordQueries::CurrentUser();
     if (!user) return false;
     const auto isSpecial = [this](const std::shared_ptr<DarkMoon>& darkMoon) { return darkMoon && darkMoon->SpecialMapID == mapID; };
     return isSpecial(user->DarkMoonMulti) || isSpecial(user->DarkMoonThumb);

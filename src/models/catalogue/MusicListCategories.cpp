@@ -1,8 +1,8 @@
-#include "models/MusicListCategories.h"
+#include "models/catalogue/MusicListCategories.h"
 
 #include <string_view>
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,7 +1,7 @@
-#include "models/Pack.h"
+#include "models/catalogue/Pack.h"
 
-#include "models/JsonReader.h"
-#include "models/UserQueries.h"
+#include "models/account/RecordQueries.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 
@@ -20,7 +20,7 @@ Pack::Pack(const JsonReader& node) {
 }
 
 std::string Pack::Title() const {
-    return PackCategory == PackCategory::SUBSCRIPTION ? UserQueries::Localized("word.membershippack") : packTitle;
+    return PackCategory == PackCategory::SUBSCRIPTION ? RecordQueries::Localized("word.membershippack") : packTitle;
 }
 
 }  // namespace Tonvale::Models

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/DateTime.h"
-#include "models/PackCategory.h"
+#include "engine/base/DateTime.h"
+#include "models/catalogue/PackCategory.h"
 
 namespace Tonvale::Models {
 

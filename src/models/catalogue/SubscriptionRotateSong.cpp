@@ -1,6 +1,6 @@
-#include "models/SubscriptionRotateSong.h"
+#include "models/catalogue/SubscriptionRotateSong.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

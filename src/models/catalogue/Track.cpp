@@ -1,8 +1,8 @@
-#include "models/Track.h"
+#include "models/catalogue/Track.h"
 
 #include <algorithm>
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "models/Artist.h"
-#include "models/StateType.h"
+#include "models/catalogue/Artist.h"
+#include "models/catalogue/StateType.h"
 
 namespace Tonvale::Models {
 

@@ -1,11 +1,11 @@
-#include "models/TrackList.h"
+#include "models/catalogue/TrackList.h"
 
 #include <utility>
 
-#include "frame/Log.h"
-#include "models/Item.h"
-#include "models/Map.h"
-#include "models/UserQueries.h"
+#include "frame/util/Log.h"
+#include "models/account/RecordQueries.h"
+#include "models/catalogue/Map.h"
+#include "models/items/Item.h"
 #include "net/User.h"
 
 namespace Tonvale::Models {
@@ -25,8 +25,8 @@ ChallengeRecord BestRecord(const Collection<ChallengeRecord>& records, int64_t t
 TrackList::TrackList(Models::Track track) : track(std::move(track)) { Refresh(); }
 
 void TrackList::Refresh() {
-    const std::shared_ptr<User> user = UserQueries::CurrentUser();
-    TrackUnLocked = UserQueries::GetTrackUnlock(track.TrackID);
+    const std::shared_ptr<User> user = RecordQueries::CurrentUser();
+    TrackUnLocked = RecordQueries::GetTrackUnlock(track.TrackID);
     if (user && user->Permission == 1) TrackUnLocked = true;
     Records.clear();
     LunaticRecords.clear();
@@ -42,12 +42,12 @@ void TrackList::Refresh() {
             Difficulties.push_back(-1);
             continue;
         }
-        if (item->IsHidden && !UserQueries::GetItemUnlocked(item->ItemID)) {
+        if (item->IsHidden && !RecordQueries::GetItemUnlocked(item->ItemID)) {
             Log::Warning("맵 아이탬에 대한 히든 처리가 아직 되어있지 않습니다");
         }
         IsReleased.push_back(map->IsRelease());
         Difficulties.push_back(map->Difficulty());
-        IsMapUnlocked.push_back(UserQueries::GetMapLockType(*this, mode) == 0);
+        IsMapUnlocked.push_back(RecordQueries::GetMapLockType(*this, mode) == 0);
         Records.push_back(BestRecord(user->BestMapRecords, track.TrackID, mode));
         LunaticRecords.push_back(BestRecord(user->BestLunaticMapRecords, track.TrackID, mode));
     }

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "models/ChallengeRecord.h"
-#include "models/Track.h"
+#include "models/catalogue/ChallengeRecord.h"
+#include "models/catalogue/Track.h"
 
 namespace engine {
 class Texture;

@@ -1,6 +1,6 @@
-#include "models/TrackMaxLevel.h"
+#include "models/catalogue/TrackMaxLevel.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UnlockedChart.h"
+#include "models/catalogue/UnlockedChart.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserSuperBonusTrack.h"
+#include "models/catalogue/UserSuperBonusTrack.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

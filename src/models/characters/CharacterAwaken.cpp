@@ -1,6 +1,6 @@
-#include "models/CharacterAwaken.h"
+#include "models/characters/CharacterAwaken.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

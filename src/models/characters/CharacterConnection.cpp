@@ -1,6 +1,6 @@
-#include "models/CharacterConnection.h"
+#include "models/characters/CharacterConnection.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/CharacterCostSystem.h"
+#include "models/characters/CharacterCostSystem.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

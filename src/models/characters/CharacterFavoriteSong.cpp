@@ -1,6 +1,6 @@
-#include "models/CharacterFavoriteSong.h"
+#include "models/characters/CharacterFavoriteSong.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/CharacterLevelSystem.h"
+#include "models/characters/CharacterLevelSystem.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

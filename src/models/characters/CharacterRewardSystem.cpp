@@ -1,6 +1,6 @@
-#include "models/CharacterRewardSystem.h"
+#include "models/characters/CharacterRewardSystem.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/CharacterStory.h"
+#include "models/characters/CharacterStory.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

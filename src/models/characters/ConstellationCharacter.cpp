@@ -1,6 +1,6 @@
-#include "models/ConstellationCharacter.h"
+#include "models/characters/ConstellationCharacter.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

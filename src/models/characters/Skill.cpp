@@ -1,8 +1,8 @@
-#include "models/Skill.h"
+#include "models/characters/Skill.h"
 
-#include "engine/Format.h"
-#include "frame/L.h"
-#include "models/JsonReader.h"
+#include "engine/base/Format.h"
+#include "frame/localisation/L.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

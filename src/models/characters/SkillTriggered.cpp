@@ -1,7 +1,7 @@
-#include "models/SkillTriggered.h"
+#include "models/characters/SkillTriggered.h"
 
-#include "models/BodyJsonWriter.h"
-#include "models/JsonReader.h"
+#include "models/json/BodyJsonWriter.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

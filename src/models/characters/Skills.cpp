@@ -1,8 +1,8 @@
-#include "models/Skills.h"
+#include "models/characters/Skills.h"
 
-#include "frame/Log.h"
-#include "models/BodyJsonWriter.h"
-#include "models/JsonReader.h"
+#include "frame/util/Log.h"
+#include "models/json/BodyJsonWriter.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

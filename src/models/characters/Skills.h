@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "models/SkillTriggered.h"
+#include "models/characters/SkillTriggered.h"
 
 namespace Tonvale::Models {
 

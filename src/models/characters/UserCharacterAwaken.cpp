@@ -1,6 +1,6 @@
-#include "models/UserCharacterAwaken.h"
+#include "models/characters/UserCharacterAwaken.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserConstellationCharacter.h"
+#include "models/characters/UserConstellationCharacter.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/DarkAreaRecord.h"
+#include "models/course/DarkAreaRecord.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/DarkAreaSeason.h"
+#include "models/course/DarkAreaSeason.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

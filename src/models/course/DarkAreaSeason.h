@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/DateTime.h"
+#include "engine/base/DateTime.h"
 
 namespace Tonvale::Models {
 

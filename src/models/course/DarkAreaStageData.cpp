@@ -1,6 +1,6 @@
-#include "models/DarkAreaStageData.h"
+#include "models/course/DarkAreaStageData.h"
 
-#include "models/BodyJsonWriter.h"
+#include "models/json/BodyJsonWriter.h"
 
 namespace Tonvale::Models {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "models/StageEntry.h"
+#include "models/play/StageEntry.h"
 
 namespace Tonvale::Models {
 

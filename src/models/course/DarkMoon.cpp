@@ -1,6 +1,6 @@
-#include "models/DarkMoon.h"
+#include "models/course/DarkMoon.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

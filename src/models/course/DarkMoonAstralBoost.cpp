@@ -1,6 +1,6 @@
-#include "models/DarkMoonAstralBoost.h"
+#include "models/course/DarkMoonAstralBoost.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserDarkMoon.h"
+#include "models/course/UserDarkMoon.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

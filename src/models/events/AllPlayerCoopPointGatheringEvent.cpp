@@ -1,9 +1,9 @@
-#include "models/AllPlayerCoopPointGatheringEvent.h"
+#include "models/events/AllPlayerCoopPointGatheringEvent.h"
 
-#include "engine/Clock.h"
-#include "engine/Format.h"
-#include "frame/L.h"
-#include "models/JsonReader.h"
+#include "engine/base/Format.h"
+#include "engine/core/Clock.h"
+#include "frame/localisation/L.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

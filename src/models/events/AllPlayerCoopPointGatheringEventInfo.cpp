@@ -1,6 +1,6 @@
-#include "models/AllPlayerCoopPointGatheringEventInfo.h"
+#include "models/events/AllPlayerCoopPointGatheringEventInfo.h"
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 
 namespace Tonvale::Models {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/DateTime.h"
-#include "models/RewardItem.h"
+#include "engine/base/DateTime.h"
+#include "models/items/RewardItem.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/CompetitionTeam.h"
+#include "models/events/CompetitionTeam.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

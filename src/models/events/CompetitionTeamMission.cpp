@@ -1,6 +1,6 @@
-#include "models/CompetitionTeamMission.h"
+#include "models/events/CompetitionTeamMission.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

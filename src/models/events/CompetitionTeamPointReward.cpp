@@ -1,6 +1,6 @@
-#include "models/CompetitionTeamPointReward.h"
+#include "models/events/CompetitionTeamPointReward.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/CompetitionTeamRankingInfo.h"
+#include "models/events/CompetitionTeamRankingInfo.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

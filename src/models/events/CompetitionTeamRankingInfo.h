@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "models/RankingTeamCompetitionEvent.h"
+#include "models/events/RankingTeamCompetitionEvent.h"
 
 namespace Tonvale::Models {
 

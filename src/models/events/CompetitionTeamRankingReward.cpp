@@ -1,6 +1,6 @@
-#include "models/CompetitionTeamRankingReward.h"
+#include "models/events/CompetitionTeamRankingReward.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

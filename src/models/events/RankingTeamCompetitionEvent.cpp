@@ -1,6 +1,6 @@
-#include "models/RankingTeamCompetitionEvent.h"
+#include "models/events/RankingTeamCompetitionEvent.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

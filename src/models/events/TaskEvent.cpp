@@ -1,6 +1,6 @@
-#include "models/TaskEvent.h"
+#include "models/events/TaskEvent.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

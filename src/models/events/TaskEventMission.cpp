@@ -1,6 +1,6 @@
-#include "models/TaskEventMission.h"
+#include "models/events/TaskEventMission.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/TaskEventRenewedMissionCycle.h"
+#include "models/events/TaskEventRenewedMissionCycle.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/TaskEventReward.h"
+#include "models/events/TaskEventReward.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

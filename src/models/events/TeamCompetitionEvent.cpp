@@ -1,6 +1,6 @@
-#include "models/TeamCompetitionEvent.h"
+#include "models/events/TeamCompetitionEvent.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/DateTime.h"
-#include "models/UserCompetitionTeamMission.h"
-#include "models/UserCompetitionTeamPointReward.h"
+#include "engine/base/DateTime.h"
+#include "models/events/UserCompetitionTeamMission.h"
+#include "models/events/UserCompetitionTeamPointReward.h"
 
 namespace Tonvale::Models {
 

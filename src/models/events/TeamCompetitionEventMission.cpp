@@ -1,7 +1,7 @@
-#include "models/TeamCompetitionEventMission.h"
+#include "models/events/TeamCompetitionEventMission.h"
 
-#include "models/JsonReader.h"
-#include "models/MissionTitle.h"
+#include "models/json/JsonReader.h"
+#include "models/missions/MissionTitle.h"
 
 namespace Tonvale::Models {
 

@@ -1,7 +1,7 @@
-#include "models/TeamCompetitionEventRankingInfo.h"
+#include "models/events/TeamCompetitionEventRankingInfo.h"
 
-#include "engine/Clock.h"
-#include "models/JsonReader.h"
+#include "engine/core/Clock.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

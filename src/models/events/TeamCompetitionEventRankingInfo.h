@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/DateTime.h"
-#include "models/CompetitionTeamRankingInfo.h"
+#include "engine/base/DateTime.h"
+#include "models/events/CompetitionTeamRankingInfo.h"
 
 namespace Tonvale::Models {
 

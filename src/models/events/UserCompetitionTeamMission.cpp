@@ -1,6 +1,6 @@
-#include "models/UserCompetitionTeamMission.h"
+#include "models/events/UserCompetitionTeamMission.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

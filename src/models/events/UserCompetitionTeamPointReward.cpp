@@ -1,6 +1,6 @@
-#include "models/UserCompetitionTeamPointReward.h"
+#include "models/events/UserCompetitionTeamPointReward.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

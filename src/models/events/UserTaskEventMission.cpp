@@ -1,6 +1,6 @@
-#include "models/UserTaskEventMission.h"
+#include "models/events/UserTaskEventMission.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

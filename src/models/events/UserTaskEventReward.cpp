@@ -1,6 +1,6 @@
-#include "models/UserTaskEventReward.h"
+#include "models/events/UserTaskEventReward.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

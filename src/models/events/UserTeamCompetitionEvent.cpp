@@ -1,6 +1,6 @@
-#include "models/UserTeamCompetitionEvent.h"
+#include "models/events/UserTeamCompetitionEvent.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserTeamCompetitionEventMission.h"
+#include "models/events/UserTeamCompetitionEventMission.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "models/RewardState.h"
+#include "models/items/RewardState.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/Gacha.h"
+#include "models/gacha/Gacha.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

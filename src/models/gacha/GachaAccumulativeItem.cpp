@@ -1,6 +1,6 @@
-#include "models/GachaAccumulativeItem.h"
+#include "models/gacha/GachaAccumulativeItem.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

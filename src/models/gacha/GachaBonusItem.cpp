@@ -1,6 +1,6 @@
-#include "models/GachaBonusItem.h"
+#include "models/gacha/GachaBonusItem.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

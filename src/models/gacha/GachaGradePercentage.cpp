@@ -1,6 +1,6 @@
-#include "models/GachaGradePercentage.h"
+#include "models/gacha/GachaGradePercentage.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

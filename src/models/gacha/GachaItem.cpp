@@ -1,6 +1,6 @@
-#include "models/GachaItem.h"
+#include "models/gacha/GachaItem.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

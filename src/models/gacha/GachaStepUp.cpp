@@ -1,6 +1,6 @@
-#include "models/GachaStepUp.h"
+#include "models/gacha/GachaStepUp.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/RandomBoxPercentage.h"
+#include "models/gacha/RandomBoxPercentage.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserGacha.h"
+#include "models/gacha/UserGacha.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

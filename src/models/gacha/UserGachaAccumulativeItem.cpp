@@ -1,6 +1,6 @@
-#include "models/UserGachaAccumulativeItem.h"
+#include "models/gacha/UserGachaAccumulativeItem.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

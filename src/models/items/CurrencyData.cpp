@@ -1,6 +1,6 @@
-#include "models/CurrencyData.h"
+#include "models/items/CurrencyData.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,8 +1,8 @@
-#include "models/Item.h"
+#include "models/items/Item.h"
 
-#include "engine/Format.h"
-#include "models/JsonReader.h"
-#include "models/UserQueries.h"
+#include "engine/base/Format.h"
+#include "models/account/RecordQueries.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 
@@ -19,7 +19,7 @@ Item::Item(const JsonReader& node) {
     IsNameHiddenInTitle = node.Bool("isNameHiddenInTitle", false);
 }
 
-std::string Item::Name() const { return UserQueries::Localized(engine::Format("item.name.{0}", Key)); }
-std::string Item::Description() const { return UserQueries::Localized(engine::Format("item.description.{0}", Key)); }
+std::string Item::Name() const { return RecordQueries::Localized(engine::Format("item.name.{0}", Key)); }
+std::string Item::Description() const { return RecordQueries::Localized(engine::Format("item.description.{0}", Key)); }
 
 }  // namespace Tonvale::Models

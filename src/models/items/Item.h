@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "models/ItemCategoryType.h"
-#include "models/ItemState.h"
-#include "models/ProvideType.h"
+#include "models/items/ItemCategoryType.h"
+#include "models/items/ItemState.h"
+#include "models/items/ProvideType.h"
 
 namespace Tonvale::Models {
 

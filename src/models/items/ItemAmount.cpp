@@ -1,6 +1,6 @@
-#include "models/ItemAmount.h"
+#include "models/items/ItemAmount.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

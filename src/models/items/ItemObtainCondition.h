@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/DateTime.h"
-#include "models/ItemObtainConditionState.h"
+#include "engine/base/DateTime.h"
+#include "models/items/ItemObtainConditionState.h"
 
 namespace Tonvale::Models {
 

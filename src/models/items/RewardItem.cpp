@@ -1,8 +1,8 @@
-#include "models/RewardItem.h"
+#include "models/items/RewardItem.h"
 
 #include <utility>
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

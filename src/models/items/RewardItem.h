@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "models/ItemAmount.h"
-#include "models/RewardCategory.h"
+#include "models/items/ItemAmount.h"
+#include "models/items/RewardCategory.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/RewardPack.h"
+#include "models/items/RewardPack.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

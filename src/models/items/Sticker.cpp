@@ -1,6 +1,6 @@
-#include "models/Sticker.h"
+#include "models/items/Sticker.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UpdatedItem.h"
+#include "models/items/UpdatedItem.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "models/ItemAmount.h"
+#include "models/items/ItemAmount.h"
 
 namespace Tonvale::Models {
 

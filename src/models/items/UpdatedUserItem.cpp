@@ -1,6 +1,6 @@
-#include "models/UpdatedUserItem.h"
+#include "models/items/UpdatedUserItem.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

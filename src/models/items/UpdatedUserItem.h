@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/ItemAmount.h"
-#include "models/UserItem.h"
+#include "models/items/ItemAmount.h"
+#include "models/items/UserItem.h"
 
 namespace Tonvale::Models {
 

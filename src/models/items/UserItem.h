@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/DateTime.h"
-#include "models/UserItemState.h"
+#include "engine/base/DateTime.h"
+#include "models/items/UserItemState.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserPlaySkin.h"
+#include "models/items/UserPlaySkin.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "models/PlaySkinInfo.h"
+#include "models/items/PlaySkinInfo.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserStickerInfo.h"
+#include "models/items/UserStickerInfo.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/VeziraDovova.h"
+#include "models/items/VeziraDovova.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

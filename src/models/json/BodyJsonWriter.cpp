@@ -1,13 +1,13 @@
-#include "models/BodyJsonWriter.h"
+#include "models/json/BodyJsonWriter.h"
 
 #include <cmath>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Format.h"
-#include "engine/Strings.h"
-#include "frame/Log.h"
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
+#include "frame/util/Log.h"
 
 namespace Tonvale::Models {
 

@@ -1,4 +1,4 @@
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Format.h"
-#include "engine/MathUtil.h"
+#include "engine/base/Format.h"
+#include "engine/base/MathUtil.h"
 
 namespace Tonvale::Models {
 

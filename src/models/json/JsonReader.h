@@ -10,7 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/DateTime.h"
+#include "engine/base/DateTime.h"
 
 namespace Tonvale::Models {
 

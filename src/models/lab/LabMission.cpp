@@ -1,7 +1,7 @@
-#include "models/LabMission.h"
+#include "models/lab/LabMission.h"
 
-#include "frame/Util.h"
-#include "models/JsonReader.h"
+#include "frame/util/Util.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

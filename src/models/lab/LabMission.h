@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "models/LabMissionStoryCategory.h"
+#include "models/lab/LabMissionStoryCategory.h"
 
 namespace Tonvale::Models {
 

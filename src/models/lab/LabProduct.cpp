@@ -1,6 +1,6 @@
-#include "models/LabProduct.h"
+#include "models/lab/LabProduct.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserLabMission.h"
+#include "models/lab/UserLabMission.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

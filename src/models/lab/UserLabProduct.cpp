@@ -1,6 +1,6 @@
-#include "models/UserLabProduct.h"
+#include "models/lab/UserLabProduct.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 #include <vector>
-#include "models/RewardItem.h"
+#include "models/items/RewardItem.h"
 
 namespace Tonvale::Models {
 

@@ -1,7 +1,7 @@
-#include "models/BattlePassMission.h"
+#include "models/missions/BattlePassMission.h"
 
-#include "models/JsonReader.h"
-#include "models/MissionTitle.h"
+#include "models/json/JsonReader.h"
+#include "models/missions/MissionTitle.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/BattlePassRewardItem.h"
+#include "models/missions/BattlePassRewardItem.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "models/MissionType.h"
+#include "models/missions/MissionType.h"
 
 namespace Tonvale::Models {
 

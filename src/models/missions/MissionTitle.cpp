@@ -1,6 +1,6 @@
-#include "models/MissionTitle.h"
+#include "models/missions/MissionTitle.h"
 
-#include "engine/Format.h"
+#include "engine/base/Format.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/PerformerHurdleMission.h"
+#include "models/missions/PerformerHurdleMission.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/PerformerLevel.h"
+#include "models/missions/PerformerLevel.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserBattlePassMission.h"
+#include "models/missions/UserBattlePassMission.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "models/BattlePassUserMissionState.h"
+#include "models/missions/BattlePassUserMissionState.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserBattlePassRewardItem.h"
+#include "models/missions/UserBattlePassRewardItem.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserMission.h"
+#include "models/missions/UserMission.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

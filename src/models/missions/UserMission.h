@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "models/MissionType.h"
-#include "models/RewardState.h"
+#include "models/items/RewardState.h"
+#include "models/missions/MissionType.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserPerformerHurdleMission.h"
+#include "models/missions/UserPerformerHurdleMission.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "models/PerformerHurdleMissionState.h"
+#include "models/missions/PerformerHurdleMissionState.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserPerformerLevelReward.h"
+#include "models/missions/UserPerformerLevelReward.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

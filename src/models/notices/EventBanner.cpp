@@ -1,6 +1,6 @@
-#include "models/EventBanner.h"
+#include "models/notices/EventBanner.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/NewPackReleaseNotice.h"
+#include "models/notices/NewPackReleaseNotice.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/Notice.h"
+#include "models/notices/Notice.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "models/ToastTopMessageType.h"
+#include "models/notices/ToastTopMessageType.h"
 
 namespace Tonvale::Models {
 

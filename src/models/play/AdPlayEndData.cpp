@@ -1,11 +1,11 @@
-#include "models/AdPlayEndData.h"
+#include "models/play/AdPlayEndData.h"
 
 #include <limits>
 #include <string_view>
 
-#include "frame/Log.h"
-#include "models/BodyJsonWriter.h"
-#include "models/PlayResultValues.h"
+#include "frame/util/Log.h"
+#include "models/json/BodyJsonWriter.h"
+#include "models/play/PlayResultValues.h"
 
 namespace Tonvale::Models {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "features/events/EventType.h"
-#include "models/PlayType.h"
+#include "models/play/PlayType.h"
 #include "play/field/GameMode.h"
 #include "play/field/IngameEndState.h"
 #include "play/field/RestrictionMode.h"

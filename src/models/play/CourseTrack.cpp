@@ -1,17 +1,17 @@
-#include "models/CourseTrack.h"
+#include "models/play/CourseTrack.h"
 
 #include <string>
 
-#include "models/JsonReader.h"
-#include "models/Map.h"
-#include "models/Track.h"
-#include "models/UserQueries.h"
+#include "models/account/RecordQueries.h"
+#include "models/catalogue/Map.h"
+#include "models/catalogue/Track.h"
+#include "models/json/JsonReader.h"
 #include "net/User.h"
 
 namespace Tonvale::Models {
 
 CourseTrack::CourseTrack(int64_t mapID) {
-    const std::shared_ptr<User> user = UserQueries::CurrentUser();
+    const std::shared_ptr<User> user = RecordQueries::CurrentUser();
     const Map* map = user ? FirstOf(user->Maps, [&](const Map& m) { return m.MapID() == mapID; }) : nullptr;
     if (map == nullptr) JsonReader::Fail("MapPk", "chart " + std::to_string(mapID) + " is not in the user's charts");
     MapID = map->MapID();

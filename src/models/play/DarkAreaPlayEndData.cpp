@@ -1,6 +1,6 @@
-#include "models/DarkAreaPlayEndData.h"
+#include "models/play/DarkAreaPlayEndData.h"
 
-#include "models/BodyJsonWriter.h"
+#include "models/json/BodyJsonWriter.h"
 
 namespace Tonvale::Models {
 

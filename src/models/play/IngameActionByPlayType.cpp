@@ -1,6 +1,6 @@
-#include "models/IngameActionByPlayType.h"
+#include "models/play/IngameActionByPlayType.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

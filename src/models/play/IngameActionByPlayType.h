@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "models/IngameActionDecorationState.h"
-#include "models/PlayType.h"
+#include "models/play/IngameActionDecorationState.h"
+#include "models/play/PlayType.h"
 
 namespace Tonvale::Models {
 

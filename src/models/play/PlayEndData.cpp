@@ -1,7 +1,7 @@
-#include "models/PlayEndData.h"
+#include "models/play/PlayEndData.h"
 
-#include "models/BodyJsonWriter.h"
-#include "models/PlayResultValues.h"
+#include "models/json/BodyJsonWriter.h"
+#include "models/play/PlayResultValues.h"
 
 namespace Tonvale::Models {
 

@@ -1,11 +1,11 @@
-#include "models/PlayResultValues.h"
+#include "models/play/PlayResultValues.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/MathUtil.h"
-#include "frame/Global.h"
-#include "frame/Util.h"
+#include "engine/base/MathUtil.h"
+#include "frame/util/Global.h"
+#include "frame/util/Util.h"
 
 namespace Tonvale::Models {
 

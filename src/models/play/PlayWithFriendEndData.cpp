@@ -1,6 +1,6 @@
-#include "models/PlayWithFriendEndData.h"
+#include "models/play/PlayWithFriendEndData.h"
 
-#include "models/BodyJsonWriter.h"
+#include "models/json/BodyJsonWriter.h"
 
 namespace Tonvale::Models {
 

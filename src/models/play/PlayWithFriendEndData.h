@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "models/StageEntry.h"
+#include "models/play/StageEntry.h"
 #include "play/field/GameMode.h"
 
 namespace Tonvale::Models {

@@ -1,6 +1,6 @@
-#include "models/ReziAlbumPlayEndData.h"
+#include "models/play/ReziAlbumPlayEndData.h"
 
-#include "models/BodyJsonWriter.h"
+#include "models/json/BodyJsonWriter.h"
 
 namespace Tonvale::Models {
 

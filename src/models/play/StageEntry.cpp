@@ -1,9 +1,9 @@
-#include "models/StageEntry.h"
+#include "models/play/StageEntry.h"
 
-#include "frame/Global.h"
-#include "models/BodyJsonWriter.h"
-#include "models/CourseTrack.h"
-#include "models/PlayResultValues.h"
+#include "frame/util/Global.h"
+#include "models/json/BodyJsonWriter.h"
+#include "models/play/CourseTrack.h"
+#include "models/play/PlayResultValues.h"
 #include "play/field/IngameLogic.h"
 
 namespace Tonvale::Models {

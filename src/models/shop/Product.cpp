@@ -1,14 +1,14 @@
-#include "models/Product.h"
+#include "models/shop/Product.h"
 
 #include <algorithm>
 
-#include "engine/Format.h"
-#include "engine/MathUtil.h"
-#include "frame/CONSTANTS.h"
-#include "models/JsonReader.h"
-#include "models/MembershipType.h"
-#include "models/RandomProductPercentage.h"
-#include "models/UserQueries.h"
+#include "engine/base/Format.h"
+#include "engine/base/MathUtil.h"
+#include "frame/util/CONSTANTS.h"
+#include "models/account/RecordQueries.h"
+#include "models/json/JsonReader.h"
+#include "models/shop/MembershipType.h"
+#include "models/shop/RandomProductPercentage.h"
 #include "net/User.h"
 
 namespace Tonvale::Models {
@@ -67,10 +67,10 @@ void Product::DeriveFromContents() {
     }
 }
 
-std::string Product::ProductName() const { return UserQueries::Localized(engine::Format("product.name.{0}", productKey)); }
+std::string Product::ProductName() const { return RecordQueries::Localized(engine::Format("product.name.{0}", productKey)); }
 
 std::string Product::ProductDescription() const {
-    return UserQueries::Localized(engine::Format("product.description.{0}", productKey));
+    return RecordQueries::Localized(engine::Format("product.description.{0}", productKey));
 }
 
 bool Product::IsReleased() const {
@@ -86,13 +86,13 @@ int32_t Product::DiscountRatio() const {
 
 int64_t Product::GetFinalPrice() const {
     const bool membershipSale = category == ProductCategory::MUSIC_PACK || category == ProductCategory::SINGLE_TRACK;
-    if (!membershipSale || !UserQueries::IsMembershipBenefitFromMembershipType(MembershipType::VOVIRE)) return discountedPrice;
+    if (!membershipSale || !RecordQueries::IsMembershipBenefitFromMembershipType(MembershipType::VOVIRE)) return discountedPrice;
     const float sale = CONSTANTS::VovireSale * static_cast<float>(originalPrice);
     return discountedPrice - engine::MathUtil::TruncateToInt64(sale);
 }
 
 bool Product::IsRandomProduct() const {
-    const std::shared_ptr<User> user = UserQueries::CurrentUser();
+    const std::shared_ptr<User> user = RecordQueries::CurrentUser();
     if (!user || !user->RandomProductPercentages) return false;
     const auto& entries = *user->RandomProductPercentages;
     return std::any_of(entries.begin(), entries.end(),
@@ -100,9 +100,9 @@ bool Product::IsRandomProduct() const {
 }
 
 bool Product::IsPurchased() const {
-    if (refreshPeriod.empty()) return UserQueries::IsProductPurchased(*this);
-    if (UserQueries::IsRequirdItemUnlock(*this)) return true;
-    return UserQueries::GetUserProductPurchaseCount(*this) >= limitCount;
+    if (refreshPeriod.empty()) return RecordQueries::IsProductPurchased(*this);
+    if (RecordQueries::IsRequirdItemUnlock(*this)) return true;
+    return RecordQueries::GetUserProductPurchaseCount(*this) >= limitCount;
 }
 
 }  // namespace Tonvale::Models

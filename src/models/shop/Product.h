@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "models/ProductCategory.h"
-#include "models/ProductState.h"
-#include "models/RewardItem.h"
+#include "models/items/RewardItem.h"
+#include "models/shop/ProductCategory.h"
+#include "models/shop/ProductState.h"
 
 namespace Tonvale::Models {
 

@@ -1,12 +1,12 @@
-#include "models/ProductBundle.h"
+#include "models/shop/ProductBundle.h"
 
 #include <cmath>
 
-#include "engine/Format.h"
-#include "engine/MathUtil.h"
-#include "models/JsonReader.h"
-#include "models/Product.h"
-#include "models/UserQueries.h"
+#include "engine/base/Format.h"
+#include "engine/base/MathUtil.h"
+#include "models/account/RecordQueries.h"
+#include "models/json/JsonReader.h"
+#include "models/shop/Product.h"
 
 namespace Tonvale::Models {
 
@@ -21,11 +21,11 @@ ProductBundle::ProductBundle(const JsonReader& node) {
     CashBundleStoreKeys = node.TextList("cashBundleStoreKeys");
 }
 
-std::string ProductBundle::ProductName() const { return UserQueries::Localized(engine::Format("product.name.{0}", Key)); }
+std::string ProductBundle::ProductName() const { return RecordQueries::Localized(engine::Format("product.name.{0}", Key)); }
 
 bool ProductBundle::IsPurchased() const {
     for (const std::string& key : ProductKeys) {
-        const Product* product = UserQueries::FindProduct(key);
+        const Product* product = RecordQueries::FindProduct(key);
         if (product == nullptr) return false;
         if (!product->RequiredItems().empty() && !product->IsPurchased()) return false;
     }
@@ -35,7 +35,7 @@ bool ProductBundle::IsPurchased() const {
 int64_t ProductBundle::GetOriginalPrice() const {
     int64_t price = 0;
     for (const std::string& key : ProductKeys) {
-        const Product* product = UserQueries::FindProduct(key);
+        const Product* product = RecordQueries::FindProduct(key);
         if (product != nullptr && !product->IsPurchased()) price += product->OriginalPrice();
     }
     return price;
@@ -45,7 +45,7 @@ int64_t ProductBundle::GetFinalPrice() const {
     int64_t all = 0;
     int64_t purchased = 0;
     for (const std::string& key : ProductKeys) {
-        const Product* product = UserQueries::FindProduct(key);
+        const Product* product = RecordQueries::FindProduct(key);
         if (product == nullptr) continue;
         all += product->OriginalPrice();
         if (product->IsPurchased()) purchased += product->OriginalPrice();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "models/ProductBundleState.h"
+#include "models/shop/ProductBundleState.h"
 
 namespace Tonvale::Models {
 

@@ -1,7 +1,7 @@
-#include "models/ProductGroup.h"
+#include "models/shop/ProductGroup.h"
 
-#include "engine/Clock.h"
-#include "models/JsonReader.h"
+#include "engine/core/Clock.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/DateTime.h"
+#include "engine/base/DateTime.h"
 
 namespace Tonvale::Models {
 

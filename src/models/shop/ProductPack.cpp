@@ -1,6 +1,6 @@
-#include "models/ProductPack.h"
+#include "models/shop/ProductPack.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/RandomProductPercentage.h"
+#include "models/shop/RandomProductPercentage.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserMembershipRecord.h"
+#include "models/shop/UserMembershipRecord.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

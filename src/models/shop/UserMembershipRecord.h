@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/DateTime.h"
-#include "models/MembershipType.h"
+#include "engine/base/DateTime.h"
+#include "models/shop/MembershipType.h"
 
 namespace Tonvale::Models {
 

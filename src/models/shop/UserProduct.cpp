@@ -1,6 +1,6 @@
-#include "models/UserProduct.h"
+#include "models/shop/UserProduct.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

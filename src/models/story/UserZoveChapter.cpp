@@ -1,6 +1,6 @@
-#include "models/UserZoveChapter.h"
+#include "models/story/UserZoveChapter.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

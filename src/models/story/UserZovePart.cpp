@@ -1,6 +1,6 @@
-#include "models/UserZovePart.h"
+#include "models/story/UserZovePart.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/UserZoveStage.h"
+#include "models/story/UserZoveStage.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

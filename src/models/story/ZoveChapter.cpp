@@ -1,6 +1,6 @@
-#include "models/ZoveChapter.h"
+#include "models/story/ZoveChapter.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,6 +1,6 @@
-#include "models/ZovePart.h"
+#include "models/story/ZovePart.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

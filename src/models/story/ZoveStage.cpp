@@ -1,6 +1,6 @@
-#include "models/ZoveStage.h"
+#include "models/story/ZoveStage.h"
 
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 

@@ -1,11 +1,11 @@
-#include "platform/Aes.h"
+#include "platform/crypto/Aes.h"
 
 #include <openssl/evp.h>
 
 #include <climits>
 #include <memory>
 
-#include "platform/SecureRandom.h"
+#include "platform/crypto/SecureRandom.h"
 
 namespace platform::Aes {
 

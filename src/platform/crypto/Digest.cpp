@@ -1,4 +1,4 @@
-#include "platform/Digest.h"
+#include "platform/crypto/Digest.h"
 
 #include <openssl/evp.h>
 

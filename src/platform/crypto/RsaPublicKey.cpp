@@ -1,4 +1,4 @@
-#include "platform/RsaPublicKey.h"
+#include "platform/crypto/RsaPublicKey.h"
 
 #include <openssl/bn.h>
 #include <openssl/core_names.h>

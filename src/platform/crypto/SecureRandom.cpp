@@ -1,11 +1,11 @@
-#include "platform/SecureRandom.h"
+#include "platform/crypto/SecureRandom.h"
 
 #include <openssl/rand.h>
 
 #include <climits>
 #include <random>
 
-#include "platform/Digest.h"
+#include "platform/crypto/Digest.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/HttpClient.h"
+#include "platform/net/HttpClient.h"
 
 #include <curl/curl.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Host.h"
-#include "engine/Logger.h"
-#include "platform/UrlEncoding.h"
+#include "engine/core/Host.h"
+#include "engine/core/Logger.h"
+#include "platform/net/UrlEncoding.h"
 
 namespace platform {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Subscription.h"
-#include "engine/Task.h"
-#include "platform/HttpRequest.h"
-#include "platform/HttpResponse.h"
+#include "engine/core/Task.h"
+#include "engine/reactive/Subscription.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpResponse.h"
 
 namespace platform {
 

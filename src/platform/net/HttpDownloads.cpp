@@ -1,9 +1,9 @@
-#include "platform/HttpDownloads.h"
+#include "platform/net/HttpDownloads.h"
 
-#include "engine/AudioClip.h"
-#include "engine/Logger.h"
-#include "engine/Texture.h"
-#include "platform/HttpResponse.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Logger.h"
+#include "engine/render/Texture.h"
+#include "platform/net/HttpResponse.h"
 
 namespace platform {
 

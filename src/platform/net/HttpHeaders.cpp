@@ -1,4 +1,4 @@
-#include "platform/HttpHeaders.h"
+#include "platform/net/HttpHeaders.h"
 
 #include <algorithm>
 

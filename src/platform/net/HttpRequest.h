@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/HttpHeaders.h"
+#include "platform/net/HttpHeaders.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/HttpResponse.h"
+#include "platform/net/HttpResponse.h"
 
 namespace platform {
 

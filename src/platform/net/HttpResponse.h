@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/HttpHeaders.h"
+#include "platform/net/HttpHeaders.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/SocketEvent.h"
+#include "platform/net/SocketEvent.h"
 
 #include <nlohmann/json.hpp>
 
-#include "platform/SocketPacket.h"
+#include "platform/net/SocketPacket.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/SocketIOClient.h"
+#include "platform/net/SocketIOClient.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,9 +22,9 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
-#include "engine/Logger.h"
-#include "engine/World.h"
-#include "platform/SocketPacket.h"
+#include "engine/core/Logger.h"
+#include "engine/core/World.h"
+#include "platform/net/SocketPacket.h"
 
 namespace platform {
 

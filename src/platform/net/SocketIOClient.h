@@ -8,8 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Component.h"
-#include "platform/SocketEvent.h"
+#include "engine/core/Component.h"
+#include "platform/net/SocketEvent.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/SocketPacket.h"
+#include "platform/net/SocketPacket.h"
 
 #include <nlohmann/json.hpp>
 

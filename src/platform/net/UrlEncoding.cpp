@@ -1,4 +1,4 @@
-#include "platform/UrlEncoding.h"
+#include "platform/net/UrlEncoding.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/HttpRequest.h"
+#include "platform/net/HttpRequest.h"
 
 namespace platform {
 

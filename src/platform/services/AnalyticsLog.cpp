@@ -1,10 +1,10 @@
-#include "platform/AnalyticsLog.h"
+#include "platform/services/AnalyticsLog.h"
 
 #include <chrono>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 #include "platform/Files.h"
 
 namespace platform::AnalyticsLog {

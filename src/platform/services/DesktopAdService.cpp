@@ -1,9 +1,9 @@
-#include "platform/DesktopAdService.h"
+#include "platform/services/DesktopAdService.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Task.h"
-#include "platform/AdService.h"
+#include "engine/core/Task.h"
+#include "platform/services/AdService.h"
 
 namespace platform {
 

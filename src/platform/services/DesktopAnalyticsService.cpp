@@ -1,8 +1,8 @@
-#include "platform/DesktopAnalyticsService.h"
+#include "platform/services/DesktopAnalyticsService.h"
 
 #include <nlohmann/json.hpp>
 
-#include "platform/AnalyticsLog.h"
+#include "platform/services/AnalyticsLog.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/AnalyticsService.h"
+#include "platform/services/AnalyticsService.h"
 
 namespace platform {
 

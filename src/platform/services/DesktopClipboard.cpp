@@ -1,8 +1,8 @@
-#include "platform/DesktopClipboard.h"
+#include "platform/services/DesktopClipboard.h"
 
 #include <SDL.h>
 
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clipboard.h"
+#include "platform/services/Clipboard.h"
 
 namespace platform {
 

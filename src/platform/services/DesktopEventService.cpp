@@ -1,8 +1,8 @@
-#include "platform/DesktopEventService.h"
+#include "platform/services/DesktopEventService.h"
 
 #include <nlohmann/json.hpp>
 
-#include "platform/AnalyticsLog.h"
+#include "platform/services/AnalyticsLog.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/EventService.h"
+#include "platform/services/EventService.h"
 
 namespace platform {
 

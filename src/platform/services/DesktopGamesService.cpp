@@ -1,6 +1,6 @@
-#include "platform/DesktopGamesService.h"
+#include "platform/services/DesktopGamesService.h"
 
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GamesService.h"
+#include "platform/services/GamesService.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/DesktopHaptics.h"
+#include "platform/services/DesktopHaptics.h"
 
 #include <string>
 
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 
 namespace platform {
 

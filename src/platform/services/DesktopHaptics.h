@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Haptics.h"
+#include "platform/services/Haptics.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "platform/DesktopLocalNotifications.h"
+#include "platform/services/DesktopLocalNotifications.h"
 
 #include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 #include "platform/Files.h"
 
 namespace platform {

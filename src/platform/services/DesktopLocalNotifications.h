@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Task.h"
-#include "platform/LocalNotifications.h"
+#include "engine/core/Task.h"
+#include "platform/services/LocalNotifications.h"
 
 namespace platform {
 

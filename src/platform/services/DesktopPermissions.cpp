@@ -1,6 +1,6 @@
-#include "platform/DesktopPermissions.h"
+#include "platform/services/DesktopPermissions.h"
 
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Permissions.h"
+#include "platform/services/Permissions.h"
 
 namespace platform {
 

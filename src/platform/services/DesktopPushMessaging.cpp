@@ -1,6 +1,6 @@
-#include "platform/DesktopPushMessaging.h"
+#include "platform/services/DesktopPushMessaging.h"
 
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 
 namespace platform {
 

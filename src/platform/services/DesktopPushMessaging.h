@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PushMessaging.h"
+#include "platform/services/PushMessaging.h"
 
 namespace platform {
 

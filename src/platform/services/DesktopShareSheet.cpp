@@ -1,9 +1,9 @@
-#include "platform/DesktopShareSheet.h"
+#include "platform/services/DesktopShareSheet.h"
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/Logger.h"
+#include "engine/core/Logger.h"
 #include "platform/Files.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ShareSheet.h"
+#include "platform/services/ShareSheet.h"
 
 namespace platform {
 

@@ -1,15 +1,15 @@
-#include "platform/DeviceServices.h"
+#include "platform/services/DeviceServices.h"
 
-#include "platform/DesktopAdService.h"
-#include "platform/DesktopAnalyticsService.h"
-#include "platform/DesktopClipboard.h"
-#include "platform/DesktopEventService.h"
-#include "platform/DesktopGamesService.h"
-#include "platform/DesktopHaptics.h"
-#include "platform/DesktopLocalNotifications.h"
-#include "platform/DesktopPermissions.h"
-#include "platform/DesktopPushMessaging.h"
-#include "platform/DesktopShareSheet.h"
+#include "platform/services/DesktopAdService.h"
+#include "platform/services/DesktopAnalyticsService.h"
+#include "platform/services/DesktopClipboard.h"
+#include "platform/services/DesktopEventService.h"
+#include "platform/services/DesktopGamesService.h"
+#include "platform/services/DesktopHaptics.h"
+#include "platform/services/DesktopLocalNotifications.h"
+#include "platform/services/DesktopPermissions.h"
+#include "platform/services/DesktopPushMessaging.h"
+#include "platform/services/DesktopShareSheet.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/AdService.h"
+#include "platform/services/AdService.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/FakeAnalyticsService.h"
+#include "platform/services/FakeAnalyticsService.h"
 
 #include <nlohmann/json.hpp>
 

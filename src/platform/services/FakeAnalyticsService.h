@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AnalyticsService.h"
+#include "platform/services/AnalyticsService.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/EventService.h"
+#include "platform/services/EventService.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/GamesService.h"
+#include "platform/services/GamesService.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Haptics.h"
+#include "platform/services/Haptics.h"
 
 namespace platform {
 

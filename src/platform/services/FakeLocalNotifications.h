@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LocalNotifications.h"
+#include "platform/services/LocalNotifications.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ShareSheet.h"
+#include "platform/services/ShareSheet.h"
 
 namespace platform {
 

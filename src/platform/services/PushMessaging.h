@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/EventService.h"
+#include "platform/services/EventService.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #include "play/field/ControlIngameNotePanel.h"
 
-#include "engine/GameObject.h"
-#include "frame/LoomTask.h"
-#include "frame/Log.h"
+#include "engine/core/GameObject.h"
+#include "frame/tasks/LoomTask.h"
+#include "frame/util/Log.h"
 #include "play/field/actions/ControlIngameActionTriggerNoteBase.h"
 #include "play/field/actions/IngameActionHelper.h"
 

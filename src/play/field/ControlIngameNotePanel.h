@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "play/field/IngameLogicConfig.h"
 
 namespace Tonvale {

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "engine/Observable.h"
+#include "engine/reactive/Observable.h"
 #include "play/field/Trigger.h"
 
 namespace Tonvale {

@@ -4,7 +4,7 @@
 
 #include "features/characters/SceneGamePlaySkillHelper.h"
 #include "features/characters/SkillManager.h"
-#include "frame/Log.h"
+#include "frame/util/Log.h"
 
 namespace Tonvale {
 

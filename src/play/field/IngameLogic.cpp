@@ -4,11 +4,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/Format.h"
-#include "engine/MathUtil.h"
-#include "frame/Log.h"
-#include "frame/UserConfigs.h"
-#include "platform/Digest.h"
+#include "engine/base/Format.h"
+#include "engine/base/MathUtil.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/util/Log.h"
+#include "platform/crypto/Digest.h"
 #include "play/field/NoteInfo.h"
 #include "play/field/PatternMap.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Subject.h"
+#include "engine/reactive/Subject.h"
 #include "play/field/IngameLogicConfig.h"
 
 namespace Tonvale {

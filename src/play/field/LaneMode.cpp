@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "engine/Format.h"
-#include "engine/Random.h"
+#include "engine/base/Format.h"
+#include "engine/core/Random.h"
 #include "play/field/ChartFormatException.h"
 #include "play/field/NoteInfo.h"
 

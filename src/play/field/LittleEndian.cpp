@@ -1,6 +1,6 @@
 #include "play/field/LittleEndian.h"
 
-#include "engine/Format.h"
+#include "engine/base/Format.h"
 
 namespace Tonvale {
 

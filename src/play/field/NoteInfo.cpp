@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Subject.h"
+#include "engine/reactive/Subject.h"
 #include "play/field/LittleEndian.h"
 
 namespace Tonvale {

@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Format.h"
-#include "engine/MathUtil.h"
-#include "frame/Log.h"
-#include "frame/UserConfigs.h"
-#include "frame/Util.h"
+#include "engine/base/Format.h"
+#include "engine/base/MathUtil.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/util/Log.h"
+#include "frame/util/Util.h"
 #include "play/field/ChartFormatException.h"
 #include "play/field/EndOfStreamException.h"
 #include "play/field/LaneMode.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Observable.h"
-#include "engine/Subject.h"
+#include "engine/reactive/Observable.h"
+#include "engine/reactive/Subject.h"
 #include "play/field/GameMode.h"
 #include "play/field/NoteInfo.h"
 

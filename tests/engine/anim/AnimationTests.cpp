@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/Content.h"
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/TestHost.h"
-#include "engine/Time.h"
+#include "engine/anim/Animation.h"
+#include "engine/base/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/TestHost.h"
+#include "engine/core/Time.h"
 #include "support/TestFolders.h"
 
 using namespace engine;

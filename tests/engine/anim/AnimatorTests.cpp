@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/TestHost.h"
-#include "engine/TimelinePlayer.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/TimelinePlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TestHost.h"
 
 using namespace engine;
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "UiTestKit.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/RecordingRenderer.h"
-#include "engine/Templates.h"
-#include "engine/TestHost.h"
-#include "engine/Texture.h"
+#include "engine/UiTestKit.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/TestHost.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RecordingRenderer.h"
+#include "engine/render/Texture.h"
 #include "support/TestFolders.h"
 
 using namespace engine;

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "UiTestKit.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/RecordingRenderer.h"
-#include "engine/SkeletonFigure.h"
-#include "engine/Sprite.h"
-#include "engine/Task.h"
-#include "engine/Templates.h"
-#include "engine/TestHost.h"
-#include "engine/Texture.h"
-#include "engine/Time.h"
+#include "engine/UiTestKit.h"
+#include "engine/anim/SkeletonFigure.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Task.h"
+#include "engine/core/Templates.h"
+#include "engine/core/TestHost.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RecordingRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "support/TestFolders.h"
 
 using namespace engine;

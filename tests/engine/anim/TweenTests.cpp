@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/Sequence.h"
-#include "engine/Task.h"
-#include "engine/TestHost.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/Tween.h"
-#include "engine/TweenShortcuts.h"
-#include "engine/Typewriter.h"
+#include "engine/anim/Sequence.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/TweenShortcuts.h"
+#include "engine/anim/Typewriter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Task.h"
+#include "engine/core/TestHost.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 using namespace engine;
 

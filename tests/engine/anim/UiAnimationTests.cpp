@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/Animation.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/TestHost.h"
-#include "engine/UiTweens.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/UiTweens.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/TestHost.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "UiTestKit.h"
-#include "engine/RecordingRenderer.h"
-#include "engine/Sprite.h"
-#include "engine/TestHost.h"
-#include "engine/Texture.h"
-#include "engine/UiEffects.h"
+#include "engine/UiTestKit.h"
+#include "engine/anim/UiEffects.h"
+#include "engine/core/TestHost.h"
+#include "engine/render/RecordingRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Mask.h"
 
 using namespace engine;

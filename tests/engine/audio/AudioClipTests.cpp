@@ -1,4 +1,4 @@
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "AudioFixtures.h"
-#include "engine/Application.h"
-#include "engine/AudioMixer.h"
-#include "engine/Logger.h"
+#include "engine/audio/AudioFixtures.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Logger.h"
 #include "support/TestFolders.h"
 
 using namespace engine;

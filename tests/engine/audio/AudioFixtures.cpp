@@ -1,4 +1,4 @@
-#include "AudioFixtures.h"
+#include "engine/audio/AudioFixtures.h"
 
 #include <vorbis/vorbisenc.h>
 

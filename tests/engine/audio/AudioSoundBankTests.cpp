@@ -1,4 +1,4 @@
-#include "engine/SoundBanks.h"
+#include "engine/audio/SoundBanks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "AudioFixtures.h"
-#include "engine/Application.h"
-#include "engine/AudioMixer.h"
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/Task.h"
-#include "engine/TestHost.h"
+#include "engine/audio/AudioFixtures.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Task.h"
+#include "engine/core/TestHost.h"
 #include "support/TestFolders.h"
 
 using namespace engine;

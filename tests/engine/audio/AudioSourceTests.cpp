@@ -1,4 +1,4 @@
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "AudioFixtures.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioListener.h"
-#include "engine/AudioMixer.h"
-#include "engine/AudioSettings.h"
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/Templates.h"
-#include "engine/TestHost.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioFixtures.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Templates.h"
+#include "engine/core/TestHost.h"
 
 using namespace engine;
 

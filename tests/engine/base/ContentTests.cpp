@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/AudioClip.h"
-#include "engine/Content.h"
-#include "engine/SkeletonData.h"
-#include "engine/Sprite.h"
-#include "engine/GameObject.h"
-#include "engine/Templates.h"
-#include "engine/TestHost.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/TestHost.h"
+#include "engine/render/Sprite.h"
 #include "support/TestFolders.h"
 
 using namespace engine;

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Clock.h"
-#include "engine/DateTime.h"
+#include "engine/base/DateTime.h"
+#include "engine/core/Clock.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/DateTime.h"
-#include "engine/Format.h"
-#include "engine/TimeSpan.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Format.h"
+#include "engine/base/TimeSpan.h"
 
 using namespace engine;
 

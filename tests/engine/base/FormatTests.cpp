@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Format.h"
+#include "engine/base/Format.h"
 
 namespace {
 

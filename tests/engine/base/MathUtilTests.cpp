@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/MathUtil.h"
+#include "engine/base/MathUtil.h"
 
 namespace {
 

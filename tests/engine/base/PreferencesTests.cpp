@@ -1,4 +1,4 @@
-#include "engine/Preferences.h"
+#include "engine/base/Preferences.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -17,8 +17,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Logger.h"
+#include "engine/core/Application.h"
+#include "engine/core/Logger.h"
 #include "support/TestFolders.h"
 
 namespace {

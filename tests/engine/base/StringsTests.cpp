@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Strings.h"
+#include "engine/base/Strings.h"
 
 namespace strings = engine::strings;
 using engine::TitleCollator;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/TimeSpan.h"
+#include "engine/base/TimeSpan.h"
 
 using engine::TimeFormatError;
 using engine::TimeSpan;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/Logger.h"
-#include "engine/Preferences.h"
-#include "engine/TestHost.h"
+#include "engine/base/Preferences.h"
+#include "engine/core/Application.h"
+#include "engine/core/Logger.h"
+#include "engine/core/TestHost.h"
+#include "engine/input/Input.h"
 #include "support/TestFolders.h"
 
 using namespace engine;

@@ -6,8 +6,8 @@
 #include <limits>
 #include <set>
 
-#include "engine/Clock.h"
-#include "engine/Random.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 
 using engine::Clock;
 using engine::DateTime;

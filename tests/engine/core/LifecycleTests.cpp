@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/Templates.h"
-#include "engine/TestHost.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Templates.h"
+#include "engine/core/TestHost.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/Task.h"
-#include "engine/TestHost.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Task.h"
+#include "engine/core/TestHost.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/Templates.h"
-#include "engine/TestHost.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Templates.h"
+#include "engine/core/TestHost.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

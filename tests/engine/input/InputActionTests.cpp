@@ -8,11 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/InputActions.h"
-#include "engine/Keyboard.h"
-#include "engine/Logger.h"
-#include "engine/StaticState.h"
-#include "engine/TestHost.h"
+#include "engine/core/Logger.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/TestHost.h"
+#include "engine/input/InputActions.h"
+#include "engine/input/Keyboard.h"
 
 using namespace engine;
 

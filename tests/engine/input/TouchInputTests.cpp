@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/HostInput.h"
-#include "engine/Input.h"
-#include "engine/Keyboard.h"
-#include "engine/TestHost.h"
-#include "engine/Time.h"
+#include "engine/core/TestHost.h"
+#include "engine/core/Time.h"
+#include "engine/input/HostInput.h"
+#include "engine/input/Input.h"
+#include "engine/input/Keyboard.h"
 
 using namespace engine;
 

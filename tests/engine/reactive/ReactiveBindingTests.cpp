@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/Reactive.h"
-#include "engine/TestHost.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TestHost.h"
+#include "engine/core/World.h"
+#include "engine/reactive/Reactive.h"
 
 using namespace engine;
 

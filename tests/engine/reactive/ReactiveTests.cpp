@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Reactive.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/reactive/Reactive.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Logger.h"
-#include "engine/RecordingRenderer.h"
-#include "engine/SdlRenderer.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/core/Logger.h"
+#include "engine/render/RecordingRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "support/TestFolders.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "UiTestKit.h"
-#include "engine/TestHost.h"
+#include "engine/UiTestKit.h"
+#include "engine/core/TestHost.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"

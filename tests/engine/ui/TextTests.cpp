@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "UiTestKit.h"
-#include "engine/Font.h"
-#include "engine/TestHost.h"
-#include "engine/Texture.h"
+#include "engine/UiTestKit.h"
+#include "engine/core/TestHost.h"
+#include "engine/render/Font.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "UiTestKit.h"
-#include "engine/RecordingRenderer.h"
-#include "engine/Sprite.h"
-#include "engine/TestHost.h"
-#include "engine/Texture.h"
+#include "engine/UiTestKit.h"
+#include "engine/core/TestHost.h"
+#include "engine/render/RecordingRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasPass.h"
 #include "engine/ui/Mask.h"
 

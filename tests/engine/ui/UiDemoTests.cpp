@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "UiTestKit.h"
-#include "engine/ScreenCapture.h"
-#include "engine/Templates.h"
-#include "engine/TestHost.h"
-#include "engine/Texture.h"
+#include "engine/UiTestKit.h"
+#include "engine/core/Templates.h"
+#include "engine/core/TestHost.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"

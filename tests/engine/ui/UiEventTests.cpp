@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "UiTestKit.h"
-#include "engine/Logger.h"
-#include "engine/TestHost.h"
+#include "engine/UiTestKit.h"
+#include "engine/core/Logger.h"
+#include "engine/core/TestHost.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"

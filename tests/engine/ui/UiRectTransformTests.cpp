@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "UiTestKit.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/TestHost.h"
+#include "engine/UiTestKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/TestHost.h"
+#include "engine/render/Camera.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "frame/DataEncryptor.h"
+#include "frame/data/DataEncryptor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "frame/DataManageHelper.h"
+#include "frame/data/DataManageHelper.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/Logger.h"
-#include "frame/UserConfigs.h"
+#include "engine/core/Application.h"
+#include "engine/core/Logger.h"
+#include "frame/settings/UserConfigs.h"
 #include "platform/Files.h"
 #include "support/TestFolders.h"
 
@@ -81,9 +81,9 @@ TEST_F(OfflineDataFile, FailsWithoutAnyCopyOrWithABadOne) {
 }  // namespace
 }  // namespace Tonvale::Helper
 
-#include "engine/Task.h"
-#include "frame/CacheHelper.h"
-#include "frame/Hash.h"
+#include "engine/core/Task.h"
+#include "frame/data/CacheHelper.h"
+#include "frame/data/Hash.h"
 
 namespace Tonvale::Helper {
 namespace {
@@ -143,11 +143,11 @@ TEST_F(OfflineDataFile, PackagedFilesMoveToThePersistentFolder) {
 
 #include <nlohmann/json.hpp>
 
-#include "frame/Global.h"
-#include "models/JsonReader.h"
-#include "models/Map.h"
-#include "models/Pack.h"
-#include "models/Track.h"
+#include "frame/util/Global.h"
+#include "models/catalogue/Map.h"
+#include "models/catalogue/Pack.h"
+#include "models/catalogue/Track.h"
+#include "models/json/JsonReader.h"
 #include "net/User.h"
 #include "support/RecordNodes.h"
 

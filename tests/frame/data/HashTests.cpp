@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/Hash.h"
+#include "frame/data/Hash.h"
 
 namespace {
 

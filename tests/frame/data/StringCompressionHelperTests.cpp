@@ -1,4 +1,4 @@
-#include "frame/StringCompressionHelper.h"
+#include "frame/data/StringCompressionHelper.h"
 
 #include <gtest/gtest.h>
 

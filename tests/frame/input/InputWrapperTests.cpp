@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/InputActions.h"
-#include "engine/TestHost.h"
-#include "frame/GamePlayInputEscape.h"
-#include "frame/GamePlayInputTouchAction.h"
+#include "engine/core/TestHost.h"
+#include "engine/input/InputActions.h"
+#include "frame/input/GamePlayInputEscape.h"
+#include "frame/input/GamePlayInputTouchAction.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/DuplicateKeyException.h"
-#include "frame/InvalidCastException.h"
-#include "frame/SceneParameters.h"
+#include "frame/scenes/SceneParameters.h"
+#include "frame/util/DuplicateKeyException.h"
+#include "frame/util/InvalidCastException.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Clock.h"
-#include "engine/DateTime.h"
-#include "engine/Logger.h"
-#include "engine/Preferences.h"
-#include "engine/TimeSpan.h"
-#include "frame/UserConfigs.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Preferences.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Logger.h"
+#include "frame/settings/UserConfigs.h"
 #include "platform/BinaryCollection.h"
 #include "support/TestFolders.h"
 
@@ -311,10 +311,10 @@ TEST_F(UserConfigTest, RemoveUserTokenEmptiesBothRecords) {
 
 #include <nlohmann/json.hpp>
 
-#include "frame/Global.h"
-#include "models/Item.h"
-#include "models/JsonReader.h"
-#include "models/UserItem.h"
+#include "frame/util/Global.h"
+#include "models/items/Item.h"
+#include "models/items/UserItem.h"
+#include "models/json/JsonReader.h"
 #include "net/User.h"
 #include "support/RecordNodes.h"
 

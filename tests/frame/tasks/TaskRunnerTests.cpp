@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/Task.h"
-#include "engine/TestHost.h"
-#include "frame/FrameStaticState.h"
-#include "frame/LoomTask.h"
-#include "frame/MonoBase.h"
-#include "frame/MultiTask.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Task.h"
+#include "engine/core/TestHost.h"
+#include "frame/tasks/LoomTask.h"
+#include "frame/tasks/MultiTask.h"
+#include "frame/util/FrameStaticState.h"
+#include "frame/util/MonoBase.h"
 
 namespace {
 

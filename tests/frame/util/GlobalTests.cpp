@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Subscription.h"
-#include "engine/TestHost.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TestHost.h"
+#include "engine/reactive/Subscription.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
-#include "frame/Global.h"
+#include "frame/util/Global.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Format.h"
-#include "engine/Logger.h"
-#include "frame/Log.h"
+#include "engine/base/Format.h"
+#include "engine/core/Logger.h"
+#include "frame/util/Log.h"
 
 namespace {
 

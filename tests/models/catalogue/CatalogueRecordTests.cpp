@@ -1,24 +1,24 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "models/ChallengeRecord.h"
-#include "models/CourseTrack.h"
-#include "models/DarkMoon.h"
-#include "models/IngameActionByPlayType.h"
-#include "models/Item.h"
-#include "models/LocalizationEntry.h"
-#include "models/Map.h"
-#include "models/MusicListCategories.h"
-#include "models/NewPackReleaseNotice.h"
-#include "models/Pack.h"
-#include "models/RewardItem.h"
-#include "models/Track.h"
-#include "models/TrackList.h"
-#include "models/TrackMaxLevel.h"
-#include "models/UnlockedChart.h"
-#include "models/UserItem.h"
-#include "models/UserQueries.h"
-#include "RecordFixtures.h"
+#include "models/RecordFixtures.h"
+#include "models/account/RecordQueries.h"
+#include "models/catalogue/ChallengeRecord.h"
+#include "models/catalogue/LocalizationEntry.h"
+#include "models/catalogue/Map.h"
+#include "models/catalogue/MusicListCategories.h"
+#include "models/catalogue/Pack.h"
+#include "models/catalogue/Track.h"
+#include "models/catalogue/TrackList.h"
+#include "models/catalogue/TrackMaxLevel.h"
+#include "models/catalogue/UnlockedChart.h"
+#include "models/course/DarkMoon.h"
+#include "models/items/Item.h"
+#include "models/items/RewardItem.h"
+#include "models/items/UserItem.h"
+#include "models/notices/NewPackReleaseNotice.h"
+#include "models/play/CourseTrack.h"
+#include "models/play/IngameActionByPlayType.h"
 
 namespace Tonvale::Models {
 namespace {
@@ -180,7 +180,7 @@ TEST(Pack, DefaultsTitleAndReleasedStates) {
     EXPECT_EQ(styled.IconAtlasPositionID, 4);
 
     const Pack membership = Build<Pack>(PackNode(3, {{"category", 4}, {"title", "whatever"}}));
-    EXPECT_EQ(membership.Title(), UserQueries::Localized("word.membershippack"));
+    EXPECT_EQ(membership.Title(), RecordQueries::Localized("word.membershippack"));
 
     const std::pair<int32_t, bool> states[] = {{0, false}, {1, true}, {2, false}, {3, true}};
     for (const auto& [state, released] : states) {
@@ -325,12 +325,12 @@ TEST_F(UserCatalogue, MapLockTypesAboveTheFourthModeNameTheirChart) {
     user->Maps = Testing::CollectionOf<Map>({Build<Map>(MapNode(55, 5, 5)), Build<Map>(MapNode(56, 5, 6)), Build<Map>(MapNode(57, 5, 7)),
                                              Build<Map>(MapNode(53, 5, 3))});
     const TrackList list(user->Tracks->front());
-    EXPECT_EQ(UserQueries::GetMapLockType(list, 3), 0);
-    EXPECT_EQ(UserQueries::GetMapLockType(list, 5), 2);
-    EXPECT_EQ(UserQueries::GetMapLockType(list, 6), 1);
-    EXPECT_EQ(UserQueries::GetMapLockType(list, 7), 3);
+    EXPECT_EQ(RecordQueries::GetMapLockType(list, 3), 0);
+    EXPECT_EQ(RecordQueries::GetMapLockType(list, 5), 2);
+    EXPECT_EQ(RecordQueries::GetMapLockType(list, 6), 1);
+    EXPECT_EQ(RecordQueries::GetMapLockType(list, 7), 3);
     user->UserItems = nullptr;
-    EXPECT_EQ(UserQueries::GetMapLockType(list, 3), 6);  // the pack is locked first
+    EXPECT_EQ(RecordQueries::GetMapLockType(list, 3), 6);  // the pack is locked first
     for (const int32_t mode : {0, 1, 2, 6}) EXPECT_FALSE(TrackList::IsMultifingerMode(mode));
     for (const int32_t mode : {3, 4, 5, 7}) EXPECT_TRUE(TrackList::IsMultifingerMode(mode));
 }

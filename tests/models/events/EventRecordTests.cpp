@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "RecordFixtures.h"
-#include "models/Achievement.h"
-#include "models/AllPlayerCoopPointGatheringEvent.h"
-#include "models/BattlePass.h"
+#include "models/RecordFixtures.h"
+#include "models/events/AllPlayerCoopPointGatheringEvent.h"
+#include "models/missions/Achievement.h"
+#include "models/missions/BattlePass.h"
 
 namespace Tonvale::Models {
 namespace {

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/Clock.h"
-#include "models/CurrencyData.h"
-#include "models/Item.h"
-#include "models/ItemAmount.h"
-#include "models/ItemObtainCondition.h"
-#include "models/RewardItem.h"
-#include "models/RewardPack.h"
-#include "models/UpdatedItem.h"
-#include "models/UpdatedUserItem.h"
-#include "models/UserItem.h"
-#include "models/UserQueries.h"
-#include "RecordFixtures.h"
+#include "engine/core/Clock.h"
+#include "models/RecordFixtures.h"
+#include "models/account/RecordQueries.h"
+#include "models/items/CurrencyData.h"
+#include "models/items/Item.h"
+#include "models/items/ItemAmount.h"
+#include "models/items/ItemObtainCondition.h"
+#include "models/items/RewardItem.h"
+#include "models/items/RewardPack.h"
+#include "models/items/UpdatedItem.h"
+#include "models/items/UpdatedUserItem.h"
+#include "models/items/UserItem.h"
 
 namespace Tonvale::Models {
 namespace {
@@ -34,8 +34,8 @@ TEST(Item, OptionalKeysTakeTheirDefaults) {
     EXPECT_FALSE(item.IsNameHiddenInTitle);
     EXPECT_EQ(item.Amount, 0);
     EXPECT_FALSE(item.IsReleased());
-    EXPECT_EQ(item.Name(), UserQueries::Localized("item.name.sfx.default"));
-    EXPECT_EQ(item.Description(), UserQueries::Localized("item.description.sfx.default"));
+    EXPECT_EQ(item.Name(), RecordQueries::Localized("item.name.sfx.default"));
+    EXPECT_EQ(item.Description(), RecordQueries::Localized("item.description.sfx.default"));
 
     const Item full = Build<Item>(R"({"pk": 5, "key": "icon.a", "category": 401, "isHidden": 1, "order": "3",
         "state": 2, "rootCharacterKey": null, "provideType": 2, "isNameHiddenInTitle": "true"})");
@@ -262,7 +262,7 @@ TEST(CurrencyData, EveryAmountIsRequired) {
 }
 
 // Holdings decide what is unlocked: the first holding of the item, deleted or out of its period is not held.
-TEST(UserQueries, ItemUnlockedByItsFirstHolding) {
+TEST(RecordQueries, ItemUnlockedByItsFirstHolding) {
     engine::Clock::SetFixed(Now);
     const auto user = Testing::SignIn();
     user->Items = Testing::CollectionOf<Item>({Build<Item>(Testing::ItemNode(1, "icon.a")), Build<Item>(Testing::ItemNode(2, "icon.b")),
@@ -274,13 +274,13 @@ TEST(UserQueries, ItemUnlockedByItsFirstHolding) {
     expired["endDate"] = "2024-05-01T00:00:00Z";
     user->UserItems = Testing::CollectionOf<UserItem>({Build<UserItem>(Testing::HoldingNode(10, 1)), Build<UserItem>(deleted),
                                                        Build<UserItem>(Testing::HoldingNode(13, 2)), Build<UserItem>(expired)});
-    EXPECT_TRUE(UserQueries::GetItemUnlocked("icon.a"));
-    EXPECT_FALSE(UserQueries::GetItemUnlocked("icon.b"));  // the first holding is deleted
-    EXPECT_FALSE(UserQueries::GetItemUnlocked("icon.c"));
-    EXPECT_FALSE(UserQueries::GetItemUnlocked("icon.d"));  // no holding
-    EXPECT_FALSE(UserQueries::GetItemUnlocked("icon.unknown"));
-    EXPECT_EQ(UserQueries::GetItemIDFromKey("icon.unknown"), -1);
-    EXPECT_FALSE(UserQueries::GetItemUnlocked(int64_t{-1}));
+    EXPECT_TRUE(RecordQueries::GetItemUnlocked("icon.a"));
+    EXPECT_FALSE(RecordQueries::GetItemUnlocked("icon.b"));  // the first holding is deleted
+    EXPECT_FALSE(RecordQueries::GetItemUnlocked("icon.c"));
+    EXPECT_FALSE(RecordQueries::GetItemUnlocked("icon.d"));  // no holding
+    EXPECT_FALSE(RecordQueries::GetItemUnlocked("icon.unknown"));
+    EXPECT_EQ(RecordQueries::GetItemIDFromKey("icon.unknown"), -1);
+    EXPECT_FALSE(RecordQueries::GetItemUnlocked(int64_t{-1}));
 }
 
 }  // namespace

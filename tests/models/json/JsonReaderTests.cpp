@@ -1,4 +1,4 @@
-#include "models/JsonReader.h"
+#include "models/json/JsonReader.h"
 
 #include <limits>
 #include <optional>
@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "models/ChallengeRecord.h"
-#include "models/ItemState.h"
-#include "models/Pack.h"
-#include "models/StateType.h"
-#include "models/RewardItem.h"
+#include "models/catalogue/ChallengeRecord.h"
+#include "models/catalogue/Pack.h"
+#include "models/catalogue/StateType.h"
+#include "models/items/ItemState.h"
+#include "models/items/RewardItem.h"
 
 namespace Tonvale::Models {
 namespace {

@@ -6,14 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Logger.h"
-#include "models/AdPlayEndData.h"
-#include "models/DarkAreaPlayEndData.h"
-#include "models/JsonReader.h"
-#include "models/PlayEndData.h"
-#include "models/PlayResultValues.h"
-#include "models/ReziAlbumPlayEndData.h"
-#include "models/Skills.h"
+#include "engine/core/Logger.h"
+#include "models/characters/Skills.h"
+#include "models/json/JsonReader.h"
+#include "models/play/AdPlayEndData.h"
+#include "models/play/DarkAreaPlayEndData.h"
+#include "models/play/PlayEndData.h"
+#include "models/play/PlayResultValues.h"
+#include "models/play/ReziAlbumPlayEndData.h"
 #include "play/JudgementScript.h"
 #include "play/field/IngameHpHelper.h"
 

@@ -5,16 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "models/CourseTrack.h"
-#include "models/DarkAreaPlayEndData.h"
-#include "models/DarkAreaStageData.h"
-#include "models/Map.h"
-#include "models/PlayResultValues.h"
-#include "models/PlayWithFriendEndData.h"
-#include "frame/Global.h"
+#include "frame/util/Global.h"
 #include "models/RecordFixtures.h"
-#include "models/ReziAlbumStageData.h"
-#include "models/Track.h"
+#include "models/album/ReziAlbumStageData.h"
+#include "models/catalogue/Map.h"
+#include "models/catalogue/Track.h"
+#include "models/course/DarkAreaStageData.h"
+#include "models/play/CourseTrack.h"
+#include "models/play/DarkAreaPlayEndData.h"
+#include "models/play/PlayResultValues.h"
+#include "models/play/PlayWithFriendEndData.h"
 #include "play/JudgementScript.h"
 
 using namespace Tonvale;

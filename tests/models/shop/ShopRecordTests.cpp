@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/Clock.h"
-#include "models/Item.h"
-#include "models/Product.h"
-#include "models/ProductBundle.h"
-#include "models/ProductGroup.h"
-#include "models/ProductPack.h"
-#include "models/RandomBoxPercentage.h"
-#include "models/RandomProductPercentage.h"
-#include "models/UserItem.h"
-#include "models/UserMembershipRecord.h"
-#include "models/UserProduct.h"
-#include "models/UserQueries.h"
-#include "RecordFixtures.h"
+#include "engine/core/Clock.h"
+#include "models/RecordFixtures.h"
+#include "models/account/RecordQueries.h"
+#include "models/gacha/RandomBoxPercentage.h"
+#include "models/items/Item.h"
+#include "models/items/UserItem.h"
+#include "models/shop/Product.h"
+#include "models/shop/ProductBundle.h"
+#include "models/shop/ProductGroup.h"
+#include "models/shop/ProductPack.h"
+#include "models/shop/RandomProductPercentage.h"
+#include "models/shop/UserMembershipRecord.h"
+#include "models/shop/UserProduct.h"
 
 namespace Tonvale::Models {
 namespace {
@@ -61,8 +61,8 @@ TEST(Product, ReadsItsKeysWithDefaults) {
     ASSERT_EQ(product.Bonuses().size(), 1u);
     EXPECT_EQ(product.Bonus(), 0);  // only the fragment categories take a bonus
     EXPECT_FALSE(product.PackItemKey().has_value());
-    EXPECT_EQ(product.ProductName(), UserQueries::Localized("product.name.fragment.pack"));
-    EXPECT_EQ(product.ProductDescription(), UserQueries::Localized("product.description.fragment.pack"));
+    EXPECT_EQ(product.ProductName(), RecordQueries::Localized("product.name.fragment.pack"));
+    EXPECT_EQ(product.ProductDescription(), RecordQueries::Localized("product.description.fragment.pack"));
 
     Json withoutItems = ProductNode(4, "a", ProductCategory::ETC);
     withoutItems.erase("items");
@@ -141,8 +141,8 @@ TEST(Product, CosmicMembershipTakesAShareOffMusicPacksAndSingleTracks) {
     user->UserMembershipRecords = Testing::CollectionOf<UserMembershipRecord>(
         {Build<UserMembershipRecord>(Membership(1, "2024-06-01T12:00:00Z")), Build<UserMembershipRecord>(Membership(0, "2024-07-01T00:00:00Z"))});
     EXPECT_EQ(Build<Product>(track).GetFinalPrice(), 80);  // the cosmic one has ended; a basic one does not count
-    EXPECT_TRUE(UserQueries::IsMembershipBenefitFromMembershipType(MembershipType::BASIC));
-    EXPECT_FALSE(UserQueries::IsMembershipBenefitFromMembershipType(MembershipType::VOVIRE));
+    EXPECT_TRUE(RecordQueries::IsMembershipBenefitFromMembershipType(MembershipType::BASIC));
+    EXPECT_FALSE(RecordQueries::IsMembershipBenefitFromMembershipType(MembershipType::VOVIRE));
 }
 
 TEST(Product, ReleasedStates) {
@@ -228,7 +228,7 @@ TEST_F(ProductPurchase, BundleTotalsLeaveOutWhatIsPurchased) {
     EXPECT_EQ(bundle.GetOriginalPrice(), 200);
     EXPECT_TRUE(bundle.IsPurchased());  // products without required items do not hold it back
     EXPECT_TRUE(bundle.IsReleased());
-    EXPECT_EQ(bundle.ProductName(), UserQueries::Localized("product.name.bundle.a"));
+    EXPECT_EQ(bundle.ProductName(), RecordQueries::Localized("product.name.bundle.a"));
 
     const ProductBundle withUnknown = Build<ProductBundle>(BundleNode({"a", "b", "missing"}, 15));
     EXPECT_FALSE(withUnknown.IsPurchased());

@@ -4,11 +4,11 @@
 #include <set>
 #include <string>
 
-#include "platform/Aes.h"
 #include "platform/Base64.h"
-#include "platform/Digest.h"
-#include "platform/RsaPublicKey.h"
-#include "platform/SecureRandom.h"
+#include "platform/crypto/Aes.h"
+#include "platform/crypto/Digest.h"
+#include "platform/crypto/RsaPublicKey.h"
+#include "platform/crypto/SecureRandom.h"
 #include "support/TestRsaKey.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Task.h"
-#include "engine/TestHost.h"
+#include "engine/core/Task.h"
+#include "engine/core/TestHost.h"
 #include "fixtures/LoopbackHttpServer.h"
-#include "platform/HttpClient.h"
+#include "platform/net/HttpClient.h"
 #include "support/TestFolders.h"
 
 using namespace platform;

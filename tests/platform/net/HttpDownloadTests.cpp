@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/AudioClip.h"
-#include "engine/Logger.h"
-#include "engine/Texture.h"
-#include "engine/TestHost.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Logger.h"
+#include "engine/core/TestHost.h"
+#include "engine/render/Texture.h"
 #include "fixtures/LoopbackHttpServer.h"
-#include "platform/HttpClient.h"
-#include "platform/HttpDownloads.h"
-#include "platform/HttpRequest.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/HttpDownloads.h"
+#include "platform/net/HttpRequest.h"
 #include "support/TestFolders.h"
 
 using namespace platform;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/HttpHeaders.h"
+#include "platform/net/HttpHeaders.h"
 
 using platform::HttpHeaders;
 

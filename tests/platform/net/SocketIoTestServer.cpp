@@ -1,4 +1,4 @@
-#include "SocketIoTestServer.h"
+#include "platform/net/SocketIoTestServer.h"
 
 #include <fcntl.h>
 #include <poll.h>

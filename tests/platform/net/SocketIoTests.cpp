@@ -1,4 +1,4 @@
-#include "platform/SocketIOClient.h"
+#include "platform/net/SocketIOClient.h"
 
 #include <gtest/gtest.h>
 #include <openssl/pem.h>
@@ -13,12 +13,12 @@
 #include <thread>
 #include <vector>
 
-#include "SocketIoTestServer.h"
-#include "engine/GameObject.h"
-#include "engine/Logger.h"
-#include "engine/Task.h"
-#include "engine/TestHost.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Task.h"
+#include "engine/core/TestHost.h"
+#include "engine/core/Time.h"
+#include "platform/net/SocketIoTestServer.h"
 #include "support/TestFolders.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/UrlEncoding.h"
+#include "platform/net/UrlEncoding.h"
 
 using namespace platform;
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 
 namespace Tonvale::UI {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "frame/Log.h"
+#include "frame/util/Log.h"
 #include "play/field/actions/IngameActionSteps.h"
 #include "play/field/actions/IngameActionType.h"
 

@@ -1,6 +1,6 @@
 #include "play/field/actions/IngamePanelHelper.h"
 
-#include "frame/UserConfigs.h"
+#include "frame/settings/UserConfigs.h"
 
 namespace Tonvale {
 

@@ -1,9 +1,9 @@
 #include "play/field/actions/IngameSystemHelper.h"
 
-#include "engine/Color.h"
-#include "engine/UiTweens.h"
+#include "engine/anim/UiTweens.h"
+#include "engine/render/Color.h"
 #include "engine/ui/Image.h"
-#include "frame/UserConfigs.h"
+#include "frame/settings/UserConfigs.h"
 #include "play/field/ControlIngameNotePanel.h"
 #include "play/field/actions/IngameSystemType.h"
 #include "play/field/screen/ControlGamePlayUI.h"

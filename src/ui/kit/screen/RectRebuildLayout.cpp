@@ -1,11 +1,11 @@
-#include "ui/kit/widgets/RectRebuildLayout.h"
+#include "ui/kit/screen/RectRebuildLayout.h"
 
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "frame/LoomTask.h"
+#include "frame/tasks/LoomTask.h"
 
 namespace Tonvale::UI {
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Task.h"
-#include "ui/kit/widgets/IRebuild.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "ui/kit/screen/IRebuild.h"
 
 namespace engine {
 class RectTransform;

@@ -1,8 +1,8 @@
-#include "ui/kit/widgets/ResolutionBackground.h"
+#include "ui/kit/screen/ResolutionBackground.h"
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "ui/kit/widgets/ScreenMetrics.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "ui/kit/screen/ScreenMetrics.h"
 
 namespace Tonvale {
 

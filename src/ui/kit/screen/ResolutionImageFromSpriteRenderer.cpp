@@ -1,9 +1,9 @@
-#include "ui/kit/widgets/ResolutionImageFromSpriteRenderer.h"
+#include "ui/kit/screen/ResolutionImageFromSpriteRenderer.h"
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Transform.h"
-#include "ui/kit/widgets/ScreenMetrics.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
+#include "ui/kit/screen/ScreenMetrics.h"
 
 namespace Tonvale {
 

@@ -1,7 +1,7 @@
-#include "ui/kit/widgets/ResolutionPostion.h"
+#include "ui/kit/screen/ResolutionPostion.h"
 
-#include "engine/Transform.h"
-#include "ui/kit/widgets/ScreenMetrics.h"
+#include "engine/core/Transform.h"
+#include "ui/kit/screen/ScreenMetrics.h"
 
 namespace Tonvale {
 

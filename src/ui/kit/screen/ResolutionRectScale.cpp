@@ -1,9 +1,9 @@
-#include "ui/kit/widgets/ResolutionRectScale.h"
+#include "ui/kit/screen/ResolutionRectScale.h"
 
 #include <cmath>
 
-#include "engine/Transform.h"
-#include "ui/kit/widgets/ScreenMetrics.h"
+#include "engine/core/Transform.h"
+#include "ui/kit/screen/ScreenMetrics.h"
 
 namespace Tonvale {
 

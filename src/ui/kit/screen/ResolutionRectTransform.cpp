@@ -1,9 +1,9 @@
-#include "ui/kit/widgets/ResolutionRectTransform.h"
+#include "ui/kit/screen/ResolutionRectTransform.h"
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "ui/kit/widgets/ResolutionRectScale.h"
-#include "ui/kit/widgets/ScreenMetrics.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "ui/kit/screen/ResolutionRectScale.h"
+#include "ui/kit/screen/ScreenMetrics.h"
 
 namespace Tonvale {
 

@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/ScreenMetrics.h"
+#include "ui/kit/screen/ScreenMetrics.h"
 
-#include "frame/Util.h"
+#include "frame/util/Util.h"
 
 namespace Tonvale::UI::ScreenMetrics {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Util.h"
+#include "frame/util/Util.h"
 
 namespace Tonvale::UI::ScreenMetrics {
 

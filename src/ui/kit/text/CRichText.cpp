@@ -1,10 +1,10 @@
-#include "ui/kit/widgets/CRichText.h"
+#include "ui/kit/text/CRichText.h"
 
 #include <utility>
 
-#include "frame/FontManager.h"
-#include "frame/L.h"
-#include "ui/kit/widgets/NoBreakSpace.h"
+#include "frame/localisation/FontManager.h"
+#include "frame/localisation/L.h"
+#include "ui/kit/text/NoBreakSpace.h"
 
 namespace Tonvale::UI {
 

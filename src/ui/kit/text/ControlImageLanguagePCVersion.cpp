@@ -1,10 +1,10 @@
-#include "ui/kit/widgets/ControlImageLanguagePCVersion.h"
+#include "ui/kit/text/ControlImageLanguagePCVersion.h"
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Sprite.h"
-#include "frame/UserConfigs.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "frame/settings/UserConfigs.h"
 #include "ui/kit/widgets/CImage.h"
 
 namespace Tonvale::UI {

@@ -1,7 +1,7 @@
-#include "ui/kit/widgets/ControlRectLanguage.h"
+#include "ui/kit/text/ControlRectLanguage.h"
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 
 namespace Tonvale::UI {
 

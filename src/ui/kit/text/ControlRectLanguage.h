@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Ref.h"
-#include "ui/kit/widgets/ControlUILanguageBase.h"
+#include "engine/core/Ref.h"
+#include "ui/kit/text/ControlUILanguageBase.h"
 
 namespace engine {
 class RectTransform;

@@ -1,4 +1,4 @@
-#include "ui/kit/widgets/ControlToggleText.h"
+#include "ui/kit/text/ControlToggleText.h"
 
 #include "engine/ui/Selectable.h"
 #include "ui/kit/widgets/ToggleDecoration.h"

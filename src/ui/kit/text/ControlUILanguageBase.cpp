@@ -1,8 +1,8 @@
-#include "ui/kit/widgets/ControlUILanguageBase.h"
+#include "ui/kit/text/ControlUILanguageBase.h"
 
 #include <string>
 
-#include "frame/UserConfigs.h"
+#include "frame/settings/UserConfigs.h"
 
 namespace Tonvale::UI {
 

@@ -1,8 +1,8 @@
-#include "ui/kit/widgets/IText.h"
+#include "ui/kit/text/IText.h"
 
 #include <utility>
 
-#include "ui/kit/widgets/NoBreakSpace.h"
+#include "ui/kit/text/NoBreakSpace.h"
 
 namespace VodiVoza::UI {
 

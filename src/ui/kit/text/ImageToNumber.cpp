@@ -1,11 +1,11 @@
-#include "ui/kit/widgets/ImageToNumber.h"
+#include "ui/kit/text/ImageToNumber.h"
 
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/RectTransform.h"
-#include "engine/Sprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
 namespace Tonvale::UI {

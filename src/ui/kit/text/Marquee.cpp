@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/Marquee.h"
+#include "ui/kit/text/Marquee.h"
 
-#include "engine/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 

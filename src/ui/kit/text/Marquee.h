@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/RectTransform.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "ui/kit/widgets/SlidingPosition.h"
 
 namespace engine {

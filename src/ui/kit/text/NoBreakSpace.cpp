@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/NoBreakSpace.h"
+#include "ui/kit/text/NoBreakSpace.h"
 
-#include "engine/Strings.h"
+#include "engine/base/Strings.h"
 
 namespace Tonvale::UI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/kit/widgets/CRichText.h"
-#include "ui/kit/widgets/Marquee.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/text/Marquee.h"
 
 namespace Tonvale {
 

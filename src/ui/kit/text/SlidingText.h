@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Text.h"
-#include "ui/kit/widgets/Marquee.h"
+#include "ui/kit/text/Marquee.h"
 
 namespace Tonvale {
 

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Animation.h"
-#include "engine/Format.h"
-#include "engine/GameObject.h"
-#include "frame/LoomTask.h"
-#include "frame/Log.h"
+#include "engine/anim/Animation.h"
+#include "engine/base/Format.h"
+#include "engine/core/GameObject.h"
+#include "frame/tasks/LoomTask.h"
+#include "frame/util/Log.h"
 
 namespace {
 

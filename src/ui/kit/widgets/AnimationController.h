@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 
 namespace engine {
 class Animation;

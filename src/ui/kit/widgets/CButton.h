@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Observable.h"
+#include "engine/reactive/Observable.h"
 #include "engine/ui/Selectable.h"
 
 namespace Tonvale::UI {

@@ -1,7 +1,7 @@
 #include "ui/kit/widgets/CImage.h"
 
-#include "engine/RectTransform.h"
-#include "engine/Sprite.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Sprite.h"
 
 namespace Tonvale::UI {
 

@@ -1,9 +1,9 @@
 #include "ui/kit/widgets/ControlLoading2.h"
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Time.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 
 namespace Tonvale::UI {

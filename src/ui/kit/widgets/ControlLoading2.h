@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/ReactiveProperty.h"
-#include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "engine/reactive/ReactiveProperty.h"
 
 namespace engine {
 class Animation;

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "ui/kit/widgets/AnimationController.h"
 
 namespace Tonvale::UI {

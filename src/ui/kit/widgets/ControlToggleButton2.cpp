@@ -1,6 +1,6 @@
 #include "ui/kit/widgets/ControlToggleButton2.h"
 
-#include "engine/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "ui/kit/widgets/UiEventListening.h"
 

@@ -1,8 +1,8 @@
 #include "ui/kit/widgets/ControlTouchItem.h"
 
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Time.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "ui/kit/widgets/TouchManager.h"
 
 namespace Tonvale {

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/Content.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/RectTransform.h"
-#include "engine/Sprite.h"
-#include "engine/Templates.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/base/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "frame/Log.h"
+#include "frame/util/Log.h"
 #include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/ControlTouchItem.h"
 #include "ui/kit/widgets/TouchManager.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/Vector.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 class GameObject;

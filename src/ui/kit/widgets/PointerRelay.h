@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Tonvale {

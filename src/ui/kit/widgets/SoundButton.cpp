@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "frame/SceneManager.h"
+#include "frame/scenes/SceneManager.h"
 #include "ui/kit/widgets/PointerRelay.h"
 #include "ui/kit/widgets/UiEventListening.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/kit/widgets/Sfx.h"
 

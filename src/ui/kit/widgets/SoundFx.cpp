@@ -1,6 +1,6 @@
 #include "ui/kit/widgets/SoundFx.h"
 
-#include "frame/SceneManager.h"
+#include "frame/scenes/SceneManager.h"
 #include "ui/kit/widgets/SoundButton.h"
 
 namespace Tonvale {

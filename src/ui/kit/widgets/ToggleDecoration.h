@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 // Small steps shared by the toggle decorators.
 namespace Tonvale::UI::ToggleDecoration {

@@ -1,6 +1,6 @@
 #include "ui/kit/widgets/ToggleEx.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "ui/kit/widgets/UiEventListening.h"
 
 namespace VodiVoza::UI {

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/InputActions.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/Templates.h"
-#include "frame/GamePlayInputTouchAction.h"
-#include "frame/Log.h"
-#include "frame/SceneManager.h"
-#include "frame/UserConfigs.h"
-#include "frame/Util.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Templates.h"
+#include "engine/input/InputActions.h"
+#include "frame/input/GamePlayInputTouchAction.h"
+#include "frame/scenes/SceneManager.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/util/Log.h"
+#include "frame/util/Util.h"
 #include "ui/kit/widgets/ControlTouchItem.h"
 
 namespace Tonvale {

@@ -5,9 +5,9 @@
 #include <deque>
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 class InputAction;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/Ref.h"
-#include "engine/Subscription.h"
+#include "engine/core/Ref.h"
+#include "engine/reactive/Subscription.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Tonvale::UI {

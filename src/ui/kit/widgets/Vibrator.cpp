@@ -1,10 +1,10 @@
 #include "ui/kit/widgets/Vibrator.h"
 
-#include "engine/Application.h"
-#include "engine/MathUtil.h"
-#include "frame/UserConfigs.h"
-#include "platform/DeviceServices.h"
-#include "platform/Haptics.h"
+#include "engine/base/MathUtil.h"
+#include "engine/core/Application.h"
+#include "frame/settings/UserConfigs.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/services/Haptics.h"
 
 namespace Tonvale {
 
