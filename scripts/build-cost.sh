@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# What a clean sanitizer build costs: builds the asan preset from nothing in a scratch folder and prints
+# the CPU time (user+sys) and wall time, the 15 slowest translation units and the test binaries' sizes.
+# Usage: scripts/build-cost.sh [-jN]   (the compiler cache is off, so the figure is a clean build's)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="${1:--j$(nproc)}"
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/build-cost.XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+export CCACHE_DISABLE=1
+
+cmake --preset asan -S "$root" -B "$scratch" >/dev/null
+TIMEFORMAT='%R %U %S'
+{ time cmake --build "$scratch" "$jobs" >"$scratch/build.log" 2>&1 || { tail -40 "$scratch/build.log"; exit 1; }; } 2>"$scratch/time"
+read -r wall user sys <"$scratch/time"
+
+awk -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN {
+    printf "clean asan build: %.0f CPU-s (user %.0f s, sys %.0f s), %.0f s wall, on %d cores\n", u + s, u, s, w, '"$(nproc)"'
+}'
+echo
+echo "slowest translation units (wall seconds of each compile, from .ninja_log):"
+# .ninja_log v5: start-ms end-ms mtime output hash; the last entry of an output counts.
+awk -F'\t' 'NR > 1 && $4 ~ /\.o$/ { t[$4] = ($2 - $1) / 1000 } END { for (o in t) printf "%7.1f  %s\n", t[o], o }' \
+    "$scratch/.ninja_log" | sort -rn | sed 's#CMakeFiles/[^/]*\.dir/##' >"$scratch/units"
+head -15 "$scratch/units"
+echo
+echo "test binaries:"
+find "$scratch/tests" -maxdepth 1 -type f -name '*_tests' -printf '%s %f\n' | sort -rn |
+    awk '{ printf "%7.1f MB  %s\n", $1 / 1048576, $2; total += $1 } END { printf "%7.1f MB  in all\n", total / 1048576 }'
