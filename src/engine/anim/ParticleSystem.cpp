@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/base/MathUtil.h"
 #include "engine/base/TextFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
@@ -20,7 +21,6 @@ namespace engine {
 namespace {
 
 constexpr float kGravity = 9.81f;
-constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 // A step never runs more cycles than this, so a huge step over a tiny cycle stays bounded.
 constexpr int32_t kMaxCyclesPerStep = 100;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Content.h"
+#include "engine/base/MathUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RectTransform.h"
@@ -27,8 +28,6 @@ std::vector<SkeletonRenderer*>& WorldFigures() {
     static std::vector<SkeletonRenderer*> figures;
     return figures;
 }
-
-constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 
 // translate, rotate, scale in the plane.
 Affine PoseMatrix(const BonePose& pose) {

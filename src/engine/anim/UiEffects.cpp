@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/base/MathUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
@@ -14,8 +15,6 @@
 namespace engine {
 
 namespace {
-
-constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 
 std::unordered_map<int32_t, std::vector<const UiEffectBase*>>& Registry() {
     static std::unordered_map<int32_t, std::vector<const UiEffectBase*>> registry;

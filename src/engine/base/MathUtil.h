@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// Degrees to radians, in single precision as the figures, particles and UI effects rotate.
+inline constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
+
 // Rounding, float-to-int casts and the small interpolation helpers the game code uses.
 // A static class, so call sites read MathUtil::Round(x) like the calls they stand for.
 // Float overloads compute in single precision throughout: no silent promotion to double.

@@ -622,7 +622,7 @@ namespace {
 
 using nlohmann::json;
 
-std::string Text(const json& object, const char* key) {
+std::string TextOf(const json& object, const char* key) {
     auto it = object.find(key);
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -647,21 +647,21 @@ std::optional<InputActionType> TypeNamed(std::string_view name) {
 }
 
 bool ReadMap(InputActionAsset& asset, const json& node, std::string& error) {
-    if (!node.is_object() || Text(node, "name").empty()) {
+    if (!node.is_object() || TextOf(node, "name").empty()) {
         error = "an action map has no name";
         return false;
     }
-    InputActionMap& map = asset.AddActionMap(Text(node, "name"), Text(node, "id"));
+    InputActionMap& map = asset.AddActionMap(TextOf(node, "name"), TextOf(node, "id"));
     if (const json* actions = ArrayAt(node, "actions", error)) {
         for (const json& action : *actions) {
-            std::string name = action.is_object() ? Text(action, "name") : std::string();
-            auto type = action.is_object() ? TypeNamed(Text(action, "type")) : std::nullopt;
+            std::string name = action.is_object() ? TextOf(action, "name") : std::string();
+            auto type = action.is_object() ? TypeNamed(TextOf(action, "type")) : std::nullopt;
             if (name.empty() || !type) {
                 error = "action '" + name + "' of map '" + map.name() + "' has no name or an unknown type";
                 return false;
             }
-            map.AddAction(name, *type, {}, Text(action, "interactions"), Text(action, "expectedControlType"),
-                          Flag(action, "initialStateCheck"), Text(action, "id"));
+            map.AddAction(name, *type, {}, TextOf(action, "interactions"), TextOf(action, "expectedControlType"),
+                          Flag(action, "initialStateCheck"), TextOf(action, "id"));
         }
     }
     if (const json* bindings = ArrayAt(node, "bindings", error)) {
@@ -670,9 +670,9 @@ bool ReadMap(InputActionAsset& asset, const json& node, std::string& error) {
                 error = "a binding of map '" + map.name() + "' is not an object";
                 return false;
             }
-            InputBinding binding{Text(entry, "name"),         Text(entry, "id"),         Text(entry, "path"),
-                                 Text(entry, "interactions"), Text(entry, "processors"), Text(entry, "groups"),
-                                 Text(entry, "action"),       Flag(entry, "isComposite"), Flag(entry, "isPartOfComposite")};
+            InputBinding binding{TextOf(entry, "name"),         TextOf(entry, "id"),         TextOf(entry, "path"),
+                                 TextOf(entry, "interactions"), TextOf(entry, "processors"), TextOf(entry, "groups"),
+                                 TextOf(entry, "action"),       Flag(entry, "isComposite"), Flag(entry, "isPartOfComposite")};
             map.AddBinding(std::move(binding));
         }
     }
@@ -680,16 +680,16 @@ bool ReadMap(InputActionAsset& asset, const json& node, std::string& error) {
 }
 
 bool ReadScheme(InputActionAsset& asset, const json& node, std::string& error) {
-    if (!node.is_object() || Text(node, "name").empty()) {
+    if (!node.is_object() || TextOf(node, "name").empty()) {
         error = "a control scheme has no name";
         return false;
     }
-    InputControlScheme scheme{Text(node, "name"), Text(node, "bindingGroup"), {}};
+    InputControlScheme scheme{TextOf(node, "name"), TextOf(node, "bindingGroup"), {}};
     if (const json* devices = ArrayAt(node, "devices", error)) {
         for (const json& device : *devices) {
             if (!device.is_object()) continue;
             scheme.deviceRequirements.push_back(
-                {Text(device, "devicePath"), Flag(device, "isOptional"), Flag(device, "isOR")});
+                {TextOf(device, "devicePath"), Flag(device, "isOptional"), Flag(device, "isOR")});
         }
     }
     asset.AddControlScheme(std::move(scheme));
@@ -705,7 +705,7 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
     if (root.is_discarded() || !root.is_object()) {
         error = "not a JSON object";
     } else {
-        asset->assetName = Text(root, "name");
+        asset->assetName = TextOf(root, "name");
         if (const json* maps = ArrayAt(root, "maps", error))
             for (const json& map : *maps)
                 if (!ReadMap(*asset, map, error)) break;

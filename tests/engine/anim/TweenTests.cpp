@@ -37,10 +37,10 @@ public:
     int32_t writes = 0;
 };
 
-std::vector<std::string> calls;
+std::vector<std::string> tweenCalls;
 
 std::function<void()> Record(std::string name) {
-    return [name] { calls.push_back(name); };
+    return [name] { tweenCalls.push_back(name); };
 }
 
 }  // namespace
@@ -211,7 +211,7 @@ TEST_F(TweenTest, InfiniteLoopsNeverCompleteUntilKilledWithCompletion) {
 TEST_F(TweenTest, KillWithAndWithoutCompleting) {
     for (bool complete : {false, true}) {
         SCOPED_TRACE(complete);
-        calls.clear();
+        tweenCalls.clear();
         float value = 0.0f;
         auto tween = Linear(value, 4.0f, 1.0f).OnComplete(Record("complete")).OnKill(Record("kill"));
         host.Step();
@@ -219,12 +219,12 @@ TEST_F(TweenTest, KillWithAndWithoutCompleting) {
         EXPECT_EQ(value, complete ? 4.0f : 1.0f);
         const std::vector<std::string> expected =
             complete ? std::vector<std::string>{"complete", "kill"} : std::vector<std::string>{"kill"};
-        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(tweenCalls, expected);
         EXPECT_FALSE(tween.IsActive());
         host.Step();
         EXPECT_EQ(value, complete ? 4.0f : 1.0f);
         tween.Kill(true);  // a second kill does nothing
-        EXPECT_EQ(calls.size(), complete ? 2u : 1u);
+        EXPECT_EQ(tweenCalls.size(), complete ? 2u : 1u);
     }
 }
 
@@ -337,7 +337,7 @@ TEST_F(TweenTest, ScaledUnscaledAndFixedClocks) {
 TEST_F(TweenTest, SequenceWithInsertedStepsAndLoopsLandsOnExactValues) {
     float x = 0.0f;
     float y = -1.0f;
-    calls.clear();
+    tweenCalls.clear();
     auto sequence = tweens::NewSequence()
                         .Append(Linear(x, 4.0f, 1.0f))
                         .Insert(0.5f, Linear(y, 2.0f, 1.0f).SetEase(Ease::Linear))
@@ -352,7 +352,7 @@ TEST_F(TweenTest, SequenceWithInsertedStepsAndLoopsLandsOnExactValues) {
     struct Expect {
         double at;
         float x, y;
-        std::vector<std::string> calls;
+        std::vector<std::string> tweenCalls;
     };
     const Expect expected[] = {
         {0.25, 1.0f, 0.0f, {"quarter"}},
@@ -372,7 +372,7 @@ TEST_F(TweenTest, SequenceWithInsertedStepsAndLoopsLandsOnExactValues) {
         now = e.at;
         EXPECT_EQ(x, e.x);
         EXPECT_EQ(y, e.y);
-        EXPECT_EQ(calls, e.calls);
+        EXPECT_EQ(tweenCalls, e.tweenCalls);
     }
     EXPECT_FALSE(sequence.IsActive());
 }
@@ -380,7 +380,7 @@ TEST_F(TweenTest, SequenceWithInsertedStepsAndLoopsLandsOnExactValues) {
 TEST_F(TweenTest, YoyoSequenceRunsItsStepsBackwards) {
     float x = 0.0f;
     float y = 0.0f;
-    calls.clear();
+    tweenCalls.clear();
     tweens::NewSequence()
         .Append(Linear(x, 4.0f, 1.0f))
         .AppendCallback(Record("middle"))
@@ -395,7 +395,7 @@ TEST_F(TweenTest, YoyoSequenceRunsItsStepsBackwards) {
         EXPECT_EQ(x, xs[i]);
         EXPECT_EQ(y, ys[i]);
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"middle", "middle"}));  // passed forwards, then backwards
+    EXPECT_EQ(tweenCalls, (std::vector<std::string>{"middle", "middle"}));  // passed forwards, then backwards
 }
 
 TEST_F(TweenTest, NestedSequenceAndJoinedTweens) {
@@ -424,20 +424,20 @@ TEST_F(TweenTest, NestedSequenceAndJoinedTweens) {
 
 TEST_F(TweenTest, SequenceRestartShowsStartValuesWithoutCallbacks) {
     float x = 0.0f;
-    calls.clear();
+    tweenCalls.clear();
     auto sequence = tweens::NewSequence()
                         .AppendCallback(Record("start"))
                         .Append(Linear(x, 4.0f, 1.0f))
                         .InsertCallback(0.5f, Record("half"))
                         .SetAutoKill(false);
     host.Step(3);
-    EXPECT_EQ(calls, (std::vector<std::string>{"start", "half"}));
+    EXPECT_EQ(tweenCalls, (std::vector<std::string>{"start", "half"}));
     sequence.Restart();
     EXPECT_EQ(x, 0.0f);
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(tweenCalls.size(), 2u);
     host.Step(2);
     EXPECT_EQ(x, 2.0f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"start", "half", "start", "half"}));
+    EXPECT_EQ(tweenCalls, (std::vector<std::string>{"start", "half", "start", "half"}));
 }
 
 TEST_F(TweenTest, SequenceRefusesTweensItCannotTake) {
@@ -464,7 +464,7 @@ TEST_F(TweenTest, TweenStopsWhenItsTargetIsDestroyed) {
     auto& probe = object->AddComponent<Probe>();
     Probe* raw = &probe;  // a write through it after the object is freed is what the sanitizer catches
     int32_t writes = 0;
-    calls.clear();
+    tweenCalls.clear();
     auto tween = tweens::To<float>([raw] { return raw->value; },
                                    [raw, &writes](float v) {
                                        raw->value = v;
@@ -487,7 +487,7 @@ TEST_F(TweenTest, TweenStopsWhenItsTargetIsDestroyed) {
     host.Step();
     EXPECT_EQ(writes, 2);
     EXPECT_FALSE(tween.IsActive());
-    EXPECT_EQ(calls, std::vector<std::string>{"kill"});
+    EXPECT_EQ(tweenCalls, std::vector<std::string>{"kill"});
     EXPECT_TRUE(sequence.IsPlaying());  // a nested tween whose target went stops; the rest plays on
     EXPECT_EQ(other, 0.75f);
     host.Step();
@@ -620,12 +620,12 @@ TEST_F(TweenTest, KillingASequenceEndsItsNestedTweensAndTheirWaits) {
     float y = 0.0f;
     auto nested = Linear(y, 1.0f, 1.0f).OnKill(Record("nested killed"));
     auto sequence = tweens::NewSequence().Append(Linear(x, 1.0f, 1.0f)).Append(nested);
-    calls.clear();
+    tweenCalls.clear();
     engine::Run(AwaitTween(nested, &log));
     host.Step();
     sequence.Kill();
     EXPECT_FALSE(nested.IsActive());
-    EXPECT_EQ(calls, std::vector<std::string>{"nested killed"});
+    EXPECT_EQ(tweenCalls, std::vector<std::string>{"nested killed"});
     host.Step();
     EXPECT_EQ(log, std::vector<std::string>{"done at 2"});
 }
@@ -654,7 +654,7 @@ TEST_F(TweenTest, CallbacksMayKillTheirSequenceAndStartNewTweens) {
 TEST_F(TweenTest, SequenceGotoJumpsAcrossLoopsBothWaysWithoutCallbacks) {
     float x = 0.0f;
     float y = 0.0f;
-    calls.clear();
+    tweenCalls.clear();
     auto sequence = tweens::NewSequence()
                         .Append(Linear(x, 4.0f, 1.0f))
                         .Insert(0.5f, Linear(y, 2.0f, 1.0f))
@@ -678,7 +678,7 @@ TEST_F(TweenTest, SequenceGotoJumpsAcrossLoopsBothWaysWithoutCallbacks) {
         EXPECT_EQ(x, j.x);
         EXPECT_EQ(y, j.y);
     }
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(tweenCalls.empty());
     EXPECT_TRUE(sequence.IsActive());
     EXPECT_FALSE(sequence.IsPlaying());
 }

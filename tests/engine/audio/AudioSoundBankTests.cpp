@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t kRate = 48000;
+constexpr int32_t kBankRate = 48000;
 
 // Banks in a content folder of the test's own, over WAV clips of constant level so the mixed output
 // shows the volume each sound plays at.
@@ -39,8 +39,8 @@ protected:
         });
         content = fs::path(tests::TestFolders::Root()) / "content";
         Application::SetDataFolders(tests::TestFolders::Persistent(), tests::TestFolders::Cache(), content.string());
-        WriteClip("sfx/level_half", 0.5f, kRate);
-        WriteClip("sfx/level_quarter", 0.25f, kRate);
+        WriteClip("sfx/level_half", 0.5f, kBankRate);
+        WriteClip("sfx/level_quarter", 0.25f, kBankRate);
         WriteClip("sfx/short", 0.5f, 400);
         WriteBank("hits", R"({
           "parameters": { "option_playSE_vol": { "min": 0, "max": 100, "default": 100 } },
@@ -61,7 +61,7 @@ protected:
 
     void WriteClip(const std::string& path, float level, int32_t frames) {
         WriteFile(content / (path + ".wav"),
-                  tests::EncodeWavFloat(std::vector<float>(static_cast<size_t>(frames), level), 1, kRate));
+                  tests::EncodeWavFloat(std::vector<float>(static_cast<size_t>(frames), level), 1, kBankRate));
     }
     void WriteBank(const std::string& key, const std::string& text) {
         std::vector<uint8_t> bytes(text.begin(), text.end());
@@ -239,7 +239,7 @@ TEST_F(SoundBankTest, SuspendPausesTheLayerAndWakeUpResumes) {
     ASSERT_EQ(Load("hits"), BankLoadResult::Success);
     SoundBanks::PostEvent("end", *owner);  // 400 frames
     AudioMixer::TakeCaptured();
-    host.SetFrameSeconds(100.0 / kRate);
+    host.SetFrameSeconds(100.0 / kBankRate);
     host.Step();
     SoundBanks::Suspend();
     EXPECT_TRUE(SoundBanks::IsSuspended());

@@ -11,16 +11,16 @@ namespace {
 
 using engine::MathUtil;
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double Inf = std::numeric_limits<double>::infinity();
-constexpr float NaNf = std::numeric_limits<float>::quiet_NaN();
-constexpr float Inff = std::numeric_limits<float>::infinity();
-constexpr std::int32_t IntMax = std::numeric_limits<std::int32_t>::max();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr float kNaNf = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInff = std::numeric_limits<float>::infinity();
+constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t IntMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t LongMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t LongMin = std::numeric_limits<std::int64_t>::min();
 
-// Same value and, for zeros, the same sign; NaN matches NaN.
+// Same value and, for zeros, the same sign; kNaN matches kNaN.
 template <class T>
 void ExpectSame(T actual, T expected) {
     if (std::isnan(expected)) {
@@ -42,7 +42,7 @@ TEST(MathUtil, RoundToIntegerTiesBothWays) {
         {2.6, 3.0, 3.0},      {-0.4, -0.0, -0.0},     {0.49999999999999994, 0.0, 0.0},
         {4503599627370497.0, 4503599627370497.0, 4503599627370497.0},  // 2^52 + 1 is already whole
         {4503599627370495.5, 4503599627370496.0, 4503599627370496.0},
-        {Inf, Inf, Inf},      {-Inf, -Inf, -Inf},     {NaN, NaN, NaN},
+        {kInf, kInf, kInf},      {-kInf, -kInf, -kInf},     {kNaN, kNaN, kNaN},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -102,9 +102,9 @@ TEST(MathUtil, TruncationSaturatesOutOfRangeAndNaNIsZero) {
         std::int32_t expected;
     } toInt32[] = {
         {2.9, 2},           {-2.9, -2},           {-0.0, 0},
-        {2147483647.9, IntMax},  {2147483648.0, IntMax}, {1e20, IntMax},       {Inf, IntMax},
-        {-2147483648.9, IntMin}, {-2147483649.0, IntMin}, {-1e20, IntMin},     {-Inf, IntMin},
-        {NaN, 0},
+        {2147483647.9, kIntMax},  {2147483648.0, kIntMax}, {1e20, kIntMax},       {kInf, kIntMax},
+        {-2147483648.9, IntMin}, {-2147483649.0, IntMin}, {-1e20, IntMin},     {-kInf, IntMin},
+        {kNaN, 0},
     };
     for (const auto& c : toInt32) {
         SCOPED_TRACE(c.value);
@@ -116,8 +116,8 @@ TEST(MathUtil, TruncationSaturatesOutOfRangeAndNaNIsZero) {
         std::int32_t expected;
     } floatToInt32[] = {
         {2147483520.0f, 2147483520},  // the largest float below 2^31
-        {2147483648.0f, IntMax},      {-2147483648.0f, IntMin}, {-2147483904.0f, IntMin},
-        {-7.99f, -7},                 {Inff, IntMax},           {NaNf, 0},
+        {2147483648.0f, kIntMax},      {-2147483648.0f, IntMin}, {-2147483904.0f, IntMin},
+        {-7.99f, -7},                 {kInff, kIntMax},           {kNaNf, 0},
     };
     for (const auto& c : floatToInt32) {
         SCOPED_TRACE(c.value);
@@ -130,7 +130,7 @@ TEST(MathUtil, TruncationSaturatesOutOfRangeAndNaNIsZero) {
     } toInt64[] = {
         {9223372036854774784.0, 9223372036854774784},  // the largest double below 2^63
         {9223372036854775808.0, LongMax}, {-9223372036854775808.0, LongMin}, {-1e19, LongMin},
-        {-1.5, -1},                       {NaN, 0},
+        {-1.5, -1},                       {kNaN, 0},
     };
     for (const auto& c : toInt64) {
         SCOPED_TRACE(c.value);
@@ -138,7 +138,7 @@ TEST(MathUtil, TruncationSaturatesOutOfRangeAndNaNIsZero) {
     }
     EXPECT_EQ(MathUtil::TruncateToInt64(1e19f), LongMax);
     EXPECT_EQ(MathUtil::TruncateToInt64(-3.5f), -3);
-    EXPECT_EQ(MathUtil::TruncateToInt64(NaNf), 0);
+    EXPECT_EQ(MathUtil::TruncateToInt64(kNaNf), 0);
 }
 
 TEST(MathUtil, FloatToIntHelpers) {
@@ -149,8 +149,8 @@ TEST(MathUtil, FloatToIntHelpers) {
         std::int32_t round;
     } cases[] = {
         {2.5f, 2, 3, 2},    {3.5f, 3, 4, 4},         {-2.5f, -3, -2, -2},         {-0.5f, -1, 0, 0},
-        {0.49999997f, 0, 1, 0}, {-1.2f, -2, -1, -1}, {1e10f, IntMax, IntMax, IntMax},
-        {-1e10f, IntMin, IntMin, IntMin}, {NaNf, 0, 0, 0},
+        {0.49999997f, 0, 1, 0}, {-1.2f, -2, -1, -1}, {1e10f, kIntMax, kIntMax, kIntMax},
+        {-1e10f, IntMin, IntMin, IntMin}, {kNaNf, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -183,7 +183,7 @@ TEST(MathUtil, ClampLerpAndApproximately) {
     EXPECT_TRUE(MathUtil::Approximately(1000000.0f, 1000000.5f));
     EXPECT_TRUE(MathUtil::Approximately(0.0f, 1e-45f));
     EXPECT_FALSE(MathUtil::Approximately(0.0f, 1e-30f));
-    EXPECT_FALSE(MathUtil::Approximately(NaNf, NaNf));
+    EXPECT_FALSE(MathUtil::Approximately(kNaNf, kNaNf));
 }
 
 }  // namespace
