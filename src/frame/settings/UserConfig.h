@@ -32,9 +32,11 @@ namespace detail {
 class UserConfigRegistry {
 public:
     virtual void ClearObservers() = 0;
+    // Never destroyed: entries leave it from their own destructors at exit, in whatever order the
+    // shared objects holding them are finalised.
     static std::vector<UserConfigRegistry*>& All() {
-        static std::vector<UserConfigRegistry*> all;
-        return all;
+        static auto* all = new std::vector<UserConfigRegistry*>();
+        return *all;
     }
 
 protected:
