@@ -1,20 +1,20 @@
 #include "models/account/UserTokenData.h"
 
-#include <nlohmann/json.hpp>
+#include "models/json/BodyJsonWriter.h"
+#include "models/json/JsonDocument.h"
 
 namespace Tonvale::Models {
 
-std::string UserTokenData::ToJsonText() const {
-    return nlohmann::json{{"UserToken", UserToken ? nlohmann::json(*UserToken) : nlohmann::json(nullptr)}}.dump();
-}
+std::string UserTokenData::ToJsonText() const { return BodyJsonWriter().Text("UserToken", UserToken).ToString(); }
 
 std::optional<UserTokenData> UserTokenData::FromJsonText(const std::string& text) {
-    const auto record = nlohmann::json::parse(text, nullptr, false);
-    if (!record.is_object()) return std::nullopt;
-    const auto token = record.find("UserToken");
-    if (token == record.end() || token->is_null()) return UserTokenData{};
-    if (!token->is_string()) return std::nullopt;
-    return UserTokenData{token->get<std::string>()};
+    const auto document = JsonDocument::Parse(text);
+    if (!document) return std::nullopt;
+    const JsonReader record = document->Root();
+    if (!record.IsObject()) return std::nullopt;
+    if (!record.Has("UserToken")) return UserTokenData{};
+    if (!record.HasText("UserToken")) return std::nullopt;
+    return UserTokenData{record.Text("UserToken")};
 }
 
 }  // namespace Tonvale::Models
