@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # What a clean sanitizer build costs: builds the asan preset from nothing in a scratch folder and prints
 # the CPU time (user+sys) and wall time, the 15 slowest translation units and the test binaries' sizes.
-# Usage: scripts/build-cost.sh [-jN]   (the compiler cache is off, so the figure is a clean build's)
+# Usage: scripts/build-cost.sh [-jN [-DNAME=value ...]]   (cache settings go to the configure step)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${1:--j$(nproc)}"
+shift || true
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/build-cost.XXXXXX")"
-trap 'rm -rf "$scratch"' EXIT
+[ -n "${KEEP_SCRATCH:-}" ] || trap 'rm -rf "$scratch"' EXIT
 export CCACHE_DISABLE=1
 
-cmake --preset asan -S "$root" -B "$scratch" >/dev/null
+cmake --preset asan -S "$root" -B "$scratch" "$@" >/dev/null
 TIMEFORMAT='%R %U %S'
 { time cmake --build "$scratch" "$jobs" >"$scratch/build.log" 2>&1 || { tail -40 "$scratch/build.log"; exit 1; }; } 2>"$scratch/time"
 read -r wall user sys <"$scratch/time"
@@ -21,8 +22,12 @@ echo
 echo "slowest translation units (wall seconds of each compile, from .ninja_log):"
 # .ninja_log v5: start-ms end-ms mtime output hash; the last entry of an output counts.
 awk -F'\t' 'NR > 1 && $4 ~ /\.o$/ { t[$4] = ($2 - $1) / 1000 } END { for (o in t) printf "%7.1f  %s\n", t[o], o }' \
-    "$scratch/.ninja_log" | sort -rn | sed 's#CMakeFiles/[^/]*\.dir/##' >"$scratch/units"
+    "$scratch/.ninja_log" | sort -rn | sed 's#CMakeFiles/\([^/]*\)\.dir/#\1: #' >"$scratch/units"
 head -15 "$scratch/units"
+echo
+echo "compile seconds by target (sum of its units' wall seconds) and link seconds:"
+awk -F'\t' 'NR > 1 { d = ($2 - $1) / 1000; if ($4 ~ /\.o$/) { split($4, p, "CMakeFiles/"); split(p[2], q, ".dir"); c[q[1]] += d } else l += d }
+    END { for (t in c) printf "%7.0f  %s\n", c[t], t; printf "%7.0f  links and other steps\n", l }' "$scratch/.ninja_log" | sort -rn
 echo
 echo "test binaries:"
 find "$scratch/tests" -maxdepth 1 -type f -name '*_tests' -printf '%s %f\n' | sort -rn |
