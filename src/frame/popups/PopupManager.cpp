@@ -142,6 +142,7 @@ void PopupManager::Push(Popup& popup, bool blind, IndicatorFlags indicatorFlags)
     popup.SetBgBlinder(blind);
     popup.ForceOverrideIndicator(indicatorFlags);
     manager.popups.emplace_back(&popup);
+    manager.KeepLoadingOnTop();
     manager.ShowBlinder(blind);
     SetPopupIndicator(popup.IndicatorFlags());
     Indicator::ClearAllMultiPurposeSlot();
@@ -279,6 +280,11 @@ void PopupManager::ActiveLoading() {
     if (!manager) return;
     if (manager->ControlLoading) manager->ControlLoading->SetLoading(true, LoadingType::BASIC);
     manager->isLoading = true;
+    manager->KeepLoadingOnTop();
+}
+
+void PopupManager::KeepLoadingOnTop() {
+    if (isLoading && ControlLoading) ControlLoading->GetGameObject().SetAsLastSibling();
 }
 
 void PopupManager::InActiveLoading() {

@@ -108,7 +108,8 @@ public:
 
     // ---- Loading and tutorials ----
 
-    // Show / hide the manager's loading view; while it shows, closing popups is refused.
+    // Show / hide the manager's loading view; while it shows it covers the popups, and closing them is
+    // refused.
     static void ActiveLoading();
     static void InActiveLoading();
     static bool IsLoading();
@@ -183,6 +184,8 @@ private:
     static void Push(Popup& popup, bool blind, VodiVoza::UI::IndicatorFlags indicatorFlags);
     static bool IsOpen(const Popup* popup);
     void ShowBlinder(bool on);
+    // While loading, the loading view lies over every popup and takes the taps meant for them.
+    void KeepLoadingOnTop();
     // Takes the popup off the stack, hands it to its receiver and destroys it.
     static void Remove(PopupManager& manager, Popup& popup);
     static void ResumeSfxLoop(PopupManager& manager);

@@ -113,6 +113,10 @@ protected:
         return Top<PopupProbe>();
     }
     static bool BlinderShown() { return PopupManager::Instance()->Blinder->ActiveSelf(); }
+    void Back() {
+        host.TapKey(engine::KeyCode::Escape);
+        host.Step(2);
+    }
     static std::string ButtonPath(std::string_view popup, std::string_view button) {
         return "Root/Canvas/PopupManager/POPUP." + std::string(popup) + "/Panel/" + std::string(button);
     }
@@ -229,6 +233,29 @@ TEST_F(Popups, WhileLoadingNothingCloses) {
     EXPECT_FALSE(PopupManager::Instance()->ControlLoading->GetGameObject().ActiveSelf());
     PopupManager::CloseFirstPopup();
     EXPECT_EQ(PopupManager::Count(), 0);
+}
+
+// While loading, the loading view lies over the top popup and takes its taps: a yes tapped then never
+// reaches the question, which a back key after the loading answers with no.
+TEST_F(Popups, WhileLoadingTheLoadingViewCoversAndBlocksTheTopPopup) {
+    auto question = PopupManager::ShowPopupAsync<PopupYesNo>(PopupYesNoArgs("sure?"), true, IndicatorFlags::DO_NOT_OVERRIDE);
+    ASSERT_TRUE(question.Popup());
+    PopupManager::ActiveLoading();
+    const engine::GameObject& loading = PopupManager::Instance()->ControlLoading->GetGameObject();
+    EXPECT_GT(loading.SiblingIndex(), question.Popup()->GetGameObject().SiblingIndex());
+    ASSERT_TRUE(host.Tap(ButtonPath("yesNo", "ButtonYes")));
+    host.Step();
+    EXPECT_FALSE(question.Popup()->Result);
+    // A popup opened while loading opens under the loading view too.
+    const PopupProbe* probe = OpenProbe(true);
+    ASSERT_TRUE(probe);
+    EXPECT_GT(loading.SiblingIndex(), probe->GetGameObject().SiblingIndex());
+
+    PopupManager::InActiveLoading();
+    Back();
+    Back();
+    ASSERT_TRUE(question.IsFinished());
+    EXPECT_FALSE(question.Popup()->Result);
 }
 
 // A class without a template ends its caller's wait at once, with no popup and an error line.
