@@ -185,8 +185,9 @@ bool PopupManager::IsOpen(const Popup* popup) {
 
 void PopupManager::Remove(PopupManager& manager, Popup& popup) {
     std::erase_if(manager.popups, [&popup](const engine::Ref<Popup>& open) { return open.Get() == &popup || !open; });
-    if (popup.onClosing) std::exchange(popup.onClosing, nullptr)(popup);
-    engine::DestroyImmediate(&popup.GetGameObject());
+    auto handOver = std::exchange(popup.onClosing, nullptr);
+    std::shared_ptr<engine::GameObject> kept = engine::DestroyImmediateKeeping(popup.GetGameObject());
+    if (handOver && kept) handOver(std::shared_ptr<Popup>(std::move(kept), &popup));
 }
 
 void PopupManager::Forget(const Popup& popup) {

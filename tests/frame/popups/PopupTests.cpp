@@ -83,6 +83,28 @@ public:
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupSlow>>) override { co_await engine::NextFrame(); }
 };
 
+class PopupChoice;
+struct PopupChoiceArgs : VodiVoza::IPopupArgs<PopupChoice> {};
+
+// A popup with an answer of its own and no code to carry it past its closing; it counts how many of
+// it are in memory.
+class PopupChoice : public Tonvale::UI::Popup, public VodiVoza::IPopupSetupAsync<PopupChoice> {
+public:
+    static constexpr std::string_view TypeName = "PopupChoice";
+    PopupChoice() { ++alive; }
+    ~PopupChoice() override { --alive; }
+    std::string PopupTitle() const override { return "choice"; }
+    engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupChoice>>) override { co_return; }
+    void Choose(int32_t choice, std::string note) {
+        Choice = choice;
+        Note = std::move(note);
+        Close();
+    }
+    int32_t Choice = 0;
+    std::string Note;
+    static inline int32_t alive = 0;
+};
+
 constexpr int32_t kPopupBar = 0x7FFFFA41;
 
 class Popups : public frametest::FrameTest {
@@ -93,6 +115,7 @@ protected:
         SceneManager::RegisterSceneTemplate<SceneRefreshProbe>(registry);
         PopupManager::RegisterPopupTemplate<PopupProbe>(registry, {}, PopupProbe::TemplateFlags);
         PopupManager::RegisterPopupTemplate<PopupSlow>(registry);
+        PopupManager::RegisterPopupTemplate<PopupChoice>(registry);
         engine::Logger::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
@@ -256,6 +279,27 @@ TEST_F(Popups, WhileLoadingTheLoadingViewCoversAndBlocksTheTopPopup) {
     Back();
     ASSERT_TRUE(question.IsFinished());
     EXPECT_FALSE(question.Popup()->Result);
+}
+
+// The answer of any popup is read after it closed, with no code of the popup's own to keep it: the
+// closed popup stays in memory while its caller holds the operation, and no longer.
+TEST_F(Popups, AnswersAreReadAfterTheCloseWhileTheCallerHoldsTheOperation) {
+    {
+        auto choice = PopupManager::ShowPopupAsync<PopupChoice>(PopupChoiceArgs(), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        auto question = PopupManager::ShowPopupAsync<PopupYesNo>(PopupYesNoArgs("sure?"), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        engine::Ref<PopupChoice> open = choice.Popup();
+        ASSERT_TRUE(host.Tap(ButtonPath("yesNo", "ButtonYes")));
+        ASSERT_TRUE(open);
+        open->Choose(3, "third");
+        host.Step(3);
+        EXPECT_FALSE(open);  // its object is gone
+        ASSERT_TRUE(choice.IsFinished() && question.IsFinished());
+        EXPECT_EQ(choice.Popup()->Choice, 3);
+        EXPECT_EQ(choice.Popup()->Note, "third");
+        EXPECT_TRUE(question.Popup()->Result);
+        EXPECT_EQ(PopupChoice::alive, 1);
+    }
+    EXPECT_EQ(PopupChoice::alive, 0);
 }
 
 // A class without a template ends its caller's wait at once, with no popup and an error line.
