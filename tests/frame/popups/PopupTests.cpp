@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/TestHost.h"
+#include "engine/ui/Image.h"
 #include "features/shop/PopupShopManager.h"
 #include "frame/FrameTestKit.h"
 #include "frame/localisation/L.h"
@@ -21,6 +24,14 @@
 #include "frame/popups/PopupUseItemYesNo.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/util/ClientActionHelper.h"
+#include "frame/util/Global.h"
+#include "frame/util/Util.h"
+#include "models/items/Item.h"
+#include "models/items/UserItem.h"
+#include "net/User.h"
+#include "support/RecordCollections.h"
+#include "support/RecordNodes.h"
+#include "support/TestFolders.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/ControlLoading.h"
 
@@ -393,18 +404,37 @@ TEST_F(Popups, BigAlertTitleFallsBackToNotice) {
     }
 }
 
-// Without a holding the counts go below zero; the derived question answers like a yes/no question.
-TEST_F(Popups, UseItemQuestionShowsTheHoldingBeforeAndAfter) {
+// Both sides show the item's icon; a holding of 3 at a cost of 5 shows 3 before and -2 after; the
+// derived question answers like a yes/no question.
+TEST_F(Popups, UseItemQuestionShowsTheIconAndTheHoldingBeforeAndAfter) {
+    // The built-in content with an icon for the item.
+    const std::filesystem::path content = tests::TestFolders::Root() + "/content";
+    std::filesystem::copy(tests::TestFolders::Content(), content, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(content / "sprite/itemicon");
+    std::filesystem::copy_file(content / "sprite/white.png", content / "sprite/itemicon/itemicon_fragment.png");
+    engine::Content::SetContentFolder(content.string());
+    auto user = std::make_shared<Tonvale::User>();
+    user->Items = tests::nodes::Records<Tonvale::Models::Item>(R"([{"pk": 4, "key": "fragment"}])", tests::nodes::Item);
+    user->UserItems = tests::nodes::Records<Tonvale::Models::UserItem>(R"([{"pk": 40, "ItemPk": 4, "amount": 3}])",
+                                                                         tests::nodes::Holding);
+    Tonvale::Global::SetUser(user);
+
     auto operation = PopupManager::ShowPopupAsync<Tonvale::UI::PopupUseItemYesNo>(
         Tonvale::UI::PopupUseItemYesNoArgs("spend?", "fragment", 5), true, IndicatorFlags::DO_NOT_OVERRIDE);
     auto* popup = operation.Popup();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->PopupTitle(), "yesno");
     EXPECT_EQ(popup->TxtContent->text(), "spend?");
-    EXPECT_EQ(popup->TxtUseItemBefore->text(), "0");
-    EXPECT_EQ(popup->TxtUseItemBefore2->text(), "0");
-    EXPECT_EQ(popup->TxtUseItemAfter->text(), "-5");
-    EXPECT_EQ(popup->TxtUseItemAfter2->text(), "-5");
+    const auto icon = Tonvale::Util::GetSpriteItemIcon("fragment");
+    ASSERT_TRUE(icon);
+    EXPECT_NE(icon, Tonvale::Util::SpriteTransparent());
+    EXPECT_EQ(popup->ImageUseItemBefore->GetSprite(), icon);
+    EXPECT_EQ(popup->ImageUseItemAfter->GetSprite(), icon);
+    EXPECT_EQ(popup->TxtUseItemBefore->text(), "3");
+    EXPECT_EQ(popup->TxtUseItemBefore2->text(), "3");
+    EXPECT_EQ(popup->TxtUseItemAfter->text(), "-2");
+    EXPECT_EQ(popup->TxtUseItemAfter2->text(), "-2");
+    EXPECT_TRUE(errors.empty()) << errors.front();
     ASSERT_TRUE(host.Tap(ButtonPath("useItemYesNo", "ButtonYes")));
     host.Step();
     ASSERT_TRUE(operation.IsFinished());
