@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "features/album/SceneReziAlbum.h"
 #include "features/characters/SceneCollection.h"
 #include "features/course/SceneDarkMoon.h"
@@ -77,6 +78,7 @@ void SceneManager::Awake() {
     ControlIngameBackground =
         BackRoot ? BackRoot->GetComponentInChildren<Tonvale::UI::ControlIngameBackground>(true) : nullptr;
     PortalRoot = engine::GameObject::FindWithTag("PortalParent");
+    currentEventSystem = engine::EventSystem::Current();
 
     LoomTask::Init();
     MultiTask::Init();

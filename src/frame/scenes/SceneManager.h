@@ -257,6 +257,8 @@ public:
     engine::Ref<engine::Camera> UICam;
     engine::Ref<engine::Canvas> UICan;
     engine::Ref<engine::CanvasScaler> Scaler;
+    // The engine's current UI event system, taken at creation.
+    engine::EventSystem* currentEventSystem = nullptr;
     engine::Ref<Tonvale::UI::ControlLoading> ControlLoading;
     bool isApplicationPaused = false;
 
