@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "frame/localisation/L.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
@@ -98,10 +99,11 @@ engine::Task<void> WebRequest::Send(std::function<void(WebResponse&)> onFinished
         co_await Finished();
         UpdateDefaultResponse();
     } catch (const Tonvale::Models::RecordReadError& error) {
-        // A record of the reply that does not read fails the reply; the caller still hears of it.
+        // A record of the reply that does not read fails the reply; the caller still hears of it, with
+        // the text a player may see, and the log keeps the detail.
         Tonvale::Log::Error("reply of " + Tonvale::WebLog::Url(Url) + " not applied: " + error.what());
         Response->IsSucceed = false;
-        Response->Message = error.what();
+        Response->Message = Tonvale::L::Get("scene.message.networkerror");
     }
     if (onFinished) onFinished(*Response);
 }

@@ -320,7 +320,10 @@ TEST_F(RestClient, AReplyRecordThatDoesNotReadFailsTheReplyAndTheCallerHearsOfIt
     ProbeGet request(Api("items"), std::string("t"), 30, false);
     ASSERT_TRUE(Run(request));  // the callback ran
     EXPECT_FALSE(request.Response->IsSucceed);
-    EXPECT_NE(request.Response->Message.find("userItem"), std::string::npos) << request.Response->Message;
+    // The player is told of a network error; the log names the record that did not read.
+    EXPECT_EQ(request.Response->Message, NetworkError());
+    EXPECT_NE(log.find("record read failed"), std::string::npos) << log;
+    EXPECT_NE(log.find("userItem"), std::string::npos) << log;
     EXPECT_FALSE(user->UserItems);
 }
 
