@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Logger.h"
@@ -191,6 +193,14 @@ TEST_F(RestClient, CommonHeadersInOrderAndTheTokenOnlyForTheApiHost) {
     EXPECT_EQ(sent.Header("Accept-Language"), "ko");
     EXPECT_EQ(sent.Header("Device-Identifier"), engine::Application::DeviceUniqueIdentifier());
     EXPECT_EQ(sent.Header("Custom-Timeout"), "30");
+    EXPECT_EQ(sent.Header("Custom-RequestId").size(), 36u);
+    // The common headers went out in this order, among those the HTTP client adds itself.
+    const std::vector<std::string> common = {"Custom-UserToken", "Custom-ClientVersion", "Runtime-Platform", "Accept-Language",
+                                             "Device-Identifier", "Custom-RequestId", "Custom-Timeout"};
+    std::vector<std::string> order;
+    for (const auto& [name, value] : sent.Headers)
+        if (std::find(common.begin(), common.end(), name) != common.end()) order.push_back(name);
+    EXPECT_EQ(order, common);
     EXPECT_EQ(sent.Query, "id=7&name=a%20b%26c");
 
     // The sign-in requests send no token; the content host never gets one.
