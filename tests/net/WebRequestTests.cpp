@@ -19,6 +19,7 @@
 #include "frame/popups/ToastTopMessageManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
+#include "frame/util/CONSTANTS.h"
 #include "frame/util/Global.h"
 #include "models/account/UserProfile.h"
 #include "models/catalogue/UserSuperBonusTrack.h"
@@ -189,6 +190,7 @@ TEST_F(RestClient, CommonHeadersInOrderAndTheTokenOnlyForTheApiHost) {
     const auto sent = server.LastRequest();
     EXPECT_EQ(sent.Header("Custom-UserToken"), "token-0");
     EXPECT_EQ(sent.Header("Custom-ClientVersion"), "30224");
+    EXPECT_EQ(sent.Header("Custom-ClientVersion"), std::to_string(Tonvale::CONSTANTS::CLIENT_VERSION));
     EXPECT_EQ(sent.Header("Runtime-Platform"), "Android");
     EXPECT_EQ(sent.Header("Accept-Language"), "ko");
     EXPECT_EQ(sent.Header("Device-Identifier"), engine::Application::DeviceUniqueIdentifier());
