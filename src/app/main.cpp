@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -15,10 +17,18 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: game [--headless] [--frames N] [--content DIR]\n"
+    "  --headless     run without a window, on SDL's dummy video and audio drivers\n"
+    "  --frames N     stop after N frames\n"
+    "  --content DIR  the built-in content folder; by default the one beside the game\n"
+    "  --help         print this and end\n";
+
 struct Arguments {
     bool headless = false;
     long long frames = -1;
     std::string content;
+    bool help = false;
     bool ok = true;
 };
 
@@ -33,6 +43,8 @@ Arguments Parse(int argc, char** argv) {
             auto text = value();
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), args.frames);
             if (error != std::errc() || end != text.data() + text.size() || args.frames <= 0) args.ok = false;
+        } else if (arg == "--help" || arg == "-h") {
+            args.help = true;
         } else if (arg == "--content") {
             args.content = std::string(value());
             if (args.content.empty()) args.ok = false;
@@ -47,14 +59,28 @@ Arguments Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     Arguments args = Parse(argc, argv);
+    if (args.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (!args.ok) {
-        std::fprintf(stderr, "usage: game [--headless] [--frames N] [--content DIR]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
-    if (!args.content.empty()) {
-        engine::Application::SetDataFolders(engine::Application::PersistentDataPath(),
-                                            engine::Application::TemporaryCachePath(), args.content);
+    // Without its content the game would start on placeholders and a line of errors per missing file.
+    const std::string content = args.content.empty() ? engine::Application::StreamingAssetsPath() : args.content;
+    std::error_code ignored;
+    if (content.empty() || !std::filesystem::is_directory(content, ignored)) {
+        std::string looked = content;
+        if (content.empty())
+            for (const std::string& candidate :
+                 engine::Application::ContentFolderCandidates(engine::Application::ExecutableFolder()))
+                looked += (looked.empty() ? "" : ", ") + candidate;
+        engine::Logger::Error("no content folder at " + looked + "; give one with --content DIR");
+        return 1;
     }
+    engine::Application::SetDataFolders(engine::Application::PersistentDataPath(),
+                                        engine::Application::TemporaryCachePath(), content);
 
     engine::SdlHost::Options options;
     options.headless = args.headless;

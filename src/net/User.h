@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -188,6 +189,9 @@ public:
     int64_t GetVeziraDovova() const;
     // Seconds since 1970-01-01 00:00:00 UTC, or 0.
     int64_t GetItemRenewedDate(std::string_view itemKey) const;
+    // The display name of the first item with that key; none for a guest, before the catalogue and the
+    // holdings are there, or for an unknown key.
+    std::optional<std::string> GetItemName(std::string_view itemKey) const;
     // The id of the first item with that key, or -1.
     int64_t GetItemIDFromKey(std::string_view itemKey) const;
     void InitUserData();

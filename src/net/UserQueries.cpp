@@ -75,6 +75,13 @@ int64_t User::GetItemRenewedDate(std::string_view itemKey) const {
     return holding == nullptr ? 0 : holding->RenewedDate;
 }
 
+std::optional<std::string> User::GetItemName(std::string_view itemKey) const {
+    if (IsGuest || !Items || !UserItems) return std::nullopt;
+    const Models::Item* item = ItemOfKey(Items, itemKey);
+    if (item == nullptr) return std::nullopt;
+    return item->Name();
+}
+
 int64_t User::GetItemIDFromKey(std::string_view itemKey) const {
     const Models::Item* item = ItemOfKey(Items, itemKey);
     return item == nullptr ? -1 : item->ItemID;

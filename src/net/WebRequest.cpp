@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "frame/localisation/L.h"
+#include "frame/util/CONSTANTS.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
@@ -63,7 +65,7 @@ void WebRequest::AddQueryText(std::string_view key, std::string_view value) { pl
 void WebRequest::SetHeaders(platform::HttpRequest& request, const std::string& requestId, int32_t timeout) const {
     // The account token goes to the API host only, never to the content host or a local file.
     if (userToken && Tonvale::ServerHosts::IsApiHost(Url)) request.SetHeader("Custom-UserToken", *userToken);
-    request.SetHeader("Custom-ClientVersion", std::string(ClientVersion));
+    request.SetHeader("Custom-ClientVersion", std::to_string(Tonvale::CONSTANTS::CLIENT_VERSION));
     request.SetHeader("Runtime-Platform", engine::Application::Platform());
     request.SetHeader("Accept-Language", Tonvale::UserConfigs::Language.Value());
     request.SetHeader("Device-Identifier", engine::Application::DeviceUniqueIdentifier());
@@ -98,10 +100,11 @@ engine::Task<void> WebRequest::Send(std::function<void(WebResponse&)> onFinished
         co_await Finished();
         UpdateDefaultResponse();
     } catch (const Tonvale::Models::RecordReadError& error) {
-        // A record of the reply that does not read fails the reply; the caller still hears of it.
+        // A record of the reply that does not read fails the reply; the caller still hears of it, with
+        // the text a player may see, and the log keeps the detail.
         Tonvale::Log::Error("reply of " + Tonvale::WebLog::Url(Url) + " not applied: " + error.what());
         Response->IsSucceed = false;
-        Response->Message = error.what();
+        Response->Message = Tonvale::L::Get("scene.message.networkerror");
     }
     if (onFinished) onFinished(*Response);
 }

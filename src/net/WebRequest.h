@@ -31,7 +31,6 @@ class WebResponse;
 // call never throws: callers read Response->IsSucceed and show Response->Message.
 class WebRequest {
 public:
-    static constexpr std::string_view ClientVersion = "30224";
     static constexpr int32_t MaxAttempts = 4;
     static constexpr double WaitFactorSeconds = 0.1;
 

@@ -37,6 +37,19 @@ TEST(UserQueries, ItemIdFromKeyTakesTheFirstMatch) {
     EXPECT_EQ(user.GetItemIDFromKey("sfx.c"), -1);
 }
 
+TEST(UserQueries, ItemNameNeedsTheCatalogueTheHoldingsAndAnAccount) {
+    User user;
+    EXPECT_EQ(user.GetItemName("sfx.a"), std::nullopt);
+    user.Items = Records<Models::Item>(R"([{"pk": 5, "key": "sfx.a"}, {"pk": 6, "key": "sfx.b"}])", tests::nodes::Item);
+    EXPECT_EQ(user.GetItemName("sfx.a"), std::nullopt);  // no holdings read yet
+    user.UserItems = Records<Models::UserItem>("[]", tests::nodes::Holding);
+    ASSERT_FALSE(user.Items->at(1).Name().empty());
+    EXPECT_EQ(user.GetItemName("sfx.b"), user.Items->at(1).Name());  // held or not
+    EXPECT_EQ(user.GetItemName("sfx.c"), std::nullopt);
+    user.IsGuest = true;
+    EXPECT_EQ(user.GetItemName("sfx.b"), std::nullopt);
+}
+
 TEST(UserQueries, ItemUnlockedByHoldingState) {
     engine::Clock::SetFixed(Noon);
     User user(true);  // a guest's holdings unlock the same way

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Logger.h"
@@ -17,6 +19,7 @@
 #include "frame/popups/ToastTopMessageManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
+#include "frame/util/CONSTANTS.h"
 #include "frame/util/Global.h"
 #include "models/account/UserProfile.h"
 #include "models/catalogue/UserSuperBonusTrack.h"
@@ -187,10 +190,19 @@ TEST_F(RestClient, CommonHeadersInOrderAndTheTokenOnlyForTheApiHost) {
     const auto sent = server.LastRequest();
     EXPECT_EQ(sent.Header("Custom-UserToken"), "token-0");
     EXPECT_EQ(sent.Header("Custom-ClientVersion"), "30224");
+    EXPECT_EQ(sent.Header("Custom-ClientVersion"), std::to_string(Tonvale::CONSTANTS::CLIENT_VERSION));
     EXPECT_EQ(sent.Header("Runtime-Platform"), "Android");
     EXPECT_EQ(sent.Header("Accept-Language"), "ko");
     EXPECT_EQ(sent.Header("Device-Identifier"), engine::Application::DeviceUniqueIdentifier());
     EXPECT_EQ(sent.Header("Custom-Timeout"), "30");
+    EXPECT_EQ(sent.Header("Custom-RequestId").size(), 36u);
+    // The common headers went out in this order, among those the HTTP client adds itself.
+    const std::vector<std::string> common = {"Custom-UserToken", "Custom-ClientVersion", "Runtime-Platform", "Accept-Language",
+                                             "Device-Identifier", "Custom-RequestId", "Custom-Timeout"};
+    std::vector<std::string> order;
+    for (const auto& [name, value] : sent.Headers)
+        if (std::find(common.begin(), common.end(), name) != common.end()) order.push_back(name);
+    EXPECT_EQ(order, common);
     EXPECT_EQ(sent.Query, "id=7&name=a%20b%26c");
 
     // The sign-in requests send no token; the content host never gets one.
@@ -320,7 +332,10 @@ TEST_F(RestClient, AReplyRecordThatDoesNotReadFailsTheReplyAndTheCallerHearsOfIt
     ProbeGet request(Api("items"), std::string("t"), 30, false);
     ASSERT_TRUE(Run(request));  // the callback ran
     EXPECT_FALSE(request.Response->IsSucceed);
-    EXPECT_NE(request.Response->Message.find("userItem"), std::string::npos) << request.Response->Message;
+    // The player is told of a network error; the log names the record that did not read.
+    EXPECT_EQ(request.Response->Message, NetworkError());
+    EXPECT_NE(log.find("record read failed"), std::string::npos) << log;
+    EXPECT_NE(log.find("userItem"), std::string::npos) << log;
     EXPECT_FALSE(user->UserItems);
 }
 

@@ -85,20 +85,22 @@ TEST(ScrollTime, SpeedWithTheNextChange) {
     }
 }
 
-TEST(Tempo, TheLastValidTempoRecordAtOrBeforeTheTime) {
+// Every tempo record counts, whatever its tempo or beats; only the bar grid tests them.
+TEST(Tempo, TheLastTempoRecordAtOrBeforeTheTime) {
     PatternMap chart = Load({
         Bpm(5000, 150000, 4),
-        Bpm(10000, 1500000, 4),  // out of range: passed over, so no caller divides by it
+        Bpm(10000, 1500000, 4),
         Bpm(12000, 0, 4),
         Bpm(15000, 200000, 17),
+        Bpm(18000, 150000, 0),
         Bpm(20000, 60000, 3),
     });
     struct Case {
         double t, bpm, delta;
         int32_t beat;
     };
-    const Case cases[] = {{1, 120, 1, 0},  {5, 150, 0, 4},   {11, 150, 6, 4},
-                          {13, 150, 8, 4}, {16, 150, 11, 4}, {21, 60, 1, 3}};
+    const Case cases[] = {{1, 120, 1, 0},   {5, 150, 0, 4},   {11, 1500, 1, 4}, {13, 0, 1, 4},
+                          {16, 200, 1, 17}, {19, 150, 1, 0}, {21, 60, 1, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);
         double delta = -1;

@@ -159,15 +159,19 @@ TEST(Judgement, ChartWithoutNotesScoresNothing) {
 
 struct TickCase {
     int bpm;
+    int beats;
     int interval;
     int ticks;
 };
 
+// The tempo record counts whatever its beats; a tempo that would divide by zero, or one below zero,
+// gives no ticks.
 TEST(Judgement, HeldHoldTicksEverySixteenth) {
-    const TickCase cases[] = {{120000, 125, 8}, {150000, 100, 10}};
+    const TickCase cases[] = {{120000, 4, 125, 8}, {150000, 4, 100, 10}, {150000, 0, 100, 10},
+                              {150000, 17, 100, 10}, {0, 4, 0, 0}, {-150000, 4, 0, 0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.bpm);
-        JudgementScript play({Bpm(0, c.bpm, 4), Note(1000, 0, 1000)});
+        SCOPED_TRACE(::testing::Message() << c.bpm << " with " << c.beats << " beats");
+        JudgementScript play({Bpm(0, c.bpm, c.beats), Note(1000, 0, 1000)});
         play.Press(1000, 0);
         std::vector<int32_t> tickFrames;
         for (int32_t time = 1005; time <= 2100; time += 5) {
@@ -177,7 +181,7 @@ TEST(Judgement, HeldHoldTicksEverySixteenth) {
                 if (play.hits[i].LongIng) tickFrames.push_back(time);
             }
             if (time == 1005) {
-                EXPECT_TRUE(play.logic.LongNotePress[0]);
+                EXPECT_EQ(play.logic.LongNotePress[0], c.ticks > 0);  // on with the first tick
             }
         }
         ASSERT_EQ(static_cast<int>(tickFrames.size()), c.ticks);

@@ -5,10 +5,17 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -16,6 +23,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace tests {
 
@@ -121,9 +129,197 @@ struct SelfSignedCertificate {
     }
 };
 
+// The header that ties a request the server parsed to the header lines the recorder saw arrive.
+constexpr const char* kArrivalHeader = "X-Loopback-Arrival";
+
 bool IsPseudoHeader(const std::string& name) {
-    return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
+    return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT" ||
+           NamesEqual(name, kArrivalHeader);
 }
+
+bool SendAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t sent = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) return false;
+        data += sent;
+        size -= static_cast<std::size_t>(sent);
+    }
+    return true;
+}
+
+std::string Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return std::string(text);
+}
+
+// Sits in front of the HTTP server on the port that clients use and passes the bytes both ways as
+// they come. On the way in it writes down each request's header lines in the order they arrived,
+// which the server's own parsing (a map sorted by name) loses, and tags the request with a header
+// that names them. A chunked body, or bytes that are no request, end the recording on their
+// connection: what follows passes as it is.
+class ArrivalRecorder {
+public:
+    ArrivalRecorder(int serverPort, std::mutex& mutex) : serverPort(serverPort), mutex(mutex) {
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = Loopback(0);
+        socklen_t length = sizeof(address);
+        if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::listen(listener, 64) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("loopback server: the header recorder has no port");
+        port = ntohs(address.sin_port);
+        acceptor = std::thread([this] { Accept(); });
+    }
+    ~ArrivalRecorder() {
+        ::shutdown(listener, SHUT_RDWR);
+        if (acceptor.joinable()) acceptor.join();
+        ::close(listener);
+        for (auto& connection : connections) {
+            ::shutdown(connection->client, SHUT_RDWR);
+            ::shutdown(connection->server, SHUT_RDWR);
+            if (connection->up.joinable()) connection->up.join();
+            if (connection->down.joinable()) connection->down.join();
+            ::close(connection->client);
+            ::close(connection->server);
+        }
+    }
+
+    int Port() const { return port; }
+    // The header lines of the request tagged `tag`, in arrival order; called with the mutex held.
+    TextPairs Take(const std::string& tag) {
+        auto it = arrivals.find(tag);
+        if (it == arrivals.end()) return {};
+        TextPairs lines = std::move(it->second);
+        arrivals.erase(it);
+        return lines;
+    }
+
+private:
+    struct Connection {
+        int client = -1;
+        int server = -1;
+        std::thread up;
+        std::thread down;
+    };
+
+    static sockaddr_in Loopback(int port) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return address;
+    }
+
+    void Accept() {
+        for (;;) {
+            const int client = ::accept(listener, nullptr, nullptr);
+            if (client < 0) {
+                if (errno == EINTR) continue;
+                return;  // the listener was shut down
+            }
+            const int server = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address = Loopback(serverPort);
+            if (server < 0 || ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+                ::close(client);
+                if (server >= 0) ::close(server);
+                continue;
+            }
+            auto connection = std::make_unique<Connection>();
+            connection->client = client;
+            connection->server = server;
+            Connection* c = connection.get();
+            c->up = std::thread([this, c] { PassRequests(*c); });
+            c->down = std::thread([c] { PassReplies(*c); });
+            connections.push_back(std::move(connection));
+        }
+    }
+
+    // Replies pass as they are; when the server closes, so does the client's connection.
+    static void PassReplies(const Connection& c) {
+        char chunk[16384];
+        for (;;) {
+            const ssize_t read = ::recv(c.server, chunk, sizeof(chunk), 0);
+            if (read < 0 && errno == EINTR) continue;
+            if (read <= 0 || !SendAll(c.client, chunk, static_cast<std::size_t>(read))) break;
+        }
+        ::shutdown(c.client, SHUT_RDWR);
+    }
+
+    void PassRequests(const Connection& c) {
+        std::string pending;
+        std::size_t bodyLeft = 0;
+        bool recording = true;
+        char chunk[16384];
+        for (;;) {
+            const ssize_t read = ::recv(c.client, chunk, sizeof(chunk), 0);
+            if (read < 0 && errno == EINTR) continue;
+            if (read <= 0) break;
+            pending.append(chunk, static_cast<std::size_t>(read));
+            if (!Forward(c.server, pending, bodyLeft, recording)) break;
+        }
+        ::shutdown(c.server, SHUT_WR);
+    }
+
+    // Sends on what can be sent: whole heads (tagged, their lines written down) and body bytes.
+    bool Forward(int server, std::string& pending, std::size_t& bodyLeft, bool& recording) {
+        for (;;) {
+            if (!recording || bodyLeft > 0) {
+                const std::size_t size = recording ? std::min(bodyLeft, pending.size()) : pending.size();
+                if (!SendAll(server, pending.data(), size)) return false;
+                pending.erase(0, size);
+                if (recording) bodyLeft -= size;
+                if (pending.empty() || !recording) return true;
+                continue;
+            }
+            if (pending.empty()) return true;
+            // Bytes that do not start a request head (a TLS hello, say) pass on for the server to refuse.
+            if (!std::isupper(static_cast<unsigned char>(pending.front())) || pending.size() > kMaxHead) {
+                recording = false;
+                continue;
+            }
+            const std::size_t end = pending.find("\r\n\r\n");
+            if (end == std::string::npos) return true;
+            std::string head = pending.substr(0, end + 2);  // up to the last header line's end
+            pending.erase(0, end + 4);
+            TextPairs lines;
+            bool chunked = false;
+            for (std::size_t at = head.find("\r\n") + 2; at < head.size();) {
+                const std::size_t next = head.find("\r\n", at);
+                const std::string_view line(head.data() + at, next - at);
+                const std::size_t colon = line.find(':');
+                if (colon != std::string_view::npos) {
+                    std::string name(line.substr(0, colon));
+                    std::string value = Trimmed(line.substr(colon + 1));
+                    if (NamesEqual(name, "Content-Length")) std::from_chars(value.data(), value.data() + value.size(), bodyLeft);
+                    if (NamesEqual(name, "Transfer-Encoding") && value.find("chunked") != std::string::npos) chunked = true;
+                    lines.emplace_back(std::move(name), std::move(value));
+                }
+                at = next + 2;
+            }
+            std::string tag;
+            {
+                std::lock_guard lock(mutex);
+                tag = std::to_string(++tags);
+                arrivals[tag] = std::move(lines);
+            }
+            head += std::string(kArrivalHeader) + ": " + tag + "\r\n\r\n";
+            if (!SendAll(server, head.data(), head.size())) return false;
+            if (chunked) recording = false;
+        }
+    }
+
+    static constexpr std::size_t kMaxHead = 64 * 1024;
+
+    int serverPort;
+    std::mutex& mutex;
+    int listener = -1;
+    int port = 0;
+    std::thread acceptor;
+    std::vector<std::unique_ptr<Connection>> connections;  // touched by the acceptor, then by the destructor
+    std::map<std::string, TextPairs> arrivals;
+    int64_t tags = 0;
+};
 
 }  // namespace
 
@@ -150,6 +346,7 @@ struct LoopbackHttpServer::Impl {
     bool tls = false;
     std::thread thread;
     int port = 0;
+    std::unique_ptr<ArrivalRecorder> recorder;
 
     mutable std::mutex mutex;
     std::condition_variable stopped;
@@ -167,6 +364,11 @@ struct LoopbackHttpServer::Impl {
         record.Path = req.path;
         if (auto q = req.target.find('?'); q != std::string::npos) record.Query = req.target.substr(q + 1);
         for (const auto& [key, value] : req.params) record.QueryParams.emplace_back(key, value);
+        if (recorder && req.has_header(kArrivalHeader)) {
+            std::lock_guard lock(mutex);
+            record.Headers = recorder->Take(req.get_header_value(kArrivalHeader));
+            return record;
+        }
         for (const auto& [name, value] : req.headers)
             if (!IsPseudoHeader(name)) record.Headers.emplace_back(name, value);
         return record;
@@ -289,6 +491,11 @@ void LoopbackHttpServer::Start() {
         if (std::chrono::steady_clock::now() > giveUp) throw std::runtime_error("loopback server: did not start");
         std::this_thread::yield();
     }
+    // Clients of a plain server talk to the recorder in front of it; a TLS server's bytes it could not read.
+    if (!impl->tls) {
+        impl->recorder = std::make_unique<ArrivalRecorder>(impl->port, impl->mutex);
+        impl->port = impl->recorder->Port();
+    }
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
@@ -297,6 +504,8 @@ LoopbackHttpServer::~LoopbackHttpServer() {
         impl->stopping = true;
     }
     impl->stopped.notify_all();
+    // Closing the recorder's connections first ends the server's keep-alive waits at once.
+    impl->recorder.reset();
     impl->server->stop();
     if (impl->thread.joinable()) impl->thread.join();
 }

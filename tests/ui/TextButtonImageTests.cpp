@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "frame/data/ScriptManager.h"
 #include "frame/localisation/FontManager.h"
 #include "frame/localisation/L.h"
@@ -64,6 +65,13 @@ TEST(KitTexts, NoWrapTextsStoreNoBreakSpacesOnlyWhenAsked) {
     EXPECT_EQ(rich.text(), noBreak);
     EXPECT_EQ(legacy.text(), noBreak);
     EXPECT_EQ(rich.text().find(' '), std::string::npos);
+
+    // Code that holds them as the engine's text sets them by their own rule too.
+    for (engine::Text* text : {static_cast<engine::Text*>(&rich), static_cast<engine::Text*>(&legacy)}) {
+        text->SetText("x");
+        text->SetText(words);
+        EXPECT_EQ(text->GetText(), noBreak);
+    }
 }
 
 // The scene object with the text table and the fonts, as the start-up leaves it.

@@ -47,7 +47,7 @@ Folders DefaultFolders() {
     Folders folders;
     folders.persistent = EnvOr("XDG_DATA_HOME", Home() + "/.local/share") + "/tonvale";
     folders.cache = EnvOr("XDG_CACHE_HOME", Home() + "/.cache") + "/tonvale";
-    folders.streamingAssets = EnvOr("TONVALE_CONTENT_DIR", "content");
+    folders.streamingAssets = EnvOr("TONVALE_CONTENT_DIR", Application::FindContentFolder(Application::ExecutableFolder()));
     return folders;
 }
 
@@ -98,6 +98,26 @@ std::string Application::Version() { return TONVALE_VERSION; }
 std::string Application::PersistentDataPath() { return EnsureFolder(CurrentFolders().persistent); }
 std::string Application::TemporaryCachePath() { return EnsureFolder(CurrentFolders().cache); }
 std::string Application::StreamingAssetsPath() { return CurrentFolders().streamingAssets; }
+
+std::vector<std::string> Application::ContentFolderCandidates(const std::string& executableFolder) {
+    const std::filesystem::path folder(executableFolder);
+    return {(folder / "content").string(), (folder.parent_path() / "share" / "tonvale" / "content").string()};
+}
+
+std::string Application::FindContentFolder(const std::string& executableFolder) {
+    if (executableFolder.empty()) return {};
+    for (const std::string& candidate : ContentFolderCandidates(executableFolder)) {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(candidate, ignored)) return candidate;
+    }
+    return {};
+}
+
+std::string Application::ExecutableFolder() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : executable.parent_path().string();
+}
 
 void Application::SetDataFolders(std::string persistent, std::string temporaryCache, std::string streamingAssets) {
     folderOverride = Folders{std::move(persistent), std::move(temporaryCache), std::move(streamingAssets)};

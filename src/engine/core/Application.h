@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -19,8 +20,16 @@ public:
     static std::string PersistentDataPath();
     // Private data the system may clear, created on first use.
     static std::string TemporaryCachePath();
-    // Read-only content packaged with the game.
+    // Read-only content packaged with the game: the folder TONVALE_CONTENT_DIR names, else the first
+    // of ContentFolderCandidates beside the executable that is a folder; empty when there is none.
     static std::string StreamingAssetsPath();
+    // Where built-in content lies beside an executable in `executableFolder`: "content" there (the
+    // build's layout), then "share/tonvale/content" under its parent (the installed layout).
+    static std::vector<std::string> ContentFolderCandidates(const std::string& executableFolder);
+    // The first candidate that is a folder; empty when none is.
+    static std::string FindContentFolder(const std::string& executableFolder);
+    // The folder of the running executable; empty when the system does not tell.
+    static std::string ExecutableFolder();
     static void SetDataFolders(std::string persistent, std::string temporaryCache, std::string streamingAssets);
 
     static engine::SystemLanguage SystemLanguage();

@@ -153,5 +153,9 @@ void Destroy(Object* object);
 // Destroys an object or a component now: its hooks run at once, its handles read as empty at once,
 // and its memory is freed once the callback that asked for it has returned.
 void DestroyImmediate(Object* object);
+// Destroys an object now, as DestroyImmediate does, but keeps its memory until the last holder of the
+// result lets go, so that the fields of its components stay readable; its handles read as empty all
+// the same. Null for an object already being destroyed.
+std::shared_ptr<GameObject> DestroyImmediateKeeping(GameObject& object);
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
     // Hosts only: the surface as it is now.
     static void SetSurface(int32_t newWidth, int32_t newHeight, float newDpi);
     static void SetSafeArea(Rect area) { safeArea = area; }
+    // The mode the host's window is really in, which may differ from the one asked for.
+    static void SetFullScreenModeOfHost(engine::FullScreenMode newMode) { mode = newMode; }
     static void SetResolutionHandler(std::function<void(int32_t, int32_t, engine::FullScreenMode)> handler);
     static void Reset();
 

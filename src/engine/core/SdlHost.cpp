@@ -181,16 +181,17 @@ bool SdlHost::Open() {
         if (!sdl->renderer) return false;
         float dpi = 96.0f;
         if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 96.0f;
-        int32_t w = options.width, h = options.height;
-        sdl->renderer->OutputSize(w, h);
-        Screen::SetSurface(w, h, dpi);
+        Screen::SetSurface(options.width, options.height, dpi);
+        FollowWindow();
         Screen::SetResolutionHandler([this](int32_t width, int32_t height, FullScreenMode mode) {
             Uint32 flags = mode == FullScreenMode::ExclusiveFullScreen ? SDL_WINDOW_FULLSCREEN
                            : mode == FullScreenMode::Windowed          ? 0
                                                                         : SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(sdl->window, flags);
+            if (SDL_SetWindowFullscreen(sdl->window, flags) != 0)
+                Logger::Warning(std::string("the window stays as it is: ") + SDL_GetError());
             if (mode == FullScreenMode::Windowed) SDL_SetWindowSize(sdl->window, width, height);
             if (mode == FullScreenMode::MaximizedWindow) SDL_MaximizeWindow(sdl->window);
+            FollowWindow();
         });
     } else {
         Screen::SetSurface(options.width, options.height, 96.0f);
@@ -234,19 +235,27 @@ void SdlHost::PollEvents() {
             case SDL_WINDOWEVENT_FOCUS_LOST: NotifyFocus(false); break;
             case SDL_WINDOWEVENT_MINIMIZED: NotifyPause(true); break;
             case SDL_WINDOWEVENT_RESTORED: NotifyPause(false); break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                if (sdl->renderer) {
-                    int32_t w = 0, h = 0;
-                    sdl->renderer->OutputSize(w, h);
-                    Screen::SetSurface(w, h, Screen::Dpi());
-                }
-                break;
             default: break;
             }
             break;
         default: break;
         }
     }
+    // Sizes and modes change through several events, not all of which arrive: the window itself decides.
+    FollowWindow();
+}
+
+void SdlHost::FollowWindow() {
+    if (!sdl->window || !sdl->renderer) return;
+    int32_t w = 0, h = 0;
+    sdl->renderer->OutputSize(w, h);
+    if (w > 0 && h > 0 && (w != Screen::Width() || h != Screen::Height())) Screen::SetSurface(w, h, Screen::Dpi());
+    const Uint32 flags = SDL_GetWindowFlags(sdl->window);
+    Screen::SetFullScreenModeOfHost((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP
+                                        ? FullScreenMode::FullScreenWindow
+                                    : (flags & SDL_WINDOW_FULLSCREEN) != 0 ? FullScreenMode::ExclusiveFullScreen
+                                    : (flags & SDL_WINDOW_MAXIMIZED) != 0  ? FullScreenMode::MaximizedWindow
+                                                                           : FullScreenMode::Windowed);
 }
 
 void SdlHost::Render() {
@@ -257,6 +266,8 @@ void SdlHost::Render() {
 }
 
 SdlRenderer* SdlHost::GetRenderer() const { return sdl->renderer.get(); }
+
+void* SdlHost::GetWindow() const { return sdl->window; }
 
 int64_t SdlHost::Run(int64_t maxFrames) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();

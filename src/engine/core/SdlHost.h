@@ -33,12 +33,18 @@ public:
     bool IsHeadless() const { return options.headless; }
     // The window's renderer; null when headless or not open.
     SdlRenderer* GetRenderer() const;
+    // The SDL window, for code that speaks SDL itself; null when headless or not open.
+    void* GetWindow() const;
 
 protected:
     void PollEvents() override;
     void Render() override;
 
 private:
+    // The screen is what the window's drawable really is, whatever was asked for: a full screen that did
+    // not take, or a window manager that sized the window its own way, leaves the screen at the window.
+    void FollowWindow();
+
     struct Sdl;
     Options options;
     std::unique_ptr<Sdl> sdl;

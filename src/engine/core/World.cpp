@@ -357,6 +357,21 @@ void World::DestroyObjectNow(GameObject& object) {
     if (owned) State().freeObjects.push_back(std::move(owned));
 }
 
+std::shared_ptr<GameObject> World::DestroyObjectKeeping(GameObject& object) {
+    CallbackScope scope;  // nothing is freed before the object is taken off the list
+    DestroyObjectNow(object);
+    auto& pending = State().freeObjects;
+    auto it = std::find_if(pending.begin(), pending.end(), [&](const auto& o) { return o.get() == &object; });
+    if (it == pending.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    pending.erase(it);
+    // The last holder hands it back to be freed like any destroyed object, never under a running hook.
+    return std::shared_ptr<GameObject>(owned.release(), [](GameObject* kept) {
+        CallbackScope freeing;
+        State().freeObjects.emplace_back(kept);
+    });
+}
+
 void World::FreePending() {
     auto& state = State();
     // Freeing runs destructors, which may destroy more; loop until nothing is left.
@@ -376,6 +391,8 @@ void Destroy(Object* object) {
     if (!object || object->IsDestroyed()) return;
     State().destroyAtEndOfFrame.emplace_back(object);
 }
+
+std::shared_ptr<GameObject> DestroyImmediateKeeping(GameObject& object) { return World::DestroyObjectKeeping(object); }
 
 void DestroyImmediate(Object* object) {
     if (!object || object->IsDestroyed()) return;

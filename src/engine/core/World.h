@@ -70,6 +70,7 @@ public:
     static void DeactivateComponent(Component& component);
     static void OnHierarchyActiveChanged(GameObject& object, bool active);
     static void DestroyObjectNow(GameObject& object);
+    static std::shared_ptr<GameObject> DestroyObjectKeeping(GameObject& object);
     static void DestroyComponentNow(Component& component);
     static void HostTask(Component& component, const std::shared_ptr<TaskJob>& job);
     static void StopHostedTasks(Component& component);

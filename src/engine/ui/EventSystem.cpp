@@ -235,6 +235,11 @@ const PointerEventData* EventSystem::PointerData(int32_t pointerId) {
 
 int32_t EventSystem::PixelDragThreshold() { return S().dragThreshold; }
 void EventSystem::SetPixelDragThreshold(int32_t pixels) { S().dragThreshold = std::max(pixels, 0); }
+EventSystem* EventSystem::Current() {
+    static EventSystem current;
+    return &current;
+}
+
 bool EventSystem::Enabled() { return S().enabled; }
 void EventSystem::SetEnabled(bool enabled) { S().enabled = enabled; }
 

@@ -110,6 +110,9 @@ GameObject* ForwardToParent(const Component& self, void (Handler::*method)(Args&
 // under them, and keeps the selected object. The host runs Process once a frame after its events.
 class EventSystem {
 public:
+    // The engine's one event system; its operations are static, so this is only its handle.
+    static EventSystem* Current();
+
     static void Process();
 
     static GameObject* CurrentSelectedGameObject();

@@ -36,7 +36,8 @@ public:
     int32_t resizeTextMaxSize = 40;
 
     const std::string& GetText() const { return text; }
-    void SetText(std::string value);
+    // Overridable, so that a text kind with its own rule for what it stores keeps it for every caller.
+    virtual void SetText(std::string value);
 
     // Width of the widest line unwrapped, and the height wrapped at the rect's width; from the
     // glyphs' real advances and the font's line height.

@@ -17,8 +17,6 @@
 #include "platform/Base64.h"
 #include "platform/Bytes.h"
 #include "platform/Files.h"
-#include "platform/crypto/Aes.h"
-
 
 namespace Tonvale::Helper {
 
@@ -40,15 +38,20 @@ platform::Status CopyPackagedToPersistent(const std::string& filename) {
 
 }  // namespace
 
+platform::AesCipher DataManageHelper::CreateRijndaelManaged() {
+    const platform::ByteView key = Key();
+    return platform::AesCipher{.Key = platform::Bytes(key.begin(), key.end()), .IV = {}, .Mode = platform::CipherMode::ECB};
+}
+
 std::string DataManageHelper::Encrypt(std::string_view data) {
     // Only a wrong key size fails, and the key is fixed at 16 bytes.
-    return platform::Base64::Encode(platform::Aes::EncryptEcb128(Key(), platform::AsBytes(data)).Value());
+    return platform::Base64::Encode(CreateRijndaelManaged().Encrypt(platform::AsBytes(data)).Value());
 }
 
 std::string DataManageHelper::Decrypt(std::string_view data) {
     auto cipher = platform::Base64::Decode(data);
     if (!cipher) throw LocalDataError("local data is not Base64: " + cipher.ErrorMessage());
-    auto plain = platform::Aes::DecryptEcb128(Key(), cipher.Value());
+    auto plain = CreateRijndaelManaged().Decrypt(cipher.Value());
     if (!plain) throw LocalDataError("local data does not decipher: " + plain.ErrorMessage());
     return platform::ToString(plain.Value());
 }

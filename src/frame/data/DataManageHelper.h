@@ -7,6 +7,7 @@
 
 #include "engine/core/Task.h"
 #include "platform/Bytes.h"
+#include "platform/crypto/AesCipher.h"
 
 namespace Tonvale::Helper {
 
@@ -21,6 +22,8 @@ public:
 // cipher text.
 class DataManageHelper {
 public:
+    // A new cipher object of the local cipher: its key, ECB, PKCS7.
+    static platform::AesCipher CreateRijndaelManaged();
     static std::string Encrypt(std::string_view data);
     // Throws LocalDataError when the text is not Base64 or not whole blocks with valid padding.
     static std::string Decrypt(std::string_view data);

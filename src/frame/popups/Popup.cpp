@@ -40,13 +40,4 @@ void Popup::Update() { time += engine::Time::DeltaTime(); }
 
 void Popup::OnDestroy() { PopupManager::Forget(*this); }
 
-void Popup::CopyFrom(const engine::Component& original) {
-    const auto& popup = static_cast<const Popup&>(original);
-    indicatorFlags = popup.indicatorFlags;
-    MultiPurposeItemKey = popup.MultiPurposeItemKey;
-    time = popup.time;
-    isLoading = popup.isLoading;
-    isBgBlinder = popup.isBgBlinder;
-}
-
 }  // namespace Tonvale::UI

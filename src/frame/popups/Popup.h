@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -41,9 +42,6 @@ public:
     void RemoveMultiPurposeItem(std::string_view itemKey);
     void RemoveAllMultiPurposeItem();
 
-    // Takes over what the copy hooks carry from a closing popup, for a copy that outlives it.
-    void KeepFrom(const Popup& closing) { CopyFrom(closing); }
-
     VodiVoza::UI::MultiPurposeItemKey MultiPurposeItemKey;
     // Seconds since the popup was created; dialogs ignore early presses with it.
     float time = 0.0f;
@@ -57,15 +55,13 @@ protected:
     void Update() override;
     // A popup destroyed from outside leaves the stack.
     void OnDestroy() override;
-    // Carries the popup's own state into a copy; classes with an answer add theirs.
-    void CopyFrom(const engine::Component& original) override;
 
 private:
     friend class PopupManager;
 
     VodiVoza::UI::IndicatorFlags indicatorFlags = VodiVoza::UI::IndicatorFlags::NONE;
-    // Set by the show: hands the popup to its receiver just before the popup is destroyed.
-    std::function<void(Popup&)> onClosing;
+    // Set by the show: hands the closed popup, destroyed but kept in memory, to its receiver.
+    std::function<void(std::shared_ptr<Popup>)> onClosing;
 };
 
 }  // namespace Tonvale::UI

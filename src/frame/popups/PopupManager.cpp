@@ -142,6 +142,7 @@ void PopupManager::Push(Popup& popup, bool blind, IndicatorFlags indicatorFlags)
     popup.SetBgBlinder(blind);
     popup.ForceOverrideIndicator(indicatorFlags);
     manager.popups.emplace_back(&popup);
+    manager.KeepLoadingOnTop();
     manager.ShowBlinder(blind);
     SetPopupIndicator(popup.IndicatorFlags());
     Indicator::ClearAllMultiPurposeSlot();
@@ -184,8 +185,9 @@ bool PopupManager::IsOpen(const Popup* popup) {
 
 void PopupManager::Remove(PopupManager& manager, Popup& popup) {
     std::erase_if(manager.popups, [&popup](const engine::Ref<Popup>& open) { return open.Get() == &popup || !open; });
-    if (popup.onClosing) std::exchange(popup.onClosing, nullptr)(popup);
-    engine::DestroyImmediate(&popup.GetGameObject());
+    auto handOver = std::exchange(popup.onClosing, nullptr);
+    std::shared_ptr<engine::GameObject> kept = engine::DestroyImmediateKeeping(popup.GetGameObject());
+    if (handOver && kept) handOver(std::shared_ptr<Popup>(std::move(kept), &popup));
 }
 
 void PopupManager::Forget(const Popup& popup) {
@@ -279,6 +281,11 @@ void PopupManager::ActiveLoading() {
     if (!manager) return;
     if (manager->ControlLoading) manager->ControlLoading->SetLoading(true, LoadingType::BASIC);
     manager->isLoading = true;
+    manager->KeepLoadingOnTop();
+}
+
+void PopupManager::KeepLoadingOnTop() {
+    if (isLoading && ControlLoading) ControlLoading->GetGameObject().SetAsLastSibling();
 }
 
 void PopupManager::InActiveLoading() {

@@ -54,7 +54,9 @@ public:
                                                      VodiVoza::UI::IndicatorFlags indicatorFlags) {
         engine::Ref<T> popup = static_cast<T*>(LoadPopup(GetTemplateKey(GetTemplateName(T::TypeName)), &PickPopup<T>));
         if (!popup) co_return;
-        popup->onClosing = [popupReceiver](Popup& closing) { popupReceiver->Keep(static_cast<T&>(closing)); };
+        popup->onClosing = [popupReceiver](std::shared_ptr<Popup> closed) {
+            popupReceiver->Keep(std::static_pointer_cast<T>(std::move(closed)));
+        };
         Push(*popup, blind, indicatorFlags);
         // Hosted on the popup, so a setup still running when the popup goes away ends with it.
         engine::TaskHandle setup = popup->StartTask(static_cast<VodiVoza::IPopupSetupAsync<T>&>(*popup).SetupAsync(std::move(popupParams)));
@@ -108,7 +110,8 @@ public:
 
     // ---- Loading and tutorials ----
 
-    // Show / hide the manager's loading view; while it shows, closing popups is refused.
+    // Show / hide the manager's loading view; while it shows it covers the popups, and closing them is
+    // refused.
     static void ActiveLoading();
     static void InActiveLoading();
     static bool IsLoading();
@@ -183,7 +186,9 @@ private:
     static void Push(Popup& popup, bool blind, VodiVoza::UI::IndicatorFlags indicatorFlags);
     static bool IsOpen(const Popup* popup);
     void ShowBlinder(bool on);
-    // Takes the popup off the stack, hands it to its receiver and destroys it.
+    // While loading, the loading view lies over every popup and takes the taps meant for them.
+    void KeepLoadingOnTop();
+    // Takes the popup off the stack, destroys it and hands it, kept in memory, to its receiver.
     static void Remove(PopupManager& manager, Popup& popup);
     static void ResumeSfxLoop(PopupManager& manager);
     // The show that a popup root names, or an empty task.

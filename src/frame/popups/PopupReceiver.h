@@ -1,18 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/Ref.h"
 
 namespace Tonvale::UI {
 
-// Where a show hands over its popup once the popup's setup has ended. The popup's object is destroyed
-// when it closes; the receiver then keeps a detached copy of the popup that carries what the class's
-// copy hook carries (its answer), so the caller still reads the closed popup's fields.
+// Where a show hands over its popup once the popup's setup has ended. When the popup closes, its
+// object is destroyed but its memory is kept here, so the caller still reads the closed popup's
+// fields (its answer) for as long as it holds the operation; nothing has to be copied.
 template <class T>
 class PopupReceiver {
 public:
-    // Null until the setup has ended; the live popup while it is open; the kept copy once it closed.
+    // Null until the setup has ended; the live popup while it is open; the kept one once it closed.
     T* Popup() const {
         if (!filled) return nullptr;
         return kept ? kept.get() : live.Get();
@@ -23,17 +24,15 @@ public:
         filled = true;
         if (!kept) live = popup;
     }
-    // The popup is about to be destroyed.
-    void Keep(const T& closing) {
-        auto copy = std::make_unique<T>();
-        copy->KeepFrom(closing);
-        kept = std::move(copy);
+    // The popup has closed and is destroyed; `closed` keeps its memory.
+    void Keep(std::shared_ptr<T> closed) {
+        kept = std::move(closed);
         live = {};
     }
 
 private:
     engine::Ref<T> live;
-    std::unique_ptr<T> kept;
+    std::shared_ptr<T> kept;
     bool filled = false;
 };
 

@@ -28,7 +28,8 @@ class PopupUseItemYesNo : public PopupYesNo, public VodiVoza::IPopupSetupAsync<P
 public:
     static constexpr std::string_view TypeName = "PopupUseItemYesNo";
     using PopupYesNo::SetupAsync;
-    // No sound; the holding H of the item before, H minus the cost after (negative when short).
+    // No sound; the item's icon on both sides, the holding H of the item before and H minus the cost
+    // after (negative when short).
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupUseItemYesNo>> popupArgs) override;
 
     engine::Ref<engine::Image> ImageUseItemBefore;

@@ -34,9 +34,4 @@ void PopupYesNo::Answer(bool result) {
     Close();
 }
 
-void PopupYesNo::CopyFrom(const engine::Component& original) {
-    Popup::CopyFrom(original);
-    Result = static_cast<const PopupYesNo&>(original).Result;
-}
-
 }  // namespace Tonvale::UI

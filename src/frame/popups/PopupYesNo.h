@@ -40,8 +40,6 @@ public:
 
 protected:
     void Awake() override { SetAwake(); }
-    // The answer outlives the popup's object.
-    void CopyFrom(const engine::Component& original) override;
     // The shared part of every setup: the content text.
     void ShowContent(const std::string& content);
     void Answer(bool result);

@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "features/album/SceneReziAlbum.h"
 #include "features/characters/SceneCollection.h"
 #include "features/course/SceneDarkMoon.h"
@@ -77,6 +78,7 @@ void SceneManager::Awake() {
     ControlIngameBackground =
         BackRoot ? BackRoot->GetComponentInChildren<Tonvale::UI::ControlIngameBackground>(true) : nullptr;
     PortalRoot = engine::GameObject::FindWithTag("PortalParent");
+    currentEventSystem = engine::EventSystem::Current();
 
     LoomTask::Init();
     MultiTask::Init();
@@ -124,45 +126,53 @@ void SceneManager::OnApplicationFocus(bool focused) {
 
 namespace {
 
-// Until the session's refresh tasks come, a refresh marks itself running for one frame, so that the
-// timers see it and one refresh serves every timer that ran out in the same frame.
-engine::Task<void> RefreshUserData(std::shared_ptr<Tonvale::User> user) {
+// Until the session's refresh of the user is connected, this stand-in fetches nothing: it marks a
+// refresh running for one frame, so that one refresh serves every timer that ran out in that frame.
+engine::Task<void> StandInUserRefresh(std::shared_ptr<Tonvale::User> user) {
     if (user->IsUserDataRefreshing) co_return;
     user->IsUserDataRefreshing = true;
     co_await engine::NextFrame();
     user->IsUserDataRefreshing = false;
 }
 
-// Counts one timer down; true when it ran out. A timer that runs out while expired timers may not
-// refresh yet waits for the rest of that wait instead.
-bool CountDown(double& remainingTime, float elapsedTime, double retryWait) {
-    remainingTime -= elapsedTime;
-    if (remainingTime >= 0.0) return false;
-    if (retryWait > 0.0) {
-        remainingTime = retryWait;
-        return false;
-    }
-    return true;
+// The seconds counted against a list of timers, this frame included; a new list from the server
+// starts again from 0.
+template <class T>
+double Tick(SceneManager::UserTimerClock& clock, const std::shared_ptr<const std::vector<T>>& list, float elapsedTime) {
+    const bool sameList = !clock.list.owner_before(list) && !list.owner_before(clock.list);
+    if (!sameList) clock = {list, 0.0};
+    clock.elapsed += elapsedTime;
+    return clock.elapsed;
 }
 
 }  // namespace
 
+bool SceneManager::MayRefreshUser() {
+    return !lastUserRefreshEnd || engine::Time::UnscaledTimeAsDouble() - *lastUserRefreshEnd >= UserRefreshRetrySeconds;
+}
+
+engine::Task<void> SceneManager::RefreshUserFromTimers(std::shared_ptr<Tonvale::User> user) {
+    engine::Task<void> refresh = StandInUserRefresh(std::move(user));
+    co_await refresh;
+    lastUserRefreshEnd = engine::Time::UnscaledTimeAsDouble();
+}
+
 void SceneManager::CountDownUserTimers(float elapsedTime) {
     const std::shared_ptr<Tonvale::User> user = Tonvale::Global::User();
     if (!user || user->IsGuest || user->IsUserDataRefreshing) return;
-    if (userRefreshRetryWait > 0.0) userRefreshRetryWait -= elapsedTime;
     bool expired = false;
-    // The timers count down in place on the shared lists.
-    if (const auto& missions = user->UserMissions())
-        for (const auto& mission : *missions) expired |= CountDown(mission.RemainingTime, elapsedTime, userRefreshRetryWait);
-    if (const auto& memberships = user->UserMembershipRecords)
+    if (const auto& missions = user->UserMissions()) {
+        const double elapsed = Tick(missionTimerClock, missions, elapsedTime);
+        for (const auto& mission : *missions) expired |= mission.RemainingTime - elapsed < 0.0;
+    }
+    if (const auto& memberships = user->UserMembershipRecords) {
+        const double elapsed = Tick(membershipTimerClock, memberships, elapsedTime);
         for (const auto& membership : *memberships)
             if (membership.MembershipType == Tonvale::Models::MembershipType::VOVIRE)
-                expired |= CountDown(membership.RemainingTime, elapsedTime, userRefreshRetryWait);
-    if (!expired) return;
-    // A timer the refresh leaves expired comes back after the retry wait, not on the next frame.
-    userRefreshRetryWait = UserRefreshRetrySeconds;
-    LoomTaskExtension::Run(RefreshUserData(user), LoomTaskLevel::LEVEL_0);
+                expired |= membership.RemainingTime - elapsed < 0.0;
+    }
+    if (!expired || !MayRefreshUser()) return;
+    LoomTaskExtension::Run(RefreshUserFromTimers(user), LoomTaskLevel::LEVEL_0);
 }
 
 void SceneManager::OnDestroy() {
@@ -191,7 +201,9 @@ void SceneManager::Reset() {
     IsCheckDspTime = false;
     IsCanCheckDspTime = false;
     lane = 0;
-    userRefreshRetryWait = 0.0;
+    missionTimerClock = {};
+    membershipTimerClock = {};
+    lastUserRefreshEnd.reset();
 }
 
 // ---- Scene switching ----

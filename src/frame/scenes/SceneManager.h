@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,8 +32,13 @@ class AudioSource;
 class Camera;
 class Canvas;
 class CanvasScaler;
+class EventSystem;
 class GameObject;
 }  // namespace engine
+
+namespace Tonvale {
+class User;
+}
 
 namespace Tonvale::UI {
 class ControlLoading;
@@ -101,10 +107,19 @@ public:
 
     // ---- Timers that refresh the user ----
 
-    // The shortest wait before timers that are still expired after a refresh start another one.
+    // A refresh that the timers start waits at least this long after the previous one ended, so a
+    // server that keeps answering expired timers is not asked again every frame.
     static constexpr double UserRefreshRetrySeconds = 30.0;
-    // Time left before timers may start another refresh; counts down with the frames.
-    static inline double userRefreshRetryWait = 0.0;
+    // Frame time counted against each list of timers since the server sent it; the timers' own values
+    // stay as the server sent them.
+    struct UserTimerClock {
+        std::weak_ptr<const void> list;
+        double elapsed;
+    };
+    static inline UserTimerClock missionTimerClock{};
+    static inline UserTimerClock membershipTimerClock{};
+    // Unscaled time at which the last refresh started by the timers ended; empty before the first.
+    static inline std::optional<double> lastUserRefreshEnd;
 
     // ---- Back key ----
 
@@ -242,6 +257,8 @@ public:
     engine::Ref<engine::Camera> UICam;
     engine::Ref<engine::Canvas> UICan;
     engine::Ref<engine::CanvasScaler> Scaler;
+    // The engine's current UI event system, taken at creation.
+    engine::EventSystem* currentEventSystem = nullptr;
     engine::Ref<Tonvale::UI::ControlLoading> ControlLoading;
     bool isApplicationPaused = false;
 
@@ -290,6 +307,8 @@ private:
     static UI::IndicatorFlags sceneIndicatorFlags();
     // One frame of the mission and membership countdowns.
     static void CountDownUserTimers(float elapsedTime);
+    static bool MayRefreshUser();
+    static engine::Task<void> RefreshUserFromTimers(std::shared_ptr<Tonvale::User> user);
 };
 
 }  // namespace VodiVoza::UI

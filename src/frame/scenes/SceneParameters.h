@@ -23,12 +23,14 @@ public:
 
     // Adds the pair and returns this bag, so calls chain. A key already present raises
     // DuplicateKeyException and leaves the bag as it was. Text is kept as std::string; a reference
-    // value is stored as the std::shared_ptr of the type it will be read as.
+    // value (a std::shared_ptr) reads back as its own type or any public base of it.
     template <class T>
     SceneParameters& AddData(std::string key, T&& data) {
         using Stored = std::decay_t<T>;
         if constexpr (std::is_convertible_v<Stored, std::string_view> && !std::is_same_v<Stored, std::nullptr_t>) {
             return Add(std::move(key), std::any(std::string(std::string_view(data))));
+        } else if constexpr (detail::IsSharedPtr<Stored>::value) {
+            return Add(std::move(key), std::any(detail::StoredReference::Of(Stored(std::forward<T>(data)))));
         } else {
             return Add(std::move(key), std::any(Stored(std::forward<T>(data))));
         }

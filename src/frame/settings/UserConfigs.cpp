@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Logger.h"
+#include "frame/data/BinaryHelper.h"
 #include "frame/data/DataManageHelper.h"
 #include "frame/util/Global.h"
 #include "net/User.h"
@@ -169,13 +170,10 @@ int64_t HoursSinceEpochNow() {
 platform::StringPairs LoadDictionary(const UserConfig::UserConfigString& entry) {
     const std::string text = entry.Value();
     if (text.empty()) return {};
-    auto dictionary = platform::BinaryCollection::TextToDictionary(text);
-    if (!dictionary) {
-        engine::Logger::Warning("setting \"" + entry.Key + "\" holds no valid dictionary (" +
-                                dictionary.ErrorMessage() + "); reading it as empty");
-        return {};
-    }
-    return std::move(dictionary).Value();
+    bool read = false;
+    auto dictionary = Helper::BinaryHelper::BinaryToCollection<platform::StringPairs>(text, read);
+    if (!read) engine::Logger::Warning("setting \"" + entry.Key + "\" holds no valid dictionary; reading it as empty");
+    return dictionary;
 }
 
 }  // namespace
@@ -183,13 +181,13 @@ platform::StringPairs LoadDictionary(const UserConfig::UserConfigString& entry) 
 std::optional<std::vector<std::string>> UserConfigs::LoadList(const UserConfig::UserConfigString& entry) {
     const std::string text = entry.Value();
     if (text.empty()) return std::nullopt;
-    auto list = platform::BinaryCollection::TextToList(text);
-    if (!list) {
-        engine::Logger::Warning("setting \"" + entry.Key + "\" holds no valid list (" + list.ErrorMessage() +
-                                "); reading it as none");
+    bool read = false;
+    auto list = Helper::BinaryHelper::BinaryToCollection<platform::StringList>(text, read);
+    if (!read) {
+        engine::Logger::Warning("setting \"" + entry.Key + "\" holds no valid list; reading it as none");
         return std::nullopt;
     }
-    return std::move(list).Value();
+    return list;
 }
 
 bool UserConfigs::CheckList(const UserConfig::UserConfigString& entry, std::string_view key) {
@@ -203,25 +201,23 @@ bool UserConfigs::CheckList(const UserConfig::UserConfigString& entry, std::stri
 void UserConfigs::SaveList(UserConfig::UserConfigString& entry, const std::string& value) {
     auto list = LoadList(entry).value_or(std::vector<std::string>());
     list.push_back(value);
-    auto text = platform::BinaryCollection::ListToText(list);
-    if (!text) {
-        engine::Logger::Error("setting \"" + entry.Key + "\": list not stored (" + text.ErrorMessage() + ")");
-        return;
-    }
-    entry.SetValue(std::move(text).Value());
+    bool written = false;
+    auto text = Helper::BinaryHelper::CollectionToBinary(list, written);
+    if (!written) return;  // the helper logged why; the stored list stays
+    entry.SetValue(std::move(*text));
 }
 
 void UserConfigs::InitList(UserConfig::UserConfigString& entry) { entry.SetValue(std::string()); }
 
 void UserConfigs::SaveData(UserConfig::UserConfigString& entry, const std::string& keyToken,
                            const std::string& jsonText) {
-    auto text = platform::BinaryCollection::DictionaryToText({{keyToken, jsonText}});
-    if (!text) {
-        engine::Logger::Error("setting \"" + entry.Key + "\": dictionary not stored (" + text.ErrorMessage() + ")");
-        entry.SetValue(nullptr);
+    bool written = false;
+    auto text = Helper::BinaryHelper::CollectionToBinary(platform::StringPairs{{keyToken, jsonText}}, written);
+    if (!written) {
+        entry.SetValue(nullptr);  // the helper logged why
         return;
     }
-    entry.SetValue(std::move(text).Value());
+    entry.SetValue(std::move(*text));
 }
 
 bool UserConfigs::CheckData(const UserConfig::UserConfigString& entry, std::string_view key) {

@@ -1,5 +1,7 @@
 #include "frame/tasks/MultiTask.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -29,12 +31,28 @@ void MultiTask::ResetTask() {
     TaskCount = 0;
 }
 
+namespace {
+
+// A batch whose caller is stopped mid-way still runs its members to their end; the entries they were
+// moved out of leave the list with the caller, so the next batch starts only its own tasks.
+struct DropStartedEntries {
+    std::size_t started = 0;
+    ~DropStartedEntries() {
+        auto& tasks = MultiTask::Tasks;
+        tasks.erase(tasks.begin(), tasks.begin() + static_cast<std::ptrdiff_t>(std::min(started, tasks.size())));
+    }
+};
+
+}  // namespace
+
 engine::Task<void> MultiTask::RunMultiTask() {
     if (!host) Init();
+    DropStartedEntries dropOnExit;
     // The length is read again each time: a member's first step runs inside this loop.
     for (std::size_t i = 0; i < Tasks.size(); ++i) {
         ++TaskCount;
         engine::Task<void> member = std::move(Tasks[i]);
+        dropOnExit.started = i + 1;
         host->StartTask(CountDownWhenEnded(std::move(member)));
     }
     engine::WaitUntil allEnded([] { return TaskCount <= 0; });

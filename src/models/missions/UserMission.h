@@ -18,8 +18,8 @@ public:
     int64_t MissionID = 0;
     Models::MissionType MissionType = Models::MissionType();
     RewardState MissionState = RewardState();
-    // Seconds until the period ends; the frame counts it down in place on the shared list.
-    mutable double RemainingTime = 0.0;
+    // Seconds until the period ends, as the server sent them.
+    double RemainingTime = 0.0;
 };
 
 }  // namespace Tonvale::Models

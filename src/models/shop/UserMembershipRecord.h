@@ -18,8 +18,8 @@ public:
     Models::MembershipType MembershipType = Models::MembershipType();
     engine::DateTime StartDate;
     engine::DateTime ExpireDate;
-    // Seconds until the period ends; the frame counts it down in place on the shared list.
-    mutable double RemainingTime = 0.0;
+    // Seconds until the period ends, as the server sent them.
+    double RemainingTime = 0.0;
 };
 
 }  // namespace Tonvale::Models

@@ -123,7 +123,9 @@ void IngameLogic::AddInput(bool isDown, uint8_t lane, bool& isHit) {
 }
 
 void IngameLogic::PressHoldHead(uint8_t lane, const NoteInfo& note) {
-    const int32_t interval = engine::MathUtil::TruncateToInt32(TickDividend / getBpm(note.TimeMilliseconds()));
+    // A tempo of 0 would divide by zero; it gives no ticks, as the truncated infinity would.
+    const double tempo = getBpm(note.TimeMilliseconds());
+    const int32_t interval = tempo != 0.0 ? engine::MathUtil::TruncateToInt32(TickDividend / tempo) : 0;
     TickState& tick = ticks[lane];
     tick.given = 0;
     if (interval > 0 && note.ParameterA() >= interval) {

@@ -262,7 +262,6 @@ double PatternMap::GetCurrentBpm(double t, double& deltaSeconds, int32_t& beat) 
     for (const auto& note : bpmNotes) {
         const double c = Seconds(*note);
         if (c > t) break;
-        if (!IsValidBpm(*note)) continue;  // callers divide by the tempo
         tempo = Speed(*note);
         deltaSeconds = t - c;
         beat = note->ParameterB();

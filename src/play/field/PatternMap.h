@@ -85,9 +85,8 @@ public:
     double GetCurrentSpeed(double t, bool& change, double& nextSpeed, int32_t& nextTiming) const;
 
     // Tempo and bars.
-    // The tempo (bpm) of the last valid SET_BPM at or before t, 120 when none; deltaSeconds = t minus its
-    // time (t when none). A record failing the grid's validity test is passed over, so the tempo never
-    // leaves [1, 1000].
+    // The tempo (bpm) of the last SET_BPM at or before t, 120 when none; deltaSeconds = t minus its time
+    // (t when none). Every record counts: a caller that divides by the tempo guards against 0.
     double GetCurrentBpm(double t, double& deltaSeconds) const;
     // As above; beat: that record's beats per bar, 0 when none.
     double GetCurrentBpm(double t, double& deltaSeconds, int32_t& beat) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,24 @@ TEST(Application, OpensOnlyWebAndStoreAddresses) {
         EXPECT_EQ(Application::OpenURL(c.url), c.allowed);
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/store", "HTTP://example.com", "market://details?id=com.example"}));
+}
+
+// Built-in content lies beside the executable as the build leaves it, or as it is installed.
+TEST(Application, ContentIsFoundBesideTheExecutable) {
+    namespace fs = std::filesystem;
+    const fs::path root = tests::TestFolders::Root();
+    EXPECT_EQ(Application::ContentFolderCandidates("/opt/game/bin"),
+              (std::vector<std::string>{"/opt/game/bin/content", "/opt/game/share/tonvale/content"}));
+    fs::create_directories(root / "build/src/content");
+    fs::create_directories(root / "prefix/bin");
+    fs::create_directories(root / "prefix/share/tonvale/content");
+    fs::create_directories(root / "elsewhere/bin");
+    EXPECT_EQ(Application::FindContentFolder((root / "build/src").string()), (root / "build/src/content").string());
+    EXPECT_EQ(Application::FindContentFolder((root / "prefix/bin").string()), (root / "prefix/share/tonvale/content").string());
+    EXPECT_EQ(Application::FindContentFolder((root / "elsewhere/bin").string()), "");
+    EXPECT_EQ(Application::FindContentFolder(""), "");
+    // The test binary's own folder is where it runs from.
+    EXPECT_TRUE(fs::exists(fs::path(Application::ExecutableFolder()) / "engine_tests"));
 }
 
 TEST(Application, FoldersPlatformAndDeviceIdentifier) {

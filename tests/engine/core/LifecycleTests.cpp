@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,33 @@ TEST_F(LifecycleTest, HandlesReadEmptyAfterDestroy) {
     EXPECT_FALSE(child);
     EXPECT_TRUE(copy == nullptr);
     EXPECT_EQ(GameObject::FindByName("target"), nullptr);
+}
+
+// Destroyed now but kept: hooks run and handles read empty at once, the fields stay readable until
+// the last holder lets go, and then the memory is freed.
+TEST_F(LifecycleTest, AnObjectDestroyedAndKeptIsFreedWithItsLastHolder) {
+    struct Counted : Quiet {
+        explicit Counted(int* alive) : Quiet("kept"), alive(alive) { ++*alive; }
+        ~Counted() override { --*alive; }
+        int* alive;
+        int answer = 0;
+    };
+    int alive = 0;
+    auto go = GameObject::Create("target");
+    auto& counted = go->AddComponent<Counted>(&alive);
+    counted.answer = 42;
+    Ref<Counted> handle = &counted;
+    std::shared_ptr<GameObject> kept = DestroyImmediateKeeping(*go);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(go);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(events.back(), "kept:OnDestroy");
+    host.Step(2);
+    EXPECT_EQ(alive, 1);
+    EXPECT_EQ(counted.answer, 42);
+    EXPECT_EQ(DestroyImmediateKeeping(*kept), nullptr);  // already destroyed
+    kept.reset();
+    EXPECT_EQ(alive, 0);
 }
 
 TEST_F(LifecycleTest, DeferredDestroyWaitsForTheEndOfTheFrame) {

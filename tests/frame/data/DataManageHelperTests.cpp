@@ -5,7 +5,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Logger.h"
 #include "frame/settings/UserConfigs.h"
+#include "platform/Base64.h"
 #include "platform/Files.h"
+#include "platform/crypto/AesCipher.h"
 #include "support/TestFolders.h"
 
 namespace Tonvale::Helper {
@@ -23,6 +25,17 @@ TEST(DataManageHelper, LocalCipherRoundTripsAndIsDeterministic) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(DataManageHelper::Decrypt(bad), LocalDataError);
     }
+}
+
+// The cipher object of the local cipher: a 16-byte key, ECB, no IV; it is what Encrypt and Decrypt use.
+TEST(DataManageHelper, CipherObjectIsTheLocalCipher) {
+    const platform::AesCipher cipher = DataManageHelper::CreateRijndaelManaged();
+    EXPECT_EQ(cipher.Mode, platform::CipherMode::ECB);
+    EXPECT_TRUE(cipher.IV.empty());
+    EXPECT_EQ(cipher.Key.size(), 16u);
+    const std::string text = "{\"UserToken\":\"t\"}";
+    EXPECT_EQ(platform::Base64::Encode(cipher.Encrypt(platform::AsBytes(text)).Value()), DataManageHelper::Encrypt(text));
+    EXPECT_EQ(platform::ToString(cipher.Decrypt(platform::Base64::Decode(DataManageHelper::Encrypt(text)).Value()).Value()), text);
 }
 
 TEST(DataManageHelper, TokenRecordKeepsTextAndNull) {

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/TestHost.h"
+#include "engine/ui/Image.h"
 #include "features/shop/PopupShopManager.h"
 #include "frame/FrameTestKit.h"
 #include "frame/localisation/L.h"
@@ -21,6 +24,14 @@
 #include "frame/popups/PopupUseItemYesNo.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/util/ClientActionHelper.h"
+#include "frame/util/Global.h"
+#include "frame/util/Util.h"
+#include "models/items/Item.h"
+#include "models/items/UserItem.h"
+#include "net/User.h"
+#include "support/RecordCollections.h"
+#include "support/RecordNodes.h"
+#include "support/TestFolders.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/ControlLoading.h"
 
@@ -83,6 +94,28 @@ public:
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupSlow>>) override { co_await engine::NextFrame(); }
 };
 
+class PopupChoice;
+struct PopupChoiceArgs : VodiVoza::IPopupArgs<PopupChoice> {};
+
+// A popup with an answer of its own and no code to carry it past its closing; it counts how many of
+// it are in memory.
+class PopupChoice : public Tonvale::UI::Popup, public VodiVoza::IPopupSetupAsync<PopupChoice> {
+public:
+    static constexpr std::string_view TypeName = "PopupChoice";
+    PopupChoice() { ++alive; }
+    ~PopupChoice() override { --alive; }
+    std::string PopupTitle() const override { return "choice"; }
+    engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupChoice>>) override { co_return; }
+    void Choose(int32_t choice, std::string note) {
+        Choice = choice;
+        Note = std::move(note);
+        Close();
+    }
+    int32_t Choice = 0;
+    std::string Note;
+    static inline int32_t alive = 0;
+};
+
 constexpr int32_t kPopupBar = 0x7FFFFA41;
 
 class Popups : public frametest::FrameTest {
@@ -93,6 +126,7 @@ protected:
         SceneManager::RegisterSceneTemplate<SceneRefreshProbe>(registry);
         PopupManager::RegisterPopupTemplate<PopupProbe>(registry, {}, PopupProbe::TemplateFlags);
         PopupManager::RegisterPopupTemplate<PopupSlow>(registry);
+        PopupManager::RegisterPopupTemplate<PopupChoice>(registry);
         engine::Logger::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
@@ -113,6 +147,10 @@ protected:
         return Top<PopupProbe>();
     }
     static bool BlinderShown() { return PopupManager::Instance()->Blinder->ActiveSelf(); }
+    void Back() {
+        host.TapKey(engine::KeyCode::Escape);
+        host.Step(2);
+    }
     static std::string ButtonPath(std::string_view popup, std::string_view button) {
         return "Root/Canvas/PopupManager/POPUP." + std::string(popup) + "/Panel/" + std::string(button);
     }
@@ -231,6 +269,50 @@ TEST_F(Popups, WhileLoadingNothingCloses) {
     EXPECT_EQ(PopupManager::Count(), 0);
 }
 
+// While loading, the loading view lies over the top popup and takes its taps: a yes tapped then never
+// reaches the question, which a back key after the loading answers with no.
+TEST_F(Popups, WhileLoadingTheLoadingViewCoversAndBlocksTheTopPopup) {
+    auto question = PopupManager::ShowPopupAsync<PopupYesNo>(PopupYesNoArgs("sure?"), true, IndicatorFlags::DO_NOT_OVERRIDE);
+    ASSERT_TRUE(question.Popup());
+    PopupManager::ActiveLoading();
+    const engine::GameObject& loading = PopupManager::Instance()->ControlLoading->GetGameObject();
+    EXPECT_GT(loading.SiblingIndex(), question.Popup()->GetGameObject().SiblingIndex());
+    ASSERT_TRUE(host.Tap(ButtonPath("yesNo", "ButtonYes")));
+    host.Step();
+    EXPECT_FALSE(question.Popup()->Result);
+    // A popup opened while loading opens under the loading view too.
+    const PopupProbe* probe = OpenProbe(true);
+    ASSERT_TRUE(probe);
+    EXPECT_GT(loading.SiblingIndex(), probe->GetGameObject().SiblingIndex());
+
+    PopupManager::InActiveLoading();
+    Back();
+    Back();
+    ASSERT_TRUE(question.IsFinished());
+    EXPECT_FALSE(question.Popup()->Result);
+}
+
+// The answer of any popup is read after it closed, with no code of the popup's own to keep it: the
+// closed popup stays in memory while its caller holds the operation, and no longer.
+TEST_F(Popups, AnswersAreReadAfterTheCloseWhileTheCallerHoldsTheOperation) {
+    {
+        auto choice = PopupManager::ShowPopupAsync<PopupChoice>(PopupChoiceArgs(), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        auto question = PopupManager::ShowPopupAsync<PopupYesNo>(PopupYesNoArgs("sure?"), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        engine::Ref<PopupChoice> open = choice.Popup();
+        ASSERT_TRUE(host.Tap(ButtonPath("yesNo", "ButtonYes")));
+        ASSERT_TRUE(open);
+        open->Choose(3, "third");
+        host.Step(3);
+        EXPECT_FALSE(open);  // its object is gone
+        ASSERT_TRUE(choice.IsFinished() && question.IsFinished());
+        EXPECT_EQ(choice.Popup()->Choice, 3);
+        EXPECT_EQ(choice.Popup()->Note, "third");
+        EXPECT_TRUE(question.Popup()->Result);
+        EXPECT_EQ(PopupChoice::alive, 1);
+    }
+    EXPECT_EQ(PopupChoice::alive, 0);
+}
+
 // A class without a template ends its caller's wait at once, with no popup and an error line.
 TEST_F(Popups, MissingTemplateEndsTheWaitWithoutAPopup) {
     OpenProbe(true);
@@ -322,18 +404,37 @@ TEST_F(Popups, BigAlertTitleFallsBackToNotice) {
     }
 }
 
-// Without a holding the counts go below zero; the derived question answers like a yes/no question.
-TEST_F(Popups, UseItemQuestionShowsTheHoldingBeforeAndAfter) {
+// Both sides show the item's icon; a holding of 3 at a cost of 5 shows 3 before and -2 after; the
+// derived question answers like a yes/no question.
+TEST_F(Popups, UseItemQuestionShowsTheIconAndTheHoldingBeforeAndAfter) {
+    // The built-in content with an icon for the item.
+    const std::filesystem::path content = tests::TestFolders::Root() + "/content";
+    std::filesystem::copy(tests::TestFolders::Content(), content, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(content / "sprite/itemicon");
+    std::filesystem::copy_file(content / "sprite/white.png", content / "sprite/itemicon/itemicon_fragment.png");
+    engine::Content::SetContentFolder(content.string());
+    auto user = std::make_shared<Tonvale::User>();
+    user->Items = tests::nodes::Records<Tonvale::Models::Item>(R"([{"pk": 4, "key": "fragment"}])", tests::nodes::Item);
+    user->UserItems = tests::nodes::Records<Tonvale::Models::UserItem>(R"([{"pk": 40, "ItemPk": 4, "amount": 3}])",
+                                                                         tests::nodes::Holding);
+    Tonvale::Global::SetUser(user);
+
     auto operation = PopupManager::ShowPopupAsync<Tonvale::UI::PopupUseItemYesNo>(
         Tonvale::UI::PopupUseItemYesNoArgs("spend?", "fragment", 5), true, IndicatorFlags::DO_NOT_OVERRIDE);
     auto* popup = operation.Popup();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->PopupTitle(), "yesno");
     EXPECT_EQ(popup->TxtContent->text(), "spend?");
-    EXPECT_EQ(popup->TxtUseItemBefore->text(), "0");
-    EXPECT_EQ(popup->TxtUseItemBefore2->text(), "0");
-    EXPECT_EQ(popup->TxtUseItemAfter->text(), "-5");
-    EXPECT_EQ(popup->TxtUseItemAfter2->text(), "-5");
+    const auto icon = Tonvale::Util::GetSpriteItemIcon("fragment");
+    ASSERT_TRUE(icon);
+    EXPECT_NE(icon, Tonvale::Util::SpriteTransparent());
+    EXPECT_EQ(popup->ImageUseItemBefore->GetSprite(), icon);
+    EXPECT_EQ(popup->ImageUseItemAfter->GetSprite(), icon);
+    EXPECT_EQ(popup->TxtUseItemBefore->text(), "3");
+    EXPECT_EQ(popup->TxtUseItemBefore2->text(), "3");
+    EXPECT_EQ(popup->TxtUseItemAfter->text(), "-2");
+    EXPECT_EQ(popup->TxtUseItemAfter2->text(), "-2");
+    EXPECT_TRUE(errors.empty()) << errors.front();
     ASSERT_TRUE(host.Tap(ButtonPath("useItemYesNo", "ButtonYes")));
     host.Step();
     ASSERT_TRUE(operation.IsFinished());

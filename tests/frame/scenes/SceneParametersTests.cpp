@@ -23,6 +23,12 @@ struct Track {
     int64_t TrackID = 0;
 };
 struct StoryTrack : Track {};
+struct Extra {
+    virtual ~Extra() = default;
+    int64_t Padding = 0;
+};
+// Its Track part lies after its Extra part, so a read as Track must point there.
+struct LabTrack : Extra, Track {};
 
 enum class Outcome { Found, Absent, InvalidCast };
 
@@ -54,6 +60,10 @@ TEST(SceneParameters, ReadsAreTypedExactly) {
     auto track = std::make_shared<Track>();
     track->TrackID = 9;
     std::shared_ptr<Track> story = std::make_shared<StoryTrack>();
+    auto derived = std::make_shared<StoryTrack>();
+    std::shared_ptr<const Track> constant = std::make_shared<Track>();
+    auto lab = std::make_shared<LabTrack>();
+    auto extra = std::make_shared<Extra>();
     auto bag = SceneParameters::Create();
     bag->AddData("albumID", int32_t{3})
         .AddData("sceneRoot", Route::SCENE_LOBBY)
@@ -61,6 +71,10 @@ TEST(SceneParameters, ReadsAreTypedExactly) {
         .AddData("isRetry", true)
         .AddData("track", track)
         .AddData("story", story)
+        .AddData("derived", derived)
+        .AddData("constant", constant)
+        .AddData("lab", lab)
+        .AddData("extra", extra)
         .AddData("none", std::shared_ptr<Track>())
         .AddData("null", nullptr)
         .AddData("ids", std::vector<int64_t>{1, 2});
@@ -78,6 +92,14 @@ TEST(SceneParameters, ReadsAreTypedExactly) {
         {"record as its type", Read<std::shared_ptr<Track>>("track", track), Outcome::Found},
         {"record stored as its base", Read<std::shared_ptr<Track>>("story", story), Outcome::Found},
         {"record as another type", Read<std::shared_ptr<StoryTrack>>("track", nullptr), Outcome::InvalidCast},
+        {"derived record as its base", Read<std::shared_ptr<Track>>("derived", derived), Outcome::Found},
+        {"derived record as itself", Read<std::shared_ptr<StoryTrack>>("derived", derived), Outcome::Found},
+        {"derived record as a const base", Read<std::shared_ptr<const Track>>("derived", derived), Outcome::Found},
+        {"const record as const", Read<std::shared_ptr<const Track>>("constant", constant), Outcome::Found},
+        {"const record as mutable", Read<std::shared_ptr<Track>>("constant", nullptr), Outcome::InvalidCast},
+        {"record with its base at an offset", Read<std::shared_ptr<Track>>("lab", std::shared_ptr<Track>(lab)), Outcome::Found},
+        {"unrelated record", Read<std::shared_ptr<Track>>("extra", nullptr), Outcome::InvalidCast},
+        {"record as a value", Read<Track*>("track", nullptr), Outcome::InvalidCast},
         {"empty record", Read<std::shared_ptr<Track>>("none", nullptr), Outcome::Found},
         {"null as a record", Read<std::shared_ptr<Track>>("null", nullptr), Outcome::Found},
         {"null as a number", Read<int32_t>("null", 0), Outcome::InvalidCast},

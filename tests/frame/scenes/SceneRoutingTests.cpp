@@ -193,9 +193,9 @@ TEST_F(UserTimers, AnExpiredTimerStartsOneRefresh) {
         for (double time : c.missions) missions.push_back(Mission(time));
         std::vector<Tonvale::Models::UserMembershipRecord> memberships;
         for (auto [type, time] : c.memberships) memberships.push_back(Membership(type, time));
-        SceneManager::userRefreshRetryWait = 0.0;
         Tonvale::Global::SetUser(nullptr);
         ASSERT_TRUE(host.StepUntil([] { return !VodiVoza::LoomTask::IsTaskRunning(VodiVoza::LoomTaskLevel::LEVEL_0); }, 5));
+        SceneManager::lastUserRefreshEnd.reset();  // each case starts without a recent refresh
         auto user = SignIn(c.guest, missions, memberships);
         host.Step();
         EXPECT_EQ(user->IsUserDataRefreshing, c.refresh);
@@ -204,22 +204,54 @@ TEST_F(UserTimers, AnExpiredTimerStartsOneRefresh) {
     }
 }
 
-// A timer the refresh left expired waits for the retry interval instead of refreshing every frame.
-TEST_F(UserTimers, AStillExpiredTimerWaitsBeforeTheNextRefresh) {
+// Two missions that run out in the first frame keep the values the server sent; 4 s of frames start
+// one refresh, which the stand-in ends a frame later.
+TEST_F(UserTimers, TheFrameNeverWritesTheTimers) {
     host.SetFrameSeconds(0.5);
-    auto user = SignIn(false, {Mission(0.2)}, {});
-    host.Step();
-    ASSERT_TRUE(user->IsUserDataRefreshing);
-    int32_t refreshes = 1;
-    bool wasRefreshing = true;
-    const int32_t frames = static_cast<int32_t>(SceneManager::UserRefreshRetrySeconds / 0.5) - 2;
-    for (int32_t i = 0; i < frames; ++i) {
+    auto user = SignIn(false, {Mission(0.2), Mission(0.4)}, {Membership(1, 0.3), Membership(0, -1.0)});
+    int32_t refreshes = 0;
+    bool wasRefreshing = false;
+    for (int32_t frame = 0; frame < 8; ++frame) {
         host.Step();
         if (user->IsUserDataRefreshing && !wasRefreshing) ++refreshes;
         wasRefreshing = user->IsUserDataRefreshing;
     }
     EXPECT_EQ(refreshes, 1);
-    EXPECT_TRUE(host.StepUntil([&] { return user->IsUserDataRefreshing; }, 10));
+    const auto& missions = *user->UserMissions();
+    EXPECT_EQ(missions[0].RemainingTime, 0.2);
+    EXPECT_EQ(missions[1].RemainingTime, 0.4);
+    EXPECT_EQ((*user->UserMembershipRecords)[0].RemainingTime, 0.3);
+    EXPECT_EQ((*user->UserMembershipRecords)[1].RemainingTime, -1.0);
+}
+
+// A server that answers every refresh with timers already run out is asked again only once the retry
+// interval has passed since the previous refresh ended, and then at once.
+TEST_F(UserTimers, RefreshesAgainstExpiredAnswersAreSpacedByTheRetryInterval) {
+    constexpr double frame = 0.5;
+    host.SetFrameSeconds(frame);
+    auto user = SignIn(false, {Mission(0.2)}, {});
+    std::vector<double> starts, ends;
+    bool wasRefreshing = false;
+    for (int32_t i = 0; i < 240; ++i) {
+        host.Step();
+        const double now = engine::Time::UnscaledTimeAsDouble();
+        if (user->IsUserDataRefreshing && !wasRefreshing) {
+            starts.push_back(now);
+            // The server's answer: a new list whose timer has run out again.
+            user->SetUserMissions(std::make_shared<std::vector<Tonvale::Models::UserMission>>(
+                std::vector<Tonvale::Models::UserMission>{Mission(-1.0)}));
+        }
+        if (!user->IsUserDataRefreshing && wasRefreshing) ends.push_back(now);
+        wasRefreshing = user->IsUserDataRefreshing;
+    }
+    ASSERT_EQ(starts.size(), 4u);  // 120 s: at once, then every 30 s and a frame or two
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const double gap = starts[i] - ends[i - 1];
+        EXPECT_GE(gap, SceneManager::UserRefreshRetrySeconds);
+        EXPECT_LE(gap, SceneManager::UserRefreshRetrySeconds + frame);
+    }
+    EXPECT_EQ(user->UserMissions()->front().RemainingTime, -1.0);
 }
 
 TEST_F(Routing, RegainedFocusChecksTheAudioClockOnlyAfterALoss) {

@@ -14,6 +14,7 @@
 #include "engine/core/TestHost.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "features/lobby/SceneInit.h"
@@ -102,6 +103,8 @@ TEST_F(FrameTest, StartUpBuildsTheFrameAndRunsInitThenLogin) {
     ASSERT_TRUE(SceneManager::PortalRoot);
     EXPECT_EQ(SceneManager::PortalRoot->name, "PortalParent");
     EXPECT_TRUE(SceneManager::ControlIngameBackground);
+    ASSERT_TRUE(engine::EventSystem::Current());
+    EXPECT_EQ(SceneManager::singleton->currentEventSystem, engine::EventSystem::Current());
     ASSERT_TRUE(SceneManager::UICamera());
     EXPECT_TRUE(SceneManager::UICamera()->GetGameObject().GetComponent<engine::AudioListener>());
     EXPECT_TRUE(SceneManager::MainCanvasScaler());

@@ -206,6 +206,31 @@ TEST_F(TaskRunnerTest, RunningBatchRefusesAddAndReset) {
     EXPECT_TRUE(MultiTask::Tasks.empty());
 }
 
+// A caller stopped while its batch runs: the members still run to their end, and the next batch
+// starts only its own task, with nothing left over from the first.
+TEST_F(TaskRunnerTest, ACallerStoppedMidBatchLeavesNothingForTheNext) {
+    auto order = std::make_shared<std::vector<int>>();
+    MultiTask::AddTask(WaitFrames(1, order, 1));
+    MultiTask::AddTask(WaitFrames(2, order, 2));
+    auto caller = engine::GameObject::Create("caller");
+    auto& owner = caller->AddComponent<VodiVoza::MonoBase>();
+    auto firstDone = std::make_shared<bool>(false);
+    owner.StartTask(RunBatch(firstDone));
+    engine::DestroyImmediate(caller.Get());
+    EXPECT_TRUE(MultiTask::Tasks.empty());
+    ASSERT_TRUE(host.StepUntil([] { return !MultiTask::IsTaskRunning(); }, 5));
+    EXPECT_EQ(*order, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(*firstDone);
+
+    MultiTask::AddTask(WaitFrames(1, order, 3));
+    EXPECT_EQ(MultiTask::Tasks.size(), 1u);
+    auto done = std::make_shared<bool>(false);
+    LoomTaskExtension::Run(RunBatch(done));
+    ASSERT_TRUE(host.StepUntil([&] { return *done; }, 5));
+    EXPECT_EQ(*order, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(TaskRunnerTest, FailedMemberCountsAsEnded) {
     auto order = std::make_shared<std::vector<int>>();
     MultiTask::AddTask(FailAfter(0));

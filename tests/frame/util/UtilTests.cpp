@@ -36,6 +36,7 @@
 #include "models/missions/UserMission.h"
 #include "net/User.h"
 #include "support/RecordNodes.h"
+#include "ui/kit/text/CRichText.h"
 
 namespace {
 
@@ -453,6 +454,12 @@ TEST_F(UtilLayout, LongTextsAreCutToTheirField) {
     EXPECT_NE(clamped[clamped.size() - 4], ' ') << "white space before the dots is trimmed";
     Util::ClampString("wide enough and far too long", text);
     EXPECT_EQ(text.GetText(), clamped);
+
+    // A no-wrap text keeps its rule when cut: its spaces are stored as no-break spaces.
+    auto& noWrap = uikit::MakeRect(*canvas, "NoWrap", {}, {1000, 40}).AddComponent<Tonvale::UI::CRichText>();
+    noWrap.m_DisableWordWrap = true;
+    Util::ClampString("one two", noWrap);
+    EXPECT_EQ(noWrap.text(), "one\xC2\xA0two");
 
     text.SetText("abcdefghij");
     const float full = text.PreferredWidth();

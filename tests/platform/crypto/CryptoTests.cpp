@@ -6,6 +6,7 @@
 
 #include "platform/Base64.h"
 #include "platform/crypto/Aes.h"
+#include "platform/crypto/AesCipher.h"
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/RsaPublicKey.h"
 #include "platform/crypto/SecureRandom.h"
@@ -91,6 +92,26 @@ TEST(Aes, BadInputIsAnErrorValue) {
     EXPECT_FALSE(platform::Aes::DecryptEcb128(key128, Bytes(17, 0)));
     EXPECT_FALSE(platform::Aes::DecryptCbc256(key256, iv, flipped));
     EXPECT_FALSE(platform::Aes::DecryptCbc256(otherKey, iv, cipher));
+}
+
+// The cipher object gives what its mode's function gives, both ways, and refuses the wrong sizes.
+TEST(Aes, CipherObjectRunsItsMode) {
+    const platform::ByteView text = platform::AsBytes("a text longer than one block");
+    const Bytes plain(text.begin(), text.end());
+    platform::AesCipher ecb{.Key = Bytes(16, 4), .IV = {}, .Mode = platform::CipherMode::ECB};
+    platform::AesCipher cbc{.Key = Bytes(32, 5), .IV = Bytes(16, 6), .Mode = platform::CipherMode::CBC};
+    const auto ecbCipher = ecb.Encrypt(plain);
+    const auto cbcCipher = cbc.Encrypt(plain);
+    ASSERT_TRUE(ecbCipher && cbcCipher);
+    EXPECT_EQ(ecbCipher.Value(), platform::Aes::EncryptEcb128(ecb.Key, plain).Value());
+    EXPECT_EQ(cbcCipher.Value(), platform::Aes::EncryptCbc256(cbc.Key, cbc.IV, plain).Value());
+    EXPECT_EQ(ecb.Decrypt(ecbCipher.Value()).Value(), plain);
+    EXPECT_EQ(cbc.Decrypt(cbcCipher.Value()).Value(), plain);
+
+    ecb.Key = Bytes(32, 4);
+    cbc.IV = {};
+    EXPECT_FALSE(ecb.Encrypt(plain));
+    EXPECT_FALSE(cbc.Encrypt(plain));
 }
 
 TEST(Aes, RandomKeysDiffer) {

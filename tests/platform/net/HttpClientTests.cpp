@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -368,8 +369,7 @@ TEST(HttpClientTls, PeersAreCheckedAgainstTrustedCertificatesAndTheirNames) {
     EXPECT_EQ(server.RequestCount(), 1u);
 }
 
-// A bare socket on 127.0.0.1 whose test reads the request's bytes as they came over the wire (the
-// loopback server's parser drops empty header values and the order of headers).
+// A bare socket on 127.0.0.1 whose test reads the request's bytes as they came over the wire.
 class RawListener {
 public:
     RawListener() {
@@ -440,6 +440,33 @@ TEST(HttpClientWire, HeadersGoOutInOrderWithEmptyValuesAndReplacedDefaults) {
 engine::Task<void> FetchInto(HttpClient* client, std::string url, std::optional<HttpResponse>* out) {
     auto response = co_await client->Send(HttpRequest::Get(std::move(url)).SetTimeout(5));
     *out = std::move(response);
+}
+
+// The loopback server records the headers of each request in the order they arrived, empty values
+// too, also for a request that follows one with a body on the same connection.
+TEST_F(HttpClientTest, TheLoopbackServerRecordsHeadersInArrivalOrder) {
+    server.On("POST", "/first", {.Body = "one"});
+    server.On("GET", "/second", {.Body = "two"});
+    const std::vector<std::string> names = {"Zeta", "Alpha", "Empty", "Mid"};
+    auto request = [&](HttpRequest built) {
+        for (const auto& name : names) built.SetHeader(name, name == "Empty" ? "" : name + "-value");
+        return built.SetTimeout(5);
+    };
+    EXPECT_EQ(Fetch(request(HttpRequest::PostRaw(server.Url("/first"), "a body\r\n\r\nGET /x HTTP/1.1", "text/plain"))).Text(), "one");
+    EXPECT_EQ(Fetch(request(HttpRequest::Get(server.Url("/second")))).Text(), "two");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].Body, "a body\r\n\r\nGET /x HTTP/1.1");
+    for (const auto& recorded : requests) {
+        SCOPED_TRACE(recorded.Path);
+        std::vector<std::string> order;
+        for (const auto& [name, value] : recorded.Headers)
+            if (std::find(names.begin(), names.end(), name) != names.end()) order.push_back(name);
+        EXPECT_EQ(order, names);
+        EXPECT_TRUE(recorded.HasHeader("Empty"));
+        EXPECT_EQ(recorded.Header("Zeta"), "Zeta-value");
+        EXPECT_FALSE(recorded.HasHeader("X-Loopback-Arrival"));
+    }
 }
 
 TEST_F(HttpClientTest, SendIsAwaitableAndStoppingTheTaskCancelsIt) {

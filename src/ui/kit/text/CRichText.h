@@ -20,7 +20,7 @@ public:
     std::string m_LocalizationEntryKey;
 
     const std::string& text() const { return GetText(); }
-    void SetText(std::string value);
+    void SetText(std::string value) override;
 
     // Without a font: the Korean one.
     void SetFontIfUnavailable();

@@ -12,7 +12,7 @@ public:
     bool m_DisableWordWrap = false;
 
     const std::string& text() const { return GetText(); }
-    void SetText(std::string value);
+    void SetText(std::string value) override;
 
 protected:
     void CopyFrom(const engine::Component& original) override;
