@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/base/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
+#include "engine/core/Random.h"
 #include "engine/core/Task.h"
 #include "engine/core/TestHost.h"
 #include "engine/render/Font.h"
@@ -28,6 +30,7 @@
 #include "models/catalogue/LocalizationEntry.h"
 #include "models/json/JsonReader.h"
 #include "net/ServerHosts.h"
+#include "platform/Regex.h"
 #include "ui/kit/text/CRichText.h"
 
 namespace {
@@ -377,6 +380,63 @@ TEST(CsvReaderLines, EveryKindOfLineBreakSplitsLines) {
     std::vector<std::string> seen;
     for (const auto& row : rows) seen.push_back(row[0].second + "=" + (row.size() > 1 ? row[1].second : "?"));
     EXPECT_EQ(seen, (std::vector<std::string>{"a=1", "b=2", "c=3", "d=x,y", "e=say \"hi"}));
+}
+
+// The rows as the two expressions split the text, matched by the regular-expression engine.
+std::vector<Tonvale::CsvRow> ReadByExpressions(std::string_view text) {
+    const auto lineSplit = platform::Regex::Create(CSVReader::LINE_SPLIT_RE).Value();
+    const auto cellSplit = platform::Regex::Create(CSVReader::SPLIT_RE).Value();
+    std::vector<Tonvale::CsvRow> rows;
+    const auto lines = lineSplit.Split(text);
+    if (lines.size() < 2) return rows;
+    const auto header = cellSplit.Split(lines[0]);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const auto cells = cellSplit.Split(lines[i]);
+        if (cells[0].empty()) continue;
+        Tonvale::CsvRow row;
+        for (std::size_t j = 0; j < std::min(header.size(), cells.size()); ++j)
+            row.emplace_back(header[j], CSVReader::CleanCell(cells[j]));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+TEST(CsvReaderLines, SplitsWhereItsExpressionsMatch) {
+    const char* pieces[] = {"a", "b,", ",", ",", "\"", "\"\"", "\r", "\n", "\r\n", "\n\r", "\xED\x95\x9C", "\\n", " "};
+    engine::RandomGenerator random(11);
+    for (int n = 0; n < 3000; ++n) {
+        std::string text;
+        const int count = random.Range(0, 40);
+        for (int i = 0; i < count; ++i) text += pieces[random.Range(0, static_cast<int>(std::size(pieces)))];
+        SCOPED_TRACE(text);
+        EXPECT_EQ(CSVReader::Read(text), ReadByExpressions(text));
+    }
+}
+
+// Patch files come from the server: many fields or one long row take time in proportion to their size.
+TEST_F(LocalizationTest, LongPatchRowsReadInLinearTime) {
+    std::string header = "key";
+    std::string fields = "k";
+    for (int i = 1; i < 40000; ++i) {
+        header += ",c" + std::to_string(i);
+        fields += ",\"v,\"";
+    }
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += "a,\"\"b";  // commas and doubled quotes, 100 kB
+    const std::string patch = "key,en\nADD,\nlong,\"" + text + "\"\n";
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto rows = CSVReader::Read(header + "\n" + fields + "\n");
+    L::UpdateLocalziationEntry(Bytes(patch));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows[0].size(), 40000u);
+    EXPECT_EQ(rows[0][39999], (std::pair<std::string, std::string>("c39999", "v,")));
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) expected += "a,\"b";
+    EXPECT_EQ(L::Get("long"), expected);
+    EXPECT_LT(elapsed, std::chrono::seconds(1));
 }
 
 }  // namespace
