@@ -96,6 +96,24 @@ protected:
     std::string Folder() const { return tests::TestFolders::Persistent() + "/store"; }
     std::string Path() const { return Folder() + "/preferences.db"; }
 
+    // Opens the store on an unusable file, which must be moved aside as it was, with one warning that names it;
+    // gives the names of the moved files.
+    std::vector<std::string> OpenMovingAside(engine::PreferenceStore& store, const std::string& path) {
+        const std::string original = ReadBytes(path);
+        logs.clear();
+        store.Open(path);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(logs.size(), 1u);
+        if (logs.empty()) return {};
+        EXPECT_EQ(logs[0].level, engine::LogLevel::Warning);
+        EXPECT_NE(logs[0].text.find(path), std::string::npos) << logs[0].text;
+        const std::string folder = fs::path(path).parent_path().string();
+        auto copies = CorruptCopies(folder);
+        EXPECT_FALSE(copies.empty());
+        if (!copies.empty()) EXPECT_TRUE(ReadBytes(folder + "/" + copies[0]) == original) << "the file moved aside was changed";
+        return copies;
+    }
+
     std::vector<LogLine> logs;
 };
 
@@ -254,19 +272,9 @@ TEST_F(PreferenceStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
         std::string path = folder + "/preferences.db";
         c.prepare(path);
         if (c.journal) WriteBytes(path + "-wal", c.journal);
-        std::string original = ReadBytes(path);
-        logs.clear();
 
         engine::PreferenceStore store;
-        store.Open(path);
-        EXPECT_TRUE(store.IsPersistent());
-        ASSERT_EQ(logs.size(), 1u);
-        EXPECT_EQ(logs[0].level, engine::LogLevel::Warning);
-        EXPECT_NE(logs[0].text.find(path), std::string::npos) << logs[0].text;
-
-        auto copies = CorruptCopies(folder);
-        ASSERT_FALSE(copies.empty());
-        EXPECT_TRUE(ReadBytes(folder + "/" + copies[0]) == original) << "the file moved aside was changed";
+        const auto copies = OpenMovingAside(store, path);
         if (c.journal) {
             ASSERT_EQ(copies.size(), 3u);  // the shared-memory index goes along too
             EXPECT_EQ(copies[2], copies[0] + "-wal");
@@ -279,6 +287,107 @@ TEST_F(PreferenceStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
         EXPECT_EQ(store.GetInt("after"), 1);
         EXPECT_EQ(logs.size(), 1u);
     }
+}
+
+void Execute(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// A store of the player's values, closed, with the journal folded in.
+void MakeStoreWithValues(const std::string& path) {
+    engine::PreferenceStore store;
+    store.Open(path);
+    store.SetString("token", "player-token");
+    store.SetInt("volume", 7);
+    store.SetFloat("speed", 2.5f);
+    (void)store.DeviceIdentifier();
+}
+
+// The same store as a newer SQLite would mark it: this one may read it but never write it.
+void MakeStoreOfANewerFormat(const std::string& path) {
+    MakeStoreWithValues(path);
+    std::string bytes = ReadBytes(path);
+    bytes[18] = 3;  // the header's write version
+    WriteBytes(path, bytes);
+}
+
+// Files that open and read but lose or refuse the writes of this store: each is moved aside, and the fresh
+// store keeps the values the file held.
+TEST_F(PreferenceStoreTest, FilesThatCannotTakeWritesAreReplacedKeepingTheirValues) {
+    struct Case {
+        const char* name;
+        void (*prepare)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a newer format", MakeStoreOfANewerFormat},
+        {"keys out of order",
+         [](const std::string& path) {
+             // Stored in descending order, then declared ascending: every search after that goes astray.
+             fs::create_directories(fs::path(path).parent_path());
+             std::string sql =
+                 "CREATE TABLE prefs(key TEXT NOT NULL, type INTEGER NOT NULL, value, PRIMARY KEY(key DESC)) WITHOUT ROWID;"
+                 "CREATE TABLE device(name TEXT PRIMARY KEY NOT NULL, value TEXT) WITHOUT ROWID;"
+                 "INSERT INTO prefs VALUES('token', 3, 'player-token'), ('volume', 1, 7), ('speed', 2, 2.5);";
+             for (int i = 0; i < 300; ++i) sql += "INSERT INTO prefs VALUES('filler " + std::to_string(i) + "', 1, 0);";
+             sql += "PRAGMA writable_schema=ON;"
+                    "UPDATE sqlite_schema SET sql = 'CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+                    "NULL, value) WITHOUT ROWID' WHERE name = 'prefs';";
+             Execute(path, sql.c_str());
+         }},
+        {"a trigger that refuses inserts",
+         [](const std::string& path) {
+             MakeStoreWithValues(path);
+             Execute(path, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;");
+         }},
+        {"an index of its own",
+         [](const std::string& path) {
+             MakeStoreWithValues(path);
+             Execute(path, "CREATE UNIQUE INDEX one_per_type ON prefs(type);");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tests::TestFolders::Persistent() + "/" + c.name + "/preferences.db";
+        c.prepare(path);
+
+        engine::PreferenceStore store;
+        OpenMovingAside(store, path);
+        EXPECT_EQ(store.GetString("token"), "player-token");
+        EXPECT_EQ(store.GetInt("volume"), 7);
+        EXPECT_EQ(store.GetFloat("speed"), 2.5f);
+        for (int i = 0; i < 50; ++i) store.SetInt("new " + std::to_string(i), i);
+        for (int i = 0; i < 50; ++i) EXPECT_EQ(store.GetInt("new " + std::to_string(i), -1), i);
+        const std::string id = store.DeviceIdentifier();
+        store.Close();
+        store.Open(path);
+        EXPECT_EQ(store.GetString("token"), "player-token");
+        EXPECT_EQ(store.GetInt("new 49", -1), 49);
+        EXPECT_EQ(store.DeviceIdentifier(), id);
+        EXPECT_EQ(logs.size(), 1u);
+    }
+}
+
+// The game's store on a file of a newer format: opened once, replaced once, and quiet after that.
+TEST_F(PreferenceStoreTest, FacadeReplacesAnUnwritableFileOnce) {
+    const std::string path = engine::Application::PersistentDataPath() + "/preferences.db";
+    MakeStoreOfANewerFormat(path);
+    logs.clear();
+
+    for (int i = 0; i < 1000; ++i) {
+        engine::Preferences::SetInt("count", i);
+        EXPECT_EQ(engine::Preferences::GetInt("count", -1), i);
+    }
+    EXPECT_EQ(engine::Preferences::GetString("token"), "player-token");
+    EXPECT_EQ(logs.size(), 1u);
+    const auto copies = CorruptCopies(engine::Application::PersistentDataPath());
+    EXPECT_EQ(std::count_if(copies.begin(), copies.end(),
+                            [](const std::string& name) { return !name.ends_with("-wal") && !name.ends_with("-shm"); }),
+              1);
+    engine::Preferences::Reset();
+    EXPECT_EQ(engine::Preferences::GetInt("count", -1), 999);
 }
 
 TEST_F(PreferenceStoreTest, AFailingWriteKeepsTheValuesForThisRun) {
