@@ -19,6 +19,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Logger.h"
+#include "support/DamagedStores.h"
 #include "support/TestFolders.h"
 
 namespace {
@@ -110,7 +111,9 @@ protected:
         const std::string folder = fs::path(path).parent_path().string();
         auto copies = CorruptCopies(folder);
         EXPECT_FALSE(copies.empty());
-        if (!copies.empty()) EXPECT_TRUE(ReadBytes(folder + "/" + copies[0]) == original) << "the file moved aside was changed";
+        if (!copies.empty()) {
+            EXPECT_TRUE(ReadBytes(folder + "/" + copies[0]) == original) << "the file moved aside was changed";
+        }
         return copies;
     }
 
@@ -289,31 +292,6 @@ TEST_F(PreferenceStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
     }
 }
 
-void Execute(const std::string& path, const char* sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
-// A store of the player's values, closed, with the journal folded in.
-void MakeStoreWithValues(const std::string& path) {
-    engine::PreferenceStore store;
-    store.Open(path);
-    store.SetString("token", "player-token");
-    store.SetInt("volume", 7);
-    store.SetFloat("speed", 2.5f);
-    (void)store.DeviceIdentifier();
-}
-
-// The same store as a newer SQLite would mark it: this one may read it but never write it.
-void MakeStoreOfANewerFormat(const std::string& path) {
-    MakeStoreWithValues(path);
-    std::string bytes = ReadBytes(path);
-    bytes[18] = 3;  // the header's write version
-    WriteBytes(path, bytes);
-}
-
 // Files that open and read but lose or refuse the writes of this store: each is moved aside, and the fresh
 // store keeps the values the file held.
 TEST_F(PreferenceStoreTest, FilesThatCannotTakeWritesAreReplacedKeepingTheirValues) {
@@ -322,35 +300,15 @@ TEST_F(PreferenceStoreTest, FilesThatCannotTakeWritesAreReplacedKeepingTheirValu
         void (*prepare)(const std::string& path);
     };
     const Case cases[] = {
-        {"a newer format", MakeStoreOfANewerFormat},
-        {"keys out of order",
-         [](const std::string& path) {
-             // Stored in descending order, then declared ascending: every search after that goes astray.
-             fs::create_directories(fs::path(path).parent_path());
-             std::string sql =
-                 "CREATE TABLE prefs(key TEXT NOT NULL, type INTEGER NOT NULL, value, PRIMARY KEY(key DESC)) WITHOUT ROWID;"
-                 "CREATE TABLE device(name TEXT PRIMARY KEY NOT NULL, value TEXT) WITHOUT ROWID;"
-                 "INSERT INTO prefs VALUES('token', 3, 'player-token'), ('volume', 1, 7), ('speed', 2, 2.5);";
-             for (int i = 0; i < 300; ++i) sql += "INSERT INTO prefs VALUES('filler " + std::to_string(i) + "', 1, 0);";
-             sql += "PRAGMA writable_schema=ON;"
-                    "UPDATE sqlite_schema SET sql = 'CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
-                    "NULL, value) WITHOUT ROWID' WHERE name = 'prefs';";
-             Execute(path, sql.c_str());
-         }},
-        {"a trigger that refuses inserts",
-         [](const std::string& path) {
-             MakeStoreWithValues(path);
-             Execute(path, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;");
-         }},
-        {"an index of its own",
-         [](const std::string& path) {
-             MakeStoreWithValues(path);
-             Execute(path, "CREATE UNIQUE INDEX one_per_type ON prefs(type);");
-         }},
+        {"a newer format", tests::stores::OfANewerFormat},
+        {"keys out of order", tests::stores::WithKeysOutOfOrder},
+        {"a trigger that refuses inserts", tests::stores::WithATriggerThatRefusesInserts},
+        {"an index of its own", tests::stores::WithAnIndexOfItsOwn},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = tests::TestFolders::Persistent() + "/" + c.name + "/preferences.db";
+        fs::create_directories(fs::path(path).parent_path());
         c.prepare(path);
 
         engine::PreferenceStore store;
@@ -373,7 +331,7 @@ TEST_F(PreferenceStoreTest, FilesThatCannotTakeWritesAreReplacedKeepingTheirValu
 // The game's store on a file of a newer format: opened once, replaced once, and quiet after that.
 TEST_F(PreferenceStoreTest, FacadeReplacesAnUnwritableFileOnce) {
     const std::string path = engine::Application::PersistentDataPath() + "/preferences.db";
-    MakeStoreOfANewerFormat(path);
+    tests::stores::OfANewerFormat(path);
     logs.clear();
 
     for (int i = 0; i < 1000; ++i) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/Content.h"
+#include "engine/base/Strings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Random.h"
@@ -30,7 +31,7 @@
 #include "models/catalogue/LocalizationEntry.h"
 #include "models/json/JsonReader.h"
 #include "net/ServerHosts.h"
-#include "platform/Regex.h"
+#include "support/PatchFiles.h"
 #include "ui/kit/text/CRichText.h"
 
 namespace {
@@ -382,25 +383,6 @@ TEST(CsvReaderLines, EveryKindOfLineBreakSplitsLines) {
     EXPECT_EQ(seen, (std::vector<std::string>{"a=1", "b=2", "c=3", "d=x,y", "e=say \"hi"}));
 }
 
-// The rows as the two expressions split the text, matched by the regular-expression engine.
-std::vector<Tonvale::CsvRow> ReadByExpressions(std::string_view text) {
-    const auto lineSplit = platform::Regex::Create(CSVReader::LINE_SPLIT_RE).Value();
-    const auto cellSplit = platform::Regex::Create(CSVReader::SPLIT_RE).Value();
-    std::vector<Tonvale::CsvRow> rows;
-    const auto lines = lineSplit.Split(text);
-    if (lines.size() < 2) return rows;
-    const auto header = cellSplit.Split(lines[0]);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const auto cells = cellSplit.Split(lines[i]);
-        if (cells[0].empty()) continue;
-        Tonvale::CsvRow row;
-        for (std::size_t j = 0; j < std::min(header.size(), cells.size()); ++j)
-            row.emplace_back(header[j], CSVReader::CleanCell(cells[j]));
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
 TEST(CsvReaderLines, SplitsWhereItsExpressionsMatch) {
     const char* pieces[] = {"a", "b,", ",", ",", "\"", "\"\"", "\r", "\n", "\r\n", "\n\r", "\xED\x95\x9C", "\\n", " "};
     engine::RandomGenerator random(11);
@@ -409,33 +391,21 @@ TEST(CsvReaderLines, SplitsWhereItsExpressionsMatch) {
         const int count = random.Range(0, 40);
         for (int i = 0; i < count; ++i) text += pieces[random.Range(0, static_cast<int>(std::size(pieces)))];
         SCOPED_TRACE(text);
-        EXPECT_EQ(CSVReader::Read(text), ReadByExpressions(text));
+        EXPECT_EQ(CSVReader::Read(text), tests::ReadByExpressions(text));
     }
 }
 
 // Patch files come from the server: many fields or one long row take time in proportion to their size.
 TEST_F(LocalizationTest, LongPatchRowsReadInLinearTime) {
-    std::string header = "key";
-    std::string fields = "k";
-    for (int i = 1; i < 40000; ++i) {
-        header += ",c" + std::to_string(i);
-        fields += ",\"v,\"";
-    }
-    std::string text;
-    for (int i = 0; i < 20000; ++i) text += "a,\"\"b";  // commas and doubled quotes, 100 kB
-    const std::string patch = "key,en\nADD,\nlong,\"" + text + "\"\n";
-
     const auto start = std::chrono::steady_clock::now();
-    const auto rows = CSVReader::Read(header + "\n" + fields + "\n");
-    L::UpdateLocalziationEntry(Bytes(patch));
+    const auto rows = CSVReader::Read(tests::FortyThousandFields());
+    L::UpdateLocalziationEntry(Bytes(tests::LongPatchRow()));
     const auto elapsed = std::chrono::steady_clock::now() - start;
 
     ASSERT_EQ(rows.size(), 1u);
     ASSERT_EQ(rows[0].size(), 40000u);
     EXPECT_EQ(rows[0][39999], (std::pair<std::string, std::string>("c39999", "v,")));
-    std::string expected;
-    for (int i = 0; i < 20000; ++i) expected += "a,\"b";
-    EXPECT_EQ(L::Get("long"), expected);
+    EXPECT_EQ(L::Get("long"), engine::strings::Replace(tests::LongPatchText(), "\"\"", "\""));  // a doubled quote is one
     EXPECT_LT(elapsed, std::chrono::seconds(1));
 }
 
