@@ -2,13 +2,16 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <random>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -26,18 +29,21 @@ constexpr int busyTimeoutMilliseconds = 2000;
 constexpr std::string_view identifierName = "identifier";
 
 // WITHOUT ROWID: the key is the only index, so a read is one b-tree lookup. A file holds these two tables,
-// as SQLite keeps their text, and nothing else: a trigger, an index or a table of another shape could
-// refuse or lose writes.
-constexpr std::pair<std::string_view, std::string_view> tables[] = {
-    {"prefs", "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID"},
-    {"device", "CREATE TABLE device(name TEXT PRIMARY KEY NOT NULL, value TEXT) WITHOUT ROWID"},
+// as "CREATE TABLE " and their definition, and nothing else: a trigger, an index or a table of another shape
+// could refuse or lose writes.
+constexpr std::string_view tables[] = {
+    "prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
+    "device(name TEXT PRIMARY KEY NOT NULL, value TEXT) WITHOUT ROWID",
 };
+std::string_view TableName(std::string_view definition) { return definition.substr(0, definition.find('(')); }
+
 // The transaction stays open until the statements are ready: a file whose tables do not fit them is left
 // as it was.
-constexpr const char* schemaSql =
-    "BEGIN;"
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-    "CREATE TABLE IF NOT EXISTS device(name TEXT PRIMARY KEY NOT NULL, value TEXT) WITHOUT ROWID;";
+std::string SchemaSql() {
+    std::string sql = "BEGIN;";
+    for (const std::string_view definition : tables) sql.append("CREATE TABLE IF NOT EXISTS ").append(definition).append(";");
+    return sql;
+}
 constexpr const char* journalSql = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
 // Only a newer SQLite may write a file whose header gives a higher write version; this one opens it read-only.
 constexpr int highestWriteVersion = 2;
@@ -254,7 +260,7 @@ int PreferenceStore::Connection::Connect(const char* filename, std::string& reas
     }
     if (code == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) code = SQLITE_READONLY;
     if (code == SQLITE_OK && (code = SchemaCheck(reason)) != SQLITE_OK) return code;
-    if (code == SQLITE_OK) code = sqlite3_exec(db, schemaSql, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_exec(db, SchemaSql().c_str(), nullptr, nullptr, nullptr);
     for (const auto& [slot, sql] : statementSql) {
         if (code == SQLITE_OK) code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &(statements.*slot), nullptr);
     }
@@ -288,8 +294,10 @@ int PreferenceStore::Connection::SchemaCheck(std::string& reason) {
     int code = sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema", -1, &schema, nullptr);
     while (code == SQLITE_OK && (code = sqlite3_step(schema)) == SQLITE_ROW) {
         const std::string_view name = ColumnText(schema, 1);
-        const auto ours = std::find_if(std::begin(tables), std::end(tables), [&](const auto& table) { return table.first == name; });
-        if (ColumnText(schema, 0) == "table" && ours != std::end(tables) && ColumnText(schema, 2) == ours->second) {
+        const auto ours = std::find_if(std::begin(tables), std::end(tables),
+                                       [&](std::string_view definition) { return TableName(definition) == name; });
+        if (ColumnText(schema, 0) == "table" && ours != std::end(tables) &&
+            ColumnText(schema, 2) == "CREATE TABLE " + std::string(*ours)) {
             code = SQLITE_OK;
             continue;
         }
