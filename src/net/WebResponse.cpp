@@ -1,5 +1,7 @@
 #include "net/WebResponse.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Strings.h"
@@ -34,6 +36,11 @@ bool MayAlert(std::string_view url) {
     return true;
 }
 
+bool IsInt32(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+    return value.is_number_integer() && value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
+}
+
 }  // namespace
 
 WebResponse::WebResponse(platform::HttpResponse reply, std::string url, bool useGZip) : LoomWebRequest(std::move(reply)) {
@@ -66,7 +73,7 @@ bool WebResponse::ReadEnvelope(bool useGZip) {
     json = std::make_shared<nlohmann::json>(std::move(parsed));
     if (!json->is_object()) return false;
     const auto state = json->find("state");
-    if (state == json->end() || !state->is_number_integer()) return false;
+    if (state == json->end() || !IsInt32(*state)) return false;
     State = state->get<int32_t>();
     const auto message = json->find("message");
     if (message == json->end() || !(message->is_string() || message->is_null())) return false;

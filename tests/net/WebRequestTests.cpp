@@ -234,6 +234,10 @@ TEST_F(RestClient, RepliesByStatusAndBody) {
         {"204", ScriptedReply{204, ""}, false, true, "", false},
         {"HTML 200", ScriptedReply{200, "<html>maintenance</html>", "text/html"}, false, true, "", false},
         {"envelope without data", Envelope(200, R"({"state":0,"message":""})"), false, true, "", true},
+        // "state" is a 32-bit integer: one beyond that range is not narrowed into it.
+        {"state of 32 bits", Envelope(200, R"({"state":-2147483648,"message":"m","data":null})"), true, false, "m", true},
+        {"state past 32 bits", Envelope(200, R"({"state":4294967296,"message":"m","data":null})"), false, true, "", true},
+        {"state below 32 bits", Envelope(200, R"({"state":-2147483649,"message":"m","data":null})"), false, true, "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -180,6 +180,26 @@ TEST(ChartFile, SpeedChangeClasses) {
     }
 }
 
+// The change between two records may need 33 bits: a drop stays a drop and a rise a rise.
+TEST(ChartFile, SpeedChangeClassesOfExtremeRecords) {
+    struct Case {
+        int32_t first, second;
+        SpeedNoteType expected;  // of the second record
+    };
+    const Case cases[] = {
+        {1000, INT32_MIN, SpeedNoteType::DOWN_2},
+        {INT32_MIN, INT32_MAX, SpeedNoteType::UP_2},
+        {INT32_MAX, INT32_MIN, SpeedNoteType::DOWN_2},
+        {INT32_MAX, INT32_MAX - 100, SpeedNoteType::DOWN_0},
+        {INT32_MIN, INT32_MIN + 101, SpeedNoteType::UP_1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
+        PatternMap chart = Load({tests::Speed(0, c.first), tests::Speed(10, c.second)});
+        EXPECT_EQ(chart.NoteInfos()[1]->ParameterB(), static_cast<int32_t>(c.expected));
+    }
+}
+
 TEST(ChartFile, TriggerBytesMapToCoarseTypesByRange) {
     struct Case {
         int value;

@@ -11,6 +11,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/Random.h"
 #include "play/ChartBuilder.h"
+#include "play/ChartQueries.h"
 #include "play/field/ChartFormatException.h"
 #include "play/field/EndOfStreamException.h"
 #include "play/field/PatternMap.h"
@@ -49,32 +50,8 @@ protected:
                 EXPECT_LT(note->Lane(), 5);
             }
         }
-        Query(*chart, random);
-    }
-
-    // Every query at a few times, to run their arithmetic on whatever the records hold.
-    static void Query(PatternMap& chart, engine::RandomGenerator& random) {
-        int32_t stopCursor = 0, jumpCursor = 0, fancyCursor = 0, systemCursor = 0;
-        for (int i = 0; i < 8; ++i) {
-            const auto ms = static_cast<int32_t>(random.NextUInt());
-            const double t = i < 4 ? ms / 1000.0 : i * 7.5;
-            double delta = 0, nextSpeed = 0;
-            int32_t beat = 0, nextTiming = 0, out = 0;
-            bool change = false;
-            const double scroll = chart.CalculateTriggeredTime(t);
-            (void)chart.TimeFromTriggeredTime(scroll);
-            (void)chart.GetCurrentSpeed(t, change, nextSpeed, nextTiming);
-            const double bpm = chart.GetCurrentBpm(t, delta, beat);
-            EXPECT_TRUE(bpm >= -2147483.648 && bpm <= 2147483.647) << bpm;  // a record's tempo, whatever it holds
-            (void)chart.CalculateTimeStopNoteTriggeredTime(ms);
-            (void)chart.GetCurrentTimeStopNoteTime(ms);
-            (void)chart.IsCurrentTimeStopNote(t, stopCursor);
-            (void)chart.GetCurrntJumpTime(t, jumpCursor, out);
-            (void)chart.IsCurrentFancyNote(t, fancyCursor, out);
-            (void)chart.GetCurrntIngameSystem(t, systemCursor);
-        }
-        (void)chart.GetIngameActionAssetStringList();
-        (void)chart.GetIngameSystemResetCount();
+        // A record's tempo, whatever it holds.
+        tests::QueryEveryTiming(*chart, random, [](double bpm) { EXPECT_TRUE(bpm >= -2147483.648 && bpm <= 2147483.647) << bpm; });
     }
 };
 

@@ -225,6 +225,26 @@ TEST(TimeStop, OffsetIsEachEarlierStopTimesTheSpeedAtIt) {
     }
 }
 
+// Stops of extreme lengths: the offset is their sum while it fits 32 bits, and held at the limit past it.
+TEST(TimeStop, OffsetOfExtremeStopsKeepsItsSign) {
+    struct Case {
+        const char* name;
+        std::vector<tests::ChartRecord> records;
+        int32_t offset;  // after the last stop
+    };
+    const Case cases[] = {
+        {"two of the longest", {Stop(0, INT32_MAX), Stop(1, INT32_MAX)}, INT32_MAX},
+        {"the longest and back", {Stop(0, INT32_MAX), Speed(1, -1000), Stop(1, INT32_MAX)}, 0},
+        {"twice the longest backwards", {Speed(0, -1000), Stop(0, INT32_MAX), Stop(1, INT32_MAX)}, INT32_MIN},
+        {"many long ones", {Stop(0, 1'000'000'000), Stop(1, 1'000'000'000), Stop(2, 1'000'000'000)}, INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PatternMap chart(tests::ChartBytes(c.records), GameMode::NONE);
+        EXPECT_EQ(chart.CalculateTimeStopNoteTriggeredTime(10), c.offset);
+    }
+}
+
 TEST(TimeJump, ReturnsEachJumpOnceItsTimeIsReached) {
     PatternMap chart = Load({Record(Trigger::TIME_JUMP, 30000, 1, 40000), Record(Trigger::TIME_JUMP, 10000, 0, 20000)});
     EXPECT_TRUE(chart.IsTimeJumpNote());

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "engine/core/StaticState.h"
 #include "frame/util/FrameStaticState.h"
 #include "platform/StaticState.h"
+#include "support/ProcessEnvironment.h"
 #include "support/TestFolders.h"
 
 // The sanitizers' options, read as the process starts.
@@ -21,11 +21,7 @@ namespace {
 // The environment of every test, set here rather than by ctest, whose discovered tests would take
 // only the first entry of a list: UTC, a UTF-8 locale, SDL's dummy drivers, and where screenshots go.
 void SetTestEnvironment() {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    setenv("LANG", "C.UTF-8", 1);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    tests::SetProcessEnvironment();
     setenv("TONVALE_SCREENSHOT_DIR", TONVALE_SCREENSHOT_DIR, 0);
     std::filesystem::create_directories(TONVALE_SCREENSHOT_DIR);
 }

@@ -469,7 +469,12 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
     if (!ParseZone(s, zone, offset) || !s.AtEnd()) return std::nullopt;
     switch (zone) {
         case Zone::Utc: return DateTime(ticks, DateTimeKind::Utc);
-        case Zone::Offset: return DateTime(ClampTicks(ticks - offset), DateTimeKind::Utc).ToLocalTime();
+        case Zone::Offset: {
+            // An offset may move the instant out of the range: 0001-01-01T00:00+01:00 is no date of it.
+            const int64_t utc = ticks - offset;
+            if (utc < 0 || utc > MaxTicks) return std::nullopt;
+            return DateTime(utc, DateTimeKind::Utc).ToLocalTime();
+        }
         case Zone::None: break;
     }
     return DateTime(ticks);

@@ -9,6 +9,11 @@ namespace {
 
 constexpr const char* BadSpecifier = "Format specifier was invalid.";
 
+// A precision or an alignment comes from the text of a format, which may come from outside: three digits
+// serve every real text, and more would let a few characters ask for gigabytes.
+constexpr int PrecisionLimit = 999;
+constexpr int WidthLimit = 999;
+
 [[noreturn]] void Fail(const std::string& message) { throw FormatError(message); }
 
 [[noreturn]] void FailComposite(std::string_view format, std::size_t position, const char* what) {
@@ -188,8 +193,8 @@ char ParseSpecifier(std::string_view format, int& precision) {
     int value = 0;
     std::size_t i = 1;
     for (; i < format.size() && IsDigit(format[i]); ++i) {
-        if (value >= 100'000'000) Fail(BadSpecifier);
         value = value * 10 + (format[i] - '0');
+        if (value > PrecisionLimit) Fail(BadSpecifier);
     }
     if (i != format.size()) return '\0';
     if (format.size() > 1) precision = value;
@@ -703,7 +708,6 @@ std::size_t Utf16Length(std::string_view text) {
 }
 
 constexpr int IndexLimit = 1'000'000;
-constexpr int WidthLimit = 1'000'000;
 
 }  // namespace
 
@@ -755,7 +759,10 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
                 ++pos;
             }
             if (!IsDigit(at())) FailComposite(format, pos, "alignment without digits");
-            while (IsDigit(at()) && width < WidthLimit) width = width * 10 + (format[pos++] - '0');
+            while (IsDigit(at())) {
+                width = width * 10 + (format[pos++] - '0');
+                if (width > WidthLimit) FailComposite(format, itemStart, "alignment wider than 999");
+            }
             skipSpaces();
         }
         std::string_view itemFormat;

@@ -15,15 +15,15 @@
 //
 // Composite format: "{index[,alignment][:formatString]}"; "{{" and "}}" are literal braces. Spaces may follow the
 // index, the comma and the alignment. Alignment pads with spaces to at least |alignment| characters, counted in UTF-16
-// code units, the game's measure of string length: positive pads on the left, negative on the right. A brace inside
-// an item's format string is an error.
+// code units, the game's measure of string length: positive pads on the left, negative on the right; beyond 999 it is
+// an error. A brace inside an item's format string is an error.
 //
 // Numbers:
 // - Default text (empty format, "G", "R"): integers in decimal; double and float as the shortest text that reads back
 //   to the same value, with "E+XX"/"E-XX" (at least two exponent digits) once the decimal exponent is 17 or more for
 //   a double (9 or more for a float) or -5 or less: 1e16 -> "10000000000000000", 1e17 -> "1E+17", 0.0001 -> "0.0001",
 //   0.00001 -> "1E-05", -0.0 -> "-0", NaN -> "NaN", infinities -> "Infinity" and "-Infinity" (whatever the format).
-// - Standard formats, letter plus optional precision (0 to 999,999,999): C, D (integers only), E, F, G, N, P, R (not
+// - Standard formats, letter plus optional precision (0 to 999; more is a format error): C, D (integers only), E, F, G, N, P, R (not
 //   on integers) and X (integers only; a negative value prints as two's complement of its own width). On a double or
 //   float they use the exact binary value, rounded to the requested digit with exact ties going to the even digit:
 //   2.675 "F2" -> "2.67", 0.125 "F2" -> "0.12", 0.375 "F2" -> "0.38", 2.5 "F0" -> "2". A negative value that rounds

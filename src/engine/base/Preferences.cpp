@@ -2,13 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <memory>
 #include <random>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Logger.h"
@@ -22,13 +28,26 @@ enum class ValueType : int { Int = 1, Float = 2, String = 3 };
 constexpr int busyTimeoutMilliseconds = 2000;
 constexpr std::string_view identifierName = "identifier";
 
-// WITHOUT ROWID: the key is the only index, so a read is one b-tree lookup. The transaction stays open
-// until the statements are ready: a file whose tables do not fit them is left as it was.
-constexpr const char* schemaSql =
-    "BEGIN;"
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-    "CREATE TABLE IF NOT EXISTS device(name TEXT PRIMARY KEY NOT NULL, value TEXT) WITHOUT ROWID;";
+// WITHOUT ROWID: the key is the only index, so a read is one b-tree lookup. A file holds these two tables,
+// as "CREATE TABLE " and their definition, and nothing else: a trigger, an index or a table of another shape
+// could refuse or lose writes.
+constexpr std::string_view tables[] = {
+    "prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
+    "device(name TEXT PRIMARY KEY NOT NULL, value TEXT) WITHOUT ROWID",
+};
+std::string_view TableName(std::string_view definition) { return definition.substr(0, definition.find('(')); }
+
+// The transaction stays open until the statements are ready: a file whose tables do not fit them is left
+// as it was.
+std::string SchemaSql() {
+    std::string sql = "BEGIN;";
+    for (const std::string_view definition : tables) sql.append("CREATE TABLE IF NOT EXISTS ").append(definition).append(";");
+    return sql;
+}
 constexpr const char* journalSql = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+// Only a newer SQLite may write a file whose header gives a higher write version; this one opens it read-only.
+constexpr int highestWriteVersion = 2;
+constexpr std::streamoff writeVersionOffset = 18;
 
 struct Statements {
     sqlite3_stmt* hasKey = nullptr;
@@ -119,6 +138,52 @@ std::string MoveAside(const std::string& path) {
     return aside;
 }
 
+// The header's write version of the file at path; 0 when it cannot be read.
+int FileWriteVersion(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    char version = 0;
+    if (!file.seekg(writeVersionOffset) || !file.get(version)) return 0;
+    return static_cast<unsigned char>(version);
+}
+
+struct ValueFree {
+    void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
+};
+
+// The rows that still read from a store that cannot be kept, for the store that replaces it.
+struct SavedRows {
+    struct Row {
+        std::unique_ptr<sqlite3_value, ValueFree> key;
+        std::unique_ptr<sqlite3_value, ValueFree> type;
+        std::unique_ptr<sqlite3_value, ValueFree> value;
+    };
+    std::vector<Row> prefs;
+    std::vector<Row> device;  // name and value; no type
+};
+
+// Rows are read until the first one that does not; a damaged file gives what it still holds.
+std::vector<SavedRows::Row> SaveTable(sqlite3* db, const char* sql, int columns) {
+    std::vector<SavedRows::Row> rows;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            SavedRows::Row row;
+            row.key.reset(sqlite3_value_dup(sqlite3_column_value(statement, 0)));
+            row.value.reset(sqlite3_value_dup(sqlite3_column_value(statement, columns - 1)));
+            if (columns == 3) row.type.reset(sqlite3_value_dup(sqlite3_column_value(statement, 1)));
+            if (!row.key || !row.value || (columns == 3 && !row.type)) break;
+            rows.push_back(std::move(row));
+        }
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+SavedRows SaveRows(sqlite3* db) {
+    if (!db) return {};
+    return {SaveTable(db, "SELECT key, type, value FROM prefs", 3), SaveTable(db, "SELECT name, value FROM device", 2)};
+}
+
 }  // namespace
 
 struct PreferenceStore::Connection {
@@ -131,14 +196,22 @@ struct PreferenceStore::Connection {
     ~Connection() { Disconnect(); }
 
     void Open(std::string filePath);
-    // Opens filename and readies the schema and statements; SQLITE_OK or the code that made it unusable.
-    int Connect(const char* filename, sqlite3* copyFrom = nullptr);
+    // Opens filename and readies the schema and statements; SQLITE_OK, or the code that made it unusable
+    // with `reason` saying why.
+    int Connect(const char* filename, std::string& reason);
     void FinalizeStatements();
     void Disconnect();
-    int QuickCheck();
-    // Carries on in memory, with the values the file held if it can still be read.
-    void KeepInMemory(std::string_view reason, bool copyValues);
-    std::string Describe(int code) const { return db ? sqlite3_errmsg(db) : sqlite3_errstr(code); }
+    int IntegrityCheck();
+    // SQLITE_OK when the file holds no more than our tables.
+    int SchemaCheck(std::string& reason);
+    // Writes the rows into the fresh store in one transaction.
+    bool Restore(const SavedRows& rows);
+    // Carries on in memory with the saved rows.
+    void KeepInMemory(std::string_view reason, const SavedRows& rows);
+    // The library's message when the code is its last error, else the code's general text.
+    std::string Describe(int code) const {
+        return db && sqlite3_errcode(db) == code ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    }
 
     // Runs a write; on a failing file, moves to memory and writes there so this run still sees the value.
     template <class Bind>
@@ -154,66 +227,110 @@ void PreferenceStore::Connection::Open(std::string filePath) {
     std::error_code error;
     auto folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    if (error) return KeepInMemory("cannot create its folder: " + error.message(), false);
+    if (error) return KeepInMemory("cannot create its folder: " + error.message(), {});
 
-    int code = Connect(path.c_str());
+    std::string reason;
+    int code = Connect(path.c_str(), reason);
     if (code == SQLITE_OK) return;
-    std::string reason = Describe(code);
-    // Another process holds the file, or it only lets us read: its values are fine, so never move it.
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return KeepInMemory(reason, false);
-    if (code == SQLITE_READONLY) return KeepInMemory(reason, true);
+    // Another process holds the file: its values are fine, so never move it.
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return KeepInMemory(reason, {});
+    const SavedRows saved = SaveRows(db);
+    // A file that only lets us read keeps its values for the next run; one of a newer format never will.
+    if (code == SQLITE_READONLY && FileWriteVersion(path) <= highestWriteVersion) return KeepInMemory(reason, saved);
     Disconnect();
 
-    if (!std::filesystem::exists(path, error)) return KeepInMemory(reason, false);
+    if (!std::filesystem::exists(path, error)) return KeepInMemory(reason, saved);
     std::string aside = MoveAside(path);
-    if (aside.empty()) return KeepInMemory(reason + "; could not move it aside", false);
+    if (aside.empty()) return KeepInMemory(reason + "; could not move it aside", saved);
     Logger::Warning("preferences: " + path + " was unusable (" + reason + "); moved it to " + aside +
-                    " and started a fresh store");
-    code = Connect(path.c_str());
-    if (code == SQLITE_OK) return;
-    reason = Describe(code);
-    Disconnect();
-    KeepInMemory(reason, false);
+                    " and started a fresh store with the values that still read");
+    if (Connect(path.c_str(), reason) == SQLITE_OK && Restore(saved)) return;
+    KeepInMemory(reason, saved);
 }
 
-int PreferenceStore::Connection::Connect(const char* filename, sqlite3* copyFrom) {
+int PreferenceStore::Connection::Connect(const char* filename, std::string& reason) {
+    Disconnect();
     int code = sqlite3_open_v2(filename, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                nullptr);
-    if (code != SQLITE_OK) return code;
-    sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
-    // Until the file proves usable, closing must leave its journal as found, to be moved aside with it.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (copyFrom) {
-        // A failed copy leaves an empty store, which is still better than none.
-        if (sqlite3_backup* backup = sqlite3_backup_init(db, "main", copyFrom, "main")) {
-            sqlite3_backup_step(backup, -1);
-            sqlite3_backup_finish(backup);
-        }
+    if (code == SQLITE_OK) {
+        sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
+        // Until the file proves usable, closing must leave its journal as found, to be moved aside with it.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        code = IntegrityCheck();
     }
-    if ((code = QuickCheck()) != SQLITE_OK) return code;
-    if (sqlite3_db_readonly(db, "main") == 1) return SQLITE_READONLY;
-    if ((code = sqlite3_exec(db, schemaSql, nullptr, nullptr, nullptr)) != SQLITE_OK) return code;
+    if (code == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) code = SQLITE_READONLY;
+    if (code == SQLITE_OK && (code = SchemaCheck(reason)) != SQLITE_OK) return code;
+    if (code == SQLITE_OK) code = sqlite3_exec(db, SchemaSql().c_str(), nullptr, nullptr, nullptr);
     for (const auto& [slot, sql] : statementSql) {
-        code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &(statements.*slot), nullptr);
-        if (code != SQLITE_OK) return code;
+        if (code == SQLITE_OK) code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &(statements.*slot), nullptr);
     }
-    if ((code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) return code;
+    if (code == SQLITE_OK) code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     // Only a file that proved to be ours is switched to the journal, so one moved aside stays as found.
-    if ((code = sqlite3_exec(db, journalSql, nullptr, nullptr, nullptr)) != SQLITE_OK) return code;
+    if (code == SQLITE_OK) code = sqlite3_exec(db, journalSql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        reason = Describe(code);
+        return code;
+    }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    persistent = copyFrom == nullptr && std::string_view(filename) != ":memory:";
+    persistent = std::string_view(filename) != ":memory:";
     return SQLITE_OK;
 }
 
-int PreferenceStore::Connection::QuickCheck() {
+// The whole check: besides what every page holds, it finds keys out of their order, after which a
+// b-tree search misses rows and new writes are lost.
+int PreferenceStore::Connection::IntegrityCheck() {
     sqlite3_stmt* check = nullptr;
-    int code = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr);
+    int code = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
     if (code == SQLITE_OK) {
         code = sqlite3_step(check);
         if (code == SQLITE_ROW) code = ColumnText(check, 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
     }
     sqlite3_finalize(check);
     return code;
+}
+
+int PreferenceStore::Connection::SchemaCheck(std::string& reason) {
+    sqlite3_stmt* schema = nullptr;
+    int code = sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema", -1, &schema, nullptr);
+    while (code == SQLITE_OK && (code = sqlite3_step(schema)) == SQLITE_ROW) {
+        const std::string_view name = ColumnText(schema, 1);
+        const auto ours = std::find_if(std::begin(tables), std::end(tables),
+                                       [&](std::string_view definition) { return TableName(definition) == name; });
+        if (ColumnText(schema, 0) == "table" && ours != std::end(tables) &&
+            ColumnText(schema, 2) == "CREATE TABLE " + std::string(*ours)) {
+            code = SQLITE_OK;
+            continue;
+        }
+        reason = "holds the " + std::string(ColumnText(schema, 0)) + " \"" + std::string(name) + "\", which is not ours";
+        code = SQLITE_CORRUPT;
+    }
+    if (code == SQLITE_DONE) code = SQLITE_OK;
+    if (code != SQLITE_OK && code != SQLITE_CORRUPT) reason = Describe(code);
+    sqlite3_finalize(schema);
+    return code;
+}
+
+bool PreferenceStore::Connection::Restore(const SavedRows& rows) {
+    if (rows.prefs.empty() && rows.device.empty()) return true;
+    bool written = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const auto put = [&](sqlite3_stmt* statement, const SavedRows::Row& row) {
+        ResetOnExit reset{statement};
+        sqlite3_bind_value(statement, 1, row.key.get());
+        if (row.type) {
+            sqlite3_bind_value(statement, 2, row.type.get());
+            sqlite3_bind_value(statement, 3, row.value.get());
+        } else {
+            sqlite3_bind_value(statement, 2, row.value.get());
+        }
+        // A row the fresh table refuses (a key that is null) is one no read could find anyway.
+        const int code = sqlite3_step(statement);
+        return code == SQLITE_DONE || code == SQLITE_CONSTRAINT;
+    };
+    for (const auto& row : rows.prefs) written = written && put(statements.write, row);
+    for (const auto& row : rows.device) written = written && put(statements.writeDevice, row);
+    if (written && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 void PreferenceStore::Connection::FinalizeStatements() {
@@ -230,26 +347,18 @@ void PreferenceStore::Connection::Disconnect() {
     persistent = false;
 }
 
-void PreferenceStore::Connection::KeepInMemory(std::string_view reason, bool copyValues) {
+void PreferenceStore::Connection::KeepInMemory(std::string_view reason, const SavedRows& rows) {
     Logger::Error("preferences: cannot keep a store at " + path + " (" + std::string(reason) +
                   "); settings last for this run only");
-    sqlite3* source = nullptr;
-    if (copyValues) {
-        FinalizeStatements();
-        std::swap(source, db);
-    } else {
-        Disconnect();
-    }
-    int code = Connect(":memory:", source);
-    sqlite3_close_v2(source);
-    if (code == SQLITE_OK) return;
-    Logger::Error("preferences: cannot open a store in memory (" + Describe(code) + ")");
+    std::string failure;
+    if (Connect(":memory:", failure) == SQLITE_OK && Restore(rows)) return;
+    Logger::Error("preferences: cannot open a store in memory (" + failure + ")");
     Disconnect();
 }
 
 template <class Bind>
 void PreferenceStore::Connection::Write(StatementSlot slot, const Bind& bind) {
-    for (;;) {
+    while (db) {
         sqlite3_stmt* statement = statements.*slot;
         int code;
         {
@@ -263,13 +372,13 @@ void PreferenceStore::Connection::Write(StatementSlot slot, const Bind& bind) {
             Logger::Error("preferences: a write failed (" + reason + ")");
             return;
         }
-        KeepInMemory("a write failed: " + reason, true);
-        if (!db) return;
+        KeepInMemory("a write failed: " + reason, SaveRows(db));
     }
 }
 
 template <class Take>
 bool PreferenceStore::Connection::Read(StatementSlot slot, std::string_view key, ValueType type, const Take& take) {
+    if (!db) return false;
     sqlite3_stmt* statement = statements.*slot;
     ResetOnExit reset{statement};
     BindText(statement, 1, key);
@@ -287,9 +396,9 @@ PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = defaul
 
 void PreferenceStore::Open(const std::string& path) {
     Close();
-    auto opened = std::make_unique<Connection>();
-    opened->Open(path);
-    if (opened->db) connection = std::move(opened);
+    // Kept even without a database, so a store that cannot open at all is not retried at every use.
+    connection = std::make_unique<Connection>();
+    connection->Open(path);
 }
 
 void PreferenceStore::Close() { connection.reset(); }

@@ -9,9 +9,10 @@ namespace engine {
 
 // A persistent key-value store on one SQLite file: each key holds one int, float or string.
 // Every write is committed at once, so a crash loses nothing that was set.
-// An unusable file is moved aside ("<name>.corrupt-<unix seconds>") and a fresh store started; where no file
-// can be kept at all, or a write fails (disk full), the store carries on in memory: the game keeps running
-// with the values of this run, which are just not kept. Main thread only.
+// An unusable file (damaged, of a newer format, or holding more than the store's own two tables) is moved
+// aside ("<name>.corrupt-<unix seconds>") and a fresh store started with the values that still read from it;
+// where no file can be kept at all, or a write fails (disk full), the store carries on in memory: the game
+// keeps running with the values of this run, which are just not kept. Main thread only.
 class PreferenceStore {
 public:
     PreferenceStore();

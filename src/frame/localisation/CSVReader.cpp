@@ -1,36 +1,50 @@
 #include "frame/localisation/CSVReader.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "engine/base/Strings.h"
-#include "frame/util/Log.h"
-#include "platform/Regex.h"
 #include "platform/Utf8.h"
 
 namespace Tonvale {
 
 namespace {
 
-std::optional<platform::Regex> Compiled(std::string_view pattern) {
-    auto regex = platform::Regex::Create(pattern);
-    if (!regex) {
-        Log::Error("CSVReader pattern does not compile: " + std::string(pattern));
-        return std::nullopt;
+// The pieces between the matches of LINE_SPLIT_RE, found in one pass.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c != '\n' && c != '\r') {
+            ++i;
+            continue;
+        }
+        lines.push_back(text.substr(start, i - start));
+        const char pair = c == '\r' ? '\n' : '\r';
+        i += i + 1 < text.size() && text[i + 1] == pair ? 2 : 1;
+        start = i;
     }
-    return std::move(regex).Value();
+    lines.push_back(text.substr(start));
+    return lines;
 }
 
-// Compiled once for the run; the patterns are constants of the program.
-const platform::Regex* SplitRegex() {
-    static const std::optional<platform::Regex> regex = Compiled(CSVReader::SPLIT_RE);
-    return regex ? &*regex : nullptr;
-}
-
-const platform::Regex* LineRegex() {
-    static const std::optional<platform::Regex> regex = Compiled(CSVReader::LINE_SPLIT_RE);
-    return regex ? &*regex : nullptr;
+// The pieces between the matches of SPLIT_RE, found in one pass: its look-ahead takes a comma when an even
+// number of quotes follows it on the line.
+std::vector<std::string_view> SplitCells(std::string_view line) {
+    auto quotesAfter = static_cast<std::size_t>(std::count(line.begin(), line.end(), '"'));
+    std::vector<std::string_view> cells;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') {
+            --quotesAfter;
+        } else if (line[i] == ',' && quotesAfter % 2 == 0) {
+            cells.push_back(line.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    cells.push_back(line.substr(start));
+    return cells;
 }
 
 std::string_view TrimQuotes(std::string_view text) {
@@ -54,19 +68,16 @@ std::string_view CSVReader::DecodeUtf8(std::span<const uint8_t> bytes) {
 
 std::vector<CsvRow> CSVReader::Read(std::string_view text) {
     std::vector<CsvRow> rows;
-    const platform::Regex* lineSplit = LineRegex();
-    const platform::Regex* cellSplit = SplitRegex();
-    if (!lineSplit || !cellSplit) return rows;
-    const auto lines = lineSplit->Split(text);
+    const auto lines = SplitLines(text);
     if (lines.size() < 2) return rows;
-    const auto header = cellSplit->Split(lines[0]);
+    const auto header = SplitCells(lines[0]);
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const auto cells = cellSplit->Split(lines[i]);
-        if (cells.empty() || cells[0].empty()) continue;
+        const auto cells = SplitCells(lines[i]);
+        if (cells[0].empty()) continue;
         const std::size_t count = std::min(header.size(), cells.size());
         CsvRow row;
         row.reserve(count);
-        for (std::size_t j = 0; j < count; ++j) row.emplace_back(header[j], CleanCell(cells[j]));
+        for (std::size_t j = 0; j < count; ++j) row.emplace_back(std::string(header[j]), CleanCell(cells[j]));
         rows.push_back(std::move(row));
     }
     return rows;

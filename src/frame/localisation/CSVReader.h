@@ -12,7 +12,8 @@ namespace Tonvale {
 using CsvRow = std::vector<std::pair<std::string, std::string>>;
 
 // The small line-and-comma splitter of patch and add/remove files: lines are split first, so a cell
-// cannot hold a line break of its own.
+// cannot hold a line break of its own. Read splits where the two expressions below match, in time linear
+// in the text.
 class CSVReader {
 public:
     // A comma outside double quotes.

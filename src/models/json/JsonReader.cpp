@@ -8,6 +8,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/MathUtil.h"
+#include "platform/JsonText.h"
 
 namespace Tonvale::Models {
 
@@ -57,12 +58,22 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 // The conversion rules, each giving no value where the value does not convert to the field's type.
 
+// Whether a number read as a double lies inside the 64-bit range. -2^63 itself is left out: the parser
+// reads -9223372036854775808 as an integer, so a double of that value is a text beyond the range
+// (-9223372036854775809 rounds to it) or one that cannot be told apart from such a text.
+bool InLongRange(double number) { return number > -9223372036854775808.0 && number < 9223372036854775808.0; }
+
 // A number with a fraction rounds half to even; then it must fit 64 bits.
 std::optional<int64_t> RoundedToLong(double number) {
     if (!std::isfinite(number)) return std::nullopt;
     const double rounded = engine::MathUtil::Round(number);
-    if (rounded < -9223372036854775808.0 || rounded >= 9223372036854775808.0) return std::nullopt;
+    if (!InLongRange(rounded)) return std::nullopt;
     return static_cast<int64_t>(rounded);
+}
+
+std::optional<int64_t> UnsignedToLong(uint64_t number) {
+    if (number > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+    return static_cast<int64_t>(number);
 }
 
 // Any integer of the JSON value as 64 bits, before the width check; unsigned values above the signed
@@ -71,11 +82,8 @@ std::optional<int64_t> ToLong(const Json& value) {
     switch (value.type()) {
         case Json::value_t::number_integer:
             return value.get<int64_t>();
-        case Json::value_t::number_unsigned: {
-            const uint64_t number = value.get<uint64_t>();
-            if (number > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
-            return static_cast<int64_t>(number);
-        }
+        case Json::value_t::number_unsigned:
+            return UnsignedToLong(value.get<uint64_t>());
         case Json::value_t::number_float:
             return RoundedToLong(value.get<double>());
         case Json::value_t::boolean:
@@ -159,9 +167,12 @@ std::optional<engine::DateTime> ToDate(const Json& value) {
     }
 }
 
-// Why a value did not convert, for the failure's message.
+// Why a value did not convert, for the failure's message: the start of the value only, since a reply may
+// put megabytes or thousands of nested arrays where a number belongs.
+constexpr std::size_t MismatchExcerptBytes = 80;
+
 std::string Mismatch(const Json& value, std::string_view type) {
-    return "holds " + value.dump() + ", not " + std::string(type);
+    return "holds " + platform::JsonText::Excerpt(value, MismatchExcerptBytes) + ", not " + std::string(type);
 }
 
 }  // namespace
@@ -365,13 +376,13 @@ std::vector<int64_t> JsonReader::OptionalLongList(std::string_view key) const {
 // narrowed to their low 32 bits, as the server constants expect.
 namespace {
 
+// A number beyond 64 bits is of no kind a forgiving read takes.
 std::optional<int64_t> ForgivingLong(const Json& value) {
-    if (value.is_number_integer()) {
-        return value.is_number_unsigned() ? static_cast<int64_t>(value.get<uint64_t>()) : value.get<int64_t>();
-    }
+    if (value.is_number_unsigned()) return UnsignedToLong(value.get<uint64_t>());
+    if (value.is_number_integer()) return value.get<int64_t>();
     if (value.is_number_float()) {
         const double number = value.get<double>();
-        if (!std::isfinite(number) || number >= 9223372036854775808.0 || number < -9223372036854775808.0) return std::nullopt;
+        if (!std::isfinite(number) || !InLongRange(std::trunc(number))) return std::nullopt;
         return static_cast<int64_t>(number);
     }
     return std::nullopt;

@@ -36,10 +36,15 @@ std::string SocketEvent::Text(int32_t index) const {
     return SocketPacket::Dump(value);
 }
 
+// Written argument by argument: a copy of a deeply nested argument would recurse as deep as it goes.
 std::string SocketEvent::ToString() const {
-    auto arguments = nlohmann::json::array();
-    for (int32_t i = 0; i < Count(); ++i) arguments.push_back(Argument(i));
-    return SocketPacket::Dump(arguments);
+    std::string text = "[";
+    for (int32_t i = 0; i < Count(); ++i) {
+        if (i > 0) text += ',';
+        text += SocketPacket::Dump(Argument(i));
+    }
+    text += ']';
+    return text;
 }
 
 }  // namespace platform

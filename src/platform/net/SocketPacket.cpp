@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
+
 namespace platform {
 
 namespace {
@@ -122,9 +124,7 @@ std::string SocketPacket::Decode(std::string_view frame, SocketPacket& packet, n
     }
 }
 
-std::string SocketPacket::Dump(const nlohmann::json& value) {
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+std::string SocketPacket::Dump(const nlohmann::json& value) { return JsonText::Write(value); }
 
 std::string SocketPacket::EncodeConnect(std::string_view nameSpace, std::string_view authJson) {
     return Frame(static_cast<char>(SocketPacketType::Connect), nameSpace, authJson);

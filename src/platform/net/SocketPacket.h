@@ -52,7 +52,7 @@ struct SocketPacket {
     static std::string EncodeEvent(std::string_view nameSpace, std::string_view arguments);
     static constexpr std::string_view Pong = "3";
 
-    // Compact JSON text that never throws: bytes that are not UTF-8 are replaced.
+    // Compact JSON text that never throws, however deep the value: bytes that are not UTF-8 are replaced.
     static std::string Dump(const nlohmann::json& value);
 };
 

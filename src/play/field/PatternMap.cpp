@@ -146,7 +146,10 @@ void PatternMap::BuildTriggerNoteInfos() {
     }
     int32_t previous = 1000;
     for (const auto& speed : speeds) {
-        speed->SetParameterB(Util::GetSpeedChangeGradeSection(speed->ParameterA() - previous));
+        // The change between two 32-bit speeds needs 33 bits; held at the 32-bit limits it keeps its class.
+        const int64_t change = int64_t{speed->ParameterA()} - previous;
+        speed->SetParameterB(Util::GetSpeedChangeGradeSection(
+            static_cast<int32_t>(std::clamp<int64_t>(change, INT32_MIN, INT32_MAX))));
         previous = speed->ParameterA();
         triggerNoteInfos.push_back(speed);
     }
@@ -321,16 +324,17 @@ bool PatternMap::IsCurrentTimeStopNote(double t, int32_t& cursor) const {
 int32_t PatternMap::CalculateTimeStopNoteTriggeredTime(int32_t ms) const {
     // Stops and speed changes are both sorted by time: one walk finds the speed at each stop (the
     // last change at or before it).
-    int32_t offset = 0;
+    int64_t offset = 0;
     double speed = 1.0;
     std::size_t next = 0;
     for (const auto& stop : timeStopNotes) {
         if (stop->TimeMilliseconds() >= ms) break;
         while (next < timeNotes.size() && timeNotes[next]->TimeMilliseconds() <= stop->TimeMilliseconds())
             speed = Speed(*timeNotes[next++]);
+        // Summed in 64 bits: a million stops of 32-bit lengths stay far inside them.
         offset += engine::MathUtil::TruncateToInt32(speed * stop->ParameterA());
     }
-    return offset;
+    return static_cast<int32_t>(std::clamp<int64_t>(offset, INT32_MIN, INT32_MAX));
 }
 
 int32_t PatternMap::GetCurrentTimeStopNoteTime(int32_t ms) const {

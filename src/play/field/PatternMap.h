@@ -98,7 +98,8 @@ public:
     bool IsTimeStopNote() const { return !timeStopNotes.empty(); }
     // True while t lies within the stop at the cursor; once t reaches its end the cursor moves on.
     bool IsCurrentTimeStopNote(double t, int32_t& cursor) const;
-    // The stop offset in ms at ms: over the stops before it, the sum of their lengths times the speed at each.
+    // The stop offset in ms at ms: over the stops before it, the sum of their lengths times the speed at each
+    // (each product cut to 32 bits); a sum beyond the 32-bit range is held at its limit.
     int32_t CalculateTimeStopNoteTriggeredTime(int32_t ms) const;
     // The length of the first stop that ms lies strictly inside, else 0.
     int32_t GetCurrentTimeStopNoteTime(int32_t ms) const;

@@ -251,7 +251,8 @@ TEST_F(DateTimeInUtc, ParsesServerDates) {
         {"2024-01-01T00:30:00+01:00", DateTime(2023, 12, 31, 23, 30, 0), DateTimeKind::Local},
         {"2024-03-01T24:00:00Z", DateTime(2024, 3, 2), DateTimeKind::Utc},
         {"2024-02-29T23:59:59.9999999Z", DateTime(2024, 3, 1) - TimeSpan(1), DateTimeKind::Utc},
-        {"0001-01-01T00:00:00+01:00", DateTime::MinValue, DateTimeKind::Local},
+        {"0001-01-01T01:00:00+01:00", DateTime::MinValue, DateTimeKind::Local},
+        {"9999-12-31T22:59:59.9999999-01:00", DateTime::MaxValue, DateTimeKind::Local},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -283,7 +284,12 @@ TEST(DateTime, RejectsMalformedDates) {
                            "2024-03-01T12:00:00+24:00",
                            "2024-03-01X12:00:00",
                            "abcd-ef-gh",
-                           "9999-12-31T24:00:00"};
+                           "9999-12-31T24:00:00",
+                           // The offset moves the instant out of the range of dates.
+                           "0001-01-01T00:59:59.9999999+01:00",
+                           "0001-01-01T00:00:00+23:59",
+                           "9999-12-31T23:00:00-01:00",
+                           "9999-12-31T23:59:59.9999999-00:01"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(DateTime::ParseIso8601(text));

@@ -355,6 +355,8 @@ TEST(CompositeFormat, BadFormatStringsAndMissingArgumentsAreErrors) {
         "{",      "}",        "a}b",     "{0",       "{0,",     "{0,}",    "{0,-}",     "{0,a}",
         "{ 0}",   "{a}",      "{-1}",    "{0 x}",    "{0:{}",   "{0:F2",   "{0}{",      "{3}",
         "{1000000}", "{0,10000000}", "{0:D}", "{0:X}", "{1:Y}", "{1:R}", "{1:F1000000000}", "{2:bad}",
+        // A precision or alignment past three digits: a few characters of a text must not ask for gigabytes.
+        "{1:D999999999}", "{1:D1000}", "{1:X1000}", "{0:F1000}", "{0:E01000}", "{0,1000}", "{0,-1000}", "{2,1000}",
     };
     const Stamp stamp{1, 2};
     for (const char* format : bad) {
@@ -364,6 +366,11 @@ TEST(CompositeFormat, BadFormatStringsAndMissingArgumentsAreErrors) {
     }
     EXPECT_THROW(engine::Format("{0}"), engine::FormatError);
     EXPECT_EQ(engine::TryFormat("{0:F1}", 1.25), "1.2");
+    EXPECT_EQ(engine::Format("{0:D999}", 7), std::string(998, '0') + "7");
+    EXPECT_EQ(engine::Format("{0:D0999}", 7).size(), 999u);
+    EXPECT_EQ(engine::Format("{0:F999}", 0.5).size(), 1001u);
+    EXPECT_EQ(engine::Format("[{0,-999}]", 7), "[7" + std::string(998, ' ') + "]");
+    EXPECT_EQ(engine::Format("{0,0999}", 7), std::string(998, ' ') + "7");
 }
 
 }  // namespace

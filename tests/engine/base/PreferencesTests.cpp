@@ -19,6 +19,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Logger.h"
+#include "support/DamagedStores.h"
 #include "support/TestFolders.h"
 
 namespace {
@@ -95,6 +96,26 @@ protected:
 
     std::string Folder() const { return tests::TestFolders::Persistent() + "/store"; }
     std::string Path() const { return Folder() + "/preferences.db"; }
+
+    // Opens the store on an unusable file, which must be moved aside as it was, with one warning that names it;
+    // gives the names of the moved files.
+    std::vector<std::string> OpenMovingAside(engine::PreferenceStore& store, const std::string& path) {
+        const std::string original = ReadBytes(path);
+        logs.clear();
+        store.Open(path);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(logs.size(), 1u);
+        if (logs.empty()) return {};
+        EXPECT_EQ(logs[0].level, engine::LogLevel::Warning);
+        EXPECT_NE(logs[0].text.find(path), std::string::npos) << logs[0].text;
+        const std::string folder = fs::path(path).parent_path().string();
+        auto copies = CorruptCopies(folder);
+        EXPECT_FALSE(copies.empty());
+        if (!copies.empty()) {
+            EXPECT_TRUE(ReadBytes(folder + "/" + copies[0]) == original) << "the file moved aside was changed";
+        }
+        return copies;
+    }
 
     std::vector<LogLine> logs;
 };
@@ -254,19 +275,9 @@ TEST_F(PreferenceStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
         std::string path = folder + "/preferences.db";
         c.prepare(path);
         if (c.journal) WriteBytes(path + "-wal", c.journal);
-        std::string original = ReadBytes(path);
-        logs.clear();
 
         engine::PreferenceStore store;
-        store.Open(path);
-        EXPECT_TRUE(store.IsPersistent());
-        ASSERT_EQ(logs.size(), 1u);
-        EXPECT_EQ(logs[0].level, engine::LogLevel::Warning);
-        EXPECT_NE(logs[0].text.find(path), std::string::npos) << logs[0].text;
-
-        auto copies = CorruptCopies(folder);
-        ASSERT_FALSE(copies.empty());
-        EXPECT_TRUE(ReadBytes(folder + "/" + copies[0]) == original) << "the file moved aside was changed";
+        const auto copies = OpenMovingAside(store, path);
         if (c.journal) {
             ASSERT_EQ(copies.size(), 3u);  // the shared-memory index goes along too
             EXPECT_EQ(copies[2], copies[0] + "-wal");
@@ -279,6 +290,62 @@ TEST_F(PreferenceStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
         EXPECT_EQ(store.GetInt("after"), 1);
         EXPECT_EQ(logs.size(), 1u);
     }
+}
+
+// Files that open and read but lose or refuse the writes of this store: each is moved aside, and the fresh
+// store keeps the values the file held.
+TEST_F(PreferenceStoreTest, FilesThatCannotTakeWritesAreReplacedKeepingTheirValues) {
+    struct Case {
+        const char* name;
+        void (*prepare)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a newer format", tests::stores::OfANewerFormat},
+        {"keys out of order", tests::stores::WithKeysOutOfOrder},
+        {"a trigger that refuses inserts", tests::stores::WithATriggerThatRefusesInserts},
+        {"an index of its own", tests::stores::WithAnIndexOfItsOwn},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tests::TestFolders::Persistent() + "/" + c.name + "/preferences.db";
+        fs::create_directories(fs::path(path).parent_path());
+        c.prepare(path);
+
+        engine::PreferenceStore store;
+        OpenMovingAside(store, path);
+        EXPECT_EQ(store.GetString("token"), "player-token");
+        EXPECT_EQ(store.GetInt("volume"), 7);
+        EXPECT_EQ(store.GetFloat("speed"), 2.5f);
+        for (int i = 0; i < 50; ++i) store.SetInt("new " + std::to_string(i), i);
+        for (int i = 0; i < 50; ++i) EXPECT_EQ(store.GetInt("new " + std::to_string(i), -1), i);
+        const std::string id = store.DeviceIdentifier();
+        store.Close();
+        store.Open(path);
+        EXPECT_EQ(store.GetString("token"), "player-token");
+        EXPECT_EQ(store.GetInt("new 49", -1), 49);
+        EXPECT_EQ(store.DeviceIdentifier(), id);
+        EXPECT_EQ(logs.size(), 1u);
+    }
+}
+
+// The game's store on a file of a newer format: opened once, replaced once, and quiet after that.
+TEST_F(PreferenceStoreTest, FacadeReplacesAnUnwritableFileOnce) {
+    const std::string path = engine::Application::PersistentDataPath() + "/preferences.db";
+    tests::stores::OfANewerFormat(path);
+    logs.clear();
+
+    for (int i = 0; i < 1000; ++i) {
+        engine::Preferences::SetInt("count", i);
+        EXPECT_EQ(engine::Preferences::GetInt("count", -1), i);
+    }
+    EXPECT_EQ(engine::Preferences::GetString("token"), "player-token");
+    EXPECT_EQ(logs.size(), 1u);
+    const auto copies = CorruptCopies(engine::Application::PersistentDataPath());
+    EXPECT_EQ(std::count_if(copies.begin(), copies.end(),
+                            [](const std::string& name) { return !name.ends_with("-wal") && !name.ends_with("-shm"); }),
+              1);
+    engine::Preferences::Reset();
+    EXPECT_EQ(engine::Preferences::GetInt("count", -1), 999);
 }
 
 TEST_F(PreferenceStoreTest, AFailingWriteKeepsTheValuesForThisRun) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "engine/base/Content.h"
+#include "engine/base/Strings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
+#include "engine/core/Random.h"
 #include "engine/core/Task.h"
 #include "engine/core/TestHost.h"
 #include "engine/render/Font.h"
@@ -28,6 +31,7 @@
 #include "models/catalogue/LocalizationEntry.h"
 #include "models/json/JsonReader.h"
 #include "net/ServerHosts.h"
+#include "support/PatchFiles.h"
 #include "ui/kit/text/CRichText.h"
 
 namespace {
@@ -377,6 +381,32 @@ TEST(CsvReaderLines, EveryKindOfLineBreakSplitsLines) {
     std::vector<std::string> seen;
     for (const auto& row : rows) seen.push_back(row[0].second + "=" + (row.size() > 1 ? row[1].second : "?"));
     EXPECT_EQ(seen, (std::vector<std::string>{"a=1", "b=2", "c=3", "d=x,y", "e=say \"hi"}));
+}
+
+TEST(CsvReaderLines, SplitsWhereItsExpressionsMatch) {
+    const char* pieces[] = {"a", "b,", ",", ",", "\"", "\"\"", "\r", "\n", "\r\n", "\n\r", "\xED\x95\x9C", "\\n", " "};
+    engine::RandomGenerator random(11);
+    for (int n = 0; n < 3000; ++n) {
+        std::string text;
+        const int count = random.Range(0, 40);
+        for (int i = 0; i < count; ++i) text += pieces[random.Range(0, static_cast<int>(std::size(pieces)))];
+        SCOPED_TRACE(text);
+        EXPECT_EQ(CSVReader::Read(text), tests::ReadByExpressions(text));
+    }
+}
+
+// Patch files come from the server: many fields or one long row take time in proportion to their size.
+TEST_F(LocalizationTest, LongPatchRowsReadInLinearTime) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto rows = CSVReader::Read(tests::FortyThousandFields());
+    L::UpdateLocalziationEntry(Bytes(tests::LongPatchRow()));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows[0].size(), 40000u);
+    EXPECT_EQ(rows[0][39999], (std::pair<std::string, std::string>("c39999", "v,")));
+    EXPECT_EQ(L::Get("long"), engine::strings::Replace(tests::LongPatchText(), "\"\"", "\""));  // a doubled quote is one
+    EXPECT_LT(elapsed, std::chrono::seconds(1));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "models/catalogue/StateType.h"
 #include "models/items/ItemState.h"
 #include "models/items/RewardItem.h"
+#include "platform/Utf8.h"
 
 namespace Tonvale::Models {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 TEST(JsonReaderForgiving, ReadsValuesOfTheirKind) {
     const auto json = nlohmann::json::parse(R"({"pk": 9000000000, "PackPk": 7, "rate": 0.5, "on": true,
         "name": "x", "when": "2024-03-01T12:30:00Z", "mode": 2, "cut": 7.9, "big": 4294967297,
-        "ids": [1, "a", 2.0, null, 3], "keys": ["a", 1, "b"]})");
+        "min": -9223372036854775808, "max": 9223372036854775807, "ids": [1, "a", 2.0, null, 3], "keys": ["a", 1, "b"]})");
     const JsonReader node(json);
     EXPECT_EQ(node.LongOr("pk"), 9000000000);
     EXPECT_EQ(node.LongOr("PackPk"), 7);
@@ -30,6 +31,8 @@ TEST(JsonReaderForgiving, ReadsValuesOfTheirKind) {
     EXPECT_EQ(node.EnumOr("mode", Pack::StateType::UNRELEASED), Pack::StateType::DELETED);
     EXPECT_EQ(node.IntOr("cut"), 7);  // cut toward zero
     EXPECT_EQ(node.IntOr("big"), 1);  // low 32 bits
+    EXPECT_EQ(node.LongOr("min"), INT64_MIN);
+    EXPECT_EQ(node.LongOr("max"), INT64_MAX);
     EXPECT_EQ(node.LongListOr("ids"), (std::vector<int64_t>{1, 2, 3}));
     EXPECT_EQ(node.TextListOr("keys"), (std::vector<std::string>{"a", "b"}));
 }
@@ -37,9 +40,11 @@ TEST(JsonReaderForgiving, ReadsValuesOfTheirKind) {
 // Absent, null and wrong-kind members all give the fall-back of a forgiving read.
 TEST(JsonReaderForgiving, BadMembersGiveTheFallBack) {
     const auto json = nlohmann::json::parse(R"({"nullValue": null, "text": "5", "number": 5, "object": {},
-        "badDate": "yesterday", "huge": 1e300, "list": true})");
+        "badDate": "yesterday", "huge": 1e300, "list": true, "aboveLong": 9223372036854775808,
+        "belowLong": -9223372036854775809})");
     const JsonReader node(json);
-    const char* keys[] = {"absent", "nullValue", "text", "number", "object", "badDate", "huge", "list"};
+    const char* keys[] = {"absent", "nullValue", "text",      "number",   "object",
+                          "badDate", "huge",     "aboveLong", "belowLong", "list"};
     const engine::DateTime fallbackDate(1234);
     for (const char* key : keys) {
         SCOPED_TRACE(key);
@@ -47,7 +52,7 @@ TEST(JsonReaderForgiving, BadMembersGiveTheFallBack) {
             EXPECT_EQ(node.LongOr(key, -1), -1);
             EXPECT_EQ(node.IntOr(key, -2), -2);
         }
-        if (std::string(key) != "number" && std::string(key) != "huge") {
+        if (!json.contains(key) || !json[key].is_number()) {
             EXPECT_EQ(node.DoubleOr(key, -3.0), -3.0);
         }
         if (std::string(key) != "text" && std::string(key) != "badDate") {
@@ -125,7 +130,9 @@ const std::nullopt_t fails = std::nullopt;
 TEST(JsonReader, IntegerReads) {
     CheckReads<int64_t>("Long", {{"12", 12}, {"\"12\"", 12}, {"\" -7 \"", -7}, {"\"+3\"", 3}, {"2.5", 2}, {"3.5", 4},
                                  {"-2.5", -2}, {"0.49", 0}, {"true", 1}, {"false", 0}, {"9000000000", 9000000000},
-                                 {"9223372036854775807", INT64_MAX}, {"18446744073709551615", fails}, {"1e19", fails},
+                                 {"9223372036854775807", INT64_MAX}, {"-9223372036854775808", INT64_MIN},
+                                 {"9223372036854775808", fails}, {"-9223372036854775809", fails},
+                                 {"-9223372036854775808.4", fails}, {"18446744073709551615", fails}, {"1e19", fails},
                                  {"\"1.5\"", fails}, {"\"x\"", fails}, {"\"\"", fails}, {"null", fails}, {"", fails},
                                  {"{}", fails}, {"[1]", fails}},
                         [](const JsonReader& r) { return r.Long("k"); });
@@ -234,6 +241,46 @@ TEST(JsonReader, RecordListsAndNestedRecords) {
                         [](const JsonReader& r) { return r.Record<Line>("k").Value; });
     CheckReads<bool>("OptionalRecord", {{"", false}, {R"({"key": "a", "value": 4})", true}, {"null", fails}},
                      [](const JsonReader& r) { return r.OptionalRecord<Line>("k").has_value(); });
+}
+
+// Why reading {"pk": value} as a 64-bit integer fails; empty when it reads.
+std::string LongFailure(nlohmann::json value) {
+    nlohmann::json node = nlohmann::json::object();
+    node["pk"] = std::move(value);
+    try {
+        (void)JsonReader(node).Long("pk");
+    } catch (const RecordReadError& error) {
+        return error.Reason();
+    }
+    return {};
+}
+
+// A reply may put anything where a number belongs: the failure shows the start of it, however big or deep.
+TEST(JsonReader, FailureShowsOnlyTheStartOfTheValue) {
+    std::string wide = "[0";
+    for (int i = 1; i < 20000; ++i) wide += "," + std::to_string(i);
+    wide += "]";
+    std::string hangul = "\"";
+    for (int i = 0; i < 1000; ++i) hangul += "\xED\x95\x9C";
+    hangul += "\"";
+    const struct {
+        const char* name;
+        std::string value;
+    } cases[] = {
+        {"120 kB of nested arrays", std::string(60000, '[') + std::string(60000, ']')},
+        {"a text of a megabyte", "\"" + std::string(1 << 20, 'x') + "\""},
+        {"an array of 20,000 numbers", wide},
+        {"a text of three-byte characters", hangul},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string reason = LongFailure(nlohmann::json::parse(c.value));
+        EXPECT_LE(reason.size(), 120u);
+        EXPECT_EQ(reason.substr(0, 26), "holds " + c.value.substr(0, 20));
+        EXPECT_TRUE(reason.ends_with("..., not a 64-bit integer")) << reason;
+        EXPECT_TRUE(platform::IsValidUtf8(reason)) << reason;
+    }
+    EXPECT_EQ(LongFailure(nlohmann::json::parse(R"([1, {"a": "b"}])")), R"(holds [1,{"a":"b"}], not a 64-bit integer)");
 }
 
 // Reading stops at the first bad element, and the failure names where it sits.

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/net/SocketEvent.h"
+
 namespace {
 
 using platform::EnginePacketType;
@@ -121,6 +123,36 @@ TEST(SocketPacket, EncodesClientFrames) {
     ASSERT_EQ(SocketPacket::Decode(SocketPacket::EncodeEvent("/room", R"(["playInfo",{"Rate":99.5}])"), packet, data), "");
     EXPECT_EQ(packet.nameSpace, "/room");
     EXPECT_EQ(data[1]["Rate"], 99.5);
+}
+
+// The text of a value is the parser's own compact text, also for values nested deeper than a recursive
+// writer could go on the 8 MB stack.
+TEST(SocketPacket, DumpsAnyValueAsCompactText) {
+    const char* values[] = {
+        "null", "true", "-0.0", "1e300", "18446744073709551615", "-9223372036854775808", "0.1",
+        R"("a\"b\\c\n\u0001\u001f")", "\"\xED\x95\x9C \xF0\x9F\x8E\xB5\"", "[]", "{}", "[[],{},[{}]]",
+        R"({"b":[1,{"c":null}],"a":"x"})",
+    };
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        const auto json = nlohmann::json::parse(value);
+        EXPECT_EQ(SocketPacket::Dump(json), json.dump());
+    }
+    EXPECT_EQ(SocketPacket::Dump(nlohmann::json("bad \xFF byte")), "\"bad \xEF\xBF\xBD byte\"");
+    EXPECT_EQ(SocketPacket::Dump(nlohmann::json::object({{"\xC0", 1}})), "{\"\xEF\xBF\xBD\":1}");
+}
+
+TEST(SocketPacket, DeeplyNestedEventArgumentsReadBackAsText) {
+    const std::string nested = std::string(60000, '[') + std::string(60000, ']');
+    SocketPacket packet;
+    nlohmann::json data;
+    ASSERT_EQ(SocketPacket::Decode("42[\"e\"," + nested + ",{\"k\":" + nested + "}]", packet, data), "");
+    const platform::SocketEvent event(data);
+    EXPECT_EQ(event.Name(), "e");
+    EXPECT_EQ(event.Text(0), nested);
+    EXPECT_EQ(event.Text(1), "{\"k\":" + nested + "}");
+    EXPECT_EQ(event.ToString(), "[" + nested + ",{\"k\":" + nested + "}]");
+    EXPECT_EQ(SocketPacket::Dump(data), "[\"e\"," + nested + ",{\"k\":" + nested + "}]");
 }
 
 }  // namespace

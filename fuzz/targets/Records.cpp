@@ -1,0 +1,92 @@
+// Every record the client builds from the server's JSON, and the server constants: each read from the input as
+// one record and as a list of them. A record either reads or fails with RecordReadError; nothing else escapes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "FuzzTarget.h"
+#include "RecordTypes.h"
+#include "models/json/JsonReader.h"
+#include "net/MetaData.h"
+#include "support/RecordNodes.h"
+
+namespace fuzz::Records {
+
+namespace {
+
+using Tonvale::Models::JsonReader;
+using Tonvale::Models::RecordReadError;
+
+template <class T>
+void ReadEach(const JsonReader& node) {
+    (void)Tonvale::Models::TryRead<T>(node);
+    try {
+        (void)node.RecordsOf<T>("list");
+    } catch (const RecordReadError&) {
+    }
+}
+
+// What the reader promises of the plain integer reads, member by member.
+void CheckIntegerReads(const nlohmann::json& json) {
+    if (!json.is_object()) return;
+    const JsonReader node(json);
+    for (const auto& [key, value] : json.items()) {
+        constexpr int64_t fallback = 7;
+        const int64_t forgiving = node.LongOr(key, fallback);
+        if (value.is_number_unsigned() && forgiving != fallback)
+            Require(static_cast<uint64_t>(forgiving) == value.get<uint64_t>(), "LongOr gives an unsigned number as it is");
+        if (value.is_number_integer() && !value.is_number_unsigned())
+            Require(forgiving == value.get<int64_t>(), "LongOr gives a signed number as it is");
+        try {
+            const int64_t strict = node.Long(key);
+            if (value.is_number_unsigned()) Require(static_cast<uint64_t>(strict) == value.get<uint64_t>(), "Long keeps the number");
+            if (value.is_number_float()) Require(static_cast<double>(strict) - value.get<double>() <= 0.5 &&
+                                                     value.get<double>() - static_cast<double>(strict) <= 0.5,
+                                                 "Long rounds a fraction to the nearest integer");
+        } catch (const RecordReadError& error) {
+            Require(error.Reason().size() <= 200, "a failure shows a bounded excerpt");
+        }
+    }
+}
+
+}  // namespace
+
+void Run(Input data) {
+    const auto json = nlohmann::json::parse(data.begin(), data.end(), nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded()) return;
+    const JsonReader node(json);
+#define TONVALE_READ_RECORD(T) ReadEach<Tonvale::Models::T>(node);
+    TONVALE_RECORD_TYPES(TONVALE_READ_RECORD)
+#undef TONVALE_READ_RECORD
+    (void)Tonvale::MetaData::FromJson(node);
+    Tonvale::MetaData offline;
+    (void)offline.ReadOfflineCopy(node);
+    CheckIntegerReads(json);
+}
+
+std::vector<std::string> Seeds() {
+    using namespace tests::nodes;
+    const nlohmann::json none = nlohmann::json::object();
+    std::vector<nlohmann::json> nodes = {Item(none), Holding(none),      Pack(none),
+                                         Track(none), Map(none),         UserProduct(none),
+                                         UpdatedUserItem(none, none)};
+    // One node with the members of them all reads as many records at once.
+    nlohmann::json all = nlohmann::json::object();
+    for (const auto& node : nodes) all.update(node);
+    nodes.push_back(all);
+    nodes.push_back(nlohmann::json::array({Item(none), Item({{"pk", 2}, {"key", "sfx.b"}})}));
+    nodes.push_back(nlohmann::json::parse(R"({"pk": 9223372036854775807, "rate": 0.5, "date": "2024-03-01T12:00:00+09:00",
+        "flag": true, "name": null, "list": [1, "2", 3.5]})"));
+    std::vector<std::string> seeds;
+    for (const auto& node : nodes) seeds.push_back(node.dump());
+    return seeds;
+}
+
+std::vector<std::string> Generated() {
+    // 120 kB of nested arrays where a number belongs: the failure's message must not follow them down.
+    return {"{\"pk\":" + NestedArrays(60000) + "}", "[{\"pk\":1,\"key\":" + NestedArrays(60000) + "}]"};
+}
+
+}  // namespace fuzz::Records
