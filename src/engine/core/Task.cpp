@@ -54,7 +54,7 @@ struct SchedulerState {
     bool pumping = false;
 };
 
-SchedulerState& State() {
+SchedulerState& Scheduler() {
     static SchedulerState state;
     return state;
 }
@@ -73,10 +73,10 @@ void Finish(TaskJob& job, TaskOutcome outcome) {
     if (job.root) std::exchange(job.root, nullptr).destroy();
     job.rootPromise = nullptr;
 
-    auto& live = State().live;
+    auto& live = Scheduler().live;
     if (auto it = std::find(live.begin(), live.end(), keepAlive); it != live.end()) live.erase(it);
 
-    for (auto& [waiter, handle] : job.waiters) State().ready.push_back({std::move(waiter), handle});
+    for (auto& [waiter, handle] : job.waiters) Scheduler().ready.push_back({std::move(waiter), handle});
     job.waiters.clear();
 
     if (outcome == TaskOutcome::Failed) {
@@ -127,7 +127,7 @@ void RequestStop(TaskJob& job) {
 }
 
 void DrainReady() {
-    auto& ready = State().ready;
+    auto& ready = Scheduler().ready;
     // Resuming may queue more; take them in order until none is left.
     for (std::size_t i = 0; i < ready.size(); ++i) {
         Ready item = std::move(ready[i]);
@@ -149,7 +149,7 @@ bool WaitIsOver(Wait& wait) {
 
 void AddWait(TaskJob* job, std::coroutine_handle<> handle, WaitKind kind, double until,
              std::function<bool()> predicate = nullptr) {
-    State().incoming.push_back({Shared(job), handle, kind, Time::FrameCount(), until, std::move(predicate)});
+    Scheduler().incoming.push_back({Shared(job), handle, kind, Time::FrameCount(), until, std::move(predicate)});
 }
 
 }  // namespace
@@ -170,7 +170,7 @@ void detail::WaitNextFrame(TaskJob* job, std::coroutine_handle<> handle) {
 }
 
 void detail::WaitEndOfFrame(TaskJob* job, std::coroutine_handle<> handle) {
-    State().endOfFrame.push_back({Shared(job), handle});
+    Scheduler().endOfFrame.push_back({Shared(job), handle});
 }
 
 void detail::WaitSeconds(TaskJob* job, std::coroutine_handle<> handle, double seconds, bool realtime) {
@@ -274,7 +274,7 @@ TaskHandle Run(Task<void> task, RunOptions options) {
     job->rootPromise = &handle.promise();
     job->onEnd = std::move(options.onEnd);
     handle.promise().job = job.get();
-    State().live.push_back(job);
+    Scheduler().live.push_back(job);
 
     if (options.owner) World::HostTask(*options.owner, job);
     if (options.token.CanBeCanceled()) {
@@ -291,7 +291,7 @@ TaskHandle Run(Task<void> task, RunOptions options) {
 }
 
 void TaskScheduler::Pump() {
-    auto& state = State();
+    auto& state = Scheduler();
     DrainReady();
     if (!state.incoming.empty()) {
         state.waits.insert(state.waits.end(), std::make_move_iterator(state.incoming.begin()),
@@ -327,8 +327,8 @@ void TaskScheduler::Pump() {
 }
 
 void TaskScheduler::PumpEndOfFrame() {
-    auto waiting = std::move(State().endOfFrame);
-    State().endOfFrame.clear();
+    auto waiting = std::move(Scheduler().endOfFrame);
+    Scheduler().endOfFrame.clear();
     for (auto& item : waiting) {
         Resume(item.job, item.handle);
         DrainReady();
@@ -336,12 +336,12 @@ void TaskScheduler::PumpEndOfFrame() {
 }
 
 void TaskScheduler::StopAll() {
-    auto live = State().live;
+    auto live = Scheduler().live;
     for (auto& job : live) {
         job->stopRequested = true;
         if (job->running == 0) Finish(*job, TaskOutcome::Stopped);
     }
-    auto& state = State();
+    auto& state = Scheduler();
     if (state.live.empty() && !state.pumping) {
         state.waits.clear();
         state.incoming.clear();
@@ -350,7 +350,7 @@ void TaskScheduler::StopAll() {
     }
 }
 
-int32_t TaskScheduler::RunningCount() { return static_cast<int32_t>(State().live.size()); }
+int32_t TaskScheduler::RunningCount() { return static_cast<int32_t>(Scheduler().live.size()); }
 
 void World::StopHostedTasks(Component& component) {
     auto tasks = std::move(component.tasks);
