@@ -20,6 +20,8 @@ public:
     Subscription cancelRegistration;
     std::vector<std::pair<std::shared_ptr<TaskJob>, std::coroutine_handle<>>> waiters;
     TaskOutcome outcome = TaskOutcome::Running;
+    // Its place in the scheduler's live list.
+    std::size_t liveSlot = 0;
     int32_t running = 0;
     bool stopRequested = false;
 
@@ -49,7 +51,9 @@ struct SchedulerState {
     std::vector<Wait> incoming;
     std::vector<Ready> endOfFrame;
     std::vector<Ready> ready;
+    // Running jobs in start order; an ended one leaves a hole until holes are half the list.
     std::vector<std::shared_ptr<TaskJob>> live;
+    std::size_t liveHoles = 0;
     // While the waits are being walked they must not be cleared under the walk.
     bool pumping = false;
 };
@@ -64,6 +68,27 @@ std::shared_ptr<TaskJob> Shared(TaskJob* job) {
     return job->shared_from_this();
 }
 
+void JoinLive(const std::shared_ptr<TaskJob>& job) {
+    auto& state = Scheduler();
+    job->liveSlot = state.live.size();
+    state.live.push_back(job);
+}
+
+void LeaveLive(TaskJob& job) {
+    auto& state = Scheduler();
+    state.live[job.liveSlot] = nullptr;
+    if (++state.liveHoles * 2 <= state.live.size()) return;
+    std::size_t kept = 0;
+    for (std::size_t slot = 0; slot < state.live.size(); ++slot) {
+        if (!state.live[slot]) continue;
+        state.live[slot]->liveSlot = kept;
+        if (kept != slot) state.live[kept] = std::move(state.live[slot]);
+        ++kept;
+    }
+    state.live.resize(kept);
+    state.liveHoles = 0;
+}
+
 void Finish(TaskJob& job, TaskOutcome outcome) {
     if (job.Finished()) return;
     auto keepAlive = job.shared_from_this();
@@ -73,8 +98,7 @@ void Finish(TaskJob& job, TaskOutcome outcome) {
     if (job.root) std::exchange(job.root, nullptr).destroy();
     job.rootPromise = nullptr;
 
-    auto& live = Scheduler().live;
-    if (auto it = std::find(live.begin(), live.end(), keepAlive); it != live.end()) live.erase(it);
+    LeaveLive(job);
 
     for (auto& [waiter, handle] : job.waiters) Scheduler().ready.push_back({std::move(waiter), handle});
     job.waiters.clear();
@@ -274,7 +298,7 @@ TaskHandle Run(Task<void> task, RunOptions options) {
     job->rootPromise = &handle.promise();
     job->onEnd = std::move(options.onEnd);
     handle.promise().job = job.get();
-    Scheduler().live.push_back(job);
+    JoinLive(job);
 
     if (options.owner) World::HostTask(*options.owner, job);
     if (options.token.CanBeCanceled()) {
@@ -338,11 +362,12 @@ void TaskScheduler::PumpEndOfFrame() {
 void TaskScheduler::StopAll() {
     auto live = Scheduler().live;
     for (auto& job : live) {
+        if (!job) continue;
         job->stopRequested = true;
         if (job->running == 0) Finish(*job, TaskOutcome::Stopped);
     }
     auto& state = Scheduler();
-    if (state.live.empty() && !state.pumping) {
+    if (RunningCount() == 0 && !state.pumping) {
         state.waits.clear();
         state.incoming.clear();
         state.endOfFrame.clear();
@@ -350,7 +375,7 @@ void TaskScheduler::StopAll() {
     }
 }
 
-int32_t TaskScheduler::RunningCount() { return static_cast<int32_t>(Scheduler().live.size()); }
+int32_t TaskScheduler::RunningCount() { return static_cast<int32_t>(Scheduler().live.size() - Scheduler().liveHoles); }
 
 void World::StopHostedTasks(Component& component) {
     auto tasks = std::move(component.tasks);

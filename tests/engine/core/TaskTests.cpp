@@ -334,3 +334,39 @@ TEST_F(TaskTest, StopAllFromAnEndCallbackDuringThePump) {
 }
 
 }  // namespace
+
+namespace {
+
+Task<void> EndsNextFrame(std::string name) {
+    co_await NextFrame();
+    Mark(name + " ended");
+}
+
+// Tasks that end in the same frame, one of them stopping another from its end callback, leave the
+// rest running; stopping those reports them in the order they started.
+TEST_F(TaskTest, TasksEndingInTheSameFrameLeaveTheRestInStartOrder) {
+    std::vector<std::string> ends;
+    std::vector<TaskHandle> handles;
+    const std::vector<int32_t> ending{1, 2, 4, 6, 8};
+    for (int32_t i = 0; i < 10; ++i) {
+        RunOptions options;
+        options.onEnd = [&ends, &handles, i](TaskOutcome) {
+            ends.push_back(std::to_string(i));
+            if (i == 2) handles[9].Stop();
+        };
+        const bool endsSoon = std::find(ending.begin(), ending.end(), i) != ending.end();
+        handles.push_back(engine::Run(endsSoon ? EndsNextFrame(std::to_string(i)) : GuardedForever(), options));
+    }
+    host.Step();
+    EXPECT_EQ(ends, (std::vector<std::string>{"1", "2", "9", "4", "6", "8"}));
+    EXPECT_EQ(TaskScheduler::RunningCount(), 4);
+    engine::Run(GuardedForever());
+    EXPECT_EQ(TaskScheduler::RunningCount(), 5);
+    ends.clear();
+    TaskScheduler::StopAll();
+    EXPECT_EQ(ends, (std::vector<std::string>{"0", "3", "5", "7"}));
+    EXPECT_EQ(TaskScheduler::RunningCount(), 0);
+    EXPECT_EQ(Guard::alive, 0);
+}
+
+}  // namespace
