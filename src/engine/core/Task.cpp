@@ -385,7 +385,12 @@ void World::StopHostedTasks(Component& component) {
 
 void World::HostTask(Component& component, const std::shared_ptr<TaskJob>& job) {
     auto& tasks = component.tasks;
-    tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](const auto& j) { return j->Finished(); }), tasks.end());
+    // Ended tasks are swept only when the list is full, and room is left for as many starts as
+    // remain, so each start pays a constant share of the sweeps.
+    if (tasks.size() == tasks.capacity()) {
+        std::erase_if(tasks, [](const auto& j) { return j->Finished(); });
+        tasks.reserve(2 * tasks.size());
+    }
     tasks.push_back(job);
 }
 

@@ -369,4 +369,27 @@ TEST_F(TaskTest, TasksEndingInTheSameFrameLeaveTheRestInStartOrder) {
     EXPECT_EQ(Guard::alive, 0);
 }
 
+// Many starts on one component, with some of its tasks ending between them: the component's end
+// still stops every task that runs.
+TEST_F(TaskTest, AComponentStopsAllItsTasksAfterManyStartsAndEnds) {
+    auto go = GameObject::Create("busy");
+    auto& owner = go->AddComponent<TaskOwner>();
+    std::vector<TaskHandle> handles;
+    for (int32_t round = 0; round < 5; ++round) {
+        for (int32_t i = 0; i < 7; ++i) handles.push_back(owner.StartTask(i % 2 == 0 ? EndsNextFrame("r") : GuardedForever()));
+        host.Step();
+    }
+    EXPECT_EQ(Guard::alive, 15);
+    DestroyImmediate(go);
+    int32_t completed = 0, stopped = 0;
+    for (const auto& handle : handles) {
+        completed += handle.Outcome() == TaskOutcome::Completed;
+        stopped += handle.Outcome() == TaskOutcome::Stopped;
+    }
+    EXPECT_EQ(completed, 20);
+    EXPECT_EQ(stopped, 15);
+    EXPECT_EQ(Guard::alive, 0);
+    EXPECT_EQ(TaskScheduler::RunningCount(), 0);
+}
+
 }  // namespace
