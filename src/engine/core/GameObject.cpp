@@ -1,7 +1,5 @@
 #include "engine/core/GameObject.h"
 
-#include <algorithm>
-
 #include "engine/core/Logger.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
@@ -22,9 +20,9 @@ Ref<GameObject> GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         object->parent = parent;
         object->activeInHierarchy = parent->activeInHierarchy;
-        parent->children.push_back(std::move(owned));
+        parent->children.Append(std::move(owned));
     } else {
-        World::AddRoot(std::move(owned));
+        World::RootList().Append(std::move(owned));
     }
     return Ref<GameObject>(object);
 }
@@ -86,21 +84,10 @@ bool GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Quaternion worldRotation = transform->Rotation();
     Vector3 worldScale = transform->LossyScale();
 
-    std::unique_ptr<GameObject> owned;
-    if (parent) {
-        auto& siblings = parent->children;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
-        owned = std::move(*it);
-        siblings.erase(it);
-    } else {
-        owned = World::TakeRoot(*this);
-    }
+    std::unique_ptr<GameObject> owned = Siblings().Take(*this);
+    if (!owned) return false;
     parent = newParent;
-    if (newParent) {
-        newParent->children.push_back(std::move(owned));
-    } else {
-        World::AddRoot(std::move(owned));
-    }
+    Siblings().Append(std::move(owned));
 
     if (worldPositionStays) {
         transform->SetPosition(worldPosition);
@@ -112,28 +99,11 @@ bool GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     return true;
 }
 
-GameObject* GameObject::GetChild(int32_t index) const {
-    if (index < 0 || index >= ChildCount()) return nullptr;
-    return children[static_cast<std::size_t>(index)].get();
-}
+ChildList& GameObject::Siblings() const { return parent ? parent->children : World::RootList(); }
 
-int32_t GameObject::SiblingIndex() const {
-    const auto& siblings = parent ? parent->children : World::Roots();
-    for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return static_cast<int32_t>(i);
-    return 0;
-}
+int32_t GameObject::SiblingIndex() const { return Siblings().IndexOf(*this); }
 
-void GameObject::SetSiblingIndex(int32_t index) {
-    auto& siblings = parent ? parent->children : const_cast<std::vector<std::unique_ptr<GameObject>>&>(World::Roots());
-    int32_t current = SiblingIndex();
-    int32_t last = static_cast<int32_t>(siblings.size()) - 1;
-    int32_t target = std::clamp(index, 0, last);
-    if (target == current) return;
-    auto owned = std::move(siblings[static_cast<std::size_t>(current)]);
-    siblings.erase(siblings.begin() + current);
-    siblings.insert(siblings.begin() + target, std::move(owned));
-}
+void GameObject::SetSiblingIndex(int32_t index) { Siblings().Move(*this, index); }
 
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* node = this;
@@ -141,11 +111,8 @@ GameObject* GameObject::Find(std::string_view path) const {
         auto slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         const GameObject* next = nullptr;
-        for (const auto& child : node->children)
-            if (child->name == part) {
-                next = child.get();
-                break;
-            }
+        for (int32_t i = 0; i < node->ChildCount() && !next; ++i)
+            if (GameObject* child = node->GetChild(i); child->name == part) next = child;
         node = next;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
@@ -155,16 +122,17 @@ GameObject* GameObject::Find(std::string_view path) const {
 bool GameObject::Visit(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
     if (!includeInactive && !activeInHierarchy) return true;
     if (!visit(*this)) return false;
-    for (const auto& child : children)
-        if (!child->Visit(includeInactive, visit)) return false;
+    for (int32_t i = 0; i < ChildCount(); ++i)
+        if (!GetChild(i)->Visit(includeInactive, visit)) return false;
     return true;
 }
 
 // Only active objects are found, depth first, roots in creation order.
 GameObject* GameObject::FindFirstActive(const std::function<bool(const GameObject&)>& match) {
     GameObject* found = nullptr;
-    for (const auto& root : World::Roots()) {
-        bool goOn = root->Visit(false, [&](const GameObject& node) {
+    const ChildList& roots = World::Roots();
+    for (int32_t i = 0; i < roots.Count(); ++i) {
+        bool goOn = roots.At(i)->Visit(false, [&](const GameObject& node) {
             if (!match(node)) return true;
             found = const_cast<GameObject*>(&node);
             return false;

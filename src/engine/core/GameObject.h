@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ChildList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -50,10 +52,10 @@ public:
     bool SetParent(GameObject* newParent, bool worldPositionStays = true);
     bool IsChildOf(const GameObject& ancestor) const;
 
-    int32_t ChildCount() const { return static_cast<int32_t>(children.size()); }
-    GameObject* GetChild(int32_t index) const;
-    GameObject* FirstChild() const { return children.empty() ? nullptr : children.front().get(); }
-    GameObject* LastChild() const { return children.empty() ? nullptr : children.back().get(); }
+    int32_t ChildCount() const { return children.Count(); }
+    GameObject* GetChild(int32_t index) const { return children.At(index); }
+    GameObject* FirstChild() const { return children.Front(); }
+    GameObject* LastChild() const { return children.Back(); }
     int32_t SiblingIndex() const;
     void SetSiblingIndex(int32_t index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -127,6 +129,7 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class ChildList;
     friend Ref<GameObject> BuildObject(std::string, std::shared_ptr<const TemplateBuilder>, GameObject*);
 
     explicit GameObject(std::string name);
@@ -136,10 +139,14 @@ private:
     // Calls `visit` on this object and its descendants, depth first, until it returns false.
     bool Visit(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     void RefreshHierarchyActive();
+    // The parent's children, or the roots.
+    ChildList& Siblings() const;
     static GameObject* FindFirstActive(const std::function<bool(const GameObject&)>& match);
 
     GameObject* parent = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children;
+    ChildList children;
+    // Where this object sits in its parent's children or in the roots.
+    std::size_t listSlot = SIZE_MAX;
     std::vector<std::unique_ptr<Component>> components;
     Transform* transform = nullptr;
     std::shared_ptr<const TemplateBuilder> builder;

@@ -20,6 +20,8 @@ public:
     Subscription cancelRegistration;
     std::vector<std::pair<std::shared_ptr<TaskJob>, std::coroutine_handle<>>> waiters;
     TaskOutcome outcome = TaskOutcome::Running;
+    // Its place in the scheduler's live list.
+    std::size_t liveSlot = 0;
     int32_t running = 0;
     bool stopRequested = false;
 
@@ -49,12 +51,14 @@ struct SchedulerState {
     std::vector<Wait> incoming;
     std::vector<Ready> endOfFrame;
     std::vector<Ready> ready;
+    // Running jobs in start order; an ended one leaves a hole until holes are half the list.
     std::vector<std::shared_ptr<TaskJob>> live;
+    std::size_t liveHoles = 0;
     // While the waits are being walked they must not be cleared under the walk.
     bool pumping = false;
 };
 
-SchedulerState& State() {
+SchedulerState& Scheduler() {
     static SchedulerState state;
     return state;
 }
@@ -62,6 +66,27 @@ SchedulerState& State() {
 std::shared_ptr<TaskJob> Shared(TaskJob* job) {
     if (!job) throw std::logic_error("a task awaited outside of a started task");
     return job->shared_from_this();
+}
+
+void JoinLive(const std::shared_ptr<TaskJob>& job) {
+    auto& state = Scheduler();
+    job->liveSlot = state.live.size();
+    state.live.push_back(job);
+}
+
+void LeaveLive(TaskJob& job) {
+    auto& state = Scheduler();
+    state.live[job.liveSlot] = nullptr;
+    if (++state.liveHoles * 2 <= state.live.size()) return;
+    std::size_t kept = 0;
+    for (std::size_t slot = 0; slot < state.live.size(); ++slot) {
+        if (!state.live[slot]) continue;
+        state.live[slot]->liveSlot = kept;
+        if (kept != slot) state.live[kept] = std::move(state.live[slot]);
+        ++kept;
+    }
+    state.live.resize(kept);
+    state.liveHoles = 0;
 }
 
 void Finish(TaskJob& job, TaskOutcome outcome) {
@@ -73,10 +98,9 @@ void Finish(TaskJob& job, TaskOutcome outcome) {
     if (job.root) std::exchange(job.root, nullptr).destroy();
     job.rootPromise = nullptr;
 
-    auto& live = State().live;
-    if (auto it = std::find(live.begin(), live.end(), keepAlive); it != live.end()) live.erase(it);
+    LeaveLive(job);
 
-    for (auto& [waiter, handle] : job.waiters) State().ready.push_back({std::move(waiter), handle});
+    for (auto& [waiter, handle] : job.waiters) Scheduler().ready.push_back({std::move(waiter), handle});
     job.waiters.clear();
 
     if (outcome == TaskOutcome::Failed) {
@@ -127,7 +151,7 @@ void RequestStop(TaskJob& job) {
 }
 
 void DrainReady() {
-    auto& ready = State().ready;
+    auto& ready = Scheduler().ready;
     // Resuming may queue more; take them in order until none is left.
     for (std::size_t i = 0; i < ready.size(); ++i) {
         Ready item = std::move(ready[i]);
@@ -149,7 +173,7 @@ bool WaitIsOver(Wait& wait) {
 
 void AddWait(TaskJob* job, std::coroutine_handle<> handle, WaitKind kind, double until,
              std::function<bool()> predicate = nullptr) {
-    State().incoming.push_back({Shared(job), handle, kind, Time::FrameCount(), until, std::move(predicate)});
+    Scheduler().incoming.push_back({Shared(job), handle, kind, Time::FrameCount(), until, std::move(predicate)});
 }
 
 }  // namespace
@@ -170,7 +194,7 @@ void detail::WaitNextFrame(TaskJob* job, std::coroutine_handle<> handle) {
 }
 
 void detail::WaitEndOfFrame(TaskJob* job, std::coroutine_handle<> handle) {
-    State().endOfFrame.push_back({Shared(job), handle});
+    Scheduler().endOfFrame.push_back({Shared(job), handle});
 }
 
 void detail::WaitSeconds(TaskJob* job, std::coroutine_handle<> handle, double seconds, bool realtime) {
@@ -274,7 +298,7 @@ TaskHandle Run(Task<void> task, RunOptions options) {
     job->rootPromise = &handle.promise();
     job->onEnd = std::move(options.onEnd);
     handle.promise().job = job.get();
-    State().live.push_back(job);
+    JoinLive(job);
 
     if (options.owner) World::HostTask(*options.owner, job);
     if (options.token.CanBeCanceled()) {
@@ -291,7 +315,7 @@ TaskHandle Run(Task<void> task, RunOptions options) {
 }
 
 void TaskScheduler::Pump() {
-    auto& state = State();
+    auto& state = Scheduler();
     DrainReady();
     if (!state.incoming.empty()) {
         state.waits.insert(state.waits.end(), std::make_move_iterator(state.incoming.begin()),
@@ -327,8 +351,8 @@ void TaskScheduler::Pump() {
 }
 
 void TaskScheduler::PumpEndOfFrame() {
-    auto waiting = std::move(State().endOfFrame);
-    State().endOfFrame.clear();
+    auto waiting = std::move(Scheduler().endOfFrame);
+    Scheduler().endOfFrame.clear();
     for (auto& item : waiting) {
         Resume(item.job, item.handle);
         DrainReady();
@@ -336,13 +360,14 @@ void TaskScheduler::PumpEndOfFrame() {
 }
 
 void TaskScheduler::StopAll() {
-    auto live = State().live;
+    auto live = Scheduler().live;
     for (auto& job : live) {
+        if (!job) continue;
         job->stopRequested = true;
         if (job->running == 0) Finish(*job, TaskOutcome::Stopped);
     }
-    auto& state = State();
-    if (state.live.empty() && !state.pumping) {
+    auto& state = Scheduler();
+    if (RunningCount() == 0 && !state.pumping) {
         state.waits.clear();
         state.incoming.clear();
         state.endOfFrame.clear();
@@ -350,7 +375,7 @@ void TaskScheduler::StopAll() {
     }
 }
 
-int32_t TaskScheduler::RunningCount() { return static_cast<int32_t>(State().live.size()); }
+int32_t TaskScheduler::RunningCount() { return static_cast<int32_t>(Scheduler().live.size() - Scheduler().liveHoles); }
 
 void World::StopHostedTasks(Component& component) {
     auto tasks = std::move(component.tasks);
@@ -360,7 +385,12 @@ void World::StopHostedTasks(Component& component) {
 
 void World::HostTask(Component& component, const std::shared_ptr<TaskJob>& job) {
     auto& tasks = component.tasks;
-    tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](const auto& j) { return j->Finished(); }), tasks.end());
+    // Ended tasks are swept only when the list is full, and room is left for as many starts as
+    // remain, so each start pays a constant share of the sweeps.
+    if (tasks.size() == tasks.capacity()) {
+        std::erase_if(tasks, [](const auto& j) { return j->Finished(); });
+        tasks.reserve(2 * tasks.size());
+    }
     tasks.push_back(job);
 }
 

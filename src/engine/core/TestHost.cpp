@@ -4,6 +4,7 @@
 
 #include "engine/anim/UiEffects.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/ChildList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
@@ -107,9 +108,11 @@ void TestHost::Render() {
 GameObject* TestHost::FindObject(std::string_view path) {
     auto slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
-    for (const auto& root : World::Roots()) {
+    const ChildList& roots = World::Roots();
+    for (int32_t i = 0; i < roots.Count(); ++i) {
+        GameObject* root = roots.At(i);
         if (root->name != rootName) continue;
-        if (slash == std::string_view::npos) return root.get();
+        if (slash == std::string_view::npos) return root;
         if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
     }
     return nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/ChildList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Task.h"
@@ -13,7 +14,7 @@ namespace engine {
 namespace {
 
 struct WorldState {
-    std::vector<std::unique_ptr<GameObject>> roots;
+    ChildList roots;
     // Every component but transforms, in creation order; destroyed ones leave a null until compaction.
     std::vector<Component*> registry;
     std::vector<uint8_t> flags;
@@ -73,7 +74,9 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-const std::vector<std::unique_ptr<GameObject>>& World::Roots() { return State().roots; }
+const ChildList& World::Roots() { return State().roots; }
+
+ChildList& World::RootList() { return State().roots; }
 
 int32_t World::ComponentCount() { return static_cast<int32_t>(State().registry.size() - State().holes); }
 
@@ -194,7 +197,7 @@ void World::SendApplicationQuit() {
 void World::DestroyAll() {
     CallbackScope scope;
     // Newest roots first, so objects made at start-up outlive the ones they made.
-    while (!State().roots.empty()) DestroyObjectNow(*State().roots.back());
+    while (!State().roots.Empty()) DestroyObjectNow(*State().roots.Back());
     State().destroyAtEndOfFrame.clear();
 }
 
@@ -212,17 +215,6 @@ void World::Reset() {
 }
 
 // ---- Tree and lifecycle -------------------------------------------------------------------------
-
-void World::AddRoot(std::unique_ptr<GameObject> object) { State().roots.push_back(std::move(object)); }
-
-std::unique_ptr<GameObject> World::TakeRoot(GameObject& object) {
-    auto& roots = State().roots;
-    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& root) { return root.get() == &object; });
-    if (it == roots.end()) return nullptr;
-    auto owned = std::move(*it);
-    roots.erase(it);
-    return owned;
-}
 
 void World::RegisterComponent(Component& component) {
     auto& state = State();
@@ -313,15 +305,7 @@ void World::DestroyObjectNow(GameObject& object) {
     if (object.dying) return;
     CallbackScope scope;
     // Leave the tree first, so nothing finds the object while its hooks run.
-    std::unique_ptr<GameObject> owned;
-    if (GameObject* parent = object.parent) {
-        auto& siblings = parent->children;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &object; });
-        owned = std::move(*it);
-        siblings.erase(it);
-    } else {
-        owned = TakeRoot(object);
-    }
+    std::unique_ptr<GameObject> owned = object.Siblings().Take(object);
     object.parent = nullptr;
 
     std::vector<GameObject*> nodes;

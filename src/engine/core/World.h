@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class ChildList;
 class Component;
 class GameObject;
 class TaskJob;
@@ -15,7 +16,7 @@ class TaskJob;
 class World {
 public:
     // Root objects, in creation order.
-    static const std::vector<std::unique_ptr<GameObject>>& Roots();
+    static const ChildList& Roots();
     static int32_t ComponentCount();
 
     // ---- Frame phases, called by the host in this order ----
@@ -63,8 +64,7 @@ public:
     // Started, enabled and active: the per-frame hooks run.
     static constexpr uint8_t kLive = 16;
     static void DropHook(Component& component, uint8_t hook);
-    static void AddRoot(std::unique_ptr<GameObject> object);
-    static std::unique_ptr<GameObject> TakeRoot(GameObject& object);
+    static ChildList& RootList();
     static void RegisterComponent(Component& component);
     static void ActivateComponent(Component& component);
     static void DeactivateComponent(Component& component);

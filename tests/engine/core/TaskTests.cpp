@@ -334,3 +334,62 @@ TEST_F(TaskTest, StopAllFromAnEndCallbackDuringThePump) {
 }
 
 }  // namespace
+
+namespace {
+
+Task<void> EndsNextFrame(std::string name) {
+    co_await NextFrame();
+    Mark(name + " ended");
+}
+
+// Tasks that end in the same frame, one of them stopping another from its end callback, leave the
+// rest running; stopping those reports them in the order they started.
+TEST_F(TaskTest, TasksEndingInTheSameFrameLeaveTheRestInStartOrder) {
+    std::vector<std::string> ends;
+    std::vector<TaskHandle> handles;
+    const std::vector<int32_t> ending{1, 2, 4, 6, 8};
+    for (int32_t i = 0; i < 10; ++i) {
+        RunOptions options;
+        options.onEnd = [&ends, &handles, i](TaskOutcome) {
+            ends.push_back(std::to_string(i));
+            if (i == 2) handles[9].Stop();
+        };
+        const bool endsSoon = std::find(ending.begin(), ending.end(), i) != ending.end();
+        handles.push_back(engine::Run(endsSoon ? EndsNextFrame(std::to_string(i)) : GuardedForever(), options));
+    }
+    host.Step();
+    EXPECT_EQ(ends, (std::vector<std::string>{"1", "2", "9", "4", "6", "8"}));
+    EXPECT_EQ(TaskScheduler::RunningCount(), 4);
+    engine::Run(GuardedForever());
+    EXPECT_EQ(TaskScheduler::RunningCount(), 5);
+    ends.clear();
+    TaskScheduler::StopAll();
+    EXPECT_EQ(ends, (std::vector<std::string>{"0", "3", "5", "7"}));
+    EXPECT_EQ(TaskScheduler::RunningCount(), 0);
+    EXPECT_EQ(Guard::alive, 0);
+}
+
+// Many starts on one component, with some of its tasks ending between them: the component's end
+// still stops every task that runs.
+TEST_F(TaskTest, AComponentStopsAllItsTasksAfterManyStartsAndEnds) {
+    auto go = GameObject::Create("busy");
+    auto& owner = go->AddComponent<TaskOwner>();
+    std::vector<TaskHandle> handles;
+    for (int32_t round = 0; round < 5; ++round) {
+        for (int32_t i = 0; i < 7; ++i) handles.push_back(owner.StartTask(i % 2 == 0 ? EndsNextFrame("r") : GuardedForever()));
+        host.Step();
+    }
+    EXPECT_EQ(Guard::alive, 15);
+    DestroyImmediate(go);
+    int32_t completed = 0, stopped = 0;
+    for (const auto& handle : handles) {
+        completed += handle.Outcome() == TaskOutcome::Completed;
+        stopped += handle.Outcome() == TaskOutcome::Stopped;
+    }
+    EXPECT_EQ(completed, 20);
+    EXPECT_EQ(stopped, 15);
+    EXPECT_EQ(Guard::alive, 0);
+    EXPECT_EQ(TaskScheduler::RunningCount(), 0);
+}
+
+}  // namespace

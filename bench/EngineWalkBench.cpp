@@ -1,0 +1,221 @@
+// The engine's walks over many objects and tasks at 1,000, 10,000 and 100,000, each beside a baseline
+// that does the same per-item work in one plain walk, so the ratio shows what the list work costs:
+// it stays flat as the count grows when the walk is linear.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Task.h"
+#include "engine/core/TestHost.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+class WalkTaskOwner : public engine::Component {};
+
+// Which child goes next when children leave a parent one by one.
+enum WalkOrder : int64_t {
+    FirstChild = 0,
+    LastChild = 1,
+    // Every other child from the front, then the rest: all but the ends leave from the middle.
+    Alternate = 2,
+};
+
+std::vector<Ref<GameObject>> CreateChildren(GameObject& parent, int64_t count) {
+    std::vector<Ref<GameObject>> children;
+    children.reserve(static_cast<size_t>(count));
+    for (int64_t i = 0; i < count; ++i) children.push_back(GameObject::Create("child", &parent));
+    return children;
+}
+
+// The children in the order they leave; the first and last orders are read from the parent as it shrinks.
+std::vector<Ref<GameObject>> Ordered(const std::vector<Ref<GameObject>>& children, int64_t order) {
+    if (order != Alternate) return children;
+    std::vector<Ref<GameObject>> ordered;
+    ordered.reserve(children.size());
+    for (size_t start : {0, 1})
+        for (size_t i = start; i < children.size(); i += 2) ordered.push_back(children[i]);
+    return ordered;
+}
+
+GameObject* NextChild(GameObject& parent, const std::vector<Ref<GameObject>>& ordered, size_t i, int64_t order) {
+    if (order == FirstChild) return parent.FirstChild();
+    if (order == LastChild) return parent.LastChild();
+    return ordered[i];
+}
+
+// Times `work` on what `setup` made, each iteration on a fresh engine. What the work destroys is
+// freed once the clock has stopped: the allocator's share is the same whatever the walk.
+template <class Setup, class Work>
+void Measure(benchmark::State& state, Setup setup, Work work) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::ResetStaticState();
+        {
+            auto made = setup();
+            engine::World::CallbackScope scope;
+            state.ResumeTiming();
+            work(made);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    engine::ResetStaticState();
+}
+
+// The children of one parent leave it one by one, in the benchmark's order, by `leave(child, other)`.
+template <class Leave>
+void ChildrenLeaveOneByOne(benchmark::State& state, Leave leave) {
+    const auto count = state.range(0);
+    const auto order = state.range(1);
+    Measure(
+        state,
+        [&] {
+            auto from = GameObject::Create("from");
+            auto other = GameObject::Create("other");
+            return std::make_tuple(from, other, Ordered(CreateChildren(*from, count), order));
+        },
+        [&](auto& made) {
+            auto& [from, other, ordered] = made;
+            for (size_t i = 0; i < ordered.size(); ++i) leave(*NextChild(*from, ordered, i, order), *other);
+        });
+}
+
+// ---- Destroying ---------------------------------------------------------------------------------
+
+void BM_DestroyManyRoots(benchmark::State& state) {
+    const auto count = state.range(0);
+    Measure(
+        state,
+        [&] {
+            for (int64_t i = 0; i < count; ++i) GameObject::Create("root");
+            return 0;
+        },
+        [](int) { engine::World::DestroyAll(); });
+}
+
+void BM_DestroyChildrenOneByOne(benchmark::State& state) {
+    ChildrenLeaveOneByOne(state, [](GameObject& child, GameObject&) { engine::DestroyImmediate(&child); });
+}
+
+// Baseline: as many objects destroyed in one walk, as the children of a parent destroyed with them.
+void BM_DestroySubtree(benchmark::State& state) {
+    const auto count = state.range(0);
+    Measure(
+        state,
+        [&] {
+            auto parent = GameObject::Create("parent");
+            CreateChildren(*parent, count);
+            return parent;
+        },
+        [](Ref<GameObject>& parent) { engine::DestroyImmediate(parent); });
+}
+
+// ---- Re-parenting -------------------------------------------------------------------------------
+
+void BM_ReparentChildrenOneByOne(benchmark::State& state) {
+    ChildrenLeaveOneByOne(state, [](GameObject& child, GameObject& other) { child.SetParent(&other); });
+}
+
+// Baseline: the placement work of as many re-parentings, without the lists: each child of one walk
+// given its world placement again.
+void BM_PlaceChildren(benchmark::State& state) {
+    const auto count = state.range(0);
+    Measure(
+        state,
+        [&] {
+            auto parent = GameObject::Create("parent");
+            return std::make_pair(parent, CreateChildren(*parent, count));
+        },
+        [](auto& made) {
+            for (auto& child : made.second) {
+                engine::Transform& transform = child->GetTransform();
+                transform.SetPosition(transform.Position());
+                transform.SetRotation(transform.Rotation());
+                transform.SetLocalScale(transform.LossyScale());
+            }
+        });
+}
+
+// ---- Tasks --------------------------------------------------------------------------------------
+
+engine::Task<void> WalkEndsNextFrame() { co_await engine::NextFrame(); }
+engine::Task<void> WalkEndsAtOnce() { co_return; }
+engine::Task<void> WalkWaitsForever() {
+    for (;;) co_await engine::NextFrame();
+}
+
+// Starts `count` tasks, then runs a frame.
+void StartThenStep(benchmark::State& state, engine::Task<void> (*task)()) {
+    const auto count = state.range(0);
+    engine::ResetStaticState();
+    engine::TestHost host;
+    for (auto _ : state) {
+        for (int64_t i = 0; i < count; ++i) engine::Run(task());
+        host.Step();
+    }
+    engine::ResetStaticState();
+}
+
+// Started together, they all end in the same frame.
+void BM_TasksEndingInOneFrame(benchmark::State& state) { StartThenStep(state, WalkEndsNextFrame); }
+
+// Baseline: as many tasks, each ending in its first step while it is the only one running.
+void BM_TasksEndingInTheirFirstStep(benchmark::State& state) { StartThenStep(state, WalkEndsAtOnce); }
+
+// Starts one task on each of `owners`.
+void StartOnEach(const std::vector<WalkTaskOwner*>& owners) {
+    for (auto* owner : owners) owner->StartTask(WalkWaitsForever());
+}
+
+void BM_StartTasksOnOneComponent(benchmark::State& state) {
+    Measure(
+        state,
+        [&] {
+            auto* owner = &GameObject::Create("owner")->AddComponent<WalkTaskOwner>();
+            return std::vector<WalkTaskOwner*>(static_cast<size_t>(state.range(0)), owner);
+        },
+        StartOnEach);
+}
+
+// Baseline: as many starts, each on a component of its own.
+void BM_StartTasksOnOwnComponents(benchmark::State& state) {
+    Measure(
+        state,
+        [&] {
+            std::vector<WalkTaskOwner*> owners;
+            for (int64_t i = 0; i < state.range(0); ++i) owners.push_back(&GameObject::Create("owner")->AddComponent<WalkTaskOwner>());
+            return owners;
+        },
+        StartOnEach);
+}
+
+void Counts(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond); }
+
+void CountsAndOrders(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"n", "order"})->Unit(benchmark::kMillisecond);
+    for (int64_t order : {FirstChild, LastChild, Alternate})
+        for (int64_t n : {1000, 10000, 100000}) b->Args({n, order});
+}
+
+BENCHMARK(BM_DestroyManyRoots)->Apply(Counts);
+BENCHMARK(BM_DestroyChildrenOneByOne)->Apply(CountsAndOrders);
+BENCHMARK(BM_DestroySubtree)->Apply(Counts);
+BENCHMARK(BM_ReparentChildrenOneByOne)->Apply(CountsAndOrders);
+BENCHMARK(BM_PlaceChildren)->Apply(Counts);
+BENCHMARK(BM_TasksEndingInOneFrame)->Apply(Counts);
+BENCHMARK(BM_TasksEndingInTheirFirstStep)->Apply(Counts);
+BENCHMARK(BM_StartTasksOnOneComponent)->Apply(Counts);
+BENCHMARK(BM_StartTasksOnOwnComponents)->Apply(Counts);
+
+}  // namespace
