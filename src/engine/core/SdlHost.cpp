@@ -7,6 +7,7 @@
 
 #include "engine/anim/UiEffects.h"
 #include "engine/core/Application.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -270,19 +271,12 @@ SdlRenderer* SdlHost::GetRenderer() const { return sdl->renderer.get(); }
 void* SdlHost::GetWindow() const { return sdl->window; }
 
 int64_t SdlHost::Run(int64_t maxFrames) {
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
+    FramePacer pacer;
+    double last = pacer.Now();
     int64_t frames = 0;
     while (!closeRequested && !interrupted && !Application::IsQuitting() && (maxFrames <= 0 || frames < maxFrames)) {
-        const double budget = 1.0 / Time::EffectiveFrameRate();
-        Uint64 now = SDL_GetPerformanceCounter();
-        double elapsed = static_cast<double>(now - last) / static_cast<double>(frequency);
-        if (elapsed < budget) {
-            // Sleep most of the wait, then spin the last millisecond for an even pace.
-            double remaining = budget - elapsed;
-            if (remaining > 0.002) SDL_Delay(static_cast<Uint32>((remaining - 0.001) * 1000.0));
-            continue;
-        }
+        const double now = pacer.WaitUntil(last + 1.0 / Time::EffectiveFrameRate());
+        const double elapsed = now - last;
         last = now;
         // An unfocused desktop game idles unless it runs in the background.
         if (!options.headless && !Application::IsFocused() && !Application::RunInBackground()) {

@@ -5,13 +5,13 @@
 namespace engine {
 
 namespace {
-using Clock = std::chrono::steady_clock;
-Clock::time_point startedAt = Clock::now();
+using SteadyClock = std::chrono::steady_clock;
+SteadyClock::time_point startedAt = SteadyClock::now();
 }  // namespace
 
 double Time::RealtimeSinceStartupAsDouble() {
     if (realtimeSource) return realtimeSource();
-    return std::chrono::duration<double>(Clock::now() - startedAt).count();
+    return std::chrono::duration<double>(SteadyClock::now() - startedAt).count();
 }
 
 void Time::SetRealtimeSource(double (*source)()) { realtimeSource = source; }
@@ -54,7 +54,7 @@ void Time::Reset() {
     targetFrameRate = -1;
     inFixedStep = false;
     realtimeSource = nullptr;
-    startedAt = Clock::now();
+    startedAt = SteadyClock::now();
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "engine/base/MathUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Sprite.h"
@@ -14,15 +14,13 @@ namespace engine {
 
 namespace {
 
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-
 Rect Sub(const Rect& outer, float x0, float y0, float x1, float y1) {
     return {outer.x + outer.width * x0, outer.y + outer.height * y0, outer.width * (x1 - x0), outer.height * (y1 - y0)};
 }
 
 // Where a ray from `c` (inside or on the unit square) at `degrees` leaves the square.
 Vector2 ExitPoint(Vector2 c, float degrees) {
-    float dx = std::cos(degrees * kDegToRad), dy = std::sin(degrees * kDegToRad);
+    float dx = std::cos(degrees * kDegreesToRadians), dy = std::sin(degrees * kDegreesToRadians);
     if (std::fabs(dx) < 1e-6f) dx = 0.0f;
     if (std::fabs(dy) < 1e-6f) dy = 0.0f;
     float t = 1e30f;
@@ -217,7 +215,7 @@ void Image::DrawRadial(const DrawContext& context, Color c, const Rect& uv) cons
     angles[count++] = from;
     const Vector2 corners[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
     for (const Vector2& corner : corners) {
-        float a = std::atan2(corner.y - centre.y, corner.x - centre.x) / kDegToRad;
+        float a = std::atan2(corner.y - centre.y, corner.x - centre.x) / kDegreesToRadians;
         for (float shift = -720.0f; shift <= 720.0f; shift += 360.0f) {
             float candidate = a + shift;
             if (candidate > from && candidate < to) angles[count++] = candidate;

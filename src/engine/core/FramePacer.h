@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// Waits for frame deadlines: it sleeps until shortly before one and spins the rest, so a frame starts
+// on time without burning the processor while it waits. How early it wakes follows how much its
+// recent sleeps have overrun: their average and their spread.
+class FramePacer {
+public:
+    // Reads seconds on a steady clock.
+    using ReadClock = std::function<double()>;
+    // Sleeps at least `seconds`.
+    using SleepFor = std::function<void(double seconds)>;
+
+    // The steady clock and the thread's sleep.
+    FramePacer();
+    FramePacer(ReadClock readClock, SleepFor sleepFor);
+
+    double Now() const { return readClock(); }
+    // Returns once the clock has reached `deadline`, with the time read then.
+    double WaitUntil(double deadline);
+    // How long before a deadline the pacer stops sleeping and spins.
+    double SpinWindow() const;
+
+    // The spin kept when sleeps overrun by the same amount every time, and the most that the window
+    // may grow to.
+    static constexpr double kLeastSpin = 20e-6;
+    static constexpr double kMostSpin = 2e-3;
+
+private:
+    ReadClock readClock;
+    SleepFor sleepFor;
+    // Moving averages of how much sleeps overran and of how far an overrun strays from that.
+    double overrun = 100e-6;
+    double spread = 50e-6;
+};
+
+}  // namespace engine
