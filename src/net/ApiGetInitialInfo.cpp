@@ -10,6 +10,7 @@
 #include "frame/util/CONSTANTS.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
+#include "models/json/JsonReader.h"
 #include "models/account/UserOpenContents.h"
 #include "models/account/UserProfile.h"
 #include "models/album/Album.h"

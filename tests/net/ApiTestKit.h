@@ -96,9 +96,11 @@ protected:
             EXPECT_EQ(sent.Path, shape.path);
             EXPECT_EQ(sent.Query, "");
             EXPECT_EQ(sent.FormFields, shape.fields);
-            if (shape.fields.empty()) EXPECT_EQ(sent.Body, "");
+            if (shape.fields.empty()) {
+                EXPECT_EQ(sent.Body, "");
+            }
             EXPECT_EQ(sent.HasHeader("Custom-UserToken"), shape.token.has_value());
-            if (shape.token) EXPECT_EQ(sent.Header("Custom-UserToken"), *shape.token);
+            EXPECT_EQ(sent.Header("Custom-UserToken"), shape.token.value_or(""));
             EXPECT_EQ(sent.Header("Custom-Timeout"), std::to_string(shape.timeout));
         }
     }
