@@ -158,8 +158,8 @@ nlohmann::json UserPlayDeco(const nlohmann::json& fields) {
 
 nlohmann::json ConstellationCharacter(const nlohmann::json& fields) {
     return With({{"pk", 1}, {"rootCharacterKey", "rootcharacter.mira"}, {"defaultCharacterKey", "character.mira"}, {"state", 1},
-                 {"order", 0}, {"belong", 1}, {"releasedAwaken", 2}, {"unlockRewardsForShow", {RewardLine("icon.mira", 1)}},
-                 {"unlockRewards", {RewardLine("icon.mira", 1)}}, {"element", 3}},
+                 {"order", 0}, {"belong", 1}, {"releasedAwaken", 2}, {"unlockRewardsForShow", nlohmann::json::array({RewardLine("icon.mira", 1)})},
+                 {"unlockRewards", nlohmann::json::array({RewardLine("icon.mira", 1)})}, {"element", 3}},
                 fields);
 }
 
@@ -197,20 +197,20 @@ nlohmann::json UserCharacterAwaken(const nlohmann::json& fields) {
 
 nlohmann::json CharacterRewardSystem(const nlohmann::json& fields) {
     nlohmann::json node = {{"pk", 1}};
-    AddSlots(node, "rewardsForShow", 1, {RewardLine("fragment", 10)});
-    AddSlots(node, "itemRewards", 1, {RewardLine("fragment", 10)});
+    AddSlots(node, "rewardsForShow", 1, nlohmann::json::array({RewardLine("fragment", 10)}));
+    AddSlots(node, "itemRewards", 1, nlohmann::json::array({RewardLine("fragment", 10)}));
     return With(std::move(node), fields);
 }
 
 nlohmann::json CharacterLevelSystem(const nlohmann::json& fields) {
     nlohmann::json node = {{"pk", 1}};
-    AddSlots(node, "levelExps", 0, {100, 300, 600});
+    AddSlots(node, "levelExps", 0, nlohmann::json::array({100, 300, 600}));
     return With(std::move(node), fields);
 }
 
 nlohmann::json CharacterCostSystem(const nlohmann::json& fields) {
     nlohmann::json node = {{"pk", 1}};
-    AddSlots(node, "costs", 1, {{{"key", "characterpiece.mira"}, {"amount", 5}}});
+    AddSlots(node, "costs", 1, nlohmann::json::array({{{"key", "characterpiece.mira"}, {"amount", 5}}}));
     return With(std::move(node), fields);
 }
 
@@ -220,13 +220,13 @@ nlohmann::json CharacterFavoriteSong(const nlohmann::json& fields) {
 
 nlohmann::json Achievement(const nlohmann::json& fields) {
     return With({{"pk", 1}, {"key", "play.100"}, {"category", 1}, {"goal", 100}, {"current", 5}, {"order", 0}, {"isHidden", 0},
-                 {"packKey", "pack.first"}, {"achievementState", 1}, {"state", 0}, {"itemRewards", {RewardLine("fragment", 50)}}},
+                 {"packKey", "pack.first"}, {"achievementState", 1}, {"state", 0}, {"itemRewards", nlohmann::json::array({RewardLine("fragment", 50)})}},
                 fields);
 }
 
 nlohmann::json Mission(const nlohmann::json& fields) {
     return With({{"pk", 1}, {"state", 1}, {"periodType", 0}, {"category", 0}, {"goal", 3}, {"TrackPk", 0},
-                 {"itemRewards", {RewardLine("fragment", 10)}}},
+                 {"itemRewards", nlohmann::json::array({RewardLine("fragment", 10)})}},
                 fields);
 }
 
