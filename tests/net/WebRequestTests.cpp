@@ -42,6 +42,7 @@
 #include "platform/Files.h"
 #include "platform/Gzip.h"
 #include "platform/net/HttpClient.h"
+#include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "ui/kit/text/CRichText.h"
 
@@ -321,8 +322,8 @@ TEST_F(RestClient, KeysAnyReplyMayCarryApplyOnlyOnceReady) {
     user->Profile()->UnreadMailCount = 5;
     // A held mission and team record whose changes in the reply raise banners.
     user->Missions = std::make_shared<const std::vector<Tonvale::Models::Mission>>(std::vector<Tonvale::Models::Mission>{
-        Tonvale::Models::Mission(Tonvale::Models::JsonReader(nlohmann::json{{"pk", 100}, {"periodType", 1}}))});
-    user->UpdateUserMissions(nlohmann::json::parse(R"([{"pk": 1, "MissionPk": 100, "state": 0}])"));
+        Tonvale::Models::Mission(Tonvale::Models::JsonReader(tests::nodes::Mission({{"pk", 100}, {"periodType", 1}})))});
+    user->UpdateUserMissions(tests::nodes::Completed(R"([{"pk": 1, "MissionPk": 100, "state": 0}])", tests::nodes::UserMission));
     user->UpdateUserPerformerHurdleMissions(nlohmann::json::parse(R"([{"pk": 4, "state": 0}])"));
     user->UserItems = std::make_shared<const std::vector<Tonvale::Models::UserItem>>();
     Tonvale::Global::SetUser(user);
@@ -330,14 +331,14 @@ TEST_F(RestClient, KeysAnyReplyMayCarryApplyOnlyOnceReady) {
         {"state", 0}, {"message", ""}, {"data", nullptr},
         {"userPerformerHurdleMissions", nlohmann::json::parse(R"([{"pk": 4, "state": 1}])")},
         {"unreadMailCount", 3},
-        {"usermissions", nlohmann::json::parse(R"([{"pk": 1, "MissionPk": 100, "state": 1}])")},
-        {"userBattlePassMissions", nlohmann::json::parse(R"([{"pk": 2, "BattlePassMissionPk": 7}])")},
+        {"usermissions", tests::nodes::Completed(R"([{"pk": 1, "MissionPk": 100, "state": 1}])", tests::nodes::UserMission)},
+        {"userBattlePassMissions", tests::nodes::Completed(R"([{"pk": 2, "BattlePassMissionPk": 7}])", tests::nodes::UserBattlePassMission)},
         {"updatedUserItems", {tests::nodes::UpdatedUserItem({{"pk", 9}, {"ItemPk", 10}, {"amount", 4}}, {})}},
         {"newFriendRequest", true},
-        {"newConstellCharacters", nlohmann::json::parse(R"([{"pk": 11}, {"pk": 12}])")},
-        {"newCharacterAwakens", nlohmann::json::parse(R"([{"pk": 21}])")},
+        {"newConstellCharacters", tests::nodes::Completed(R"([{"pk": 11}, {"pk": 12}])", tests::nodes::UserConstellationCharacter)},
+        {"newCharacterAwakens", tests::nodes::Completed(R"([{"pk": 21}])", tests::nodes::UserCharacterAwaken)},
         {"userTeamCompetitionEvent", {{"selectedTeam", 1}, {"point", 30}}},
-        {"userSuperBonusTracks", nlohmann::json::parse(R"([{}, {}, {}])")},
+        {"userSuperBonusTracks", tests::nodes::Completed(R"([{}, {}, {}])", tests::nodes::UserSuperBonusTrack)},
         {"userTeamCompetitionEventMissions", nlohmann::json::parse(R"([{"TeamCompetitionEventMissionPk": 8}])")},
     };
     server.On("GET", "/api/keys", Envelope(200, keys.dump()));
