@@ -279,6 +279,28 @@ TEST_F(InfiniteScrollTest, FreeScrollingRecyclesViewsWithoutTicksOrSettling) {
     EXPECT_FALSE(list.view->seqNormalize.IsActive());
 }
 
+TEST_F(InfiniteScrollTest, KeyScrollingMovesAtTheScrollSpeedAsADragThatTheOwnerEnds) {
+    InfiniteList list(*canvas, {});
+    list.Show(100, 50);
+    host.Step(2);
+    const float start = list.Position();
+    for (int i = 0; i < 30; ++i) {
+        list.view->Scroll(-1);  // towards the end of the list
+        host.Step();
+    }
+    // 12 a second over 100 items, for half a second.
+    EXPECT_NEAR(list.Position(), start - 12.0f * 0.5f / 100.0f, 1e-3f);
+    EXPECT_TRUE(list.view->IsDragging);
+    EXPECT_TRUE(list.ends.empty());
+    list.view->DragControlUp();
+    host.StepSeconds(0.3);
+    ASSERT_EQ(list.ends.size(), 1u);
+    EXPECT_NEAR(list.OffsetFromCentre(list.ends[0]), 0, 0.05f);
+    // Never past the ends.
+    for (int i = 0; i < 600; ++i) list.view->Scroll(1);
+    EXPECT_NEAR(list.Position(), 1, 1e-4f);
+}
+
 TEST_F(InfiniteScrollTest, ASingleItemTicksFromTheRoundedPositionAndSettlesOnIt) {
     InfiniteList list(*canvas, {});
     list.Show(1, 0);
