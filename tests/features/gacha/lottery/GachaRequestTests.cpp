@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "features/gacha/lottery/ApiGachaDrawOne.h"
@@ -17,6 +18,7 @@
 #include "models/gacha/GachaStepUp.h"
 #include "models/gacha/UserGacha.h"
 #include "models/gacha/UserGachaAccumulativeItem.h"
+#include "models/json/JsonReader.h"
 #include "net/ApiTestKit.h"
 #include "support/RecordNodes.h"
 
