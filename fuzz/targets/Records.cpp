@@ -71,7 +71,13 @@ std::vector<std::string> Seeds() {
     const nlohmann::json none = nlohmann::json::object();
     std::vector<nlohmann::json> nodes = {Item(none), Holding(none),      Pack(none),
                                          Track(none), Map(none),         UserProduct(none),
-                                         UpdatedUserItem(none, none)};
+                                         UpdatedUserItem(none, none), Gacha(none), GachaItem(none),
+                                         UserProfile(none), EventBanner(none), UserMembership(none),
+                                         SubscriptionRotateSong(none), AdPlayRotationSong(none), UserPlayDeco(none),
+                                         ConstellationCharacter(none), UserCharacterAwaken(none),
+                                         CharacterRewardSystem(none), CharacterLevelSystem(none),
+                                         CharacterCostSystem(none), Achievement(none), Mission(none),
+                                         BattlePassRewardItem(none), BattlePassMission(none)};
     // One node with the members of them all reads as many records at once.
     nlohmann::json all = nlohmann::json::object();
     for (const auto& node : nodes) all.update(node);

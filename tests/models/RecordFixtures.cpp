@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frame/data/ScriptManager.h"
+#include "frame/localisation/L.h"
 #include "frame/util/Global.h"
 #include "support/RecordNodes.h"
 
@@ -9,6 +11,12 @@ namespace Tonvale::Models::Testing {
 
 Document::Document(std::string_view text) : json(std::make_unique<nlohmann::json>(nlohmann::json::parse(text))) {}
 Document::~Document() = default;
+
+LocalisedTexts::LocalisedTexts(std::string_view rows) : holder(engine::GameObject::Create("Texts")) {
+    holder->AddComponent<ScriptManager>();
+    const std::string table = "key,en\n" + std::string(rows);
+    L::Add({reinterpret_cast<const uint8_t*>(table.data()), table.size()});
+}
 
 std::shared_ptr<User> SignIn() {
     auto user = std::make_shared<User>();

@@ -10,6 +10,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/base/TimeSpan.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Clock.h"
 #include "models/json/JsonReader.h"
 #include "net/User.h"
@@ -48,10 +50,30 @@ T Build(const nlohmann::json& node) {
     return T(JsonReader(node));
 }
 
+// Where the record's read failed, or "built" when it did not fail.
+template <class T>
+std::string FailedPath(const nlohmann::json& node) {
+    try {
+        (void)Build<T>(node);
+        return "built";
+    } catch (const RecordReadError& error) {
+        return error.Path();
+    }
+}
+
 template <class T>
 Collection<T> CollectionOf(std::vector<T> records) {
     return std::make_shared<const std::vector<T>>(std::move(records));
 }
+
+// Localised texts for the records' lookups while it lives: `rows` are CSV lines "key,English text".
+class LocalisedTexts {
+public:
+    explicit LocalisedTexts(std::string_view rows);
+
+private:
+    engine::Ref<engine::GameObject> holder;
+};
 
 // A signed-in user published as the current user.
 std::shared_ptr<User> SignIn();

@@ -48,6 +48,7 @@ using Models::JsonReader;
 using Models::ToastTopMessageType;
 using UI::ToastTopMessageManager;
 
+using tests::nodes::Completed;
 using tests::nodes::Records;
 
 template <class T>
@@ -200,7 +201,7 @@ protected:
         user->Missions = Records<Models::Mission>(R"([
             {"pk": 100, "periodType": 0, "category": 1, "goal": 3},
             {"pk": 101, "periodType": 1, "category": 2, "goal": 5},
-            {"pk": 102, "periodType": 2, "category": 4, "goal": 7}])");
+            {"pk": 102, "periodType": 2, "category": 4, "goal": 7}])", tests::nodes::Mission);
         subscription = user->UserMissionChangedAsObservable().Subscribe([this](const Collection<Models::UserMission>& list) {
             heard.push_back(list ? static_cast<int>(list->size()) : -1);
         });
@@ -213,15 +214,15 @@ protected:
 };
 
 TEST_F(MissionAppliers, OnlyAMissionThatReachedItsRewardRaisesABanner) {
-    user->UpdateUserMissions(nlohmann::json::parse(R"([
+    user->UpdateUserMissions(Completed(R"([
         {"pk": 1, "MissionPk": 100, "state": 0}, {"pk": 2, "MissionPk": 101, "state": 0},
         {"pk": 3, "MissionPk": 102, "state": 0}, {"pk": 4, "MissionPk": 100, "state": 1},
-        {"pk": 5, "MissionPk": 999, "state": 0}])"));
+        {"pk": 5, "MissionPk": 999, "state": 0}])", tests::nodes::UserMission));
     EXPECT_TRUE(Banners().empty()) << "new missions raise nothing, whatever their state";
-    user->UpdateUserMissions(nlohmann::json::parse(R"([
+    user->UpdateUserMissions(Completed(R"([
         {"pk": 1, "MissionPk": 100, "state": 1}, {"pk": 2, "MissionPk": 101, "state": 1},
         {"pk": 3, "MissionPk": 102, "state": 1}, {"pk": 4, "MissionPk": 100, "state": 1},
-        {"pk": 5, "MissionPk": 999, "state": 1}, {"pk": 6, "MissionPk": 100, "state": 1}])"));
+        {"pk": 5, "MissionPk": 999, "state": 1}, {"pk": 6, "MissionPk": 100, "state": 1}])", tests::nodes::UserMission));
     const std::vector<Banner> expected = {
         {ToastTopMessageType::DAILY_MISSION, TitleOf(0)},
         {ToastTopMessageType::WEEKLY_MISSION, TitleOf(1)},
@@ -231,14 +232,14 @@ TEST_F(MissionAppliers, OnlyAMissionThatReachedItsRewardRaisesABanner) {
     EXPECT_EQ(static_cast<int>(expected[1].type), 2);
 
     ToastTopMessageManager::Reset();
-    user->UpdateUserMissions(nlohmann::json::parse(R"([{"pk": 1, "MissionPk": 100, "state": 2}])"));
+    user->UpdateUserMissions(Completed(R"([{"pk": 1, "MissionPk": 100, "state": 2}])", tests::nodes::UserMission));
     EXPECT_TRUE(Banners().empty()) << "reward to completed raises nothing";
 }
 
 TEST_F(MissionAppliers, ObserversHearEveryReplacement) {
-    user->UpdateUserMissions(nlohmann::json::parse(R"([{"pk": 1, "MissionPk": 100}, {"pk": 2, "MissionPk": 101}])"));
+    user->UpdateUserMissions(Completed(R"([{"pk": 1, "MissionPk": 100}, {"pk": 2, "MissionPk": 101}])", tests::nodes::UserMission));
     EXPECT_EQ(heard, (std::vector<int>{0, 2})) << "the first list after sign-in is heard twice";
-    user->UpdateUserMissions(nlohmann::json::parse(R"([{"pk": 2, "MissionPk": 101}])"));
+    user->UpdateUserMissions(Completed(R"([{"pk": 2, "MissionPk": 101}])", tests::nodes::UserMission));
     ASSERT_EQ(user->UserMissions()->size(), 1u) << "a mission left out is dropped";
     EXPECT_EQ(user->UserMissions()->at(0).UserMissionID, 2);
     user->UpdateUserMissions(nlohmann::json::array());
@@ -248,19 +249,19 @@ TEST_F(MissionAppliers, ObserversHearEveryReplacement) {
 }
 
 TEST_F(MissionAppliers, BannersAreQueuedBeforeObserversHear) {
-    user->UpdateUserMissions(nlohmann::json::parse(R"([{"pk": 1, "MissionPk": 100, "state": 0}])"));
+    user->UpdateUserMissions(Completed(R"([{"pk": 1, "MissionPk": 100, "state": 0}])", tests::nodes::UserMission));
     std::vector<size_t> bannersWhenHeard;
     auto later = user->UserMissionChangedAsObservable().Subscribe(
         [&](const Collection<Models::UserMission>&) { bannersWhenHeard.push_back(Banners().size()); });
-    user->UpdateUserMissions(nlohmann::json::parse(R"([{"pk": 1, "MissionPk": 100, "state": 1}])"));
+    user->UpdateUserMissions(Completed(R"([{"pk": 1, "MissionPk": 100, "state": 1}])", tests::nodes::UserMission));
     EXPECT_EQ(bannersWhenHeard, (std::vector<size_t>{0, 1}));
 }
 
 TEST_F(Appliers, BattlePassAndTeamMissionBanners) {
-    user->BattlePassMissions = Records<Models::BattlePassMission>(R"([{"pk": 7, "category": 1, "goal": 2, "targetPk": 3}])");
+    user->BattlePassMissions = Records<Models::BattlePassMission>(R"([{"pk": 7, "category": 1, "goal": 2, "targetPk": 3}])", tests::nodes::BattlePassMission);
     user->TeamCompetitionEventMissions = Records<Models::TeamCompetitionEventMission>(R"([{"pk": 8, "category": 2, "goal": 4}])");
-    user->UpdateUserBattlePassMissions(nlohmann::json::parse(R"([
-        {"pk": 1, "BattlePassMissionPk": 7, "state": 0}, {"pk": 2, "BattlePassMissionPk": 70, "state": 0}])"));
+    user->UpdateUserBattlePassMissions(Completed(R"([
+        {"pk": 1, "BattlePassMissionPk": 7, "state": 0}, {"pk": 2, "BattlePassMissionPk": 70, "state": 0}])", tests::nodes::UserBattlePassMission));
     user->UpdateUserTeamCompetitionEventMissions(nlohmann::json::parse(R"([
         {"TeamCompetitionEventMissionPk": 8, "state": 0}, {"TeamCompetitionEventMissionPk": 80, "state": 0}])"));
     ASSERT_EQ(user->UserBattlePassMissions->size(), 2u) << "the fixture's keys";
@@ -268,8 +269,8 @@ TEST_F(Appliers, BattlePassAndTeamMissionBanners) {
     ASSERT_EQ(user->UserTeamCompetitionEventMissions->at(0).TeamCompetitionEventMissionID, 8) << "the fixture's keys";
     EXPECT_TRUE(Banners().empty());
 
-    user->UpdateUserBattlePassMissions(nlohmann::json::parse(R"([
-        {"pk": 1, "BattlePassMissionPk": 7, "state": 1}, {"pk": 2, "BattlePassMissionPk": 70, "state": 1}])"));
+    user->UpdateUserBattlePassMissions(Completed(R"([
+        {"pk": 1, "BattlePassMissionPk": 7, "state": 1}, {"pk": 2, "BattlePassMissionPk": 70, "state": 1}])", tests::nodes::UserBattlePassMission));
     user->UpdateUserTeamCompetitionEventMissions(nlohmann::json::parse(R"([
         {"TeamCompetitionEventMissionPk": 8, "state": 1}, {"TeamCompetitionEventMissionPk": 80, "state": 1}])"));
     const std::vector<Banner> expected = {
@@ -303,7 +304,7 @@ TEST_F(Appliers, HurdleClearOnlyFromProceeding) {
 
 TEST_F(Appliers, SuperBonusTracksAreReplaced) {
     EXPECT_FALSE(user->UserSuperBonusTracks);
-    user->UpdateUserSuperBonusTracks(nlohmann::json::parse(R"([{}, {}])"));
+    user->UpdateUserSuperBonusTracks(Completed(R"([{}, {}])", tests::nodes::UserSuperBonusTrack));
     EXPECT_EQ(user->UserSuperBonusTracks->size(), 2u);
     user->UpdateUserSuperBonusTracks(nlohmann::json::array());
     EXPECT_TRUE(user->UserSuperBonusTracks->empty());

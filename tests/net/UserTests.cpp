@@ -9,6 +9,7 @@
 #include "models/json/JsonReader.h"
 #include "models/missions/UserMission.h"
 #include "models/missions/UserPerformerHurdleMission.h"
+#include "support/RecordNodes.h"
 
 namespace Tonvale {
 namespace {
@@ -145,8 +146,9 @@ TEST(User, UserItemReadsPeriodicDatesOnlyForPeriodicState) {
 }
 
 TEST(User, ProfileReadsTheServerKeys) {
-    const auto json = nlohmann::json::parse(R"({"UserPk": 42, "nickname": "nick", "iconKey": "icon.a",
-        "thumbAstralRating": 12.5, "showMultiRating": true, "thumbAquaLevel": 3, "dayDarkAreaPlayCount": 2})");
+    nlohmann::json json = tests::nodes::UserProfile(nlohmann::json::parse(R"({"UserPk": 42, "nickname": "nick",
+        "iconKey": "icon.a", "thumbAstralRating": 12.5, "showMultiRating": true, "thumbAquaLevel": 3, "dayDarkAreaPlayCount": 2})"));
+    json.erase("uid");
     const UserProfile profile{JsonReader(json)};
     EXPECT_EQ(profile.UserID, 42);
     EXPECT_EQ(profile.Nickname, "nick");

@@ -34,6 +34,7 @@
 #include "models/missions/UserBattlePassMission.h"
 #include "models/missions/UserMission.h"
 #include "models/notices/ToastTopMessageInfo.h"
+#include "net/ApiTestKit.h"
 #include "net/ServerHosts.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
@@ -41,6 +42,7 @@
 #include "platform/Files.h"
 #include "platform/Gzip.h"
 #include "platform/net/HttpClient.h"
+#include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "ui/kit/text/CRichText.h"
 
@@ -87,34 +89,8 @@ protected:
 ScriptedReply Envelope(int status, const std::string& body) { return ScriptedReply{status, body, "application/json"}; }
 
 // A running frame with the game's templates, talking to an API host on loopback.
-class RestClient : public frametest::FrameTest {
+class RestClient : public apitest::ApiTest {
 protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        Tonvale::ServerHosts::Set(server.BaseUrl(), "http://content.invalid");
-        engine::Logger::SetSink([this](engine::LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
-    }
-    // The server stops sooner without connections kept alive to it.
-    void TearDown() override {
-        platform::HttpClient::Reset();
-        FrameTest::TearDown();
-    }
-
-    // Sends on the frame task runner and steps until the callback ran (or the task was stopped).
-    template <class Request>
-    bool Run(Request& request, int maxFrames = 600) {
-        bool called = false;
-        VodiVoza::LoomTask::RunTask(request.Send([&](WebResponse&) { called = true; }), VodiVoza::LoomTaskLevel::LEVEL_1);
-        host.StepUntil(
-            [&] {
-                if (called || !VodiVoza::LoomTask::IsTaskRunning(VodiVoza::LoomTaskLevel::LEVEL_0)) return true;
-                platform::HttpClient::Main().WaitForActivity(10);
-                return false;
-            },
-            maxFrames);
-        return called;
-    }
-
     std::string Api(std::string_view path) const { return server.Url(std::string("/api/") + std::string(path)); }
 
     // The text of the top popup when it is an alert; "" when none is open.
@@ -122,10 +98,6 @@ protected:
         auto* alert = dynamic_cast<PopupAlert*>(PopupManager::GetCurrentPopup());
         return alert && alert->TxtContent ? alert->TxtContent->text() : std::string();
     }
-    static std::string NetworkError() { return Tonvale::L::Get("scene.message.networkerror"); }
-
-    LoopbackHttpServer server;
-    std::string log;
 };
 
 TEST_F(RestClient, RetriesOnlyWithoutAReplyWithGrowingTimeoutsAndOneRequestId) {
@@ -350,8 +322,8 @@ TEST_F(RestClient, KeysAnyReplyMayCarryApplyOnlyOnceReady) {
     user->Profile()->UnreadMailCount = 5;
     // A held mission and team record whose changes in the reply raise banners.
     user->Missions = std::make_shared<const std::vector<Tonvale::Models::Mission>>(std::vector<Tonvale::Models::Mission>{
-        Tonvale::Models::Mission(Tonvale::Models::JsonReader(nlohmann::json{{"pk", 100}, {"periodType", 1}}))});
-    user->UpdateUserMissions(nlohmann::json::parse(R"([{"pk": 1, "MissionPk": 100, "state": 0}])"));
+        Tonvale::Models::Mission(Tonvale::Models::JsonReader(tests::nodes::Mission({{"pk", 100}, {"periodType", 1}})))});
+    user->UpdateUserMissions(tests::nodes::Completed(R"([{"pk": 1, "MissionPk": 100, "state": 0}])", tests::nodes::UserMission));
     user->UpdateUserPerformerHurdleMissions(nlohmann::json::parse(R"([{"pk": 4, "state": 0}])"));
     user->UserItems = std::make_shared<const std::vector<Tonvale::Models::UserItem>>();
     Tonvale::Global::SetUser(user);
@@ -359,14 +331,14 @@ TEST_F(RestClient, KeysAnyReplyMayCarryApplyOnlyOnceReady) {
         {"state", 0}, {"message", ""}, {"data", nullptr},
         {"userPerformerHurdleMissions", nlohmann::json::parse(R"([{"pk": 4, "state": 1}])")},
         {"unreadMailCount", 3},
-        {"usermissions", nlohmann::json::parse(R"([{"pk": 1, "MissionPk": 100, "state": 1}])")},
-        {"userBattlePassMissions", nlohmann::json::parse(R"([{"pk": 2, "BattlePassMissionPk": 7}])")},
+        {"usermissions", tests::nodes::Completed(R"([{"pk": 1, "MissionPk": 100, "state": 1}])", tests::nodes::UserMission)},
+        {"userBattlePassMissions", tests::nodes::Completed(R"([{"pk": 2, "BattlePassMissionPk": 7}])", tests::nodes::UserBattlePassMission)},
         {"updatedUserItems", {tests::nodes::UpdatedUserItem({{"pk", 9}, {"ItemPk", 10}, {"amount", 4}}, {})}},
         {"newFriendRequest", true},
-        {"newConstellCharacters", nlohmann::json::parse(R"([{"pk": 11}, {"pk": 12}])")},
-        {"newCharacterAwakens", nlohmann::json::parse(R"([{"pk": 21}])")},
+        {"newConstellCharacters", tests::nodes::Completed(R"([{"pk": 11}, {"pk": 12}])", tests::nodes::UserConstellationCharacter)},
+        {"newCharacterAwakens", tests::nodes::Completed(R"([{"pk": 21}])", tests::nodes::UserCharacterAwaken)},
         {"userTeamCompetitionEvent", {{"selectedTeam", 1}, {"point", 30}}},
-        {"userSuperBonusTracks", nlohmann::json::parse(R"([{}, {}, {}])")},
+        {"userSuperBonusTracks", tests::nodes::Completed(R"([{}, {}, {}])", tests::nodes::UserSuperBonusTrack)},
         {"userTeamCompetitionEventMissions", nlohmann::json::parse(R"([{"TeamCompetitionEventMissionPk": 8}])")},
     };
     server.On("GET", "/api/keys", Envelope(200, keys.dump()));

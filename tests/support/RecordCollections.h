@@ -21,4 +21,12 @@ Tonvale::Collection<T> Records(const char* array, nlohmann::json (*complete)(con
     return std::make_shared<const std::vector<T>>(std::move(records));
 }
 
+// A JSON array whose elements give only the members a test cares about, each completed to the record's
+// node; for the appliers that read a reply's array themselves.
+inline nlohmann::json Completed(const char* array, nlohmann::json (*complete)(const nlohmann::json&)) {
+    nlohmann::json completed = nlohmann::json::array();
+    for (const auto& element : nlohmann::json::parse(array)) completed.push_back(complete(element));
+    return completed;
+}
+
 }  // namespace tests::nodes

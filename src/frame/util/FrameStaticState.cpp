@@ -13,6 +13,7 @@
 #include "frame/tasks/MultiTask.h"
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"
+#include "net/LoginHelper.h"
 #include "play/field/IngameHpHelper.h"
 #include "ui/kit/widgets/KitStaticState.h"
 
@@ -34,6 +35,7 @@ void ResetFrameStaticState() {
     SkillManager::Reset();
     SceneGamePlaySkillHelper::Reset();
     UI::ResetKitStaticState();
+    LoginHelper::Reset();
 }
 
 }  // namespace Tonvale

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/Format.h"
-#include "engine/core/Clock.h"
 #include "frame/localisation/L.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
@@ -56,11 +55,9 @@ bool RecordQueries::IsMembershipBenefitFromMembershipType(MembershipType type) {
     const std::shared_ptr<User> user = CurrentUser();
     if (!user || user->IsGuest || !user->UserMembershipRecords) return false;
     if (type != MembershipType::VOVIRE && type != MembershipType::BASIC) return false;
-    const engine::DateTime now = engine::Clock::UtcNow();
     return std::any_of(user->UserMembershipRecords->begin(), user->UserMembershipRecords->end(),
                        [&](const UserMembershipRecord& record) {
-                           const bool released = now < record.ExpireDate;
-                           return released && (type == MembershipType::BASIC || record.MembershipType == type);
+                           return record.IsReleased() && (type == MembershipType::BASIC || record.MembershipType == type);
                        });
 }
 

@@ -4,6 +4,6 @@
 
 namespace Tonvale::Models {
 
-UserOpenContents::UserOpenContents(const JsonReader&) {}
+UserOpenContents::UserOpenContents(const JsonReader& node) : OpenContents(node.TextOrEmpty("key")) {}
 
 }  // namespace Tonvale::Models

@@ -1,15 +1,19 @@
 #pragma once
 
-#include <cstdint>
+#include <string>
+#include <utility>
 
 namespace Tonvale::Models {
 
 class JsonReader;
 
-// Content opened for the player. Stored whole; its fields come with the rest of the game data records.
+// One content the player has opened, by its key.
 class UserOpenContents {
 public:
     explicit UserOpenContents(const JsonReader& node);
+    explicit UserOpenContents(std::string openContents) : OpenContents(std::move(openContents)) {}
+
+    std::string OpenContents;
 };
 
 }  // namespace Tonvale::Models

@@ -10,7 +10,8 @@ namespace Tonvale::Models {
 
 class JsonReader;
 
-// The signed-in player's profile with the account counters.
+// The signed-in player's profile with the account counters. Its ratings keep two decimals, and a rating
+// flag it lacks counts as set.
 class UserProfile : public UserProfileBase {
 public:
     explicit UserProfile(const JsonReader& node);
@@ -22,6 +23,7 @@ public:
     std::shared_ptr<UserProfile> GetClone() const { return std::make_shared<UserProfile>(*this); }
 
     int64_t UnreceivedAchievementRewardCount = 0;
+    // Filled from "unreadMailCount" of any reply.
     int64_t UnreadMailCount = 0;
     int64_t OnResearchLabProductPkOrZero = 0;
     int64_t OnResearchLabMissionPkOrZero = 0;
@@ -29,6 +31,7 @@ public:
     int64_t VeziraDovovaBuyCount = 0;
     // Course plays today.
     int32_t DarkAreaPlayCount = 0;
+    // A time sent as a number.
     int64_t DarkAreaPlayDate = 0;
     int32_t EventPoint = 0;
 };

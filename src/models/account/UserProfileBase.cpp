@@ -1,27 +1,30 @@
 #include "models/account/UserProfileBase.h"
 
+#include <tuple>
+#include <utility>
+
+#include "models/account/ProfileFlags.h"
 #include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 
-UserProfileBase::UserProfileBase(const JsonReader& node)
-    : UserID(node.LongOr("UserPk", -1)),
-      UID(node.IntOr("uid", -1)),
-      Nickname(node.TextOr("nickname")),
-      IconKey(node.TextOr("iconKey")),
-      TitleKey(node.TextOr("titleKey")),
-      IconBorderKey(node.TextOr("iconBorderKey")),
-      BackgroundKey(node.TextOr("backgroundKey")),
-      CharacterSkinKey(node.TextOr("characterKey")),
-      ThumbAstralRating(node.FloatOr("thumbAstralRating")),
-      MultiAstralRating(node.FloatOr("multiAstralRating")),
-      DenyThumbRating(node.BoolOr("denyThumbRating")),
-      DenyMultiRating(node.BoolOr("denyMultiRating")),
-      ShowThumbRating(node.BoolOr("showThumbRating")),
-      ShowMultiRating(node.BoolOr("showMultiRating")),
-      AquaThumbLevel(node.IntOr("thumbAquaLevel")),
-      AquaMultiLevel(node.IntOr("multiAquaLevel")),
-      PerformerEXP(node.LongOr("performerEXP")) {}
+UserProfileBase::UserProfileBase(const JsonReader& node) {
+    UserID = node.Long("UserPk", -1);
+    UID = node.Int("uid", -1);
+    Nickname = node.Text("nickname");
+    IconKey = node.Text("iconKey");
+    TitleKey = node.Text("titleKey");
+    IconBorderKey = node.Text("iconBorderKey");
+    BackgroundKey = node.Text("backgroundKey");
+    CharacterSkinKey = node.Text("characterKey");
+    ThumbAstralRating = node.Float("thumbAstralRating", 0.0f);
+    MultiAstralRating = node.Float("multiAstralRating", 0.0f);
+    std::tie(DenyThumbRating, DenyMultiRating) = ReadProfileFlagPair(node, "denyThumbRating", "denyMultiRating");
+    std::tie(ShowThumbRating, ShowMultiRating) = ReadProfileFlagPair(node, "showThumbRating", "showMultiRating");
+    AquaThumbLevel = node.Int("thumbAquaLevel", 0);
+    AquaMultiLevel = node.Int("multiAquaLevel", 0);
+    PerformerEXP = node.Long("performerEXP", 0);
+}
 
 UserProfileBase::UserProfileBase(int64_t userID, std::string nickname, std::string iconKey, std::string titleKey,
                                  std::string iconBorderKey, std::string backgroundKey, std::string characterSkinKey)

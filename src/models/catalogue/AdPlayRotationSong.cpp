@@ -8,10 +8,10 @@ namespace Tonvale::Models {
 AdPlayRotationSong::AdPlayRotationSong() : EndDate(engine::Clock::UtcNow()) {}
 
 AdPlayRotationSong::AdPlayRotationSong(const JsonReader& node)
-    : DefaultTrackIds(node.LongListOr("defaultTrackIds")),
-      NewTrackIds(node.LongListOr("newTrackIds")),
-      MiddleTrackIds(node.LongListOr("middleTrackIds")),
-      FinalTrackIds(node.LongListOr("finalTrackIds")),
-      EndDate(node.DateOr("endDate")) {}
+    : DefaultTrackIds(node.LongList("defaultTrackPks")),
+      NewTrackIds(node.LongList("newTrackPks")),
+      MiddleTrackIds(node.LongList("middleTrackPks")),
+      FinalTrackIds(node.LongList("finalTrackPks")),
+      EndDate(node.Date("endDate")) {}
 
 }  // namespace Tonvale::Models

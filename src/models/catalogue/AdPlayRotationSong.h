@@ -9,7 +9,7 @@ namespace Tonvale::Models {
 
 class JsonReader;
 
-// The ad-play rotation of tracks.
+// The tracks of the advert-funded play list.
 class AdPlayRotationSong {
 public:
     // No rotation: empty lists, ending now.
@@ -20,6 +20,7 @@ public:
     std::vector<int64_t> NewTrackIds;
     std::vector<int64_t> MiddleTrackIds;
     std::vector<int64_t> FinalTrackIds;
+    // When the current rotation ends.
     engine::DateTime EndDate;
 };
 

@@ -12,4 +12,7 @@ enum class StateType : uint8_t {
     DELETED_SERVER = 4,
 };
 
+// A state sent as a 32-bit integer, of which only the low 8 bits count (260 is DELETED_SERVER).
+constexpr StateType StateTypeFromInt(int32_t value) { return static_cast<StateType>(static_cast<uint8_t>(value & 0xFF)); }
+
 }  // namespace Tonvale::Models

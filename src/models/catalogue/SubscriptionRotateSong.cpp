@@ -5,6 +5,9 @@
 namespace Tonvale::Models {
 
 SubscriptionRotateSong::SubscriptionRotateSong(const JsonReader& node)
-    : BasicTrackIDs(node.LongListOr("basic")), VovireTrackIDs(node.LongListOr("vovire")) {}
+    : BasicTrackIDs(node.LongList("basicTrackPks")),
+      VovireTrackIDs(node.LongList("vovireTrackPks")),
+      StartDate(node.Date("startDate")),
+      EndDate(node.Date("endDate")) {}
 
 }  // namespace Tonvale::Models

@@ -4,6 +4,7 @@
 
 namespace Tonvale::Models {
 
-UserSuperBonusTrack::UserSuperBonusTrack(const JsonReader&) {}
+UserSuperBonusTrack::UserSuperBonusTrack(const JsonReader& node)
+    : State(node.Enum<SuperBonusState>("state")), ExpireDate(node.Date("expireDate")), TrackID(node.Long("TrackPk")) {}
 
 }  // namespace Tonvale::Models

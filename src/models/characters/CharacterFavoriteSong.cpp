@@ -4,6 +4,7 @@
 
 namespace Tonvale::Models {
 
-CharacterFavoriteSong::CharacterFavoriteSong(const JsonReader&) {}
+CharacterFavoriteSong::CharacterFavoriteSong(const JsonReader& node)
+    : ID(node.Long("pk")), RootCharacterKey(node.Text("rootCharacterKey")), TrackIDs(node.LongList("TrackPks")) {}
 
 }  // namespace Tonvale::Models

@@ -1,15 +1,31 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "models/catalogue/StateType.h"
 
 namespace Tonvale::Models {
 
 class JsonReader;
 
-// A character story definition. Stored whole; its fields come with the rest of the game data records.
+// A story of a character that opens when the player's character reaches its goal.
 class CharacterStory {
 public:
     explicit CharacterStory(const JsonReader& node);
+
+    int64_t ID = 0;
+    int32_t Order = 0;
+    std::string RootCharacterKey;
+    // The story's text key.
+    std::string StoryKey;
+    StateType State = StateType::UNRELEASED;
+    // The awakening stage and the reverse step within it at which the story opens.
+    int32_t GoalAwaken = 0;
+    int32_t GoalReverse = 0;
+    int64_t ConstellationCharacterID = 0;
+    bool HasStoryItem = false;
+    std::string StoryItemKey;
 };
 
 }  // namespace Tonvale::Models

@@ -2,19 +2,22 @@
 
 #include <cstdint>
 
+#include "models/characters/ReverseSlots.h"
+
 namespace Tonvale::Models {
 
 class JsonReader;
 
-// The player's awakening record.
+// An awakening stage the player has reached, with the experience gathered in each reverse step.
 class UserCharacterAwaken {
 public:
     explicit UserCharacterAwaken(const JsonReader& node);
 
     int64_t ID = 0;
-    int32_t AwakenNum = 0;
     int64_t CharacterAwakenID = 0;
-    int64_t CurrentExp = 0;
+    int64_t AwakenNumber = 0;
+    // From "currentExp0" to "currentExp5".
+    ReverseSlots<int32_t> CurrentExps{};
 };
 
 }  // namespace Tonvale::Models

@@ -5,10 +5,10 @@
 namespace Tonvale::Models {
 
 UserConstellationCharacter::UserConstellationCharacter(const JsonReader& node)
-    : ID(node.LongOr("pk")),
-      CharacterKey(node.TextOr("characterKey")),
-      CurrentAwaken(node.IntOr("currentAwaken")),
-      CurrentReverse(node.IntOr("currentReverse")),
-      ConstellationCharacterID(node.LongOr("ConstellCharacterPk")) {}
+    : ID(node.Long("pk")),
+      ConstellationCharacterID(node.Int("ConstellCharacterPk")),
+      CharacterSkinKey(node.Text("characterKey")),
+      CurrentAwaken(node.Int("currentAwaken")),
+      CurrentReverse(node.Int("currentReverse")) {}
 
 }  // namespace Tonvale::Models

@@ -4,6 +4,10 @@
 
 namespace Tonvale::Models {
 
-GachaGradePercentage::GachaGradePercentage(const JsonReader&) {}
+GachaGradePercentage::GachaGradePercentage(const JsonReader& node)
+    : ID(node.Int("pk")),
+      GachaGrade(node.Enum<Models::GachaGrade>("grade")),
+      Percentage(node.Double("percentage")),
+      GachaID(node.Int("GachaPk")) {}
 
 }  // namespace Tonvale::Models

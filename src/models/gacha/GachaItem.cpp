@@ -1,9 +1,33 @@
 #include "models/gacha/GachaItem.h"
 
+#include <utility>
+
 #include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 
-GachaItem::GachaItem(const JsonReader&) {}
+namespace {
+
+Models::RewardItem GachaItemReward(const JsonReader& node) {
+    std::string itemKey = node.Text("itemKey");
+    const int32_t itemAmount = node.Int("itemAmount");
+    return Models::RewardItem(std::move(itemKey), itemAmount);
+}
+
+}  // namespace
+
+GachaItem::GachaItem(const JsonReader& node)
+    : ID(node.Int("pk")),
+      Key(node.Text("key")),
+      GachaGrade(node.Enum<Models::GachaGrade>("grade")),
+      RewardItem(GachaItemReward(node)),
+      ItemAmountOffset(node.Int("itemAmountOffset", 0)),
+      StarBitItemAmout(node.Int("starBitItemAmount")),
+      AppearProportion(node.Double("appearProportion")),
+      GachaID(node.Int("GachaPk")),
+      Order(node.Int("order")) {}
+
+GachaItem::GachaItem(Models::GachaGrade gachaGrade, std::string itemKey, int32_t itemAmount)
+    : GachaGrade(gachaGrade), RewardItem(std::move(itemKey), itemAmount) {}
 
 }  // namespace Tonvale::Models

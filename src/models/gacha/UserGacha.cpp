@@ -5,6 +5,10 @@
 namespace Tonvale::Models {
 
 UserGacha::UserGacha(const JsonReader& node)
-    : ID(node.IntOr("pk")) {}
+    : ID(node.Int("pk")),
+      DrawCount(node.Int("drawCount", 0)),
+      SSRStack(node.Int("SSRStack", 0)),
+      StepUpCount(node.Int("stepUpCount", 0)),
+      GachaID(node.Int("GachaPk")) {}
 
 }  // namespace Tonvale::Models

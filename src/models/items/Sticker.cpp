@@ -4,6 +4,9 @@
 
 namespace Tonvale::Models {
 
-Sticker::Sticker(const JsonReader&) {}
+Sticker::Sticker(const JsonReader& node) : StickerItemKey(node.Text("stickerItemKey")) {
+    if (!node.HasArray("belongs")) return;
+    for (const int32_t belong : node.IntList("belongs")) Belongs.push_back(static_cast<StickerBelong>(belong));
+}
 
 }  // namespace Tonvale::Models

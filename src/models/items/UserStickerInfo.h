@@ -2,14 +2,22 @@
 
 #include <cstdint>
 
+#include "models/items/StickerInfoList.h"
+
 namespace Tonvale::Models {
 
 class JsonReader;
 
-// One play-decoration preset. Stored whole; its fields come with the rest of the game data records.
+// One saved sticker layout of the player.
 class UserStickerInfo {
 public:
+    // A layout text that is not JSON fails the record.
     explicit UserStickerInfo(const JsonReader& node);
+
+    // Empty when the server sends no layout text.
+    Models::StickerInfoList StickerInfoList;
+    // The server's preset slot; the client addresses presets by list position instead.
+    int32_t Order = 0;
 };
 
 }  // namespace Tonvale::Models

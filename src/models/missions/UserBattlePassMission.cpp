@@ -5,8 +5,9 @@
 namespace Tonvale::Models {
 
 UserBattlePassMission::UserBattlePassMission(const JsonReader& node)
-    : ID(node.IntOr("pk")),
-      State(node.EnumOr<BattlePassUserMissionState>("state")),
-      BattlePassMissionID(node.IntOr("BattlePassMissionPk")) {}
+    : ID(node.Int("pk")),
+      State(node.Enum<BattlePassUserMissionState>("state")),
+      Current(node.Int("current")),
+      BattlePassMissionID(node.Int("BattlePassMissionPk")) {}
 
 }  // namespace Tonvale::Models

@@ -5,6 +5,9 @@
 namespace Tonvale::Models {
 
 UserBattlePassRewardItem::UserBattlePassRewardItem(const JsonReader& node)
-    : ID(node.IntOr("pk")) {}
+    : ID(node.Int("pk")),
+      FreeItemState(node.Enum<BattlePassItemState>("freeItemState")),
+      RoyalItemState(node.Enum<BattlePassItemState>("royalItemState")),
+      BattlePassRewardItemID(node.Int("BattlePassRewardItemPk")) {}
 
 }  // namespace Tonvale::Models

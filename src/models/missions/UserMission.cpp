@@ -5,10 +5,11 @@
 namespace Tonvale::Models {
 
 UserMission::UserMission(const JsonReader& node)
-    : UserMissionID(node.LongOr("pk")),
-      MissionID(node.LongOr("MissionPk")),
-      MissionType(node.EnumOr<Models::MissionType>("periodType")),
-      MissionState(node.EnumOr<RewardState>("state")),
-      RemainingTime(node.DoubleOr("remainingTime")) {}
+    : UserMissionID(node.Long("pk")),
+      MissionState(node.Enum<RewardState>("state")),
+      Current(node.Int("current")),
+      MissionType(node.Enum("periodType", Models::MissionType::DAILY)),
+      RemainingTime(node.Double("remainingTime")),
+      MissionID(node.Long("MissionPk")) {}
 
 }  // namespace Tonvale::Models

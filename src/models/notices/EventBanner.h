@@ -1,15 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "engine/base/DateTime.h"
+#include "models/notices/NoticeBannerBase.h"
 
 namespace Tonvale::Models {
 
 class JsonReader;
 
-// A lobby event banner. Stored whole; its fields come with the rest of the game data records.
-class EventBanner {
+// A lobby event banner with its display window.
+class EventBanner : public NoticeBannerBase {
 public:
     explicit EventBanner(const JsonReader& node);
+
+    int32_t Order = 0;
+    engine::DateTime OpenDate;
+    engine::DateTime CloseDate;
+    // The template of a CUSTOM_PREFAB banner.
+    std::string PrefabKey;
+    bool IsShowRemainTime = false;
 };
 
 }  // namespace Tonvale::Models

@@ -4,6 +4,12 @@
 
 namespace Tonvale::Models {
 
-Notice::Notice(const JsonReader&) {}
+Notice::Notice(const JsonReader& node) : NoticeBannerBase(node) {
+    Title = node.Text("title");
+    Title_EN = node.Text("title_en");
+    State = node.EnumLowBits<StateType>("state");
+    NoticeShowType = node.Enum<Models::NoticeShowType>("category");
+    Content = node.TextOrEmpty("textContent");
+}
 
 }  // namespace Tonvale::Models

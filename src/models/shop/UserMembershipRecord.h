@@ -9,13 +9,16 @@ namespace Tonvale::Models {
 
 class JsonReader;
 
-// One membership of the player.
+// One membership period of the player.
 class UserMembershipRecord {
 public:
     explicit UserMembershipRecord(const JsonReader& node);
 
-    int64_t ID = 0;
-    Models::MembershipType MembershipType = Models::MembershipType();
+    // While the current time (UTC) is before ExpireDate.
+    bool IsReleased() const;
+
+    int32_t UserMembershipRecordID = 0;
+    Models::MembershipType MembershipType = Models::MembershipType::BASIC;
     engine::DateTime StartDate;
     engine::DateTime ExpireDate;
     // Seconds until the period ends, as the server sent them.

@@ -23,6 +23,7 @@
 #include "models/missions/UserMission.h"
 #include "models/shop/UserMembershipRecord.h"
 #include "net/User.h"
+#include "support/RecordNodes.h"
 #include "ui/kit/text/CRichText.h"
 
 namespace {
@@ -143,12 +144,12 @@ TEST_F(Routing, BackKeyDoesNothingElsewhereOrWhenPrevented) {
 }
 
 Tonvale::Models::UserMission Mission(double remainingTime) {
-    const nlohmann::json node{{"remainingTime", remainingTime}};
+    const nlohmann::json node = tests::nodes::UserMission({{"remainingTime", remainingTime}});
     return Tonvale::Models::UserMission(Tonvale::Models::JsonReader(node));
 }
 
 Tonvale::Models::UserMembershipRecord Membership(int32_t type, double remainingTime) {
-    const nlohmann::json node{{"membershipType", type}, {"remainingTime", remainingTime}};
+    const nlohmann::json node = tests::nodes::UserMembership({{"membershipType", type}, {"remainingTime", remainingTime}});
     return Tonvale::Models::UserMembershipRecord(Tonvale::Models::JsonReader(node));
 }
 

@@ -330,7 +330,8 @@ TEST(Util, QuestionsAboutTheUsersMissionsAndItems) {
     user->SetUserMissions(Records<Tonvale::Models::UserMission>(nlohmann::json::parse(R"([
         {"pk": 1, "periodType": 0, "state": 2}, {"pk": 2, "periodType": 0, "state": 2},
         {"pk": 3, "periodType": 0, "state": 1}, {"pk": 4, "periodType": 1, "state": 2},
-        {"pk": 5, "periodType": 0, "state": 2}, {"pk": 6, "periodType": 2, "state": 2}])")));
+        {"pk": 5, "periodType": 0, "state": 2}, {"pk": 6, "periodType": 2, "state": 2}])"),
+                                                                 tests::nodes::UserMission));
     EXPECT_EQ(Util::GetClearedDailyMissionCount(), 3);
     EXPECT_EQ(Util::GetClearedWeeklyMissionCount(), 1);
     EXPECT_TRUE(Util::CheckAllDailyMissionCleared());

@@ -5,6 +5,7 @@
 #include "models/events/AllPlayerCoopPointGatheringEvent.h"
 #include "models/missions/Achievement.h"
 #include "models/missions/BattlePass.h"
+#include "support/RecordNodes.h"
 
 namespace Tonvale::Models {
 namespace {
@@ -78,7 +79,7 @@ TEST(AllPlayerCoopPointGatheringEvent, PlayAndRewardWindowsAndThePointBonus) {
 }
 
 TEST(Achievement, ConditionIsTheTextOfItsKey) {
-    const auto achievement = Build<Achievement>(R"({"pk": 1, "key": "play.100", "current": 5, "goal": 100})");
+    const auto achievement = Build<Achievement>(tests::nodes::Achievement({{"key", "play.100"}}));
     EXPECT_EQ(achievement.Condition(), "None achievement.condition.play.100");
 }
 
