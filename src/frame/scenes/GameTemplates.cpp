@@ -65,7 +65,9 @@ engine::AudioSource& AudioChild(const std::string& name, engine::GameObject& par
 void BuildPools(engine::GameObject& parent) {
     auto pools = engine::GameObject::Create("PoolManager", &parent);
     auto& manager = pools->AddComponent<VodiVoza::PoolManager>();
-    auto pool = [&](const char* name) { return &engine::GameObject::Create(name, pools.Get())->AddComponent<VodiVoza::PrefabResourcePool>(); };
+    auto pool = [&](const char* name) {
+        return &engine::GameObject::Create(name, pools.Get())->AddComponent<VodiVoza::PrefabResourcePool>();
+    };
     manager.PrefabResourcePool = pool("PrefabResourcePool");
     manager.BigSizePrefabResourcePool = pool("BigSizePrefabResourcePool");
     manager.StoryAssetPrefabResourcePool = pool("StoryAssetPrefabResourcePool");

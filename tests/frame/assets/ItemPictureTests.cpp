@@ -234,7 +234,7 @@ TEST_F(ItemPictures, ContentCategoriesLoadTheirKeyThroughTheSpritePool) {
         {Reward("sfx.default", RewardCategory::PLAY_SE), false, "preview_sfx.default"},
         {Reward("pack.one", RewardCategory::PACK), false, "dirodivopack.pack.one"},
         {Reward("sticker.heart", RewardCategory::PLAYDECO), false, "preview_sticker_sticker.heart"},
-        {Reward("characterpiece.oruna", RewardCategory::CHARACTER_PIECE), false, "characterpiece.oruna"},
+        {Reward("shard.oruna", RewardCategory::CHARACTER_PIECE), false, "shard.oruna"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -299,6 +299,10 @@ TEST_F(ItemPictures, LoadImageFromKeyKeepsTheSpriteWhenNothingCameBack) {
     EXPECT_TRUE(loader->RectLoading->GetGameObject().ActiveSelf());
     host.Step(2);
     EXPECT_EQ(SpriteName(), "achievement_3_tapped");
+    // The 4 x 4 picture within 2 units, and the raw image the same.
+    loader->SetNativeMaxSize(2.0f);
+    EXPECT_EQ(loader->ImageSelf->GetRectTransform()->SizeDelta().x, 2.0f);
+    EXPECT_EQ(loader->RawImageSelf->GetRectTransform()->SizeDelta().y, 2.0f);
     engine::Run(loader->LoadImageFromKey("achievement_9_tapped", [&] { ++finished; }));
     host.Step(3);
     EXPECT_EQ(SpriteName(), "achievement_3_tapped");
