@@ -34,6 +34,7 @@
 #include "models/missions/UserBattlePassMission.h"
 #include "models/missions/UserMission.h"
 #include "models/notices/ToastTopMessageInfo.h"
+#include "net/ApiTestKit.h"
 #include "net/ServerHosts.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
@@ -87,34 +88,8 @@ protected:
 ScriptedReply Envelope(int status, const std::string& body) { return ScriptedReply{status, body, "application/json"}; }
 
 // A running frame with the game's templates, talking to an API host on loopback.
-class RestClient : public frametest::FrameTest {
+class RestClient : public apitest::ApiTest {
 protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        Tonvale::ServerHosts::Set(server.BaseUrl(), "http://content.invalid");
-        engine::Logger::SetSink([this](engine::LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
-    }
-    // The server stops sooner without connections kept alive to it.
-    void TearDown() override {
-        platform::HttpClient::Reset();
-        FrameTest::TearDown();
-    }
-
-    // Sends on the frame task runner and steps until the callback ran (or the task was stopped).
-    template <class Request>
-    bool Run(Request& request, int maxFrames = 600) {
-        bool called = false;
-        VodiVoza::LoomTask::RunTask(request.Send([&](WebResponse&) { called = true; }), VodiVoza::LoomTaskLevel::LEVEL_1);
-        host.StepUntil(
-            [&] {
-                if (called || !VodiVoza::LoomTask::IsTaskRunning(VodiVoza::LoomTaskLevel::LEVEL_0)) return true;
-                platform::HttpClient::Main().WaitForActivity(10);
-                return false;
-            },
-            maxFrames);
-        return called;
-    }
-
     std::string Api(std::string_view path) const { return server.Url(std::string("/api/") + std::string(path)); }
 
     // The text of the top popup when it is an alert; "" when none is open.
@@ -122,10 +97,6 @@ protected:
         auto* alert = dynamic_cast<PopupAlert*>(PopupManager::GetCurrentPopup());
         return alert && alert->TxtContent ? alert->TxtContent->text() : std::string();
     }
-    static std::string NetworkError() { return Tonvale::L::Get("scene.message.networkerror"); }
-
-    LoopbackHttpServer server;
-    std::string log;
 };
 
 TEST_F(RestClient, RetriesOnlyWithoutAReplyWithGrowingTimeoutsAndOneRequestId) {

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "frame/util/Global.h"
-#include "net/ApiGetPackIconAtlas.h"
 #include "net/User.h"
+#include "net/WebResponse.h"
+#include "net/profile/ApiGetPackIconAtlas.h"
 
 namespace Tonvale {
 
@@ -21,7 +22,7 @@ engine::Task<void> PackIconManager::LoadPackAtlasAsync() {
     if (!manager || manager->isAtlasLoaded || !user || user->PackIconAtlasFilename.empty()) co_return;
     Api::ApiGetPackIconAtlas request(user->PackIconAtlasFilename, std::optional<std::string>(user->Token));
     co_await request.Send();
-    if (!request.IsSucceed() || !manager) co_return;
+    if (!request.Response || !request.Response->IsSucceed || !request.Texture || !manager) co_return;
     manager->texturePackIconAtlas = request.Texture;
     manager->isAtlasLoaded = true;
 }

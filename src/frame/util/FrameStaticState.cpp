@@ -16,6 +16,7 @@
 #include "frame/tasks/MultiTask.h"
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"
+#include "net/LoginHelper.h"
 #include "play/field/IngameHpHelper.h"
 #include "ui/kit/widgets/KitStaticState.h"
 
@@ -40,6 +41,7 @@ void ResetFrameStaticState() {
     VodiVoza::PoolManager::Reset();
     PackIconManager::Reset();
     AkBankLoader::Reset();
+    LoginHelper::Reset();
 }
 
 }  // namespace Tonvale

@@ -10,7 +10,12 @@ namespace platform {
 // A test double of the games service: a sign-in waits until the test finishes it with CompleteSignIn.
 class FakeGamesService : public IGamesService {
 public:
-    void Initialize() override { ++InitializeCount; }
+    void Initialize(const GamesServiceConfiguration& configuration) override {
+        Configuration = configuration;
+        ++InitializeCount;
+    }
+    void SetDebugLog(bool enabled) override { DebugLog = enabled; }
+    void Activate() override { ++ActivateCount; }
     bool IsSignedIn() const override { return signedIn; }
     void SignIn(std::function<void(bool success)> done) override { pendingSignIns.push_back(std::move(done)); }
     std::optional<std::string> IdentityToken() const override {
@@ -32,7 +37,10 @@ public:
     std::size_t PendingSignIns() const { return pendingSignIns.size(); }
 
     std::string Token = "identity-token";
+    GamesServiceConfiguration Configuration;
+    bool DebugLog = false;
     int InitializeCount = 0;
+    int ActivateCount = 0;
     int SignOutCount = 0;
 
 private:

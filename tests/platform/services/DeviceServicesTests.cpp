@@ -317,7 +317,7 @@ TEST(DesktopShare, PicturesFolderFollowsTheEnvironment) {
 TEST(DesktopServices, DoTheClosestRealThing) {
     LogLines log;
     DesktopGamesService games;
-    games.Initialize();
+    games.Initialize({});
     int signIns = 0;
     games.SignIn([&](bool success) {
         EXPECT_FALSE(success);

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Task.h"
 #include "net/WebRequest.h"
 
 namespace engine {
@@ -15,17 +14,17 @@ class Texture;
 
 namespace Tonvale::Api {
 
-// The download of the pack icon atlas from the content host, decoded as a texture; never cached.
+// The pack icon atlas from the content host: an image file, decoded into a texture.
 class ApiGetPackIconAtlas : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/iconfiles/{0}";
     static constexpr int32_t TimeoutSeconds = 30;
 
+    // The token stays on the API host: the content host never receives it.
     ApiGetPackIconAtlas(const std::string& fileName, std::optional<std::string> token);
 
-    // The decoded atlas after a successful Send.
+    // None until a reply that decodes as an image.
     std::shared_ptr<engine::Texture> Texture;
-    bool IsSucceed() const;
 
 protected:
     engine::Task<void> Finished() override;

@@ -1,4 +1,4 @@
-#include "net/ApiGetPackIconAtlas.h"
+#include "net/profile/ApiGetPackIconAtlas.h"
 
 #include <utility>
 
@@ -6,20 +6,19 @@
 #include "engine/render/Texture.h"
 #include "net/ServerHosts.h"
 #include "net/WebResponse.h"
+#include "platform/net/HttpDownloads.h"
 #include "platform/net/UrlEncoding.h"
 
 namespace Tonvale::Api {
 
 ApiGetPackIconAtlas::ApiGetPackIconAtlas(const std::string& fileName, std::optional<std::string> token)
-    : WebRequestGet(ServerHosts::ContentBaseUrl() + engine::Format(URL, platform::EncodePathSegment(fileName)),
-                    std::move(token), TimeoutSeconds, false),
+    : WebRequestGet(ServerHosts::ContentBaseUrl() + engine::Format(URL, platform::EncodePathSegment(fileName)), std::move(token),
+                    TimeoutSeconds, false),
       fileName(fileName) {}
 
-bool ApiGetPackIconAtlas::IsSucceed() const { return Response && Response->IsSucceed && Texture; }
-
 engine::Task<void> ApiGetPackIconAtlas::Finished() {
-    if (Response->IsSucceed) Texture = engine::Texture::Decode(Response->BodyBytes(), fileName);
-    co_return;
+    if (!Response->IsSucceed) co_return;
+    Texture = platform::ToTexture(Response->LoomWebRequest, fileName);
 }
 
 }  // namespace Tonvale::Api

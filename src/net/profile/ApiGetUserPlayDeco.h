@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "net/User.h"
+#include "net/WebRequest.h"
+
+namespace Tonvale::Api {
+
+// The player's play-decoration (sticker) presets.
+class ApiGetUserPlayDeco : public VodiVoza::WebRequestGet {
+public:
+    static constexpr std::string_view URL = "/api/userplaydeco";
+    static constexpr int32_t TimeoutSeconds = 30;
+
+    explicit ApiGetUserPlayDeco(const std::string& token);
+
+    // In reply order; none until a successful reply.
+    Collection<Models::UserStickerInfo> UserStickerInfoList;
+
+protected:
+    engine::Task<void> Finished() override;
+};
+
+}  // namespace Tonvale::Api

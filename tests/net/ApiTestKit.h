@@ -1,0 +1,114 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Logger.h"
+#include "fixtures/LoopbackHttpServer.h"
+#include "frame/FrameTestKit.h"
+#include "frame/localisation/L.h"
+#include "frame/tasks/LoomTask.h"
+#include "frame/util/Global.h"
+#include "models/account/UserProfile.h"
+#include "net/ServerHosts.h"
+#include "net/User.h"
+#include "net/WebRequest.h"
+#include "net/WebResponse.h"
+#include "platform/net/HttpClient.h"
+
+namespace apitest {
+
+// A reply of the API with `data` in its envelope.
+inline tests::ScriptedReply Reply(const nlohmann::json& data, int status = 200) {
+    return tests::ScriptedReply{status, nlohmann::json{{"state", 0}, {"message", "server text"}, {"data", data}}.dump(),
+                                "application/json"};
+}
+
+// What one request must look like on the wire.
+struct RequestShape {
+    const char* name;
+    std::function<std::unique_ptr<VodiVoza::WebRequest>()> make;
+    const char* method;
+    const char* path;
+    tests::TextPairs fields;  // the form fields in the order sent
+    std::optional<std::string> token;  // the "Custom-UserToken" header, or none at all
+    int timeout;
+    bool gzip = false;
+};
+
+// A running frame whose API host (and, unless set apart, content host) is a loopback server.
+class ApiTest : public frametest::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        Tonvale::ServerHosts::Set(server.BaseUrl(), "http://content.invalid");
+        engine::Logger::SetSink([this](engine::LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
+    }
+    // The server stops sooner without connections kept alive to it.
+    void TearDown() override {
+        platform::HttpClient::Reset();
+        FrameTest::TearDown();
+    }
+
+    // Sends on the frame task runner and steps until the callback ran (or the task was stopped).
+    bool Run(VodiVoza::WebRequest& request, int maxFrames = 600) {
+        bool called = false;
+        VodiVoza::LoomTask::RunTask(request.Send([&](VodiVoza::WebResponse&) { called = true; }), VodiVoza::LoomTaskLevel::LEVEL_1);
+        host.StepUntil(
+            [&] {
+                if (called || !VodiVoza::LoomTask::IsTaskRunning(VodiVoza::LoomTaskLevel::LEVEL_0)) return true;
+                platform::HttpClient::Main().WaitForActivity(10);
+                return false;
+            },
+            maxFrames);
+        return called;
+    }
+
+    // A signed-in user with a profile, as the current User.
+    std::shared_ptr<Tonvale::User> SignedInUser() {
+        auto user = std::make_shared<Tonvale::User>();
+        user->Token = "tok";
+        user->ID = 77;
+        user->SetProfile(std::make_shared<Tonvale::Models::UserProfile>(77, "nick", "icon", "title", "border", "background", "character"));
+        Tonvale::Global::SetUser(user);
+        return user;
+    }
+
+    // Sends each request to a server that answers every path with an empty reply and checks what arrived.
+    void ExpectShapes(const std::vector<RequestShape>& shapes) {
+        for (const RequestShape& shape : shapes) {
+            SCOPED_TRACE(shape.name);
+            server.ClearRequests();
+            server.On(shape.method, shape.path, Reply(nullptr));
+            const std::unique_ptr<VodiVoza::WebRequest> request = shape.make();
+            EXPECT_EQ(request->UseGZip, shape.gzip);
+            ASSERT_TRUE(Run(*request));
+            ASSERT_EQ(server.RequestCount(), 1u);
+            const tests::RecordedRequest sent = server.LastRequest();
+            EXPECT_EQ(sent.Method, shape.method);
+            EXPECT_EQ(sent.Path, shape.path);
+            EXPECT_EQ(sent.Query, "");
+            EXPECT_EQ(sent.FormFields, shape.fields);
+            if (shape.fields.empty()) {
+                EXPECT_EQ(sent.Body, "");
+            }
+            EXPECT_EQ(sent.HasHeader("Custom-UserToken"), shape.token.has_value());
+            EXPECT_EQ(sent.Header("Custom-UserToken"), shape.token.value_or(""));
+            EXPECT_EQ(sent.Header("Custom-Timeout"), std::to_string(shape.timeout));
+        }
+    }
+
+    static std::string NetworkError() { return Tonvale::L::Get("scene.message.networkerror"); }
+
+    tests::LoopbackHttpServer server;
+    std::string log;
+};
+
+}  // namespace apitest
