@@ -157,7 +157,7 @@ private:
     // Files a record under its kind's sorted list (unsorted until FinishSortedNotes), and a BAR in `bars`.
     // The IngameAction setting is read into `ingameAction` when a record first needs it.
     void FileByKind(NoteInfo* note, std::optional<bool>& ingameAction, NoteList* bars);
-    // Sorts the lists filed, makes the early action copies and the timing tables.
+    // Sorts the lists filed and makes the early action copies.
     void FinishSortedNotes();
     void BuildTriggerNoteInfos(double length, NoteList& bars);
     // Rebuilds the sorted lists by kind from noteInfos, with the settings as they are now.
