@@ -32,7 +32,7 @@ std::string Text(const json& node, const char* key) {
     return it->get<std::string>();
 }
 
-const json& Object(const json& node, const char* key) {
+const json& MemberObject(const json& node, const char* key) {
     static const json empty = json::object();
     auto it = node.find(key);
     if (it == node.end() || it->is_null()) return empty;
@@ -83,7 +83,7 @@ void ReadAnimation(SkeletonData& data, const std::string& name, const json& node
     if (!node.is_object()) Fail("animation \"" + name + "\" is not an object");
     AnimationData animation;
     animation.name = name;
-    for (const auto& [boneName, timelines] : Object(node, "bones").items()) {
+    for (const auto& [boneName, timelines] : MemberObject(node, "bones").items()) {
         int32_t bone = data.FindBone(boneName);
         if (bone < 0) Fail("animation \"" + name + "\" names an unknown bone \"" + boneName + "\"");
         for (const auto& [property, keys] : timelines.items()) {
@@ -104,7 +104,7 @@ void ReadAnimation(SkeletonData& data, const std::string& name, const json& node
             }
         }
     }
-    for (const auto& [slotName, timelines] : Object(node, "slots").items()) {
+    for (const auto& [slotName, timelines] : MemberObject(node, "slots").items()) {
         int32_t slot = data.FindSlot(slotName);
         if (slot < 0) Fail("animation \"" + name + "\" names an unknown slot \"" + slotName + "\"");
         for (const auto& [property, keys] : timelines.items()) {
@@ -153,7 +153,7 @@ std::shared_ptr<SkeletonData> ParseOrThrow(std::string_view text) {
         data->bones.push_back(std::move(bone));
     }
 
-    for (const auto& [key, node] : Object(root, "attachments").items()) {
+    for (const auto& [key, node] : MemberObject(root, "attachments").items()) {
         if (!node.is_object()) Fail("attachment \"" + key + "\" is not an object");
         AttachmentData attachment{key, Text(node, "sprite"), Number(node, "width", 0.0f), Number(node, "height", 0.0f),
                                   ReadPose(node)};
@@ -174,7 +174,7 @@ std::shared_ptr<SkeletonData> ParseOrThrow(std::string_view text) {
         }
     }
 
-    for (const auto& [skinName, node] : Object(root, "skins").items()) {
+    for (const auto& [skinName, node] : MemberObject(root, "skins").items()) {
         if (!node.is_object()) Fail("skin \"" + skinName + "\" is not an object");
         SkinData skin{skinName, {}};
         for (const auto& [slotName, attachment] : node.items()) {
@@ -185,7 +185,7 @@ std::shared_ptr<SkeletonData> ParseOrThrow(std::string_view text) {
         data->skins.push_back(std::move(skin));
     }
 
-    for (const auto& [animationName, node] : Object(root, "animations").items())
+    for (const auto& [animationName, node] : MemberObject(root, "animations").items())
         ReadAnimation(*data, animationName, node);
     return data;
 }

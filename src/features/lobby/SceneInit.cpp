@@ -1,6 +1,7 @@
 #include "features/lobby/SceneInit.h"
 
 #include "features/lobby/SceneLogin2.h"
+#include "frame/data/PoolManager.h"
 #include "frame/localisation/FontManager.h"
 #include "frame/localisation/L.h"
 #include "frame/scenes/SceneManager.h"
@@ -11,6 +12,8 @@
 namespace Tonvale::UI {
 
 using VodiVoza::UI::SceneManager;
+
+void SceneInit::Awake() { VodiVoza::PoolManager::InitPool(); }
 
 void SceneInit::OnInit(const VodiVoza::UI::ISceneParameters&) {
     SceneManager::loaded = true;

@@ -20,6 +20,10 @@ public:
     void OnEnterFrame(float) override {}
     void OnClose() override {}
 
+protected:
+    // Before OnInit: the shared content pools.
+    void Awake() override;
+
 private:
     static engine::Task<void> StartUpAsync();
 };

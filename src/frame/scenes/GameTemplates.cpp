@@ -6,10 +6,12 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "features/album/AlbumTemplates.h"
 #include "features/characters/CharactersTemplates.h"
@@ -23,20 +25,28 @@
 #include "features/social/SocialTemplates.h"
 #include "features/songs/SongsTemplates.h"
 #include "features/story/StoryTemplates.h"
+#include "frame/assets/AkBankLoader.h"
+#include "frame/assets/PackIconManager.h"
+#include "frame/data/PoolManager.h"
+#include "frame/data/PrefabResourcePool.h"
 #include "frame/data/ScriptManager.h"
 #include "frame/localisation/FontManager.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupTemplates.h"
 #include "frame/scenes/CameraInit.h"
+#include "frame/scenes/ControlBackgroundLoading.h"
 #include "frame/scenes/SceneManager.h"
 #include "play/field/ControlIngameBackground.h"
+#include "play/field/screen/ControlGamePlayLoading.h"
 
 namespace Tonvale {
 
 namespace {
 
 constexpr int kSfxSourceCount = 4;
+// The pack icon shown until the atlas has arrived.
+constexpr const char* kDefaultPackIcon = "sprite/transparent";
 
 engine::GameObject& StretchedChild(const char* name, engine::GameObject& parent) {
     auto child = engine::GameObject::CreateUI(name, &parent);
@@ -49,6 +59,18 @@ engine::AudioSource& AudioChild(const std::string& name, engine::GameObject& par
     auto& source = child->AddComponent<engine::AudioSource>();
     source.SetLoop(loop);
     return source;
+}
+
+// The pool manager with its three template pools, whose parked instances live under them.
+void BuildPools(engine::GameObject& parent) {
+    auto pools = engine::GameObject::Create("PoolManager", &parent);
+    auto& manager = pools->AddComponent<VodiVoza::PoolManager>();
+    auto pool = [&](const char* name) {
+        return &engine::GameObject::Create(name, pools.Get())->AddComponent<VodiVoza::PrefabResourcePool>();
+    };
+    manager.PrefabResourcePool = pool("PrefabResourcePool");
+    manager.BigSizePrefabResourcePool = pool("BigSizePrefabResourcePool");
+    manager.StoryAssetPrefabResourcePool = pool("StoryAssetPrefabResourcePool");
 }
 
 // The objects that live for the whole run: camera, the play background roots, the main canvas with
@@ -70,6 +92,11 @@ void BuildRoot(engine::GameObject& root) {
     auto localization = engine::GameObject::Create("Localization", &root);
     localization->AddComponent<ScriptManager>();
     localization->AddComponent<FontManager>();
+    BuildPools(root);
+    auto assets = engine::GameObject::Create("Assets", &root);
+    assets->AddComponent<PackIconManager>().TextureDefaultPackIcon =
+        engine::Content::LoadResource<engine::Texture>(kDefaultPackIcon);
+    assets->AddComponent<AkBankLoader>();
 
     auto canvasObject = engine::GameObject::CreateUI("Canvas", &root);
     auto& canvas = canvasObject->AddComponent<engine::Canvas>();
@@ -85,6 +112,12 @@ void BuildRoot(engine::GameObject& root) {
     manager.UICam = &uiCamera;
     manager.UICan = &canvas;
     manager.Scaler = &scaler;
+    // Over the scenes and under the popups: the background and play loading screens.
+    auto backLoading = engine::Build("ControlBackgroundLoading", UI::ControlBackgroundLoading::BuildTemplate, canvasObject.Get());
+    manager.ControlBackLoading = backLoading->GetComponent<UI::ControlBackgroundLoading>();
+    engine::GameObject& playLoading = StretchedChild("ControlGamePlayLoading", *canvasObject);
+    manager.ControlGamePlayLoading = &playLoading.AddComponent<UI::ControlGamePlayLoading>();
+    playLoading.SetActive(false);
     // The popups open over the scenes.
     engine::Build("PopupManager", UI::PopupManager::BuildTemplate, canvasObject.Get());
     auto audio = engine::GameObject::Create("Audio", &root);

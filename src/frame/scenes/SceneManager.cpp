@@ -49,7 +49,6 @@
 #include "models/shop/MembershipType.h"
 #include "models/shop/UserMembershipRecord.h"
 #include "net/User.h"
-#include "ui/kit/widgets/ControlLoading.h"
 
 namespace VodiVoza::UI {
 
@@ -178,11 +177,6 @@ void SceneManager::CountDownUserTimers(float elapsedTime) {
 void SceneManager::OnDestroy() {
     if (gamePlayInputEscape) gamePlayInputEscape->Dispose();
     if (singleton.Get() == this) singleton = {};
-}
-
-void SceneManager::SetLoading(bool onOff, Tonvale::UI::LoadingType type, bool force) {
-    if (!singleton) return;
-    if (engine::Ref<Tonvale::UI::ControlLoading> loading = singleton->ControlLoading) loading->SetLoading(onOff, type, force);
 }
 
 void SceneManager::Reset() {

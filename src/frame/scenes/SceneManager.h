@@ -34,13 +34,20 @@ class Canvas;
 class CanvasScaler;
 class EventSystem;
 class GameObject;
+class Sprite;
 }  // namespace engine
 
 namespace Tonvale {
 class User;
 }
 
+namespace Tonvale::Models {
+class Track;
+}
+
 namespace Tonvale::UI {
+class ControlBackgroundLoading;
+class ControlGamePlayLoading;
 class ControlLoading;
 enum class LoadingType : int32_t;
 }  // namespace Tonvale::UI
@@ -206,6 +213,27 @@ public:
     // Frame time within which it must move.
     static constexpr float DspTimeCheckSeconds = 0.5f;
 
+    // ---- Loading overlays ----
+    // Without a manager or the overlay, nothing happens and the tasks end at once.
+
+    // Counts the spinner on (nested) or off; an "on" shows the spinner's look of `type`.
+    static void SetLoading(bool onOff, Tonvale::UI::LoadingType type, bool force = false);
+    // Whether the spinner shows.
+    static bool IsLoading();
+    // The background loading screen with a text over an optional picture.
+    static void SetBackgroundLoading(std::string description, std::shared_ptr<engine::Sprite> spriteBG);
+    // Ends once the background has gone; its closing clip may still run.
+    static engine::Task<void> BackgroundLoadingClose();
+    // Shows the play-loading screen and waits for its setup for one track, or for a stage of an album.
+    static engine::Task<void> GamePlayLoading(Tonvale::Models::Track track);
+    static engine::Task<void> GamePlayLoading(std::vector<Tonvale::Models::Track> trackList, int32_t currentIndex,
+                                              int32_t albumID);
+    // Waits for the screen's waiting view of an album stage; does not show the screen.
+    static engine::Task<void> GamePlayLoadingWait(std::vector<Tonvale::Models::Track> trackList, int32_t currentIndex,
+                                                  int32_t albumID);
+    static engine::Task<void> GamePlayLoaidngAnimation();
+    static engine::Task<void> GamePlayLoadingOff();
+
     // ---- Helpers ----
 
     // The class name without every "Scene", its first character lower-cased: SceneInit gives "init".
@@ -242,9 +270,6 @@ public:
     static inline bool IsCanCheckDspTime = false;
     static inline int32_t lane = 0;
 
-    // Shows (nested) or hides the manager's loading overlay; nothing without a manager or overlay.
-    static void SetLoading(bool onOff, Tonvale::UI::LoadingType type, bool force = false);
-
     // Back to the state before the manager was created.
     static void Reset();
 
@@ -260,6 +285,8 @@ public:
     // The engine's current UI event system, taken at creation.
     engine::EventSystem* currentEventSystem = nullptr;
     engine::Ref<Tonvale::UI::ControlLoading> ControlLoading;
+    engine::Ref<Tonvale::UI::ControlBackgroundLoading> ControlBackLoading;
+    engine::Ref<Tonvale::UI::ControlGamePlayLoading> ControlGamePlayLoading;
     bool isApplicationPaused = false;
 
     std::string prevBgm;

@@ -2,7 +2,10 @@
 
 #include "features/characters/SceneGamePlaySkillHelper.h"
 #include "features/characters/SkillManager.h"
+#include "frame/assets/AkBankLoader.h"
+#include "frame/assets/PackIconManager.h"
 #include "frame/data/DataEncryptor.h"
+#include "frame/data/PoolManager.h"
 #include "frame/localisation/LocalizationStaticState.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupManager.h"
@@ -35,6 +38,9 @@ void ResetFrameStaticState() {
     SkillManager::Reset();
     SceneGamePlaySkillHelper::Reset();
     UI::ResetKitStaticState();
+    VodiVoza::PoolManager::Reset();
+    PackIconManager::Reset();
+    AkBankLoader::Reset();
     LoginHelper::Reset();
 }
 

@@ -10,40 +10,27 @@
 #include <type_traits>
 #include <vector>
 
-#include <boost/asio/connect.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ssl.hpp>
 #include <boost/asio/basic_waitable_timer.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ssl/context.hpp>
 #include <nlohmann/json.hpp>
 #include <openssl/ssl.h>
-#include <openssl/x509v3.h>
 
 #include "engine/core/Logger.h"
 #include "engine/core/World.h"
 #include "platform/net/SocketPacket.h"
+#include "platform/net/WebSocketTransport.h"
 
 namespace platform {
 
 namespace {
 
 namespace net = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
 namespace ssl = net::ssl;
-using tcp = net::ip::tcp;
 using boost::system::error_code;
-// Plain sockets on one concrete executor: the websocket keeps its own time limits, and the layers
-// Beast adds (timed streams, write flattening, the type-erased executor) double this file's compile time.
 using Executor = net::io_context::executor_type;
-using TcpStream = net::basic_stream_socket<tcp, Executor>;
-using Resolver = net::ip::basic_resolver<tcp, Executor>;
 using SteadyTimer = net::basic_waitable_timer<std::chrono::steady_clock, net::wait_traits<std::chrono::steady_clock>, Executor>;
 
-constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
 // Events emitted while connecting wait in a queue of at most this many.
 constexpr std::size_t kMaxWaitingFrames = 1024;
 constexpr std::size_t kLoggedExcerpt = 80;
@@ -56,22 +43,7 @@ std::string Excerpt(std::string_view text) {
     return std::string(text.substr(0, kLoggedExcerpt)) + "...";
 }
 
-bool IsIpLiteral(const std::string& host) {
-    error_code ec;
-    net::ip::make_address(host, ec);
-    return !ec;
-}
-
 // ---- Addresses ------------------------------------------------------------------------------------
-
-struct Endpoint {
-    bool secure = false;
-    std::string host;        // without the brackets of an IPv6 literal
-    std::string port;
-    std::string hostHeader;  // host[:port], as the Host header wants it
-    std::string target;      // the Engine.IO path with its query
-    std::string nameSpace;
-};
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -79,8 +51,8 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-std::optional<Endpoint> ParseUrl(std::string_view url, std::string_view enginePath, std::string& error) {
-    Endpoint endpoint;
+std::optional<SocketEndpoint> ParseUrl(std::string_view url, std::string_view enginePath, std::string& error) {
+    SocketEndpoint endpoint;
     const std::size_t schemeEnd = url.find("://");
     if (schemeEnd == std::string_view::npos) {
         error = "no scheme";
@@ -188,208 +160,11 @@ private:
     uint64_t epoch = 0;
 };
 
-// ---- Transport ------------------------------------------------------------------------------------
-
-// One websocket connection: resolve, connect, TLS, upgrade, then text frames both ways. It reports
-// to its listener until it is closed or aborted; after that it only finishes its own work.
-class Transport : public std::enable_shared_from_this<Transport> {
-public:
-    struct Listener {
-        virtual void OnText(std::string_view frame) = 0;
-        // Any failure, during the set-up or later; the transport is aborted already.
-        virtual void OnLost(std::string reason) = 0;
-
-    protected:
-        ~Listener() = default;
-    };
-
-    virtual ~Transport() = default;
-    virtual void Start() = 0;
-    // Frames sent before the upgrade wait for it.
-    virtual void Send(std::string frame) = 0;
-    // Frames already queued still go out, then the websocket closes.
-    virtual void Close() = 0;
-    // The socket closes now.
-    virtual void Abort() = 0;
-};
-
-template <bool Secure>
-class WebSocketTransport final : public Transport {
-    // Without per-message compression: the server does not offer it by default.
-    using Stream = std::conditional_t<Secure, websocket::stream<ssl::stream<TcpStream>, false>, websocket::stream<TcpStream, false>>;
-
-public:
-    WebSocketTransport(net::io_context& io, ssl::context* tls, Endpoint endpoint, Listener* listener)
-        : resolver(io.get_executor()), endpoint(std::move(endpoint)), listener(listener) {
-        if constexpr (Secure) {
-            ws.emplace(io.get_executor(), *tls);
-        } else {
-            ws.emplace(io.get_executor());
-        }
-    }
-
-    void Start() override {
-        error_code ec;
-        const auto address = net::ip::make_address(endpoint.host, ec);
-        if (!ec) {
-            // A literal address needs no resolver (whose look-ups run on a thread of their own).
-            const tcp::endpoint target(address, static_cast<unsigned short>(std::stoi(endpoint.port)));
-            beast::get_lowest_layer(*ws).async_connect(target, [self = Self()](const error_code& error) { self->OnConnected(error); });
-            return;
-        }
-        resolver.async_resolve(endpoint.host, endpoint.port,
-                               [self = Self()](const error_code& error, const Resolver::results_type& results) {
-                                   self->OnResolved(error, results);
-                               });
-    }
-
-    void Send(std::string frame) override {
-        if (aborted || closing) return;
-        outbox.push_back(std::move(frame));
-        if (open && !writing) WriteNext();
-    }
-
-    void Close() override {
-        listener = nullptr;
-        if (aborted || closing) return;
-        closing = true;
-        if (!open) {
-            Abort();
-        } else if (!writing) {
-            CloseHandshake();
-        }
-    }
-
-    void Abort() override {
-        listener = nullptr;
-        if (aborted) return;
-        aborted = true;
-        resolver.cancel();
-        error_code ignored;
-        beast::get_lowest_layer(*ws).close(ignored);
-    }
-
-private:
-    std::shared_ptr<WebSocketTransport> Self() { return std::static_pointer_cast<WebSocketTransport>(shared_from_this()); }
-
-    void Fail(std::string reason) {
-        Listener* told = listener;
-        Abort();
-        if (told) told->OnLost(std::move(reason));
-    }
-    bool Stopped() const { return aborted || listener == nullptr; }
-
-    void OnResolved(const error_code& ec, const Resolver::results_type& results) {
-        if (Stopped()) return;
-        if (ec) return Fail("cannot resolve " + endpoint.host + ": " + ec.message());
-        net::async_connect(beast::get_lowest_layer(*ws), results,
-                           [self = Self()](const error_code& error, const tcp::endpoint&) { self->OnConnected(error); });
-    }
-
-    void OnConnected(const error_code& ec) {
-        if (Stopped()) return;
-        if (ec) return Fail("cannot connect to " + endpoint.hostHeader + ": " + ec.message());
-        error_code ignored;
-        beast::get_lowest_layer(*ws).set_option(tcp::no_delay(true), ignored);
-        if constexpr (Secure) {
-            if (!PrepareTls()) return Fail("cannot set up TLS for " + endpoint.host);
-            ws->next_layer().async_handshake(ssl::stream_base::client, [self = Self()](const error_code& error) {
-                if (self->Stopped()) return;
-                if (error) return self->Fail("TLS handshake failed: " + error.message());
-                self->Upgrade();
-            });
-        } else {
-            Upgrade();
-        }
-    }
-
-    // Server name indication and the check of the certificate's name, both set on this connection.
-    bool PrepareTls() {
-        SSL* handle = ws->next_layer().native_handle();
-        SSL_set_verify(handle, SSL_VERIFY_PEER, nullptr);
-        X509_VERIFY_PARAM* param = SSL_get0_param(handle);
-        if (IsIpLiteral(endpoint.host)) return X509_VERIFY_PARAM_set1_ip_asc(param, endpoint.host.c_str()) == 1;
-        X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-        return SSL_set_tlsext_host_name(handle, endpoint.host.c_str()) == 1 && SSL_set1_host(handle, endpoint.host.c_str()) == 1;
-    }
-
-    void Upgrade() {
-        websocket::stream_base::timeout timeouts{};
-        timeouts.handshake_timeout = kHandshakeTimeout;
-        timeouts.idle_timeout = websocket::stream_base::none();
-        timeouts.keep_alive_pings = false;  // Engine.IO has pings of its own
-        ws->set_option(timeouts);
-        ws->async_handshake(endpoint.hostHeader, endpoint.target, [self = Self()](const error_code& error) {
-            if (self->Stopped()) return;
-            if (error) return self->Fail("websocket handshake failed: " + error.message());
-            self->open = true;
-            self->ReadNext();
-            if (!self->outbox.empty()) self->WriteNext();
-        });
-    }
-
-    void ReadNext() {
-        ws->async_read(buffer, [self = Self()](const error_code& error, std::size_t) { self->OnRead(error); });
-    }
-
-    void OnRead(const error_code& ec) {
-        if (Stopped()) return;
-        if (ec) {
-            const bool closed = ec == websocket::error::closed || ec == net::error::eof || ec == net::error::connection_reset;
-            return Fail(closed ? "transport close" : "transport error");
-        }
-        if (!ws->got_text()) {
-            Warn("dropped a binary frame of " + std::to_string(buffer.size()) + " bytes");
-        } else {
-            const auto data = buffer.data();
-            listener->OnText(std::string_view(static_cast<const char*>(data.data()), data.size()));
-        }
-        buffer.consume(buffer.size());
-        if (!Stopped()) ReadNext();
-    }
-
-    void WriteNext() {
-        writing = true;
-        ws->text(true);
-        ws->async_write(net::buffer(outbox.front()), [self = Self()](const error_code& error, std::size_t) { self->OnWritten(error); });
-    }
-
-    void OnWritten(const error_code& ec) {
-        writing = false;
-        if (aborted) return;
-        if (ec) {
-            if (closing) return Abort();
-            return Fail("transport error");
-        }
-        outbox.pop_front();
-        if (!outbox.empty()) {
-            WriteNext();
-        } else if (closing) {
-            CloseHandshake();
-        }
-    }
-
-    void CloseHandshake() {
-        ws->async_close(websocket::close_code::normal, [self = Self()](const error_code&) { self->Abort(); });
-    }
-
-    Resolver resolver;
-    std::optional<Stream> ws;
-    Endpoint endpoint;
-    Listener* listener;
-    beast::flat_buffer buffer;
-    std::deque<std::string> outbox;
-    bool open = false;
-    bool writing = false;
-    bool closing = false;
-    bool aborted = false;
-};
-
 }  // namespace
 
 // ---- The client -----------------------------------------------------------------------------------
 
-struct SocketIOClient::Impl final : Transport::Listener {
+struct SocketIOClient::Impl final : WebSocketTransport::Listener {
     enum class Phase {
         Idle,        // disconnected, nothing planned
         Opening,     // the websocket is being set up, or waits for the Engine.IO open packet
@@ -500,9 +275,9 @@ struct SocketIOClient::Impl final : Transport::Listener {
     void StartAttempt() {
         phase = Phase::Opening;
         if (endpoint.secure) {
-            transport = std::make_shared<WebSocketTransport<true>>(io, &Tls(), endpoint, this);
+            transport = OpenTlsWebSocket(io, Tls(), endpoint, this);
         } else {
-            transport = std::make_shared<WebSocketTransport<false>>(io, nullptr, endpoint, this);
+            transport = OpenPlainWebSocket(io, endpoint, this);
         }
         connectTimer.Start(options.connectTimeout, [this] { OnLost("connect timeout"); });
         transport->Start();
@@ -686,8 +461,8 @@ struct SocketIOClient::Impl final : Transport::Listener {
     SocketOptions options;
     std::minstd_rand random{std::random_device{}()};
 
-    std::shared_ptr<Transport> transport;
-    Endpoint endpoint;
+    std::shared_ptr<WebSocketTransport> transport;
+    SocketEndpoint endpoint;
     std::string authJson;
     Phase phase = Phase::Idle;
     int32_t failures = 0;  // attempts that failed since the last acceptance

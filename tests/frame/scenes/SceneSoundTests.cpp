@@ -27,6 +27,7 @@
 #include "net/ServerHosts.h"
 #include "net/User.h"
 #include "platform/net/HttpClient.h"
+#include "support/WavFiles.h"
 
 namespace {
 
@@ -39,25 +40,7 @@ using Tonvale::UserConfigs;
 constexpr int32_t kRate = 48000;
 
 // A mono 16-bit WAV of a constant level.
-std::string WavBytes(float seconds) {
-    const auto frames = static_cast<uint32_t>(seconds * kRate);
-    auto put32 = [](std::string& out, uint32_t v) { for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF); };
-    auto put16 = [](std::string& out, uint16_t v) { out += static_cast<char>(v & 0xFF); out += static_cast<char>(v >> 8); };
-    std::string out = "RIFF";
-    put32(out, 36 + frames * 2);
-    out += "WAVEfmt ";
-    put32(out, 16);
-    put16(out, 1);
-    put16(out, 1);
-    put32(out, kRate);
-    put32(out, kRate * 2);
-    put16(out, 2);
-    put16(out, 16);
-    out += "data";
-    put32(out, frames * 2);
-    for (uint32_t i = 0; i < frames; ++i) put16(out, 3000);
-    return out;
-}
+std::string WavBytes(float seconds) { return tests::MonoWav16(static_cast<uint32_t>(seconds * kRate), kRate, 3000); }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());

@@ -196,7 +196,7 @@ TEST_F(ProfileRequests, ListRepliesKeepReplyOrderAndFailWhole) {
     ASSERT_TRUE(update.UserPlaySkin);
     EXPECT_EQ(update.UserPlaySkin->Order, 3);
 
-    server.On("POST", "/api/userplaydeco/update/1", Reply({{"userPlayDeco", nlohmann::json::object()}}));
+    server.On("POST", "/api/userplaydeco/update/1", Reply({{"userPlayDeco", tests::nodes::UserPlayDeco({})}}));
     ApiUpdateUserPlayDeco deco("[layout]", 1, "tok");
     ASSERT_TRUE(Run(deco));
     EXPECT_TRUE(deco.UserStickerInfo);
@@ -207,7 +207,8 @@ TEST_F(ProfileRequests, ListRepliesKeepReplyOrderAndFailWhole) {
     ASSERT_TRUE(decos.UserStickerInfoList);
     EXPECT_TRUE(decos.UserStickerInfoList->empty());
 
-    server.On("GET", "/api/user/profile/5", Reply({{"userProfile", {{"UserPk", 5}, {"nickname", "Lumi"}}}}));
+    server.On("GET", "/api/user/profile/5",
+              Reply({{"userProfile", tests::nodes::UserProfile({{"UserPk", 5}, {"nickname", "Lumi"}})}}));
     ApiUserProfileGet profile(5, "tok");
     ASSERT_TRUE(Run(profile));
     ASSERT_TRUE(profile.UserProfile);

@@ -3,14 +3,20 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Tonvale::UI {
 
 class ControlIngameGearVisualDecoration;
 
-// Stand-in until the play screen lands: the play screen's reference holder; here only the frame skinner.
+// Stand-in until the play screen lands: the play screen's reference holder; here only the frame skinner
+// and the hidden parking place of loaded play assets.
 class ControlGamePlayUI : public engine::Component {
 public:
     engine::Ref<UI::ControlIngameGearVisualDecoration> ControlIngameGearVisualDecoration;
+    engine::Ref<engine::RectTransform> RectHiden;
 };
 
 }  // namespace Tonvale::UI

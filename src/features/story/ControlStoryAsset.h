@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Tonvale::UI {
+
+// Stand-in until the story player lands: the component of a story stage object, found on a loaded
+// stage instance. It has no behaviour yet.
+class ControlStoryAsset : public engine::Component {};
+
+}  // namespace Tonvale::UI

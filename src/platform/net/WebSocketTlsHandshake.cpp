@@ -1,0 +1,7 @@
+#include "platform/net/WebSocketConnection.h"
+
+namespace platform::websocket_detail {
+
+template void WebSocketConnection<true>::Upgrade();
+
+}  // namespace platform::websocket_detail

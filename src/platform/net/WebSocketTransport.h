@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace boost::asio {
+class io_context;
+namespace ssl {
+class context;
+}
+}  // namespace boost::asio
+
+namespace platform {
+
+// Where a Socket.IO client connects, read from its address.
+struct SocketEndpoint {
+    bool secure = false;
+    std::string host;        // without the brackets of an IPv6 literal
+    std::string port;
+    std::string hostHeader;  // host[:port], as the Host header wants it
+    std::string target;      // the Engine.IO path with its query
+    std::string nameSpace;
+};
+
+// One websocket connection: resolve, connect, TLS, upgrade, then text frames both ways. It reports
+// to its listener until it is closed or aborted; after that it only finishes its own work.
+// The plain and the TLS connection are compiled apart: each instantiates a whole websocket stack.
+class WebSocketTransport : public std::enable_shared_from_this<WebSocketTransport> {
+public:
+    struct Listener {
+        virtual void OnText(std::string_view frame) = 0;
+        // Any failure, during the set-up or later; the transport is aborted already.
+        virtual void OnLost(std::string reason) = 0;
+
+    protected:
+        ~Listener() = default;
+    };
+
+    virtual ~WebSocketTransport() = default;
+    virtual void Start() = 0;
+    // Frames sent before the upgrade wait for it.
+    virtual void Send(std::string frame) = 0;
+    // Frames already queued still go out, then the websocket closes.
+    virtual void Close() = 0;
+    // The socket closes now.
+    virtual void Abort() = 0;
+};
+
+// Not started yet; the io context (and the TLS context) must outlive the transport.
+std::shared_ptr<WebSocketTransport> OpenPlainWebSocket(boost::asio::io_context& io, SocketEndpoint endpoint,
+                                                       WebSocketTransport::Listener* listener);
+// Checks the peer's certificate and its name against the endpoint's host.
+std::shared_ptr<WebSocketTransport> OpenTlsWebSocket(boost::asio::io_context& io, boost::asio::ssl::context& tls,
+                                                     SocketEndpoint endpoint, WebSocketTransport::Listener* listener);
+
+}  // namespace platform
