@@ -46,7 +46,9 @@ TEST(ChartWriter, WritesTheRecordsTheReaderReads) {
         EXPECT_EQ(note->Lane(), expected[i].lane);
         EXPECT_EQ(static_cast<uint8_t>(note->Trigger()), expected[i].trigger);
         EXPECT_EQ(note->ParameterA(), expected[i].a);
-        if (note->Trigger() != Trigger::SET_SPEED) EXPECT_EQ(note->ParameterB(), expected[i].b);  // rewritten at load
+        if (note->Trigger() != Trigger::SET_SPEED) {  // a speed record's parameterB is rewritten at load
+            EXPECT_EQ(note->ParameterB(), expected[i].b);
+        }
     }
     double sinceTempo = 0;
     EXPECT_DOUBLE_EQ(chart.GetCurrentBpm(2.0, sinceTempo), 128.5);

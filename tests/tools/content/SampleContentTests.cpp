@@ -164,7 +164,9 @@ TEST(SampleChart, EveryChartFollowsItsTrack) {
                 laneFreeAt[note.lane] = note.time + note.hold;
                 holdsCount += note.hold > 0 ? 1 : 0;
             }
-            if (plan.Style == "holds") EXPECT_GE(holdsCount, static_cast<int32_t>(notes.size() / 4));
+            if (plan.Style == "holds") {
+                EXPECT_GE(holdsCount, static_cast<int32_t>(notes.size() / 4));
+            }
             notesByLevel[plan.Level] = notes.size();
         }
         EXPECT_LT(notesByLevel.begin()->second, notesByLevel.rbegin()->second) << track.Title;
