@@ -41,4 +41,4 @@ if [ "$server_named" = false ]; then
     echo "run-game: stand-in server on $url (log: $log)"
     args=(--server "$url" "${args[@]}")
 fi
-build/release/src/game --content "$root/content" "${args[@]}"
+build/release/src/game --content "$root/content" "${args[@]}" 3>&-

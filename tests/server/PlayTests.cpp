@@ -11,6 +11,7 @@
 #include "frame/data/DataEncryptor.h"
 #include "models/catalogue/ChallengeRecord.h"
 #include "models/catalogue/Map.h"
+#include "models/catalogue/Track.h"
 #include "models/characters/Skills.h"
 #include "models/json/JsonReader.h"
 #include "models/play/PlayEndData.h"
