@@ -192,7 +192,7 @@ TEST_F(InitialInfo, BestRecordsKeepOneRecordPerChart) {
         SCOPED_TRACE(c.name);
         nlohmann::json records = nlohmann::json::array();
         for (size_t i = 0; i < c.records.size(); ++i)
-            records.push_back({{"pk", i + 1}, {"MapPk", c.records[i].first}, {"score", c.records[i].second}});
+            records.push_back(tests::nodes::ChallengeRecord({{"pk", i + 1}, {"MapPk", c.records[i].first}, {"score", c.records[i].second}}));
         nlohmann::json data = RequiredData();
         data["bestRecords"] = records;
         data["lunaticBestRecords"] = records;
@@ -230,8 +230,8 @@ TEST_F(InitialInfo, OptionalKeysOfTheWrongKindOrNullGiveTheirDefaults) {
     data["localizationEntryFilename"] = "patch.csv";
     data["adSawCount"] = 0;
     data["attendanceReceived"] = true;
-    data["teamCompetitionEvent"] = {{"competitionTeam1Pk", 3}};
-    data["darkAreaBestRecord"] = nlohmann::json::object();
+    data["teamCompetitionEvent"] = tests::nodes::TeamCompetitionEvent({{"competitionTeam1Pk", 3}});
+    data["darkAreaBestRecord"] = tests::nodes::DarkAreaRecord({});
     const auto request = Fetch(data);
     ASSERT_TRUE(request->Response->IsSucceed);
     EXPECT_TRUE(request->Gachas->empty());
@@ -329,7 +329,7 @@ TEST_F(InitialInfo, PiggyBackedKeysApplyAlsoBeforeTheUserIsReady) {
         {"newConstellCharacters",
          {tests::nodes::UserConstellationCharacter({{"pk", 11}}), tests::nodes::UserConstellationCharacter({{"pk", 12}})}},
         {"newCharacterAwakens", nlohmann::json::array({tests::nodes::UserCharacterAwaken({{"pk", 21}})})},
-        {"userTeamCompetitionEvent", {{"selectedTeam", 1}, {"point", 30}}},
+        {"userTeamCompetitionEvent", tests::nodes::UserTeamCompetitionEvent({{"selectedTeamPk", 1}, {"point", 30}})},
         {"userSuperBonusTracks", nlohmann::json::array({tests::nodes::UserSuperBonusTrack({})})},
         {"usermissions", "not an array"},
         {"updatedUserItems", {tests::nodes::UpdatedUserItem({{"pk", 9}}, {})}},

@@ -158,7 +158,8 @@ TEST_F(ProfileRequests, RatingRepliesChangeTheProfileInPlace) {
 }
 
 TEST_F(ProfileRequests, ListRepliesKeepReplyOrderAndFailWhole) {
-    server.On("GET", "/api/bestrecord", Reply({{"bestRecords", {{{"MapPk", 3}, {"score", 10}}, {{"MapPk", 1}, {"score", 20}}}}}));
+    server.On("GET", "/api/bestrecord", Reply({{"bestRecords", {tests::nodes::ChallengeRecord({{"MapPk", 3}, {"score", 10}}),
+                                                                tests::nodes::ChallengeRecord({{"MapPk", 1}, {"score", 20}})}}}));
     ApiMapRecordGetList records("tok");
     ASSERT_TRUE(Run(records));
     ASSERT_TRUE(records.MapRecords);
