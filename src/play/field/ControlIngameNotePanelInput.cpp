@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/base/Format.h"
@@ -119,6 +120,7 @@ void ControlIngameNotePanel::CheckNewInputTouch() {
         // The lanes' width at this height of the screen: the field narrows towards its top.
         remapScale = static_cast<float>(screenWidth) / (at.y * (line1aReverse - line0aReverse) + parentWidth);
         float lane = (remapScale * (at.x * screenWidthReverse - 0.5f) + 0.5f) * LaneSpan;
+        if (!std::isfinite(lane)) continue;  // a field without width on the screen has no lanes to map to
         if (!sideTouch && !(lane >= 0.0f && lane <= LastLanePosition)) continue;  // beside the lanes
         lane = std::clamp(lane, 0.0f, LastLanePosition);
         const auto index = static_cast<uint8_t>(lane);

@@ -32,7 +32,9 @@ void ControlIngameNote::SetViewNote(bool isVertical) {
 
 void ControlIngameNote::Show(std::shared_ptr<PanelNoteInfo> entry) {
     panelNoteInfo = std::move(entry);
-    panelNoteInfo->ActionNoteUpdate = [this] { UpdateNote(); };
+    panelNoteInfo->ActionNoteUpdate = [view = engine::Ref<ControlIngameNote>(this)] {
+        if (view) view->UpdateNote();
+    };
     isOdd = panelNoteInfo->TargetNote->Lane() % 2 == 0;  // lanes 0, 2 and 4 take the odd look
     SetVariants();
     UpdatePage();

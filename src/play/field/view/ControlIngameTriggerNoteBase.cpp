@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "play/field/ControlIngameNotePanelConfig.h"
 #include "play/field/NoteInfo.h"
 #include "play/field/PanelNoteInfo.h"
@@ -18,7 +19,9 @@ void ControlIngameTriggerNoteBase::Setup(std::shared_ptr<ControlIngameNotePanelC
 
 void ControlIngameTriggerNoteBase::Show(std::shared_ptr<PanelNoteInfo> entry) {
     panelNoteInfo = std::move(entry);
-    panelNoteInfo->ActionSpeedChange = [this] { SetPosition(); };
+    panelNoteInfo->ActionSpeedChange = [view = engine::Ref<ControlIngameTriggerNoteBase>(this)] {
+        if (view) view->SetPosition();
+    };
     SetPosition();
     GetGameObject().SetActive(true);
 }
