@@ -180,6 +180,20 @@ TEST_F(RewardSlot, TapWithoutTooltipOnlyCallsTheClickAction) {
     EXPECT_TRUE(tooltip.RectTooltipRoot->GetGameObject().ActiveSelf());
     EXPECT_EQ(tooltip.currentRewardItem->Key(), "gold");
     EXPECT_TRUE(tooltip.isShowDetail);
+    tooltip.HideTooltip();
+    slot.item->IsNotShowTooltipDetail = true;
+    host.Tap("Slots/Slot");
+    host.Step(3);
+    EXPECT_TRUE(tooltip.RectTooltipRoot->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(tooltip.isShowDetail);
+
+    // A reward without a name opens no tooltip; the action still runs.
+    tooltip.HideTooltip();
+    ASSERT_TRUE(Show(SlotReward("nothing.here", 1, RewardCategory::OTHER)));
+    host.Tap("Slots/Slot");
+    host.Step(3);
+    EXPECT_FALSE(tooltip.RectTooltipRoot->GetGameObject().ActiveSelf());
+    EXPECT_EQ(clicked.back(), "nothing.here");
 }
 
 TEST_F(RewardSlot, BonusesPopTheirBadgesThenTheAmountCountsUp) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <memory>
@@ -16,6 +17,9 @@
 #include "models/items/RewardItem.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
+#include "models/items/ItemObtainCondition.h"
+#include "models/json/JsonReader.h"
+#include "ui/kit/items/ControlHowToGetItem.h"
 #include "ui/kit/items/ControlItemTooltip.h"
 #include "ui/kit/items/ItemSlotKit.h"
 
@@ -221,6 +225,28 @@ TEST_F(ItemTooltip, LegacyTextPairNamesTheSlotsItem) {
     EXPECT_EQ(legacy.TextTooltipName->text(), Tonvale::ItemHelper::GetRewardItemNameString("icon.star"));
     legacy.SetTooltip(RewardItem("gold", 3));
     EXPECT_EQ(legacy.TextTooltipName->text(), Tonvale::ItemHelper::GetRewardItemNameString("gold"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemTooltip, WayToObtainShowsItsPlaceAndMovesOnlyWhereItCan) {
+    auto& object = uikit::MakeRect(*canvas, "HowToGet", {0, -300}, {400, 60});
+    object.SetActive(false);
+    auto& line = object.AddComponent<Tonvale::UI::ControlHowToGetItem>();
+    line.TextDescription = &itemslot::TooltipText(object, "Text", {}, {300, 40}, 18);
+    line.TextDescriptionShadow = &itemslot::TooltipText(object, "Shadow", {}, {300, 40}, 18);
+    auto& move = uikit::MakeImage(object, "Move", {160, 0}, {60, 40});
+    line.ButtonMoveToGet = &move.GetGameObject().AddComponent<Tonvale::UI::CButton>();
+    object.SetActive(true);
+    const Tonvale::Models::ItemObtainCondition condition(Tonvale::Models::JsonReader(nlohmann::json{
+        {"pk", 1}, {"itemKey", "gold"}, {"place", "Gacha"}, {"targetPk", 3}, {"state", 1}}));
+    line.Setup(condition);
+    EXPECT_EQ(line.TextDescription->text(), Tonvale::ItemHelper::GetItemObtainConditionDescription(condition));
+    EXPECT_EQ(line.TextDescriptionShadow->text(), line.TextDescription->text());
+    EXPECT_EQ(move.GetGameObject().ActiveSelf(), Tonvale::ItemHelper::IsCanMoveObtainTarget(condition));
+    EXPECT_EQ(line.itemObtainCondition->Place, "Gacha");
 }
 
 }  // namespace
