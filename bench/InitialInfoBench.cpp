@@ -8,7 +8,6 @@
 #include <simdjson.h>
 
 #include "InitialInfoDocument.h"
-#include "frame/data/StringCompressionHelper.h"
 #include "models/account/UserProfile.h"
 #include "models/album/Album.h"
 #include "models/album/UserAlbum.h"
@@ -49,6 +48,7 @@
 #include "net/MetaData.h"
 #include "net/WebResponse.h"
 #include "platform/Base64.h"
+#include "platform/Gzip.h"
 #include "platform/net/HttpResponse.h"
 
 namespace {
@@ -65,11 +65,14 @@ struct InitialInfoReply {
         if (!envelope) std::abort();
         base64 = envelope->Root().TextOr("data");
         gzip = platform::Base64::Decode(base64).Value();
+        unzipped = platform::Gzip::Decompress(gzip).Value();
     }
     std::string data;
     std::string body;
     std::string base64;
     platform::Bytes gzip;
+    // The data as the unzip gives it, with room after it for the parser.
+    platform::Bytes unzipped;
 };
 
 const InitialInfoReply& Reply() {
@@ -193,7 +196,7 @@ void BM_InitialInfoReplyWhole(benchmark::State& state) {
         state.ResumeTiming();
         VodiVoza::WebResponse response(std::move(reply), "https://api.tonvale.example/api/initialinfo", true);
         if (!response.IsSucceed) std::abort();
-        const InitialInfoTables tables = ReadTables(JsonReader(response.Data()));
+        const InitialInfoTables tables = ReadTables(response.Data());
         rows = tables.Rows();
         benchmark::DoNotOptimize(rows);
     }
@@ -221,8 +224,8 @@ BENCHMARK(BM_InitialInfoBase64)->Unit(benchmark::kMillisecond);
 
 void BM_InitialInfoGunzip(benchmark::State& state) {
     for (auto _ : state) {
-        auto text = Tonvale::StringCompressionHelper::Unzip(Reply().gzip);
-        benchmark::DoNotOptimize(text);
+        auto bytes = platform::Gzip::Decompress(Reply().gzip);
+        benchmark::DoNotOptimize(bytes);
     }
     SetTextBytes(state);
 }
@@ -230,7 +233,7 @@ BENCHMARK(BM_InitialInfoGunzip)->Unit(benchmark::kMillisecond);
 
 void BM_InitialInfoParse(benchmark::State& state) {
     for (auto _ : state) {
-        auto document = Models::JsonDocument::Parse(Reply().data);
+        auto document = Models::JsonDocument::Parse(Reply().unzipped);
         if (!document) std::abort();
         benchmark::DoNotOptimize(document);
     }

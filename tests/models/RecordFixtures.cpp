@@ -7,9 +7,6 @@
 
 namespace Tonvale::Models::Testing {
 
-Document::Document(std::string_view text) : json(std::make_unique<nlohmann::json>(nlohmann::json::parse(text))) {}
-Document::~Document() = default;
-
 std::shared_ptr<User> SignIn() {
     auto user = std::make_shared<User>();
     Global::SetUser(user);

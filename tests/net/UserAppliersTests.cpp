@@ -40,6 +40,7 @@
 #include "net/User.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale {
 namespace {
@@ -52,7 +53,7 @@ using tests::nodes::Records;
 
 template <class T>
 T Record(const nlohmann::json& node) {
-    return T{JsonReader(node)};
+    return T{tests::ParsedJson(node)};
 }
 
 struct Banner {
@@ -147,17 +148,17 @@ TEST_F(Appliers, OtherUpsertsUseTheirKeys) {
 
 TEST_F(Appliers, TeamRewardUpsertsChangeTheTeamEventInformation) {
     const auto reward = [](int32_t id) {
-        Models::UserCompetitionTeamPointReward record{JsonReader(nlohmann::json::object())};
+        Models::UserCompetitionTeamPointReward record{tests::ParsedJson("{}")};
         record.CompetitionTeamPointRewardID = id;
         return record;
     };
     user->UpdateUserCompetitionTeamPointReward(reward(1));  // nothing to change yet
-    user->UpdateUserCompetitionTeamMissionReward(nlohmann::json::object());
+    user->UpdateUserCompetitionTeamMissionReward(tests::ParsedJson("{}"));
     EXPECT_FALSE(user->TeamCompetitionEventInfo);
 
     engine::Clock::SetFixed(engine::DateTime(2025, 5, 1, 8, 0, 0, engine::DateTimeKind::Utc));
     user->UpdateTeamCompetitionEventInfo(
-        std::make_shared<Models::TeamCompetitionEventInfo>(JsonReader(nlohmann::json::object())));
+        std::make_shared<Models::TeamCompetitionEventInfo>(tests::ParsedJson("{}")));
     ASSERT_TRUE(user->TeamCompetitionEventInfo);
     EXPECT_EQ(user->TeamCompetitionEventInfo->LastUpdateTime, engine::Clock::UtcNow());
     user->UpdateUserCompetitionTeamPointReward(reward(1));
@@ -172,13 +173,13 @@ TEST_F(Appliers, TeamRewardUpsertsChangeTheTeamEventInformation) {
 // ---- Plain setters ----
 
 TEST_F(Appliers, SocialIdsBecomeEmptyWhenAbsentOrNull) {
-    user->SetSocialId(nlohmann::json::parse(R"({"googleSocialId": null, "gamecenterSocialId": "gc-1"})"));
+    user->SetSocialId(tests::ParsedJson(R"({"googleSocialId": null, "gamecenterSocialId": "gc-1"})"));
     EXPECT_EQ(user->GoogleSocialId, "");
     EXPECT_EQ(user->GameCenterSocialId, "gc-1");
-    user->SetSocialId(nlohmann::json::parse(R"({"googleSocialId": "g-1"})"));
+    user->SetSocialId(tests::ParsedJson(R"({"googleSocialId": "g-1"})"));
     EXPECT_EQ(user->GoogleSocialId, "g-1");
     EXPECT_EQ(user->GameCenterSocialId, "");
-    user->SetSocialId(nlohmann::json::parse(R"({"googleSocialId": 12})"));
+    user->SetSocialId(tests::ParsedJson(R"({"googleSocialId": 12})"));
     EXPECT_EQ(user->GoogleSocialId, "");
 }
 
@@ -213,12 +214,12 @@ protected:
 };
 
 TEST_F(MissionAppliers, OnlyAMissionThatReachedItsRewardRaisesABanner) {
-    user->UpdateUserMissions(nlohmann::json::parse(R"([
+    user->UpdateUserMissions(tests::ParsedJson(R"([
         {"pk": 1, "MissionPk": 100, "state": 0}, {"pk": 2, "MissionPk": 101, "state": 0},
         {"pk": 3, "MissionPk": 102, "state": 0}, {"pk": 4, "MissionPk": 100, "state": 1},
         {"pk": 5, "MissionPk": 999, "state": 0}])"));
     EXPECT_TRUE(Banners().empty()) << "new missions raise nothing, whatever their state";
-    user->UpdateUserMissions(nlohmann::json::parse(R"([
+    user->UpdateUserMissions(tests::ParsedJson(R"([
         {"pk": 1, "MissionPk": 100, "state": 1}, {"pk": 2, "MissionPk": 101, "state": 1},
         {"pk": 3, "MissionPk": 102, "state": 1}, {"pk": 4, "MissionPk": 100, "state": 1},
         {"pk": 5, "MissionPk": 999, "state": 1}, {"pk": 6, "MissionPk": 100, "state": 1}])"));
@@ -231,46 +232,46 @@ TEST_F(MissionAppliers, OnlyAMissionThatReachedItsRewardRaisesABanner) {
     EXPECT_EQ(static_cast<int>(expected[1].type), 2);
 
     ToastTopMessageManager::Reset();
-    user->UpdateUserMissions(nlohmann::json::parse(R"([{"pk": 1, "MissionPk": 100, "state": 2}])"));
+    user->UpdateUserMissions(tests::ParsedJson(R"([{"pk": 1, "MissionPk": 100, "state": 2}])"));
     EXPECT_TRUE(Banners().empty()) << "reward to completed raises nothing";
 }
 
 TEST_F(MissionAppliers, ObserversHearEveryReplacement) {
-    user->UpdateUserMissions(nlohmann::json::parse(R"([{"pk": 1, "MissionPk": 100}, {"pk": 2, "MissionPk": 101}])"));
+    user->UpdateUserMissions(tests::ParsedJson(R"([{"pk": 1, "MissionPk": 100}, {"pk": 2, "MissionPk": 101}])"));
     EXPECT_EQ(heard, (std::vector<int>{0, 2})) << "the first list after sign-in is heard twice";
-    user->UpdateUserMissions(nlohmann::json::parse(R"([{"pk": 2, "MissionPk": 101}])"));
+    user->UpdateUserMissions(tests::ParsedJson(R"([{"pk": 2, "MissionPk": 101}])"));
     ASSERT_EQ(user->UserMissions()->size(), 1u) << "a mission left out is dropped";
     EXPECT_EQ(user->UserMissions()->at(0).UserMissionID, 2);
-    user->UpdateUserMissions(nlohmann::json::array());
+    user->UpdateUserMissions(tests::ParsedJson("[]"));
     EXPECT_EQ(heard, (std::vector<int>{0, 2, 1, 0}));
-    user->UpdateUserMissions(nlohmann::json::object());  // not an array: left alone
+    user->UpdateUserMissions(tests::ParsedJson("{}"));  // not an array: left alone
     EXPECT_EQ(heard.size(), 4u);
 }
 
 TEST_F(MissionAppliers, BannersAreQueuedBeforeObserversHear) {
-    user->UpdateUserMissions(nlohmann::json::parse(R"([{"pk": 1, "MissionPk": 100, "state": 0}])"));
+    user->UpdateUserMissions(tests::ParsedJson(R"([{"pk": 1, "MissionPk": 100, "state": 0}])"));
     std::vector<size_t> bannersWhenHeard;
     auto later = user->UserMissionChangedAsObservable().Subscribe(
         [&](const Collection<Models::UserMission>&) { bannersWhenHeard.push_back(Banners().size()); });
-    user->UpdateUserMissions(nlohmann::json::parse(R"([{"pk": 1, "MissionPk": 100, "state": 1}])"));
+    user->UpdateUserMissions(tests::ParsedJson(R"([{"pk": 1, "MissionPk": 100, "state": 1}])"));
     EXPECT_EQ(bannersWhenHeard, (std::vector<size_t>{0, 1}));
 }
 
 TEST_F(Appliers, BattlePassAndTeamMissionBanners) {
     user->BattlePassMissions = Records<Models::BattlePassMission>(R"([{"pk": 7, "category": 1, "goal": 2, "targetPk": 3}])");
     user->TeamCompetitionEventMissions = Records<Models::TeamCompetitionEventMission>(R"([{"pk": 8, "category": 2, "goal": 4}])");
-    user->UpdateUserBattlePassMissions(nlohmann::json::parse(R"([
+    user->UpdateUserBattlePassMissions(tests::ParsedJson(R"([
         {"pk": 1, "BattlePassMissionPk": 7, "state": 0}, {"pk": 2, "BattlePassMissionPk": 70, "state": 0}])"));
-    user->UpdateUserTeamCompetitionEventMissions(nlohmann::json::parse(R"([
+    user->UpdateUserTeamCompetitionEventMissions(tests::ParsedJson(R"([
         {"TeamCompetitionEventMissionPk": 8, "state": 0}, {"TeamCompetitionEventMissionPk": 80, "state": 0}])"));
     ASSERT_EQ(user->UserBattlePassMissions->size(), 2u) << "the fixture's keys";
     ASSERT_EQ(user->UserBattlePassMissions->at(0).BattlePassMissionID, 7) << "the fixture's keys";
     ASSERT_EQ(user->UserTeamCompetitionEventMissions->at(0).TeamCompetitionEventMissionID, 8) << "the fixture's keys";
     EXPECT_TRUE(Banners().empty());
 
-    user->UpdateUserBattlePassMissions(nlohmann::json::parse(R"([
+    user->UpdateUserBattlePassMissions(tests::ParsedJson(R"([
         {"pk": 1, "BattlePassMissionPk": 7, "state": 1}, {"pk": 2, "BattlePassMissionPk": 70, "state": 1}])"));
-    user->UpdateUserTeamCompetitionEventMissions(nlohmann::json::parse(R"([
+    user->UpdateUserTeamCompetitionEventMissions(tests::ParsedJson(R"([
         {"TeamCompetitionEventMissionPk": 8, "state": 1}, {"TeamCompetitionEventMissionPk": 80, "state": 1}])"));
     const std::vector<Banner> expected = {
         {ToastTopMessageType::BATTLEPASSMISSION, user->BattlePassMissions->at(0).Title()},
@@ -292,20 +293,20 @@ TEST_F(Appliers, HurdleClearOnlyFromProceeding) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.before << " to " << c.after);
         user->IsHurdleMissionClear = false;
-        user->UpdateUserPerformerHurdleMissions(nlohmann::json::array());
-        user->UpdateUserPerformerHurdleMissions(nlohmann::json::array({{{"pk", 1}, {"state", c.before}}}));
-        user->UpdateUserPerformerHurdleMissions(nlohmann::json::array({{{"pk", 1}, {"state", c.after}}}));
+        user->UpdateUserPerformerHurdleMissions(tests::ParsedJson("[]"));
+        user->UpdateUserPerformerHurdleMissions(tests::ParsedJson(nlohmann::json::array({{{"pk", 1}, {"state", c.before}}})));
+        user->UpdateUserPerformerHurdleMissions(tests::ParsedJson(nlohmann::json::array({{{"pk", 1}, {"state", c.after}}})));
         EXPECT_EQ(user->IsHurdleMissionClear, c.clear);
     }
-    user->UpdateUserPerformerHurdleMissions(nlohmann::json::array());
+    user->UpdateUserPerformerHurdleMissions(tests::ParsedJson("[]"));
     EXPECT_TRUE(user->UserPerformerHurdleMissions->empty());
 }
 
 TEST_F(Appliers, SuperBonusTracksAreReplaced) {
     EXPECT_FALSE(user->UserSuperBonusTracks);
-    user->UpdateUserSuperBonusTracks(nlohmann::json::parse(R"([{}, {}])"));
+    user->UpdateUserSuperBonusTracks(tests::ParsedJson(R"([{}, {}])"));
     EXPECT_EQ(user->UserSuperBonusTracks->size(), 2u);
-    user->UpdateUserSuperBonusTracks(nlohmann::json::array());
+    user->UpdateUserSuperBonusTracks(tests::ParsedJson("[]"));
     EXPECT_TRUE(user->UserSuperBonusTracks->empty());
 }
 
@@ -349,8 +350,8 @@ TEST_F(TeamAppliers, PassedPointRewardsRaiseBannersInOrder) {
         SCOPED_TRACE(c.name);
         ToastTopMessageManager::Reset();
         user->UserTeamCompetitionEvent =
-            c.before < 0 ? nullptr : std::make_shared<Models::UserTeamCompetitionEvent>(JsonReader(Team(1, c.before)));
-        user->UpdateUserTeamCompetitionEvent(Team(1, c.after));
+            c.before < 0 ? nullptr : std::make_shared<Models::UserTeamCompetitionEvent>(tests::ParsedJson(Team(1, c.before)));
+        user->UpdateUserTeamCompetitionEvent(tests::ParsedJson(Team(1, c.after)));
         std::vector<std::string> texts;
         for (const Banner& banner : Banners()) {
             EXPECT_EQ(banner.type, ToastTopMessageType::TEAMCOMPETITION_POINT);
@@ -368,7 +369,7 @@ TEST_F(TeamAppliers, RankUpdateFindsMyRowInMyTeamsList) {
 
     user->NickName = "Mira";
     user->TeamCompetitionEvent = std::make_shared<Models::TeamCompetitionEvent>(
-        JsonReader(nlohmann::json{{"competitionTeam1Pk", 1}, {"competitionTeam2Pk", 2}}));
+        tests::ParsedJson(nlohmann::json{{"competitionTeam1Pk", 1}, {"competitionTeam2Pk", 2}}));
     const auto ranking = nlohmann::json::parse(R"({"rankingInfo": {
         "team1": [{"nickname": "Ann", "point": 500}, {"nickname": "Mira", "point": 40}],
         "team2": [{"nickname": "Bo", "point": 300}, {"nickname": "Mira", "point": 40}, {"nickname": "Mira", "point": 7}]}})");
@@ -379,11 +380,11 @@ TEST_F(TeamAppliers, RankUpdateFindsMyRowInMyTeamsList) {
     const Case cases[] = {{1, 65, 40, 7}, {2, 40, 65, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.team);
-        user->UpdateCompetitionTeamRankingInfo(ranking);
+        user->UpdateCompetitionTeamRankingInfo(tests::ParsedJson(ranking));
         const auto& lists = user->TeamCompetitionEventRankingInfo->CompetitionTeamRanking;
         ASSERT_EQ(lists.Team2Rankings.size(), 3u) << "the fixture's keys";
         ASSERT_EQ(lists.Team2Rankings[1].NickName, "Mira") << "the fixture's keys";
-        user->UserTeamCompetitionEvent = std::make_shared<Models::UserTeamCompetitionEvent>(JsonReader(Team(c.team, 40)));
+        user->UserTeamCompetitionEvent = std::make_shared<Models::UserTeamCompetitionEvent>(tests::ParsedJson(Team(c.team, 40)));
         user->RefreshMyRank(25);
         EXPECT_EQ(user->UserTeamCompetitionEvent->Point, 65);
         EXPECT_EQ(lists.Team1Rankings[1].Point, c.team1Mira);

@@ -43,6 +43,7 @@
 #include "platform/net/HttpClient.h"
 #include "support/RecordNodes.h"
 #include "ui/kit/text/CRichText.h"
+#include "support/ParsedJson.h"
 
 namespace {
 
@@ -175,7 +176,9 @@ TEST_F(RestClient, AnAttemptThatTimesOutIsRetriedWithTwiceTheTime) {
     ASSERT_TRUE(Run(request, 2000));
     ASSERT_EQ(server.RequestCount(), 2u);
     EXPECT_TRUE(request.Response->IsSucceed);
-    EXPECT_EQ(request.Response->Data(), 1);
+    int64_t data = 0;
+    EXPECT_TRUE(request.Response->Data().AsInteger(data));
+    EXPECT_EQ(data, 1);
 }
 
 TEST_F(RestClient, CommonHeadersInOrderAndTheTokenOnlyForTheApiHost) {
@@ -249,7 +252,7 @@ TEST_F(RestClient, RepliesByStatusAndBody) {
         EXPECT_EQ(request.Response->IsSucceed, c.succeed);
         EXPECT_EQ(request.Response->ResponseCode, c.reply.Status);
         EXPECT_EQ(request.Response->Message, c.message);
-        EXPECT_EQ(request.Response->BodyJson() != nullptr, c.json);
+        EXPECT_EQ(request.Response->BodyJson().HasNode(), c.json);
         EXPECT_EQ(AlertOnTop(), c.alert ? NetworkError() : std::string());
         EXPECT_EQ(server.RequestCount(), 1u);  // replies are never retried
         server.ClearRequests();
@@ -264,7 +267,7 @@ TEST_F(RestClient, CompressedDataIsBase64OfGzip) {
     ProbeGet request(Api("initialinfo"), std::string("t"), 30, true);
     ASSERT_TRUE(Run(request));
     EXPECT_TRUE(request.Response->IsSucceed);
-    EXPECT_EQ(request.Response->Data()["tracks"][1], 2);
+    EXPECT_EQ(request.Response->Data().LongList("tracks"), (std::vector<int64_t>{1, 2}));
 
     ProbeGet broken(Api("broken"), std::string("t"), 30, true);
     ASSERT_TRUE(Run(broken));
@@ -350,9 +353,9 @@ TEST_F(RestClient, KeysAnyReplyMayCarryApplyOnlyOnceReady) {
     user->Profile()->UnreadMailCount = 5;
     // A held mission and team record whose changes in the reply raise banners.
     user->Missions = std::make_shared<const std::vector<Tonvale::Models::Mission>>(std::vector<Tonvale::Models::Mission>{
-        Tonvale::Models::Mission(Tonvale::Models::JsonReader(nlohmann::json{{"pk", 100}, {"periodType", 1}}))});
-    user->UpdateUserMissions(nlohmann::json::parse(R"([{"pk": 1, "MissionPk": 100, "state": 0}])"));
-    user->UpdateUserPerformerHurdleMissions(nlohmann::json::parse(R"([{"pk": 4, "state": 0}])"));
+        Tonvale::Models::Mission(tests::ParsedJson(nlohmann::json{{"pk", 100}, {"periodType", 1}}))});
+    user->UpdateUserMissions(tests::ParsedJson(R"([{"pk": 1, "MissionPk": 100, "state": 0}])"));
+    user->UpdateUserPerformerHurdleMissions(tests::ParsedJson(R"([{"pk": 4, "state": 0}])"));
     user->UserItems = std::make_shared<const std::vector<Tonvale::Models::UserItem>>();
     Tonvale::Global::SetUser(user);
     const nlohmann::json keys = {

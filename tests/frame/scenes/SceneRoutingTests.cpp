@@ -24,6 +24,7 @@
 #include "models/shop/UserMembershipRecord.h"
 #include "net/User.h"
 #include "ui/kit/text/CRichText.h"
+#include "support/ParsedJson.h"
 
 namespace {
 
@@ -144,12 +145,12 @@ TEST_F(Routing, BackKeyDoesNothingElsewhereOrWhenPrevented) {
 
 Tonvale::Models::UserMission Mission(double remainingTime) {
     const nlohmann::json node{{"remainingTime", remainingTime}};
-    return Tonvale::Models::UserMission(Tonvale::Models::JsonReader(node));
+    return Tonvale::Models::UserMission(tests::ParsedJson(node));
 }
 
 Tonvale::Models::UserMembershipRecord Membership(int32_t type, double remainingTime) {
     const nlohmann::json node{{"membershipType", type}, {"remainingTime", remainingTime}};
-    return Tonvale::Models::UserMembershipRecord(Tonvale::Models::JsonReader(node));
+    return Tonvale::Models::UserMembershipRecord(tests::ParsedJson(node));
 }
 
 class UserTimers : public Routing {

@@ -19,6 +19,7 @@
 #include "models/notices/NewPackReleaseNotice.h"
 #include "models/play/CourseTrack.h"
 #include "models/play/IngameActionByPlayType.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale::Models {
 namespace {
@@ -195,11 +196,11 @@ TEST(Pack, ReadFromAReplyList) {
     const auto json = Json::parse(R"({"packs": [{"pk": 3, "title": "a", "packItemKey": "pack.a", "state": 1,
         "packLabelColor": "", "order": 1, "packCategory": "", "releaseDate": "2024-01-01T00:00:00Z"}],
         "line": {"key": "energy.green", "value": 20, "showMethod": 5}})");
-    const auto packs = JsonReader(json).Records<Pack>("packs");
+    const auto packs = tests::ParsedJson(json).Reader().Records<Pack>("packs");
     ASSERT_EQ(packs.size(), 1u);
     EXPECT_EQ(packs[0].PackLabelColor, "#FFFFFF");
     EXPECT_EQ(packs[0].State, Pack::StateType::RELEASED);
-    const RewardItem line = JsonReader(json).Record<RewardItem>("line");
+    const RewardItem line = tests::ParsedJson(json).Reader().Record<RewardItem>("line");
     EXPECT_EQ(line.Category, RewardCategory::PACK);
 }
 
