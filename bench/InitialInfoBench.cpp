@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <simdjson.h>
 
 #include "InitialInfoDocument.h"
 #include "models/account/UserProfile.h"
@@ -80,8 +79,9 @@ const InitialInfoReply& Reply() {
     return reply;
 }
 
-// The records of the initial-info data, every table of the reply read the way the request reads it: the
-// required lists, the profile, the optional lists and the server constants last.
+// The records of the initial-info data, read in the request's order with the request's reads: every required
+// list, the profile, the largest optional lists and the server constants last. There is no initial-info
+// request class yet; this is its reading, for the benchmark only.
 struct InitialInfoTables {
     std::vector<Models::Item> Items;
     std::vector<Models::UserItem> UserItems;
@@ -122,7 +122,9 @@ struct InitialInfoTables {
     std::vector<Models::PerformerLevel> PerformerLevels;
     std::optional<Tonvale::MetaData> MetaData;
 
-    size_t Rows() const { return Items.size() + UserItems.size() + MapRecords.size() + Maps.size() + Tracks.size() + Products.size(); }
+    size_t Rows() const {
+        return Items.size() + UserItems.size() + MapRecords.size() + Maps.size() + Tracks.size() + Products.size();
+    }
 };
 
 InitialInfoTables ReadTables(const JsonReader& data) {
@@ -185,8 +187,8 @@ void SetTextBytes(benchmark::State& state) {
     state.counters["data_MB"] = static_cast<double>(Reply().data.size()) / 1e6;
 }
 
-// The whole path of the reply: the envelope read, "data" Base64-decoded, unzipped and parsed, then every table
-// built into its records.
+// The whole path of the reply: the envelope read, "data" Base64-decoded, unzipped and parsed, then the tables
+// built into their records.
 void BM_InitialInfoReplyWhole(benchmark::State& state) {
     const std::string& body = Reply().body;
     size_t rows = 0;
@@ -253,7 +255,7 @@ void BM_InitialInfoRecords(benchmark::State& state) {
 BENCHMARK(BM_InitialInfoRecords)->Unit(benchmark::kMillisecond);
 
 // Baselines: simdjson's DOM parse of the same data text, with one parser kept across parses (its buffers
-// already allocated) and with a new parser each time, as one reply has.
+// already allocated, as the product keeps its parser and documents) and with a new parser each time.
 void BM_InitialInfoSimdjsonDomBaseline(benchmark::State& state) {
     const simdjson::padded_string text(Reply().data);
     simdjson::dom::parser parser;

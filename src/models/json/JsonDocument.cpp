@@ -23,7 +23,7 @@ simdjson::dom::parser& ThreadParser() {
 class SpareDocuments {
 public:
     static constexpr std::size_t Kept = 2;
-    static constexpr std::size_t LargestKeptBytes = 16 * 1024 * 1024;
+    static constexpr std::size_t LargestKeptBytes = 8 * 1024 * 1024;
 
     SpareDocuments() { alive = true; }
     ~SpareDocuments() { alive = false; }

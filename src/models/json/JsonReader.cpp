@@ -398,6 +398,14 @@ bool SameKey(const char* text, std::string_view key) {
     JsonNode::Object object;
     if (!present || ElementOf(*this).get(object) != simdjson::SUCCESS) return JsonReader();
     using Iterator = JsonNode::Object::iterator;
+    const auto matches = [&](const Iterator& member) {
+        return member.key_length() == key.size() && SameKey(member.key_c_str(), key);
+    };
+    // The first member of [from, to) named `key`; `to` when there is none.
+    const auto scan = [&](Iterator from, const Iterator& to) {
+        while (from != to && !matches(from)) ++from;
+        return from;
+    };
     const auto found = [&](const Iterator& member) {
         lastMember = JsonNode::ToWords(member);
         hasLastMember = true;
@@ -405,25 +413,20 @@ bool SameKey(const char* text, std::string_view key) {
     };
     const Iterator end = object.end();
     if (!hasLastMember) {
-        for (Iterator member = object.begin(); member != end; ++member) {
-            if (member.key_length() == key.size() && SameKey(member.key_c_str(), key)) return found(member);
-        }
-        return JsonReader();
+        const Iterator member = scan(object.begin(), end);
+        return member != end ? found(member) : JsonReader();
     }
     const Iterator last = JsonNode::FromWords<Iterator>(lastMember);
     Iterator next = last;
     ++next;
-    if (next != end && next.key_length() == key.size() && SameKey(next.key_c_str(), key)) return found(next);
-    if (last.key_length() == key.size() && SameKey(last.key_c_str(), key)) return found(last);
+    if (next != end && matches(next)) return found(next);
+    if (matches(last)) return found(last);
     if (next != end) {
-        for (Iterator member = ++next; member != end; ++member) {
-            if (member.key_length() == key.size() && SameKey(member.key_c_str(), key)) return found(member);
-        }
+        const Iterator member = scan(++next, end);
+        if (member != end) return found(member);
     }
-    for (Iterator member = object.begin(); member != last; ++member) {
-        if (member.key_length() == key.size() && SameKey(member.key_c_str(), key)) return found(member);
-    }
-    return JsonReader();
+    const Iterator member = scan(object.begin(), last);
+    return member != last ? found(member) : JsonReader();
 }
 
 bool JsonReader::Contains(std::string_view key) const { return Raw(key).HasNode(); }
@@ -441,7 +444,8 @@ bool JsonReader::HasText(std::string_view key) const { return Member(key).IsText
 namespace {
 
 std::string_view MissingReason(const JsonReader& reader) {
-    return !reader.HasNode() ? "the record has no JSON node" : reader.IsObject() ? "is missing" : "the record's node is not an object";
+    if (!reader.HasNode()) return "the record has no JSON node";
+    return reader.IsObject() ? "is missing" : "the record's node is not an object";
 }
 
 }  // namespace
@@ -457,8 +461,8 @@ namespace {
 // Reads `key` of `reader` by the convention: an absent key gives the fall-back or fails, a null fails,
 // anything else converts or fails.
 template <class T, class Convert>
-[[gnu::flatten]] T Convention(const JsonReader& reader, const JsonReader& value, std::string_view key, const T* fallback, std::string_view type,
-             Convert convert) {
+[[gnu::flatten]] T Convention(const JsonReader& reader, const JsonReader& value, std::string_view key, const T* fallback,
+                              std::string_view type, Convert convert) {
     if (!value.HasNode()) {
         if (fallback != nullptr) return *fallback;
         JsonReader::Fail(key, MissingReason(reader));
@@ -494,7 +498,9 @@ int32_t JsonReader::Int(std::string_view key, int32_t fallback) const { return I
 uint8_t JsonReader::Byte(std::string_view key) const { return Integer<uint8_t>(key, nullptr); }
 uint8_t JsonReader::Byte(std::string_view key, uint8_t fallback) const { return Integer<uint8_t>(key, &fallback); }
 
-float JsonReader::Float(std::string_view key) const { return Convention<float>(*this, Raw(key), key, nullptr, "a number", ToFloat); }
+float JsonReader::Float(std::string_view key) const {
+    return Convention<float>(*this, Raw(key), key, nullptr, "a number", ToFloat);
+}
 float JsonReader::Float(std::string_view key, float fallback) const {
     return Convention<float>(*this, Raw(key), key, &fallback, "a number", ToFloat);
 }

@@ -158,22 +158,7 @@ public:
     }
     // One record per element when this node is an array, else none; `path` names the node in failures.
     template <class T>
-    std::vector<T> RecordsOf(std::string_view path = {}) const {
-        std::vector<T> records;
-        if (!IsArray()) return records;
-        records.reserve(Size());
-        std::size_t index = 0;
-        for (const JsonReader& element : Each()) {
-            try {
-                records.push_back(T(element));
-            } catch (const RecordReadError& error) {
-                // The path is built only for the failure.
-                throw error.Within(ElementPath(path, index));
-            }
-            ++index;
-        }
-        return records;
-    }
+    std::vector<T> RecordsOf(std::string_view path = {}) const;
 
     // Forgiving reads.
     int32_t IntOr(std::string_view key, int32_t fallback = 0) const;
@@ -282,6 +267,24 @@ private:
     NodeWords first{};
     NodeWords last{};
 };
+
+template <class T>
+std::vector<T> JsonReader::RecordsOf(std::string_view path) const {
+    std::vector<T> records;
+    if (!IsArray()) return records;
+    records.reserve(Size());
+    std::size_t index = 0;
+    for (const JsonReader& element : Each()) {
+        try {
+            records.push_back(T(element));
+        } catch (const RecordReadError& error) {
+            // The path is built only for the failure.
+            throw error.Within(ElementPath(path, index));
+        }
+        ++index;
+    }
+    return records;
+}
 
 // Builds a record from a node, or gives the failure as a message instead of throwing.
 template <class T>

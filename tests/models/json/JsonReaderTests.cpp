@@ -316,7 +316,8 @@ TEST(JsonReader, FailureShowsOnlyTheStartOfTheValue) {
         const char* name;
         std::string value;
     } cases[] = {
-        {"arrays nested as deep as a document may go", std::string(JsonDocument::MaxDepth - 1, '[') + std::string(JsonDocument::MaxDepth - 1, ']')},
+        {"arrays nested as deep as a document may go",
+         std::string(JsonDocument::MaxDepth - 1, '[') + std::string(JsonDocument::MaxDepth - 1, ']')},
         {"a text of a megabyte", "\"" + std::string(1 << 20, 'x') + "\""},
         {"an array of 20,000 numbers", wide},
         {"a text of three-byte characters", hangul},
