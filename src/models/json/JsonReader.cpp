@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -381,9 +382,18 @@ std::size_t JsonReader::Size() const {
 
 namespace {
 
-// Keys are short: a plain loop beats a call to the library's comparison.
+// Keys are short: comparing them eight bytes at a time, then byte by byte, beats a call to the library's
+// comparison.
 bool SameKey(const char* text, std::string_view key) {
-    for (std::size_t i = 0; i < key.size(); ++i) {
+    std::size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8) {
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        std::memcpy(&a, text + i, 8);
+        std::memcpy(&b, key.data() + i, 8);
+        if (a != b) return false;
+    }
+    for (; i < key.size(); ++i) {
         if (text[i] != key[i]) return false;
     }
     return true;
