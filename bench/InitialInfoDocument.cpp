@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "platform/Base64.h"
 #include "platform/Gzip.h"
+#include "support/RecordNodes.h"
 
 namespace bench {
 
@@ -50,7 +52,7 @@ public:
         data["missions"] = List(rows(120), [&](int i) { return Mission(i, tracks); });
         data["labProducts"] = List(rows(40), [&](int i) {
             return Json{{"pk", i + 1}, {"key", Key("lab.product", i)},       {"PackPk", i % packs + 1},
-                        {"order", i},  {"researchTime", 3600 * (i % 5 + 1)}, {"price", Rewards(1)}};
+                        {"order", i},  {"researchTime", 3600 * (i % 5 + 1)}, {"price", 100 * (i % 5 + 1)}};
         });
         data["userLabProducts"] = List(rows(20), [&](int i) {
             return Json{{"pk", i + 1}, {"LabProductPk", i + 1}, {"state", i % 3}, {"startDate", Date(i)}};
@@ -124,10 +126,50 @@ public:
         data["adSawCount"] = 2;
         data["attendanceReceived"] = false;
         data["metadata"] = MetaData();
+        CompleteRecords(data);
         return data;
     }
 
 private:
+    using Complete = nlohmann::json (*)(const nlohmann::json&);
+
+    // A generated record keeps its members in their order; the members every record of its kind must
+    // have and the generator does not write come after them.
+    static void CompleteRecord(Json& record, Complete complete) {
+        const nlohmann::json whole = complete(nlohmann::json::parse(record.dump()));
+        for (const auto& [key, value] : whole.items())
+            if (!record.contains(key)) record[key] = Json::parse(value.dump());
+    }
+
+    static void CompleteRecords(Json& data) {
+        const std::pair<const char*, Complete> lists[] = {
+            {"userPlayDecos", tests::nodes::UserPlayDeco},
+            {"achievements", tests::nodes::Achievement},
+            {"missions", tests::nodes::Mission},
+            {"labProducts", tests::nodes::LabProduct},
+            {"userLabProducts", tests::nodes::UserLabProduct},
+            {"labMissions", tests::nodes::LabMission},
+            {"userLabMissions", tests::nodes::UserLabMission},
+            {"zoveChapters", tests::nodes::ZoveChapter},
+            {"userZoveChapters", tests::nodes::UserZoveChapter},
+            {"zoveParts", tests::nodes::ZovePart},
+            {"userZoveParts", tests::nodes::UserZovePart},
+            {"zoveStages", tests::nodes::ZoveStage},
+            {"userZoveStages", tests::nodes::UserZoveStage},
+            {"constellCharacters", tests::nodes::ConstellationCharacter},
+            {"gachas", tests::nodes::Gacha},
+            {"gachaItems", tests::nodes::GachaItem},
+            {"stickers", tests::nodes::Sticker},
+            {"albums", tests::nodes::Album},
+            {"userAlbums", tests::nodes::UserAlbum},
+            {"battlePassMissions", tests::nodes::BattlePassMission},
+            {"performerLevels", tests::nodes::PerformerLevel},
+        };
+        for (const auto& [key, complete] : lists)
+            for (Json& record : data[key]) CompleteRecord(record, complete);
+        CompleteRecord(data["darkAreaBestRecord"], tests::nodes::DarkAreaRecord);
+    }
+
     template <class Make>
     static Json List(int count, Make make) {
         Json list = Json::array();
