@@ -7,7 +7,11 @@
 #include "engine/base/Format.h"
 #include "engine/base/MathUtil.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Task.h"
+#include "features/gacha/items/ItemHelper.h"
+#include "features/shop/PopupShopManager.h"
 #include "features/shop/membership/SubscriptionHelper.h"
+#include "frame/popups/PopupManager.h"
 #include "frame/localisation/L.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
@@ -174,6 +178,27 @@ std::string ReziAlbumHelper::GetAlbumOpenConditionString(const Models::AlbumOpen
         return L::Get(key, album->Title(), AlbumMetFlag(own ? IsAlbumUnlocked(*album) : IsAlbumClear(*album)));
     }
     return std::string();
+}
+
+engine::Task<void> ReziAlbumHelper::CheckAlbumOpenCondition(Models::Album album, std::function<void()> onFinish) {
+    bool refresh = false;
+    for (const Models::AlbumOpenCondition& condition : GetAlbumOpenCondiotnList(album)) {
+        const std::string_view key = condition.ConditionKey;
+        if (key == OWNED_PACK || key == OWNED_ALBUM) {
+            const auto user = Global::User();
+            const Models::Item* item =
+                user ? FirstOf(user->Items, [&](const Models::Item& i) { return i.ItemID == condition.ConditionValue; }) : nullptr;
+            if (item == nullptr || user->GetItemUnlocked(item->ItemID)) continue;
+            auto ask = ItemHelper::ObtainCategoryAskAndResult(*item, [&refresh] { refresh = true; });
+            co_await ask;
+        } else if (key == BASIC_MEMBERSHIP || key == VOVIRE_MEMBERSHIP) {
+            auto shop = UI::PopupManager::ShowPopupAsync<UI::PopupShopManager>(UI::PopupShopManagerArgs(ShopTabType::MEMBERSHIP, "none", 0),
+                                                                               true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+            co_await shop;
+            refresh = true;
+        }
+    }
+    if (refresh && onFinish) onFinish();
 }
 
 bool ReziAlbumHelper::IsCanPlay(const Models::Album& album) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@
 #include "models/album/AlbumCategoryType.h"
 #include "models/album/AlbumPlayConstraintType.h"
 #include "models/album/AlbumType.h"
+
+namespace engine {
+template <class T>
+class Task;
+}
 
 namespace Tonvale::Models {
 class Album;
@@ -84,6 +90,10 @@ public:
     static std::vector<Models::AlbumOpenCondition> GetAlbumOpenCondiotnList(const Models::Album& album);
     // "rezi_album.open.condition.{key}" filled by the key (a met flag is 1 or 0); empty for an unknown key.
     static std::string GetAlbumOpenConditionString(const Models::AlbumOpenCondition& condition);
+    // Visits every open condition in order: a pack or album item not held offers its way to obtain it, a
+    // membership condition opens the shop's membership tab. `onFinish` runs when any of them may have
+    // changed what the player holds.
+    static engine::Task<void> CheckAlbumOpenCondition(Models::Album album, std::function<void()> onFinish = nullptr);
     // Unlocked, and for a membership album the benefit of its tier held.
     static bool IsCanPlay(const Models::Album& album);
     // MaxPrice when the bounds are equal; else MinPrice plus the share of the charts not owned (hidden ones
