@@ -1,22 +1,128 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "models/album/AlbumCategoryType.h"
+#include "models/album/AlbumPlayConstraintType.h"
+#include "models/album/AlbumType.h"
+
+namespace engine {
+template <class T>
+class Task;
+}
 
 namespace Tonvale::Models {
 class Album;
+class AlbumOpenCondition;
 class AlbumPlayConstraint;
+class Track;
+class UserAlbum;
 }  // namespace Tonvale::Models
 
 namespace Tonvale::Helper {
 
-// The album rules that the album records ask: the date window and the constraint texts.
+// The album rules, read afresh from the current User on every call. A record the catalogue lacks never
+// stops a screen: a condition naming it is not met and a chart of it counts as not owned, with an error line.
 class ReziAlbumHelper {
 public:
+    // Open condition keys.
+    static constexpr std::string_view OWNED_PACK = "owned_pack";
+    static constexpr std::string_view AQUA_LEVEL_THUMB = "aqua_level_thumb";
+    static constexpr std::string_view AQUA_LEVEL_MULTI = "aqua_level_multi";
+    static constexpr std::string_view CLEAR_ALBUM = "clear_album";
+    static constexpr std::string_view ALL_CALEAR_COUNT = "all_clear_count";
+    static constexpr std::string_view BASIC_MEMBERSHIP = "basic_membership";
+    static constexpr std::string_view VOVIRE_MEMBERSHIP = "vovire_membership";
+    static constexpr std::string_view OWNED_ALBUM = "owned_album";
+
+    // Play constraint keys, in the order of AlbumPlayConstraintType.
+    static constexpr std::string_view CONSTRAINT_MISS_PENALTY = "miss_penalty";
+    static constexpr std::string_view CONSTRAINT_START_GAUGE = "start_gauge";
+    static constexpr std::string_view CONSTRAINT_MAX_GAUGE = "max_gauge";
+    static constexpr std::string_view CONSTRAINT_UNRECOVERY = "unrecovery";
+    static constexpr std::string_view CONSTRAINT_MISS_COUNT = "miss_count";
+    static constexpr std::string_view CONSTRAINT_GREAT_UNDER_COUNT = "great_under_count";
+    static constexpr std::string_view CONSTRAINT_GOOD_UNDER_COUNT = "good_under_count";
+    static constexpr std::string_view CONSTRAINT_RATE_OVER = "rate_over";
+    static constexpr std::string_view CONSTRAINT_SPEED_FIXED = "speed_fixed";
+    static constexpr std::string_view CONSTRAINT_SIGHT_DISRUPTION = "sight_disruption";
+    static constexpr std::string_view CONSTRAINT_DOT_DAMAGE = "dot_damage";
+    static constexpr std::string_view CONSTRAINT_RECOVERY_PENALTY = "recovery_penalty";
+    static constexpr std::string_view CONSTRAINT_RECOVERY_ADVANTAGE = "recovery_advantage";
+    // Sticker of the sight-disruption constraint.
+    static constexpr std::string_view OBSTRUCTION_0 = "obstruction_of_vission_0";
+
+    // Difficulties of the challenge albums.
+    static constexpr int32_t ReziAlbumChallengeLastTrialDifficulty = 10;
+    static constexpr int32_t ReziAlbumChallengeInvitation = 11;
+    static constexpr int32_t ReziAlbumChallengeVersus = 12;
+    // Chart modes of the extra charts, both ends included.
+    static constexpr int32_t ExtraModeMin = 10;
+    static constexpr int32_t ExtraModeMax = 20;
+    static constexpr int32_t RandomKeyIndex = 2;
+
+    // A stage mark of a progress strip: cleared, and still pending.
+    static const engine::Color ColorProgressActive;
+    static const engine::Color ColorProgressDisabled;
+
+    // The player's record of the album (the first of its id), or null.
+    static const Models::UserAlbum* GetUserAlbum(const Models::Album& album);
+    static bool IsAlbumUnlocked(const Models::Album& album);
     // Always for an album that is not temporary; else now (UTC) within its dates, both ends included.
     static bool IsAlbumOpenByDate(const Models::Album& album);
+    // The chart at that position is listed in any of the three hidden lists; false past the list.
+    static bool IsMapHidden(const Models::Album& album, int32_t mapIndex);
+    // The chart at that position has its cover hidden.
+    static bool IsMapAlbumHidden(const Models::Album& album, int32_t mapIndex);
+    // Unlocked with at least MapCount charts cleared.
+    static bool IsAlbumClear(const Models::Album& album);
+    // Unlocked with every lamp lit.
+    static bool IsAlbumAllLampClear(const Models::Album& album);
+    // Albums of the whole catalogue, released or not, with every lamp lit.
+    static int32_t GetAllLampClearAlbumCount();
+    // The album's open conditions in catalogue order.
+    static std::vector<Models::AlbumOpenCondition> GetAlbumOpenCondiotnList(const Models::Album& album);
+    // "rezi_album.open.condition.{key}" filled by the key (a met flag is 1 or 0); empty for an unknown key.
+    static std::string GetAlbumOpenConditionString(const Models::AlbumOpenCondition& condition);
+    // Visits every open condition in order: a pack or album item not held offers its way to obtain it, a
+    // membership condition opens the shop's membership tab. `onFinish` runs when any of them may have
+    // changed what the player holds.
+    static engine::Task<void> CheckAlbumOpenCondition(Models::Album album, std::function<void()> onFinish = nullptr);
+    // Unlocked, and for a membership album the benefit of its tier held.
+    static bool IsCanPlay(const Models::Album& album);
+    // MaxPrice when the bounds are equal; else MinPrice plus the share of the charts not owned (hidden ones
+    // count), in single precision over MapCount and truncated. MinPrice for an album without charts.
+    static int32_t GetReadyPrice(const Models::Album& album);
+    static bool IsDiscountAlbum(const Models::Album& album);
+    // (ready price - MinPrice) * 100 / MaxPrice, truncated; 0 when MaxPrice is 0.
+    static int32_t GetDiscountPercentageString(const Models::Album& album);
+    // A chart that is not hidden and whose pack is not unlocked; never when the bounds are equal.
+    static bool IsAlbumMapNotOwn(const Models::Album& album);
+    // The track of each chart in play order; a chart or track the catalogue lacks is left out, with an error line.
+    static std::vector<Models::Track> GetTrackListFromAlbum(const Models::Album& album);
+    static Models::AlbumCategoryType GetAlbumCategoryTypeFromAlbumType(Models::AlbumType albumType);
+    static bool IsExtra(int32_t mode);
+    static bool IsAquaLevelDetailOpen();
+
+    // The album's play constraints in catalogue order.
+    static std::vector<Models::AlbumPlayConstraint> GetAlbumPlayConstraintList(const Models::Album& album);
+    // The type of a constraint key; MISS_PENALTY with an error line for a key it does not know.
+    static Models::AlbumPlayConstraintType GetAlbumPlayConstraintTypeToKey(std::string_view key);
     // "rezi_album.play.constraint.description.{0}" with the condition key, filled with the values its key
     // takes; the empty text for a key it does not know.
     static std::string GetAlbumPlayConstraintDescriptionString(const Models::AlbumPlayConstraint& constraint);
+    // The short value a constraint row shows; empty for a key without one or one it does not know.
+    static std::string GetPlayConstraintValueString(const Models::AlbumPlayConstraint& constraint);
+    static bool IsAlbumNoteSpeedFixedPlayConstraint(const Models::Album& album);
+    // ConditionValue1 of the album's first "speed_fixed" constraint; 0 without one.
+    static int32_t GetAlbumNoteSpeedFixedValue(const Models::Album& album);
+    static std::string GetObstructionOfVissionStickerKey(int32_t value);
 };
 
 }  // namespace Tonvale::Helper

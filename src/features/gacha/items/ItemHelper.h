@@ -14,6 +14,7 @@ class Task;
 }
 
 namespace Tonvale::Models {
+class Item;
 class ItemObtainCondition;
 class RewardItem;
 }
@@ -56,6 +57,9 @@ public:
     static std::string GetItemObtainConditionDescription(const Models::ItemObtainCondition& condition);
     static bool IsCanMoveObtainTarget(const Models::ItemObtainCondition& condition);
     static engine::Task<void> ObtainCategoryAskAndResult(Models::ItemObtainCondition condition, std::function<void()> endCall);
+    // The item's first released place that can be opened, asked as above; without one an alert with
+    // "global.notobtaintrack" for a track and "global.notobtaindefault" otherwise.
+    static engine::Task<void> ObtainCategoryAskAndResult(Models::Item item, std::function<void()> endCall);
 };
 
 }  // namespace Tonvale
