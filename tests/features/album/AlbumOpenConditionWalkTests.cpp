@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ParsedJson.h"
 #include "engine/core/Task.h"
 #include "features/album/ReziAlbumHelper.h"
 #include "features/shop/PopupShopManager.h"
@@ -36,18 +37,18 @@ protected:
         user = std::make_shared<User>();
         Global::SetUser(user);
         user->Items = std::make_shared<const std::vector<Models::Item>>(std::vector<Models::Item>{
-            Models::Item(Models::JsonReader(nodes::Item({{"pk", 7}, {"key", "pack.held"}}))),
-            Models::Item(Models::JsonReader(nodes::Item({{"pk", 8}, {"key", "pack.missing"}})))});
+            Models::Item(tests::ParsedJson(nodes::Item({{"pk", 7}, {"key", "pack.held"}}))),
+            Models::Item(tests::ParsedJson(nodes::Item({{"pk", 8}, {"key", "pack.missing"}})))});
         user->UserItems = std::make_shared<const std::vector<Models::UserItem>>(
-            std::vector<Models::UserItem>{Models::UserItem(Models::JsonReader(nodes::Holding({{"pk", 1}, {"ItemPk", 7}})))});
+            std::vector<Models::UserItem>{Models::UserItem(tests::ParsedJson(nodes::Holding({{"pk", 1}, {"ItemPk", 7}})))});
     }
     void Conditions(const std::vector<Json>& fields) {
         std::vector<Models::AlbumOpenCondition> conditions;
-        for (const Json& f : fields) conditions.emplace_back(Models::JsonReader(nodes::AlbumCondition(f)));
+        for (const Json& f : fields) conditions.emplace_back(tests::ParsedJson(nodes::AlbumCondition(f)));
         user->AlbumOpenConditions = std::make_shared<const std::vector<Models::AlbumOpenCondition>>(std::move(conditions));
     }
     engine::TaskHandle Walk() {
-        const Models::Album album(Models::JsonReader(nodes::Album({{"pk", 1}})));
+        const Models::Album album(tests::ParsedJson(nodes::Album({{"pk", 1}})));
         return engine::Run(ReziAlbumHelper::CheckAlbumOpenCondition(album, [this] { ++finished; }));
     }
     // Steps until a popup of type T is on top, then closes it.

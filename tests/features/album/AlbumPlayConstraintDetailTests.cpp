@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/ParsedJson.h"
 #include "engine/UiTestKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -26,7 +27,7 @@ TEST_F(AlbumConstraintTooltip, ARowAtTheLeftEdgeInTheUpperHalfOpensItsBubbleShif
     auto& row = object.AddComponent<ControlReziAlbumPlayConstraintItem>();
     row.RectSelf = &uikit::RectOf(object);
     row.Setup(Models::AlbumPlayConstraint(
-        Models::JsonReader(tests::nodes::AlbumPlayConstraint({{"conditionKey", "miss_count"}, {"conditionValue1", 15}}))));
+        tests::ParsedJson(tests::nodes::AlbumPlayConstraint({{"conditionKey", "miss_count"}, {"conditionValue1", 15}}))));
 
     row.ShowPlayConstraintDetail();
     ASSERT_TRUE(host.StepUntil([] { return dynamic_cast<PopupAlbumPlayConstraintDetail*>(PopupManager::GetCurrentPopup()) != nullptr; }, 30));

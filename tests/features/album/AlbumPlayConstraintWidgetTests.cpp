@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ParsedJson.h"
 #include "engine/UiTestKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -39,7 +40,7 @@ namespace {
 using Json = nlohmann::json;
 
 Models::AlbumPlayConstraint WidgetConstraint(const char* key, int a, int b = 0) {
-    return Models::AlbumPlayConstraint(Models::JsonReader(
+    return Models::AlbumPlayConstraint(tests::ParsedJson(
         tests::nodes::AlbumPlayConstraint({{"conditionKey", key}, {"conditionValue1", a}, {"conditionValue2", b}})));
 }
 
@@ -273,7 +274,7 @@ TEST_F(ConstraintWidgets, ThePlayOptionListHidesItselfWithoutConstraintsAndFitsI
     list.RectLayout = &uikit::RectOf(uikit::MakeRect(root, "Layout", {}, {600, 120}));
     for (int i = 0; i < 2; ++i) list.ControlReziAlbumPlayConstraintItemList.push_back(&MakeRow(*list.RectLayout->GetGameObject().Parent(), "Row", {}));
 
-    const Models::Album album(Models::JsonReader(tests::nodes::Album({{"pk", 1}})));
+    const Models::Album album(tests::ParsedJson(tests::nodes::Album({{"pk", 1}})));
     engine::TaskHandle setup = list.StartTask(list.Setup(album));
     ASSERT_TRUE(host.StepUntil([&] { return setup.IsDone(); }, 10));
     EXPECT_TRUE(root.ActiveSelf());
@@ -282,7 +283,7 @@ TEST_F(ConstraintWidgets, ThePlayOptionListHidesItselfWithoutConstraintsAndFitsI
     EXPECT_FLOAT_EQ(list.RectBG->SizeDelta().x, 600.0f);
     EXPECT_FLOAT_EQ(list.RectBG->SizeDelta().y, 170.0f);
 
-    const Models::Album without(Models::JsonReader(tests::nodes::Album({{"pk", 2}})));
+    const Models::Album without(tests::ParsedJson(tests::nodes::Album({{"pk", 2}})));
     engine::TaskHandle hidden = list.StartTask(list.Setup(without));
     host.Step();
     EXPECT_TRUE(hidden.IsDone());

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/ParsedJson.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
@@ -40,7 +41,7 @@ const engine::DateTime AlbumHelperNow(2025, 3, 10, 12, 0, 0, engine::DateTimeKin
 
 template <class T>
 T AlbumHelperBuild(const Json& node) {
-    return T(Models::JsonReader(node));
+    return T(tests::ParsedJson(node));
 }
 
 template <class T>
@@ -263,7 +264,7 @@ TEST_F(AlbumRules, OpenConditionTextsNameWhatIsNeededAndWhetherItIsMet) {
                                                               MakeAlbum({{"pk", 2}, {"albumKey", "album.second"}})});
     Unlock({{{"AlbumPk", 1}, {"progress", 2}}});
     Own({2});
-    auto profile = std::make_shared<Models::UserProfile>(Models::JsonReader(nodes::UserProfile({{"thumbAquaLevel", 3}})));
+    auto profile = std::make_shared<Models::UserProfile>(tests::ParsedJson(nodes::UserProfile({{"thumbAquaLevel", 3}})));
     user->SetProfile(profile);
     CaptureErrors();
 
