@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "frame/indicator/ControlIndicatorCurrency.h"
+#include "frame/indicator/ControlIndicatorUserProfile.h"
 #include "frame/tasks/LoomTask.h"
 
 namespace Tonvale::UI {
@@ -12,53 +14,114 @@ void Indicator::SetIndicatorFlags(VodiVoza::UI::IndicatorFlags indicatorFlags) {
     if (!bar) return;
     bar->shownFlags = indicatorFlags;
     ++bar->shownFlagsCount;
+    if (UI::ControlIndicatorUserProfile* profile = bar->ControlIndicatorUserProfile.Get()) profile->SetIndicatorFlags(indicatorFlags);
+    if (UI::ControlIndicatorCurrency* currency = bar->ControlIndicatorCurrency.Get()) currency->SetIndicatorFlags(indicatorFlags);
 }
 
+// The extra item slots are not built yet.
 void Indicator::RefreshMultiPurposeSlot() {}
 
-void Indicator::ClearProfileItems() {}
-
-void Indicator::ClearAllMultiPurposeSlot() {
-    if (Indicator* bar = singleton.Get()) ++bar->clearedSlotsCount;
+void Indicator::ClearProfileItems() {
+    Indicator* bar = singleton.Get();
+    if (!bar) return;
+    if (UI::ControlIndicatorUserProfile* profile = bar->ControlIndicatorUserProfile.Get()) profile->ClearProfileItems();
 }
+
+void Indicator::ClearAllMultiPurposeSlot() {}
 
 namespace {
 
-// The parts have no animation yet: a fade ends at once.
-engine::Task<void> Fade(Indicator& bar, Indicator::IndicatorType type, bool in, std::function<void()> actionOnEnd) {
+engine::Task<void> IndicatorPartFade(Indicator& bar, Indicator::IndicatorType type, bool in, std::function<void()> actionOnEnd) {
+    ControlIndicatorBase* part = nullptr;
+    if (type == Indicator::IndicatorType::CTR_INDICATOR_CURRENCY) part = bar.ControlIndicatorCurrency.Get();
+    if (type == Indicator::IndicatorType::CTR_INDICATOR_USERPROFILE) part = bar.ControlIndicatorUserProfile.Get();
     const auto index = static_cast<int32_t>(type);
     if (index >= 0 && index < static_cast<int32_t>(Indicator::IndicatorType::END)) bar.partFadedIn[index] = in;
+    // Separate awaits: a conditional expression of two tasks inside one co_await frees the task twice.
+    if (part && in) co_await part->AnimateFadeIn();
+    if (part && !in) co_await part->AnimateFadeOut();
     if (actionOnEnd) actionOnEnd();
-    co_return;
+}
+
+engine::Task<void> IndicatorFadeAll(Indicator& bar, bool in) {
+    auto finished = std::make_shared<int32_t>(0);
+    int32_t started = 0;
+    for (int32_t type = 0; type < static_cast<int32_t>(Indicator::IndicatorType::END); ++type, ++started) {
+        auto onEnd = [finished] { ++*finished; };
+        auto partType = static_cast<Indicator::IndicatorType>(type);
+        if (in) VodiVoza::LoomTaskExtension::Run(bar.AnimationFadeInIndicator(partType, onEnd), VodiVoza::LoomTaskLevel::LEVEL_0);
+        else VodiVoza::LoomTaskExtension::Run(bar.AnimationFadeOutIndicator(partType, onEnd), VodiVoza::LoomTaskLevel::LEVEL_0);
+    }
+    engine::WaitUntil allEnded([finished, started] { return *finished >= started; });
+    co_await allEnded;
 }
 
 }  // namespace
 
 engine::Task<void> Indicator::AnimationFadeInIndicator(IndicatorType type, std::function<void()> actionOnEnd) {
-    return Fade(*this, type, true, std::move(actionOnEnd));
+    return IndicatorPartFade(*this, type, true, std::move(actionOnEnd));
 }
 
 engine::Task<void> Indicator::AnimationFadeOutIndicator(IndicatorType type, std::function<void()> actionOnEnd) {
-    return Fade(*this, type, false, std::move(actionOnEnd));
+    return IndicatorPartFade(*this, type, false, std::move(actionOnEnd));
 }
 
-engine::Task<void> Indicator::AnimationFadeInAllIndicator() {
-    auto finished = std::make_shared<int32_t>(0);
-    int32_t started = 0;
-    for (int32_t type = 0; type < static_cast<int32_t>(IndicatorType::END); ++type, ++started)
-        VodiVoza::LoomTaskExtension::Run(AnimationFadeInIndicator(static_cast<IndicatorType>(type), [finished] { ++*finished; }),
-                                         VodiVoza::LoomTaskLevel::LEVEL_0);
-    engine::WaitUntil bothEnded([finished, started] { return *finished >= started; });
-    co_await bothEnded;
+engine::Task<void> Indicator::AnimationFadeInAllIndicator() { return IndicatorFadeAll(*this, true); }
+
+engine::Task<void> Indicator::AnimationFadeOutAllIndicator() { return IndicatorFadeAll(*this, false); }
+
+bool Indicator::IsPreventTouchCurrency() {
+    UI::ControlIndicatorCurrency* currency = ControlIndicatorCurrency.Get();
+    return (currency && currency->PreventTouchCurrency()) || IsPreventTouchAll;
+}
+
+bool Indicator::IsPreventTouchSetting() {
+    UI::ControlIndicatorCurrency* currency = ControlIndicatorCurrency.Get();
+    return (currency && currency->PreventTouchSetting()) || IsPreventTouchAll;
 }
 
 void Indicator::SetPreventTouchIndiciatorAll(bool value) {
     if (Indicator* bar = singleton.Get()) bar->IsPreventTouchAll = value;
 }
 
+namespace {
+
+UI::ControlIndicatorCurrency* IndicatorCurrencyPart() {
+    Indicator* bar = Indicator::singleton.Get();
+    return bar ? bar->ControlIndicatorCurrency.Get() : nullptr;
+}
+
+UI::ControlIndicatorUserProfile* IndicatorProfilePart() {
+    Indicator* bar = Indicator::singleton.Get();
+    return bar ? bar->ControlIndicatorUserProfile.Get() : nullptr;
+}
+
+}  // namespace
+
+void Indicator::SetPreventTouchCurrency(bool value) {
+    if (auto* currency = IndicatorCurrencyPart()) currency->SetPreventTouchCurrency(value);
+}
+
+void Indicator::SetPreventTouchSetting(bool value) {
+    if (auto* currency = IndicatorCurrencyPart()) currency->SetPreventTouchSetting(value);
+}
+
+void Indicator::SetShowMultiAstral(bool value) {
+    if (auto* profile = IndicatorProfilePart()) profile->SetMultiAstralRating(value);
+}
+
+void Indicator::SetShowThumbAstral(bool value) {
+    if (auto* profile = IndicatorProfilePart()) profile->SetThumbAstralRating(value);
+}
+
 void Indicator::RefreshIndicatorSetting() {
+    if (UI::ControlIndicatorCurrency* currency = ControlIndicatorCurrency.Get()) {
+        currency->SetPreventTouchCurrency(false);
+        currency->SetPreventTouchSetting(false);
+    }
     IsPreventTouchAll = false;
     SetPreventTouchIndiciatorAll(false);
+    ClearAllMultiPurposeSlot();
 }
 
 }  // namespace Tonvale::UI

@@ -11,8 +11,10 @@
 
 namespace Tonvale::UI {
 
+class ControlIndicatorCurrency;
+class ControlIndicatorUserProfile;
+
 // The top bar over every scene and popup, the one entry point to its currency and profile parts.
-// The parts themselves are not built yet: the bar keeps what it was asked to show.
 class Indicator : public engine::Component {
 public:
     enum class IndicatorType : int32_t { CTR_INDICATOR_CURRENCY = 0, CTR_INDICATOR_USERPROFILE = 1, END = 2 };
@@ -26,6 +28,10 @@ public:
     static void ClearProfileItems();
     static void ClearAllMultiPurposeSlot();
     static void SetPreventTouchIndiciatorAll(bool value);
+    static void SetPreventTouchCurrency(bool value);
+    static void SetPreventTouchSetting(bool value);
+    static void SetShowMultiAstral(bool value);
+    static void SetShowThumbAstral(bool value);
 
     // Back to a tappable bar with no extra slots, before every scene switch.
     void RefreshIndicatorSetting();
@@ -35,17 +41,20 @@ public:
     engine::Task<void> AnimationFadeOutIndicator(IndicatorType type, std::function<void()> actionOnEnd);
     // Both parts together; ends when both have.
     engine::Task<void> AnimationFadeInAllIndicator();
+    engine::Task<void> AnimationFadeOutAllIndicator();
 
-    bool IsPreventTouchCurrency() const { return IsPreventTouchAll; }
-    bool IsPreventTouchSetting() const { return IsPreventTouchAll; }
+    // The currency part's own block, or the whole bar's.
+    bool IsPreventTouchCurrency();
+    bool IsPreventTouchSetting();
 
+    engine::Ref<UI::ControlIndicatorUserProfile> ControlIndicatorUserProfile;
+    engine::Ref<UI::ControlIndicatorCurrency> ControlIndicatorCurrency;
     bool IsPreventTouchAll = false;
     // What the parts were last told to show, and how often they were told.
     VodiVoza::UI::IndicatorFlags shownFlags = VodiVoza::UI::IndicatorFlags::NONE;
     int32_t shownFlagsCount = 0;
-    // Whether each part was last faded in (currency, profile), and how often the extra slots were cleared.
+    // Whether each part was last faded in (currency, profile).
     std::array<bool, 2> partFadedIn{true, true};
-    int32_t clearedSlotsCount = 0;
 
     static void Reset() { singleton = {}; }
 

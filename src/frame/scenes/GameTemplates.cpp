@@ -31,6 +31,7 @@
 #include "frame/data/PrefabResourcePool.h"
 #include "frame/data/ScriptManager.h"
 #include "frame/localisation/FontManager.h"
+#include "frame/indicator/IndicatorTemplate.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupTemplates.h"
@@ -105,7 +106,7 @@ void BuildRoot(engine::GameObject& root) {
 
     // The bar is created before the manager, whose creation already hands it flags.
     engine::GameObject& bar = StretchedChild("Indicator", *canvasObject);
-    bar.AddComponent<UI::Indicator>();
+    UI::BuildIndicatorBar(bar);
 
     engine::GameObject& managerObject = StretchedChild("SceneManager", *canvasObject);
     auto& manager = managerObject.AddComponent<VodiVoza::UI::SceneManager>();

@@ -19,12 +19,12 @@ struct MultiPurposeItem {
 };
 
 // The extra items one scene or popup wants shown, in the order they were added; keys are unique.
-// The catalogue check on adding waits for the user's catalogue.
 class MultiPurposeItemKey {
 public:
     const std::vector<MultiPurposeItem>& MultiPurposeItemKeyList() const { return items; }
 
-    // Appends the item unless its key is already listed.
+    bool IsContainItemKey(std::string_view itemKey) const;
+    // Appends the item unless its key is already listed or the current user's catalogue lacks it.
     void AddMultiPurposeItemKey(MultiPurposeItem item);
     // Removes the first entry with that key, when there is one.
     void RemoveMultiPurposeItemKey(std::string_view itemKey);

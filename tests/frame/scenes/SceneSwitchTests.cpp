@@ -30,9 +30,14 @@
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/tasks/MultiTask.h"
+#include "frame/util/Global.h"
 #include "frame/util/MonoBase.h"
 #include "frame/util/Util.h"
+#include "models/items/Item.h"
+#include "net/User.h"
 #include "play/field/ControlIngameBackground.h"
+#include "support/RecordCollections.h"
+#include "support/RecordNodes.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/LoadingType.h"
@@ -291,6 +296,11 @@ TEST_F(FrameTest, SceneExtraItemsAreUniqueByKey) {
     StartGame();
     SwitchTo<SceneAlpha>();
     auto* scene = Current<SceneAlpha>();
+    auto user = std::make_shared<Tonvale::User>();
+    user->Items = tests::nodes::Records<Tonvale::Models::Item>(
+        R"([{"pk": 1, "key": "darkmooncoin"}, {"pk": 2, "key": "starbit.default"}])", tests::nodes::Item);
+    Tonvale::Global::SetUser(user);
+    scene->AddMultiPurposeItem("unknown.item", false, engine::DateTime());  // not in the catalogue
     scene->AddMultiPurposeItem("darkmooncoin", false, engine::DateTime());
     scene->AddMultiPurposeItem("starbit.default", true, engine::DateTime());
     scene->AddMultiPurposeItem("darkmooncoin", true, engine::DateTime());
