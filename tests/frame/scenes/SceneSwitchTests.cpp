@@ -32,7 +32,7 @@
 #include "frame/tasks/MultiTask.h"
 #include "frame/util/MonoBase.h"
 #include "frame/util/Util.h"
-#include "play/field/ControlIngameBackground.h"
+#include "play/field/view/ControlIngameBackground.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/LoadingType.h"
