@@ -38,7 +38,7 @@
 #include "frame/scenes/CameraInit.h"
 #include "frame/scenes/ControlBackgroundLoading.h"
 #include "frame/scenes/SceneManager.h"
-#include "play/field/ControlIngameBackground.h"
+#include "play/field/view/ControlIngameBackground.h"
 #include "play/field/screen/ControlGamePlayLoading.h"
 
 namespace Tonvale {

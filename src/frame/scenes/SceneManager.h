@@ -23,7 +23,7 @@
 #include "frame/scenes/SceneParameters.h"
 #include "frame/scenes/SceneRoot.h"
 #include "frame/tasks/LoomTask.h"
-#include "play/field/ControlIngameBackground.h"
+#include "play/field/view/ControlIngameBackground.h"
 
 namespace engine {
 class AudioClip;

@@ -35,7 +35,7 @@
 #include "frame/util/Util.h"
 #include "models/items/Item.h"
 #include "net/User.h"
-#include "play/field/ControlIngameBackground.h"
+#include "play/field/view/ControlIngameBackground.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "ui/kit/text/CRichText.h"

@@ -13,13 +13,24 @@ namespace Tonvale::UI {
 
 class ControlIngameNotePanelLaneBase;
 
-// Stand-in until the play-skin parts land: the gear part, here only what the note panel takes of it.
+// The gear part of the play skin: the field's frame sprites, the laser texture and the lane light.
 class ControlIngameGear : public engine::Component {
 public:
-    // The lane light, copied once per lane.
-    engine::Ref<ControlIngameNotePanelLaneBase> LaneTemplate;
+    // Destroys the gear's object.
+    void DestroyGear();
+
+    std::shared_ptr<engine::Sprite> SpritePanel;
+    // Either side line may be absent.
+    std::shared_ptr<engine::Sprite> SpriteLeftLine;
+    std::shared_ptr<engine::Sprite> SpriteRightLine;
+    std::shared_ptr<engine::Sprite> SpriteGradeLine;
+    std::shared_ptr<engine::Sprite> SpriteGradeLineEffect;
+    std::shared_ptr<engine::Sprite> SpriteSquareDecoLeft;
+    std::shared_ptr<engine::Sprite> SpriteSquareDecoRight;
     // Texture of the laser lanes.
     std::shared_ptr<engine::Sprite> SpriteLazer;
+    // The lane light, copied once per lane.
+    engine::Ref<ControlIngameNotePanelLaneBase> LaneTemplate;
 };
 
 }  // namespace Tonvale::UI

@@ -9,11 +9,22 @@ class Image;
 
 namespace Tonvale::UI {
 
-// Stand-in until the play-skin views land: the frame skinner of the play field; here only the panel image
-// that the chart's system steps fade.
+class ControlIngameGear;
+
+// The frame skinner of the play field: puts a gear's sprites on the field's images.
 class ControlIngameGearVisualDecoration : public engine::Component {
 public:
+    // The field image (its alpha from the PanelBaseAlpah setting, hidden below 1), side lines (hidden
+    // when the gear has none), grade line and glow (heights from their sprites), corner decorations.
+    void SetGearVisualDecoration(const ControlIngameGear& gear);
+
     engine::Ref<engine::Image> ImageNotePanel;
+    engine::Ref<engine::Image> ImageLeftLine;
+    engine::Ref<engine::Image> ImageRightLine;
+    engine::Ref<engine::Image> ImageGradeLine;
+    engine::Ref<engine::Image> ImageGradeLineEffect;
+    engine::Ref<engine::Image> ImageSquareDecoRight;
+    engine::Ref<engine::Image> ImageSquareDecoLeft;
 };
 
 }  // namespace Tonvale::UI

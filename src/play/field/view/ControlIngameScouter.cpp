@@ -1,0 +1,21 @@
+#include "play/field/view/ControlIngameScouter.h"
+
+#include "engine/core/GameObject.h"
+#include "play/field/view/ControlIngameHp.h"
+#include "play/field/view/ControlIngameProgressBase.h"
+#include "play/field/view/ControlIngameRate.h"
+#include "play/field/view/ControlIngameScore.h"
+#include "play/field/view/ControlIngameTrackInfo.h"
+
+namespace Tonvale::UI {
+
+void ControlIngameScouter::DestroyScouter() {
+    for (engine::Component* widget :
+         {static_cast<engine::Component*>(ControlIngameRate.Get()), static_cast<engine::Component*>(ControlIngameScore.Get()),
+          static_cast<engine::Component*>(ControlIngameHp.Get()), static_cast<engine::Component*>(ControlIngameProgress.Get()),
+          static_cast<engine::Component*>(ControlIngameTrackInfo.Get())})
+        if (widget) engine::Destroy(&widget->GetGameObject());
+    engine::Destroy(&GetGameObject());
+}
+
+}  // namespace Tonvale::UI

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TestHost.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/UiTestKit.h"
+#include "play/field/IngameHpHelper.h"
+#include "play/field/view/ControlIngameHp.h"
+#include "play/field/view/ControlIngameRate.h"
+#include "play/field/view/ControlIngameScore.h"
+#include "ui/kit/effects/UIGradientEx.h"
+
+namespace {
+
+using Tonvale::RestrictionMode;
+using Tonvale::UI::ColorDifficult;
+using Tonvale::UI::ControlIngameHp;
+using Tonvale::UI::ControlIngameRate;
+using Tonvale::UI::ControlIngameScore;
+
+class HudWidgets : public ::testing::Test {
+protected:
+    void TearDown() override { Tonvale::IngameHpHelper::Reset(); }
+    engine::Text& MakeText(const std::string& name) {
+        return uikit::MakeRect(canvas, name, {0, 0}, {200, 40}).AddComponent<engine::Text>();
+    }
+    ControlIngameHp& MakeHp() {
+        auto& object = uikit::MakeRect(canvas, "Hp", {0, 0}, {300, 40});
+        auto& hp = object.AddComponent<ControlIngameHp>();
+        hp.TextHp = &MakeText("TextHp");
+        hp.TextHpShadow = &MakeText("TextHpShadow");
+        hp.ImageHpDecoNormal = &uikit::MakeImage(canvas, "DecoNormal", {0, 0}, {10, 10});
+        hp.ImageHpDecoDanger = &uikit::MakeImage(canvas, "DecoDanger", {0, 0}, {10, 10});
+        auto& slider = uikit::MakeRect(canvas, "SliderHp", {0, 0}, {300, 20}).AddComponent<engine::Slider>();
+        hp.SliderHp = &slider;
+        hp.UIGradientHp = &slider.GetGameObject().AddComponent<UIGradientEx>();
+        return hp;
+    }
+
+    engine::TestHost host;
+    engine::GameObject& canvas = uikit::MakeCanvas();
+};
+
+TEST_F(HudWidgets, RateShowsTwoDecimalsAndScoreThousandsSeparators) {
+    auto& rate = canvas.AddComponent<ControlIngameRate>();
+    rate.TextRate = &MakeText("Rate");
+    auto& score = canvas.AddComponent<ControlIngameScore>();
+    score.TextScore = &MakeText("Score");
+    for (auto [value, text] : std::vector<std::tuple<float, std::string>>{{98.5f, "98.50"}, {100.0f, "100.00"}, {0.0f, "0.00"}}) {
+        rate.ChangeRateValue(value, false);
+        rate.SetRateUIText();
+        EXPECT_EQ(rate.TextRate->GetText(), text);
+    }
+    for (auto [value, text] : std::vector<std::tuple<float, std::string>>{{0.0f, "0"}, {1234567.0f, "1,234,567"}, {80.0f, "80"}}) {
+        score.ChangeScoreValue(value, false);
+        score.SetScoreUIText();
+        EXPECT_EQ(score.TextScore->GetText(), text);
+    }
+}
+
+TEST_F(HudWidgets, AnAnimatedRateEasesToItsTargetWhileTheTargetIsAtOnce) {
+    auto& rate = canvas.AddComponent<ControlIngameRate>();
+    rate.ChangeRateValue(50.0f, true);
+    EXPECT_FLOAT_EQ(rate.GetRate(), 50.0f);
+    host.StepSeconds(0.25f);
+    EXPECT_GT(rate.animatingRate, 0.0f);
+    EXPECT_LT(rate.animatingRate, 50.0f);
+    host.StepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(rate.animatingRate, 50.0f);
+}
+
+TEST_F(HudWidgets, TheHpNumberRoundsHalvesToEvenAndShows70OnlyWhenReached) {
+    for (auto [hp, shown] : std::vector<std::tuple<float, std::string>>{
+             {0.695f, "69"}, {0.705f, "70"}, {0.7f, "70"}, {0.425f, "42"}, {0.435f, "44"}, {0.0f, "0"}, {1.0f, "100"}}) {
+        auto& gauge = MakeHp();
+        gauge.Init(RestrictionMode::NONE, false);
+        gauge.IncreaseHpValue(hp);
+        EXPECT_EQ(gauge.TextHp->GetText(), shown) << hp;
+        EXPECT_EQ(gauge.TextHpShadow->GetText(), shown) << hp;
+        EXPECT_FLOAT_EQ(gauge.GetHp(), hp);
+    }
+}
+
+TEST_F(HudWidgets, TheGaugeStartsFullOrEmptyPerRuleSetWithItsColoursAndDecoration) {
+    struct Case {
+        RestrictionMode mode;
+        bool lunatic;
+        float start;
+        ColorDifficult colour;
+    };
+    for (const Case& c : std::vector<Case>{{RestrictionMode::NONE, false, 0.0f, ColorDifficult::NORMAL},
+                                           {RestrictionMode::RISK, false, 1.0f, ColorDifficult::RISK},
+                                           {RestrictionMode::DARK_AREA, false, 1.0f, ColorDifficult::RISK},
+                                           {RestrictionMode::REZI_ALBUM, false, 1.0f, ColorDifficult::RISK},
+                                           {RestrictionMode::ALL_COMBO, false, 1.0f, ColorDifficult::ALLCOMBO},
+                                           {RestrictionMode::ALL_PERFECT, true, 1.0f, ColorDifficult::LUNATIC},
+                                           {RestrictionMode::PLAY_WITH_FRIEND, false, 0.0f, ColorDifficult::NORMAL}}) {
+        auto& gauge = MakeHp();
+        gauge.InitMaxiumHpGauge(50);
+        gauge.Init(c.mode, c.lunatic);
+        EXPECT_FLOAT_EQ(gauge.GetHp(), c.start);
+        EXPECT_FLOAT_EQ(gauge.HpValue, c.start);
+        EXPECT_FALSE(gauge.isMaximumHpLimit);  // Init clears the cap
+        EXPECT_EQ(gauge.TextHp->GetText(), c.start == 1.0f ? "100" : "0");
+        EXPECT_EQ(gauge.colorDifficult, c.colour);
+        const size_t row = static_cast<size_t>(c.colour);
+        EXPECT_EQ(gauge.UIGradientHp->m_color1, gauge.hpColorTop[row]);
+        EXPECT_EQ(gauge.UIGradientHp->m_color2, gauge.hpColorBottom[row]);
+        const bool plain = c.mode == RestrictionMode::NONE;
+        EXPECT_EQ(gauge.ImageHpDecoNormal->GetGameObject().ActiveSelf(), plain);
+        EXPECT_EQ(gauge.ImageHpDecoDanger->GetGameObject().ActiveSelf(), !plain);
+    }
+    EXPECT_EQ(MakeHp().hpColorTop[1], engine::Color::FromBytes(0xFC, 0x6A, 0x70));
+}
+
+TEST_F(HudWidgets, ACapStopsRisesAndTheMinimumStopsFalls) {
+    auto& gauge = MakeHp();
+    gauge.Init(RestrictionMode::NONE, false);
+    gauge.InitMaxiumHpGauge(80);
+    gauge.IncreaseHpValue(0.5f);
+    gauge.IncreaseHpValue(0.5f);
+    EXPECT_FLOAT_EQ(gauge.HpValue, 0.8f);
+    EXPECT_EQ(gauge.TextHp->GetText(), "80");
+    gauge.DecreaseHpValue(2.0f);
+    EXPECT_FLOAT_EQ(gauge.HpValue, 0.0f);
+    gauge.InitReziAlbumStartGauge(35);
+    EXPECT_FLOAT_EQ(gauge.GetHp(), 0.35f);
+    EXPECT_EQ(gauge.TextHp->GetText(), "35");
+}
+
+}  // namespace
