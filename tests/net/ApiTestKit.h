@@ -61,14 +61,20 @@ protected:
     bool Run(VodiVoza::WebRequest& request, int maxFrames = 600) {
         bool called = false;
         VodiVoza::LoomTask::RunTask(request.Send([&](VodiVoza::WebResponse&) { called = true; }), VodiVoza::LoomTaskLevel::LEVEL_1);
-        host.StepUntil(
+        StepUntil([&] { return called || !VodiVoza::LoomTask::IsTaskRunning(VodiVoza::LoomTaskLevel::LEVEL_0); }, maxFrames);
+        return called;
+    }
+
+    // Steps frames, waiting briefly for the network between them, until `done`; false when it did not
+    // happen in time.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        return host.StepUntil(
             [&] {
-                if (called || !VodiVoza::LoomTask::IsTaskRunning(VodiVoza::LoomTaskLevel::LEVEL_0)) return true;
+                if (done()) return true;
                 platform::HttpClient::Main().WaitForActivity(10);
                 return false;
             },
             maxFrames);
-        return called;
     }
 
     // A signed-in user with a profile, as the current User.

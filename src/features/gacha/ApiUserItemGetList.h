@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "net/User.h"
+#include "net/WebRequest.h"
+
+namespace Tonvale::Api {
+
+// Stand-in until the gacha feature lands: what the refresh of User reads. Every holding of the player; the
+// reply's data comes compressed.
+class ApiUserItemGetList : public VodiVoza::WebRequestGet {
+public:
+    static constexpr std::string_view URL = "/api/useritem";
+    static constexpr int32_t TimeoutSeconds = 30;
+
+    explicit ApiUserItemGetList(const std::string& token);
+
+    // In reply order; none until a successful reply.
+    Collection<Models::UserItem> UserItems;
+
+protected:
+    engine::Task<void> Finished() override;
+};
+
+}  // namespace Tonvale::Api
