@@ -477,6 +477,21 @@ TEST_F(UserRefresh, AnExpiredMissionTimerStartsOneRealRefresh) {
     EXPECT_EQ(user->UserProducts->size(), 1u);
 }
 
+TEST_F(UserRefresh, ATaskEventWithoutAGaugeHoldingChangesNoHolding) {
+    auto user = SignedInUser();
+    const auto holdings = tests::nodes::Records<Tonvale::Models::UserItem>(R"([{"pk": 1, "ItemPk": 30, "amount": 5}])",
+                                                                            tests::nodes::Holding);
+    user->UserItems = holdings;
+    nlohmann::json data = RefreshEmptyLists({"taskEventRewards", "userTaskEventRewards", "taskEventMissions", "userTaskEventMissions"});
+    data["taskEvent"] = {{"pk", 6}};
+    server.On("GET", "/api/taskevent/6", apitest::Reply(data));
+    ASSERT_TRUE(RunTask(user->UpdateTaskEvent(6)));
+    EXPECT_EQ(user->UserItems, holdings);
+    ASSERT_TRUE(user->TaskEvents);
+    EXPECT_EQ(user->TaskEvents->size(), 1u);
+    EXPECT_FALSE(user->TaskEventRenewedMissionCycle);
+}
+
 // A new sign-in replaces the User in Global while a task of the old one waits for its reply.
 TEST_F(UserRefresh, ATaskKeepsItsUserUntilItEnds) {
     auto user = SignedInUser();
