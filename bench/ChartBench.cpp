@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -89,7 +91,58 @@ BENCHMARK(BM_ChartParse)
     ->Args({10000, static_cast<int>(GameMode::RANDOM)})
     ->Args({10000, static_cast<int>(GameMode::SPECIAL_RANDOM)})
     ->Args({100000, static_cast<int>(GameMode::NONE)})
+    ->Args({100000, static_cast<int>(GameMode::RANDOM)})
     ->Unit(benchmark::kMicrosecond);
+
+// One record as plain values, for the baseline.
+struct PlainChartRecord {
+    int32_t time;
+    uint8_t lane;
+    uint8_t trigger;
+    int32_t parameterA;
+    int32_t parameterB;
+};
+
+int32_t PlainInt32(const uint8_t* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
+
+// Baseline: the same file decoded into a vector of plain structs, nothing else.
+void BM_ChartPlainDecode(benchmark::State& state) {
+    const auto bytes = DenseChart(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<PlainChartRecord> records;
+        records.reserve(bytes.size() / 14);
+        for (std::size_t at = 0; at + 14 <= bytes.size(); at += 14) {
+            const uint8_t* p = bytes.data() + at;
+            records.push_back({PlainInt32(p), p[4], p[5], PlainInt32(p + 6), PlainInt32(p + 10)});
+        }
+        benchmark::DoNotOptimize(records.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size() / 14));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_ChartPlainDecode)->ArgName("notes")->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The records of a chart file, for the baselines.
+std::vector<PlainChartRecord> PlainRecords(const std::vector<uint8_t>& bytes) {
+    std::vector<PlainChartRecord> records;
+    for (std::size_t at = 0; at + 14 <= bytes.size(); at += 14) {
+        const uint8_t* p = bytes.data() + at;
+        records.push_back({PlainInt32(p), p[4], p[5], PlainInt32(p + 6), PlainInt32(p + 10)});
+    }
+    return records;
+}
+
+std::vector<PlainChartRecord> PlainOfKind(const std::vector<PlainChartRecord>& records, uint8_t trigger) {
+    std::vector<PlainChartRecord> kind;
+    for (const auto& record : records)
+        if (record.trigger == trigger) kind.push_back(record);
+    std::stable_sort(kind.begin(), kind.end(), [](const auto& x, const auto& y) { return x.time < y.time; });
+    return kind;
+}
 
 // What the note panel does when it prepares a play: the scroll time of every record.
 void BM_ChartScrollTimeOfEveryNote(benchmark::State& state) {
@@ -104,7 +157,99 @@ void BM_ChartScrollTimeOfEveryNote(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(chart.NoteInfos().size()));
 }
-BENCHMARK(BM_ChartScrollTimeOfEveryNote)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartScrollTimeOfEveryNote)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the scroll time of every note in one walk over notes and speed changes, both in time order.
+void BM_ChartScrollTimeInOneWalk(benchmark::State& state) {
+    const auto records = PlainRecords(DenseChart(static_cast<int>(state.range(0))));
+    auto notes = PlainOfKind(records, 0);
+    const auto speeds = PlainOfKind(records, 64);
+    std::vector<int32_t> scrolls(notes.size());
+    for (auto _ : state) {
+        double sum = 0.0;
+        double speed = 1.0;
+        double last = 0.0;
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            const double t = notes[i].time / 1000.0;
+            for (; next < speeds.size() && speeds[next].time / 1000.0 <= t; ++next) {
+                const double c = speeds[next].time / 1000.0;
+                sum += speed * (c - last);
+                speed = speeds[next].parameterA / 1000.0;
+                last = c;
+            }
+            scrolls[i] = engine::MathUtil::TruncateToInt32((sum + (t - last) * speed) * 1000.0);
+        }
+        benchmark::DoNotOptimize(scrolls.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(records.size()));
+}
+BENCHMARK(BM_ChartScrollTimeInOneWalk)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A chart of `stops` stops, one every 250 ms, with a speed change every second and a note between stops.
+std::vector<uint8_t> StopChart(int stops) {
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < stops; ++i) {
+        const int32_t time = 1000 + i * 250;
+        if (i % 4 == 0) Append(bytes, time, 0, 64, 700 + (i / 4 % 7) * 100, 0);
+        Append(bytes, time, 0, 4, 40 + i % 5 * 10, 0);
+        Append(bytes, time + 125, static_cast<uint8_t>(i % 5), 0, 0, 0);
+    }
+    return bytes;
+}
+
+// The stop offset that every Seek reads, once a frame at 60 frames a second through the whole chart,
+// so the frames grow with the stops.
+void BM_ChartStopOffsetEveryFrame(benchmark::State& state) {
+    UseTemporaryDataFolders();
+    PatternMap chart(StopChart(static_cast<int>(state.range(0))), GameMode::NONE);
+    const int32_t end = engine::MathUtil::TruncateToInt32((chart.TimeLength() - 30.0) * 1000.0);
+    int64_t frames = 0;
+    for (auto _ : state) {
+        int64_t total = 0;
+        for (int64_t frame = 0;; ++frame) {
+            const auto ms = static_cast<int32_t>(frame * 1000 / 60);
+            if (ms > end) break;
+            total += chart.CalculateTimeStopNoteTriggeredTime(ms);
+            ++frames;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(frames);
+}
+BENCHMARK(BM_ChartStopOffsetEveryFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same frames, each offset carried on from the last frame's by the stops passed since.
+void BM_ChartStopOffsetCarriedOn(benchmark::State& state) {
+    const auto records = PlainRecords(StopChart(static_cast<int>(state.range(0))));
+    const auto stops = PlainOfKind(records, 4);
+    const auto speeds = PlainOfKind(records, 64);
+    int32_t end = 0;
+    for (const auto& record : records) end = std::max(end, record.time);
+    int64_t frames = 0;
+    for (auto _ : state) {
+        int64_t total = 0;
+        int64_t offset = 0;
+        double speed = 1.0;
+        std::size_t nextStop = 0;
+        std::size_t nextSpeed = 0;
+        for (int64_t frame = 0;; ++frame) {
+            const auto ms = static_cast<int32_t>(frame * 1000 / 60);
+            if (ms > end) break;
+            for (; nextStop < stops.size() && stops[nextStop].time < ms; ++nextStop) {
+                while (nextSpeed < speeds.size() && speeds[nextSpeed].time <= stops[nextStop].time)
+                    speed = speeds[nextSpeed++].parameterA / 1000.0;
+                offset += engine::MathUtil::TruncateToInt32(speed * stops[nextStop].parameterA);
+            }
+            total += std::clamp<int64_t>(offset, INT32_MIN, INT32_MAX);
+            ++frames;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(frames);
+}
+BENCHMARK(BM_ChartStopOffsetCarriedOn)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // The timing queries of one play frame, stepped through the chart at 60 frames a second.
 void BM_ChartFrameQueries(benchmark::State& state) {

@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the game and the tests need.
+# Installs every Debian package the build, the game and the tests need, and the npm packages of the
+# stand-in server and of the test servers from their lock files. With --game only what building and running
+# the game and the stand-in server needs (scripts/run-game.sh): no test frameworks, no test servers.
 # Idempotent: prints nothing and touches nothing when all is installed.
 set -euo pipefail
+
+game_only=false
+if [ "${1:-}" = "--game" ]; then game_only=true; fi
 
 packages=(
     cmake ninja-build pkgconf g++ git lld
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev
     libcurl4-openssl-dev libboost-dev libssl-dev zlib1g-dev libpcre2-dev libsqlite3-dev
     nlohmann-json3-dev libicu-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     ca-certificates fonts-noto-core fonts-noto-cjk
 )
+if [ "$game_only" = false ]; then
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
+fi
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
@@ -34,12 +41,18 @@ if [ "${#missing[@]}" -gt 0 ]; then
     "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# The test servers' npm packages, from the committed lock file.
+# npm packages from a committed lock file, again only when the lock changed.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-fixtures="$root/tests/fixtures"
-if [ -f "$fixtures/package-lock.json" ]; then
-    if [ ! -d "$fixtures/node_modules" ] || [ "$fixtures/package-lock.json" -nt "$fixtures/node_modules" ]; then
-        (cd "$fixtures" && npm ci --silent --no-audit --no-fund >/dev/null)
-        touch "$fixtures/node_modules"
+npm_install() {
+    local folder="$1"
+    if [ -f "$folder/package-lock.json" ]; then
+        if [ ! -d "$folder/node_modules" ] || [ "$folder/package-lock.json" -nt "$folder/node_modules" ]; then
+            (cd "$folder" && npm ci --silent --no-audit --no-fund >/dev/null)
+            touch "$folder/node_modules"
+        fi
     fi
+}
+npm_install "$root/server"
+if [ "$game_only" = false ]; then
+    npm_install "$root/tests/fixtures"
 fi

@@ -77,7 +77,13 @@ std::vector<std::string> Seeds() {
                                          ConstellationCharacter(none), UserCharacterAwaken(none),
                                          CharacterRewardSystem(none), CharacterLevelSystem(none),
                                          CharacterCostSystem(none), Achievement(none), Mission(none),
-                                         BattlePassRewardItem(none), BattlePassMission(none)};
+                                         BattlePassRewardItem(none), BattlePassMission(none), ChallengeRecord(none),
+                                         Exp(none), DarkAreaRecord(none), DarkAreaSeason(none), DarkAreaUserRanking(none),
+                                         DarkMoon(none), UserDarkMoon(none), Album(none), AlbumPlayConstraint(none),
+                                         UserAlbum(none), LabProduct(none), LabMission(none), ZoveChapter(none),
+                                         ZoveStage(none), PlayWithFriendFriendRecord(none), PerformerLevel(none),
+                                         PerformerHurdleMission(none), TaskEventMission(none), TeamCompetitionEvent(none),
+                                         CompetitionTeamMission(none), CompetitionTeamPointReward(none)};
     // One node with the members of them all reads as many records at once.
     nlohmann::json all = nlohmann::json::object();
     for (const auto& node : nodes) all.update(node);

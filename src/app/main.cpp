@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -14,20 +15,24 @@
 #include "engine/core/SdlHost.h"
 #include "engine/core/Templates.h"
 #include "frame/scenes/GameTemplates.h"
+#include "net/ServerHosts.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: game [--headless] [--frames N] [--content DIR]\n"
+    "usage: game [--headless] [--frames N] [--content DIR] [--server URL]\n"
     "  --headless     run without a window, on SDL's dummy video and audio drivers\n"
     "  --frames N     stop after N frames\n"
     "  --content DIR  the built-in content folder; by default the one beside the game\n"
+    "  --server URL   the server of the API and the content (http://127.0.0.1:8080); by default\n"
+    "                 TONVALE_SERVER_URL, else the hosts the build was made for\n"
     "  --help         print this and end\n";
 
 struct Arguments {
     bool headless = false;
     long long frames = -1;
     std::string content;
+    std::optional<std::string> server;
     bool help = false;
     bool ok = true;
 };
@@ -48,6 +53,8 @@ Arguments Parse(int argc, char** argv) {
         } else if (arg == "--content") {
             args.content = std::string(value());
             if (args.content.empty()) args.ok = false;
+        } else if (arg == "--server") {
+            args.server = std::string(value());
         } else {
             args.ok = false;
         }
@@ -79,6 +86,13 @@ int main(int argc, char** argv) {
         engine::Logger::Error("no content folder at " + looked + "; give one with --content DIR");
         return 1;
     }
+    // A server named for this run (the stand-in server of the development setup) takes the build's hosts' place.
+    const std::optional<std::string> server = args.server ? args.server : Tonvale::ServerHosts::ServerFromEnvironment();
+    if (server && !Tonvale::ServerHosts::SetServer(*server)) {
+        engine::Logger::Error("not a server URL: " + *server + " (give http://HOST:PORT)");
+        return 2;
+    }
+    if (server) engine::Logger::Trace("server: " + Tonvale::ServerHosts::ApiBaseUrl());
     engine::Application::SetDataFolders(engine::Application::PersistentDataPath(),
                                         engine::Application::TemporaryCachePath(), content);
 

@@ -7,7 +7,14 @@
 #include "models/RecordFixtures.h"
 #include "models/account/UserOpenContents.h"
 #include "models/account/UserProfile.h"
+#include "models/album/Album.h"
+#include "models/album/AlbumLampCondition.h"
+#include "models/album/AlbumOpenCondition.h"
+#include "models/album/AlbumPlayConstraint.h"
+#include "models/album/UserAlbum.h"
 #include "models/catalogue/AdPlayRotationSong.h"
+#include "models/catalogue/AstralBoost.h"
+#include "models/catalogue/ChallengeRecord.h"
 #include "models/catalogue/SubscriptionRotateSong.h"
 #include "models/catalogue/UserSuperBonusTrack.h"
 #include "models/characters/CharacterAwaken.h"
@@ -20,6 +27,18 @@
 #include "models/characters/ConstellationCharacter.h"
 #include "models/characters/UserCharacterAwaken.h"
 #include "models/characters/UserConstellationCharacter.h"
+#include "models/course/DarkAreaRecord.h"
+#include "models/course/DarkMoonAstralBoost.h"
+#include "models/events/AllPlayerCoopPointGatheringEvent.h"
+#include "models/events/CompetitionTeam.h"
+#include "models/events/CompetitionTeamMission.h"
+#include "models/events/CompetitionTeamPointReward.h"
+#include "models/events/CompetitionTeamRankingReward.h"
+#include "models/events/TaskEvent.h"
+#include "models/events/TeamCompetitionEvent.h"
+#include "models/events/TeamCompetitionEventMission.h"
+#include "models/events/UserTeamCompetitionEvent.h"
+#include "models/events/UserTeamCompetitionEventMission.h"
 #include "models/gacha/Gacha.h"
 #include "models/gacha/GachaAccumulativeItem.h"
 #include "models/gacha/GachaBonusItem.h"
@@ -29,17 +48,31 @@
 #include "models/gacha/UserGacha.h"
 #include "models/items/Sticker.h"
 #include "models/items/UserStickerInfo.h"
+#include "models/lab/LabMission.h"
+#include "models/lab/LabProduct.h"
+#include "models/lab/UserLabMission.h"
+#include "models/lab/UserLabProduct.h"
 #include "models/missions/Achievement.h"
 #include "models/missions/BattlePass.h"
 #include "models/missions/BattlePassMission.h"
 #include "models/missions/BattlePassRewardItem.h"
 #include "models/missions/Mission.h"
+#include "models/missions/PerformerHurdleMission.h"
+#include "models/missions/PerformerLevel.h"
 #include "models/missions/UserBattlePassMission.h"
 #include "models/missions/UserBattlePassRewardItem.h"
 #include "models/missions/UserMission.h"
+#include "models/missions/UserPerformerHurdleMission.h"
+#include "models/missions/UserPerformerLevelReward.h"
 #include "models/notices/Emoticon.h"
 #include "models/notices/EventBanner.h"
 #include "models/shop/UserMembershipRecord.h"
+#include "models/story/UserZoveChapter.h"
+#include "models/story/UserZovePart.h"
+#include "models/story/UserZoveStage.h"
+#include "models/story/ZoveChapter.h"
+#include "models/story/ZovePart.h"
+#include "models/story/ZoveStage.h"
 #include "support/RecordNodes.h"
 
 namespace Tonvale::Models {
@@ -101,10 +134,49 @@ const InitialInfoCollection initialInfoCollections[] = {
       "onProgressZoveStagePkOrZero", "veziraDovovaBuyCount", "dayDarkAreaPlayCount", "dayDarkAreaPlayDate", "point"}},
     {"adPlayRotationSong", nodes::AdPlayRotationSong, BuildInitialInfoRecord<AdPlayRotationSong>, {}},
     {"subscriptionRotateSong", nodes::SubscriptionRotateSong, BuildInitialInfoRecord<SubscriptionRotateSong>, {}},
+    {"bestRecords", nodes::ChallengeRecord, BuildInitialInfoRecord<ChallengeRecord>, {"score"}},
+    {"lunaticBestRecords", nodes::ChallengeRecord, BuildInitialInfoRecord<ChallengeRecord>, {"score"}},
+    {"astralBoosts", nodes::AstralBoost, BuildInitialInfoRecord<AstralBoost>, {}},
+    {"darkAreaBestRecord", nodes::DarkAreaRecord, BuildInitialInfoRecord<DarkAreaRecord>, {}},
+    {"darkmoonAstralBoosts", nodes::DarkMoonAstralBoost, BuildInitialInfoRecord<DarkMoonAstralBoost>, {}},
+    {"albums", nodes::Album, BuildInitialInfoRecord<Album>, {}},
+    {"userAlbums", nodes::UserAlbum, BuildInitialInfoRecord<UserAlbum>, {}},
+    {"albumOpenConditions", nodes::AlbumCondition, BuildInitialInfoRecord<AlbumOpenCondition>, {}},
+    {"albumPlayConstraints", nodes::AlbumPlayConstraint, BuildInitialInfoRecord<AlbumPlayConstraint>,
+     {"conditionValue1", "conditionValue2", "conditionValue3"}},
+    {"albumLampConditions", nodes::AlbumCondition, BuildInitialInfoRecord<AlbumLampCondition>, {}},
+    {"labProducts", nodes::LabProduct, BuildInitialInfoRecord<LabProduct>, {"requiredPackPk", "hasLinkedMelody"}},
+    {"userLabProducts", nodes::UserLabProduct, BuildInitialInfoRecord<UserLabProduct>, {}},
+    {"labMissions", nodes::LabMission, BuildInitialInfoRecord<LabMission>, {"storyCategory", "hasCuration"}},
+    {"userLabMissions", nodes::UserLabMission, BuildInitialInfoRecord<UserLabMission>, {}},
+    {"zoveChapters", nodes::ZoveChapter, BuildInitialInfoRecord<ZoveChapter>, {}},
+    {"userZoveChapters", nodes::UserZoveChapter, BuildInitialInfoRecord<UserZoveChapter>, {}},
+    {"zoveParts", nodes::ZovePart, BuildInitialInfoRecord<ZovePart>, {}},
+    {"userZoveParts", nodes::UserZovePart, BuildInitialInfoRecord<UserZovePart>, {}},
+    {"zoveStages", nodes::ZoveStage, BuildInitialInfoRecord<ZoveStage>, {}},
+    {"userZoveStages", nodes::UserZoveStage, BuildInitialInfoRecord<UserZoveStage>, {}},
+    {"performerLevels", nodes::PerformerLevel, BuildInitialInfoRecord<PerformerLevel>, {}},
+    {"userPerformerLevelRewards", nodes::UserPerformerLevelReward, BuildInitialInfoRecord<UserPerformerLevelReward>, {}},
+    {"performerHurdleMissions", nodes::PerformerHurdleMission, BuildInitialInfoRecord<PerformerHurdleMission>, {}},
+    {"allPlayerCoopPointGatheringEvents", nodes::AllPlayerCoopPointGatheringEvent,
+     BuildInitialInfoRecord<AllPlayerCoopPointGatheringEvent>, {"pointBonusType"}},
+    {"taskEvents", nodes::TaskEvent, BuildInitialInfoRecord<TaskEvent>, {}},
+    {"teamCompetitionEvent", nodes::TeamCompetitionEvent, BuildInitialInfoRecord<TeamCompetitionEvent>,
+     {"recommendTeamSelectBonusItem"}},
+    {"teamCompetitionEventMissions", nodes::TeamCompetitionEventMission, BuildInitialInfoRecord<TeamCompetitionEventMission>, {}},
+    {"competitionTeams", nodes::CompetitionTeam, BuildInitialInfoRecord<CompetitionTeam>, {"bonusCharacterFavoriteSongPk"}},
+    {"competitionTeamPointRewards", nodes::CompetitionTeamPointReward, BuildInitialInfoRecord<CompetitionTeamPointReward>,
+     {"isTeamUniqueReward"}},
+    {"competitionTeamRankingRewards", nodes::CompetitionTeamRankingReward, BuildInitialInfoRecord<CompetitionTeamRankingReward>, {}},
+    {"competitionTeamMissions", nodes::CompetitionTeamMission, BuildInitialInfoRecord<CompetitionTeamMission>, {}},
     // Keys that any reply may carry.
     {"usermissions", nodes::UserMission, BuildInitialInfoRecord<UserMission>, {"periodType"}},
     {"userBattlePassMissions", nodes::UserBattlePassMission, BuildInitialInfoRecord<UserBattlePassMission>, {}},
     {"userSuperBonusTracks", nodes::UserSuperBonusTrack, BuildInitialInfoRecord<UserSuperBonusTrack>, {}},
+    {"userPerformerHurdleMissions", nodes::UserPerformerHurdleMission, BuildInitialInfoRecord<UserPerformerHurdleMission>, {}},
+    {"userTeamCompetitionEvent", nodes::UserTeamCompetitionEvent, BuildInitialInfoRecord<UserTeamCompetitionEvent>, {}},
+    {"userTeamCompetitionEventMissions", nodes::UserTeamCompetitionEventMission,
+     BuildInitialInfoRecord<UserTeamCompetitionEventMission>, {}},
 };
 
 std::string InitialInfoFailedPath(const InitialInfoCollection& collection, const Json& node) {

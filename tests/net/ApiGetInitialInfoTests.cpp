@@ -37,7 +37,7 @@ nlohmann::json RequiredData() {
                             "userLabProducts", "labMissions", "userLabMissions", "zoveChapters", "userZoveChapters", "zoveParts",
                             "userZoveParts", "zoveStages", "userZoveStages", "userfavorites"})
         data[key] = nlohmann::json::array();
-    data["userProfile"] = {{"UserPk", 77}, {"nickname", "Lumi"}};
+    data["userProfile"] = tests::nodes::UserProfile({{"UserPk", 77}, {"nickname", "Lumi"}});
     data["metadata"] = nlohmann::json::parse(R"({
         "darkArea": {"cumulativeScorePercentageByPlayCount": [10]},
         "musicListCategories": {"difficulties": {"values": {"thumb": [], "multi": []}},
@@ -192,7 +192,7 @@ TEST_F(InitialInfo, BestRecordsKeepOneRecordPerChart) {
         SCOPED_TRACE(c.name);
         nlohmann::json records = nlohmann::json::array();
         for (size_t i = 0; i < c.records.size(); ++i)
-            records.push_back({{"pk", i + 1}, {"MapPk", c.records[i].first}, {"score", c.records[i].second}});
+            records.push_back(tests::nodes::ChallengeRecord({{"pk", i + 1}, {"MapPk", c.records[i].first}, {"score", c.records[i].second}}));
         nlohmann::json data = RequiredData();
         data["bestRecords"] = records;
         data["lunaticBestRecords"] = records;
@@ -224,14 +224,14 @@ TEST_F(InitialInfo, DeletedHoldingsAreDroppedAndFavouritesKeepTheirOrder) {
 TEST_F(InitialInfo, OptionalKeysOfTheWrongKindOrNullGiveTheirDefaults) {
     nlohmann::json data = RequiredData();
     data["gachas"] = {{"pk", 1}};  // an object: an empty list, and the reading goes on
-    data["stickers"] = {nlohmann::json::object(), nlohmann::json::object()};
+    data["stickers"] = {tests::nodes::Sticker({}), tests::nodes::Sticker({})};
     data["multiAquaLevelReachCount"] = AquaLevels(1, 40);
     data["packIconAtlasFilename"] = nullptr;
     data["localizationEntryFilename"] = "patch.csv";
     data["adSawCount"] = 0;
     data["attendanceReceived"] = true;
-    data["teamCompetitionEvent"] = {{"competitionTeam1Pk", 3}};
-    data["darkAreaBestRecord"] = nlohmann::json::object();
+    data["teamCompetitionEvent"] = tests::nodes::TeamCompetitionEvent({{"competitionTeam1Pk", 3}});
+    data["darkAreaBestRecord"] = tests::nodes::DarkAreaRecord({});
     const auto request = Fetch(data);
     ASSERT_TRUE(request->Response->IsSucceed);
     EXPECT_TRUE(request->Gachas->empty());
@@ -272,30 +272,42 @@ TEST_F(InitialInfo, AMalformedReplyFailsWithTheNetworkErrorText) {
     struct Case {
         const char* name;
         tests::ScriptedReply reply;
+        const char* failure;  // where and why the reply's read failed, or none for an unreadable envelope
         bool itemsRead;
         bool optionalKeysRead = false;
     };
     const Case cases[] = {
-        {"no items", InitialInfoReply(without("items")), false},
-        {"no packs", InitialInfoReply(without("packs")), true},
-        {"tracks as an object", InitialInfoReply(with("tracks", {{"pk", 1}})), true},
-        {"an item that does not read", InitialInfoReply(with("items", {{{"pk", 1}}})), false},
-        {"no profile", InitialInfoReply(without("userProfile")), true},
-        {"a favourite without TrackPk", InitialInfoReply(with("userfavorites", {{{"pk", 1}}})), true},
-        {"a best dark-area record that is no object", InitialInfoReply(with("darkAreaBestRecord", 3)), true},
-        {"a team event that is no object", InitialInfoReply(with("teamCompetitionEvent", "x")), true},
-        {"an ad count that is no number", InitialInfoReply(with("adSawCount", "many")), true},
-        {"an aqua record that does not read", InitialInfoReply(with("thumbAquaLevelReachCount", {{"finger", 0}})), true},
-        {"no metadata", InitialInfoReply(without("metadata")), true, true},
-        {"metadata without a required member", InitialInfoReply(metadataWithoutSeasons), true, true},
-        {"data that is not gzip", tests::ScriptedReply{200, R"({"state":0,"message":"","data":"not gzip"})", "application/json"}, false},
-        {"not an envelope", tests::ScriptedReply{200, "<html>maintenance</html>", "text/html"}, false},
+        {"no items", InitialInfoReply(without("items")), R"("items": is missing)", false},
+        {"no packs", InitialInfoReply(without("packs")), R"("packs": is missing)", true},
+        {"tracks as an object", InitialInfoReply(with("tracks", {{"pk", 1}})), R"("tracks": is not an array)", true},
+        {"an item that does not read", InitialInfoReply(with("items", {{{"pk", 1}}})), R"("items[0].key": is missing)",
+         false},
+        {"no profile", InitialInfoReply(without("userProfile")), R"("userProfile": is not an object)", true},
+        {"a favourite without TrackPk", InitialInfoReply(with("userfavorites", {{{"pk", 1}}})),
+         R"("userfavorites[0].TrackPk": is missing)", true},
+        {"a best dark-area record that is no object", InitialInfoReply(with("darkAreaBestRecord", 3)),
+         R"("darkAreaBestRecord": is not an object)", true},
+        {"a team event that is no object", InitialInfoReply(with("teamCompetitionEvent", "x")),
+         R"("teamCompetitionEvent": is not an object)", true},
+        {"an ad count that is no number", InitialInfoReply(with("adSawCount", "many")), R"("adSawCount")", true},
+        {"an aqua record that does not read", InitialInfoReply(with("thumbAquaLevelReachCount", {{"finger", 0}})),
+         R"("thumbAquaLevelReachCount.playUserCount": is missing)", true},
+        {"no metadata", InitialInfoReply(without("metadata")), R"("metadata": is not an object)", true, true},
+        {"metadata without a required member", InitialInfoReply(metadataWithoutSeasons),
+         R"("metadata": metadata lacks darkAreaSeasons)", true, true},
+        {"data that is not gzip", tests::ScriptedReply{200, R"({"state":0,"message":"","data":"not gzip"})", "application/json"},
+         nullptr, false},
+        {"not an envelope", tests::ScriptedReply{200, "<html>maintenance</html>", "text/html"}, nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        log.clear();
         const auto request = Fetch(c.reply);
         EXPECT_FALSE(request->Response->IsSucceed);
         EXPECT_EQ(request->Response->Message, NetworkError());
+        if (c.failure != nullptr) {
+            EXPECT_TRUE(LoggedReadFailure(c.failure)) << log;
+        }
         EXPECT_EQ(bool(request->Items), c.itemsRead);
         EXPECT_FALSE(request->MetaData);
         EXPECT_EQ(bool(request->ProductBundles), c.optionalKeysRead);
@@ -314,10 +326,11 @@ TEST_F(InitialInfo, PiggyBackedKeysApplyAlsoBeforeTheUserIsReady) {
     const nlohmann::json keys = {
         {"unreadMailCount", 3},
         {"newFriendRequest", true},
-        {"newConstellCharacters", {{{"pk", 11}}, {{"pk", 12}}}},
-        {"newCharacterAwakens", {{{"pk", 21}}}},
-        {"userTeamCompetitionEvent", {{"selectedTeam", 1}, {"point", 30}}},
-        {"userSuperBonusTracks", {nlohmann::json::object()}},
+        {"newConstellCharacters",
+         {tests::nodes::UserConstellationCharacter({{"pk", 11}}), tests::nodes::UserConstellationCharacter({{"pk", 12}})}},
+        {"newCharacterAwakens", nlohmann::json::array({tests::nodes::UserCharacterAwaken({{"pk", 21}})})},
+        {"userTeamCompetitionEvent", tests::nodes::UserTeamCompetitionEvent({{"selectedTeamPk", 1}, {"point", 30}})},
+        {"userSuperBonusTracks", nlohmann::json::array({tests::nodes::UserSuperBonusTrack({})})},
         {"usermissions", "not an array"},
         {"updatedUserItems", {tests::nodes::UpdatedUserItem({{"pk", 9}}, {})}},
     };

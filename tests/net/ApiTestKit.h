@@ -112,6 +112,10 @@ protected:
     }
 
     static std::string NetworkError() { return Tonvale::L::Get("scene.message.networkerror"); }
+    // The log tells of a reply whose records failed to read: `failure` is the quoted path and its reason.
+    bool LoggedReadFailure(std::string_view failure) const {
+        return log.find("record read failed at " + std::string(failure)) != std::string::npos;
+    }
 
     tests::LoopbackHttpServer server;
     std::string log;

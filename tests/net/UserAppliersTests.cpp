@@ -127,17 +127,18 @@ TEST_F(Appliers, ChangedHoldingsKeepOnlyTheHolding) {
 }
 
 TEST_F(Appliers, OtherUpsertsUseTheirKeys) {
-    user->BestMapRecords = Records<Models::ChallengeRecord>(R"([{"pk": 1, "MapPk": 5, "rate": 10}, {"pk": 2, "MapPk": 6}])");
-    user->UpdateBestRecord(Record<Models::ChallengeRecord>({{"pk", 3}, {"MapPk", 5}, {"rate", 99}}));
+    user->BestMapRecords =
+        Records<Models::ChallengeRecord>(R"([{"pk": 1, "MapPk": 5, "rate": 10}, {"pk": 2, "MapPk": 6}])", tests::nodes::ChallengeRecord);
+    user->UpdateBestRecord(Record<Models::ChallengeRecord>(tests::nodes::ChallengeRecord({{"pk", 3}, {"MapPk", 5}, {"rate", 99}})));
     ASSERT_EQ(user->BestMapRecords->size(), 2u);
     EXPECT_EQ(user->BestMapRecords->at(1).ID, 3);
     EXPECT_EQ(user->BestMapRecords->at(1).Rate, 99);
     EXPECT_FALSE(user->BestLunaticMapRecords);
-    user->UpdateLunaticBestRecord(Record<Models::ChallengeRecord>({{"pk", 4}, {"MapPk", 5}}));
+    user->UpdateLunaticBestRecord(Record<Models::ChallengeRecord>(tests::nodes::ChallengeRecord({{"pk", 4}, {"MapPk", 5}})));
     ASSERT_TRUE(user->BestLunaticMapRecords);
     EXPECT_EQ(user->BestMapRecords->size(), 2u);
 
-    user->UpdateUserAlbum(Record<Models::UserAlbum>({{"AlbumPk", 1}}));
+    user->UpdateUserAlbum(Record<Models::UserAlbum>(tests::nodes::UserAlbum({{"AlbumPk", 1}})));
     ASSERT_TRUE(user->UserAlbums) << "an absent list starts empty";
     EXPECT_EQ(user->UserAlbums->size(), 1u);
 
@@ -148,12 +149,12 @@ TEST_F(Appliers, OtherUpsertsUseTheirKeys) {
 
 TEST_F(Appliers, TeamRewardUpsertsChangeTheTeamEventInformation) {
     const auto reward = [](int32_t id) {
-        Models::UserCompetitionTeamPointReward record{JsonReader(nlohmann::json::object())};
+        Models::UserCompetitionTeamPointReward record{JsonReader(tests::nodes::UserCompetitionTeamPointReward({}))};
         record.CompetitionTeamPointRewardID = id;
         return record;
     };
     user->UpdateUserCompetitionTeamPointReward(reward(1));  // nothing to change yet
-    user->UpdateUserCompetitionTeamMissionReward(nlohmann::json::object());
+    user->UpdateUserCompetitionTeamMissionReward(tests::nodes::UserCompetitionTeamMission({}));
     EXPECT_FALSE(user->TeamCompetitionEventInfo);
 
     engine::Clock::SetFixed(engine::DateTime(2025, 5, 1, 8, 0, 0, engine::DateTimeKind::Utc));
@@ -259,11 +260,13 @@ TEST_F(MissionAppliers, BannersAreQueuedBeforeObserversHear) {
 
 TEST_F(Appliers, BattlePassAndTeamMissionBanners) {
     user->BattlePassMissions = Records<Models::BattlePassMission>(R"([{"pk": 7, "category": 1, "goal": 2, "targetPk": 3}])", tests::nodes::BattlePassMission);
-    user->TeamCompetitionEventMissions = Records<Models::TeamCompetitionEventMission>(R"([{"pk": 8, "category": 2, "goal": 4}])");
+    user->TeamCompetitionEventMissions =
+        Records<Models::TeamCompetitionEventMission>(R"([{"pk": 8, "category": 2, "goal": 4}])", tests::nodes::TeamCompetitionEventMission);
     user->UpdateUserBattlePassMissions(Completed(R"([
         {"pk": 1, "BattlePassMissionPk": 7, "state": 0}, {"pk": 2, "BattlePassMissionPk": 70, "state": 0}])", tests::nodes::UserBattlePassMission));
-    user->UpdateUserTeamCompetitionEventMissions(nlohmann::json::parse(R"([
-        {"TeamCompetitionEventMissionPk": 8, "state": 0}, {"TeamCompetitionEventMissionPk": 80, "state": 0}])"));
+    user->UpdateUserTeamCompetitionEventMissions(Completed(R"([
+        {"TeamCompetitionEventMissionPk": 8, "state": 0}, {"TeamCompetitionEventMissionPk": 80, "state": 0}])",
+                                                           tests::nodes::UserTeamCompetitionEventMission));
     ASSERT_EQ(user->UserBattlePassMissions->size(), 2u) << "the fixture's keys";
     ASSERT_EQ(user->UserBattlePassMissions->at(0).BattlePassMissionID, 7) << "the fixture's keys";
     ASSERT_EQ(user->UserTeamCompetitionEventMissions->at(0).TeamCompetitionEventMissionID, 8) << "the fixture's keys";
@@ -271,8 +274,9 @@ TEST_F(Appliers, BattlePassAndTeamMissionBanners) {
 
     user->UpdateUserBattlePassMissions(Completed(R"([
         {"pk": 1, "BattlePassMissionPk": 7, "state": 1}, {"pk": 2, "BattlePassMissionPk": 70, "state": 1}])", tests::nodes::UserBattlePassMission));
-    user->UpdateUserTeamCompetitionEventMissions(nlohmann::json::parse(R"([
-        {"TeamCompetitionEventMissionPk": 8, "state": 1}, {"TeamCompetitionEventMissionPk": 80, "state": 1}])"));
+    user->UpdateUserTeamCompetitionEventMissions(Completed(R"([
+        {"TeamCompetitionEventMissionPk": 8, "state": 1}, {"TeamCompetitionEventMissionPk": 80, "state": 1}])",
+                                                           tests::nodes::UserTeamCompetitionEventMission));
     const std::vector<Banner> expected = {
         {ToastTopMessageType::BATTLEPASSMISSION, user->BattlePassMissions->at(0).Title()},
         {ToastTopMessageType::TEAMCOMPETITION_MISSION, user->TeamCompetitionEventMissions->at(0).Title()},
@@ -294,8 +298,8 @@ TEST_F(Appliers, HurdleClearOnlyFromProceeding) {
         SCOPED_TRACE(testing::Message() << c.before << " to " << c.after);
         user->IsHurdleMissionClear = false;
         user->UpdateUserPerformerHurdleMissions(nlohmann::json::array());
-        user->UpdateUserPerformerHurdleMissions(nlohmann::json::array({{{"pk", 1}, {"state", c.before}}}));
-        user->UpdateUserPerformerHurdleMissions(nlohmann::json::array({{{"pk", 1}, {"state", c.after}}}));
+        user->UpdateUserPerformerHurdleMissions(nlohmann::json::array({tests::nodes::UserPerformerHurdleMission({{"pk", 1}, {"state", c.before}})}));
+        user->UpdateUserPerformerHurdleMissions(nlohmann::json::array({tests::nodes::UserPerformerHurdleMission({{"pk", 1}, {"state", c.after}})}));
         EXPECT_EQ(user->IsHurdleMissionClear, c.clear);
     }
     user->UpdateUserPerformerHurdleMissions(nlohmann::json::array());
@@ -322,9 +326,12 @@ protected:
         L::Add({reinterpret_cast<const uint8_t*>(table.data()), table.size()});
         user->CompetitionTeamPointRewards = Records<Models::CompetitionTeamPointReward>(R"([
             {"requiredPoint": 300, "CompetitionTeamPk": 1}, {"requiredPoint": 100, "CompetitionTeamPk": 1},
-            {"requiredPoint": 150, "CompetitionTeamPk": 2}, {"requiredPoint": 200, "CompetitionTeamPk": 1}])");
+            {"requiredPoint": 150, "CompetitionTeamPk": 2}, {"requiredPoint": 200, "CompetitionTeamPk": 1}])",
+                                                                           tests::nodes::CompetitionTeamPointReward);
     }
-    static nlohmann::json Team(int team, int64_t point) { return {{"selectedTeam", team}, {"point", point}}; }
+    static nlohmann::json Team(int team, int64_t point) {
+        return tests::nodes::UserTeamCompetitionEvent({{"selectedTeamPk", team}, {"point", point}});
+    }
 
     engine::Ref<engine::GameObject> holder;
 };
@@ -369,10 +376,13 @@ TEST_F(TeamAppliers, RankUpdateFindsMyRowInMyTeamsList) {
 
     user->NickName = "Mira";
     user->TeamCompetitionEvent = std::make_shared<Models::TeamCompetitionEvent>(
-        JsonReader(nlohmann::json{{"competitionTeam1Pk", 1}, {"competitionTeam2Pk", 2}}));
-    const auto ranking = nlohmann::json::parse(R"({"rankingInfo": {
-        "team1": [{"nickname": "Ann", "point": 500}, {"nickname": "Mira", "point": 40}],
-        "team2": [{"nickname": "Bo", "point": 300}, {"nickname": "Mira", "point": 40}, {"nickname": "Mira", "point": 7}]}})");
+        JsonReader(tests::nodes::TeamCompetitionEvent({{"competitionTeam1Pk", 1}, {"competitionTeam2Pk", 2}})));
+    const auto ranking = nlohmann::json{{"competitionTeamRanking", {
+        {"team1Rankings", Completed(R"([{"nickname": "Ann", "point": 500}, {"nickname": "Mira", "point": 40}])",
+                                    tests::nodes::RankingTeamCompetitionEvent)},
+        {"team2Rankings", Completed(R"([{"nickname": "Bo", "point": 300}, {"nickname": "Mira", "point": 40},
+                                        {"nickname": "Mira", "point": 7}])",
+                                    tests::nodes::RankingTeamCompetitionEvent)}}}};
     struct Case {
         int team;
         int64_t team1Mira, team2Mira, team2Second;

@@ -222,9 +222,9 @@ TEST(UserQueries, RecordsAndNewRecords) {
     auto user = std::make_shared<User>();
     user->BestMapRecords = Records<Models::ChallengeRecord>(R"([
         {"pk": 1, "PackPk": 1, "TrackPk": 10, "MapPk": 100, "rate": 9500, "score": 950000},
-        {"pk": 2, "PackPk": 1, "TrackPk": 10, "MapPk": 101, "rate": 8000, "score": 800000}])");
+        {"pk": 2, "PackPk": 1, "TrackPk": 10, "MapPk": 101, "rate": 8000, "score": 800000}])", tests::nodes::ChallengeRecord);
     user->BestLunaticMapRecords = Records<Models::ChallengeRecord>(
-        R"([{"pk": 3, "PackPk": 1, "TrackPk": 10, "MapPk": 100, "rate": 7000, "score": 700000}])");
+        R"([{"pk": 3, "PackPk": 1, "TrackPk": 10, "MapPk": 100, "rate": 7000, "score": 700000}])", tests::nodes::ChallengeRecord);
     Global::SetUser(user);
     EXPECT_EQ(user->GetBestRate(100, false), 9500);
     EXPECT_EQ(user->GetBestScore(100, true), 700000);
@@ -233,7 +233,7 @@ TEST(UserQueries, RecordsAndNewRecords) {
     EXPECT_EQ(user->GetRecord(2, 10, 101).Score, 0);
 
     const auto played = [](int64_t map, int64_t rate) {
-        return Models::ChallengeRecord(JsonReader(nlohmann::json{{"MapPk", map}, {"rate", rate}}));
+        return Models::ChallengeRecord(JsonReader(tests::nodes::ChallengeRecord({{"MapPk", map}, {"rate", rate}})));
     };
     EXPECT_FALSE(user->CheckIsNewRecord(played(100, 9500)));  // equal is not new
     EXPECT_TRUE(user->CheckIsNewRecord(played(100, 9501)));
@@ -245,7 +245,7 @@ TEST(UserQueries, ProductsLabAndAccount) {
     auto user = std::make_shared<User>();
     user->UserProducts = Records<Models::UserProduct>(R"([{"ProductPk": 1, "buyCount": 0}, {"ProductPk": 2, "buyCount": 3},
         {"ProductPk": 1, "buyCount": 5}])", tests::nodes::UserProduct);
-    user->UserLabProducts = Records<Models::UserLabProduct>(R"([{"pk": 1, "LabProductPk": 40}])");
+    user->UserLabProducts = Records<Models::UserLabProduct>(R"([{"pk": 1, "LabProductPk": 40}])", tests::nodes::UserLabProduct);
     user->PlayListFavorites = std::make_shared<const std::vector<int64_t>>(std::vector<int64_t>{7, 8});
     Global::SetUser(user);
     EXPECT_FALSE(user->GetProductUnlocked(1));  // the first record decides

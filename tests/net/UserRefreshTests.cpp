@@ -121,7 +121,7 @@ TEST_F(UserRefresh, ReplaceOnSuccessKeepOnFailure) {
           [](const User& u) { return bool(u.Skills); }, [](const User& u) { return bool(u.UserConstellationCharacters); },
           [](const User& u) { return bool(u.UserCharacterAwakens); }}},
         {"dark-area record", [](User& u) { return u.UpdateDarkAreaRecords(); }, "GET", "/api/darkarea/bestrecord/v2",
-         {{"bestRecord", nlohmann::json::object()}}, false, {[](const User& u) { return bool(u.DarkAreaBestRecord); }}},
+         {{"bestRecord", tests::nodes::DarkAreaRecord({})}}, false, {[](const User& u) { return bool(u.DarkAreaBestRecord); }}},
         {"gacha", [](User& u) { return u.UpdateGacha(); }, "GET", "/api/gacha",
          RefreshEmptyLists({"gachas", "gachaGradePercentages", "gachaItems", "gachaBonusItems", "gachaAccumulativeItems",
                             "gachaStepUps", "userGachas", "userGachaAccumulativeItems"}),
@@ -171,12 +171,12 @@ TEST_F(UserRefresh, ReplaceOnSuccessKeepOnFailure) {
          {{"userMemberships", {tests::nodes::UserMembership({})}}}, false,
          {[](const User& u) { return u.UserMembershipRecords && u.UserMembershipRecords->size() == 1; }}},
         {"task event", [](User& u) { return u.UpdateTaskEvent(6); }, "GET", "/api/taskevent/6",
-         {{"taskEvent", {{"pk", 6}}},
+         {{"taskEvent", tests::nodes::TaskEvent({{"pk", 6}})},
           {"taskEventRewards", nlohmann::json::array()},
           {"userTaskEventRewards", nlohmann::json::array()},
           {"taskEventMissions", nlohmann::json::array()},
           {"userTaskEventMissions", nlohmann::json::array()},
-          {"taskEventRenewedMissionCycle", nlohmann::json::object()},
+          {"taskEventRenewedMissionCycle", tests::nodes::TaskEventRenewedMissionCycle({})},
           {"userTaskEventGaugeItem", tests::nodes::Holding({{"pk", 8}, {"ItemPk", 30}, {"amount", 2}})}},
          false,
          {[](const User& u) { return u.TaskEvents && u.TaskEvents->size() == 1 && u.TaskEvents->front().ID == 6; },
@@ -235,10 +235,12 @@ TEST_F(UserRefresh, TracksArriveInTitleOrderAndEqualTitlesKeepTheReplyOrder) {
 
 TEST_F(UserRefresh, MapRecordsLeaveTheLunaticRecordsAlone) {
     auto user = SignedInUser();
-    const auto lunatic = tests::nodes::Records<Tonvale::Models::ChallengeRecord>(R"([{"MapPk": 1, "score": 900}])");
+    const auto lunatic =
+        tests::nodes::Records<Tonvale::Models::ChallengeRecord>(R"([{"MapPk": 1, "score": 900}])", tests::nodes::ChallengeRecord);
     user->BestLunaticMapRecords = lunatic;
     server.On("GET", "/api/bestrecord",
-              apitest::Reply({{"bestRecords", {{{"MapPk", 2}, {"score", 500}}, {{"MapPk", 3}, {"score", 700}}}}}));
+              apitest::Reply({{"bestRecords", nlohmann::json::array({tests::nodes::ChallengeRecord({{"MapPk", 2}, {"score", 500}}),
+                                                                     tests::nodes::ChallengeRecord({{"MapPk", 3}, {"score", 700}})})}}));
     ASSERT_TRUE(RunTask(user->UpdateMapRecords()));
     ASSERT_TRUE(user->BestMapRecords);
     ASSERT_EQ(user->BestMapRecords->size(), 2u);
@@ -255,17 +257,20 @@ TEST_F(UserRefresh, CoolDownRefreshesSendOnlyWhenTheRecordIsMissingOrOld) {
         bool compressed;
         int cooldown;
         std::function<bool(const User&)> held;
+        nlohmann::json data;  // of a successful reply
     };
     const Case cases[] = {
         {"team competition", [](User& u, User::ActionFinish f) { return u.RefreshTeamCompetitionEventInfo(std::move(f)); },
-         "GET", "/api/teamCompetitionEvent", false, 120, [](const User& u) { return bool(u.TeamCompetitionEventInfo); }},
+         "GET", "/api/teamCompetitionEvent", false, 120, [](const User& u) { return bool(u.TeamCompetitionEventInfo); },
+         nlohmann::json::object()},
         {"team ranking", [](User& u, User::ActionFinish f) { return u.RefreshCompetitionTeamRankingInfo(std::move(f)); },
          "GET", "/api/teamCompetitionEvent/moreRanking", true, 300,
-         [](const User& u) { return bool(u.TeamCompetitionEventRankingInfo); }},
+         [](const User& u) { return bool(u.TeamCompetitionEventRankingInfo); },
+         {{"competitionTeamRanking", nlohmann::json::object()}}},
         {"co-operative event",
          [](User& u, User::ActionFinish f) { return u.UpdateAllPlayerCoopPointGatheringEventInfo(4, std::move(f)); }, "POST",
          "/api/allPlayerCoopPointGatheringEvent/4", false, 120,
-         [](const User& u) { return bool(u.AllPlayerCoopPointGatheringEventInfo); }},
+         [](const User& u) { return bool(u.AllPlayerCoopPointGatheringEventInfo); }, {{"totalPoint", 10}, {"rtCount", 2}}},
     };
     StartGame();  // failures are shown in alerts
     for (const Case& c : cases) {
@@ -289,8 +294,7 @@ TEST_F(UserRefresh, CoolDownRefreshesSendOnlyWhenTheRecordIsMissingOrOld) {
         EXPECT_FALSE(c.held(*user));
 
         // After the failure the next call sends again.
-        const nlohmann::json empty = nlohmann::json::object();
-        server.On(c.method, c.path, c.compressed ? RefreshCompressedReply(empty) : apitest::Reply(empty));
+        server.On(c.method, c.path, c.compressed ? RefreshCompressedReply(c.data) : apitest::Reply(c.data));
         ASSERT_TRUE(call());
         EXPECT_EQ(server.RequestCount(), 2u);
         EXPECT_TRUE(c.held(*user));
@@ -320,7 +324,8 @@ TEST_F(UserRefresh, TheCoOperativeEventNamesItsUpdatedRewardsByTheCatalogue) {
     const nlohmann::json updated = {tests::nodes::UpdatedUserItem({{"ItemPk", 10}, {"amount", 40}}, {}),
                                     tests::nodes::UpdatedUserItem({{"ItemPk", 99}, {"amount", 1}}, {}),
                                     tests::nodes::UpdatedUserItem({{"ItemPk", 9}, {"amount", 25}}, {})};
-    server.On("POST", "/api/allPlayerCoopPointGatheringEvent/4", apitest::Reply({{"updatedUserItems", updated}}));
+    server.On("POST", "/api/allPlayerCoopPointGatheringEvent/4",
+              apitest::Reply({{"totalPoint", 10}, {"rtCount", 2}, {"updatedUserItems", updated}}));
     ASSERT_TRUE(RunTask(user->UpdateAllPlayerCoopPointGatheringEventInfo(4)));  // no callback
     ASSERT_TRUE(user->AllPlayerCoopPointGatheringEventInfo);
     const auto& rewards = user->AllPlayerCoopPointGatheringEventInfo->UpdatedRewardItem;
@@ -339,8 +344,10 @@ TEST_F(UserRefresh, ADarkMoonIsPlayableOnlyWhenOneIsReleased) {
         const char* alert;  // a key, "server text", or null for none
     };
     const Case cases[] = {
-        {"thumb released", apitest::Reply({{"darkmoonThumb", {{"specialMapPk", 8}}}, {"userDarkmoonThumb", nullptr}}), true, nullptr},
-        {"neither released", apitest::Reply({{"darkmoonThumb", nullptr}, {"nextDarkmoonMulti", {{"specialMapPk", 2}}}}), false,
+        {"thumb released", apitest::Reply({{"darkmoonThumb", tests::nodes::DarkMoon({{"specialMapPk", 8}})}, {"userDarkmoonThumb", nullptr}}),
+         true, nullptr},
+        {"neither released",
+         apitest::Reply({{"darkmoonThumb", nullptr}, {"nextDarkmoonMulti", tests::nodes::DarkMoon({{"specialMapPk", 2}})}}), false,
          "scene.darkmoon.cannotplay"},
         {"failure", apitest::Reply(nullptr, 500), false, "server text"},
     };
@@ -348,7 +355,8 @@ TEST_F(UserRefresh, ADarkMoonIsPlayableOnlyWhenOneIsReleased) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto user = SignedInUser();
-        const auto held = std::make_shared<Tonvale::Models::DarkMoon>(Tonvale::Models::JsonReader(nlohmann::json{{"specialMapPk", 1}}));
+        const nlohmann::json season = tests::nodes::DarkMoon({{"specialMapPk", 1}});
+        const auto held = std::make_shared<Tonvale::Models::DarkMoon>(Tonvale::Models::JsonReader(season), false);
         user->DarkMoonMulti = held;
         user->IsDarkMoonMultiReleased = true;
         server.On("GET", "/api/darkmoon/all", c.reply);
@@ -483,7 +491,7 @@ TEST_F(UserRefresh, ATaskEventWithoutAGaugeHoldingChangesNoHolding) {
                                                                             tests::nodes::Holding);
     user->UserItems = holdings;
     nlohmann::json data = RefreshEmptyLists({"taskEventRewards", "userTaskEventRewards", "taskEventMissions", "userTaskEventMissions"});
-    data["taskEvent"] = {{"pk", 6}};
+    data["taskEvent"] = tests::nodes::TaskEvent({{"pk", 6}});
     server.On("GET", "/api/taskevent/6", apitest::Reply(data));
     ASSERT_TRUE(RunTask(user->UpdateTaskEvent(6)));
     EXPECT_EQ(user->UserItems, holdings);

@@ -110,8 +110,8 @@ protected:
         server.On("GET", "/api/user/me", apitest::Reply(SignInLoginData(state, isLocal, versionState)));
         server.On("GET", "/api/initialinfo", SignInInitialReply(SignInInitialData(patch, atlas)));
         server.On("GET", "/api/darkmoon/all",
-                  apitest::Reply({{"darkmoonThumb", {{"specialMapPk", 5}}}, {"userDarkmoonThumb", nlohmann::json::object()},
-                                  {"darkmoonMulti", nullptr}}));
+                  apitest::Reply({{"darkmoonThumb", tests::nodes::DarkMoon({{"specialMapPk", 5}})},
+                                  {"userDarkmoonThumb", tests::nodes::UserDarkMoon({})}, {"darkmoonMulti", nullptr}}));
         contentHost.On("GET", "/asset/text/patch.csv", ScriptedReply{200, "key,en\nADD,\nsignin.patched,Patched text\n"});
         contentHost.On("GET", "/iconfiles/atlas.png", ScriptedReply{200, atlasBytes, "image/png"});
     }
@@ -190,6 +190,7 @@ TEST_F(SignIn, ACompleteSignInSendsItsRequestsInOrderAndFillsTheUser) {
         EXPECT_TRUE(user->IsDarkMoonThumbReleased);
         ASSERT_TRUE(user->DarkMoonThumb);
         EXPECT_EQ(user->DarkMoonThumb->SpecialMapID, 5);
+        EXPECT_TRUE(user->DarkMoonThumb->IsThumb);
         EXPECT_TRUE(user->UserDarkMoonThumb);
         EXPECT_FALSE(user->IsDarkMoonMultiReleased);
         EXPECT_FALSE(user->DarkMoonMulti);
@@ -412,7 +413,8 @@ TEST_F(SignIn, FailuresAfterTheInitialInformationDoNotStopTheSignIn) {
     content.On("GET", "/asset/text/patch.csv", ScriptedReply{404, "missing"});
     content.On("GET", "/iconfiles/atlas.png", ScriptedReply{200, "not an image", "image/png"});
     auto user = std::make_shared<User>();
-    const auto held = std::make_shared<Tonvale::Models::DarkMoon>(Tonvale::Models::JsonReader(nlohmann::json{{"specialMapPk", 3}}));
+    const nlohmann::json season = tests::nodes::DarkMoon({{"specialMapPk", 3}});
+    const auto held = std::make_shared<Tonvale::Models::DarkMoon>(Tonvale::Models::JsonReader(season), true);
     user->DarkMoonThumb = held;
     user->IsDarkMoonThumbReleased = true;
     Global::SetUser(user);

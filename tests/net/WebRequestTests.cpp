@@ -324,12 +324,12 @@ TEST_F(RestClient, KeysAnyReplyMayCarryApplyOnlyOnceReady) {
     user->Missions = std::make_shared<const std::vector<Tonvale::Models::Mission>>(std::vector<Tonvale::Models::Mission>{
         Tonvale::Models::Mission(Tonvale::Models::JsonReader(tests::nodes::Mission({{"pk", 100}, {"periodType", 1}})))});
     user->UpdateUserMissions(tests::nodes::Completed(R"([{"pk": 1, "MissionPk": 100, "state": 0}])", tests::nodes::UserMission));
-    user->UpdateUserPerformerHurdleMissions(nlohmann::json::parse(R"([{"pk": 4, "state": 0}])"));
+    user->UpdateUserPerformerHurdleMissions(tests::nodes::Completed(R"([{"pk": 4, "state": 0}])", tests::nodes::UserPerformerHurdleMission));
     user->UserItems = std::make_shared<const std::vector<Tonvale::Models::UserItem>>();
     Tonvale::Global::SetUser(user);
     const nlohmann::json keys = {
         {"state", 0}, {"message", ""}, {"data", nullptr},
-        {"userPerformerHurdleMissions", nlohmann::json::parse(R"([{"pk": 4, "state": 1}])")},
+        {"userPerformerHurdleMissions", tests::nodes::Completed(R"([{"pk": 4, "state": 1}])", tests::nodes::UserPerformerHurdleMission)},
         {"unreadMailCount", 3},
         {"usermissions", tests::nodes::Completed(R"([{"pk": 1, "MissionPk": 100, "state": 1}])", tests::nodes::UserMission)},
         {"userBattlePassMissions", tests::nodes::Completed(R"([{"pk": 2, "BattlePassMissionPk": 7}])", tests::nodes::UserBattlePassMission)},
@@ -337,9 +337,10 @@ TEST_F(RestClient, KeysAnyReplyMayCarryApplyOnlyOnceReady) {
         {"newFriendRequest", true},
         {"newConstellCharacters", tests::nodes::Completed(R"([{"pk": 11}, {"pk": 12}])", tests::nodes::UserConstellationCharacter)},
         {"newCharacterAwakens", tests::nodes::Completed(R"([{"pk": 21}])", tests::nodes::UserCharacterAwaken)},
-        {"userTeamCompetitionEvent", {{"selectedTeam", 1}, {"point", 30}}},
+        {"userTeamCompetitionEvent", tests::nodes::UserTeamCompetitionEvent({{"selectedTeamPk", 1}, {"point", 30}})},
         {"userSuperBonusTracks", tests::nodes::Completed(R"([{}, {}, {}])", tests::nodes::UserSuperBonusTrack)},
-        {"userTeamCompetitionEventMissions", nlohmann::json::parse(R"([{"TeamCompetitionEventMissionPk": 8}])")},
+        {"userTeamCompetitionEventMissions",
+         tests::nodes::Completed(R"([{"TeamCompetitionEventMissionPk": 8}])", tests::nodes::UserTeamCompetitionEventMission)},
     };
     server.On("GET", "/api/keys", Envelope(200, keys.dump()));
     server.On("GET", "/api/plain", Envelope(200, R"({"state":0,"message":"","data":null,"usermissions":{"pk":1}})"));

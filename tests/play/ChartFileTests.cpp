@@ -151,7 +151,7 @@ TEST(ChartFile, TriggerListHoldsBarLinesThenBarCopiesThenTheSpeedRecords) {
     EXPECT_EQ(copy.Lane(), 0);  // lane and parameterB are not copied
     EXPECT_EQ(copy.ParameterA(), 5);
     EXPECT_EQ(copy.ParameterB(), 0);
-    EXPECT_NE(&copy, chart.NoteInfos()[1].get());
+    EXPECT_NE(&copy, chart.NoteInfos()[1]);
     EXPECT_EQ(list[27], chart.NoteInfos()[4]);  // the chart's own speed records
     EXPECT_EQ(list[28], chart.NoteInfos()[0]);
     EXPECT_EQ(list[27]->ParameterB(), static_cast<int32_t>(SpeedNoteType::DOWN_1));  // 800 - 1000
@@ -252,40 +252,52 @@ TEST(ChartRecord, WritersAnnounceEachChangeAndModifyAnnouncesOnce) {
 TEST(ChartEditing, AddAndRemoveAnnounceAndASpeedRecordRebuildsTheLists) {
     PatternMap chart;
     std::vector<std::pair<char, const NoteInfo*>> events;
-    auto added = chart.OnNoteInfoAddedAsObservable().Subscribe(
-        [&](const std::shared_ptr<NoteInfo>& note) { events.emplace_back('+', note.get()); });
-    auto removed = chart.OnNoteInfoRemovedAsObservable().Subscribe(
-        [&](const std::shared_ptr<NoteInfo>& note) { events.emplace_back('-', note.get()); });
+    auto added = chart.OnNoteInfoAddedAsObservable().Subscribe([&](NoteInfo* note) { events.emplace_back('+', note); });
+    auto removed =
+        chart.OnNoteInfoRemovedAsObservable().Subscribe([&](NoteInfo* note) { events.emplace_back('-', note); });
 
-    auto bpm = std::make_shared<NoteInfo>(0, 0, Trigger::SET_BPM, 150000, 4);
-    chart.AddNote(bpm);
+    NoteInfo& bpm = chart.AddNote(0, 0, Trigger::SET_BPM, 150000, 4);
     double delta = 0;
     EXPECT_DOUBLE_EQ(chart.GetCurrentBpm(1.0, delta), 120.0);  // not rebuilt for a tempo record
-    auto speed = std::make_shared<NoteInfo>(1000, 0, Trigger::SET_SPEED, 2000, 0);
-    chart.AddNote(speed);
+    NoteInfo& speed = chart.AddNote(1000, 0, Trigger::SET_SPEED, 2000, 0);
     EXPECT_DOUBLE_EQ(chart.GetCurrentSpeed(2.0), 2.0);
     EXPECT_DOUBLE_EQ(chart.GetCurrentBpm(1.0, delta), 150.0);  // rebuilt with the speed record
 
-    auto stranger = std::make_shared<NoteInfo>(0, 0, Trigger::NOTE, 0, 0);
+    NoteInfo stranger(0, 0, Trigger::NOTE, 0, 0);
     EXPECT_FALSE(chart.RemoveNote(stranger));
-    EXPECT_FALSE(chart.RemoveNote(nullptr));
-    EXPECT_THROW(chart.AddNote(nullptr), std::invalid_argument);
     EXPECT_TRUE(chart.RemoveNote(speed));
+    EXPECT_FALSE(chart.RemoveNote(speed));  // once only
     EXPECT_DOUBLE_EQ(chart.GetCurrentSpeed(2.0), 1.0);
     EXPECT_EQ(chart.NoteInfos().size(), 1u);
-    const decltype(events) expected = {{'+', bpm.get()}, {'+', speed.get()}, {'-', speed.get()}};
+    const decltype(events) expected = {{'+', &bpm}, {'+', &speed}, {'-', &speed}};
     EXPECT_EQ(events, expected);
+    EXPECT_EQ(speed.ParameterA(), 2000);  // a record taken out stays readable
     EXPECT_EQ(chart.ToBytes(), ChartBytes({tests::Bpm(0, 150000, 4)}));
+}
+
+TEST(ChartEditing, RecordsKeepTheirPlaceWhileTheChartGrowsAndMoves) {
+    PatternMap chart = Load({tests::Speed(0, 1500), Note(10, 0)});
+    const NoteInfo* first = chart.NoteInfos()[0];
+    std::vector<NoteInfo*> added;
+    for (int32_t i = 0; i < 5000; ++i) added.push_back(&chart.AddNote(20 + i, 1, Trigger::NOTE, 0, 0));
+    PatternMap moved = std::move(chart);
+    ASSERT_EQ(moved.NoteInfos().size(), 5002u);
+    EXPECT_EQ(moved.NoteInfos()[0], first);
+    for (int32_t i = 0; i < 5000; ++i) {
+        ASSERT_EQ(moved.NoteInfos()[static_cast<std::size_t>(i) + 2], added[static_cast<std::size_t>(i)]);
+        ASSERT_EQ(added[static_cast<std::size_t>(i)]->TimeMilliseconds(), 20 + i);
+    }
+    EXPECT_DOUBLE_EQ(moved.GetCurrentSpeed(1.0), 1.5);
 }
 
 TEST(ChartEditing, RemovingThroughTheChartsOwnListEntryIsSafe) {
     PatternMap chart = Load({tests::Speed(0, 1500), Note(10, 0)});
     const NoteInfo* seen = nullptr;
-    auto removed = chart.OnNoteInfoRemovedAsObservable().Subscribe(
-        [&](const std::shared_ptr<NoteInfo>& note) { seen = note.get(); });
-    const NoteInfo* first = chart.NoteInfos()[0].get();
-    EXPECT_TRUE(chart.RemoveNote(chart.NoteInfos()[0]));
+    auto removed = chart.OnNoteInfoRemovedAsObservable().Subscribe([&](NoteInfo* note) { seen = note; });
+    const NoteInfo* first = chart.NoteInfos()[0];
+    EXPECT_TRUE(chart.RemoveNote(*chart.NoteInfos()[0]));
     EXPECT_EQ(seen, first);
+    EXPECT_EQ(first->ParameterA(), 1500);
     EXPECT_DOUBLE_EQ(chart.GetCurrentSpeed(1.0), 1.0);
 }
 

@@ -127,7 +127,7 @@ TEST(ChartCorpus, LoadedChartsExposeTheirQueues) {
     EXPECT_TRUE(chart.IsIngameSystem());
     EXPECT_EQ(chart.GetIngameActionAssetStringList(), std::vector<std::string>{"quelvin_panel"});
     EXPECT_EQ(chart.NoteInfosAsReadOnly().size(), chart.NoteInfos().size());
-    EXPECT_EQ(chart.NoteInfosAsReadOnly()[5].get(), chart.NoteInfos()[5].get());
+    EXPECT_EQ(chart.NoteInfosAsReadOnly()[5], chart.NoteInfos()[5]);
     double delta = 0;
     EXPECT_DOUBLE_EQ(chart.GetCurrentBpm(50, delta), 180.0);
     EXPECT_DOUBLE_EQ(chart.GetCurrentSpeed(25), 0.9);

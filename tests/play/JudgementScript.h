@@ -30,7 +30,7 @@ public:
                 chart, 5) {
         subscriptions += logic.OnNoteHit.Subscribe([this](const HitArgs& args) { hits.push_back(args); });
         subscriptions += logic.OnNoteMiss.Subscribe([this](const MissArgs& args) { misses.push_back(args); });
-        subscriptions += logic.OnNoteUpdate.Subscribe([this](const std::shared_ptr<Tonvale::NoteInfo>&) { ++updates; });
+        subscriptions += logic.OnNoteUpdate.Subscribe([this](Tonvale::NoteInfo*) { ++updates; });
     }
 
     void At(int32_t time) { logic.Seek(time); }

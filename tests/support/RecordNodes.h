@@ -52,4 +52,65 @@ nlohmann::json BattlePassMission(const nlohmann::json& fields);
 nlohmann::json UserBattlePassMission(const nlohmann::json& fields);
 nlohmann::json UserOpenContents(const nlohmann::json& fields);
 
+// The play, mode and event records of the initial information and of the replies that carry them.
+nlohmann::json ChallengeRecord(const nlohmann::json& fields);
+nlohmann::json AstralBoost(const nlohmann::json& fields);
+nlohmann::json Exp(const nlohmann::json& fields);
+nlohmann::json Ranking(const nlohmann::json& fields);
+nlohmann::json AlbumRanking(const nlohmann::json& fields);
+nlohmann::json RankingDarkMoon(const nlohmann::json& fields);
+nlohmann::json RankingTeamCompetitionEvent(const nlohmann::json& fields);
+// A run that ended at stage 1: "UserRecordPk1" and "UserRecordPk2".
+nlohmann::json DarkAreaRecord(const nlohmann::json& fields);
+nlohmann::json DarkAreaSeason(const nlohmann::json& fields);
+nlohmann::json DarkAreaReward(const nlohmann::json& fields);
+nlohmann::json DarkAreaUserRanking(const nlohmann::json& fields);
+nlohmann::json DarkMoon(const nlohmann::json& fields);
+nlohmann::json DarkMoonAstralBoost(const nlohmann::json& fields);
+nlohmann::json UserDarkMoon(const nlohmann::json& fields);
+// A released, temporary album of two charts.
+nlohmann::json Album(const nlohmann::json& fields);
+nlohmann::json AlbumCondition(const nlohmann::json& fields);
+nlohmann::json AlbumPlayConstraint(const nlohmann::json& fields);
+nlohmann::json UserAlbum(const nlohmann::json& fields);
+// With a linked melody list.
+nlohmann::json LabProduct(const nlohmann::json& fields);
+// With a curation list.
+nlohmann::json LabMission(const nlohmann::json& fields);
+nlohmann::json UserLabMission(const nlohmann::json& fields);
+nlohmann::json UserLabProduct(const nlohmann::json& fields);
+nlohmann::json ZoveChapter(const nlohmann::json& fields);
+nlohmann::json UserZoveChapter(const nlohmann::json& fields);
+nlohmann::json ZovePart(const nlohmann::json& fields);
+nlohmann::json UserZovePart(const nlohmann::json& fields);
+// With a curation list.
+nlohmann::json ZoveStage(const nlohmann::json& fields);
+nlohmann::json UserZoveStage(const nlohmann::json& fields);
+nlohmann::json PlayWithFriendFriendRecord(const nlohmann::json& fields);
+nlohmann::json PerformerLevel(const nlohmann::json& fields);
+nlohmann::json PerformerHurdleMission(const nlohmann::json& fields);
+nlohmann::json UserPerformerHurdleMission(const nlohmann::json& fields);
+nlohmann::json UserPerformerLevelReward(const nlohmann::json& fields);
+nlohmann::json AllPlayerCoopPointGatheringEvent(const nlohmann::json& fields);
+nlohmann::json AllPlayerCoopPointGatheringEventReward(const nlohmann::json& fields);
+nlohmann::json UserAllPlayerCoopPointGatheringEvent(const nlohmann::json& fields);
+nlohmann::json TaskEvent(const nlohmann::json& fields);
+nlohmann::json TaskEventMission(const nlohmann::json& fields);
+nlohmann::json TaskEventRenewedMissionCycle(const nlohmann::json& fields);
+nlohmann::json TaskEventReward(const nlohmann::json& fields);
+nlohmann::json UserTaskEventMission(const nlohmann::json& fields);
+nlohmann::json UserTaskEventReward(const nlohmann::json& fields);
+// With a recommended team and its bonus.
+nlohmann::json TeamCompetitionEvent(const nlohmann::json& fields);
+nlohmann::json CompetitionTeam(const nlohmann::json& fields);
+nlohmann::json CompetitionTeamMission(const nlohmann::json& fields);
+nlohmann::json TeamCompetitionEventMission(const nlohmann::json& fields);
+nlohmann::json CompetitionTeamPointReward(const nlohmann::json& fields);
+nlohmann::json CompetitionTeamRankingReward(const nlohmann::json& fields);
+nlohmann::json TeamCompetitionEventResult(const nlohmann::json& fields);
+nlohmann::json UserTeamCompetitionEvent(const nlohmann::json& fields);
+nlohmann::json UserTeamCompetitionEventMission(const nlohmann::json& fields);
+nlohmann::json UserCompetitionTeamMission(const nlohmann::json& fields);
+nlohmann::json UserCompetitionTeamPointReward(const nlohmann::json& fields);
+
 }  // namespace tests::nodes

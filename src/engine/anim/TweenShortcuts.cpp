@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/TweenCore.h"
 #include "engine/anim/Typewriter.h"
 #include "engine/base/MathUtil.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -84,6 +86,52 @@ Tween RotateTween(Transform& transform, bool world, Vector3 end, float duration,
     return Tween(core).SetTarget(transform);
 }
 
+// A shake: a path of points round the start position, walked at an even pace, ending on the start.
+class ShakeTween final : public detail::TweenCore {
+public:
+    ShakeTween(Transform& transform, double duration, float strength, int32_t vibrato, float randomness, bool snapping,
+               bool fadeOut)
+        : transform(&transform), duration(duration), strength(strength), vibrato(vibrato),
+          randomness(std::clamp(randomness, 0.0f, 180.0f)), snapping(snapping), fadeOut(fadeOut) {}
+
+    double LoopDuration() const override { return duration; }
+
+    void Begin() override {
+        origin = transform->LocalPosition();
+        const int32_t moves = std::max(2, static_cast<int32_t>(std::lround(vibrato * duration)));
+        points.assign(1, Vector3{});
+        float angle = Random::Range(0.0f, 360.0f);
+        for (int32_t i = 1; i < moves; ++i) {
+            const float reach = fadeOut ? strength * static_cast<float>(moves - i) / moves : strength;
+            const float radians = angle * kDegreesToRadians;
+            points.push_back(Vector3{std::cos(radians) * reach, std::sin(radians) * reach, 0.0f});
+            angle += 180.0f + Random::Range(-randomness * 0.5f, randomness * 0.5f);
+        }
+        points.push_back(Vector3{});
+    }
+
+    void Show(double, float eased, int32_t) override {
+        if (TargetLost() || points.size() < 2) return;
+        const float along = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(points.size() - 1);
+        const size_t index = std::min(points.size() - 2, static_cast<size_t>(along));
+        const float t = along - static_cast<float>(index);
+        Vector3 offset = points[index] + (points[index + 1] - points[index]) * t;
+        if (snapping) offset = {std::round(offset.x), std::round(offset.y), std::round(offset.z)};
+        transform->SetLocalPosition(origin + offset);
+    }
+
+private:
+    Transform* transform;
+    double duration;
+    float strength;
+    int32_t vibrato;
+    float randomness;
+    bool snapping;
+    bool fadeOut;
+    Vector3 origin;
+    std::vector<Vector3> points;
+};
+
 }  // namespace
 
 namespace tweens {
@@ -126,6 +174,14 @@ Tween Rotate(Transform& transform, Vector3 endEuler, float duration, RotateMode 
 }
 Tween LocalRotate(Transform& transform, Vector3 endEuler, float duration, RotateMode mode) {
     return RotateTween(transform, false, endEuler, duration, mode);
+}
+
+Tween ShakePosition(Transform& transform, float duration, float strength, int32_t vibrato, float randomness, bool snapping,
+                    bool fadeOut) {
+    auto core = std::make_shared<ShakeTween>(transform, detail::SafeSeconds(duration), strength, vibrato, randomness, snapping,
+                                             fadeOut);
+    TweenManager::Add(core);
+    return Tween(core).SetTarget(transform).SetEase(Ease::Linear);
 }
 
 Tween Typewriter(std::function<void(const std::string&)> setter, std::string text, float duration) {

@@ -37,6 +37,13 @@ Tween Scale(Transform& transform, float end, float duration);
 Tween Rotate(Transform& transform, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
 Tween LocalRotate(Transform& transform, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
 
+// Shakes the local position round where it was at the start and ends there: `vibrato` moves a second
+// of up to `strength` units each, every one turned from the reverse of the last by up to `randomness`
+// degrees (0..180), on whole units when `snapping`, growing weaker to the end when `fadeOut`. The ease
+// is Linear.
+Tween ShakePosition(Transform& transform, float duration, float strength, int32_t vibrato = 10, float randomness = 90.0f,
+                    bool snapping = false, bool fadeOut = true);
+
 // Types `text` out through `setter` over `duration` seconds at an even pace (linear unless eased
 // otherwise), rich-text tags never cut; the setter is called only when the typed count changes.
 Tween Typewriter(std::function<void(const std::string&)> setter, std::string text, float duration);

@@ -128,9 +128,10 @@ void EffectBatch::Subdivide(int32_t n) {
     passes[0].indexCount = static_cast<int32_t>(indices.size());
 }
 
-std::span<Vertex> EffectBatch::AddPass(const Texture* texture) {
+std::span<Vertex> EffectBatch::AddPass(const Texture* texture, bool beneath) {
     const Pass base = passes[0];
-    Pass pass{texture, static_cast<int32_t>(vertices.size()), base.vertexCount, static_cast<int32_t>(indices.size()), base.indexCount};
+    Pass pass{texture, static_cast<int32_t>(vertices.size()), base.vertexCount, static_cast<int32_t>(indices.size()), base.indexCount,
+              beneath};
     for (int32_t i = 0; i < base.vertexCount; ++i) vertices.push_back(vertices[base.firstVertex + i]);
     for (int32_t i = 0; i < base.indexCount; ++i) indices.push_back(indices[base.firstIndex + i] - base.firstVertex + pass.firstVertex);
     passes.push_back(pass);
@@ -220,6 +221,19 @@ bool EffectRenderer::DrawWithEffects(const Texture* texture, std::span<const Ver
     // The list may change if an effect is disabled while it draws; it does not, but stay safe.
     for (size_t i = 0; i < effects->size(); ++i) (*effects)[i]->Modify(batch);
 
+    auto drawPasses = [&](bool beneath) {
+        for (size_t i = 1; i < batch.passes.size(); ++i) {
+            const EffectBatch::Pass& pass = batch.passes[i];
+            if (pass.beneath != beneath) continue;
+            // Indices of a pass count from the start of the whole vertex list; rebase them on the pass.
+            static std::vector<int32_t> rebased;
+            rebased.clear();
+            for (int32_t k = 0; k < pass.indexCount; ++k) rebased.push_back(batch.indices[pass.firstIndex + k] - pass.firstVertex);
+            target.DrawTriangles(pass.texture, std::span<const Vertex>(batch.vertices).subspan(pass.firstVertex, pass.vertexCount),
+                                 rebased, source);
+        }
+    };
+    drawPasses(true);
     const EffectBatch::Pass& base = batch.passes[0];
     const auto baseVertices = std::span<const Vertex>(batch.vertices).subspan(0, base.vertexCount);
     if (quad && base.vertexCount == 4 && base.texture == quad->texture && UniformColor(baseVertices)) {
@@ -230,15 +244,7 @@ bool EffectRenderer::DrawWithEffects(const Texture* texture, std::span<const Ver
     } else {
         target.DrawTriangles(base.texture, baseVertices, std::span<const int32_t>(batch.indices).subspan(0, base.indexCount), source);
     }
-    for (size_t i = 1; i < batch.passes.size(); ++i) {
-        const EffectBatch::Pass& pass = batch.passes[i];
-        // Indices of a pass count from the start of the whole vertex list; rebase them on the pass.
-        static std::vector<int32_t> rebased;
-        rebased.clear();
-        for (int32_t k = 0; k < pass.indexCount; ++k) rebased.push_back(batch.indices[pass.firstIndex + k] - pass.firstVertex);
-        target.DrawTriangles(pass.texture, std::span<const Vertex>(batch.vertices).subspan(pass.firstVertex, pass.vertexCount), rebased,
-                             source);
-    }
+    drawPasses(false);
     return true;
 }
 
@@ -327,6 +333,26 @@ void UiGradient::Modify(EffectBatch& batch) const {
     // A single quad gets a grid so that clamped or turned gradients look right inside it.
     if (direction == Direction::Angle || direction == Direction::Diagonal || offset != 0.0f) batch.Subdivide(4);
     for (Vertex& v : batch.BaseVertices()) v.color = v.color * ColorAt(batch.Normalized(v.position));
+}
+
+// ---- Outline --------------------------------------------------------------------------------------
+
+void UiOutline::Modify(EffectBatch& batch) const {
+    if (effectColor.a <= 0.0f) return;
+    const Texture* texture = batch.BaseTexture();
+    const Texture* silhouette = texture ? EffectBatch::Silhouette(texture) : nullptr;
+    if (texture && !silhouette) silhouette = texture;
+    // In screen pixels, as the blur's offsets are.
+    const Vector2 offsets[4] = {{effectDistance.x, effectDistance.y},
+                                {effectDistance.x, -effectDistance.y},
+                                {-effectDistance.x, effectDistance.y},
+                                {-effectDistance.x, -effectDistance.y}};
+    for (const Vector2& offset : offsets) {
+        for (Vertex& v : batch.AddPass(silhouette, true)) {
+            v.position = v.position + offset;
+            v.color = effectColor.WithAlpha(useGraphicAlpha ? effectColor.a * v.color.a : effectColor.a);
+        }
+    }
 }
 
 // ---- Shine ----------------------------------------------------------------------------------------

@@ -24,17 +24,21 @@ public:
         int32_t vertexCount = 0;
         int32_t firstIndex = 0;
         int32_t indexCount = 0;
+        bool beneath = false;  // drawn before the base
     };
 
     std::span<Vertex> BaseVertices() { return std::span<Vertex>(vertices).subspan(0, passes[0].vertexCount); }
     const Texture* BaseTexture() const { return passes[0].texture; }
     // Where a screen point lies in the graphic's rect: (0, 0) its bottom left, (1, 1) its top right.
     Vector2 Normalized(Vector2 screen) const;
+    // The graphic's rect size, in its local units.
+    Vector2 RectSize() const { return {rect.width, rect.height}; }
     // Splits a base that is one quad into an n x n grid, so that colours can vary inside it. Only
     // before any pass is added; other bases are left as they are.
     void Subdivide(int32_t n);
     // A pass over the base geometry with another texture; its vertices start as copies of the base's.
-    std::span<Vertex> AddPass(const Texture* texture);
+    // A pass `beneath` is drawn before the base (in the order such passes were added), others after it.
+    std::span<Vertex> AddPass(const Texture* texture, bool beneath = false);
 
     // Copies of a texture made once and kept while its pixels stay the same: every texel's grey
     // (luma), or white with its alpha (its silhouette). Null for textures without pixels.
@@ -142,6 +146,18 @@ public:
     void Modify(EffectBatch& batch) const override;
     // The gradient's colour at a point of the rect, (0, 0) bottom left to (1, 1) top right.
     Color ColorAt(Vector2 normalized) const;
+};
+
+// An outline: four copies of the graphic's silhouette in `effectColor`, offset by `effectDistance`
+// diagonally, drawn beneath it.
+class UiOutline : public UiEffectBase {
+public:
+    Color effectColor{0.0f, 0.0f, 0.0f, 0.5f};
+    Vector2 effectDistance{1.0f, -1.0f};
+    // The copies take the graphic's own alpha times the colour's.
+    bool useGraphicAlpha = true;
+
+    void Modify(EffectBatch& batch) const override;
 };
 
 // A bright band that sweeps across the graphic, drawn over its silhouette.

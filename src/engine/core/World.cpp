@@ -27,6 +27,14 @@ struct WorldState {
     std::vector<std::unique_ptr<Component>> freeComponents;
     int32_t callbackDepth = 0;
     int32_t buildDepth = 0;
+    // The lists of DestroyObjectNow, one pair a nesting level (hooks may destroy more), kept from call
+    // to call so that destroying one object allocates nothing.
+    struct DestroyLists {
+        std::vector<GameObject*> nodes;
+        std::vector<Ref<Component>> components;
+    };
+    std::vector<std::unique_ptr<DestroyLists>> destroyLists;
+    std::size_t destroyDepth = 0;
 };
 
 WorldState& State() {
@@ -308,11 +316,28 @@ void World::DestroyObjectNow(GameObject& object) {
     std::unique_ptr<GameObject> owned = object.Siblings().Take(object);
     object.parent = nullptr;
 
-    std::vector<GameObject*> nodes;
+    auto& state = State();
+    if (state.destroyDepth == state.destroyLists.size())
+        state.destroyLists.push_back(std::make_unique<WorldState::DestroyLists>());
+    WorldState::DestroyLists& lists = *state.destroyLists[state.destroyDepth++];
+    // Emptied on the way out, also when a hook throws; a list grown by a large tree is given back.
+    struct Emptying {
+        WorldState& state;
+        WorldState::DestroyLists& lists;
+        ~Emptying() {
+            constexpr std::size_t kept = 1024;
+            lists.components.clear();
+            lists.nodes.clear();
+            if (lists.nodes.capacity() > kept) lists.nodes.shrink_to_fit();
+            if (lists.components.capacity() > kept) lists.components.shrink_to_fit();
+            --state.destroyDepth;
+        }
+    } emptying{state, lists};
+    std::vector<GameObject*>& nodes = lists.nodes;
     CollectSubtree(object, nodes);
     for (GameObject* node : nodes) node->dying = true;
 
-    std::vector<Ref<Component>> components;
+    std::vector<Ref<Component>>& components = lists.components;
     for (GameObject* node : nodes)
         for (const auto& c : node->components)
             if (c.get() != node->transform) components.emplace_back(c.get());

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Clock.h"
 #include "frame/util/Global.h"
+#include "models/events/TeamCompetitionEvent.h"
+#include "models/events/TeamCompetitionEventInfo.h"
 #include "models/events/UserTeamCompetitionEvent.h"
 #include "net/User.h"
 
@@ -44,6 +47,24 @@ std::vector<Models::CompetitionTeamPointReward> TeamCompetitionEventHelper::GetT
         return a.RequiredPoint < b.RequiredPoint;
     });
     return rewards;
+}
+
+bool TeamCompetitionEventHelper::IsTeamCompetitionRewardEventReleased() {
+    const auto user = Global::User();
+    if (!user || user->IsGuest || !user->TeamCompetitionEvent) return false;
+    const Models::TeamCompetitionEvent& event = *user->TeamCompetitionEvent;
+    if (event.State != Models::TeamCompetitionEventState::RELEASED) return false;
+    const engine::DateTime now = engine::Clock::UtcNow();
+    return event.OpenDate <= now && now <= event.RewardEndDate;
+}
+
+bool TeamCompetitionEventHelper::IsPointRewardReceived(int32_t competitionTeamPointRewardID) {
+    const auto user = Global::User();
+    if (!user || !user->TeamCompetitionEventInfo) return false;
+    const auto& claims = user->TeamCompetitionEventInfo->UserCompetitionTeamPointRewards;
+    return std::any_of(claims.begin(), claims.end(), [&](const Models::UserCompetitionTeamPointReward& claim) {
+        return claim.CompetitionTeamPointRewardID == competitionTeamPointRewardID && claim.State == Models::ReceiveState::RECEIVED;
+    });
 }
 
 }  // namespace Tonvale::Helper

@@ -18,9 +18,11 @@ public:
     // points keep the catalogue's order).
     static std::vector<Models::CompetitionTeamPointReward> GetTeamPointRewardListFromMinMax(int64_t minPoint,
                                                                                           int64_t maxPoint);
-    // The team event's record does not carry its state and dates yet, so its reward period never
-    // counts as open.
-    static bool IsTeamCompetitionRewardEventReleased() { return false; }
+    // The current event's claim window: never for a guest or without an event; else the event is
+    // released and now (UTC) lies between its open date and its reward end date, both included.
+    static bool IsTeamCompetitionRewardEventReleased();
+    // Whether the stored event state holds a claim of that point reward in state RECEIVED; false without one.
+    static bool IsPointRewardReceived(int32_t competitionTeamPointRewardID);
 };
 
 }  // namespace Tonvale::Helper

@@ -13,7 +13,6 @@
 #include "models/items/Item.h"
 #include "models/items/UserItem.h"
 #include "models/shop/Product.h"
-#include "models/shop/UserMembershipRecord.h"
 #include "models/shop/UserProduct.h"
 #include "net/User.h"
 
@@ -49,16 +48,6 @@ bool RecordQueries::GetMapUnlock(int64_t mapID) {
 bool RecordQueries::GetPackUnlock(int64_t packID) {
     const std::shared_ptr<User> user = CurrentUser();
     return user && user->GetPackUnlock(packID);
-}
-
-bool RecordQueries::IsMembershipBenefitFromMembershipType(MembershipType type) {
-    const std::shared_ptr<User> user = CurrentUser();
-    if (!user || user->IsGuest || !user->UserMembershipRecords) return false;
-    if (type != MembershipType::VOVIRE && type != MembershipType::BASIC) return false;
-    return std::any_of(user->UserMembershipRecords->begin(), user->UserMembershipRecords->end(),
-                       [&](const UserMembershipRecord& record) {
-                           return record.IsReleased() && (type == MembershipType::BASIC || record.MembershipType == type);
-                       });
 }
 
 bool RecordQueries::IsProductPurchased(const Product& product) {

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "models/shop/MembershipType.h"
-
 namespace Tonvale {
 class User;
 }
@@ -37,9 +35,6 @@ public:
     static bool GetTrackUnlock(int64_t trackID);
     static bool GetMapUnlock(int64_t mapID);
     static bool GetPackUnlock(int64_t packID);
-
-    // The user has an active membership of that type (BASIC: of any type); never for a guest.
-    static bool IsMembershipBenefitFromMembershipType(MembershipType type);
 
     // The shop's purchase rules of one product.
     static bool IsProductPurchased(const Product& product);

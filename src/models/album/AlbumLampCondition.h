@@ -1,15 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include "models/album/AlbumCondition.h"
 
 namespace Tonvale::Models {
 
-class JsonReader;
-
-// An album lamp condition. Stored whole; its fields come with the rest of the game data records.
-class AlbumLampCondition {
+// The goal of an album lamp.
+class AlbumLampCondition : public AlbumCondition {
 public:
-    explicit AlbumLampCondition(const JsonReader& node);
+    using AlbumCondition::AlbumCondition;
 };
 
 }  // namespace Tonvale::Models

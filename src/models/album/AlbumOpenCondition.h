@@ -1,15 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include "models/album/AlbumCondition.h"
 
 namespace Tonvale::Models {
 
-class JsonReader;
-
-// An album opening condition. Stored whole; its fields come with the rest of the game data records.
-class AlbumOpenCondition {
+// A condition that opens an album.
+class AlbumOpenCondition : public AlbumCondition {
 public:
-    explicit AlbumOpenCondition(const JsonReader& node);
+    using AlbumCondition::AlbumCondition;
 };
 
 }  // namespace Tonvale::Models

@@ -6,7 +6,8 @@ namespace Tonvale::Models {
 
 ReziAlbumChallengeReward::ReziAlbumChallengeReward(const JsonReader& rewardLines, bool isThumb, int32_t challengeLevel)
     : IsThumb(isThumb), ChallengeLevel(challengeLevel) {
-    for (const JsonReader& line : rewardLines.Elements()) RewardItems.emplace_back(line);
+    if (!rewardLines.IsArray()) JsonReader::Fail("", "is not an array");
+    RewardItems = rewardLines.RecordsOf<RewardItem>();
 }
 
 }  // namespace Tonvale::Models

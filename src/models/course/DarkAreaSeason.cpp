@@ -5,8 +5,10 @@
 namespace Tonvale::Models {
 
 DarkAreaSeason::DarkAreaSeason(const JsonReader& node)
-    : SeasonNumber(node.IntOr("value")),
-      StartDateTime(node.DateOr("startDate").ToLocalTime()),
-      EndDateTime(node.DateOr("endDate").ToLocalTime()) {}
+    : SeasonNumber(node.Int("value")),
+      StartDateTime(node.Date("startDate").ToLocalTime()),
+      EndDateTime(node.Date("endDate").ToLocalTime()) {
+    if (node.Has("rewardListV3")) DarkAreaRewardInfo = node.Record<Models::DarkAreaRewardInfo>("rewardListV3");
+}
 
 }  // namespace Tonvale::Models

@@ -4,6 +4,7 @@
 
 namespace Tonvale::Models {
 
-DarkMoonAstralBoost::DarkMoonAstralBoost(const JsonReader&) {}
+DarkMoonAstralBoost::DarkMoonAstralBoost(const JsonReader& node)
+    : CostMultiplier(node.Int("costMultiplier")), RewardMultiplier(node.Float("rewardMultiplier")) {}
 
 }  // namespace Tonvale::Models

@@ -1,15 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Tonvale::Models {
 
 class JsonReader;
 
-// A competition team. Stored whole; its fields come with the rest of the game data records.
+// One team of the team competition, with its bonus tracks.
 class CompetitionTeam {
 public:
     explicit CompetitionTeam(const JsonReader& node);
+
+    int32_t ID = 0;
+    // Names the team's texts and assets.
+    std::string TeamKey;
+    // Packs whose tracks are the team's bonus tracks.
+    std::vector<int64_t> BonusPackIDs;
+    std::vector<int64_t> BonusTrackIDs;
+    // A character's favourite songs that also count as bonus; 0 for none.
+    int64_t BonusCharacterFavoriteSongID = 0;
+    // Character key of the team's symbol character.
+    std::string SymbolItemKey;
 };
 
 }  // namespace Tonvale::Models

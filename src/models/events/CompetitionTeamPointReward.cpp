@@ -1,11 +1,17 @@
 #include "models/events/CompetitionTeamPointReward.h"
 
+#include "features/events/TeamCompetitionEventHelper.h"
 #include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 
 CompetitionTeamPointReward::CompetitionTeamPointReward(const JsonReader& node)
-    : RequiredPoint(node.IntOr("requiredPoint")),
-      CompetitionTeamID(node.IntOr("CompetitionTeamPk")) {}
+    : ID(node.Int("pk")),
+      RequiredPoint(node.Int("requiredPoint")),
+      RewardItem(node.Record<Models::RewardItem>("rewardItem")),
+      CompetitionTeamID(node.Int("CompetitionTeamPk")),
+      IsTeamUniqueReward(node.Bool("isTeamUniqueReward", false)) {}
+
+bool CompetitionTeamPointReward::IsReceived() const { return Helper::TeamCompetitionEventHelper::IsPointRewardReceived(ID); }
 
 }  // namespace Tonvale::Models

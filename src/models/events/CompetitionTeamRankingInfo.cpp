@@ -5,7 +5,7 @@
 namespace Tonvale::Models {
 
 CompetitionTeamRankingInfo::CompetitionTeamRankingInfo(const JsonReader& node)
-    : Team1Rankings(node.OptionalRecords<RankingTeamCompetitionEvent>("team1")),
-      Team2Rankings(node.OptionalRecords<RankingTeamCompetitionEvent>("team2")) {}
+    : Team1Rankings(node.OptionalRecords<RankingTeamCompetitionEvent>("team1Rankings")),
+      Team2Rankings(node.OptionalRecords<RankingTeamCompetitionEvent>("team2Rankings")) {}
 
 }  // namespace Tonvale::Models

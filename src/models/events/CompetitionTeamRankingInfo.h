@@ -11,7 +11,6 @@ class JsonReader;
 // The rankings of both teams.
 class CompetitionTeamRankingInfo {
 public:
-    CompetitionTeamRankingInfo() = default;
     explicit CompetitionTeamRankingInfo(const JsonReader& node);
 
     std::vector<RankingTeamCompetitionEvent> Team1Rankings;

@@ -5,6 +5,11 @@
 namespace Tonvale::Models {
 
 TaskEvent::TaskEvent(const JsonReader& node)
-    : ID(node.IntOr("pk")) {}
+    : ID(node.Int("pk")),
+      Key(node.Text("key")),
+      State(node.Enum<EventMissionState>("state")),
+      GaugeItemKey(node.Text("gaugeItemKey")),
+      OpenDate(node.Date("startDate")),
+      CloseDate(node.Date("endDate")) {}
 
 }  // namespace Tonvale::Models

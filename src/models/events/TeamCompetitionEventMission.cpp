@@ -6,11 +6,15 @@
 namespace Tonvale::Models {
 
 TeamCompetitionEventMission::TeamCompetitionEventMission(const JsonReader& node)
-    : ID(node.IntOr("pk")),
-      MissionCategory(node.IntOr("category")),
-      Goal(node.IntOr("goal")),
-      TargetID(node.IntOr("targetPk")) {}
+    : ID(node.Int("pk")),
+      State(node.Enum<TeamCompetitionEventMissionState>("state")),
+      MissionCategory(node.Enum<Models::MissionCategory>("category")),
+      Goal(node.Int("goal")),
+      TargetID(node.Long("targetPk")),
+      RewardPoint(node.Int("rewardPoint")) {}
 
-std::string TeamCompetitionEventMission::Title() const { return MissionTitle(TargetID, MissionCategory, Goal); }
+std::string TeamCompetitionEventMission::Title() const {
+    return MissionTitle(TargetID, static_cast<int32_t>(MissionCategory), Goal);
+}
 
 }  // namespace Tonvale::Models

@@ -6,6 +6,9 @@
 namespace Tonvale::Models {
 
 TeamCompetitionEventRankingInfo::TeamCompetitionEventRankingInfo(const JsonReader& node)
-    : CompetitionTeamRanking(node.Child("rankingInfo")), LastUpdateTime(engine::Clock::UtcNow()) {}
+    : CompetitionTeamRanking(node.Record<Models::CompetitionTeamRankingInfo>("competitionTeamRanking")),
+      IsMyRankingInThousand(node.Bool("isMyRankingInThousand", false)),
+      MyRanking(node.Int("myRanking", 0)),
+      LastUpdateTime(engine::Clock::UtcNow()) {}
 
 }  // namespace Tonvale::Models

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/DateTime.h"
 #include "models/events/CompetitionTeamRankingInfo.h"
 
@@ -7,12 +9,14 @@ namespace Tonvale::Models {
 
 class JsonReader;
 
-// The ranking of teams.
+// The team competition's ranking lists and the player's position.
 class TeamCompetitionEventRankingInfo {
 public:
     explicit TeamCompetitionEventRankingInfo(const JsonReader& node);
 
     Models::CompetitionTeamRankingInfo CompetitionTeamRanking;
+    bool IsMyRankingInThousand = false;
+    int32_t MyRanking = 0;
     // UTC time at which it was built.
     engine::DateTime LastUpdateTime;
 };

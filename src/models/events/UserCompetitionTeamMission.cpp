@@ -5,6 +5,8 @@
 namespace Tonvale::Models {
 
 UserCompetitionTeamMission::UserCompetitionTeamMission(const JsonReader& node)
-    : CompetitionTeamMissionID(node.IntOr("CompetitionTeamMissionPk")) {}
+    : RewardState(node.Enum<Models::RewardState>("state")),
+      Current(node.Int("current")),
+      CompetitionTeamMissionID(node.Int("CompetitionTeamMissionPk")) {}
 
 }  // namespace Tonvale::Models

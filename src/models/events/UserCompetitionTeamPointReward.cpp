@@ -5,6 +5,6 @@
 namespace Tonvale::Models {
 
 UserCompetitionTeamPointReward::UserCompetitionTeamPointReward(const JsonReader& node)
-    : CompetitionTeamPointRewardID(node.IntOr("CompetitionTeamPointRewardPk")) {}
+    : State(node.Enum<ReceiveState>("state")), CompetitionTeamPointRewardID(node.Int("CompetitionTeamPointRewardPk")) {}
 
 }  // namespace Tonvale::Models

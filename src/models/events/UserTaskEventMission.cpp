@@ -4,6 +4,10 @@
 
 namespace Tonvale::Models {
 
-UserTaskEventMission::UserTaskEventMission(const JsonReader&) {}
+UserTaskEventMission::UserTaskEventMission(const JsonReader& node)
+    : ID(node.Int("pk")),
+      CurrentGoal(node.Int("current")),
+      MissionDateForRenew(node.Date("missionDateForRenew")),
+      TaskEventMissionKey(node.Text("taskEventMissionKey")) {}
 
 }  // namespace Tonvale::Models

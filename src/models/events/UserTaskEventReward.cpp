@@ -5,6 +5,6 @@
 namespace Tonvale::Models {
 
 UserTaskEventReward::UserTaskEventReward(const JsonReader& node)
-    : ID(node.IntOr("pk")) {}
+    : ID(node.Int("pk")), State(node.Enum<TaskEventState>("state")), TaskEventRewardID(node.Int("TaskEventRewardPk")) {}
 
 }  // namespace Tonvale::Models

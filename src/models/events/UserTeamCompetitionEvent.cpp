@@ -5,7 +5,9 @@
 namespace Tonvale::Models {
 
 UserTeamCompetitionEvent::UserTeamCompetitionEvent(const JsonReader& node)
-    : SelectedTeamID(node.IntOr("selectedTeam")),
-      Point(node.LongOr("point")) {}
+    : SelectedTeamID(node.Int("selectedTeamPk")),
+      Point(node.Long("point")),
+      ReceivedResultRewardDay(node.Int("receivedResultRewardDay")),
+      TeamCompetitionEventID(node.Int("TeamCompetitionEventPk")) {}
 
 }  // namespace Tonvale::Models

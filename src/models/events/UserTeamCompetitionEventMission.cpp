@@ -5,7 +5,9 @@
 namespace Tonvale::Models {
 
 UserTeamCompetitionEventMission::UserTeamCompetitionEventMission(const JsonReader& node)
-    : TeamCompetitionEventMissionID(node.IntOr("TeamCompetitionEventMissionPk")),
-      State(node.EnumOr<RewardState>("state")) {}
+    : State(node.Enum<RewardState>("state")),
+      Current(node.Int("current")),
+      TeamCompetitionEventMissionID(node.Int("TeamCompetitionEventMissionPk")),
+      RemainingTime(node.Double("remainingTime")) {}
 
 }  // namespace Tonvale::Models

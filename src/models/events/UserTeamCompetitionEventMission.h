@@ -8,13 +8,16 @@ namespace Tonvale::Models {
 
 class JsonReader;
 
-// The player's team competition mission.
+// The player's progress on one team competition mission.
 class UserTeamCompetitionEventMission {
 public:
     explicit UserTeamCompetitionEventMission(const JsonReader& node);
 
+    RewardState State = RewardState::PROCEEDING;
+    int32_t Current = 0;
     int32_t TeamCompetitionEventMissionID = 0;
-    RewardState State = RewardState();
+    // Seconds until the server resets it.
+    double RemainingTime = 0.0;
 };
 
 }  // namespace Tonvale::Models

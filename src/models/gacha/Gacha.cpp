@@ -1,14 +1,9 @@
 #include "models/gacha/Gacha.h"
 
-#include <algorithm>
-
 #include "engine/base/Format.h"
-#include "engine/core/Clock.h"
+#include "features/gacha/lottery/GachaHelper.h"
 #include "models/account/RecordQueries.h"
-#include "models/gacha/GachaStepUp.h"
-#include "models/gacha/UserGacha.h"
 #include "models/json/JsonReader.h"
-#include "net/User.h"
 
 namespace Tonvale::Models {
 
@@ -35,26 +30,6 @@ Gacha::Gacha(const JsonReader& node) {
 
 std::string Gacha::Name() const { return RecordQueries::Localized(engine::Format("gachatitle.{0}", Key)); }
 
-bool Gacha::IsStepUpOver() const {
-    if (GachaType != Models::GachaType::STEPUP) return false;
-    const std::shared_ptr<User> user = RecordQueries::CurrentUser();
-    const UserGacha* counters =
-        user ? FirstOf(user->UserGachas, [this](const UserGacha& userGacha) { return userGacha.GachaID == ID; }) : nullptr;
-    const int64_t position = counters ? counters->StepUpCount : 0;
-    const int64_t steps = user && user->GachaStepUps
-                              ? std::count_if(user->GachaStepUps->begin(), user->GachaStepUps->end(),
-                                              [this](const GachaStepUp& step) { return step.GachaID == ID; })
-                              : 0;
-    return position >= steps;
-}
-
-bool Gacha::IsReleased() const {
-    if (State != GachaState::RELEASED) return false;
-    if (IsTemporary) {
-        const engine::DateTime now = engine::Clock::UtcNow();
-        if (now < OpenDate || CloseDate < now) return false;
-    }
-    return !IsStepUpOver();
-}
+bool Gacha::IsReleased() const { return Helper::GachaHelper::IsGachaReleased(*this); }
 
 }  // namespace Tonvale::Models

@@ -19,11 +19,8 @@ public:
 
     // The localised title of the key.
     std::string Name() const;
-    // Released; a temporary lottery only between its dates (UTC, both included); a step-up lottery only
-    // while the player has steps left.
+    // The lottery is open (Helper::GachaHelper::IsGachaReleased).
     bool IsReleased() const;
-    // The player's position in a step-up lottery has reached its number of steps.
-    bool IsStepUpOver() const;
 
     int32_t ID = 0;
     // Names the lottery's texts and banners.

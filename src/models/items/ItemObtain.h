@@ -4,31 +4,31 @@
 
 namespace Tonvale::Models {
 
-// The place words of the ways of obtaining an item.
+// The place words of the ways of obtaining an item, compared exactly.
 class ItemObtain {
 public:
-    static constexpr std::string_view None = "None";
-    static constexpr std::string_view DefaultGiven = "DefaultGiven";
-    static constexpr std::string_view FragmentHard = "FragmentHard";
-    static constexpr std::string_view DirodivoShop = "DirodivoShop";
-    static constexpr std::string_view ZuzuLab = "ZuzuLab";
-    static constexpr std::string_view Zove = "Zove";
-    static constexpr std::string_view Constellation = "Constellation";
-    static constexpr std::string_view Profile = "Profile";
-    static constexpr std::string_view Achievement = "Achievement";
-    static constexpr std::string_view BattlePass = "BattlePass";
-    static constexpr std::string_view Gacha = "Gacha";
-    static constexpr std::string_view TradeShop = "TradeShop";
-    static constexpr std::string_view BannerEvent = "BannerEvent";
-    static constexpr std::string_view TaskEvent = "TaskEvent";
-    static constexpr std::string_view ETC = "ETC";
-    static constexpr std::string_view ReziAlbum = "ReziAlbum";
-    static constexpr std::string_view AllPlayerCoopPointGatheringEvent = "AllPlayerCoopPointGatheringEvent";
-    static constexpr std::string_view Subscription = "Subscription";
-    static constexpr std::string_view TeamCompetitionEvent = "TeamCompetitionEvent";
-    static constexpr std::string_view TimeLimitShop = "TimeLimitShop";
-    static constexpr std::string_view PerformerLevel = "PerformerLevel";
-    static constexpr std::string_view DarkMoon = "DarkMoon";
+    static constexpr std::string_view ITEM_OBTAIN_NONE = "None";
+    static constexpr std::string_view ITEM_OBTAIN_DEFAULT_GIVEN = "DefaultGiven";
+    static constexpr std::string_view ITEM_OBTAIN_FRAGMENT_HARD = "FragmentHard";
+    static constexpr std::string_view ITEM_OBTAIN_DIRODIVO_SHOP = "DirodivoShop";
+    static constexpr std::string_view ITEM_OBTAIN_ROZEZUZ = "ZuzuLab";
+    static constexpr std::string_view ITEM_OBTAIN_ZOVE = "Zove";
+    static constexpr std::string_view ITEM_OBTAIN_CONSTELLATION = "Constellation";
+    static constexpr std::string_view ITEM_OBTAIN_PROFILE = "Profile";
+    static constexpr std::string_view ITEM_OBTAIN_ACHIEVEMENT = "Achievement";
+    static constexpr std::string_view ITEM_OBTAIN_BATTLEPASS = "BattlePass";
+    static constexpr std::string_view ITEM_OBTAIN_GACHA = "Gacha";
+    static constexpr std::string_view ITEM_OBTAIN_TRADESHOP = "TradeShop";
+    static constexpr std::string_view ITEM_OBATIN_BANNEREVENT = "BannerEvent";
+    static constexpr std::string_view ITEM_OBTAIN_TASKEVENT = "TaskEvent";
+    static constexpr std::string_view ITEM_OBATIN_ETC = "ETC";
+    static constexpr std::string_view ITEM_OBTAIN_REZI_ALBUM = "ReziAlbum";
+    static constexpr std::string_view ITEM_OBTAIN_ALLPLAYERCOOPPOINTGATHERINGEVENT = "AllPlayerCoopPointGatheringEvent";
+    static constexpr std::string_view ITEM_OBTAIN_SUBSCRIPTION = "Subscription";
+    static constexpr std::string_view ITEM_OBTAIN_TEAMCOMPETITION = "TeamCompetitionEvent";
+    static constexpr std::string_view ITEM_OBTAIN_TIMELIMITSHOP = "TimeLimitShop";
+    static constexpr std::string_view ITEM_OBTAIN_PERFORMERLEVEL = "PerformerLevel";
+    static constexpr std::string_view ITEM_OBTAIN_DARKMOON = "DarkMoon";
 };
 
 }  // namespace Tonvale::Models

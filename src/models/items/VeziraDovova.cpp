@@ -5,6 +5,6 @@
 namespace Tonvale::Models {
 
 VeziraDovova::VeziraDovova(const JsonReader& node)
-    : VeziraDovovaMaxCount(node.LongOr("max")), VeziraDovovaRegenTime(node.LongOr("regenTime")) {}
+    : VeziraDovovaMaxCount(node.Long("max")), VeziraDovovaRegenTime(node.Long("regenTime")) {}
 
 }  // namespace Tonvale::Models

@@ -403,17 +403,6 @@ int32_t JsonReader::IntOr(std::string_view key, int32_t fallback) const {
     return number ? static_cast<int32_t>(*number) : fallback;
 }
 
-double JsonReader::DoubleOr(std::string_view key, double fallback) const {
-    const Json* value = Member(key);
-    return value != nullptr && value->is_number() ? value->get<double>() : fallback;
-}
-
-float JsonReader::FloatOr(std::string_view key, float fallback) const {
-    const Json* value = Member(key);
-    if (value == nullptr || !value->is_number()) return fallback;
-    return ToFloat(*value).value_or(fallback);
-}
-
 bool JsonReader::BoolOr(std::string_view key, bool fallback) const {
     const Json* value = Member(key);
     return value != nullptr && value->is_boolean() ? value->get<bool>() : fallback;

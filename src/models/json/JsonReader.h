@@ -44,8 +44,7 @@ private:
 //   UTC; enumerations are integers of their width, kept even when they name no member.
 //
 // Forgiving reads (the names ending in "Or") never throw: an absent key, a null or a value of another
-// kind gives the fall-back. They serve the server constants, whose members have their own defaults, and
-// the records whose keys are not fixed yet.
+// kind gives the fall-back. They serve the server constants, whose members have their own defaults.
 class JsonReader {
 public:
     // A reader of nothing: convention reads fail, forgiving reads give their fall-back.
@@ -155,15 +154,9 @@ public:
     // Forgiving reads.
     int32_t IntOr(std::string_view key, int32_t fallback = 0) const;
     int64_t LongOr(std::string_view key, int64_t fallback = 0) const;
-    float FloatOr(std::string_view key, float fallback = 0.0f) const;
-    double DoubleOr(std::string_view key, double fallback = 0.0) const;
     bool BoolOr(std::string_view key, bool fallback = false) const;
     std::string TextOr(std::string_view key, std::string_view fallback = {}) const;
     engine::DateTime DateOr(std::string_view key, engine::DateTime fallback = engine::DateTime()) const;
-    template <class E>
-    E EnumOr(std::string_view key, E fallback = E()) const {
-        return static_cast<E>(IntOr(key, static_cast<int32_t>(fallback)));
-    }
     // Arrays of values with the elements of the wrong kind left out; no array gives none.
     std::vector<int32_t> IntListOr(std::string_view key) const;
     std::vector<int64_t> LongListOr(std::string_view key) const;

@@ -1,13 +1,37 @@
 #include "models/lab/LabMission.h"
 
+#include "engine/base/Format.h"
 #include "frame/util/Util.h"
+#include "models/account/RecordQueries.h"
 #include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 
-LabMission::LabMission(const JsonReader& node)
-    : PackID(node.LongOr("PackPk")),
-      Order(node.IntOr("order")),
-      StoryCategory(Util::StoryCategoryStringToEnum(node.TextOr("storyCategory"))) {}
+namespace {
+
+std::string LabMissionCategoryText(LabMissionCategory category) {
+    return RecordQueries::Localized(engine::Format("labmission.category.{0}", static_cast<int32_t>(category)));
+}
+
+}  // namespace
+
+LabMission::LabMission(const JsonReader& node) {
+    LabMissionID = node.Long("pk");
+    PackID = node.Long("PackPk");
+    Order = node.Int("order");
+    MoneyType = node.Text("moneyType");
+    Price = node.Long("price");
+    Category0 = node.Enum<LabMissionCategory>("category0");
+    Goal0 = node.Long("goal0");
+    Category1 = node.Enum<LabMissionCategory>("category1");
+    Goal1 = node.Long("goal1");
+    StoryCategory = Util::StoryCategoryStringToEnum(node.OptionalText("storyCategory").value_or(std::string()));
+    HasCuration = node.Bool("hasCuration", false);
+    if (HasCuration) CurationTrackIDs = node.LongList("curationList");
+}
+
+std::string LabMission::CategoryString0() const { return LabMissionCategoryText(Category0); }
+
+std::string LabMission::CategoryString1() const { return LabMissionCategoryText(Category1); }
 
 }  // namespace Tonvale::Models

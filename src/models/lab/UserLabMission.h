@@ -6,10 +6,23 @@ namespace Tonvale::Models {
 
 class JsonReader;
 
-// The player's lab mission record. Stored whole; its fields come with the rest of the game data records.
+enum class UserLabMissionState : int32_t {
+    PROCEEDING = 0,
+    REWARD = 1,
+    COMPLETED = 2,
+};
+
+// The player's progress on one lab mission. Nothing writes its fields after construction.
 class UserLabMission {
 public:
     explicit UserLabMission(const JsonReader& node);
+
+    int64_t UserLabMissionID = 0;
+    UserLabMissionState State = UserLabMissionState::PROCEEDING;
+    // Progress toward the mission's Goal0 and Goal1.
+    int64_t Current0 = 0;
+    int64_t Current1 = 0;
+    int64_t LabMissionID = 0;
 };
 
 }  // namespace Tonvale::Models

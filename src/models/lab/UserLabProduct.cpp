@@ -5,7 +5,6 @@
 namespace Tonvale::Models {
 
 UserLabProduct::UserLabProduct(const JsonReader& node)
-    : UserLabProductID(node.LongOr("pk")),
-      LabProductID(node.LongOr("LabProductPk")) {}
+    : UserLabProductID(node.Long("pk")), UserID(node.Long("UserPk")), LabProductID(node.Long("LabProductPk")) {}
 
 }  // namespace Tonvale::Models

@@ -4,6 +4,12 @@
 
 namespace Tonvale::Models {
 
-PerformerLevel::PerformerLevel(const JsonReader&) {}
+PerformerLevel::PerformerLevel(const JsonReader& node)
+    : PerformerLevelID(node.Int("pk")),
+      State(node.Enum<PerformerLevelState>("state")),
+      Level(node.Int("level")),
+      RequiredPerformerEXP(node.Int("requiredPerformerEXP")),
+      RewardItem(node.Record<Models::RewardItem>("rewardItem")),
+      PerformerHurdleMissionPkOrZero(node.Int("performerHurdleMissionPkOrZero")) {}
 
 }  // namespace Tonvale::Models

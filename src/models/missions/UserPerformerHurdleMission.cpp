@@ -5,7 +5,9 @@
 namespace Tonvale::Models {
 
 UserPerformerHurdleMission::UserPerformerHurdleMission(const JsonReader& node)
-    : ID(node.LongOr("pk")),
-      State(node.EnumOr<PerformerHurdleMissionState>("state")) {}
+    : ID(node.Int("pk")),
+      State(node.Enum<PerformerHurdleMissionState>("state")),
+      Current(node.Int("current")),
+      PerformerHurdleMissionID(node.Int("PerformerHurdleMissionPk")) {}
 
 }  // namespace Tonvale::Models

@@ -5,6 +5,6 @@
 namespace Tonvale::Models {
 
 UserPerformerLevelReward::UserPerformerLevelReward(const JsonReader& node)
-    : ID(node.IntOr("pk")) {}
+    : ID(node.Int("pk")), State(node.Enum<ReceiveState>("state")), PerformerLevelID(node.Int("PerformerLevelPk")) {}
 
 }  // namespace Tonvale::Models

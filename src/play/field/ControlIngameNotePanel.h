@@ -30,7 +30,7 @@ public:
     // The panel's hit event: a judgement that keeps or adds combo.
     class NoteHitEventArgs {
     public:
-        std::shared_ptr<INoteInfoReadOnly> TargetNote;
+        INoteInfoReadOnly* TargetNote = nullptr;
         IngameLogicConfig::GradeConfig GradeConfig;
         int32_t GradeIndex = 0;
         bool LongIng = false;
@@ -38,7 +38,7 @@ public:
     };
     class NoteMissEventArgs {
     public:
-        std::shared_ptr<INoteInfoReadOnly> TargetNote;
+        INoteInfoReadOnly* TargetNote = nullptr;
         int32_t MissCount = 1;
     };
 

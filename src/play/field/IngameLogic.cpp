@@ -73,7 +73,7 @@ void IngameLogic::AddInput(bool isDown, uint8_t lane, bool& isHit) {
         SetInput(lane, isDown);
         return;
     }
-    const std::shared_ptr<NoteInfo>& note = notes[index[lane]];
+    NoteInfo* note = notes[index[lane]];
     const int64_t start = note->TimeMilliseconds();
     const int64_t length = note->ParameterA();
     const int64_t error = TimeMilliseconds - (isDown ? start : start + length);
@@ -136,7 +136,7 @@ void IngameLogic::PressHoldHead(uint8_t lane, const NoteInfo& note) {
     }
 }
 
-void IngameLogic::Hit(uint8_t lane, const std::shared_ptr<NoteInfo>& note, int32_t gradeIndex, bool positive,
+void IngameLogic::Hit(uint8_t lane, NoteInfo* note, int32_t gradeIndex, bool positive,
                       bool longIng, bool longEnd, bool endsNote) {
     const GradeConfig& grade = config.gradeConfigs[static_cast<std::size_t>(gradeIndex)];
     if (!longIng) {
@@ -158,7 +158,7 @@ void IngameLogic::Hit(uint8_t lane, const std::shared_ptr<NoteInfo>& note, int32
     OnNoteHit.OnNext(std::move(args));
 }
 
-void IngameLogic::Miss(uint8_t lane, const std::shared_ptr<NoteInfo>& note, int32_t count) {
+void IngameLogic::Miss(uint8_t lane, NoteInfo* note, int32_t count) {
     Combo = 0;
     index[lane] += 1;
     MissCount += 1;
@@ -181,7 +181,7 @@ void IngameLogic::SeekLane(uint8_t lane, int32_t time) {
     const int64_t window = config.MaxRangeTimeMilliseconds;
     while (index[lane] < notes.size()) {
         // The lanes' lists are fixed once built, so the reference holds while the cursor moves.
-        const std::shared_ptr<NoteInfo>& note = notes[index[lane]];
+        NoteInfo* note = notes[index[lane]];
         const int64_t start = note->TimeMilliseconds();
         const int64_t length = note->ParameterA();
         if (autoMode && start < now) isDownAuto[lane] = true;

@@ -24,7 +24,8 @@ public:
 
     class NoteEventArgs {
     public:
-        std::shared_ptr<Tonvale::NoteInfo> NoteInfo;
+        // A record of the chart, valid while the chart lives.
+        Tonvale::NoteInfo* NoteInfo = nullptr;
     };
     class NoteHitEventArgs : public NoteEventArgs {
     public:
@@ -69,7 +70,7 @@ public:
     bool AutoMode() const { return autoMode; }
     const PatternMap& GetPatternMap() const { return *patternMap; }
 
-    void NoteUpdate(const std::shared_ptr<Tonvale::NoteInfo>& note) { OnNoteUpdate.OnNext(note); }
+    void NoteUpdate(Tonvale::NoteInfo* note) { OnNoteUpdate.OnNext(note); }
     // The tempo at ms (the time taken to seconds in single precision).
     double getBpm(int32_t milliseconds) const;
     // MD5 of the score's text, the grade counts, the miss count and the max combo, as "AB-CD-...".
@@ -92,7 +93,7 @@ public:
 
     engine::Subject<NoteHitEventArgs> OnNoteHit;
     engine::Subject<NoteMissEventArgs> OnNoteMiss;
-    engine::Subject<std::shared_ptr<Tonvale::NoteInfo>> OnNoteUpdate;
+    engine::Subject<Tonvale::NoteInfo*> OnNoteUpdate;
 
 private:
     struct TickState {
@@ -106,16 +107,16 @@ private:
     void SetInput(uint8_t lane, bool down);
     void ClearPressed(uint8_t lane) { presseds &= ~(1u << lane); }
     // A scored judgement (a tick when longIng): score, counts, combo; the note's lane moves on when it ends.
-    void Hit(uint8_t lane, const std::shared_ptr<Tonvale::NoteInfo>& note, int32_t gradeIndex, bool positive,
+    void Hit(uint8_t lane, Tonvale::NoteInfo* note, int32_t gradeIndex, bool positive,
              bool longIng, bool longEnd, bool endsNote);
-    void Miss(uint8_t lane, const std::shared_ptr<Tonvale::NoteInfo>& note, int32_t count);
+    void Miss(uint8_t lane, Tonvale::NoteInfo* note, int32_t count);
     void PressHoldHead(uint8_t lane, const Tonvale::NoteInfo& note);
     void SeekLane(uint8_t lane, int32_t time);
 
     IngameLogicConfig config;
     std::shared_ptr<PatternMap> patternMap;
     uint8_t laneCount;
-    std::vector<std::vector<std::shared_ptr<Tonvale::NoteInfo>>> noteInfos;
+    std::vector<std::vector<Tonvale::NoteInfo*>> noteInfos;
     std::vector<std::size_t> index;
     std::vector<int32_t> gradeCounts;
     int32_t plusCount = 0;

@@ -26,7 +26,7 @@ int32_t DrawPosition(engine::RandomGenerator* random) {
 
 void Move(NoteInfo& note, const LaneMode::LaneMap& map) { note.SetLane(map[note.Lane()]); }
 
-void CheckLanes(const std::vector<std::shared_ptr<NoteInfo>>& records) {
+void CheckLanes(const std::vector<NoteInfo*>& records) {
     for (const auto& record : records) {
         if (record->Trigger() != Trigger::NOTE || record->Lane() < LaneMode::LaneCount) continue;
         throw ChartFormatException(engine::Format("the note at {0} ms is in lane {1}; lanes are 0 to 4",
@@ -37,11 +37,11 @@ void CheckLanes(const std::vector<std::shared_ptr<NoteInfo>>& records) {
 // The chart's notes indexed for the section walk, so that each rule is a search instead of a pass.
 class NoteIndex {
 public:
-    explicit NoteIndex(const std::vector<std::shared_ptr<NoteInfo>>& records) {
+    explicit NoteIndex(const std::vector<NoteInfo*>& records) {
         for (const auto& record : records) {
             if (record->Trigger() != Trigger::NOTE) continue;
-            byTime.push_back({record->TimeMilliseconds(), EndOf(*record), record.get()});
-            if (record->ParameterA() < 0) endsBeforeTime.push_back(record.get());
+            byTime.push_back({record->TimeMilliseconds(), EndOf(*record), record});
+            if (record->ParameterA() < 0) endsBeforeTime.push_back(record);
         }
         std::stable_sort(byTime.begin(), byTime.end(), [](const Entry& x, const Entry& y) { return x.time < y.time; });
         prefixMaxEnd.reserve(byTime.size() + 1);
@@ -97,7 +97,7 @@ private:
     std::vector<NoteInfo*> endsBeforeTime;  // negative lengths, which the time search cannot bound
 };
 
-std::vector<LaneMode::Section> Sections(const std::vector<std::shared_ptr<NoteInfo>>& records, const NoteIndex& notes) {
+std::vector<LaneMode::Section> Sections(const std::vector<NoteInfo*>& records, const NoteIndex& notes) {
     if (records.empty()) return {};
     int64_t a = std::numeric_limits<int64_t>::max();
     int64_t b = std::numeric_limits<int64_t>::min();
@@ -135,7 +135,7 @@ std::vector<LaneMode::Section> Sections(const std::vector<std::shared_ptr<NoteIn
 
 }  // namespace
 
-void LaneMode::Apply(const std::vector<std::shared_ptr<NoteInfo>>& records, GameMode mode,
+void LaneMode::Apply(const std::vector<NoteInfo*>& records, GameMode mode,
                      engine::RandomGenerator* random) {
     LaneMap map = InitialMap;
     switch (mode) {
@@ -167,11 +167,11 @@ void LaneMode::Shuffle(LaneMap& map, engine::RandomGenerator* random) {
     }
 }
 
-std::vector<LaneMode::Section> LaneMode::SpecialRandomSections(const std::vector<std::shared_ptr<NoteInfo>>& records) {
+std::vector<LaneMode::Section> LaneMode::SpecialRandomSections(const std::vector<NoteInfo*>& records) {
     return Sections(records, NoteIndex(records));
 }
 
-void LaneMode::SpecialRandom(const std::vector<std::shared_ptr<NoteInfo>>& records, engine::RandomGenerator* random) {
+void LaneMode::SpecialRandom(const std::vector<NoteInfo*>& records, engine::RandomGenerator* random) {
     const NoteIndex notes(records);
     LaneMap map = InitialMap;  // carried from section to section
     for (const Section& section : Sections(records, notes)) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "play/field/GameMode.h"
@@ -35,7 +34,7 @@ public:
     // Applies `mode` to the NOTE records among `records`. Swap positions are drawn from `random`, or from
     // engine::Random's shared generator when it is null. Every mode but NONE first checks the notes' lanes and
     // throws ChartFormatException, changing nothing, when one is above 4.
-    static void Apply(const std::vector<std::shared_ptr<NoteInfo>>& records, GameMode mode,
+    static void Apply(const std::vector<NoteInfo*>& records, GameMode mode,
                       engine::RandomGenerator* random = nullptr);
 
     // Five swaps, each of the entries at two positions drawn independently and uniformly from 0 to 4.
@@ -43,10 +42,10 @@ public:
 
     // The sections of SPECIAL_RANDOM in chart order; none when it leaves the chart as it is (a chart within
     // one step, or shorter than 100 ms so that a step would be 0).
-    static std::vector<Section> SpecialRandomSections(const std::vector<std::shared_ptr<NoteInfo>>& records);
+    static std::vector<Section> SpecialRandomSections(const std::vector<NoteInfo*>& records);
 
 private:
-    static void SpecialRandom(const std::vector<std::shared_ptr<NoteInfo>>& records, engine::RandomGenerator* random);
+    static void SpecialRandom(const std::vector<NoteInfo*>& records, engine::RandomGenerator* random);
 };
 
 }  // namespace Tonvale

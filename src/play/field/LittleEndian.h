@@ -10,6 +10,12 @@
 
 namespace Tonvale {
 
+// The little-endian int32 at `p`, which must have four bytes.
+inline int32_t LittleEndianInt32At(const uint8_t* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
+
 // Reads little-endian values from bytes it does not own; a read past the end throws EndOfStreamException
 // and leaves the position where it was.
 class LittleEndianReader {
@@ -28,8 +34,7 @@ public:
         Require(4);
         const uint8_t* p = bytes.data() + position;
         position += 4;
-        return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                    static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+        return LittleEndianInt32At(p);
     }
 
 private:

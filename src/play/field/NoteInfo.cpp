@@ -7,22 +7,7 @@
 
 namespace Tonvale {
 
-NoteInfo::NoteInfo(int32_t timeMilliseconds, uint8_t lane, Tonvale::Trigger trigger, int32_t parameterA,
-                   int32_t parameterB)
-    : timeMilliseconds(timeMilliseconds),
-      lane(lane),
-      trigger(trigger),
-      parameterA(parameterA),
-      parameterB(parameterB) {}
-
-NoteInfo::NoteInfo(LittleEndianReader& reader)
-    : timeMilliseconds(reader.ReadInt32()),
-      lane(reader.ReadByte()),
-      trigger(static_cast<Tonvale::Trigger>(reader.ReadByte())),
-      parameterA(reader.ReadInt32()),
-      parameterB(reader.ReadInt32()) {}
-
-NoteInfo::~NoteInfo() = default;
+void NoteInfo::ValueChangedDeleter::operator()(engine::Subject<engine::Unit>* subject) const { delete subject; }
 
 void NoteInfo::SetLane(uint8_t value) {
     lane = value;
@@ -54,7 +39,10 @@ bool NoteInfo::TypeIs(std::span<const TriggerType> types) const {
 }
 
 engine::Observable<engine::Unit> NoteInfo::OnValueChangedAsObservable() const {
-    if (!valueChanged) valueChanged = std::make_unique<engine::Subject<engine::Unit>>();
+    if (!valueChanged) {
+        valueChanged.reset(new engine::Subject<engine::Unit>());
+        ++watchCount;
+    }
     return valueChanged->AsObservable();
 }
 
@@ -79,6 +67,7 @@ void NoteInfo::WriteTo(LittleEndianWriter& writer) const {
 }
 
 void NoteInfo::Changed() {
+    ++editCount;
     if (skipEvent || !valueChanged) return;
     valueChanged->OnNext(engine::Unit{});
 }

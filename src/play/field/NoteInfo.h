@@ -7,6 +7,7 @@
 #include <span>
 
 #include "play/field/INoteInfoReadOnly.h"
+#include "play/field/LittleEndian.h"
 #include "play/field/Trigger.h"
 
 namespace engine {
@@ -16,19 +17,28 @@ class Subject;
 
 namespace Tonvale {
 
-class LittleEndianReader;
-class LittleEndianWriter;
-
 // One chart record: a note or a trigger, as the chart file stores it (14 bytes: int32 time, byte lane,
 // byte trigger, int32 parameterA, int32 parameterB).
 class NoteInfo final : public INoteInfoReadOnly {
 public:
     static constexpr std::size_t ByteSize = 14;
 
-    NoteInfo(int32_t timeMilliseconds, uint8_t lane, Tonvale::Trigger trigger, int32_t parameterA, int32_t parameterB);
+    // Defined here so that a whole chart file is read without a call per record.
+    NoteInfo(int32_t timeMilliseconds, uint8_t lane, Tonvale::Trigger trigger, int32_t parameterA, int32_t parameterB)
+        : timeMilliseconds(timeMilliseconds),
+          lane(lane),
+          trigger(trigger),
+          parameterA(parameterA),
+          parameterB(parameterB) {}
     // Reads one record; throws EndOfStreamException when the data ends inside it.
-    explicit NoteInfo(LittleEndianReader& reader);
-    ~NoteInfo() override;
+    explicit NoteInfo(LittleEndianReader& reader)
+        : timeMilliseconds(reader.ReadInt32()),
+          lane(reader.ReadByte()),
+          trigger(static_cast<Tonvale::Trigger>(reader.ReadByte())),
+          parameterA(reader.ReadInt32()),
+          parameterB(reader.ReadInt32()) {}
+    // Inline too: a record nobody watched ends with one test.
+    ~NoteInfo() override = default;
     NoteInfo(const NoteInfo&) = delete;
     NoteInfo& operator=(const NoteInfo&) = delete;
 
@@ -56,8 +66,22 @@ public:
     // Writes the 14 stored bytes.
     void WriteTo(LittleEndianWriter& writer) const;
 
+    // Counts the writes to any record; a reader that derives tables from records compares it to know
+    // when to derive them again.
+    static uint64_t EditCount() { return editCount; }
+    // Counts the records that have been watched (their change stream made); a store whose records nobody
+    // watched frees them without visiting each.
+    static uint64_t WatchCount() { return watchCount; }
+
 private:
+    struct ValueChangedDeleter {
+        void operator()(engine::Subject<engine::Unit>* subject) const;
+    };
+
     void Changed();
+
+    inline static uint64_t editCount = 0;
+    inline static uint64_t watchCount = 0;
 
     int32_t triggeredTimeMilliseconds = 0;
     // Declared in file order: the reader constructor reads them in this order.
@@ -68,7 +92,7 @@ private:
     int32_t parameterB;
     bool skipEvent = false;
     // Made on the first subscription: only the chart tools watch records, and a chart has many.
-    mutable std::unique_ptr<engine::Subject<engine::Unit>> valueChanged;
+    mutable std::unique_ptr<engine::Subject<engine::Unit>, ValueChangedDeleter> valueChanged;
 };
 
 }  // namespace Tonvale

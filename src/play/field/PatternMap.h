@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/reactive/Subject.h"
 #include "play/field/GameMode.h"
 #include "play/field/NoteInfo.h"
+#include "play/field/NoteStore.h"
 
 namespace engine {
 class RandomGenerator;
@@ -23,9 +25,12 @@ namespace Tonvale {
 //
 // Times: records hold chart milliseconds; the queries take and return seconds unless their names say
 // milliseconds. A cursor is the caller's index into one trigger queue; it starts at 0 and only moves on.
+//
+// The chart owns every record in one store (NoteStore): the lists hold references into it, which stay
+// valid for the chart's life, also for records taken out of it.
 class PatternMap {
 public:
-    using NoteList = std::vector<std::shared_ptr<NoteInfo>>;
+    using NoteList = std::vector<NoteInfo*>;
 
     // Larger files are refused before anything is read (about 14.7 MB; real charts hold thousands of records).
     static constexpr std::size_t MaxRecordCount = std::size_t{1} << 20;
@@ -50,7 +55,7 @@ public:
 
     // Every record in file order, after the lane mode.
     const NoteList& NoteInfos() const { return noteInfos; }
-    std::vector<std::shared_ptr<INoteInfoReadOnly>> NoteInfosAsReadOnly() const;
+    std::vector<INoteInfoReadOnly*> NoteInfosAsReadOnly() const;
     // Bar lines of the grid, then copies of the chart's BAR records, then the chart's own SET_SPEED records
     // (each group by time); consumers sort it.
     const NoteList& TriggerNoteInfos() const { return triggerNoteInfos; }
@@ -58,17 +63,12 @@ public:
     // Seconds of play the bar grid covers: 30 without records, else the latest record time + 30.
     double TimeLength() const;
 
-    // Append or remove one record and announce it; the sorted lists are rebuilt only for a SET_SPEED.
-    // An empty handle is refused with std::invalid_argument.
-    void AddNote(std::shared_ptr<NoteInfo> note);
-    // False, and no announcement, when the record is not in the chart.
-    bool RemoveNote(const std::shared_ptr<NoteInfo>& note);
-    engine::Observable<std::shared_ptr<NoteInfo>> OnNoteInfoAddedAsObservable() const {
-        return noteAdded.AsObservable();
-    }
-    engine::Observable<std::shared_ptr<NoteInfo>> OnNoteInfoRemovedAsObservable() const {
-        return noteRemoved.AsObservable();
-    }
+    // Append a new record or take one out, and announce it; the sorted lists are rebuilt only for a SET_SPEED.
+    NoteInfo& AddNote(int32_t timeMilliseconds, uint8_t lane, Trigger trigger, int32_t parameterA, int32_t parameterB);
+    // False, and no announcement, when the record is not in the chart. A record taken out stays readable.
+    bool RemoveNote(const NoteInfo& note);
+    engine::Observable<NoteInfo*> OnNoteInfoAddedAsObservable() const { return noteAdded.AsObservable(); }
+    engine::Observable<NoteInfo*> OnNoteInfoRemovedAsObservable() const { return noteRemoved.AsObservable(); }
     // Every record in list order, 14 bytes each.
     std::vector<uint8_t> ToBytes() const;
 
@@ -137,12 +137,41 @@ public:
     double CalculateTriggeredSpeed = 0.0;
 
 private:
-    void BuildTriggerNoteInfos();
+    // What the walks over the sorted lists find, kept so that each query is a short search. A walk
+    // over a list stops at the first record past the queried time, which is the first whose running
+    // maximum of times passes it: a search over those maxima finds where it stops, sorted or not.
+    struct TimingTables {
+        // NoteInfo::EditCount when built: any write to a record since may change an answer.
+        uint64_t editCount = 0;
+        std::vector<double> speedReach;      // running maximum of the SET_SPEED times in s
+        std::vector<double> speedSums;       // [k]: the scroll time summed over the first k speed records
+        std::vector<double> bpmReach;        // running maximum of the SET_BPM times in s
+        std::vector<int32_t> stopReach;      // running maximum of the TIME_STOP times in ms
+        std::vector<int64_t> stopOffsets;    // [k]: the stop offset summed over the first k stops
+        // The last answers, where the next search starts: the play clock mostly moves on a little.
+        std::size_t speedCursor = 0;
+        std::size_t bpmCursor = 0;
+        std::size_t stopCursor = 0;
+    };
+
+    // Files a record under its kind's sorted list (unsorted until FinishSortedNotes), and a BAR in `bars`.
+    // The IngameAction setting is read into `ingameAction` when a record first needs it.
+    void FileByKind(NoteInfo* note, std::optional<bool>& ingameAction, NoteList* bars);
+    // Sorts the lists filed and makes the early action copies.
+    void FinishSortedNotes();
+    void BuildTriggerNoteInfos(double length, NoteList& bars);
     // Rebuilds the sorted lists by kind from noteInfos, with the settings as they are now.
     void RefreshSortedNotes();
+    // The timing tables of the sorted lists as their records are now.
+    TimingTables& Timing() const;
+    void BuildTimingTables() const;
+    // How many speed records the walk at t takes in.
+    std::size_t SpeedRecordsAt(double t) const;
     // The grid lines into `grids`; false, with the grid cut short, past MaxGridLines lines.
     bool TryGetGrids(double length, int32_t divide, int32_t subDivide, std::vector<double>& grids) const;
 
+    // First, so that it ends after every list that refers into it.
+    NoteStore store;
     NoteList noteInfos;
     NoteList triggerNoteInfos;
     NoteList timeNotes;  // SET_SPEED
@@ -152,8 +181,9 @@ private:
     NoteList fancyEffectNotes;
     NoteList timeStopNotes;
     NoteList systemNotes;
-    engine::Subject<std::shared_ptr<NoteInfo>> noteAdded;
-    engine::Subject<std::shared_ptr<NoteInfo>> noteRemoved;
+    mutable TimingTables timing;
+    engine::Subject<NoteInfo*> noteAdded;
+    engine::Subject<NoteInfo*> noteRemoved;
 };
 
 }  // namespace Tonvale

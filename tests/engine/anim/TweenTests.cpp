@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -681,4 +683,34 @@ TEST_F(TweenTest, SequenceGotoJumpsAcrossLoopsBothWaysWithoutCallbacks) {
     EXPECT_TRUE(tweenCalls.empty());
     EXPECT_TRUE(sequence.IsActive());
     EXPECT_FALSE(sequence.IsPlaying());
+}
+
+TEST_F(TweenTest, AShakeWalksRoundItsStartWithinItsStrengthFadingAndEndsOnIt) {
+    host.SetFrameSeconds(0.02);
+    auto object = GameObject::Create("Shaken");
+    object->GetTransform().SetLocalPosition({5.0f, -3.0f, 1.0f});
+    struct Case {
+        bool fadeOut;
+        bool snapping;
+    };
+    for (const Case& c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.fadeOut);
+        tweens::ShakePosition(object->GetTransform(), 1.0f, 10.0f, 10, 90.0f, c.snapping, c.fadeOut);
+        float early = 0.0f, late = 0.0f;
+        for (int frame = 1; frame < 50; ++frame) {
+            host.Step();
+            const Vector3 at = object->GetTransform().LocalPosition();
+            const float dx = at.x - 5.0f, dy = at.y + 3.0f;
+            const float distance = std::sqrt(dx * dx + dy * dy);
+            EXPECT_LE(distance, 10.0f + 0.75f);
+            EXPECT_EQ(at.z, 1.0f);
+            if (c.snapping) EXPECT_EQ(at.x, std::round(at.x));
+            if (frame < 15) early = std::max(early, distance);
+            if (frame > 35) late = std::max(late, distance);
+        }
+        EXPECT_GT(early, 4.0f);
+        if (c.fadeOut) EXPECT_LT(late, early * 0.6f);
+        host.Step(2);
+        EXPECT_EQ(object->GetTransform().LocalPosition(), (Vector3{5.0f, -3.0f, 1.0f}));
+    }
 }

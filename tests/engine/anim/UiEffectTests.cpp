@@ -282,3 +282,30 @@ TEST_F(UiEffectTest, OtherDrawsAndClipsPassThrough) {
     ExpectColor(Drawn(inner)[0]->quad.color, Color::White());
     EXPECT_EQ(UiEffectBase::EffectsOf(inner.GetGameObject().InstanceID()), nullptr);
 }
+
+TEST_F(UiEffectTest, AnOutlineDrawsFourOffsetSilhouettesBeneathTheGraphic) {
+    auto& image = MakeImage({1, 1, 1, 0.5f});
+    image.SetSprite(TwoPixelSprite());
+    auto& outline = image.GetGameObject().AddComponent<UiOutline>();
+    outline.effectColor = {1, 0, 0, 0.8f};
+    outline.effectDistance = {2, -3};
+    host.Step();
+    auto drawn = Drawn(image);
+    ASSERT_EQ(drawn.size(), 5u);
+    // The graphic itself comes last, on top.
+    EXPECT_EQ(drawn[4]->quad.texture, image.GetSprite()->GetTexture().get());
+    ExpectColor(drawn[4]->quad.color, {1, 1, 1, 0.5f});
+    const Vector2 base = drawn[4]->quad.corners[0];
+    std::vector<Vector2> offsets;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(drawn[i]->kind, RecordingRenderer::Command::Kind::Triangles);
+        EXPECT_EQ(drawn[i]->quad.texture->GetPixel(1, 0), Color::FromBytes(255, 255, 255, 128));  // the silhouette
+        ExpectColor(VertexColor(*drawn[i], 0), {1, 0, 0, 0.4f});
+        offsets.push_back(VertexPosition(*drawn[i], 0) - base);
+    }
+    EXPECT_EQ(offsets, (std::vector<Vector2>{{2, -3}, {2, 3}, {-2, -3}, {-2, 3}}));
+
+    outline.effectColor.a = 0;
+    host.Step();
+    EXPECT_EQ(Drawn(image).size(), 1u);
+}

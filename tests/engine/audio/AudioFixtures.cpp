@@ -1,20 +1,16 @@
 #include "engine/audio/AudioFixtures.h"
 
-#include <vorbis/vorbisenc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
 
+#include "tools/content/OggVorbisEncoder.h"
+
 namespace tests {
 
 namespace {
-
-void Append(std::vector<uint8_t>& out, const unsigned char* data, long size) {
-    out.insert(out.end(), data, data + size);
-}
 
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -54,64 +50,7 @@ std::vector<uint8_t> WavHeader(uint16_t format, int32_t channels, int32_t rate, 
 }  // namespace
 
 std::vector<uint8_t> EncodeOgg(const std::vector<float>& interleaved, int32_t channels, int32_t rate, float quality) {
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, channels, rate, quality) != 0) std::abort();
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 1234);
-
-    std::vector<uint8_t> out;
-    ogg_page page;
-    ogg_packet header, headerComment, headerCode;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &headerComment);
-    ogg_stream_packetin(&stream, &headerCode);
-    while (ogg_stream_flush(&stream, &page) != 0) {
-        Append(out, page.header, page.header_len);
-        Append(out, page.body, page.body_len);
-    }
-
-    const int64_t frames = static_cast<int64_t>(interleaved.size()) / channels;
-    int64_t done = 0;
-    bool eos = false;
-    while (!eos) {
-        const int64_t n = std::min<int64_t>(1024, frames - done);
-        if (n > 0) {
-            float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
-            for (int64_t i = 0; i < n; ++i)
-                for (int32_t c = 0; c < channels; ++c) buffer[c][i] = interleaved[(done + i) * channels + c];
-            vorbis_analysis_wrote(&dsp, static_cast<int>(n));
-            done += n;
-        } else {
-            vorbis_analysis_wrote(&dsp, 0);
-        }
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-                ogg_stream_packetin(&stream, &packet);
-                while (!eos && ogg_stream_pageout(&stream, &page) != 0) {
-                    Append(out, page.header, page.header_len);
-                    Append(out, page.body, page.body_len);
-                    if (ogg_page_eos(&page)) eos = true;
-                }
-            }
-        }
-    }
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return out;
+    return Tonvale::Tools::EncodeOggVorbis(interleaved, channels, rate, quality);
 }
 
 std::vector<uint8_t> EncodeWav(const std::vector<float>& interleaved, int32_t channels, int32_t rate,

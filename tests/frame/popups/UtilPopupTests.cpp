@@ -152,7 +152,7 @@ protected:
     }
     static Tonvale::Models::LabMission Mission(const char* category, int order = 2, int64_t pack = 7) {
         return Tonvale::Models::LabMission(Tonvale::Models::JsonReader(
-            nlohmann::json{{"pk", 1}, {"PackPk", pack}, {"order", order}, {"storyCategory", category}}));
+            tests::nodes::LabMission({{"pk", 1}, {"PackPk", pack}, {"order", order}, {"storyCategory", category}})));
     }
     // Starts the story and steps until its popup is open.
     bool Start(const Tonvale::Models::LabMission& mission) {

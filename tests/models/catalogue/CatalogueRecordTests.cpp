@@ -19,6 +19,7 @@
 #include "models/notices/NewPackReleaseNotice.h"
 #include "models/play/CourseTrack.h"
 #include "models/play/IngameActionByPlayType.h"
+#include "support/RecordNodes.h"
 
 namespace Tonvale::Models {
 namespace {
@@ -155,7 +156,7 @@ TEST(Map, ReleasedByStateOrForDarkMoonChartsByUnlockOrSpecialStage) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Build<Map>(MapNode(c.mapID, 5, 1, {{"state", c.state}, {"isDarkmoonChart", c.darkMoon}})).IsRelease(), c.released);
     }
-    user->DarkMoonThumb = std::make_shared<DarkMoon>(Build<DarkMoon>(R"({"specialMapPk": 11})"));
+    user->DarkMoonThumb = std::make_shared<DarkMoon>(JsonReader(tests::nodes::DarkMoon({{"specialMapPk", 11}})), true);
     EXPECT_TRUE(Build<Map>(MapNode(11, 5, 1, {{"isDarkmoonChart", true}})).IsRelease());
 }
 
@@ -290,7 +291,7 @@ protected:
         user->UserItems = Testing::CollectionOf<UserItem>(
             {Build<UserItem>(Testing::HoldingNode(11, 1)), Build<UserItem>(Testing::HoldingNode(12, 2)), Build<UserItem>(Testing::HoldingNode(13, 3))});
         user->BestMapRecords = Testing::CollectionOf<ChallengeRecord>(
-            {Build<ChallengeRecord>(R"({"pk": 7, "TrackPk": 5, "MapPk": 52, "mode": 2, "rate": 990000})")});
+            {Build<ChallengeRecord>(tests::nodes::ChallengeRecord({{"pk", 7}, {"TrackPk", 5}, {"MapPk", 52}, {"mode", 2}, {"rate", 990000}}))});
     }
 
     std::shared_ptr<User> user;

@@ -23,12 +23,9 @@ TEST(JsonReaderForgiving, ReadsValuesOfTheirKind) {
     const JsonReader node(json);
     EXPECT_EQ(node.LongOr("pk"), 9000000000);
     EXPECT_EQ(node.LongOr("PackPk"), 7);
-    EXPECT_DOUBLE_EQ(node.DoubleOr("rate"), 0.5);
-    EXPECT_FLOAT_EQ(node.FloatOr("rate"), 0.5f);
     EXPECT_TRUE(node.BoolOr("on"));
     EXPECT_EQ(node.TextOr("name"), "x");
     EXPECT_EQ(node.DateOr("when"), engine::DateTime::ParseIso8601("2024-03-01T12:30:00Z").value());
-    EXPECT_EQ(node.EnumOr("mode", Pack::StateType::UNRELEASED), Pack::StateType::DELETED);
     EXPECT_EQ(node.IntOr("cut"), 7);  // cut toward zero
     EXPECT_EQ(node.IntOr("big"), 1);  // low 32 bits
     EXPECT_EQ(node.LongOr("min"), INT64_MIN);
@@ -51,9 +48,6 @@ TEST(JsonReaderForgiving, BadMembersGiveTheFallBack) {
         if (std::string(key) != "number") {
             EXPECT_EQ(node.LongOr(key, -1), -1);
             EXPECT_EQ(node.IntOr(key, -2), -2);
-        }
-        if (!json.contains(key) || !json[key].is_number()) {
-            EXPECT_EQ(node.DoubleOr(key, -3.0), -3.0);
         }
         if (std::string(key) != "text" && std::string(key) != "badDate") {
             EXPECT_EQ(node.TextOr(key, "fb"), "fb");
@@ -80,7 +74,8 @@ TEST(JsonReaderForgiving, ReaderOfNothingAndNonObjects) {
 // Ids come from "pk", references from members named after the referenced type.
 TEST(JsonReader, RecordIdsAndForeignKeys) {
     const auto json = nlohmann::json::parse(R"({"pk": 1, "TrackPk": 2, "PackPk": 3, "MapPk": 4, "rate": 985000,
-        "score": 1000000, "mode": 2})");
+        "score": 1000000, "mode": 2, "endState": 3, "lampState": 3, "lunaticLampState": 0, "category": 0, "rank": 8,
+        "perfect": 9, "great": 0, "good": 0, "miss": 0, "maxCombo": 9})");
     const ChallengeRecord record{JsonReader(json)};
     EXPECT_EQ(record.ID, 1);
     EXPECT_EQ(record.TrackID, 2);

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Clock.h"
+#include "features/shop/membership/SubscriptionHelper.h"
 #include "models/RecordFixtures.h"
 #include "models/account/RecordQueries.h"
 #include "models/gacha/RandomBoxPercentage.h"
@@ -141,8 +142,8 @@ TEST(Product, CosmicMembershipTakesAShareOffMusicPacksAndSingleTracks) {
     user->UserMembershipRecords = Testing::CollectionOf<UserMembershipRecord>(
         {Build<UserMembershipRecord>(Membership(1, "2024-06-01T12:00:00Z")), Build<UserMembershipRecord>(Membership(0, "2024-07-01T00:00:00Z"))});
     EXPECT_EQ(Build<Product>(track).GetFinalPrice(), 80);  // the cosmic one has ended; a basic one does not count
-    EXPECT_TRUE(RecordQueries::IsMembershipBenefitFromMembershipType(MembershipType::BASIC));
-    EXPECT_FALSE(RecordQueries::IsMembershipBenefitFromMembershipType(MembershipType::VOVIRE));
+    EXPECT_TRUE(Helper::SubscriptionHelper::IsMembershipBenefitFromMembershipType(MembershipType::BASIC));
+    EXPECT_FALSE(Helper::SubscriptionHelper::IsMembershipBenefitFromMembershipType(MembershipType::VOVIRE));
 }
 
 TEST(Product, ReleasedStates) {

@@ -27,6 +27,7 @@
 #include "net/account/ApiSignUp.h"
 #include "net/account/ApiUnlink.h"
 #include "net/account/ApiVerifyEmailCode.h"
+#include "support/RecordNodes.h"
 
 namespace {
 
@@ -114,7 +115,9 @@ nlohmann::json LoginData(const nlohmann::json& user, const nlohmann::json& data 
                            {"googleSocialId", nullptr}, {"gamecenterSocialId", "gc-1"}, {"id", "account-id"},
                            {"email", "new@mail"}};
     if (user.is_object()) node.update(user);
-    nlohmann::json reply = {{"user", node}, {"userProfile", {{"UserPk", 5}, {"nickname", "Lumi"}}}, {"versionState", 2}};
+    nlohmann::json reply = {{"user", node},
+                            {"userProfile", tests::nodes::UserProfile({{"UserPk", 5}, {"nickname", "Lumi"}})},
+                            {"versionState", 2}};
     if (data.is_object()) reply.update(data);
     return reply;
 }
@@ -177,24 +180,34 @@ TEST_F(AccountRequests, AnUnreadableLoginReplyIsAFailedLogin) {
     nlohmann::json textPermission = LoginData({{"permission", "admin"}});
     nlohmann::json noProfile = LoginData({});
     noProfile.erase("userProfile");
-    const std::pair<const char*, tests::ScriptedReply> cases[] = {
-        {"no versionState", Reply(noVersion)},
-        {"permission as text", Reply(textPermission)},
-        {"no profile", Reply(noProfile)},
-        {"no user", Reply({{"versionState", 2}})},
-        {"battle pass as null", Reply(LoginData({}, {{"notReceiveRewardBattlePassPk", nullptr}}))},
-        {"not an envelope", tests::ScriptedReply{200, "<html>maintenance</html>", "text/html"}},
+    struct Case {
+        const char* name;
+        tests::ScriptedReply reply;
+        const char* failure;  // where and why the reply's read failed, or none for an unreadable envelope
     };
-    for (const auto& [name, reply] : cases) {
-        SCOPED_TRACE(name);
+    const Case cases[] = {
+        {"no versionState", Reply(noVersion), R"("versionState": is missing)"},
+        {"permission as text", Reply(textPermission), R"("user.permission")"},
+        {"no profile", Reply(noProfile), R"("userProfile": is not an object)"},
+        {"no user", Reply({{"versionState", 2}}), R"("user": is missing)"},
+        {"battle pass as null", Reply(LoginData({}, {{"notReceiveRewardBattlePassPk", nullptr}})),
+         R"("notReceiveRewardBattlePassPk")"},
+        {"not an envelope", tests::ScriptedReply{200, "<html>maintenance</html>", "text/html"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
         auto user = SignedInUser();
         const auto profile = user->Profile();
         user->AccountLinked = true;
-        server.On("GET", "/api/user/me", reply);
+        server.On("GET", "/api/user/me", c.reply);
         ApiLogin login("tok");
         ASSERT_TRUE(Run(login));
         EXPECT_FALSE(login.Response->IsSucceed);
         EXPECT_EQ(login.Response->Message, NetworkError());
+        if (c.failure != nullptr) {
+            EXPECT_TRUE(LoggedReadFailure(c.failure)) << log;
+        }
         EXPECT_EQ(user->Profile(), profile);  // nothing of the reply was written
         EXPECT_TRUE(user->AccountLinked);
         EXPECT_EQ(user->UserState, 0);

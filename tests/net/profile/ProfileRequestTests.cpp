@@ -158,7 +158,8 @@ TEST_F(ProfileRequests, RatingRepliesChangeTheProfileInPlace) {
 }
 
 TEST_F(ProfileRequests, ListRepliesKeepReplyOrderAndFailWhole) {
-    server.On("GET", "/api/bestrecord", Reply({{"bestRecords", {{{"MapPk", 3}, {"score", 10}}, {{"MapPk", 1}, {"score", 20}}}}}));
+    server.On("GET", "/api/bestrecord", Reply({{"bestRecords", {tests::nodes::ChallengeRecord({{"MapPk", 3}, {"score", 10}}),
+                                                                tests::nodes::ChallengeRecord({{"MapPk", 1}, {"score", 20}})}}}));
     ApiMapRecordGetList records("tok");
     ASSERT_TRUE(Run(records));
     ASSERT_TRUE(records.MapRecords);
@@ -196,7 +197,7 @@ TEST_F(ProfileRequests, ListRepliesKeepReplyOrderAndFailWhole) {
     ASSERT_TRUE(update.UserPlaySkin);
     EXPECT_EQ(update.UserPlaySkin->Order, 3);
 
-    server.On("POST", "/api/userplaydeco/update/1", Reply({{"userPlayDeco", nlohmann::json::object()}}));
+    server.On("POST", "/api/userplaydeco/update/1", Reply({{"userPlayDeco", tests::nodes::UserPlayDeco({})}}));
     ApiUpdateUserPlayDeco deco("[layout]", 1, "tok");
     ASSERT_TRUE(Run(deco));
     EXPECT_TRUE(deco.UserStickerInfo);
@@ -207,7 +208,8 @@ TEST_F(ProfileRequests, ListRepliesKeepReplyOrderAndFailWhole) {
     ASSERT_TRUE(decos.UserStickerInfoList);
     EXPECT_TRUE(decos.UserStickerInfoList->empty());
 
-    server.On("GET", "/api/user/profile/5", Reply({{"userProfile", {{"UserPk", 5}, {"nickname", "Lumi"}}}}));
+    server.On("GET", "/api/user/profile/5",
+              Reply({{"userProfile", tests::nodes::UserProfile({{"UserPk", 5}, {"nickname", "Lumi"}})}}));
     ApiUserProfileGet profile(5, "tok");
     ASSERT_TRUE(Run(profile));
     ASSERT_TRUE(profile.UserProfile);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "support/NodeProcess.h"
 
 namespace tests {
 
@@ -25,7 +25,7 @@ public:
     // Kills the server at once, as a crash would.
     void Kill();
 
-    bool Running() const { return pid > 0; }
+    bool Running() const { return process.Running(); }
     int32_t Port() const { return port; }
     // "ws://127.0.0.1:<port>" followed by `path` (a namespace such as "/room").
     std::string Url(std::string_view path = {}) const;
@@ -33,8 +33,7 @@ public:
     std::string SecureUrl(std::string_view host, std::string_view path = {}) const;
 
 private:
-    pid_t pid = -1;
-    int inputFd = -1;  // the server's standard input: it exits when this closes
+    NodeProcess process;  // holds the server's standard input: it exits when that closes
     int32_t port = 0;
 };
 

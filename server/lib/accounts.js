@@ -1,0 +1,225 @@
+// Accounts: ID-and-password sign-up and login, one token per account, the nickname and e-mail steps, the
+// password and the deletion, and the reading of the token of every request.
+"use strict";
+
+const crypto = require("crypto");
+const { ApiError } = require("./http");
+const { PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS, ENERGY_KEY, ENERGY_MAX } = require("./catalogue");
+
+const PERMISSION_NORMAL = 2;
+// UserState: 0 no nickname yet, 1 nickname chosen and e-mail not verified, 2 complete.
+const STATE_NEW = 0;
+const STATE_NAMED = 1;
+const STATE_COMPLETE = 2;
+// The client's version verdict: this server takes every client as up to date.
+const VERSION_UPDATED = 2;
+const EMAIL_CODE_SECONDS = 600;
+const SCRYPT = { N: 16384, r: 8, p: 1, keylen: 32 };
+const PUBLIC_ID_BASE = 100000;
+
+function hashToken(token) {
+    return crypto.createHash("sha256").update(token).digest("hex");
+}
+
+function scrypt(password, salt) {
+    return new Promise((resolve, reject) => {
+        crypto.scrypt(password, salt, SCRYPT.keylen, { N: SCRYPT.N, r: SCRYPT.r, p: SCRYPT.p }, (error, key) =>
+            error ? reject(error) : resolve(key));
+    });
+}
+
+async function hashPassword(password) {
+    const salt = crypto.randomBytes(16);
+    const key = await scrypt(password, salt);
+    return `scrypt$${SCRYPT.N}$${SCRYPT.r}$${SCRYPT.p}$${salt.toString("base64")}$${key.toString("base64")}`;
+}
+
+async function passwordMatches(password, stored) {
+    const [kind, n, r, p, salt, key] = String(stored || "").split("$");
+    if (kind !== "scrypt") return false;
+    const expected = Buffer.from(key, "base64");
+    const actual = await new Promise((resolve, reject) => {
+        crypto.scrypt(password, Buffer.from(salt, "base64"), expected.length, { N: Number(n), r: Number(r), p: Number(p) },
+            (error, derived) => (error ? reject(error) : resolve(derived)));
+    });
+    return crypto.timingSafeEqual(actual, expected);
+}
+
+// The rules of the client's login popup, kept here as well: the server owns its accounts.
+function checkAccountId(id) {
+    if (typeof id !== "string" || !/^[A-Za-z0-9]{6,15}$/.test(id))
+        throw new ApiError(400, "An ID has 6 to 15 letters and digits.");
+}
+
+function checkNewPassword(password) {
+    if (typeof password !== "string" || password.length < 8 || password.length > 21)
+        throw new ApiError(400, "A password has 8 to 21 characters.");
+}
+
+function checkEmail(email) {
+    if (typeof email !== "string" || !/^[^\s@]+@[^\s@]+\.[^\s@.]+$/.test(email.trim()))
+        throw new ApiError(400, "That is not an e-mail address.");
+}
+
+class Accounts {
+    constructor({ store, catalogue, log }) {
+        this.store = store;
+        this.catalogue = catalogue;
+        this.log = log;
+        this.byToken = new Map();
+        for (const user of store.users()) {
+            if (user.tokenHash) this.byToken.set(user.tokenHash, user.pk);
+            this.completeHoldings(user);
+        }
+        store.save();
+    }
+
+    // The account of the request's "Custom-UserToken"; a missing or unknown token is the 403 that restarts
+    // the client at its login scene.
+    userOfToken(token) {
+        const pk = token ? this.byToken.get(hashToken(token)) : undefined;
+        const user = pk === undefined ? null : this.store.user(pk);
+        if (!user) throw new ApiError(403, "Your session has ended. Please sign in again.");
+        return user;
+    }
+
+    // A new token for the account; the one before it stops working.
+    issueToken(user) {
+        if (user.tokenHash) this.byToken.delete(user.tokenHash);
+        const token = crypto.randomBytes(32).toString("base64url");
+        user.tokenHash = hashToken(token);
+        this.byToken.set(user.tokenHash, user.pk);
+        this.store.save();
+        return token;
+    }
+
+    async unknownPasswordHash() {
+        if (!this.unknownHash) this.unknownHash = await hashPassword(crypto.randomBytes(16).toString("hex"));
+        return this.unknownHash;
+    }
+
+    findByAccount(id) {
+        const lower = String(id).toLowerCase();
+        return this.store.users().find((user) => user.account && user.account.toLowerCase() === lower) || null;
+    }
+
+    // Every catalogue item held: the sample content is the player's from the start, and items the
+    // catalogue gains later are added to stored accounts.
+    completeHoldings(user) {
+        const held = new Set(user.holdings.map((holding) => holding.ItemPk));
+        for (const entry of this.catalogue.items) {
+            if (held.has(entry.pk)) continue;
+            const energy = entry.key === ENERGY_KEY;
+            user.holdings.push({
+                pk: user.pk * 100000 + entry.pk, ItemPk: entry.pk, amount: energy ? ENERGY_MAX : 1,
+                renewedDate: Math.floor(Date.now() / 1000), state: 0,
+            });
+        }
+    }
+
+    async signUp(id, password) {
+        checkAccountId(id);
+        checkNewPassword(password);
+        if (this.findByAccount(id)) throw new ApiError(409, "That ID is taken.");
+        const passwordHash = await hashPassword(password);
+        if (this.findByAccount(id)) throw new ApiError(409, "That ID is taken.");
+        const user = this.store.addUser((pk) => ({
+            pk, uid: PUBLIC_ID_BASE + pk, account: id, password: passwordHash, tokenHash: null, state: STATE_NEW,
+            email: null, emailCode: null, nickname: "", profile: { ...PROFILE_DEFAULTS },
+            ratings: { denyThumbRating: 0, denyMultiRating: 0, showThumbRating: 1, showMultiRating: 1 }, isThumb: 1,
+            holdings: [], bestRecords: [], lunaticBestRecords: [],
+            playSkins: Array.from({ length: PLAY_SKIN_PRESETS }, (_, presetNumber) => ({ presetNumber, ...PLAY_SKIN_DEFAULTS })),
+            playDecos: Array.from({ length: PLAY_SKIN_PRESETS }, (_, presetNumber) => ({ presetNumber, playDecoPlaceData: "" })),
+            createdAt: new Date().toISOString(),
+        }));
+        this.completeHoldings(user);
+        this.log.info(`account ${user.pk} signed up`);
+        return this.issueToken(user);
+    }
+
+    async login(id, password) {
+        const user = typeof id === "string" ? this.findByAccount(id) : null;
+        // An unknown ID costs as long as a wrong password, so the answer's time does not tell IDs apart.
+        const stored = user && user.password ? user.password : await this.unknownPasswordHash();
+        const matches = typeof password === "string" && (await passwordMatches(password, stored)) && user !== null;
+        if (!matches) throw new ApiError(401, "The ID or the password is wrong.");
+        return this.issueToken(user);
+    }
+
+    async changePassword(user, oldPassword, newPassword) {
+        if (!user.password || !(await passwordMatches(String(oldPassword || ""), user.password)))
+            throw new ApiError(401, "The current password is wrong.");
+        checkNewPassword(newPassword);
+        user.password = await hashPassword(newPassword);
+        return this.issueToken(user);
+    }
+
+    async linkLocal(user, id, password) {
+        if (user.account) throw new ApiError(409, "This account has an ID already.");
+        checkAccountId(id);
+        checkNewPassword(password);
+        if (this.findByAccount(id)) throw new ApiError(409, "That ID is taken.");
+        user.account = id;
+        user.password = await hashPassword(password);
+        this.store.save();
+    }
+
+    setNickname(user, nickname) {
+        const name = typeof nickname === "string" ? nickname.trim() : "";
+        if ([...name].length < 2 || [...name].length > 8) throw new ApiError(400, "A nickname has 2 to 8 characters.");
+        user.nickname = name;
+        if (user.state < STATE_NAMED) user.state = STATE_NAMED;
+        this.store.save();
+    }
+
+    // There is no mail here: the code goes to the server's log, where the developer reads it.
+    sendEmailCode(user, email) {
+        checkEmail(email);
+        const code = String(crypto.randomInt(0, 1000000)).padStart(6, "0");
+        const expires = Math.floor(Date.now() / 1000) + EMAIL_CODE_SECONDS;
+        user.emailCode = { hash: hashToken(code), email: email.trim(), expires };
+        this.store.save();
+        this.log.info(`e-mail code for account ${user.pk} (${email.trim()}): ${code} (no mail is sent by this server)`);
+        return expires;
+    }
+
+    verifyEmailCode(user, code) {
+        const pending = user.emailCode;
+        if (!pending || pending.expires < Date.now() / 1000) throw new ApiError(400, "Ask for a new code first.");
+        if (hashToken(String(code || "").trim()) !== pending.hash) throw new ApiError(400, "That code is wrong.");
+        user.email = pending.email;
+        user.emailCode = null;
+        if (user.state < STATE_COMPLETE) user.state = STATE_COMPLETE;
+        this.store.save();
+    }
+
+    remove(user) {
+        if (user.tokenHash) this.byToken.delete(user.tokenHash);
+        this.store.removeUser(user.pk);
+        this.log.info(`account ${user.pk} deleted`);
+    }
+
+    profile(user) {
+        return {
+            UserPk: user.pk, uid: user.uid, nickname: user.nickname, ...user.profile,
+            thumbAstralRating: 0, multiAstralRating: 0, ...user.ratings, thumbAquaLevel: 0, multiAquaLevel: 0,
+            performerEXP: 0, unreceivedAchievementRewardCount: 0, onResearchLabProductPkOrZero: 0,
+            onResearchLabMissionPkOrZero: 0, onProgressZoveStagePkOrZero: 0, veziraDovovaBuyCount: 0,
+            dayDarkAreaPlayCount: 0, dayDarkAreaPlayDate: 0, point: 0,
+        };
+    }
+
+    userNode(user) {
+        return {
+            pk: user.pk, permission: PERMISSION_NORMAL, state: user.state, isLocal: Boolean(user.account),
+            id: user.account, isGoogle: false, isGamecenter: false, googleSocialId: null, gamecenterSocialId: null,
+            email: user.email,
+        };
+    }
+
+    loginReply(user) {
+        return { user: this.userNode(user), userProfile: this.profile(user), versionState: VERSION_UPDATED };
+    }
+}
+
+module.exports = { Accounts, hashToken };

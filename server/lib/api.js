@@ -1,0 +1,196 @@
+// The REST API's routes: each a method, a path under "/api/" (with {name} parts), whether it needs the
+// account's token, whether its "data" travels compressed, and the handler that returns the data.
+"use strict";
+
+const { ApiError } = require("./http");
+const { Category } = require("./catalogue");
+
+const PROFILE_FIELDS = [
+    ["iconKey", Category.PROFILE_ICON], ["titleKey", Category.PROFILE_TITLE], ["iconBorderKey", Category.PROFILE_BORDER],
+    ["backgroundKey", Category.PROFILE_BACKGROUND], ["characterKey", Category.CHARACTER_SKIN],
+];
+const PLAY_SKIN_FIELDS = [
+    ["noteItemKey", Category.PLAY_NOTE], ["backgroundItemKey", Category.PLAY_BACKGROUND],
+    ["scouterItemKey", Category.PLAY_SCOUTER], ["comboJudgeItemKey", Category.PLAY_COMBOJUDGE],
+    ["gearItemKey", Category.PLAY_GEAR], ["pulseEffectItemKey", Category.PLAY_PULSEEFFECT],
+    ["offsetSignItemKey", Category.PLAY_OFFSETSIGN], ["speedChangeMarkerItemKey", Category.PLAY_SPEEDCHANGEMARKER],
+    ["hitEffectItemKey", Category.PLAY_HITEFFECT],
+];
+const SOCIAL_UNAVAILABLE = "Sign-in through a games service is not available on this server; use an ID and a password.";
+
+function text(fields, key) {
+    const value = fields[key];
+    if (typeof value !== "string") throw new ApiError(400, `The field "${key}" is missing.`);
+    return value;
+}
+
+// The user holds the item of `key` and it is of `category`.
+function checkOwned(catalogue, user, key, category) {
+    const entry = catalogue.itemByKey.get(key);
+    if (!entry || entry.category !== category || !user.holdings.some((holding) => holding.ItemPk === entry.pk && holding.state !== 4))
+        throw new ApiError(400, `You do not have "${key}".`);
+}
+
+function presetIndex(list, params) {
+    const number = Number(params.preset);
+    const index = list.findIndex((entry) => entry.presetNumber === number);
+    if (!/^\d+$/.test(params.preset) || index < 0) throw new ApiError(400, "There is no such preset.");
+    return index;
+}
+
+function routes({ store, catalogue, accounts, plays, initialInfo }) {
+    const save = () => store.save();
+    return [
+        // Signing in and the account.
+        { method: "POST", path: "/api/auth/signup", handler: async ({ fields }) => ({ token: await accounts.signUp(fields.id, fields.pw) }) },
+        {
+            method: "POST", path: "/api/auth/login", handler: async ({ fields }) => {
+                if (fields.oAuthType !== "local") throw new ApiError(400, SOCIAL_UNAVAILABLE);
+                return { token: await accounts.login(fields.id, fields.pw) };
+            },
+        },
+        { method: "POST", path: "/api/auth/social/login/", handler: () => { throw new ApiError(400, SOCIAL_UNAVAILABLE); } },
+        { method: "GET", path: "/api/user/me", auth: true, handler: ({ user }) => accounts.loginReply(user) },
+        {
+            method: "POST", path: "/api/user/link/local", auth: true, handler: async ({ user, fields }) => {
+                await accounts.linkLocal(user, fields.id, fields.pw);
+                return {};
+            },
+        },
+        { method: "POST", path: "/api/user/link/social/{platform}", auth: true, handler: () => { throw new ApiError(400, SOCIAL_UNAVAILABLE); } },
+        {
+            method: "POST", path: "/api/user/unlink/{platform}", auth: true, handler: ({ params }) => {
+                // The ID and password are the only way in here: unlinking them would lock the account out.
+                if (params.platform === "local") throw new ApiError(400, "The ID and password are this account's only sign-in.");
+                throw new ApiError(400, "This account is not linked to that platform.");
+            },
+        },
+        {
+            method: "POST", path: "/api/user/profile/update/nickname", auth: true, handler: ({ user, fields }) => {
+                accounts.setNickname(user, fields.nickname);
+                return { user: accounts.userNode(user) };
+            },
+        },
+        {
+            method: "POST", path: "/api/user/email/send/code", auth: true,
+            handler: ({ user, fields }) => ({ emailCodeExpireDate: accounts.sendEmailCode(user, fields.email) }),
+        },
+        {
+            method: "POST", path: "/api/user/email/verify/code", auth: true, handler: ({ user, fields }) => {
+                accounts.verifyEmailCode(user, fields.emailCode);
+                return { user: accounts.userNode(user) };
+            },
+        },
+        {
+            // Mail cannot be sent from here; a developer changes a password while signed in instead.
+            method: "POST", path: "/api/auth/request/password/reset",
+            handler: () => { throw new ApiError(400, "This server sends no mail: change the password while signed in."); },
+        },
+        {
+            method: "POST", path: "/api/auth/request/account", handler: ({ fields }) => {
+                const email = String(fields.email || "").trim().toLowerCase();
+                const user = store.users().find((entry) => entry.email && entry.email.toLowerCase() === email);
+                if (!user || !user.account) throw new ApiError(404, "No account has that e-mail address.");
+                accounts.log.info(`account ID for ${email}: ${user.account} (no mail is sent by this server)`);
+                return {};
+            },
+        },
+        {
+            method: "POST", path: "/api/user/password/reset", auth: true,
+            handler: async ({ user, fields }) => ({ token: await accounts.changePassword(user, fields.oldPw, fields.newPw) }),
+        },
+        {
+            method: "POST", path: "/api/user/delete", auth: true, handler: ({ user }) => {
+                accounts.remove(user);
+                return {};
+            },
+        },
+
+        // The player's own data.
+        { method: "GET", path: "/api/initialinfo", auth: true, gzip: true, handler: ({ user }) => initialInfo(user) },
+        { method: "GET", path: "/api/refreshUserData", auth: true, handler: () => ({ userProducts: [], userMemberships: [] }) },
+        { method: "GET", path: "/api/bestrecord", auth: true, handler: ({ user }) => ({ bestRecords: user.bestRecords }) },
+        {
+            method: "GET", path: "/api/darkmoon/all", auth: true, handler: () => ({
+                darkmoonThumb: null, userDarkmoonThumb: null, nextDarkmoonThumb: null,
+                darkmoonMulti: null, userDarkmoonMulti: null, nextDarkmoonMulti: null,
+            }),
+        },
+        ...["on", "off"].map((switchTo) => ({
+            method: "POST", path: `/api/astralrating/${switchTo}`, auth: true, handler: ({ user }) => {
+                user.ratings.denyThumbRating = user.ratings.denyMultiRating = switchTo === "on" ? 0 : 1;
+                save();
+                return { denyThumbRating: user.ratings.denyThumbRating, denyMultiRating: user.ratings.denyMultiRating };
+            },
+        })),
+        ...["show", "hide"].map((switchTo) => ({
+            method: "POST", path: `/api/astralrating/${switchTo}/{thumb}`, auth: true, handler: ({ user, params }) => {
+                if (params.thumb !== "0" && params.thumb !== "1") throw new ApiError(400, "Thumb is 1 or 0.");
+                const key = params.thumb === "1" ? "showThumbRating" : "showMultiRating";
+                user.ratings[key] = switchTo === "show" ? 1 : 0;
+                save();
+                return { showThumbRating: user.ratings.showThumbRating, showMultiRating: user.ratings.showMultiRating };
+            },
+        })),
+        {
+            method: "GET", path: "/api/user/profile/{userID}", auth: true, handler: ({ params }) => {
+                const other = /^\d+$/.test(params.userID) ? store.user(params.userID) : null;
+                if (!other) throw new ApiError(404, "There is no such player.");
+                return { userProfile: accounts.profile(other) };
+            },
+        },
+        {
+            method: "POST", path: "/api/user/profile/update/", auth: true, handler: ({ user, fields }) => {
+                const changed = PROFILE_FIELDS.filter(([key]) => typeof fields[key] === "string");
+                if (changed.length !== 1) throw new ApiError(400, "Name one profile part to change.");
+                const [key, category] = changed[0];
+                checkOwned(catalogue, user, fields[key], category);
+                user.profile[key] = fields[key];
+                save();
+                return {};
+            },
+        },
+        {
+            method: "POST", path: "/api/user/profile/publicrange/change", auth: true, handler: ({ user, fields }) => {
+                const value = text(fields, "isThumb");
+                if (value !== "0" && value !== "1") throw new ApiError(400, "isThumb is 1 or 0.");
+                user.isThumb = Number(value);
+                save();
+                return {};
+            },
+        },
+        { method: "GET", path: "/api/userplaydeco", auth: true, handler: ({ user }) => ({ userPlayDecos: user.playDecos }) },
+        {
+            method: "POST", path: "/api/userplaydeco/update/{preset}", auth: true, handler: ({ user, fields, params }) => {
+                const index = presetIndex(user.playDecos, params);
+                const layout = text(fields, "playDecoPlaceData");
+                if (layout !== "") {
+                    try {
+                        JSON.parse(layout);
+                    } catch {
+                        throw new ApiError(400, "The sticker layout is not JSON.");
+                    }
+                }
+                user.playDecos[index].playDecoPlaceData = layout;
+                save();
+                return { userPlayDeco: user.playDecos[index] };
+            },
+        },
+        { method: "GET", path: "/api/userplayskin", auth: true, handler: ({ user }) => ({ userPlaySkins: user.playSkins }) },
+        {
+            method: "POST", path: "/api/userplayskin/update/{preset}", auth: true, handler: ({ user, fields, params }) => {
+                const index = presetIndex(user.playSkins, params);
+                for (const [key, category] of PLAY_SKIN_FIELDS) checkOwned(catalogue, user, text(fields, key), category);
+                for (const [key] of PLAY_SKIN_FIELDS) user.playSkins[index][key] = fields[key];
+                save();
+                return { userPlaySkin: user.playSkins[index] };
+            },
+        },
+
+        // Plays.
+        { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },
+        { method: "POST", path: "/api/play/end", auth: true, handler: ({ user, fields }) => plays.end(user, fields) },
+    ];
+}
+
+module.exports = { routes };

@@ -1,0 +1,117 @@
+// The stand-in server: the REST API under "/api/", the content host and the Socket.IO rooms on one port.
+"use strict";
+
+const http = require("http");
+const { Accounts } = require("./accounts");
+const { routes } = require("./api");
+const { loadCatalogue } = require("./catalogue");
+const { contentFile, sendContent } = require("./content");
+const { ApiError, readBody, parseForm, sendEnvelope, sendFailure } = require("./http");
+const { initialInfoOf } = require("./initialinfo");
+const { Plays } = require("./play");
+const { attachRooms } = require("./rooms");
+const { Store } = require("./store");
+
+// "/api/user/profile/{userID}" as a pattern with named parts.
+function compileRoute(route) {
+    const names = [];
+    const pattern = route.path.replace(/[.*+?^$()|[\]\\]/g, "\\$&").replace(/\{(\w+)\}/g, (_, name) => {
+        names.push(name);
+        return "([^/]+)";
+    });
+    return { ...route, regex: new RegExp(`^${pattern}$`), names };
+}
+
+function match(table, method, urlPath) {
+    let pathMatched = false;
+    for (const route of table) {
+        const found = route.regex.exec(urlPath);
+        if (!found) continue;
+        pathMatched = true;
+        if (route.method !== method) continue;
+        const params = {};
+        route.names.forEach((name, i) => { params[name] = decodeURIComponent(found[i + 1]); });
+        return { route, params };
+    }
+    return { route: null, pathMatched };
+}
+
+function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset = false, log }) {
+    const store = new Store(dataFolder, { reset, log });
+    const catalogue = loadCatalogue(catalogueFile, contentFolder, log.warning);
+    const accounts = new Accounts({ store, catalogue, log });
+    const plays = new Plays({ store, catalogue, accounts, log });
+    const table = routes({ store, catalogue, accounts, plays, initialInfo: initialInfoOf({ catalogue, accounts }) }).map(compileRoute);
+
+    async function handleApi(request, response, urlPath, done) {
+        const { route, params, pathMatched } = match(table, request.method, urlPath);
+        if (!route) {
+            const status = pathMatched ? 405 : 404;
+            log.warning(`no handler for ${request.method} ${urlPath} (${status})`);
+            sendFailure(response, status, `The server has no ${request.method} ${urlPath}.`);
+            return done(status);
+        }
+        let user = null;
+        try {
+            if (route.auth) user = accounts.userOfToken(request.headers["custom-usertoken"]);
+            const form = request.method === "POST" ? parseForm(request.headers["content-type"], await readBody(request)) : { fields: {}, files: {} };
+            const data = await route.handler({ user, params, fields: form.fields, files: form.files, json: form.json, headers: request.headers });
+            sendEnvelope(response, { data, gzip: route.gzip });
+            return done(200, user);
+        } catch (error) {
+            if (!(error instanceof ApiError)) {
+                log.warning(`${request.method} ${urlPath} failed: ${error.stack || error}`);
+                sendFailure(response, 500, "The server failed on this request.", route.gzip);
+                return done(500, user);
+            }
+            sendFailure(response, error.status, error.message, route.gzip);
+            return done(error.status, user);
+        }
+    }
+
+    const server = http.createServer((request, response) => {
+        const started = process.hrtime.bigint();
+        let urlPath;
+        try {
+            urlPath = new URL(request.url, "http://localhost").pathname;
+        } catch {
+            urlPath = "/";
+        }
+        const done = (status, user) => log.request({
+            method: request.method, path: urlPath, status,
+            milliseconds: Number((process.hrtime.bigint() - started) / 1000000n), userPk: user && user.pk,
+        });
+        if (urlPath.startsWith("/api/")) {
+            handleApi(request, response, urlPath, done);
+            return;
+        }
+        const content = contentFile(contentFolder, urlPath);
+        if (content && content.file && (request.method === "GET" || request.method === "HEAD") && sendContent(response, content.file, request.method)) {
+            done(200);
+            return;
+        }
+        log.warning(`no content at ${request.method} ${urlPath} (404)`);
+        sendFailure(response, 404, `Nothing is at ${urlPath}.`);
+        done(404);
+    });
+    const io = attachRooms(server, log);
+
+    return {
+        server,
+        listen(port, host) {
+            return new Promise((resolve, reject) => {
+                server.once("error", reject);
+                server.listen(port, host, () => resolve(server.address()));
+            });
+        },
+        // Ends the rooms and every connection, kept-alive ones too, so that a stop never waits on a client.
+        close() {
+            return new Promise((resolve) => {
+                io.close(() => resolve());
+                server.closeAllConnections();
+            });
+        },
+    };
+}
+
+module.exports = { createStandInServer };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "models/items/ItemCategoryType.h"
+
+namespace Tonvale::Models {
+class RewardItem;
+}
+
+namespace Tonvale {
+
+// How items are named and counted on screen, over the current User's catalogue and collections. A
+// missing catalogue entry never stops a screen: it gives an empty name or "word.etc" and an error line.
+class ItemHelper {
+public:
+    // The suffixes of compact amounts, in order.
+    static constexpr std::array<std::string_view, 3> symbols = {"k", "m", "g"};
+    // The text of the alert and the error for a category that is not a play-skin part.
+    static constexpr std::string_view WrongCategoryText = "잘못된 카테고리입니다.";
+
+    // The display name of an item key, as the name of the reward line (key, 1).
+    static std::string GetRewardItemNameString(std::string_view itemKey);
+    // By the line's category: a pack's or a track's title (the key compared ignoring case), the task-event
+    // gauge item's name (exactly), an album's title (without every "album."), else the name of the first
+    // catalogue item of that key ignoring case. Empty, with an error line, when nothing is found.
+    static std::string GetRewardItemNameString(const Models::RewardItem& rewardItem);
+    // The localised kind word of the catalogue item of exactly that key; "word.etc" with an error line
+    // when the catalogue has no such item.
+    static std::string GetRewardItemCategoryNameString(std::string_view itemKey);
+    static std::string GetRewardItemCategoryNameString(const Models::RewardItem& rewardItem);
+    // The localisation key word of a play-skin part ("playnote" ...). Any other category opens an alert
+    // and throws std::invalid_argument, both with WrongCategoryText.
+    static std::string ItemCategoryToLocalizationKey(Models::ItemCategoryType category);
+    // At most 99999 (and every negative value) as plain digits; above, a float divided by 1000 until it
+    // is at most 100000, with two grouped decimals and its suffix. Past the last suffix the value stays
+    // in the last one ("g").
+    static std::string GetItemAmountStringToSymbol(int64_t value);
+    // The item key of the play-skin part of that category in the current preset (the setting
+    // "UserPlaySkinPresetIndex"); empty for any other category, and with an error line when there is no
+    // preset at that index.
+    static std::string GetCurrentEquipmentItemKey(Models::ItemCategoryType category);
+};
+
+}  // namespace Tonvale

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Tonvale::Models {
+class Product;
+}
+
+namespace Tonvale::Helper {
+
+// The shop's product rules that the shared widgets use; the rest of the shop's rules join them here.
+class ProductHelper {
+public:
+    // The undiscounted price of a price discounted by `ratio` percent: finalPrice * 100 / (100 - ratio).
+    static float GetBeforeDiscountPrice(float finalPrice, int32_t ratio);
+    // The purchase rule shared with the records (see RecordQueries::IsProductPurchased).
+    static bool IsProductPurchased(const Models::Product& product);
+};
+
+}  // namespace Tonvale::Helper

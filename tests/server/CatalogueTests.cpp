@@ -1,0 +1,160 @@
+// The initial data and the content downloads of the stand-in server's sample catalogue, read by the
+// client's own requests and records.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
+#include "features/songs/ApiDownloadText.h"
+#include "features/songs/ApiDownloadTrackMp3.h"
+#include "frame/localisation/CSVReader.h"
+#include "frame/util/Global.h"
+#include "models/catalogue/Map.h"
+#include "models/catalogue/Pack.h"
+#include "models/catalogue/Track.h"
+#include "net/ApiGetInitialInfo.h"
+#include "net/MetaData.h"
+#include "net/ServerHosts.h"
+#include "net/User.h"
+#include "net/WebResponse.h"
+#include "net/profile/ApiGetPackIconAtlas.h"
+#include "play/field/NoteInfo.h"
+#include "play/field/PatternMap.h"
+#include "server/StandInServerTestKit.h"
+
+namespace {
+
+using standin::StandInServerTest;
+using Tonvale::Api::ApiGetInitialInfo;
+
+class SampleCatalogueTest : public StandInServerTest {
+protected:
+    void SetUp() override {
+        StandInServerTest::SetUp();
+        if (HasFatalFailure()) return;
+        token = SignUp();
+        info = std::make_unique<ApiGetInitialInfo>(token);
+        ASSERT_TRUE(Run(*info));
+        ASSERT_TRUE(info->Response->IsSucceed) << info->Response->Message << "\n" << log;
+    }
+
+    const Tonvale::Models::Track& TrackOf(int64_t trackID) const {
+        for (const auto& track : *info->Tracks)
+            if (track.TrackID == trackID) return track;
+        throw std::runtime_error("no track " + std::to_string(trackID));
+    }
+
+    std::string token;
+    std::unique_ptr<ApiGetInitialInfo> info;
+    nlohmann::json catalogue = standin::SampleCatalogue();
+};
+
+TEST_F(SampleCatalogueTest, TheInitialDataHoldsEverySampleTrackUnlockedAndTheServerConstants) {
+    ASSERT_TRUE(info->Tracks && info->Packs && info->Maps && info->Items && info->UserItems);
+    ASSERT_EQ(info->Tracks->size(), catalogue["tracks"].size());
+    ASSERT_EQ(info->Packs->size(), catalogue["packs"].size());
+    std::size_t charts = 0;
+    for (const auto& sample : catalogue["tracks"]) {
+        SCOPED_TRACE(sample["title"].get<std::string>());
+        const auto& track = TrackOf(sample["pk"].get<int64_t>());
+        EXPECT_EQ(track.Title, sample["title"]);
+        EXPECT_EQ(track.PackID, sample["pack"]);
+        EXPECT_EQ(track.AudioFileName, sample["audio"]);
+        charts += sample["charts"].size();
+    }
+    EXPECT_EQ(info->Maps->size(), charts);
+    ASSERT_TRUE(info->MetaData);
+    ASSERT_TRUE(info->MetaData->VeziraDovova);
+    EXPECT_EQ(info->MetaData->VeziraDovova->VeziraDovovaMaxCount, 30);
+    EXPECT_EQ(info->PackIconAtlasFilename, catalogue["iconAtlas"]);
+    EXPECT_EQ(info->LocalizationEntryFilename, catalogue["textPatch"]);
+
+    // With the catalogue and the holdings in the user, every pack, track and chart is open to play.
+    auto user = std::make_shared<Tonvale::User>();
+    user->Items = info->Items;
+    user->UserItems = info->UserItems;
+    user->Packs = info->Packs;
+    user->Tracks = info->Tracks;
+    user->Maps = info->Maps;
+    Tonvale::Global::SetUser(user);
+    Tonvale::Global::SetMetaData(info->MetaData);
+    for (const auto& pack : *info->Packs) EXPECT_TRUE(user->GetPackUnlock(pack.PackID)) << pack.PackID;
+    for (const auto& track : *info->Tracks) EXPECT_TRUE(user->GetTrackUnlock(track.TrackID)) << track.TrackID;
+    for (const auto& map : *info->Maps) EXPECT_TRUE(user->GetMapUnlock(map.MapID())) << map.MapID();
+    EXPECT_EQ(user->GetItemAmount("veziradovova"), 30);
+}
+
+// Every chart downloads and reads, at its track's tempo; the audio decodes to the track's length.
+TEST_F(SampleCatalogueTest, ChartsAndAudioDownloadAndDecode) {
+    std::set<int64_t> tracksWithAudio;
+    for (const auto& map : *info->Maps) {
+        SCOPED_TRACE(map.MapFileName());
+        standin::ProbeRequestGet download(Tonvale::ServerHosts::ContentBaseUrl() + "/mapfiles/" + map.MapFileName(), std::nullopt, 30, false);
+        ASSERT_TRUE(Run(download));
+        ASSERT_TRUE(download.Response->IsSucceed);
+        const auto bytes = download.Response->BodyBytes();
+        const Tonvale::PatternMap chart(std::span(bytes.data(), bytes.size()), Tonvale::GameMode::NONE);
+        int32_t notes = 0;
+        for (const auto& note : chart.NoteInfos()) notes += note->Trigger() == Tonvale::Trigger::NOTE ? 1 : 0;
+        EXPECT_GT(notes, 20);
+        double sinceTempo = 0;
+        const auto& sample = catalogue["tracks"][static_cast<std::size_t>(map.TrackID() - 1)];
+        EXPECT_DOUBLE_EQ(chart.GetCurrentBpm(1.0, sinceTempo), sample["tempo"][0]["bpm"].get<double>());
+        tracksWithAudio.insert(map.TrackID());
+    }
+    for (const int64_t trackID : tracksWithAudio) {
+        const auto& track = TrackOf(trackID);
+        SCOPED_TRACE(track.Title);
+        for (const std::string& file : {track.AudioFileName, track.AudioPreviewFileName}) {
+            Tonvale::Api::ApiDownloadTrackMp3 audio(file, token);
+            ASSERT_TRUE(Run(audio));
+            ASSERT_TRUE(audio.IsSucceed()) << file;
+            const double seconds = file == track.AudioFileName ? catalogue["tracks"][static_cast<std::size_t>(trackID - 1)]["seconds"].get<double>() : 15.0;
+            EXPECT_NEAR(audio.Audio->Length(), seconds, 0.05);
+            EXPECT_TRUE(std::filesystem::exists(Tonvale::Api::ApiDownloadTrackMp3::CachePath(file)));
+        }
+    }
+}
+
+// The pack icon atlas and the text patch that the initial data names come from the content host as well.
+TEST_F(SampleCatalogueTest, ThePackIconAtlasAndTheTextPatchDownload) {
+    Tonvale::Api::ApiGetPackIconAtlas atlas(info->PackIconAtlasFilename, token);
+    ASSERT_TRUE(Run(atlas));
+    ASSERT_TRUE(atlas.Texture);
+    EXPECT_EQ(atlas.Texture->Width(), atlas.Texture->Height());
+    EXPECT_EQ(atlas.Texture->Width() % 16, 0);
+
+    Tonvale::Api::ApiDownloadText patch(info->LocalizationEntryFilename);
+    ASSERT_TRUE(Run(patch));
+    ASSERT_TRUE(patch.Response->IsSucceed);
+    const auto bytes = patch.Response->BodyBytes();
+    const auto rows = Tonvale::CSVReader::Read(Tonvale::CSVReader::DecodeUtf8(std::span(bytes.data(), bytes.size())));
+    ASSERT_FALSE(rows.empty());
+    bool named = false;
+    for (const auto& row : rows) {
+        if (row.empty() || row[0].second != "item.name.pack.sample_daybreak") continue;
+        named = true;
+        ASSERT_EQ(row.size(), 6u);
+        EXPECT_EQ(row[1], (std::pair<std::string, std::string>("en", "Daybreak")));
+        EXPECT_EQ(row[3], (std::pair<std::string, std::string>("jp", "夜明け")));
+    }
+    EXPECT_TRUE(named);
+}
+
+// A file the content host does not have is a 404 and a warning naming it; no alert for a download.
+TEST_F(SampleCatalogueTest, AMissingFileIsA404AndAWarning) {
+    StartGame();
+    Tonvale::Api::ApiDownloadTrackMp3 audio("sample_none.ogg", token);
+    ASSERT_TRUE(Run(audio));
+    EXPECT_FALSE(audio.IsSucceed());
+    EXPECT_EQ(audio.Response->ResponseCode, 404);
+    EXPECT_EQ(standIn.LogLines("warning: no content at GET /audfiles/sample_none.ogg").size(), 1u) << standIn.Log();
+    EXPECT_EQ(AlertOnTop(), "");
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// Plays against the stand-in server: the start hands out a token and the server's public key, the end is
+// encrypted by the client's cipher and keeps the best record.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "frame/data/DataEncryptor.h"
+#include "models/catalogue/ChallengeRecord.h"
+#include "models/catalogue/Map.h"
+#include "models/catalogue/Track.h"
+#include "models/characters/Skills.h"
+#include "models/json/JsonReader.h"
+#include "models/play/PlayEndData.h"
+#include "net/ApiGetInitialInfo.h"
+#include "net/account/ApiGetToken.h"
+#include "net/WebResponse.h"
+#include "net/profile/ApiMapRecordGetList.h"
+#include "platform/crypto/RsaPublicKey.h"
+#include "server/StandInServerTestKit.h"
+
+namespace {
+
+using standin::ProbeRequestPost;
+using standin::StandInServerTest;
+using Tonvale::IngameEndState;
+using Tonvale::Models::JsonReader;
+
+struct StartedPlay {
+    std::string playToken;
+    std::string publicKey;
+    std::string skills;  // the report's JSON text, as the play end carries it back
+};
+
+struct PlayResult {
+    double rate;
+    int32_t score;
+    IngameEndState endState = IngameEndState::CLEAR;
+};
+
+class StandInPlayTest : public StandInServerTest {
+protected:
+    void SetUp() override {
+        StandInServerTest::SetUp();
+        if (HasFatalFailure()) return;
+        Tonvale::Helper::DataEncryptor::Init();
+        token = SignUp();
+        Tonvale::Api::ApiGetInitialInfo info(token);
+        ASSERT_TRUE(Run(info));
+        ASSERT_TRUE(info.Response->IsSucceed);
+        map = std::make_shared<Tonvale::Models::Map>(info.Maps->front());
+        for (const auto& track : *info.Tracks)
+            if (track.TrackID == map->TrackID()) packID = track.PackID;
+    }
+
+    // The play start as the pre-play popup sends it: its fields in their order.
+    StartedPlay Start() {
+        ProbeRequestPost start(Api("play/start"), token, 30, false);
+        for (const auto& [key, value] : std::vector<std::pair<const char*, int64_t>>{
+                 {"playType", 0}, {"mode", map->Mode()}, {"noteMode", 0}, {"playMode", 0}, {"lunaticMode", 0}, {"packID", packID},
+                 {"trackID", map->TrackID()}, {"mapID", map->MapID()}, {"eventType", 0}, {"eventPk", 0}, {"astralBoostStep", 0}})
+            start.AddField(key, value);
+        EXPECT_TRUE(Run(start));
+        EXPECT_TRUE(start.Response->IsSucceed) << start.Response->Message;
+        const JsonReader data(start.Response->Data());
+        const Tonvale::Models::Skills skills(data.RequiredChild("skills"));
+        return {data.Text("playToken"), data.Text("publicKey"), skills.ToJson()};
+    }
+
+    // The play end with its three encrypted fields, as the play scene sends it; not sent yet.
+    std::unique_ptr<ProbeRequestPost> EndRequest(const StartedPlay& play, const PlayResult& result) {
+        const Tonvale::Models::PlayEndData body(result.rate, 400, 20, 5, 2, 300, result.score, result.endState, 0.8f, play.playToken,
+                                                false, play.skills, false);
+        auto end = std::make_unique<ProbeRequestPost>(Api("play/end"), token, 60, false);
+        end->AddFieldText("userPlayData", Tonvale::Helper::DataEncryptor::AESEncrypt(body.ToJson()));
+        end->AddFieldText("encryptedKey", Tonvale::Helper::DataEncryptor::GetEncryptedKey(play.publicKey));
+        end->AddFieldText("encryptedIV", Tonvale::Helper::DataEncryptor::GetEncryptedIV(play.publicKey));
+        return end;
+    }
+    std::unique_ptr<ProbeRequestPost> End(const StartedPlay& play, const PlayResult& result) {
+        auto end = EndRequest(play, result);
+        EXPECT_TRUE(Run(*end));
+        return end;
+    }
+
+    Tonvale::Models::ChallengeRecord StoredRecord() {
+        Tonvale::Api::ApiMapRecordGetList records(token);
+        EXPECT_TRUE(Run(records));
+        EXPECT_TRUE(records.MapRecords && records.MapRecords->size() == 1u);
+        return records.MapRecords && !records.MapRecords->empty() ? records.MapRecords->front() : Tonvale::Models::ChallengeRecord();
+    }
+
+    std::string token;
+    std::shared_ptr<Tonvale::Models::Map> map;
+    int64_t packID = 0;
+};
+
+TEST_F(StandInPlayTest, AnEncryptedPlayEndKeepsTheBestScoreAndRate) {
+    const StartedPlay first = Start();
+    EXPECT_FALSE(first.playToken.empty());
+    EXPECT_TRUE(platform::RsaPublicKey::FromXml(first.publicKey));
+    const auto end = End(first, {987654.0, 950000});
+    ASSERT_TRUE(end->Response->IsSucceed) << end->Response->Message;
+    const JsonReader data(end->Response->Data());
+    const Tonvale::Models::ChallengeRecord best(data.RequiredChild("bestRecord"));
+    EXPECT_EQ(best.MapID, map->MapID());
+    EXPECT_EQ(best.TrackID, map->TrackID());
+    EXPECT_EQ(best.PackID, packID);
+    EXPECT_EQ(best.Score, 950000);
+    EXPECT_EQ(best.Rate, 987654);
+    EXPECT_TRUE(data.Bool("isNewRecord"));
+    EXPECT_EQ(StoredRecord().Score, 950000);
+
+    // A lower score is no new record; its better rate is kept beside the best score.
+    const auto second = End(Start(), {990000.0, 900000});
+    ASSERT_TRUE(second->Response->IsSucceed) << second->Response->Message;
+    EXPECT_FALSE(JsonReader(second->Response->Data()).Bool("isNewRecord"));
+    const auto stored = StoredRecord();
+    EXPECT_EQ(stored.Score, 950000);
+    EXPECT_EQ(stored.Rate, 990000);
+}
+
+TEST_F(StandInPlayTest, PlayEndsThatKeepNoRecord) {
+    // A retry hands out the next play's token; a failed play keeps no record.
+    const auto retry = End(Start(), {500000.0, 400000, IngameEndState::RETRY});
+    ASSERT_TRUE(retry->Response->IsSucceed);
+    const std::string next = JsonReader(retry->Response->Data()).Text("playToken");
+    ASSERT_FALSE(next.empty());
+    const StartedPlay started = Start();
+    const auto dead = End({next, started.publicKey, started.skills}, {300000.0, 200000, IngameEndState::DEAD});
+    ASSERT_TRUE(dead->Response->IsSucceed) << dead->Response->Message;
+    EXPECT_FALSE(JsonReader(dead->Response->Data()).Has("bestRecord"));
+
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<ProbeRequestPost>()> send;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a token that has ended", [&] { return End({next, started.publicKey, started.skills}, {900000.0, 800000}); },
+         "This play was not started, or it has ended."},
+        {"a score above the top", [&] { return End(Start(), {900000.0, 1000001}); }, "The play result is out of range."},
+        {"a body that does not decrypt",
+         [&] {
+             auto end = EndRequest(Start(), {900000.0, 800000});
+             std::string& data = end->FormFields[0].second;  // "userPlayData": a character of its last block changed
+             data[data.size() - 4] = data[data.size() - 4] == 'A' ? 'B' : 'A';
+             EXPECT_TRUE(Run(*end));
+             return end;
+         },
+         "The play result does not decrypt."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto end = c.send();
+        EXPECT_EQ(end->Response->ResponseCode, 400);
+        EXPECT_EQ(end->Response->Message, c.message);
+    }
+    Tonvale::Api::ApiMapRecordGetList records(token);
+    ASSERT_TRUE(Run(records));
+    ASSERT_TRUE(records.MapRecords);
+    EXPECT_TRUE(records.MapRecords->empty());
+}
+
+// The server keeps its state in one file: a restart keeps the account, its token and its record, and
+// --reset forgets them. Neither the password nor the token stands in the file.
+TEST_F(StandInPlayTest, ARestartKeepsTheAccountAndResetStartsAfresh) {
+    ASSERT_TRUE(End(Start(), {970000.0, 960000})->Response->IsSucceed);
+    Restart();
+    EXPECT_EQ(StoredRecord().Score, 960000);  // with the token from before the restart
+    Tonvale::Api::ApiGetToken login("tester01", "password123");
+    ASSERT_TRUE(Run(login));
+    EXPECT_TRUE(login.Response->IsSucceed);
+
+    std::ifstream in(standIn.DataFolder() + "/state.json");
+    std::stringstream state;
+    state << in.rdbuf();
+    EXPECT_NE(state.str().find("\"tester01\""), std::string::npos);
+    EXPECT_EQ(state.str().find("password123"), std::string::npos);
+    EXPECT_EQ(state.str().find(*login.Token), std::string::npos);
+
+    Restart({"--reset"});
+    Tonvale::Api::ApiGetToken afresh("tester01", "password123");
+    ASSERT_TRUE(Run(afresh));
+    EXPECT_FALSE(afresh.Response->IsSucceed);
+    EXPECT_EQ(afresh.Response->Message, "The ID or the password is wrong.");
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "server/StandInServerTestKit.h"
+
+#include <fstream>
+
+#include "frame/popups/PopupAlert.h"
+#include "frame/popups/PopupManager.h"
+#include "ui/kit/text/CRichText.h"
+#include "net/account/ApiSignUp.h"
+#include "net/ServerHosts.h"
+
+namespace standin {
+
+nlohmann::json SampleCatalogue() {
+    std::ifstream in(tests::StandInServer::CatalogueFile());
+    return nlohmann::json::parse(in);
+}
+
+void StandInServerTest::SetUp() {
+    ApiTest::SetUp();
+    const std::string error = standIn.Start();
+    ASSERT_EQ(error, "") << "the stand-in server did not start";
+    ASSERT_TRUE(Tonvale::ServerHosts::SetServer(standIn.Url()));
+}
+
+void StandInServerTest::TearDown() {
+    standIn.Stop();
+    ApiTest::TearDown();
+}
+
+void StandInServerTest::Restart(const std::vector<std::string>& arguments) {
+    platform::HttpClient::Reset();  // no connection kept alive to the old process
+    standIn.Stop();
+    const std::string error = standIn.Start(arguments);
+    ASSERT_EQ(error, "") << "the stand-in server did not start again";
+    ASSERT_TRUE(Tonvale::ServerHosts::SetServer(standIn.Url()));
+}
+
+std::string StandInServerTest::SignUp(const std::string& id, const std::string& password) {
+    Tonvale::Api::ApiSignUp request(id, password);
+    EXPECT_TRUE(Run(request));
+    EXPECT_TRUE(request.Response && request.Response->IsSucceed) << standIn.Log();
+    return request.Token.value_or("");
+}
+
+std::string StandInServerTest::Api(std::string_view path) const {
+    return Tonvale::ServerHosts::ApiBaseUrl() + "/api/" + std::string(path);
+}
+
+std::string StandInServerTest::AlertOnTop() {
+    auto* alert = dynamic_cast<Tonvale::UI::PopupAlert*>(Tonvale::UI::PopupManager::GetCurrentPopup());
+    return alert && alert->TxtContent ? alert->TxtContent->text() : std::string();
+}
+
+}  // namespace standin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "net/ApiTestKit.h"
+#include "server/StandInServer.h"
+#include "support/TestFolders.h"
+
+namespace standin {
+
+// A request of the API or the content host whose reply the test reads itself.
+class ProbeRequestGet : public VodiVoza::WebRequestGet {
+public:
+    using VodiVoza::WebRequestGet::WebRequestGet;
+
+protected:
+    engine::Task<void> Finished() override { co_return; }
+};
+
+class ProbeRequestPost : public VodiVoza::WebRequestPost {
+public:
+    using VodiVoza::WebRequestPost::WebRequestPost;
+
+protected:
+    engine::Task<void> Finished() override { co_return; }
+};
+
+// The sample catalogue the server serves, as the test reads it for its expectations.
+nlohmann::json SampleCatalogue();
+
+// A running game frame whose API and content host are the stand-in server, with its data in the test's
+// temporary folder; the client's own requests talk to it.
+class StandInServerTest : public apitest::ApiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Stops the server and starts it again on the same data folder (`arguments` such as "--reset").
+    void Restart(const std::vector<std::string>& arguments = {});
+    // A new account; its token.
+    std::string SignUp(const std::string& id = "tester01", const std::string& password = "password123");
+    // "{server}/api/..." of `path` ("play/start").
+    std::string Api(std::string_view path) const;
+    // The text of the top popup when it is an alert; "" when none is open.
+    static std::string AlertOnTop();
+
+    tests::StandInServer standIn{tests::TestFolders::Root() + "/stand-in-data"};
+};
+
+}  // namespace standin

@@ -1,0 +1,84 @@
+// What every request of the stand-in server has in common: a log line each, a 404 envelope and a warning
+// for a path it does not know, the Socket.IO rooms on the same port; and the client's answer when the
+// server named for the run is not there.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/GameObject.h"
+#include "fixtures/LoopbackHttpServer.h"
+#include "net/ServerHosts.h"
+#include "net/WebResponse.h"
+#include "net/account/ApiLogin.h"
+#include "platform/net/SocketIOClient.h"
+#include "server/StandInServerTestKit.h"
+
+namespace {
+
+using standin::ProbeRequestGet;
+using standin::StandInServerTest;
+
+TEST_F(StandInServerTest, AnUnknownPathIsA404EnvelopeWithAWarningNamingIt) {
+    const std::string token = SignUp();
+    ProbeRequestGet request(Api("no/such/path"), token, 30, false);
+    ASSERT_TRUE(Run(request));
+    EXPECT_EQ(request.Response->ResponseCode, 404);
+    EXPECT_FALSE(request.Response->IsSucceed);
+    EXPECT_EQ(request.Response->Message, "The server has no GET /api/no/such/path.");
+    EXPECT_EQ(standIn.LogLines("warning: no handler for GET /api/no/such/path (404)").size(), 1u) << standIn.Log();
+    // One line a request, with the account but never its token.
+    EXPECT_EQ(standIn.LogLines("POST /api/auth/signup 200").size(), 1u);
+    EXPECT_EQ(standIn.LogLines("GET /api/no/such/path 404").size(), 1u);
+    EXPECT_EQ(standIn.Log().find(token), std::string::npos);
+}
+
+// A wrong --server ends every API call in the network-error alert after its retries, never in a wait.
+TEST_F(StandInServerTest, AServerThatIsNotThereEndsInTheNetworkErrorAlert) {
+    StartGame();
+    int port = 0;
+    {
+        tests::LoopbackHttpServer closed;  // a port that nobody listens on once this server is gone
+        port = closed.Port();
+    }
+    ASSERT_TRUE(Tonvale::ServerHosts::SetServer("http://127.0.0.1:" + std::to_string(port)));
+    Tonvale::Api::ApiLogin login("token");
+    ASSERT_TRUE(Run(login));
+    EXPECT_FALSE(login.Response->IsNetworkSucceed);
+    EXPECT_EQ(AlertOnTop(), NetworkError());
+}
+
+TEST_F(StandInServerTest, TheRoomServerAnswersAConnectOnTheSamePort) {
+    auto object = engine::GameObject::Create("SocketManager");
+    platform::SocketOptions options;
+    options.reconnection = false;
+    auto& client = object->AddComponent<platform::SocketIOClient>(options);
+    std::vector<std::string> seen;
+    client.OnAny([&](const platform::SocketEvent& event) { seen.emplace_back(event.Name()); });
+    const nlohmann::json auth = {{"userProfile", R"({"UserPk":1,"nickname":"Mina"})"}, {"runtime-platform", "LinuxPlayer"},
+                                 {"custom-clientversion", "30224"}, {"roomCode", ""}};
+    std::string url = standIn.Url();
+    url.replace(0, 4, "ws");  // http:// -> ws://
+    ASSERT_TRUE(client.Connect(url, auth));
+    const auto sawConnected = [&] { return std::find(seen.begin(), seen.end(), "connected") != seen.end(); };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!sawConnected() && std::chrono::steady_clock::now() < deadline) {
+        host.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(sawConnected()) << standIn.Log();
+    EXPECT_EQ(standIn.LogLines("connected (user 1, client 30224)").size(), 1u) << standIn.Log();
+
+    // Room events arrive with the rooms; until then the server names each one it cannot answer.
+    client.Emit("createRoom");
+    while (standIn.LogLines("no room event handler for \"createRoom\"").empty() && std::chrono::steady_clock::now() < deadline) {
+        host.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(standIn.LogLines("no room event handler for \"createRoom\"").size(), 1u) << standIn.Log();
+    client.Disconnect();
+}
+
+}  // namespace
