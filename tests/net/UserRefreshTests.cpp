@@ -50,16 +50,10 @@ nlohmann::json RefreshEmptyLists(std::initializer_list<const char*> keys) {
     return data;
 }
 
-// A reply whose data is Base64 of gzip, as the compressed requests expect.
-ScriptedReply RefreshCompressedReply(const nlohmann::json& data) {
-    const nlohmann::json envelope = {{"state", 0}, {"message", "server text"},
-                                     {"data", platform::Base64::Encode(platform::Gzip::Compress(std::string_view(data.dump())))}};
-    return ScriptedReply{200, envelope.dump(), "application/json"};
-}
-
 // A failed reply; a compressed request's still carries compressed data, so it reads as an envelope.
 ScriptedReply RefreshFailure(bool compressed) {
-    ScriptedReply reply = compressed ? RefreshCompressedReply(nlohmann::json::object()) : apitest::Reply(nullptr);
+    ScriptedReply reply = compressed ? apitest::CompressedReply(nlohmann::json::object(), {{"message", "server text"}})
+                                     : apitest::Reply(nullptr);
     reply.Status = 500;
     return reply;
 }
@@ -191,7 +185,7 @@ TEST_F(UserRefresh, ReplaceOnSuccessKeepOnFailure) {
         for (const bool succeed : {false, true}) {
             SCOPED_TRACE(succeed ? "success" : "failure");
             server.ClearRequests();
-            server.On(c.method, c.path, succeed ? (c.compressed ? RefreshCompressedReply(c.data) : apitest::Reply(c.data))
+            server.On(c.method, c.path, succeed ? (c.compressed ? apitest::CompressedReply(c.data) : apitest::Reply(c.data))
                                                 : RefreshFailure(c.compressed));
             auto user = SignedInUser();
             bool ended = false;
@@ -294,7 +288,7 @@ TEST_F(UserRefresh, CoolDownRefreshesSendOnlyWhenTheRecordIsMissingOrOld) {
         EXPECT_FALSE(c.held(*user));
 
         // After the failure the next call sends again.
-        server.On(c.method, c.path, c.compressed ? RefreshCompressedReply(c.data) : apitest::Reply(c.data));
+        server.On(c.method, c.path, c.compressed ? apitest::CompressedReply(c.data) : apitest::Reply(c.data));
         ASSERT_TRUE(call());
         EXPECT_EQ(server.RequestCount(), 2u);
         EXPECT_TRUE(c.held(*user));

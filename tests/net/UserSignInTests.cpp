@@ -51,38 +51,17 @@ nlohmann::json SignInLoginData(int state, bool isLocal, int versionState, int ba
             {"notReceiveRewardBattlePassPk", battlePass}};
 }
 
-// The initial information with every required key, one item and its holding, one track, and the
+// The initial information with one item and its holding, one track, the profile of account 42, and the
 // patch and atlas file names.
 nlohmann::json SignInInitialData(const std::string& patch, const std::string& atlas) {
-    nlohmann::json data = nlohmann::json::object();
-    for (const char* key : {"bestRecords", "lunaticBestRecords", "maps", "packs", "products", "userproducts", "userPlaySkins",
-                            "userPlayDecos", "achievements", "labProducts", "userLabProducts", "labMissions",
-                            "userLabMissions", "zoveChapters", "userZoveChapters", "zoveParts", "userZoveParts", "zoveStages",
-                            "userZoveStages", "userfavorites"})
-        data[key] = nlohmann::json::array();
+    nlohmann::json data = apitest::InitialInfoData();
     data["items"] = nlohmann::json::array({tests::nodes::Item({{"pk", 9}, {"key", "performerexp"}})});
     data["useritems"] = nlohmann::json::array({tests::nodes::Holding({{"pk", 3}, {"ItemPk", 9}, {"amount", 4000}})});
     data["tracks"] = nlohmann::json::array({tests::nodes::Track({{"pk", 11}, {"title", "first light"}})});
-    data["missions"] = nlohmann::json::array();
     data["userProfile"] = tests::nodes::UserProfile({{"UserPk", 42}, {"nickname", "Lumi"}});
-    data["metadata"] = nlohmann::json::parse(R"({
-        "darkArea": {"cumulativeScorePercentageByPlayCount": [10]},
-        "musicListCategories": {"difficulties": {"values": {"thumb": [], "multi": []}},
-            "recommends": {"values": []}, "styles": {"values": []}, "brands": {"values": []}},
-        "heart": {"veziradovova": {"max": 30, "regenTime": 600}},
-        "bossDifficulties": {"thumb": 15, "multi": 16},
-        "darkAreaSeasons": []
-    })");
     data["localizationEntryFilename"] = patch;
     data["packIconAtlasFilename"] = atlas;
     return data;
-}
-
-// The initial information's envelope: "data" as Base64 of gzip.
-ScriptedReply SignInInitialReply(const nlohmann::json& data) {
-    const nlohmann::json envelope = {{"state", 0}, {"message", ""},
-                                     {"data", platform::Base64::Encode(platform::Gzip::Compress(std::string_view(data.dump())))}};
-    return ScriptedReply{200, envelope.dump(), "application/json"};
 }
 
 // One request as the sign-in sent it: method, path and the token header ("-" for none).
@@ -108,7 +87,7 @@ protected:
     void ScriptSignIn(tests::LoopbackHttpServer& contentHost, int state, bool isLocal, int versionState,
                       const std::string& patch = "patch.csv", const std::string& atlas = "atlas.png") {
         server.On("GET", "/api/user/me", apitest::Reply(SignInLoginData(state, isLocal, versionState)));
-        server.On("GET", "/api/initialinfo", SignInInitialReply(SignInInitialData(patch, atlas)));
+        server.On("GET", "/api/initialinfo", apitest::CompressedReply(SignInInitialData(patch, atlas)));
         server.On("GET", "/api/darkmoon/all",
                   apitest::Reply({{"darkmoonThumb", tests::nodes::DarkMoon({{"specialMapPk", 5}})},
                                   {"userDarkmoonThumb", tests::nodes::UserDarkMoon({})}, {"darkmoonMulti", nullptr}}));
@@ -439,7 +418,7 @@ TEST_F(SignIn, UpdateInitialInfoWithoutACallbackSucceedsOrFailsSilently) {
     ASSERT_TRUE(StepUntil([&] { return failed.IsDone(); }));
     EXPECT_EQ(user->Tracks, tracks);  // nothing of a failed reply is copied
 
-    server.On("GET", "/api/initialinfo", SignInInitialReply(SignInInitialData("", "")));
+    server.On("GET", "/api/initialinfo", apitest::CompressedReply(SignInInitialData("", "")));
     engine::TaskHandle succeeded = engine::Run(user->UpdateInitialInfo());
     ASSERT_TRUE(StepUntil([&] { return succeeded.IsDone(); }));
     ASSERT_TRUE(user->Tracks);
