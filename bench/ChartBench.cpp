@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "BenchPlay.h"
 #include "engine/base/MathUtil.h"
 #include "engine/base/Preferences.h"
 #include "engine/core/Application.h"
@@ -21,26 +22,7 @@ namespace {
 using Tonvale::GameMode;
 using Tonvale::PatternMap;
 
-// The chart load reads play settings; they come from a store in a temporary folder, removed at exit.
-class TemporaryDataFolders {
-public:
-    TemporaryDataFolders() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tonvale-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        folder = pattern;
-        engine::Application::SetDataFolders(folder, folder, folder);
-    }
-    ~TemporaryDataFolders() {
-        engine::Preferences::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-private:
-    std::string folder;
-};
-
-void UseTemporaryDataFolders() { static TemporaryDataFolders folders; }
+using benchplay::UseTemporaryDataFolders;
 
 void Append(std::vector<uint8_t>& bytes, int32_t time, uint8_t lane, uint8_t trigger, int32_t a, int32_t b) {
     auto int32 = [&](int32_t value) {

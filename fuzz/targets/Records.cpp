@@ -8,6 +8,7 @@
 
 #include "FuzzTarget.h"
 #include "RecordTypes.h"
+#include "models/json/JsonDocument.h"
 #include "models/json/JsonReader.h"
 #include "net/MetaData.h"
 #include "support/RecordNodes.h"
@@ -28,10 +29,11 @@ void ReadEach(const JsonReader& node) {
     }
 }
 
-// What the reader promises of the plain integer reads, member by member.
-void CheckIntegerReads(const nlohmann::json& json) {
-    if (!json.is_object()) return;
-    const JsonReader node(json);
+// What the reader promises of the plain integer reads, member by member, against a second parser's view
+// of the same text. An object that names a key twice reads as one of its values, so it is left out.
+void CheckIntegerReads(const JsonReader& node, Input text) {
+    const auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object() || json.size() != node.Size()) return;
     for (const auto& [key, value] : json.items()) {
         constexpr int64_t fallback = 7;
         const int64_t forgiving = node.LongOr(key, fallback);
@@ -54,16 +56,16 @@ void CheckIntegerReads(const nlohmann::json& json) {
 }  // namespace
 
 void Run(Input data) {
-    const auto json = nlohmann::json::parse(data.begin(), data.end(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) return;
-    const JsonReader node(json);
+    const auto document = Tonvale::Models::JsonDocument::Parse(Text(data));
+    if (!document) return;
+    const JsonReader node = document->Root();
 #define TONVALE_READ_RECORD(T) ReadEach<Tonvale::Models::T>(node);
     TONVALE_RECORD_TYPES(TONVALE_READ_RECORD)
 #undef TONVALE_READ_RECORD
     (void)Tonvale::MetaData::FromJson(node);
     Tonvale::MetaData offline;
     (void)offline.ReadOfflineCopy(node);
-    CheckIntegerReads(json);
+    CheckIntegerReads(node, data);
 }
 
 std::vector<std::string> Seeds() {
@@ -97,8 +99,11 @@ std::vector<std::string> Seeds() {
 }
 
 std::vector<std::string> Generated() {
-    // 120 kB of nested arrays where a number belongs: the failure's message must not follow them down.
-    return {"{\"pk\":" + NestedArrays(60000) + "}", "[{\"pk\":1,\"key\":" + NestedArrays(60000) + "}]"};
+    // Nested arrays where a number belongs, as deep as a document may go: the failure's message must not
+    // follow them down. 120 kB of them: deeper than a document may go, refused whole.
+    const std::size_t deepest = Tonvale::Models::JsonDocument::MaxDepth - 2;
+    return {"{\"pk\":" + NestedArrays(deepest + 1) + "}", "[{\"pk\":1,\"key\":" + NestedArrays(deepest) + "}]",
+            "{\"pk\":" + NestedArrays(60000) + "}", "[{\"pk\":1,\"key\":" + NestedArrays(60000) + "}]"};
 }
 
 }  // namespace fuzz::Records

@@ -11,6 +11,7 @@
 #include "models/characters/UserCharacterAwaken.h"
 #include "models/characters/UserConstellationCharacter.h"
 #include "models/items/UpdatedUserItem.h"
+#include "models/json/JsonDocument.h"
 #include "models/json/JsonReader.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
@@ -30,10 +31,10 @@ constexpr int64_t Statuses[] = {200, 201, 500, 404};
 constexpr const char* Url = "file:///fuzz/reply.json";
 
 template <class Record, class Apply>
-void ApplyEach(const nlohmann::json* node, Apply apply) {
-    if (node == nullptr || !node->is_array()) return;
+void ApplyEach(const JsonReader& node, Apply apply) {
+    if (!node.IsArray()) return;
     std::vector<Record> records;
-    for (const nlohmann::json& element : *node) records.emplace_back(JsonReader(element));
+    for (const JsonReader& element : node.Each()) records.emplace_back(element);
     for (Record& record : records) apply(std::move(record));
 }
 
@@ -41,23 +42,22 @@ void ApplyEach(const nlohmann::json* node, Apply apply) {
 void ApplyPiggyBacked(const VodiVoza::WebResponse& reply) {
     Tonvale::User user;
     const auto array = [&](const char* key) {
-        const nlohmann::json* node = reply[key];
-        return node != nullptr && node->is_array() ? node : nullptr;
+        const JsonReader node = reply[key];
+        return node.IsArray() ? node : JsonReader();
     };
     try {
-        if (const auto* node = array("userPerformerHurdleMissions")) user.UpdateUserPerformerHurdleMissions(*node);
-        if (const auto* node = array("usermissions")) user.UpdateUserMissions(*node);
-        if (const auto* node = array("userBattlePassMissions")) user.UpdateUserBattlePassMissions(*node);
-        ApplyEach<Tonvale::Models::UpdatedUserItem>(array("updatedUserItems"),
-                                                    [&](auto record) { user.UpdateUserItem(record); });
+        if (const JsonReader node = array("userPerformerHurdleMissions"); node.HasNode()) user.UpdateUserPerformerHurdleMissions(node);
+        if (const JsonReader node = array("usermissions"); node.HasNode()) user.UpdateUserMissions(node);
+        if (const JsonReader node = array("userBattlePassMissions"); node.HasNode()) user.UpdateUserBattlePassMissions(node);
+        ApplyEach<Tonvale::Models::UpdatedUserItem>(reply["updatedUserItems"], [&](auto record) { user.UpdateUserItem(record); });
         ApplyEach<Tonvale::Models::UserConstellationCharacter>(
-            array("newConstellCharacters"), [&](auto record) { user.UpdateUserConstellationCharacter(std::move(record)); });
+            reply["newConstellCharacters"], [&](auto record) { user.UpdateUserConstellationCharacter(std::move(record)); });
         ApplyEach<Tonvale::Models::UserCharacterAwaken>(
-            array("newCharacterAwakens"), [&](auto record) { user.UpdateUserCharaccterAwaken(std::move(record)); });
-        if (const nlohmann::json* node = reply["userTeamCompetitionEvent"]; node != nullptr && node->is_object())
-            user.UpdateUserTeamCompetitionEvent(*node);
-        if (const auto* node = array("userSuperBonusTracks")) user.UpdateUserSuperBonusTracks(*node);
-        if (const auto* node = array("userTeamCompetitionEventMissions")) user.UpdateUserTeamCompetitionEventMissions(*node);
+            reply["newCharacterAwakens"], [&](auto record) { user.UpdateUserCharaccterAwaken(std::move(record)); });
+        if (const JsonReader node = reply["userTeamCompetitionEvent"]; node.IsObject()) user.UpdateUserTeamCompetitionEvent(node);
+        if (const JsonReader node = array("userSuperBonusTracks"); node.HasNode()) user.UpdateUserSuperBonusTracks(node);
+        if (const JsonReader node = array("userTeamCompetitionEventMissions"); node.HasNode())
+            user.UpdateUserTeamCompetitionEventMissions(node);
     } catch (const RecordReadError& error) {
         Require(error.Reason().size() <= 200, "a failure shows a bounded excerpt");
     }
@@ -84,10 +84,11 @@ void Run(Input data) {
 
     if (!reply.BodyText.empty()) {
         // The envelope read: its state is the reply's, not a narrowed copy.
-        const nlohmann::json& state = *reply["state"];
-        Require(state.is_number_integer() && state.get<int64_t>() == reply.State, "State is the envelope's state");
+        int64_t state = 0;
+        Require(reply["state"].AsInteger(state) && state == reply.State, "State is the envelope's state");
+        Require(reply.Data().HasNode(), "a read envelope has its data");
     }
-    (void)reply.Data().is_null();
+    (void)reply.Data().IsNull();
     if (reply.IsSucceed) ApplyPiggyBacked(reply);
 }
 
@@ -110,10 +111,13 @@ std::vector<std::string> Seeds() {
 }
 
 std::vector<std::string> Generated() {
+    // Deeper than a document may go, and as deep as it may.
     const std::string nested = NestedArrays(60000);
+    const std::string deepest = NestedArrays(Tonvale::Models::JsonDocument::MaxDepth - 3);
     return {
         std::string(1, '\0') + R"({"state":0,"message":"","data":null,"updatedUserItems":[{"pk":)" + nested + "}]}",
         std::string(1, '\1') + Envelope(Zipped("{\"pk\":" + nested + "}")),
+        std::string(1, '\0') + R"({"state":0,"message":"","data":null,"updatedUserItems":[{"pk":)" + deepest + "}]}",
     };
 }
 

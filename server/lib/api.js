@@ -4,6 +4,7 @@
 
 const { ApiError } = require("./http");
 const { Category } = require("./catalogue");
+const { completeBestRecord } = require("./play");
 
 const PROFILE_FIELDS = [
     ["iconKey", Category.PROFILE_ICON], ["titleKey", Category.PROFILE_TITLE], ["iconBorderKey", Category.PROFILE_BORDER],
@@ -109,7 +110,7 @@ function routes({ store, catalogue, accounts, plays, initialInfo }) {
         // The player's own data.
         { method: "GET", path: "/api/initialinfo", auth: true, gzip: true, handler: ({ user }) => initialInfo(user) },
         { method: "GET", path: "/api/refreshUserData", auth: true, handler: () => ({ userProducts: [], userMemberships: [] }) },
-        { method: "GET", path: "/api/bestrecord", auth: true, handler: ({ user }) => ({ bestRecords: user.bestRecords }) },
+        { method: "GET", path: "/api/bestrecord", auth: true, handler: ({ user }) => ({ bestRecords: user.bestRecords.map(completeBestRecord) }) },
         {
             method: "GET", path: "/api/darkmoon/all", auth: true, handler: () => ({
                 darkmoonThumb: null, userDarkmoonThumb: null, nextDarkmoonThumb: null,

@@ -2,6 +2,8 @@
 // records, profile and presets, and the server constants.
 "use strict";
 
+const { completeBestRecord } = require("./play");
+
 // The required lists that the sample catalogue leaves empty.
 const EMPTY_REQUIRED = ["products", "userproducts", "achievements", "missions", "labProducts", "userLabProducts",
     "labMissions", "userLabMissions", "zoveChapters", "userZoveChapters", "zoveParts", "userZoveParts", "zoveStages",
@@ -12,8 +14,8 @@ function initialInfoOf({ catalogue, accounts }) {
         const data = {
             items: catalogue.items,
             useritems: user.holdings,
-            bestRecords: user.bestRecords,
-            lunaticBestRecords: user.lunaticBestRecords,
+            bestRecords: user.bestRecords.map(completeBestRecord),
+            lunaticBestRecords: user.lunaticBestRecords.map(completeBestRecord),
             maps: catalogue.maps,
             tracks: catalogue.tracks,
             packs: catalogue.packs,

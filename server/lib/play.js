@@ -107,7 +107,7 @@ class Plays {
         const reply = { achievedList: [], isExp: false, isMissionResearchable: false, isZoveStageRecallable: false };
         if (endState < END_CLEAR) return reply;  // dead or abandoned: no record
 
-        const { record, isNew } = this.updateBestRecord(user, play, score, Math.floor(rate));
+        const { record, isNew } = this.updateBestRecord(user, play, body, score, Math.floor(rate));
         const profile = this.accounts.profile(user);
         return {
             ...reply, bestRecord: record, isNewRecord: isNew, updatedUserItems: [], unlockedCharts: [],
@@ -115,21 +115,42 @@ class Plays {
         };
     }
 
-    // The record keeps the best score and, apart from it, the best rate of the chart.
-    updateBestRecord(user, play, score, rate) {
+    // The record keeps the best score and, apart from it, the best rate and the best end (its lamp) of
+    // the chart; the counts and rank are those of the best score's play.
+    updateBestRecord(user, play, body, score, rate) {
         const list = play.lunatic ? user.lunaticBestRecords : user.bestRecords;
         let record = list.find((entry) => entry.MapPk === play.mapPk);
         const isNew = !record || score > record.score;
         if (!record) {
             record = { pk: this.store.nextRecordPk(), TrackPk: play.trackPk, PackPk: play.packPk, MapPk: play.mapPk, mode: play.mode, rate, score };
             list.push(record);
-        } else {
-            record.score = Math.max(record.score, score);
-            record.rate = Math.max(record.rate, rate);
         }
+        completeBestRecord(record);
+        const endState = body.endState;
+        if (isNew) {
+            record.score = score;
+            record.rank = countOf(body.rank, 9);
+            for (const key of ["perfect", "great", "good", "miss", "maxCombo"]) record[key] = countOf(body[key], 65535);
+        }
+        record.rate = Math.max(record.rate, rate);
+        record.endState = Math.max(record.endState, endState);
+        if (play.lunatic) record.lunaticLampState = Math.max(record.lunaticLampState, endState);
+        else record.lampState = Math.max(record.lampState, endState);
         this.store.save();
         return { record: { ...record }, isNew };
     }
 }
 
-module.exports = { Plays, rsaKeyValueXml };
+// A count of the play end: an integer in 0..most, else 0.
+function countOf(value, most) {
+    return Number.isInteger(value) && value >= 0 && value <= most ? value : 0;
+}
+
+// Records stored before they carried every key the client reads get their defaults.
+function completeBestRecord(record) {
+    const defaults = { endState: 0, lampState: 0, lunaticLampState: 0, category: 0, rank: 0, perfect: 0, great: 0, good: 0, miss: 0, maxCombo: 0 };
+    for (const [key, value] of Object.entries(defaults)) if (!Number.isInteger(record[key])) record[key] = value;
+    return record;
+}
+
+module.exports = { Plays, rsaKeyValueXml, completeBestRecord };

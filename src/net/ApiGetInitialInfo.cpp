@@ -1,7 +1,5 @@
 #include "net/ApiGetInitialInfo.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -308,16 +306,16 @@ void ApiGetInitialInfo::SetMetadata() {
 
 void ApiGetInitialInfo::InitDefaultResponse() const {
     const auto user = Global::User();
-    if (!user || !Response || !Response->IsSucceed || Response->BodyJson() == nullptr) return;
-    const JsonReader body(*Response->BodyJson());
+    if (!user || !Response || !Response->IsSucceed || !Response->BodyJson().HasNode()) return;
+    const JsonReader body = Response->BodyJson();
     if (const auto& profile = user->Profile()) profile->UnreadMailCount = body.LongOr("unreadMailCount", 0);
-    const auto apply = [&](std::string_view key, bool isArray, void (User::*applier)(const nlohmann::json&)) {
-        InitialInfoApplyKey(body, key, isArray, [&](const JsonReader& node) { ((*user).*applier)(*node.Node()); });
+    const auto apply = [&](std::string_view key, bool isArray, void (User::*applier)(const JsonReader&)) {
+        InitialInfoApplyKey(body, key, isArray, [&](const JsonReader& node) { ((*user).*applier)(node); });
     };
     apply("usermissions", true, &User::UpdateUserMissions);
     apply("userBattlePassMissions", true, &User::UpdateUserBattlePassMissions);
-    if (const nlohmann::json* request = (*Response)["newFriendRequest"]; request != nullptr && request->is_boolean())
-        user->isNewFriendRequest = request->get<bool>();
+    if (const JsonReader request = (*Response)["newFriendRequest"]; request.IsBool())
+        user->isNewFriendRequest = body.BoolOr("newFriendRequest");
     InitialInfoUpsertEach(body, "newConstellCharacters", *user, &User::UpdateUserConstellationCharacter);
     InitialInfoUpsertEach(body, "newCharacterAwakens", *user, &User::UpdateUserCharaccterAwaken);
     apply("userTeamCompetitionEvent", false, &User::UpdateUserTeamCompetitionEvent);

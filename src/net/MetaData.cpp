@@ -3,10 +3,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "frame/data/DataManageHelper.h"
 #include "frame/util/CONSTANTS.h"
+#include "models/json/JsonDocument.h"
 #include "models/json/JsonReader.h"
 
 namespace Tonvale {
@@ -102,10 +101,10 @@ MetaData::MetaData(const JsonReader& node)
 
 engine::Task<void> MetaData::LoadMetaData() {
     static constexpr const char* fileName = "metaData.json";
-    const auto copy = nlohmann::json::parse(Helper::DataManageHelper::LoadData(fileName), nullptr, false);
-    if (copy.is_discarded()) throw std::runtime_error(std::string(fileName) + " is not JSON");
+    const auto copy = Models::JsonDocument::Parse(Helper::DataManageHelper::LoadData(fileName));
+    if (!copy) throw std::runtime_error(std::string(fileName) + " is not JSON");
     std::string error;
-    if (!ReadOfflineCopy(JsonReader(copy), &error)) throw std::runtime_error(error);
+    if (!ReadOfflineCopy(copy->Root(), &error)) throw std::runtime_error(error);
     co_return;
 }
 

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/base/DateTime.h"
 #include "engine/core/Task.h"
 #include "engine/reactive/Reactive.h"
@@ -57,6 +55,7 @@ class GachaStepUp;
 class IngameActionByPlayType;
 class Item;
 class ItemObtainCondition;
+class JsonReader;
 class LabMission;
 class LabProduct;
 class LocalizationEntry;
@@ -314,11 +313,11 @@ public:
     void UpdateDarkAreaRecord(std::shared_ptr<Models::DarkAreaRecord> record) { DarkAreaBestRecord = std::move(record); }
     void UpdateUserAdSawCount(int32_t count) { AdSawCount = count; }
     void SetAttendanceReceived(bool received) { IsAttendanceReceived = received; }
-    void UpdateCompetitionTeamRankingInfo(const nlohmann::json& node);
+    void UpdateCompetitionTeamRankingInfo(const Models::JsonReader& node);
     // Stamps the record with the time it was applied.
     void UpdateTeamCompetitionEventInfo(std::shared_ptr<Models::TeamCompetitionEventInfo> info);
     // An absent, null or non-text id becomes the empty string.
-    void SetSocialId(const nlohmann::json& node);
+    void SetSocialId(const Models::JsonReader& node);
     // Empty catalogue, product, holding, chart, track and pack lists, before the offline files load.
     void SetOfflineData();
 
@@ -339,7 +338,7 @@ public:
     void UpdateUserAlbum(Models::UserAlbum album);
     void UpdateUserPerformerLevelReward(Models::UserPerformerLevelReward reward);
     // The two team-reward upserts change the team-event information, and nothing while there is none.
-    void UpdateUserCompetitionTeamMissionReward(const nlohmann::json& node);
+    void UpdateUserCompetitionTeamMissionReward(const Models::JsonReader& node);
     void UpdateUserCompetitionTeamPointReward(Models::UserCompetitionTeamPointReward reward);
     // Appended, nothing removed.
     void UpdateUserOpenContents(Models::UserOpenContents openContents);
@@ -349,17 +348,17 @@ public:
     // A non-array leaves the collection alone.
     //
     // An unfilled mission list is first published empty, so its observers hear twice.
-    void UpdateUserMissions(const nlohmann::json& array);
-    void UpdateUserBattlePassMissions(const nlohmann::json& array);
-    void UpdateUserTeamCompetitionEventMissions(const nlohmann::json& array);
+    void UpdateUserMissions(const Models::JsonReader& array);
+    void UpdateUserBattlePassMissions(const Models::JsonReader& array);
+    void UpdateUserTeamCompetitionEventMissions(const Models::JsonReader& array);
     // A hurdle mission that left 0 for any state sets IsHurdleMissionClear.
-    void UpdateUserPerformerHurdleMissions(const nlohmann::json& array);
-    void UpdateUserSuperBonusTracks(const nlohmann::json& array);
+    void UpdateUserPerformerHurdleMissions(const Models::JsonReader& array);
+    void UpdateUserSuperBonusTracks(const Models::JsonReader& array);
 
     // Team competition and profile.
 
     // Stores the record; the point rewards of my team that the new points passed raise banners.
-    void UpdateUserTeamCompetitionEvent(const nlohmann::json& node);
+    void UpdateUserTeamCompetitionEvent(const Models::JsonReader& node);
     // Adds a play's points to my team record and to my row in my team's ranking list.
     void RefreshMyRank(int64_t addTeamCompetitionPoint);
     // Changes one decoration and republishes a copy of the profile, so every observer redraws.

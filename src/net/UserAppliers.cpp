@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Clock.h"
 #include "features/events/TeamCompetitionEventHelper.h"
 #include "frame/localisation/L.h"
@@ -71,11 +69,11 @@ const T* FindBy(const Collection<T>& list, Key T::*key, const Key& value) {
 // The records of a reply's array, in order, each beside its old counterpart (by `id`) for `react`.
 // Nothing is assigned here, so a record that fails to read leaves the caller's collection alone.
 template <class T, class Id, class React>
-Collection<T> Replaced(const Collection<T>& current, const nlohmann::json& array, Id T::*id, React react) {
+Collection<T> Replaced(const Collection<T>& current, const JsonReader& array, Id T::*id, React react) {
     std::vector<T> list;
-    list.reserve(array.size());
-    for (const nlohmann::json& element : array) {
-        T record{JsonReader(element)};
+    list.reserve(array.Size());
+    for (const JsonReader& element : array.Each()) {
+        T record{element};
         const T* old = FindBy(current, id, record.*id);
         if (old != nullptr) react(*old, record);
         list.push_back(std::move(record));
@@ -88,8 +86,8 @@ bool BecameReward(State before, State after) {
     return static_cast<int32_t>(before) == 0 && static_cast<int32_t>(after) == 1;
 }
 
-bool IsArray(const nlohmann::json& array, std::string_view what) {
-    if (array.is_array()) return true;
+bool IsArray(const JsonReader& array, std::string_view what) {
+    if (array.IsArray()) return true;
     Log::Warning("{0}: not an array, left as it was", what);
     return false;
 }
@@ -110,8 +108,8 @@ void User::UpdateUserMembershipRecords(std::vector<Models::UserMembershipRecord>
     UserMembershipRecords = Shared(std::move(records));
 }
 
-void User::UpdateCompetitionTeamRankingInfo(const nlohmann::json& node) {
-    TeamCompetitionEventRankingInfo = std::make_shared<Models::TeamCompetitionEventRankingInfo>(JsonReader(node));
+void User::UpdateCompetitionTeamRankingInfo(const JsonReader& node) {
+    TeamCompetitionEventRankingInfo = std::make_shared<Models::TeamCompetitionEventRankingInfo>(node);
 }
 
 void User::UpdateTeamCompetitionEventInfo(std::shared_ptr<Models::TeamCompetitionEventInfo> info) {
@@ -119,14 +117,9 @@ void User::UpdateTeamCompetitionEventInfo(std::shared_ptr<Models::TeamCompetitio
     TeamCompetitionEventInfo = std::move(info);
 }
 
-void User::SetSocialId(const nlohmann::json& node) {
-    const auto text = [&](const char* key) {
-        if (!node.is_object()) return std::string();
-        const auto found = node.find(key);
-        return found != node.end() && found->is_string() ? found->get<std::string>() : std::string();
-    };
-    GoogleSocialId = text("googleSocialId");
-    GameCenterSocialId = text("gamecenterSocialId");
+void User::SetSocialId(const JsonReader& node) {
+    GoogleSocialId = node.TextOr("googleSocialId");
+    GameCenterSocialId = node.TextOr("gamecenterSocialId");
 }
 
 void User::SetOfflineData() {
@@ -197,8 +190,8 @@ void User::UpdateUserPerformerLevelReward(Models::UserPerformerLevelReward rewar
         Upserted(UserPerformerLevelRewards, std::move(reward), &Models::UserPerformerLevelReward::ID);
 }
 
-void User::UpdateUserCompetitionTeamMissionReward(const nlohmann::json& node) {
-    Models::UserCompetitionTeamMission mission{JsonReader(node)};
+void User::UpdateUserCompetitionTeamMissionReward(const JsonReader& node) {
+    Models::UserCompetitionTeamMission mission{node};
     if (!TeamCompetitionEventInfo) {
         Log::Warning("team mission reward {0} before the team event information", mission.CompetitionTeamMissionID);
         return;
@@ -224,7 +217,7 @@ void User::UpdateUserOpenContents(Models::UserOpenContents openContents) {
 
 // ---- Array appliers ----
 
-void User::UpdateUserMissions(const nlohmann::json& array) {
+void User::UpdateUserMissions(const JsonReader& array) {
     if (!IsArray(array, "usermissions")) return;
     if (!UserMissions()) SetUserMissions(Shared<Models::UserMission>({}));
     auto missions = Replaced(UserMissions(), array, &Models::UserMission::UserMissionID,
@@ -241,7 +234,7 @@ void User::UpdateUserMissions(const nlohmann::json& array) {
     SetUserMissions(std::move(missions));
 }
 
-void User::UpdateUserBattlePassMissions(const nlohmann::json& array) {
+void User::UpdateUserBattlePassMissions(const JsonReader& array) {
     if (!IsArray(array, "userBattlePassMissions")) return;
     if (!UserBattlePassMissions) UserBattlePassMissions = Shared<Models::UserBattlePassMission>({});
     UserBattlePassMissions = Replaced(
@@ -256,7 +249,7 @@ void User::UpdateUserBattlePassMissions(const nlohmann::json& array) {
         });
 }
 
-void User::UpdateUserTeamCompetitionEventMissions(const nlohmann::json& array) {
+void User::UpdateUserTeamCompetitionEventMissions(const JsonReader& array) {
     if (!IsArray(array, "userTeamCompetitionEventMissions")) return;
     if (!UserTeamCompetitionEventMissions)
         UserTeamCompetitionEventMissions = Shared<Models::UserTeamCompetitionEventMission>({});
@@ -272,7 +265,7 @@ void User::UpdateUserTeamCompetitionEventMissions(const nlohmann::json& array) {
         });
 }
 
-void User::UpdateUserPerformerHurdleMissions(const nlohmann::json& array) {
+void User::UpdateUserPerformerHurdleMissions(const JsonReader& array) {
     if (!IsArray(array, "userPerformerHurdleMissions")) return;
     if (!UserPerformerHurdleMissions) UserPerformerHurdleMissions = Shared<Models::UserPerformerHurdleMission>({});
     UserPerformerHurdleMissions =
@@ -283,18 +276,18 @@ void User::UpdateUserPerformerHurdleMissions(const nlohmann::json& array) {
                  });
 }
 
-void User::UpdateUserSuperBonusTracks(const nlohmann::json& array) {
+void User::UpdateUserSuperBonusTracks(const JsonReader& array) {
     if (!IsArray(array, "userSuperBonusTracks")) return;
     std::vector<Models::UserSuperBonusTrack> tracks;
-    tracks.reserve(array.size());
-    for (const nlohmann::json& element : array) tracks.emplace_back(JsonReader(element));
+    tracks.reserve(array.Size());
+    for (const JsonReader& element : array.Each()) tracks.emplace_back(element);
     UserSuperBonusTracks = Shared(std::move(tracks));
 }
 
 // ---- Team competition and profile ----
 
-void User::UpdateUserTeamCompetitionEvent(const nlohmann::json& node) {
-    auto record = std::make_shared<Models::UserTeamCompetitionEvent>(JsonReader(node));
+void User::UpdateUserTeamCompetitionEvent(const JsonReader& node) {
+    auto record = std::make_shared<Models::UserTeamCompetitionEvent>(node);
     // The rewards are those of the old record's team and points, so ask before replacing it.
     if (UserTeamCompetitionEvent) {
         const auto next = Helper::TeamCompetitionEventHelper::GetNextCompetitionTeamPointReward();

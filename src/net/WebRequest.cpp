@@ -110,43 +110,39 @@ engine::Task<void> WebRequest::Send(std::function<void(WebResponse&)> onFinished
 }
 
 void WebRequest::UpdateDefaultResponse() const {
-    if (!Response || !Response->IsSucceed || Response->BodyJson() == nullptr) return;
+    if (!Response || !Response->IsSucceed || !Response->BodyJson().HasNode()) return;
     const auto user = Tonvale::Global::User();
     if (!user || !user->isReadyToReceiveInfo) return;
     const WebResponse& reply = *Response;
-    const auto array = [&](std::string_view key) {
-        const nlohmann::json* node = reply[key];
-        return node != nullptr && node->is_array() ? node : nullptr;
-    };
+    using Tonvale::Models::JsonReader;
     // Every element of an array of records, all built before any is applied, so a record that does
     // not read leaves the collection as it was.
     const auto each = [&]<class Record, class Arg>(std::string_view key, void (Tonvale::User::*apply)(Arg)) {
-        const nlohmann::json* node = array(key);
-        if (node == nullptr) return;
+        const JsonReader node = reply[key];
+        if (!node.IsArray()) return;
         std::vector<Record> records;
-        for (const nlohmann::json& element : *node) records.emplace_back(Tonvale::Models::JsonReader(element));
+        records.reserve(node.Size());
+        for (const JsonReader& element : node.Each()) records.emplace_back(element);
         for (Record& record : records) ((*user).*apply)(std::move(record));
     };
-    if (const nlohmann::json* node = array("userPerformerHurdleMissions")) user->UpdateUserPerformerHurdleMissions(*node);
+    if (const JsonReader node = reply["userPerformerHurdleMissions"]; node.IsArray()) user->UpdateUserPerformerHurdleMissions(node);
     // An absent count resets it; the profile changes in place, without republishing.
     if (const auto& profile = user->Profile()) {
-        const nlohmann::json* unread = reply["unreadMailCount"];
-        profile->UnreadMailCount = unread != nullptr && unread->is_number_integer() ? unread->get<int64_t>() : 0;
+        int64_t unread = 0;
+        profile->UnreadMailCount = reply["unreadMailCount"].AsInteger(unread) ? unread : 0;
     }
-    if (const nlohmann::json* node = array("usermissions")) user->UpdateUserMissions(*node);
-    if (const nlohmann::json* node = array("userBattlePassMissions")) user->UpdateUserBattlePassMissions(*node);
+    if (const JsonReader node = reply["usermissions"]; node.IsArray()) user->UpdateUserMissions(node);
+    if (const JsonReader node = reply["userBattlePassMissions"]; node.IsArray()) user->UpdateUserBattlePassMissions(node);
     each.operator()<Tonvale::Models::UpdatedUserItem>(
         "updatedUserItems", static_cast<void (Tonvale::User::*)(const Tonvale::Models::UpdatedUserItem&)>(&Tonvale::User::UpdateUserItem));
-    if (const nlohmann::json* request = reply["newFriendRequest"]; request != nullptr && request->is_boolean())
-        user->isNewFriendRequest = request->get<bool>();
+    if (reply["newFriendRequest"].IsBool()) user->isNewFriendRequest = reply.BodyJson().BoolOr("newFriendRequest");
     each.operator()<Tonvale::Models::UserConstellationCharacter>("newConstellCharacters",
                                                                  &Tonvale::User::UpdateUserConstellationCharacter);
     each.operator()<Tonvale::Models::UserCharacterAwaken>("newCharacterAwakens", &Tonvale::User::UpdateUserCharaccterAwaken);
-    if (const nlohmann::json* node = reply["userTeamCompetitionEvent"]; node != nullptr && node->is_object())
-        user->UpdateUserTeamCompetitionEvent(*node);
-    if (const nlohmann::json* node = array("userSuperBonusTracks")) user->UpdateUserSuperBonusTracks(*node);
-    if (const nlohmann::json* node = array("userTeamCompetitionEventMissions"))
-        user->UpdateUserTeamCompetitionEventMissions(*node);
+    if (const JsonReader node = reply["userTeamCompetitionEvent"]; node.IsObject()) user->UpdateUserTeamCompetitionEvent(node);
+    if (const JsonReader node = reply["userSuperBonusTracks"]; node.IsArray()) user->UpdateUserSuperBonusTracks(node);
+    if (const JsonReader node = reply["userTeamCompetitionEventMissions"]; node.IsArray())
+        user->UpdateUserTeamCompetitionEventMissions(node);
 }
 
 platform::HttpRequest WebRequestGet::CreateLoomWebRequest() { return platform::HttpRequest::Get(Url); }

@@ -2,12 +2,9 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/Strings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Logger.h"
-#include "frame/data/StringCompressionHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -15,15 +12,11 @@
 #include "net/ServerHosts.h"
 #include "net/WebLog.h"
 #include "platform/Base64.h"
+#include "platform/Gzip.h"
 
 namespace VodiVoza {
 
 namespace {
-
-const nlohmann::json& JsonNull() {
-    static const nlohmann::json null;
-    return null;
-}
 
 // Local files and downloads of content never alert the player.
 bool MayAlert(std::string_view url) {
@@ -36,9 +29,11 @@ bool MayAlert(std::string_view url) {
     return true;
 }
 
-bool IsInt32(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
-    return value.is_number_integer() && value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
+// The envelope's state: a JSON integer of 32 bits.
+std::optional<int32_t> Int32Of(const Tonvale::Models::JsonReader& value) {
+    int64_t number = 0;
+    if (!value.AsInteger(number) || number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(number);
 }
 
 }  // namespace
@@ -68,31 +63,33 @@ WebResponse::~WebResponse() = default;
 bool WebResponse::ReadEnvelope(bool useGZip) {
     ResponseCode = LoomWebRequest.Status;
     BodyText = std::string(LoomWebRequest.Text());
-    auto parsed = nlohmann::json::parse(BodyText, nullptr, false);
-    if (parsed.is_discarded()) return false;
-    json = std::make_shared<nlohmann::json>(std::move(parsed));
-    if (!json->is_object()) return false;
-    const auto state = json->find("state");
-    if (state == json->end() || !IsInt32(*state)) return false;
-    State = state->get<int32_t>();
-    const auto message = json->find("message");
-    if (message == json->end() || !(message->is_string() || message->is_null())) return false;
-    Message = message->is_string() ? message->get<std::string>() : std::string();
-    const auto body = json->find("data");
-    if (body == json->end()) return false;
+    json = Tonvale::Models::JsonDocument::Parse(BodyText);
+    if (!json) return false;
+    const Tonvale::Models::JsonReader envelope = json->Root();
+    if (!envelope.IsObject()) return false;
+    const auto state = Int32Of(envelope.Raw("state"));
+    if (!state) return false;
+    State = *state;
+    const Tonvale::Models::JsonReader message = envelope.Raw("message");
+    if (!message.IsText() && !message.IsNull()) return false;
+    Message = std::string(message.TextView().value_or(std::string_view()));
+    const Tonvale::Models::JsonReader body = envelope.Raw("data");
+    if (!body.HasNode()) return false;
     if (!useGZip) {
-        // Shares the parsed body rather than copying its largest part.
-        data = std::shared_ptr<nlohmann::json>(json, &*body);
+        // Read inside the parsed body rather than copying its largest part.
+        data = body;
         return true;
     }
-    if (!body->is_string()) return false;
-    auto zipped = platform::Base64::Decode(body->get_ref<const std::string&>());
+    const auto base64 = body.TextView();
+    if (!base64) return false;
+    auto zipped = platform::Base64::Decode(*base64);
     if (!zipped) return false;
-    auto text = Tonvale::StringCompressionHelper::Unzip(zipped.Value());
+    // Unzipped and parsed where the bytes lie, without a copy as text.
+    auto text = platform::Gzip::Decompress(zipped.Value());
     if (!text) return false;
-    auto unzipped = nlohmann::json::parse(text.Value(), nullptr, false);
-    if (unzipped.is_discarded()) return false;
-    data = std::make_shared<nlohmann::json>(std::move(unzipped));
+    unzippedData = Tonvale::Models::JsonDocument::Parse(text.Value());
+    if (!unzippedData) return false;
+    data = unzippedData->Root();
     return true;
 }
 
@@ -103,20 +100,19 @@ void WebResponse::HandOverClientAction(const std::string& url) {
         // The stored-token lookup never gives "none" (no token is the empty text), so a 403 always restarts.
         ClientActionHelper::RestartGame(Message, true);
     } else {
-        const nlohmann::json* action = (*this)["clientAction"];
-        const int32_t clientAction = action != nullptr && action->is_number_integer() ? action->get<int32_t>() : 0;
+        int64_t action = 0;
+        // Narrowed to its low 32 bits, as the client actions take it.
+        const int32_t clientAction = (*this)["clientAction"].AsInteger(action) ? static_cast<int32_t>(action) : 0;
         ClientActionHelper::ResponseClientAction(clientAction, Message);
     }
 }
 
-const nlohmann::json& WebResponse::Data() const { return data ? *data : JsonNull(); }
+Tonvale::Models::JsonReader WebResponse::Data() const { return data; }
 
-const nlohmann::json* WebResponse::BodyJson() const { return json.get(); }
+Tonvale::Models::JsonReader WebResponse::BodyJson() const { return json ? json->Root() : Tonvale::Models::JsonReader(); }
 
-const nlohmann::json* WebResponse::operator[](std::string_view key) const {
-    if (!json || !json->is_object()) return nullptr;
-    const auto member = json->find(key);
-    return member == json->end() ? nullptr : &*member;
+Tonvale::Models::JsonReader WebResponse::operator[](std::string_view key) const {
+    return BodyJson().Raw(key);
 }
 
 }  // namespace VodiVoza

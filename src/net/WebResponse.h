@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "models/json/JsonDocument.h"
+#include "models/json/JsonReader.h"
 #include "platform/Bytes.h"
 #include "platform/net/HttpResponse.h"
 
@@ -31,13 +31,14 @@ public:
     int32_t State = 0;
     std::string Message;
 
-    // The envelope's "data" (JSON null when absent or unread).
-    const nlohmann::json& Data() const;
+    // The envelope's "data"; a reader of nothing when absent or unread. Valid while this response lives.
+    Tonvale::Models::JsonReader Data() const;
     platform::ByteView BodyBytes() const { return LoomWebRequest.Body(); }
-    // The parsed body; null when it is not JSON.
-    const nlohmann::json* BodyJson() const;
-    // A top-level member of the parsed body; null when absent or when there is no parsed body.
-    const nlohmann::json* operator[](std::string_view key) const;
+    // The parsed body; a reader of nothing when it is not JSON.
+    Tonvale::Models::JsonReader BodyJson() const;
+    // A top-level member of the parsed body, also a null; a reader of nothing when absent or when there
+    // is no parsed body.
+    Tonvale::Models::JsonReader operator[](std::string_view key) const;
     // The reply restarted the game or sent the player to the store: every task of the frame task
     // runner, the request's own among them, has been stopped.
     bool HandedOverToClientAction() const { return handedOver; }
@@ -47,8 +48,10 @@ private:
     bool ReadEnvelope(bool useGZip);
     void HandOverClientAction(const std::string& url);
 
-    std::shared_ptr<nlohmann::json> json;
-    std::shared_ptr<nlohmann::json> data;
+    std::optional<Tonvale::Models::JsonDocument> json;
+    // The unzipped "data"; without gzip, "data" is read inside `json`.
+    std::optional<Tonvale::Models::JsonDocument> unzippedData;
+    Tonvale::Models::JsonReader data;
     bool handedOver = false;
 };
 

@@ -43,25 +43,38 @@ std::string EncodeWith(ByteView bytes, std::string_view alphabet, bool pad) {
     return out;
 }
 
-// `text` without padding; its length modulo 4 must not be 1.
+// `text` without padding; its length modulo 4 must not be 1. Whole groups of four characters are decoded
+// into three bytes at a time; the last, shorter group carries the unused bits that must be zero.
 Result<Bytes> DecodeUnpadded(std::string_view text, const std::array<std::uint8_t, 256>& reverse) {
     if (text.size() % 4 == 1) return Error{"Base64 text has an impossible length"};
-    Bytes out;
-    out.reserve(text.size() / 4 * 3 + 2);
-    std::uint32_t accumulator = 0;
-    int bits = 0;
-    for (char c : text) {
-        std::uint8_t value = reverse[static_cast<unsigned char>(c)];
-        if (value == kInvalid) return Error{"Base64 text holds a character outside its alphabet"};
-        accumulator = (accumulator << 6) | value;
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(static_cast<std::uint8_t>(accumulator >> bits));
-            accumulator &= (1u << bits) - 1;
-        }
+    const std::size_t groups = text.size() / 4;
+    const std::size_t rest = text.size() % 4;
+    Bytes out(groups * 3 + (rest == 0 ? 0 : rest - 1));
+    const auto value = [&](std::size_t i) { return reverse[static_cast<unsigned char>(text[i])]; };
+    std::uint8_t* write = out.data();
+    for (std::size_t group = 0; group < groups; ++group) {
+        const std::size_t i = group * 4;
+        const std::uint8_t a = value(i), b = value(i + 1), c = value(i + 2), d = value(i + 3);
+        // kInvalid is the only table value with its top bits set.
+        if ((a | b | c | d) & 0xC0) return Error{"Base64 text holds a character outside its alphabet"};
+        const std::uint32_t n = std::uint32_t{a} << 18 | std::uint32_t{b} << 12 | std::uint32_t{c} << 6 | d;
+        *write++ = static_cast<std::uint8_t>(n >> 16);
+        *write++ = static_cast<std::uint8_t>(n >> 8);
+        *write++ = static_cast<std::uint8_t>(n);
     }
-    if (accumulator != 0) return Error{"Base64 text has non-zero unused bits"};
+    if (rest == 0) return out;
+    std::uint32_t n = 0;
+    for (std::size_t i = groups * 4; i < text.size(); ++i) {
+        const std::uint8_t bits = value(i);
+        if (bits == kInvalid) return Error{"Base64 text holds a character outside its alphabet"};
+        n = n << 6 | bits;
+    }
+    // Two characters hold one byte and 4 unused bits; three hold two bytes and 2 unused bits.
+    const int unused = rest == 2 ? 4 : 2;
+    if ((n & ((1u << unused) - 1)) != 0) return Error{"Base64 text has non-zero unused bits"};
+    n >>= unused;
+    if (rest == 3) *write++ = static_cast<std::uint8_t>(n >> 8);
+    *write = static_cast<std::uint8_t>(n);
     return out;
 }
 

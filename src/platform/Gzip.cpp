@@ -1,91 +1,84 @@
 #include "platform/Gzip.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
-#include <climits>
+#include <memory>
 
 namespace platform::Gzip {
 
 namespace {
 
-// zlib's windowBits for a gzip wrapper rather than zlib's own.
-constexpr int kGzipWindow = 15 + 16;
-constexpr std::size_t kChunk = 64 * 1024;
+// zlib's default level: the size and speed every gzip tool starts from.
+constexpr int kCompressionLevel = 6;
+// A member's header and trailer take at least this much.
+constexpr std::size_t kSmallestMember = 18;
+// DEFLATE cannot expand data by more than this factor, so no honest member grows past it.
+constexpr std::size_t kMostExpansion = 1032;
+constexpr std::size_t kFirstGuess = 64 * 1024;
 
-uInt ChunkOf(std::size_t remaining) { return static_cast<uInt>(std::min<std::size_t>(remaining, UINT_MAX)); }
+struct CompressorDeleter {
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+struct DecompressorDeleter {
+    void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
+};
+
+// The size a member says it unpacks to (its trailer's length modulo 2^32), for the stream's last member.
+std::size_t StatedSize(ByteView gzip) {
+    const std::size_t end = gzip.size();
+    return static_cast<std::size_t>(gzip[end - 4]) | static_cast<std::size_t>(gzip[end - 3]) << 8 |
+           static_cast<std::size_t>(gzip[end - 2]) << 16 | static_cast<std::size_t>(gzip[end - 1]) << 24;
+}
 
 }  // namespace
 
 Bytes Compress(ByteView bytes) {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return {};
-    Bytes out(deflateBound(&stream, static_cast<uLong>(bytes.size())) + 32);
-    stream.next_in = const_cast<Bytef*>(bytes.data());
-    std::size_t inputLeft = bytes.size();
-    stream.next_out = out.data();
-    stream.avail_out = ChunkOf(out.size());
-    int status = Z_OK;
-    while (status == Z_OK) {
-        if (stream.avail_in == 0 && inputLeft > 0) {
-            stream.avail_in = ChunkOf(inputLeft);
-            inputLeft -= stream.avail_in;
-        }
-        if (stream.avail_out == 0) {
-            std::size_t used = out.size();
-            out.resize(used * 2);
-            stream.next_out = out.data() + used;
-            stream.avail_out = ChunkOf(out.size() - used);
-        }
-        status = deflate(&stream, inputLeft == 0 ? Z_FINISH : Z_NO_FLUSH);
-    }
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
+    const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(libdeflate_alloc_compressor(kCompressionLevel));
+    if (!compressor) return {};
+    Bytes out(libdeflate_gzip_compress_bound(compressor.get(), bytes.size()));
+    const std::size_t written = libdeflate_gzip_compress(compressor.get(), bytes.data(), bytes.size(), out.data(), out.size());
+    out.resize(written);
     return out;
 }
 
+// Whole members at once. The output is sized from the size the stream states, capped by what its length
+// could honestly unpack to and by `maximumSize`; a member that needs more is unpacked again into twice the
+// room, so a false size costs time, never a wrong result.
 Result<Bytes> Decompress(ByteView gzip, std::size_t maximumSize) {
-    if (gzip.size() < 18 || gzip[0] != 0x1F || gzip[1] != 0x8B) return Error{"not a gzip stream"};
-    z_stream stream{};
-    if (inflateInit2(&stream, kGzipWindow) != Z_OK) return Error{"gzip: zlib could not start"};
+    if (gzip.size() < kSmallestMember || gzip[0] != 0x1F || gzip[1] != 0x8B) return Error{"not a gzip stream"};
+    const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(libdeflate_alloc_decompressor());
+    if (!decompressor) return Error{"gzip: the decompressor could not start"};
     Bytes out;
-    std::uint8_t chunk[kChunk];
+    std::size_t produced = 0;
     std::size_t offset = 0;
-    Result<Bytes> result = Error{"gzip stream is cut short"};
-    while (true) {
-        if (stream.avail_in == 0) {
-            stream.next_in = const_cast<Bytef*>(gzip.data() + offset);
-            stream.avail_in = ChunkOf(gzip.size() - offset);
-            offset += stream.avail_in;
-        }
-        stream.next_out = chunk;
-        stream.avail_out = kChunk;
-        int status = inflate(&stream, Z_NO_FLUSH);
-        std::size_t produced = kChunk - stream.avail_out;
-        if (out.size() + produced > maximumSize) {
-            result = Error{"gzip content is larger than allowed"};
-            break;
-        }
-        out.insert(out.end(), chunk, chunk + produced);
-        if (status == Z_STREAM_END) {
-            bool inputLeft = stream.avail_in > 0 || offset < gzip.size();
-            if (!inputLeft) {
-                result = std::move(out);
-                break;
-            }
-            // Another member follows.
-            if (inflateReset(&stream) != Z_OK) break;
+    std::size_t room = std::min({StatedSize(gzip), gzip.size() * kMostExpansion, maximumSize});
+    while (offset < gzip.size()) {
+        const ByteView member = gzip.subspan(offset);
+        if (member.size() < kSmallestMember) return Error{"gzip stream is cut short"};
+        room = std::min(room, maximumSize - produced);
+        // The spare bytes also give the output an address when there is no room.
+        out.resize(produced + room + SpareCapacity);
+        std::size_t consumed = 0;
+        std::size_t written = 0;
+        const libdeflate_result result = libdeflate_gzip_decompress_ex(decompressor.get(), member.data(), member.size(),
+                                                                       out.data() + produced, room, &consumed, &written);
+        if (result == LIBDEFLATE_INSUFFICIENT_SPACE) {
+            if (room >= maximumSize - produced) return Error{"gzip content is larger than allowed"};
+            room = std::max(room * 2, kFirstGuess);
             continue;
         }
-        if (status == Z_BUF_ERROR && stream.avail_in == 0 && offset == gzip.size()) break;
-        if (status != Z_OK && status != Z_BUF_ERROR) {
-            result = Error{std::string("gzip stream is damaged: ") + (stream.msg ? stream.msg : "unknown")};
-            break;
+        if (result != LIBDEFLATE_SUCCESS) {
+            // A member whose data ends before its trailer is cut short; anything else is damaged.
+            return Error{result == LIBDEFLATE_BAD_DATA ? "gzip stream is damaged or cut short" : "gzip stream is damaged"};
         }
+        produced += written;
+        offset += consumed;
+        // Another member follows: it states its own size only at its end, so start from what is left.
+        room = std::min((gzip.size() - offset) * kMostExpansion, kFirstGuess);
     }
-    inflateEnd(&stream);
-    return result;
+    out.resize(produced);
+    return out;
 }
 
 }  // namespace platform::Gzip

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// gzip streams (RFC 1952) through zlib.
+// gzip streams (RFC 1952), packed and unpacked whole.
 namespace Gzip {
 
 // Decompression stops with an error once the output would pass this size, so a small hostile stream
@@ -17,6 +17,10 @@ constexpr std::size_t DefaultMaximumSize = 64 * 1024 * 1024;
 
 Bytes Compress(ByteView bytes);
 inline Bytes Compress(std::string_view text) { return Compress(AsBytes(text)); }
+
+// The unpacked bytes keep at least this much spare capacity after them, so a parser that reads a little
+// past the end (JsonDocument) can take them where they lie.
+constexpr std::size_t SpareCapacity = 64;
 
 // One gzip member or several in a row (their contents are joined). Anything that is not gzip, is cut
 // short, fails its checksum or grows past `maximumSize` is an error.

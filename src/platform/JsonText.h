@@ -13,9 +13,6 @@ namespace platform {
 namespace JsonText {
 
 std::string Write(const nlohmann::json& value);
-// The start of the text, at most `maxBytes` bytes and "..." when it goes on; cut between characters.
-// Costs no more than the excerpt, whatever the size of the value.
-std::string Excerpt(const nlohmann::json& value, std::size_t maxBytes);
 
 }  // namespace JsonText
 

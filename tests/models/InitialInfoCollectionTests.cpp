@@ -74,6 +74,7 @@
 #include "models/story/ZovePart.h"
 #include "models/story/ZoveStage.h"
 #include "support/RecordNodes.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale::Models {
 namespace {
@@ -92,7 +93,7 @@ struct InitialInfoCollection {
 
 template <class T>
 void BuildInitialInfoRecord(const Json& node) {
-    (void)T(JsonReader(node));
+    (void)T(tests::ParsedJson(node));
 }
 
 const InitialInfoCollection initialInfoCollections[] = {

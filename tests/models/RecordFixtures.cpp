@@ -9,9 +9,6 @@
 
 namespace Tonvale::Models::Testing {
 
-Document::Document(std::string_view text) : json(std::make_unique<nlohmann::json>(nlohmann::json::parse(text))) {}
-Document::~Document() = default;
-
 LocalisedTexts::LocalisedTexts(std::string_view rows) : holder(engine::GameObject::Create("Texts")) {
     holder->AddComponent<ScriptManager>();
     const std::string table = "key,en\n" + std::string(rows);

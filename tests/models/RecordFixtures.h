@@ -15,18 +15,18 @@
 #include "engine/core/Clock.h"
 #include "models/json/JsonReader.h"
 #include "net/User.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale::Models::Testing {
 
 // A parsed JSON text that outlives the reader of it.
 class Document {
 public:
-    explicit Document(std::string_view text);
-    ~Document();
-    JsonReader Reader() const { return JsonReader(*json); }
+    explicit Document(std::string_view text) : parsed(text) {}
+    JsonReader Reader() const { return parsed.Reader(); }
 
 private:
-    std::unique_ptr<nlohmann::json> json;
+    tests::ParsedJson parsed;
 };
 
 // A record built from JSON text.
@@ -47,7 +47,7 @@ T Build(const std::string& json) {
 // A record built from a JSON value.
 template <class T>
 T Build(const nlohmann::json& node) {
-    return T(JsonReader(node));
+    return T(tests::ParsedJson(node));
 }
 
 // Where the record's read failed, or "built" when it did not fail.

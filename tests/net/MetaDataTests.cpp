@@ -9,6 +9,7 @@
 #include "models/json/JsonReader.h"
 #include "platform/Files.h"
 #include "support/TestFolders.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale {
 namespace {
@@ -28,7 +29,7 @@ nlohmann::json RequiredOnly() {
 }
 
 std::optional<MetaData> Build(const nlohmann::json& json, std::string* error = nullptr) {
-    return MetaData::FromJson(JsonReader(json), error);
+    return MetaData::FromJson(tests::ParsedJson(json), error);
 }
 
 void ExpectServerDefaults(const MetaData& meta) {
@@ -150,7 +151,7 @@ TEST(MetaData, RecordThatFailsItsReadGivesNoInstance) {
     offline["bossDifficulties"] = nlohmann::json::parse(R"({"thumb": 15})");
     MetaData meta;
     std::string error;
-    EXPECT_FALSE(meta.ReadOfflineCopy(JsonReader(offline), &error));
+    EXPECT_FALSE(meta.ReadOfflineCopy(tests::ParsedJson(offline), &error));
     EXPECT_NE(error.find("multi"), std::string::npos) << error;
 }
 
@@ -218,7 +219,7 @@ TEST(MetaData, OfflineLoadSetsOnlyItsSixMembers) {
     json["linkedMelodyPrice"] = 12;
     json["adMaxCount"] = 5;
     MetaData meta;
-    ASSERT_TRUE(meta.ReadOfflineCopy(JsonReader(json)));
+    ASSERT_TRUE(meta.ReadOfflineCopy(tests::ParsedJson(json)));
     EXPECT_EQ(meta.ChangeNicknameCost, 11);
     EXPECT_EQ(meta.LinkedMelodyPrice, 12);
     EXPECT_EQ(meta.VeziraDovova->VeziraDovovaMaxCount, 30);
@@ -234,7 +235,7 @@ TEST(MetaData, OfflineLoadSetsOnlyItsSixMembers) {
     json["linkedMelodyPrice"] = 99;
     MetaData partial;
     std::string error;
-    EXPECT_FALSE(partial.ReadOfflineCopy(JsonReader(json), &error));
+    EXPECT_FALSE(partial.ReadOfflineCopy(tests::ParsedJson(json), &error));
     EXPECT_NE(error.find("veziradovova"), std::string::npos);
     EXPECT_EQ(partial.LinkedMelodyPrice, 99);
     EXPECT_TRUE(partial.MusicListCategories.has_value());

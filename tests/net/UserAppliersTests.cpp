@@ -40,6 +40,7 @@
 #include "net/User.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale {
 namespace {
@@ -53,7 +54,7 @@ using tests::nodes::Records;
 
 template <class T>
 T Record(const nlohmann::json& node) {
-    return T{JsonReader(node)};
+    return T{tests::ParsedJson(node)};
 }
 
 struct Banner {
@@ -149,17 +150,17 @@ TEST_F(Appliers, OtherUpsertsUseTheirKeys) {
 
 TEST_F(Appliers, TeamRewardUpsertsChangeTheTeamEventInformation) {
     const auto reward = [](int32_t id) {
-        Models::UserCompetitionTeamPointReward record{JsonReader(tests::nodes::UserCompetitionTeamPointReward({}))};
+        Models::UserCompetitionTeamPointReward record{tests::ParsedJson(tests::nodes::UserCompetitionTeamPointReward({}))};
         record.CompetitionTeamPointRewardID = id;
         return record;
     };
     user->UpdateUserCompetitionTeamPointReward(reward(1));  // nothing to change yet
-    user->UpdateUserCompetitionTeamMissionReward(tests::nodes::UserCompetitionTeamMission({}));
+    user->UpdateUserCompetitionTeamMissionReward(tests::ParsedJson(tests::nodes::UserCompetitionTeamMission({})));
     EXPECT_FALSE(user->TeamCompetitionEventInfo);
 
     engine::Clock::SetFixed(engine::DateTime(2025, 5, 1, 8, 0, 0, engine::DateTimeKind::Utc));
     user->UpdateTeamCompetitionEventInfo(
-        std::make_shared<Models::TeamCompetitionEventInfo>(JsonReader(nlohmann::json::object())));
+        std::make_shared<Models::TeamCompetitionEventInfo>(tests::ParsedJson("{}")));
     ASSERT_TRUE(user->TeamCompetitionEventInfo);
     EXPECT_EQ(user->TeamCompetitionEventInfo->LastUpdateTime, engine::Clock::UtcNow());
     user->UpdateUserCompetitionTeamPointReward(reward(1));
@@ -174,13 +175,13 @@ TEST_F(Appliers, TeamRewardUpsertsChangeTheTeamEventInformation) {
 // ---- Plain setters ----
 
 TEST_F(Appliers, SocialIdsBecomeEmptyWhenAbsentOrNull) {
-    user->SetSocialId(nlohmann::json::parse(R"({"googleSocialId": null, "gamecenterSocialId": "gc-1"})"));
+    user->SetSocialId(tests::ParsedJson(R"({"googleSocialId": null, "gamecenterSocialId": "gc-1"})"));
     EXPECT_EQ(user->GoogleSocialId, "");
     EXPECT_EQ(user->GameCenterSocialId, "gc-1");
-    user->SetSocialId(nlohmann::json::parse(R"({"googleSocialId": "g-1"})"));
+    user->SetSocialId(tests::ParsedJson(R"({"googleSocialId": "g-1"})"));
     EXPECT_EQ(user->GoogleSocialId, "g-1");
     EXPECT_EQ(user->GameCenterSocialId, "");
-    user->SetSocialId(nlohmann::json::parse(R"({"googleSocialId": 12})"));
+    user->SetSocialId(tests::ParsedJson(R"({"googleSocialId": 12})"));
     EXPECT_EQ(user->GoogleSocialId, "");
 }
 
@@ -215,15 +216,15 @@ protected:
 };
 
 TEST_F(MissionAppliers, OnlyAMissionThatReachedItsRewardRaisesABanner) {
-    user->UpdateUserMissions(Completed(R"([
+    user->UpdateUserMissions(tests::ParsedJson(Completed(R"([
         {"pk": 1, "MissionPk": 100, "state": 0}, {"pk": 2, "MissionPk": 101, "state": 0},
         {"pk": 3, "MissionPk": 102, "state": 0}, {"pk": 4, "MissionPk": 100, "state": 1},
-        {"pk": 5, "MissionPk": 999, "state": 0}])", tests::nodes::UserMission));
+        {"pk": 5, "MissionPk": 999, "state": 0}])", tests::nodes::UserMission)));
     EXPECT_TRUE(Banners().empty()) << "new missions raise nothing, whatever their state";
-    user->UpdateUserMissions(Completed(R"([
+    user->UpdateUserMissions(tests::ParsedJson(Completed(R"([
         {"pk": 1, "MissionPk": 100, "state": 1}, {"pk": 2, "MissionPk": 101, "state": 1},
         {"pk": 3, "MissionPk": 102, "state": 1}, {"pk": 4, "MissionPk": 100, "state": 1},
-        {"pk": 5, "MissionPk": 999, "state": 1}, {"pk": 6, "MissionPk": 100, "state": 1}])", tests::nodes::UserMission));
+        {"pk": 5, "MissionPk": 999, "state": 1}, {"pk": 6, "MissionPk": 100, "state": 1}])", tests::nodes::UserMission)));
     const std::vector<Banner> expected = {
         {ToastTopMessageType::DAILY_MISSION, TitleOf(0)},
         {ToastTopMessageType::WEEKLY_MISSION, TitleOf(1)},
@@ -233,28 +234,28 @@ TEST_F(MissionAppliers, OnlyAMissionThatReachedItsRewardRaisesABanner) {
     EXPECT_EQ(static_cast<int>(expected[1].type), 2);
 
     ToastTopMessageManager::Reset();
-    user->UpdateUserMissions(Completed(R"([{"pk": 1, "MissionPk": 100, "state": 2}])", tests::nodes::UserMission));
+    user->UpdateUserMissions(tests::ParsedJson(Completed(R"([{"pk": 1, "MissionPk": 100, "state": 2}])", tests::nodes::UserMission)));
     EXPECT_TRUE(Banners().empty()) << "reward to completed raises nothing";
 }
 
 TEST_F(MissionAppliers, ObserversHearEveryReplacement) {
-    user->UpdateUserMissions(Completed(R"([{"pk": 1, "MissionPk": 100}, {"pk": 2, "MissionPk": 101}])", tests::nodes::UserMission));
+    user->UpdateUserMissions(tests::ParsedJson(Completed(R"([{"pk": 1, "MissionPk": 100}, {"pk": 2, "MissionPk": 101}])", tests::nodes::UserMission)));
     EXPECT_EQ(heard, (std::vector<int>{0, 2})) << "the first list after sign-in is heard twice";
-    user->UpdateUserMissions(Completed(R"([{"pk": 2, "MissionPk": 101}])", tests::nodes::UserMission));
+    user->UpdateUserMissions(tests::ParsedJson(Completed(R"([{"pk": 2, "MissionPk": 101}])", tests::nodes::UserMission)));
     ASSERT_EQ(user->UserMissions()->size(), 1u) << "a mission left out is dropped";
     EXPECT_EQ(user->UserMissions()->at(0).UserMissionID, 2);
-    user->UpdateUserMissions(nlohmann::json::array());
+    user->UpdateUserMissions(tests::ParsedJson("[]"));
     EXPECT_EQ(heard, (std::vector<int>{0, 2, 1, 0}));
-    user->UpdateUserMissions(nlohmann::json::object());  // not an array: left alone
+    user->UpdateUserMissions(tests::ParsedJson("{}"));  // not an array: left alone
     EXPECT_EQ(heard.size(), 4u);
 }
 
 TEST_F(MissionAppliers, BannersAreQueuedBeforeObserversHear) {
-    user->UpdateUserMissions(Completed(R"([{"pk": 1, "MissionPk": 100, "state": 0}])", tests::nodes::UserMission));
+    user->UpdateUserMissions(tests::ParsedJson(Completed(R"([{"pk": 1, "MissionPk": 100, "state": 0}])", tests::nodes::UserMission)));
     std::vector<size_t> bannersWhenHeard;
     auto later = user->UserMissionChangedAsObservable().Subscribe(
         [&](const Collection<Models::UserMission>&) { bannersWhenHeard.push_back(Banners().size()); });
-    user->UpdateUserMissions(Completed(R"([{"pk": 1, "MissionPk": 100, "state": 1}])", tests::nodes::UserMission));
+    user->UpdateUserMissions(tests::ParsedJson(Completed(R"([{"pk": 1, "MissionPk": 100, "state": 1}])", tests::nodes::UserMission)));
     EXPECT_EQ(bannersWhenHeard, (std::vector<size_t>{0, 1}));
 }
 
@@ -262,21 +263,19 @@ TEST_F(Appliers, BattlePassAndTeamMissionBanners) {
     user->BattlePassMissions = Records<Models::BattlePassMission>(R"([{"pk": 7, "category": 1, "goal": 2, "targetPk": 3}])", tests::nodes::BattlePassMission);
     user->TeamCompetitionEventMissions =
         Records<Models::TeamCompetitionEventMission>(R"([{"pk": 8, "category": 2, "goal": 4}])", tests::nodes::TeamCompetitionEventMission);
-    user->UpdateUserBattlePassMissions(Completed(R"([
-        {"pk": 1, "BattlePassMissionPk": 7, "state": 0}, {"pk": 2, "BattlePassMissionPk": 70, "state": 0}])", tests::nodes::UserBattlePassMission));
-    user->UpdateUserTeamCompetitionEventMissions(Completed(R"([
-        {"TeamCompetitionEventMissionPk": 8, "state": 0}, {"TeamCompetitionEventMissionPk": 80, "state": 0}])",
-                                                           tests::nodes::UserTeamCompetitionEventMission));
+    user->UpdateUserBattlePassMissions(tests::ParsedJson(Completed(R"([
+        {"pk": 1, "BattlePassMissionPk": 7, "state": 0}, {"pk": 2, "BattlePassMissionPk": 70, "state": 0}])", tests::nodes::UserBattlePassMission)));
+    user->UpdateUserTeamCompetitionEventMissions(tests::ParsedJson(Completed(R"([
+        {"TeamCompetitionEventMissionPk": 8, "state": 0}, {"TeamCompetitionEventMissionPk": 80, "state": 0}])", tests::nodes::UserTeamCompetitionEventMission)));
     ASSERT_EQ(user->UserBattlePassMissions->size(), 2u) << "the fixture's keys";
     ASSERT_EQ(user->UserBattlePassMissions->at(0).BattlePassMissionID, 7) << "the fixture's keys";
     ASSERT_EQ(user->UserTeamCompetitionEventMissions->at(0).TeamCompetitionEventMissionID, 8) << "the fixture's keys";
     EXPECT_TRUE(Banners().empty());
 
-    user->UpdateUserBattlePassMissions(Completed(R"([
-        {"pk": 1, "BattlePassMissionPk": 7, "state": 1}, {"pk": 2, "BattlePassMissionPk": 70, "state": 1}])", tests::nodes::UserBattlePassMission));
-    user->UpdateUserTeamCompetitionEventMissions(Completed(R"([
-        {"TeamCompetitionEventMissionPk": 8, "state": 1}, {"TeamCompetitionEventMissionPk": 80, "state": 1}])",
-                                                           tests::nodes::UserTeamCompetitionEventMission));
+    user->UpdateUserBattlePassMissions(tests::ParsedJson(Completed(R"([
+        {"pk": 1, "BattlePassMissionPk": 7, "state": 1}, {"pk": 2, "BattlePassMissionPk": 70, "state": 1}])", tests::nodes::UserBattlePassMission)));
+    user->UpdateUserTeamCompetitionEventMissions(tests::ParsedJson(Completed(R"([
+        {"TeamCompetitionEventMissionPk": 8, "state": 1}, {"TeamCompetitionEventMissionPk": 80, "state": 1}])", tests::nodes::UserTeamCompetitionEventMission)));
     const std::vector<Banner> expected = {
         {ToastTopMessageType::BATTLEPASSMISSION, user->BattlePassMissions->at(0).Title()},
         {ToastTopMessageType::TEAMCOMPETITION_MISSION, user->TeamCompetitionEventMissions->at(0).Title()},
@@ -297,20 +296,20 @@ TEST_F(Appliers, HurdleClearOnlyFromProceeding) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.before << " to " << c.after);
         user->IsHurdleMissionClear = false;
-        user->UpdateUserPerformerHurdleMissions(nlohmann::json::array());
-        user->UpdateUserPerformerHurdleMissions(nlohmann::json::array({tests::nodes::UserPerformerHurdleMission({{"pk", 1}, {"state", c.before}})}));
-        user->UpdateUserPerformerHurdleMissions(nlohmann::json::array({tests::nodes::UserPerformerHurdleMission({{"pk", 1}, {"state", c.after}})}));
+        user->UpdateUserPerformerHurdleMissions(tests::ParsedJson("[]"));
+        user->UpdateUserPerformerHurdleMissions(tests::ParsedJson(nlohmann::json::array({tests::nodes::UserPerformerHurdleMission({{"pk", 1}, {"state", c.before}})})));
+        user->UpdateUserPerformerHurdleMissions(tests::ParsedJson(nlohmann::json::array({tests::nodes::UserPerformerHurdleMission({{"pk", 1}, {"state", c.after}})})));
         EXPECT_EQ(user->IsHurdleMissionClear, c.clear);
     }
-    user->UpdateUserPerformerHurdleMissions(nlohmann::json::array());
+    user->UpdateUserPerformerHurdleMissions(tests::ParsedJson("[]"));
     EXPECT_TRUE(user->UserPerformerHurdleMissions->empty());
 }
 
 TEST_F(Appliers, SuperBonusTracksAreReplaced) {
     EXPECT_FALSE(user->UserSuperBonusTracks);
-    user->UpdateUserSuperBonusTracks(Completed(R"([{}, {}])", tests::nodes::UserSuperBonusTrack));
+    user->UpdateUserSuperBonusTracks(tests::ParsedJson(Completed(R"([{}, {}])", tests::nodes::UserSuperBonusTrack)));
     EXPECT_EQ(user->UserSuperBonusTracks->size(), 2u);
-    user->UpdateUserSuperBonusTracks(nlohmann::json::array());
+    user->UpdateUserSuperBonusTracks(tests::ParsedJson("[]"));
     EXPECT_TRUE(user->UserSuperBonusTracks->empty());
 }
 
@@ -357,8 +356,8 @@ TEST_F(TeamAppliers, PassedPointRewardsRaiseBannersInOrder) {
         SCOPED_TRACE(c.name);
         ToastTopMessageManager::Reset();
         user->UserTeamCompetitionEvent =
-            c.before < 0 ? nullptr : std::make_shared<Models::UserTeamCompetitionEvent>(JsonReader(Team(1, c.before)));
-        user->UpdateUserTeamCompetitionEvent(Team(1, c.after));
+            c.before < 0 ? nullptr : std::make_shared<Models::UserTeamCompetitionEvent>(tests::ParsedJson(Team(1, c.before)));
+        user->UpdateUserTeamCompetitionEvent(tests::ParsedJson(Team(1, c.after)));
         std::vector<std::string> texts;
         for (const Banner& banner : Banners()) {
             EXPECT_EQ(banner.type, ToastTopMessageType::TEAMCOMPETITION_POINT);
@@ -376,7 +375,7 @@ TEST_F(TeamAppliers, RankUpdateFindsMyRowInMyTeamsList) {
 
     user->NickName = "Mira";
     user->TeamCompetitionEvent = std::make_shared<Models::TeamCompetitionEvent>(
-        JsonReader(tests::nodes::TeamCompetitionEvent({{"competitionTeam1Pk", 1}, {"competitionTeam2Pk", 2}})));
+        tests::ParsedJson(tests::nodes::TeamCompetitionEvent({{"competitionTeam1Pk", 1}, {"competitionTeam2Pk", 2}})));
     const auto ranking = nlohmann::json{{"competitionTeamRanking", {
         {"team1Rankings", Completed(R"([{"nickname": "Ann", "point": 500}, {"nickname": "Mira", "point": 40}])",
                                     tests::nodes::RankingTeamCompetitionEvent)},
@@ -390,11 +389,11 @@ TEST_F(TeamAppliers, RankUpdateFindsMyRowInMyTeamsList) {
     const Case cases[] = {{1, 65, 40, 7}, {2, 40, 65, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.team);
-        user->UpdateCompetitionTeamRankingInfo(ranking);
+        user->UpdateCompetitionTeamRankingInfo(tests::ParsedJson(ranking));
         const auto& lists = user->TeamCompetitionEventRankingInfo->CompetitionTeamRanking;
         ASSERT_EQ(lists.Team2Rankings.size(), 3u) << "the fixture's keys";
         ASSERT_EQ(lists.Team2Rankings[1].NickName, "Mira") << "the fixture's keys";
-        user->UserTeamCompetitionEvent = std::make_shared<Models::UserTeamCompetitionEvent>(JsonReader(Team(c.team, 40)));
+        user->UserTeamCompetitionEvent = std::make_shared<Models::UserTeamCompetitionEvent>(tests::ParsedJson(Team(c.team, 40)));
         user->RefreshMyRank(25);
         EXPECT_EQ(user->UserTeamCompetitionEvent->Point, 65);
         EXPECT_EQ(lists.Team1Rankings[1].Point, c.team1Mira);

@@ -18,6 +18,7 @@
 #include "net/User.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale {
 namespace {
@@ -82,12 +83,12 @@ TEST(UserQueries, ItemUnlockedByHoldingState) {
 class Energy : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto meta = MetaData::FromJson(JsonReader(nlohmann::json::parse(R"({
+        auto meta = MetaData::FromJson(tests::ParsedJson(R"({
             "darkArea": {"cumulativeScorePercentageByPlayCount": []},
             "musicListCategories": {"difficulties": {"values": {"thumb": [], "multi": []}},
                 "recommends": {"values": []}, "styles": {"values": []}, "brands": {"values": []}},
             "heart": {"veziradovova": {"max": 5, "regenTime": 600}},
-            "bossDifficulties": {"thumb": 15, "multi": 16}, "darkAreaSeasons": []})")));
+            "bossDifficulties": {"thumb": 15, "multi": 16}, "darkAreaSeasons": []})"));
         ASSERT_TRUE(meta);
         metaData = std::make_shared<MetaData>(std::move(*meta));
         Global::SetMetaData(metaData);
@@ -233,7 +234,7 @@ TEST(UserQueries, RecordsAndNewRecords) {
     EXPECT_EQ(user->GetRecord(2, 10, 101).Score, 0);
 
     const auto played = [](int64_t map, int64_t rate) {
-        return Models::ChallengeRecord(JsonReader(tests::nodes::ChallengeRecord({{"MapPk", map}, {"rate", rate}})));
+        return Models::ChallengeRecord(tests::ParsedJson(tests::nodes::ChallengeRecord({{"MapPk", map}, {"rate", rate}})));
     };
     EXPECT_FALSE(user->CheckIsNewRecord(played(100, 9500)));  // equal is not new
     EXPECT_TRUE(user->CheckIsNewRecord(played(100, 9501)));

@@ -33,6 +33,7 @@
 #include "platform/Base64.h"
 #include "platform/Gzip.h"
 #include "support/RecordCollections.h"
+#include "support/ParsedJson.h"
 #include "support/RecordNodes.h"
 #include "ui/kit/text/CRichText.h"
 
@@ -350,7 +351,7 @@ TEST_F(UserRefresh, ADarkMoonIsPlayableOnlyWhenOneIsReleased) {
         SCOPED_TRACE(c.name);
         auto user = SignedInUser();
         const nlohmann::json season = tests::nodes::DarkMoon({{"specialMapPk", 1}});
-        const auto held = std::make_shared<Tonvale::Models::DarkMoon>(Tonvale::Models::JsonReader(season), false);
+        const auto held = std::make_shared<Tonvale::Models::DarkMoon>(tests::ParsedJson(season), false);
         user->DarkMoonMulti = held;
         user->IsDarkMoonMultiReleased = true;
         server.On("GET", "/api/darkmoon/all", c.reply);
@@ -380,10 +381,10 @@ TEST_F(UserRefresh, PresetWritersReplaceOneSlot) {
     auto user = SignedInUser();
     user->UserPlaySkinList = std::make_shared<std::vector<Tonvale::Models::UserPlaySkin>>();
     for (int preset : {0, 1})
-        user->UserPlaySkinList->emplace_back(Tonvale::Models::JsonReader(RefreshPlaySkin(preset, "note.a")));
+        user->UserPlaySkinList->emplace_back(tests::ParsedJson(RefreshPlaySkin(preset, "note.a")));
     const nlohmann::json decos = {{{"presetNumber", 0}}, {{"presetNumber", 1}}};
     user->UserStickerInfo = std::make_shared<std::vector<Tonvale::Models::UserStickerInfo>>();
-    for (const auto& deco : decos) user->UserStickerInfo->emplace_back(Tonvale::Models::JsonReader(deco));
+    for (const auto& deco : decos) user->UserStickerInfo->emplace_back(tests::ParsedJson(deco));
     const auto skins = user->UserPlaySkinList;
     server.On("POST", "/api/userplayskin/update/1", apitest::Reply({{"userPlaySkin", RefreshPlaySkin(1, "note.b")}}));
     server.On("POST", "/api/userplaydeco/update/0", apitest::Reply({{"userPlayDeco", {{"presetNumber", 7}}}}));

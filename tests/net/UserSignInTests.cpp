@@ -28,6 +28,7 @@
 #include "platform/Base64.h"
 #include "platform/Files.h"
 #include "platform/Gzip.h"
+#include "support/ParsedJson.h"
 #include "support/RecordNodes.h"
 #include "ui/kit/text/CRichText.h"
 
@@ -198,7 +199,7 @@ TEST_F(SignIn, AFailedLoginLeavesAGuestWithAnEmptyCatalogue) {
     server.On("GET", "/api/user/me", apitest::Reply(nullptr, 500));
     auto user = std::make_shared<User>();
     user->Items = std::make_shared<const std::vector<Tonvale::Models::Item>>(
-        std::vector<Tonvale::Models::Item>{Tonvale::Models::Item(Tonvale::Models::JsonReader(tests::nodes::Item({})))});
+        std::vector<Tonvale::Models::Item>{Tonvale::Models::Item(tests::ParsedJson(tests::nodes::Item({})))});
     const auto missions = std::make_shared<const std::vector<Tonvale::Models::Mission>>();
     user->Missions = missions;
     user->AccountLinked = true;
@@ -393,7 +394,7 @@ TEST_F(SignIn, FailuresAfterTheInitialInformationDoNotStopTheSignIn) {
     content.On("GET", "/iconfiles/atlas.png", ScriptedReply{200, "not an image", "image/png"});
     auto user = std::make_shared<User>();
     const nlohmann::json season = tests::nodes::DarkMoon({{"specialMapPk", 3}});
-    const auto held = std::make_shared<Tonvale::Models::DarkMoon>(Tonvale::Models::JsonReader(season), true);
+    const auto held = std::make_shared<Tonvale::Models::DarkMoon>(tests::ParsedJson(season), true);
     user->DarkMoonThumb = held;
     user->IsDarkMoonThumbReleased = true;
     Global::SetUser(user);

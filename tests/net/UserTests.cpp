@@ -9,6 +9,7 @@
 #include "models/json/JsonReader.h"
 #include "models/missions/UserMission.h"
 #include "models/missions/UserPerformerHurdleMission.h"
+#include "support/ParsedJson.h"
 #include "support/RecordNodes.h"
 
 namespace Tonvale {
@@ -24,7 +25,7 @@ std::shared_ptr<UserProfile> MakeProfile(const char* nickname) {
 
 Models::UserItem MakeUserItem(int64_t pk, int64_t itemPk, int64_t amount) {
     const nlohmann::json json = {{"pk", pk}, {"ItemPk", itemPk}, {"amount", amount}};
-    return Models::UserItem(JsonReader(json));
+    return Models::UserItem(tests::ParsedJson(json));
 }
 
 TEST(User, ConstructorsSetPlatformAndGuestOnly) {
@@ -131,25 +132,25 @@ TEST(User, UpsertAppendsOrMovesTheKeyToTheEnd) {
 
 TEST(User, UserItemReadsPeriodicDatesOnlyForPeriodicState) {
     const nlohmann::json noPk = {{"amount", 5}, {"ItemPk", 3}};
-    const Models::UserItem unread{JsonReader(noPk)};
+    const Models::UserItem unread{tests::ParsedJson(noPk)};
     EXPECT_EQ(unread.UserItemID, -1);
     EXPECT_EQ(unread.Amount, 0);
 
     const nlohmann::json periodic = {{"pk", 1}, {"amount", 1}, {"ItemPk", 3}, {"state", 1}, {"endDate", "2024-05-01T00:00:00Z"}, {"startDate", "2024-04-01T00:00:00Z"}};
-    const Models::UserItem item{JsonReader(periodic)};
+    const Models::UserItem item{tests::ParsedJson(periodic)};
     EXPECT_EQ(item.State, Models::UserItemState::RELEASED_PERIODIC);
     EXPECT_EQ(item.StartDate, engine::DateTime::ParseIso8601("2024-04-01T00:00:00Z").value());
     EXPECT_EQ(item.EndDate, engine::DateTime::ParseIso8601("2024-05-01T00:00:00Z").value());
 
     const nlohmann::json released = {{"pk", 1}, {"amount", 1}, {"ItemPk", 3}, {"state", 0}, {"endDate", "2024-05-01T00:00:00Z"}};
-    EXPECT_EQ(Models::UserItem(JsonReader(released)).EndDate, engine::DateTime());
+    EXPECT_EQ(Models::UserItem(tests::ParsedJson(released)).EndDate, engine::DateTime());
 }
 
 TEST(User, ProfileReadsTheServerKeys) {
     nlohmann::json json = tests::nodes::UserProfile(nlohmann::json::parse(R"({"UserPk": 42, "nickname": "nick",
         "iconKey": "icon.a", "thumbAstralRating": 12.5, "showMultiRating": true, "thumbAquaLevel": 3, "dayDarkAreaPlayCount": 2})"));
     json.erase("uid");
-    const UserProfile profile{JsonReader(json)};
+    const UserProfile profile{tests::ParsedJson(json)};
     EXPECT_EQ(profile.UserID, 42);
     EXPECT_EQ(profile.Nickname, "nick");
     EXPECT_EQ(profile.IconKey, "icon.a");

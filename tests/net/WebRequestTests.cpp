@@ -45,6 +45,7 @@
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "ui/kit/text/CRichText.h"
+#include "support/ParsedJson.h"
 
 namespace {
 
@@ -147,7 +148,9 @@ TEST_F(RestClient, AnAttemptThatTimesOutIsRetriedWithTwiceTheTime) {
     ASSERT_TRUE(Run(request, 2000));
     ASSERT_EQ(server.RequestCount(), 2u);
     EXPECT_TRUE(request.Response->IsSucceed);
-    EXPECT_EQ(request.Response->Data(), 1);
+    int64_t data = 0;
+    EXPECT_TRUE(request.Response->Data().AsInteger(data));
+    EXPECT_EQ(data, 1);
 }
 
 TEST_F(RestClient, CommonHeadersInOrderAndTheTokenOnlyForTheApiHost) {
@@ -221,7 +224,7 @@ TEST_F(RestClient, RepliesByStatusAndBody) {
         EXPECT_EQ(request.Response->IsSucceed, c.succeed);
         EXPECT_EQ(request.Response->ResponseCode, c.reply.Status);
         EXPECT_EQ(request.Response->Message, c.message);
-        EXPECT_EQ(request.Response->BodyJson() != nullptr, c.json);
+        EXPECT_EQ(request.Response->BodyJson().HasNode(), c.json);
         EXPECT_EQ(AlertOnTop(), c.alert ? NetworkError() : std::string());
         EXPECT_EQ(server.RequestCount(), 1u);  // replies are never retried
         server.ClearRequests();
@@ -236,7 +239,7 @@ TEST_F(RestClient, CompressedDataIsBase64OfGzip) {
     ProbeGet request(Api("initialinfo"), std::string("t"), 30, true);
     ASSERT_TRUE(Run(request));
     EXPECT_TRUE(request.Response->IsSucceed);
-    EXPECT_EQ(request.Response->Data()["tracks"][1], 2);
+    EXPECT_EQ(request.Response->Data().LongList("tracks"), (std::vector<int64_t>{1, 2}));
 
     ProbeGet broken(Api("broken"), std::string("t"), 30, true);
     ASSERT_TRUE(Run(broken));
@@ -322,9 +325,9 @@ TEST_F(RestClient, KeysAnyReplyMayCarryApplyOnlyOnceReady) {
     user->Profile()->UnreadMailCount = 5;
     // A held mission and team record whose changes in the reply raise banners.
     user->Missions = std::make_shared<const std::vector<Tonvale::Models::Mission>>(std::vector<Tonvale::Models::Mission>{
-        Tonvale::Models::Mission(Tonvale::Models::JsonReader(tests::nodes::Mission({{"pk", 100}, {"periodType", 1}})))});
-    user->UpdateUserMissions(tests::nodes::Completed(R"([{"pk": 1, "MissionPk": 100, "state": 0}])", tests::nodes::UserMission));
-    user->UpdateUserPerformerHurdleMissions(tests::nodes::Completed(R"([{"pk": 4, "state": 0}])", tests::nodes::UserPerformerHurdleMission));
+        Tonvale::Models::Mission(tests::ParsedJson(tests::nodes::Mission({{"pk", 100}, {"periodType", 1}})))});
+    user->UpdateUserMissions(tests::ParsedJson(tests::nodes::Completed(R"([{"pk": 1, "MissionPk": 100, "state": 0}])", tests::nodes::UserMission)));
+    user->UpdateUserPerformerHurdleMissions(tests::ParsedJson(tests::nodes::Completed(R"([{"pk": 4, "state": 0}])", tests::nodes::UserPerformerHurdleMission)));
     user->UserItems = std::make_shared<const std::vector<Tonvale::Models::UserItem>>();
     Tonvale::Global::SetUser(user);
     const nlohmann::json keys = {

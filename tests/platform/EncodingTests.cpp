@@ -119,6 +119,24 @@ TEST(Gzip, JoinsConcatenatedMembers) {
     EXPECT_EQ(platform::ToString(platform::Gzip::Decompress(stream).Value()), "first,second");
 }
 
+// The output is sized from the size the last member states; members that unpack to more grow it.
+TEST(Gzip, JoinsMembersLargerThanTheLastOneStates) {
+    const Bytes large = platform::RandomBytes(300000);
+    Bytes stream = platform::Gzip::Compress(large);
+    const Bytes small = platform::Gzip::Compress(std::string_view("tail"));
+    stream.insert(stream.end(), small.begin(), small.end());
+    stream.insert(stream.end(), small.begin(), small.end());
+    auto joined = platform::Gzip::Decompress(stream);
+    ASSERT_TRUE(joined) << joined.ErrorMessage();
+    Bytes expected = large;
+    for (int i = 0; i < 2; ++i) expected.insert(expected.end(), {'t', 'a', 'i', 'l'});
+    EXPECT_EQ(joined.Value(), expected);
+    // Room after the bytes lets a parser read past their end.
+    EXPECT_GE(joined.Value().capacity() - joined.Value().size(), platform::Gzip::SpareCapacity);
+    EXPECT_FALSE(platform::Gzip::Decompress(stream, expected.size() - 1));
+    EXPECT_TRUE(platform::Gzip::Decompress(stream, expected.size()));
+}
+
 TEST(Gzip, StopsAtTheSizeLimit) {
     Bytes zeros(4 * 1024 * 1024, 0);
     Bytes bomb = platform::Gzip::Compress(zeros);

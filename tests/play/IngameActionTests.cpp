@@ -260,14 +260,14 @@ TEST(IngameActionFiring, FiresTheLoadedAssetOfTheTypeAsAFrameTask) {
     auto& quelvin = engine::GameObject::Create("quelvin_panel")->AddComponent<RecordingAction>();
     panel.IngameActionAssetList = {&idol, &quelvin};
 
-    panel.FireIngameAction(3, 1);
-    panel.FireIngameAction(5, 7);
+    panel.IngameActionTrigger(3, 1);
+    panel.IngameActionTrigger(5, 7);
     host.Step();
     EXPECT_EQ(quelvin.steps, std::vector<int32_t>{1});
     EXPECT_EQ(idol.steps, std::vector<int32_t>{7});
     EXPECT_EQ(quelvin.panel.Get(), &panel);
 
-    panel.FireIngameAction(0, 0);  // no fizzwick asset loaded: consumed with a log line
+    panel.IngameActionTrigger(0, 0);  // no fizzwick asset loaded: consumed with a log line
     host.Step();
     EXPECT_EQ(errors, std::vector<std::string>{"에셋이 없습니다 fizzwick_panel"});
 }

@@ -117,7 +117,7 @@ TEST_F(StandInPlayTest, AnEncryptedPlayEndKeepsTheBestScoreAndRate) {
     // A lower score is no new record; its better rate is kept beside the best score.
     const auto second = End(Start(), {990000.0, 900000});
     ASSERT_TRUE(second->Response->IsSucceed) << second->Response->Message;
-    EXPECT_FALSE(JsonReader(second->Response->Data()).Bool("isNewRecord"));
+    EXPECT_FALSE(second->Response->Data().Bool("isNewRecord"));
     const auto stored = StoredRecord();
     EXPECT_EQ(stored.Score, 950000);
     EXPECT_EQ(stored.Rate, 990000);
@@ -127,12 +127,12 @@ TEST_F(StandInPlayTest, PlayEndsThatKeepNoRecord) {
     // A retry hands out the next play's token; a failed play keeps no record.
     const auto retry = End(Start(), {500000.0, 400000, IngameEndState::RETRY});
     ASSERT_TRUE(retry->Response->IsSucceed);
-    const std::string next = JsonReader(retry->Response->Data()).Text("playToken");
+    const std::string next = retry->Response->Data().Text("playToken");
     ASSERT_FALSE(next.empty());
     const StartedPlay started = Start();
     const auto dead = End({next, started.publicKey, started.skills}, {300000.0, 200000, IngameEndState::DEAD});
     ASSERT_TRUE(dead->Response->IsSucceed) << dead->Response->Message;
-    EXPECT_FALSE(JsonReader(dead->Response->Data()).Has("bestRecord"));
+    EXPECT_FALSE(dead->Response->Data().Has("bestRecord"));
 
     struct Case {
         const char* name;

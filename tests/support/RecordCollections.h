@@ -7,6 +7,7 @@
 
 #include "models/json/JsonReader.h"
 #include "net/User.h"
+#include "support/ParsedJson.h"
 
 namespace tests::nodes {
 
@@ -17,7 +18,7 @@ inline nlohmann::json AsItIs(const nlohmann::json& node) { return node; }
 template <class T>
 Tonvale::Collection<T> Records(const char* array, nlohmann::json (*complete)(const nlohmann::json&) = AsItIs) {
     std::vector<T> records;
-    for (const auto& element : nlohmann::json::parse(array)) records.emplace_back(Tonvale::Models::JsonReader(complete(element)));
+    for (const auto& element : nlohmann::json::parse(array)) records.emplace_back(tests::ParsedJson(complete(element)));
     return std::make_shared<const std::vector<T>>(std::move(records));
 }
 

@@ -442,8 +442,7 @@ DateTime DateTime::FromUnixTimeMilliseconds(int64_t milliseconds) {
 }
 
 std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
-    std::string trimmed = strings::Trim(text);
-    Scanner s{trimmed};
+    Scanner s{strings::TrimView(text)};
     int32_t year, month, day;
     if (!s.Number(4, year) || !s.Take('-') || !s.Number(2, month) || !s.Take('-') || !s.Number(2, day)) return std::nullopt;
     if (!ValidDate(year, month, day)) return std::nullopt;

@@ -205,6 +205,10 @@ bool IsWhiteSpace(char32_t cp) {
 }
 
 std::string Trim(std::string_view text) { return Trimmed(text, true, true); }
+std::string_view TrimView(std::string_view text) {
+    auto [begin, stop] = TrimmedRange(text, true, true);
+    return text.substr(begin, stop - begin);
+}
 std::string TrimStart(std::string_view text) { return Trimmed(text, true, false); }
 std::string TrimEnd(std::string_view text) { return Trimmed(text, false, true); }
 

@@ -41,6 +41,8 @@ std::string ToUpperFirstInvariant(std::string_view text);
 // White space as the runtime's char.IsWhiteSpace: the Unicode White_Space characters.
 bool IsWhiteSpace(char32_t codePoint);
 std::string Trim(std::string_view text);
+// Trim as a view of `text`, without a copy.
+std::string_view TrimView(std::string_view text);
 std::string TrimStart(std::string_view text);
 std::string TrimEnd(std::string_view text);
 // True for the empty string and one of white space only.

@@ -1,12 +1,17 @@
 #include "features/gacha/GachaTemplates.h"
 
 #include "features/gacha/SceneGacha.h"
+#include "features/gacha/items/PopupItemTooltip.h"
+#include "features/gacha/items/PopupRandomBoxDetail.h"
+#include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 
 namespace Tonvale::Gacha {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneGacha>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupItemTooltip>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupRandomBoxDetail>(registry);
 }
 
 }  // namespace Tonvale::Gacha

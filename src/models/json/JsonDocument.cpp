@@ -1,13 +1,92 @@
 #include "models/json/JsonDocument.h"
 
-#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "models/json/JsonNode.h"
 
 namespace Tonvale::Models {
 
-std::optional<JsonDocument> JsonDocument::Parse(std::string_view text) {
-    auto root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) return std::nullopt;
-    return JsonDocument(std::make_shared<const nlohmann::json>(std::move(root)));
+namespace {
+
+static_assert(JsonDocument::ParsePadding == simdjson::SIMDJSON_PADDING);
+
+// One parser a thread, kept: its buffers grow to the longest text and are reused by the next parse.
+simdjson::dom::parser& ThreadParser() {
+    thread_local simdjson::dom::parser parser(JsonDocument::MaxBytes);
+    return parser;
+}
+
+// Documents whose nodes are no longer read, kept with their buffers for the next parses: a large
+// document's buffers are fresh memory that the system hands out page by page, which costs as much as the
+// parse itself. A reply holds two documents (its envelope and its unzipped data), so two are kept, and
+// only up to a size, so one huge reply does not stay in memory.
+class SpareDocuments {
+public:
+    static constexpr std::size_t Kept = 2;
+    static constexpr std::size_t LargestKeptBytes = 8 * 1024 * 1024;
+
+    SpareDocuments() { alive = true; }
+    ~SpareDocuments() { alive = false; }
+
+    std::unique_ptr<simdjson::dom::document> Take() {
+        if (spares.empty()) return std::make_unique<simdjson::dom::document>();
+        auto document = std::move(spares.back());
+        spares.pop_back();
+        return document;
+    }
+
+    void Give(simdjson::dom::document* document) {
+        if (spares.size() < Kept && document->capacity() <= LargestKeptBytes) {
+            spares.emplace_back(document);
+        } else {
+            delete document;
+        }
+    }
+
+    // False once this thread's spares are gone: a document that outlives them is simply freed.
+    static thread_local bool alive;
+
+private:
+    std::vector<std::unique_ptr<simdjson::dom::document>> spares;
+};
+
+thread_local bool SpareDocuments::alive = false;
+
+SpareDocuments& ThreadSpares() {
+    thread_local SpareDocuments spares;
+    return spares;
+}
+
+// A document shared by JsonDocument copies; the last one hands it back to the spares of its thread.
+std::shared_ptr<simdjson::dom::document> SharedDocument() {
+    return std::shared_ptr<simdjson::dom::document>(ThreadSpares().Take().release(), [](simdjson::dom::document* document) {
+        if (SpareDocuments::alive) {
+            ThreadSpares().Give(document);
+        } else {
+            delete document;
+        }
+    });
+}
+
+}  // namespace
+
+std::optional<JsonDocument> JsonDocument::ParseText(std::string_view text, bool inPlace) {
+    if (text.size() > MaxBytes) return std::nullopt;
+    simdjson::dom::parser& parser = ThreadParser();
+    if (parser.max_depth() != MaxDepth && parser.allocate(parser.capacity(), MaxDepth) != simdjson::SUCCESS)
+        return std::nullopt;
+    std::shared_ptr<simdjson::dom::document> document = SharedDocument();
+    JsonNode::Element root;
+    if (parser.parse_into_document(*document, text.data(), text.size(), !inPlace).get(root) != simdjson::SUCCESS)
+        return std::nullopt;
+    return JsonDocument(std::move(document), JsonNode::ToWords(root));
+}
+
+std::optional<JsonDocument> JsonDocument::Parse(std::string_view text) { return ParseText(text, false); }
+
+std::optional<JsonDocument> JsonDocument::Parse(const platform::Bytes& text) {
+    const bool padded = text.capacity() - text.size() >= ParsePadding;
+    return ParseText(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), padded);
 }
 
 }  // namespace Tonvale::Models

@@ -2,19 +2,21 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/base/Format.h"
 #include "engine/base/MathUtil.h"
-#include "platform/JsonText.h"
+#include "models/json/JsonNode.h"
 
 namespace Tonvale::Models {
 
 namespace {
 
-using Json = nlohmann::json;
+using JsonNode::Element;
+using JsonNode::ElementOf;
+using JsonNode::Type;
 
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
@@ -56,11 +58,20 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The values of an element by its type; each is read only after its type was checked.
+int64_t SignedOf(const Element& value) { return value.get_int64().value_unsafe(); }
+uint64_t UnsignedOf(const Element& value) { return value.get_uint64().value_unsafe(); }
+double DoubleOf(const Element& value) { return value.get_double().value_unsafe(); }
+bool BoolOf(const Element& value) { return value.get_bool().value_unsafe(); }
+std::string_view TextOf(const Element& value) { return value.get_string().value_unsafe(); }
+
+bool IsNumber(Type type) { return type == Type::INT64 || type == Type::UINT64 || type == Type::DOUBLE; }
+
 // The conversion rules, each giving no value where the value does not convert to the field's type.
 
 // Whether a number read as a double lies inside the 64-bit range. -2^63 itself is left out: the parser
-// reads -9223372036854775808 as an integer, so a double of that value is a text beyond the range
-// (-9223372036854775809 rounds to it) or one that cannot be told apart from such a text.
+// reads -9223372036854775808 as an integer, so a double of that value is a text such as
+// -9223372036854775808.0 that cannot be told apart from one beyond the range.
 bool InLongRange(double number) { return number > -9223372036854775808.0 && number < 9223372036854775808.0; }
 
 // A number with a fraction rounds half to even; then it must fit 64 bits.
@@ -78,28 +89,25 @@ std::optional<int64_t> UnsignedToLong(uint64_t number) {
 
 // Any integer of the JSON value as 64 bits, before the width check; unsigned values above the signed
 // range only fit unsigned 64-bit fields, which no record has.
-std::optional<int64_t> ToLong(const Json& value) {
+std::optional<int64_t> ToLong(const Element& value) {
     switch (value.type()) {
-        case Json::value_t::number_integer:
-            return value.get<int64_t>();
-        case Json::value_t::number_unsigned:
-            return UnsignedToLong(value.get<uint64_t>());
-        case Json::value_t::number_float:
-            return RoundedToLong(value.get<double>());
-        case Json::value_t::boolean:
-            return value.get<bool>() ? 1 : 0;
-        case Json::value_t::string: {
-            const auto& text = value.get_ref<const std::string&>();
-            if (const auto integer = ParseInteger(text)) return integer;
-            return std::nullopt;
-        }
+        case Type::INT64:
+            return SignedOf(value);
+        case Type::UINT64:
+            return UnsignedToLong(UnsignedOf(value));
+        case Type::DOUBLE:
+            return RoundedToLong(DoubleOf(value));
+        case Type::BOOL:
+            return BoolOf(value) ? 1 : 0;
+        case Type::STRING:
+            return ParseInteger(TextOf(value));
         default:
             return std::nullopt;
     }
 }
 
 template <class T>
-std::optional<T> ToInteger(const Json& value) {
+std::optional<T> ToInteger(const Element& value) {
     const std::optional<int64_t> number = ToLong(value);
     if (!number) return std::nullopt;
     if (*number < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
@@ -109,14 +117,15 @@ std::optional<T> ToInteger(const Json& value) {
     return static_cast<T>(*number);
 }
 
-std::optional<double> ToDouble(const Json& value) {
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) return ParseNumber(value.get_ref<const std::string&>());
+std::optional<double> ToDouble(const Element& value) {
+    const Type type = value.type();
+    if (IsNumber(type)) return DoubleOf(value);
+    if (type == Type::STRING) return ParseNumber(TextOf(value));
     return std::nullopt;
 }
 
 // Narrowed from 64 bits; beyond the float range it is the infinity of its sign, as the hardware gives it.
-std::optional<float> ToFloat(const Json& value) {
+std::optional<float> ToFloat(const Element& value) {
     const std::optional<double> number = ToDouble(value);
     if (!number) return std::nullopt;
     constexpr double max = std::numeric_limits<float>::max();
@@ -125,37 +134,38 @@ std::optional<float> ToFloat(const Json& value) {
     return static_cast<float>(*number);
 }
 
-std::optional<bool> ToBool(const Json& value) {
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number()) return value.get<double>() != 0.0;
-    if (value.is_string()) {
-        const std::string_view text = Trimmed(value.get_ref<const std::string&>());
+std::optional<bool> ToBool(const Element& value) {
+    const Type type = value.type();
+    if (type == Type::BOOL) return BoolOf(value);
+    if (IsNumber(type)) return DoubleOf(value) != 0.0;
+    if (type == Type::STRING) {
+        const std::string_view text = Trimmed(TextOf(value));
         if (EqualsIgnoringCase(text, "true")) return true;
         if (EqualsIgnoringCase(text, "false")) return false;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> ToText(const Json& value) {
+std::optional<std::string> ToText(const Element& value) {
     switch (value.type()) {
-        case Json::value_t::string:
-            return value.get<std::string>();
-        case Json::value_t::number_integer:
-            return engine::ToString(value.get<int64_t>());
-        case Json::value_t::number_unsigned:
-            return engine::ToString(value.get<uint64_t>());
-        case Json::value_t::number_float:
-            return engine::ToString(value.get<double>());
+        case Type::STRING:
+            return std::string(TextOf(value));
+        case Type::INT64:
+            return engine::ToString(SignedOf(value));
+        case Type::UINT64:
+            return engine::ToString(UnsignedOf(value));
+        case Type::DOUBLE:
+            return engine::ToString(DoubleOf(value));
         default:
             return std::nullopt;
     }
 }
 
 // Dates are kept in UTC: a text with an offset becomes the same instant in UTC, one without a zone is
-// taken as UTC.
-std::optional<engine::DateTime> ToDate(const Json& value) {
-    if (!value.is_string()) return std::nullopt;
-    const auto parsed = engine::DateTime::ParseIso8601(value.get_ref<const std::string&>());
+// taken as UTC. The text is read where the document holds it.
+std::optional<engine::DateTime> ToDate(const Element& value) {
+    if (value.type() != Type::STRING) return std::nullopt;
+    const auto parsed = engine::DateTime::ParseIso8601(TextOf(value));
     if (!parsed) return std::nullopt;
     switch (parsed->Kind()) {
         case engine::DateTimeKind::Utc:
@@ -167,12 +177,146 @@ std::optional<engine::DateTime> ToDate(const Json& value) {
     }
 }
 
+// The longest start of `text` of at most `maxBytes` bytes that ends between two UTF-8 characters.
+std::size_t CharacterBoundary(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text.size();
+    std::size_t end = maxBytes;
+    for (int back = 0; back < 3 && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++back) --end;
+    return end;
+}
+
+// Compact JSON text of a value, written with a stack of open containers instead of recursion and
+// stopped once it holds `limit` bytes, so an excerpt costs no more than itself however big or deep the
+// value is.
+class ExcerptWriter {
+public:
+    explicit ExcerptWriter(std::size_t limit) : limit(limit) {}
+
+    // True when the whole value was written.
+    bool Append(const Element& root) {
+        std::vector<Open> open;
+        Element value = root;
+        bool pending = true;
+        for (;;) {
+            if (pending) {
+                if (Full()) return false;
+                Start(value, open);
+                pending = false;
+            }
+            if (open.empty()) return true;
+            Open& top = open.back();
+            if (top.isObject ? top.member == top.memberEnd : top.element == top.elementEnd) {
+                out += top.isObject ? '}' : ']';
+                open.pop_back();
+                continue;
+            }
+            if (!top.first) out += ',';
+            top.first = false;
+            if (top.isObject) {
+                if (Full()) return false;
+                AppendString(top.member.key());
+                out += ':';
+                value = top.member.value();
+                ++top.member;
+            } else {
+                value = *top.element;
+                ++top.element;
+            }
+            pending = true;
+        }
+    }
+
+    std::string out;
+    // A text was cut short.
+    bool cut = false;
+
+private:
+    struct Open {
+        bool isObject = false;
+        bool first = true;
+        JsonNode::Array::iterator element, elementEnd;
+        JsonNode::Object::iterator member, memberEnd;
+    };
+
+    // Writes a scalar, or opens a container.
+    void Start(const Element& value, std::vector<Open>& open) {
+        switch (value.type()) {
+            case Type::ARRAY: {
+                const JsonNode::Array array = value.get_array().value_unsafe();
+                Open entry;
+                entry.element = array.begin();
+                entry.elementEnd = array.end();
+                out += '[';
+                open.push_back(entry);
+                return;
+            }
+            case Type::OBJECT: {
+                const JsonNode::Object object = value.get_object().value_unsafe();
+                Open entry;
+                entry.isObject = true;
+                entry.member = object.begin();
+                entry.memberEnd = object.end();
+                out += '{';
+                open.push_back(entry);
+                return;
+            }
+            case Type::STRING:
+                AppendString(TextOf(value));
+                return;
+            default:
+                out += simdjson::minify(value);
+                return;
+        }
+    }
+
+    bool Full() const { return out.size() >= limit; }
+
+    // A long text is written only as far as the room left, cut between characters.
+    void AppendString(std::string_view text) {
+        const std::size_t kept = CharacterBoundary(text, limit - out.size());
+        if (kept < text.size()) cut = true;
+        text = text.substr(0, kept);
+        out += '"';
+        for (const char c : text) {
+            switch (c) {
+                case '"': out += "\\\""; break;
+                case '\\': out += "\\\\"; break;
+                case '\b': out += "\\b"; break;
+                case '\f': out += "\\f"; break;
+                case '\n': out += "\\n"; break;
+                case '\r': out += "\\r"; break;
+                case '\t': out += "\\t"; break;
+                default:
+                    if (static_cast<unsigned char>(c) < 0x20) {
+                        constexpr char hex[] = "0123456789abcdef";
+                        out += "\\u00";
+                        out += hex[(c >> 4) & 0xF];
+                        out += hex[c & 0xF];
+                    } else {
+                        out += c;
+                    }
+            }
+        }
+        out += '"';
+    }
+
+    std::size_t limit;
+};
+
 // Why a value did not convert, for the failure's message: the start of the value only, since a reply may
 // put megabytes or thousands of nested arrays where a number belongs.
 constexpr std::size_t MismatchExcerptBytes = 80;
 
-std::string Mismatch(const Json& value, std::string_view type) {
-    return "holds " + platform::JsonText::Excerpt(value, MismatchExcerptBytes) + ", not " + std::string(type);
+[[gnu::noinline, gnu::cold]] std::string Excerpt(const Element& value, std::size_t maxBytes) {
+    ExcerptWriter writer(maxBytes);
+    if (writer.Append(value) && !writer.cut && writer.out.size() <= maxBytes) return std::move(writer.out);
+    std::string excerpt = writer.out.substr(0, CharacterBoundary(writer.out, maxBytes));
+    excerpt += "...";
+    return excerpt;
+}
+
+[[gnu::noinline, gnu::cold]] std::string Mismatch(const Element& value, std::string_view type) {
+    return "holds " + Excerpt(value, MismatchExcerptBytes) + ", not " + std::string(type);
 }
 
 }  // namespace
@@ -188,7 +332,7 @@ RecordReadError RecordReadError::Within(std::string_view prefix) const {
     return RecordReadError(std::string(prefix) + (path.front() == '[' ? "" : ".") + path, reason);
 }
 
-void JsonReader::Fail(std::string_view key, std::string_view reason) {
+[[gnu::noinline, gnu::cold]] void JsonReader::Fail(std::string_view key, std::string_view reason) {
     throw RecordReadError(std::string(key), std::string(reason));
 }
 
@@ -196,76 +340,166 @@ std::string JsonReader::ElementPath(std::string_view path, size_t index) {
     return std::string(path) + "[" + std::to_string(index) + "]";
 }
 
-bool JsonReader::IsObject() const { return node != nullptr && node->is_object(); }
-bool JsonReader::IsArray() const { return node != nullptr && node->is_array(); }
+bool JsonReader::IsObject() const { return present && ElementOf(*this).type() == Type::OBJECT; }
+bool JsonReader::IsArray() const { return present && ElementOf(*this).type() == Type::ARRAY; }
+bool JsonReader::IsNull() const { return present && ElementOf(*this).type() == Type::NULL_VALUE; }
+bool JsonReader::IsText() const { return present && ElementOf(*this).type() == Type::STRING; }
+bool JsonReader::IsBool() const { return present && ElementOf(*this).type() == Type::BOOL; }
 
-bool JsonReader::Contains(std::string_view key) const { return IsObject() && node->find(key) != node->end(); }
-
-const Json* JsonReader::Member(std::string_view key) const {
-    if (!IsObject()) return nullptr;
-    const auto found = node->find(key);
-    if (found == node->end() || found->is_null()) return nullptr;
-    return &*found;
-}
-
-bool JsonReader::Has(std::string_view key) const { return Member(key) != nullptr; }
-
-bool JsonReader::HasObject(std::string_view key) const {
-    const Json* value = Member(key);
-    return value != nullptr && value->is_object();
-}
-
-bool JsonReader::HasArray(std::string_view key) const {
-    const Json* value = Member(key);
-    return value != nullptr && value->is_array();
-}
-
-bool JsonReader::HasText(std::string_view key) const {
-    const Json* value = Member(key);
-    return value != nullptr && value->is_string();
-}
-
-// The member including a null; none when the key is absent or the node is no object.
-const Json* JsonReader::Raw(std::string_view key) const {
-    if (!IsObject()) return nullptr;
-    const auto found = node->find(key);
-    return found == node->end() ? nullptr : &*found;
+bool JsonReader::IsInteger() const {
+    if (!present) return false;
+    const Type type = ElementOf(*this).type();
+    return type == Type::INT64 || type == Type::UINT64;
 }
 
 namespace {
 
-// The one shape of every convention read of a single value: an absent key gives the fall-back or fails,
-// a null fails, anything else converts or fails.
-template <class T, class Convert>
-T ReadValue(const JsonReader& reader, std::string_view key, const Json* value, const T* fallback, std::string_view type,
-            Convert convert) {
-    if (value == nullptr) {
-        if (fallback != nullptr) return *fallback;
-        JsonReader::Fail(key, reader.Node() == nullptr ? "the record has no JSON node"
-                              : reader.IsObject()     ? "is missing"
-                                                      : "the record's node is not an object");
+// The parser keeps a container's count up to 2^24 - 1; a larger one is counted.
+template <class Container>
+std::size_t CountOf(const Container& container) {
+    constexpr std::size_t saturated = 0xFFFFFF;
+    std::size_t size = container.size();
+    if (size < saturated) return size;
+    size = 0;
+    for (auto it = container.begin(); it != container.end(); ++it) ++size;
+    return size;
+}
+
+}  // namespace
+
+std::size_t JsonReader::Size() const {
+    if (!present) return 0;
+    const Element element = ElementOf(*this);
+    switch (element.type()) {
+        case Type::ARRAY:
+            return CountOf(element.get_array().value_unsafe());
+        case Type::OBJECT:
+            return CountOf(element.get_object().value_unsafe());
+        default:
+            return 0;
     }
-    if (value->is_null()) JsonReader::Fail(key, "is null, not " + std::string(type));
-    std::optional<T> converted = convert(*value);
-    if (!converted) JsonReader::Fail(key, Mismatch(*value, type));
-    return std::move(*converted);
+}
+
+namespace {
+
+// Keys are short: comparing them eight bytes at a time, then byte by byte, beats a call to the library's
+// comparison.
+bool SameKey(const char* text, std::string_view key) {
+    std::size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8) {
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        std::memcpy(&a, text + i, 8);
+        std::memcpy(&b, key.data() + i, 8);
+        if (a != b) return false;
+    }
+    for (; i < key.size(); ++i) {
+        if (text[i] != key[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The member including a null; none when the key is absent or the node is no object. The search starts
+// after the member found last and wraps around, so reads in the object's own order find each key at once;
+// the member found last is tried second, as a record often asks whether a key is there and then reads it.
+[[gnu::flatten]] JsonReader JsonReader::Raw(std::string_view key) const {
+    JsonNode::Object object;
+    if (!present || ElementOf(*this).get(object) != simdjson::SUCCESS) return JsonReader();
+    using Iterator = JsonNode::Object::iterator;
+    const auto matches = [&](const Iterator& member) {
+        return member.key_length() == key.size() && SameKey(member.key_c_str(), key);
+    };
+    // The first member of [from, to) named `key`; `to` when there is none.
+    const auto scan = [&](Iterator from, const Iterator& to) {
+        while (from != to && !matches(from)) ++from;
+        return from;
+    };
+    const auto found = [&](const Iterator& member) {
+        lastMember = JsonNode::ToWords(member);
+        hasLastMember = true;
+        return JsonNode::Reader(member.value());
+    };
+    const Iterator end = object.end();
+    if (!hasLastMember) {
+        const Iterator member = scan(object.begin(), end);
+        return member != end ? found(member) : JsonReader();
+    }
+    const Iterator last = JsonNode::FromWords<Iterator>(lastMember);
+    Iterator next = last;
+    ++next;
+    if (next != end && matches(next)) return found(next);
+    if (matches(last)) return found(last);
+    if (next != end) {
+        const Iterator member = scan(++next, end);
+        if (member != end) return found(member);
+    }
+    const Iterator member = scan(object.begin(), last);
+    return member != last ? found(member) : JsonReader();
+}
+
+bool JsonReader::Contains(std::string_view key) const { return Raw(key).HasNode(); }
+
+std::vector<std::string_view> JsonReader::Keys() const {
+    std::vector<std::string_view> keys;
+    JsonNode::Object object;
+    if (!present || ElementOf(*this).get(object) != simdjson::SUCCESS) return keys;
+    keys.reserve(CountOf(object));
+    for (auto member = object.begin(); member != object.end(); ++member) keys.push_back(member.key());
+    return keys;
+}
+
+JsonReader JsonReader::Member(std::string_view key) const {
+    JsonReader value = Raw(key);
+    return value.IsNull() ? JsonReader() : value;
+}
+
+bool JsonReader::Has(std::string_view key) const { return Member(key).HasNode(); }
+bool JsonReader::HasObject(std::string_view key) const { return Member(key).IsObject(); }
+bool JsonReader::HasArray(std::string_view key) const { return Member(key).IsArray(); }
+bool JsonReader::HasText(std::string_view key) const { return Member(key).IsText(); }
+
+namespace {
+
+std::string_view MissingReason(const JsonReader& reader) {
+    if (!reader.HasNode()) return "the record has no JSON node";
+    return reader.IsObject() ? "is missing" : "the record's node is not an object";
 }
 
 }  // namespace
 
 JsonReader JsonReader::Required(std::string_view key) const {
-    const Json* value = Raw(key);
-    if (value == nullptr) {
-        Fail(key, node == nullptr ? "the record has no JSON node" : IsObject() ? "is missing" : "the record's node is not an object");
-    }
-    return JsonReader(*value);
+    JsonReader value = Raw(key);
+    if (!value.HasNode()) Fail(key, MissingReason(*this));
+    return value;
 }
+
+namespace {
+
+// Reads `key` of `reader` by the convention: an absent key gives the fall-back or fails, a null fails,
+// anything else converts or fails.
+template <class T, class Convert>
+[[gnu::flatten]] T Convention(const JsonReader& reader, const JsonReader& value, std::string_view key, const T* fallback,
+                              std::string_view type, Convert convert) {
+    if (!value.HasNode()) {
+        if (fallback != nullptr) return *fallback;
+        JsonReader::Fail(key, MissingReason(reader));
+    }
+    const Element element = ElementOf(value);
+    if (element.type() == Type::NULL_VALUE) JsonReader::Fail(key, "is null, not " + std::string(type));
+    std::optional<T> converted = convert(element);
+    if (!converted) JsonReader::Fail(key, Mismatch(element, type));
+    return std::move(*converted);
+}
+
+}  // namespace
 
 template <class T>
 T JsonReader::Integer(std::string_view key, const T* fallback) const {
-    return ReadValue<T>(*this, key, Raw(key), fallback, sizeof(T) == 8 ? "a 64-bit integer" : sizeof(T) == 4 ? "a 32-bit integer"
-                                                                                          : "a small integer",
-                        [](const Json& value) { return ToInteger<T>(value); });
+    return Convention<T>(*this, Raw(key), key, fallback,
+                         sizeof(T) == 8 ? "a 64-bit integer" : sizeof(T) == 4 ? "a 32-bit integer" : "a small integer",
+                         [](const Element& value) { return ToInteger<T>(value); });
 }
 
 template int8_t JsonReader::Integer<int8_t>(std::string_view, const int8_t*) const;
@@ -283,48 +517,58 @@ int32_t JsonReader::Int(std::string_view key, int32_t fallback) const { return I
 uint8_t JsonReader::Byte(std::string_view key) const { return Integer<uint8_t>(key, nullptr); }
 uint8_t JsonReader::Byte(std::string_view key, uint8_t fallback) const { return Integer<uint8_t>(key, &fallback); }
 
-float JsonReader::Float(std::string_view key) const { return ReadValue<float>(*this, key, Raw(key), nullptr, "a number", ToFloat); }
+float JsonReader::Float(std::string_view key) const {
+    return Convention<float>(*this, Raw(key), key, nullptr, "a number", ToFloat);
+}
 float JsonReader::Float(std::string_view key, float fallback) const {
-    return ReadValue<float>(*this, key, Raw(key), &fallback, "a number", ToFloat);
+    return Convention<float>(*this, Raw(key), key, &fallback, "a number", ToFloat);
 }
 double JsonReader::Double(std::string_view key) const {
-    return ReadValue<double>(*this, key, Raw(key), nullptr, "a number", ToDouble);
+    return Convention<double>(*this, Raw(key), key, nullptr, "a number", ToDouble);
 }
 double JsonReader::Double(std::string_view key, double fallback) const {
-    return ReadValue<double>(*this, key, Raw(key), &fallback, "a number", ToDouble);
+    return Convention<double>(*this, Raw(key), key, &fallback, "a number", ToDouble);
 }
-bool JsonReader::Bool(std::string_view key) const { return ReadValue<bool>(*this, key, Raw(key), nullptr, "a boolean", ToBool); }
+bool JsonReader::Bool(std::string_view key) const { return Convention<bool>(*this, Raw(key), key, nullptr, "a boolean", ToBool); }
 bool JsonReader::Bool(std::string_view key, bool fallback) const {
-    return ReadValue<bool>(*this, key, Raw(key), &fallback, "a boolean", ToBool);
+    return Convention<bool>(*this, Raw(key), key, &fallback, "a boolean", ToBool);
 }
 engine::DateTime JsonReader::Date(std::string_view key) const {
-    return ReadValue<engine::DateTime>(*this, key, Raw(key), nullptr, "a date-time", ToDate);
+    return Convention<engine::DateTime>(*this, Raw(key), key, nullptr, "a date-time", ToDate);
 }
 engine::DateTime JsonReader::Date(std::string_view key, engine::DateTime fallback) const {
-    return ReadValue<engine::DateTime>(*this, key, Raw(key), &fallback, "a date-time", ToDate);
+    return Convention<engine::DateTime>(*this, Raw(key), key, &fallback, "a date-time", ToDate);
 }
 
-std::optional<std::string> JsonReader::NullableText(std::string_view key) const {
-    const JsonReader value = Required(key);
-    if (value.node->is_null()) return std::nullopt;
-    std::optional<std::string> text = ToText(*value.node);
-    if (!text) Fail(key, Mismatch(*value.node, "a text"));
+namespace {
+
+// A present member as a text; a null is no text.
+[[gnu::flatten]] std::optional<std::string> TextOfMember(const JsonReader& value, std::string_view key) {
+    const Element element = ElementOf(value);
+    if (element.type() == Type::NULL_VALUE) return std::nullopt;
+    std::optional<std::string> text = ToText(element);
+    if (!text) JsonReader::Fail(key, Mismatch(element, "a text"));
     return text;
 }
+
+}  // namespace
+
+std::optional<std::string> JsonReader::NullableText(std::string_view key) const { return TextOfMember(Required(key), key); }
 
 std::string JsonReader::Text(std::string_view key) const { return NullableText(key).value_or(std::string()); }
 
 std::optional<std::string> JsonReader::OptionalText(std::string_view key) const {
-    if (!Contains(key)) return std::nullopt;
-    return NullableText(key);
+    const JsonReader value = Raw(key);
+    if (!value.HasNode()) return std::nullopt;
+    return TextOfMember(value, key);
 }
 
 std::string JsonReader::TextOrEmpty(std::string_view key) const { return OptionalText(key).value_or(std::string()); }
 
 int64_t JsonReader::ForeignKey(std::string_view key) const {
     const JsonReader value = Required(key);
-    if (value.node->is_null()) return 0;
-    return Long(key);
+    if (value.IsNull()) return 0;
+    return Convention<int64_t>(*this, value, key, nullptr, "a 64-bit integer", ToInteger<int64_t>);
 }
 
 namespace {
@@ -332,12 +576,13 @@ namespace {
 template <class T, class Convert>
 std::vector<T> ValuesOf(const JsonReader& list, std::string_view key, std::string_view type, Convert convert) {
     std::vector<T> values;
-    values.reserve(list.Node()->size());
+    values.reserve(list.Size());
     size_t index = 0;
-    for (const Json& element : *list.Node()) {
-        std::optional<T> value = convert(element);
-        if (!value) JsonReader::Fail(std::string(key) + "[" + std::to_string(index) + "]", Mismatch(element, type));
-        values.push_back(std::move(*value));
+    for (const JsonReader& element : list.Each()) {
+        const Element value = ElementOf(element);
+        std::optional<T> converted = convert(value);
+        if (!converted) JsonReader::Fail(std::string(key) + "[" + std::to_string(index) + "]", Mismatch(value, type));
+        values.push_back(std::move(*converted));
         ++index;
     }
     return values;
@@ -360,9 +605,9 @@ std::vector<int32_t> JsonReader::IntList(std::string_view key) const {
 std::vector<std::string> JsonReader::TextList(std::string_view key) const {
     const JsonReader list = Required(key);
     if (!list.IsArray()) Fail(key, "is not an array");
-    return ValuesOf<std::string>(list, key, "a text", [](const Json& element) -> std::optional<std::string> {
+    return ValuesOf<std::string>(list, key, "a text", [](const Element& element) -> std::optional<std::string> {
         // A null element is the null text, kept as the empty text.
-        if (element.is_null()) return std::string();
+        if (element.type() == Type::NULL_VALUE) return std::string();
         return ToText(element);
     });
 }
@@ -377,83 +622,126 @@ std::vector<int64_t> JsonReader::OptionalLongList(std::string_view key) const {
 namespace {
 
 // A number beyond 64 bits is of no kind a forgiving read takes.
-std::optional<int64_t> ForgivingLong(const Json& value) {
-    if (value.is_number_unsigned()) return UnsignedToLong(value.get<uint64_t>());
-    if (value.is_number_integer()) return value.get<int64_t>();
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
-        if (!std::isfinite(number) || !InLongRange(std::trunc(number))) return std::nullopt;
-        return static_cast<int64_t>(number);
+std::optional<int64_t> ForgivingLong(const Element& value) {
+    switch (value.type()) {
+        case Type::UINT64:
+            return UnsignedToLong(UnsignedOf(value));
+        case Type::INT64:
+            return SignedOf(value);
+        case Type::DOUBLE: {
+            const double number = DoubleOf(value);
+            if (!std::isfinite(number) || !InLongRange(std::trunc(number))) return std::nullopt;
+            return static_cast<int64_t>(number);
+        }
+        default:
+            return std::nullopt;
     }
-    return std::nullopt;
 }
 
 }  // namespace
 
-int64_t JsonReader::LongOr(std::string_view key, int64_t fallback) const {
-    const Json* value = Member(key);
-    if (value == nullptr) return fallback;
-    return ForgivingLong(*value).value_or(fallback);
+[[gnu::flatten]] int64_t JsonReader::LongOr(std::string_view key, int64_t fallback) const {
+    const JsonReader value = Member(key);
+    if (!value.HasNode()) return fallback;
+    return ForgivingLong(ElementOf(value)).value_or(fallback);
 }
 
-int32_t JsonReader::IntOr(std::string_view key, int32_t fallback) const {
-    const Json* value = Member(key);
-    if (value == nullptr) return fallback;
-    const std::optional<int64_t> number = ForgivingLong(*value);
+[[gnu::flatten]] int32_t JsonReader::IntOr(std::string_view key, int32_t fallback) const {
+    const JsonReader value = Member(key);
+    if (!value.HasNode()) return fallback;
+    const std::optional<int64_t> number = ForgivingLong(ElementOf(value));
     return number ? static_cast<int32_t>(*number) : fallback;
 }
 
 bool JsonReader::BoolOr(std::string_view key, bool fallback) const {
-    const Json* value = Member(key);
-    return value != nullptr && value->is_boolean() ? value->get<bool>() : fallback;
+    const JsonReader value = Member(key);
+    return value.IsBool() ? BoolOf(ElementOf(value)) : fallback;
 }
 
 std::string JsonReader::TextOr(std::string_view key, std::string_view fallback) const {
-    const Json* value = Member(key);
-    return value != nullptr && value->is_string() ? value->get<std::string>() : std::string(fallback);
+    const std::optional<std::string_view> text = Member(key).TextView();
+    return std::string(text.value_or(fallback));
 }
 
 engine::DateTime JsonReader::DateOr(std::string_view key, engine::DateTime fallback) const {
-    const Json* value = Member(key);
-    if (value == nullptr || !value->is_string()) return fallback;
-    return engine::DateTime::ParseIso8601(value->get_ref<const std::string&>()).value_or(fallback);
+    const std::optional<std::string_view> text = Member(key).TextView();
+    if (!text) return fallback;
+    return engine::DateTime::ParseIso8601(*text).value_or(fallback);
 }
 
-JsonReader JsonReader::Child(std::string_view key) const {
-    const Json* value = Member(key);
-    return value != nullptr ? JsonReader(*value) : JsonReader();
-}
+JsonReader JsonReader::Child(std::string_view key) const { return Member(key); }
 
 JsonReader JsonReader::RequiredChild(std::string_view key) const {
-    const JsonReader child = Required(key);
-    if (child.node->is_null()) Fail(key, "is null");
+    JsonReader child = Required(key);
+    if (child.IsNull()) Fail(key, "is null");
     return child;
+}
+
+JsonReader::ElementRange JsonReader::Each() const {
+    if (!IsArray()) return ElementRange();
+    const JsonNode::Array array = ElementOf(*this).get_array().value_unsafe();
+    return ElementRange(JsonNode::ToWords(array.begin()), JsonNode::ToWords(array.end()));
 }
 
 std::vector<JsonReader> JsonReader::Elements() const {
     std::vector<JsonReader> elements;
-    if (!IsArray()) return elements;
-    elements.reserve(node->size());
-    for (const Json& element : *node) elements.emplace_back(element);
+    elements.reserve(Size());
+    for (const JsonReader& element : Each()) elements.push_back(element);
     return elements;
 }
 
+JsonReader::ElementRange::Iterator JsonReader::ElementRange::begin() const {
+    Iterator iterator;
+    iterator.position = first;
+    if (first != last) iterator.current = JsonNode::Reader(*JsonNode::FromWords<JsonNode::Array::iterator>(first));
+    return iterator;
+}
+
+JsonReader::ElementRange::Iterator JsonReader::ElementRange::end() const {
+    Iterator iterator;
+    iterator.position = last;
+    return iterator;
+}
+
+[[gnu::flatten]] JsonReader::ElementRange::Iterator& JsonReader::ElementRange::Iterator::operator++() {
+    auto element = JsonNode::FromWords<JsonNode::Array::iterator>(position);
+    ++element;
+    position = JsonNode::ToWords(element);
+    // At the end this names the closing bracket, which is never read.
+    current = JsonNode::Reader(*element);
+    return *this;
+}
+
 bool JsonReader::AsLong(int64_t& value) const {
-    if (node == nullptr) return false;
-    const std::optional<int64_t> number = ForgivingLong(*node);
+    if (!present) return false;
+    const std::optional<int64_t> number = ForgivingLong(ElementOf(*this));
     if (number) value = *number;
     return number.has_value();
 }
 
 bool JsonReader::AsText(std::string& value) const {
-    if (node == nullptr || !node->is_string()) return false;
-    value = node->get<std::string>();
+    const std::optional<std::string_view> text = TextView();
+    if (!text) return false;
+    value = *text;
     return true;
+}
+
+bool JsonReader::AsInteger(int64_t& value) const {
+    if (!IsInteger()) return false;
+    const Element element = ElementOf(*this);
+    const std::optional<int64_t> number = element.type() == Type::INT64 ? SignedOf(element) : UnsignedToLong(UnsignedOf(element));
+    if (number) value = *number;
+    return number.has_value();
+}
+
+std::optional<std::string_view> JsonReader::TextView() const {
+    if (!IsText()) return std::nullopt;
+    return TextOf(ElementOf(*this));
 }
 
 std::vector<int64_t> JsonReader::LongListOr(std::string_view key) const {
     std::vector<int64_t> values;
-    for (const JsonReader& element : Elements(key)) {
+    for (const JsonReader& element : Child(key).Each()) {
         int64_t value = 0;
         if (element.AsLong(value)) values.push_back(value);
     }
@@ -468,7 +756,7 @@ std::vector<int32_t> JsonReader::IntListOr(std::string_view key) const {
 
 std::vector<std::string> JsonReader::TextListOr(std::string_view key) const {
     std::vector<std::string> values;
-    for (const JsonReader& element : Elements(key)) {
+    for (const JsonReader& element : Child(key).Each()) {
         std::string value;
         if (element.AsText(value)) values.push_back(std::move(value));
     }

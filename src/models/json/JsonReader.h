@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -7,8 +8,6 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/base/DateTime.h"
 
@@ -31,7 +30,8 @@ private:
     std::string reason;
 };
 
-// Reads the members of one JSON node by the record conventions. The node must outlive the reader.
+// Reads the members of one JSON node by the record conventions. The node belongs to a parsed document
+// (JsonDocument, or a reply's), which must outlive the reader.
 //
 // Convention reads (the plain names) throw RecordReadError where the conventions fail a record:
 // - a required read (`Long(key)`) fails on an absent key or a JSON null; a required text gives the empty
@@ -45,16 +45,32 @@ private:
 //
 // Forgiving reads (the names ending in "Or") never throw: an absent key, a null or a value of another
 // kind gives the fall-back. They serve the server constants, whose members have their own defaults.
+//
+// Keys are looked up from the member after the one found last, so a record that reads its keys in the
+// server's order finds each at once. An object that names a key twice gives one of its values.
 class JsonReader {
 public:
+    class ElementRange;
+
     // A reader of nothing: convention reads fail, forgiving reads give their fall-back.
     JsonReader() = default;
-    explicit JsonReader(const nlohmann::json& node) : node(&node) {}
 
+    // Whether this reads a node at all (a JSON null is a node).
+    bool HasNode() const { return present; }
     bool IsObject() const;
     bool IsArray() const;
+    bool IsNull() const;
+    bool IsText() const;
+    bool IsBool() const;
+    // A number written without a fraction or exponent.
+    bool IsInteger() const;
+    // The members of an object or the elements of an array; 0 for anything else.
+    std::size_t Size() const;
     // The key is there, whatever its value, also a null.
     bool Contains(std::string_view key) const;
+    // The keys of an object's members in the text's order, valid while the document lives; none for
+    // anything else.
+    std::vector<std::string_view> Keys() const;
     // The key is there and not null.
     bool Has(std::string_view key) const;
     bool HasObject(std::string_view key) const;
@@ -121,8 +137,10 @@ public:
     // As Record, but an absent key gives no record.
     template <class T>
     std::optional<T> OptionalRecord(std::string_view key) const {
-        if (!Contains(key)) return std::nullopt;
-        return Record<T>(key);
+        const JsonReader child = Raw(key);
+        if (!child.HasNode()) return std::nullopt;
+        if (child.IsNull()) Fail(key, "is null");
+        return Nested<T>(key, child);
     }
     // Record lists: required (the key must hold an array), optional (anything but an array is an empty
     // list) and present (the key must be there; anything but an array is an empty list).
@@ -142,14 +160,7 @@ public:
     }
     // One record per element when this node is an array, else none; `path` names the node in failures.
     template <class T>
-    std::vector<T> RecordsOf(std::string_view path = {}) const {
-        std::vector<T> records;
-        if (!IsArray()) return records;
-        const std::vector<JsonReader> elements = Elements();
-        records.reserve(elements.size());
-        for (size_t i = 0; i < elements.size(); ++i) records.push_back(Nested<T>(ElementPath(path, i), elements[i]));
-        return records;
-    }
+    std::vector<T> RecordsOf(std::string_view path = {}) const;
 
     // Forgiving reads.
     int32_t IntOr(std::string_view key, int32_t fallback = 0) const;
@@ -164,6 +175,8 @@ public:
 
     // The member as a reader; a reader of nothing when it is absent or null.
     JsonReader Child(std::string_view key) const;
+    // The member as it is, also a null; a reader of nothing when the key is absent or the node is no object.
+    JsonReader Raw(std::string_view key) const;
     // The member as a reader; an absent key or a null fails.
     JsonReader RequiredChild(std::string_view key) const;
     // Runs `read`; a failure inside it names its key below `path`.
@@ -179,15 +192,29 @@ public:
     std::vector<JsonReader> Elements() const;
     // The elements of the member when it is an array, else none.
     std::vector<JsonReader> Elements(std::string_view key) const { return Child(key).Elements(); }
+    // The elements of this node when it is an array, else none, read in place: no list is made.
+    ElementRange Each() const;
 
     // The node's own value (for elements of an array) by the forgiving rules.
     bool AsLong(int64_t& value) const;
     bool AsText(std::string& value) const;
-
-    const nlohmann::json* Node() const { return node; }
+    // The node's own value when it is a JSON integer that fits 64 bits.
+    bool AsInteger(int64_t& value) const;
+    // The node's own text when it is a text; valid while the document lives.
+    std::optional<std::string_view> TextView() const;
 
     // Throws the failure of `key`.
     [[noreturn]] static void Fail(std::string_view key, std::string_view reason);
+
+    // A parsed node as the parser gives it, kept as its two machine words so this header needs no
+    // parser; made and read only where the parser is built (JsonNode.h).
+    struct NodeWords {
+        std::uintptr_t first = 0;
+        std::size_t second = 0;
+        bool operator==(const NodeWords&) const = default;
+    };
+    explicit JsonReader(const NodeWords& node) : node(node), present(true) {}
+    const NodeWords& Words() const { return node; }
 
 private:
     template <class T>
@@ -196,18 +223,64 @@ private:
     }
     static std::string ElementPath(std::string_view path, size_t index);
 
-    // The member when it is there and not null.
-    const nlohmann::json* Member(std::string_view key) const;
-    // The member including a null; none when the key is absent or the node is no object.
-    const nlohmann::json* Raw(std::string_view key) const;
+    // The member when it is there and not null; a reader of nothing otherwise.
+    JsonReader Member(std::string_view key) const;
     // The member as a reader; fails when the key is absent (a null is kept).
     JsonReader Required(std::string_view key) const;
     // The member converted to T; an absent key gives *fallback, or fails without one.
     template <class T>
     T Integer(std::string_view key, const T* fallback) const;
 
-    const nlohmann::json* node = nullptr;
+    NodeWords node{};
+    // The member found last (an object's member position): the next key lookup starts after it.
+    mutable NodeWords lastMember{};
+    mutable bool hasLastMember = false;
+    bool present = false;
 };
+
+// The elements of an array in order, each a reader; advancing costs no allocation.
+class JsonReader::ElementRange {
+public:
+    class Iterator {
+    public:
+        const JsonReader& operator*() const { return current; }
+        const JsonReader* operator->() const { return &current; }
+        Iterator& operator++();
+        bool operator==(const Iterator& other) const { return position == other.position; }
+
+    private:
+        friend class ElementRange;
+        JsonReader current;
+        NodeWords position{};
+    };
+
+    ElementRange() = default;
+    ElementRange(const NodeWords& first, const NodeWords& last) : first(first), last(last) {}
+    Iterator begin() const;
+    Iterator end() const;
+
+private:
+    NodeWords first{};
+    NodeWords last{};
+};
+
+template <class T>
+std::vector<T> JsonReader::RecordsOf(std::string_view path) const {
+    std::vector<T> records;
+    if (!IsArray()) return records;
+    records.reserve(Size());
+    std::size_t index = 0;
+    for (const JsonReader& element : Each()) {
+        try {
+            records.push_back(T(element));
+        } catch (const RecordReadError& error) {
+            // The path is built only for the failure.
+            throw error.Within(ElementPath(path, index));
+        }
+        ++index;
+    }
+    return records;
+}
 
 // Builds a record from a node, or gives the failure as a message instead of throwing.
 template <class T>

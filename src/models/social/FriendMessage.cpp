@@ -3,15 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/util/Log.h"
+#include "platform/JsonText.h"
 
 namespace Tonvale::Models {
 
-std::optional<nlohmann::json> FriendMessageObject(std::string_view event, const nlohmann::json& data) {
-    if (data.is_object()) return data;
-    if (data.is_string()) {
-        nlohmann::json parsed = nlohmann::json::parse(data.get_ref<const std::string&>(), nullptr, false);
-        if (parsed.is_object()) return parsed;
-    }
+std::optional<JsonDocument> FriendMessageObject(std::string_view event, const nlohmann::json& data) {
+    std::optional<JsonDocument> parsed;
+    if (data.is_object()) parsed = JsonDocument::Parse(platform::JsonText::Write(data));
+    else if (data.is_string()) parsed = JsonDocument::Parse(std::string_view(data.get_ref<const std::string&>()));
+    if (parsed && parsed->Root().IsObject()) return parsed;
     Log::Warning("friend play: dropped a \"{0}\" message that is not a JSON object", event);
     return std::nullopt;
 }

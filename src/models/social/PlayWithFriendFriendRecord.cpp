@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "frame/util/Log.h"
 #include "models/json/JsonReader.h"
 #include "models/social/FriendMessage.h"
@@ -52,10 +50,10 @@ PlayWithFriendFriendRecord::PlayWithFriendFriendRecord(const JsonReader& node) {
 }
 
 std::optional<PlayWithFriendFriendRecord> PlayWithFriendFriendRecord::FromFriendMessage(const nlohmann::json& data) {
-    const std::optional<nlohmann::json> message = FriendMessageObject("playFriendEnd", data);
+    const std::optional<JsonDocument> message = FriendMessageObject("playFriendEnd", data);
     if (!message) return std::nullopt;
     std::string error;
-    std::optional<PlayWithFriendFriendRecord> record = TryRead<PlayWithFriendFriendRecord>(JsonReader(*message), &error);
+    std::optional<PlayWithFriendFriendRecord> record = TryRead<PlayWithFriendFriendRecord>(message->Root(), &error);
     if (!record) Log::Warning("friend play: dropped a malformed \"playFriendEnd\" message: {0}", error);
     return record;
 }

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "frame/util/Log.h"
 #include "models/json/BodyJsonWriter.h"
 #include "models/json/JsonReader.h"
@@ -23,18 +21,18 @@ bool SameKeyIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // The member named `key` in any letter case, its exact spelling first; 0 when there is none.
-float FriendInfoValue(const nlohmann::json& message, std::string_view key) {
-    std::string spelled(key);
-    if (!message.contains(spelled)) {
-        spelled.clear();
-        for (const auto& member : message.items()) {
-            if (!SameKeyIgnoringCase(member.key(), key)) continue;
-            spelled = member.key();
+float FriendInfoValue(const JsonReader& message, std::string_view key) {
+    std::string_view spelled = key;
+    if (!message.Contains(spelled)) {
+        spelled = {};
+        for (const std::string_view member : message.Keys()) {
+            if (!SameKeyIgnoringCase(member, key)) continue;
+            spelled = member;
             break;
         }
         if (spelled.empty()) return 0.0f;
     }
-    const float value = JsonReader(message).Float(spelled);
+    const float value = message.Float(spelled);
     if (!std::isfinite(value)) JsonReader::Fail(spelled, "is not a finite number");
     return value;
 }
@@ -44,11 +42,12 @@ float FriendInfoValue(const nlohmann::json& message, std::string_view key) {
 std::string PlayWithFriendInfo::ToJson() const { return BodyJsonWriter().Number("Rate", Rate).Number("Score", Score).ToString(); }
 
 std::optional<PlayWithFriendInfo> PlayWithFriendInfo::FromFriendMessage(const nlohmann::json& data) {
-    const std::optional<nlohmann::json> message = FriendMessageObject("playInfo", data);
+    const std::optional<JsonDocument> message = FriendMessageObject("playInfo", data);
     if (!message) return std::nullopt;
+    const JsonReader root = message->Root();
     try {
-        const float rate = FriendInfoValue(*message, "Rate");
-        const float score = FriendInfoValue(*message, "Score");
+        const float rate = FriendInfoValue(root, "Rate");
+        const float score = FriendInfoValue(root, "Score");
         return PlayWithFriendInfo(std::clamp(rate, 0.0f, 100.0f), std::max(score, 0.0f));
     } catch (const RecordReadError& error) {
         Log::Warning("friend play: dropped a malformed \"playInfo\" message: {0}", error.what());

@@ -1,7 +1,5 @@
 #include "net/account/AccountReplies.h"
 
-#include <nlohmann/json.hpp>
-
 #include "frame/localisation/L.h"
 #include "frame/settings/UserConfigs.h"
 #include "models/json/JsonReader.h"
@@ -26,7 +24,7 @@ std::string ApiUrl(std::string_view path) { return ServerHosts::ApiBaseUrl() + s
 
 std::optional<std::string> ReadToken(const VodiVoza::WebResponse& response) {
     if (!response.IsSucceed) return std::nullopt;
-    return Models::JsonReader(response.Data()).Text("token");
+    return response.Data().Text("token");
 }
 
 bool CheckSucceeded(VodiVoza::WebResponse& response) {

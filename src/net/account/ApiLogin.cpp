@@ -1,7 +1,6 @@
 #include "net/account/ApiLogin.h"
 
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "frame/util/Global.h"
 #include "models/account/UserProfile.h"
@@ -19,7 +18,8 @@ using Models::JsonReader;
 // Everything the login reply carries, read before any of it is written.
 struct LoginReply {
     UserReply Account;
-    const nlohmann::json* UserNode = nullptr;
+    // Valid while the response lives.
+    JsonReader UserNode;
     std::shared_ptr<Models::UserProfile> Profile;
     std::optional<std::string> Email;
     int32_t VersionState = 0;
@@ -42,7 +42,7 @@ LoginReply ReadLoginReply(const JsonReader& data) {
         account.GameCenterLinked = user.Bool("isGamecenter");
         if (account.AccountLinked && account.UserState > 1) reply.Email = user.Text("email");
     });
-    reply.UserNode = user.Node();
+    reply.UserNode = user;
     if (!data.HasObject("userProfile")) JsonReader::Fail("userProfile", "is not an object");
     reply.Profile = std::make_shared<Models::UserProfile>(data.Record<Models::UserProfile>("userProfile"));
     reply.VersionState = data.Int("versionState");
@@ -56,12 +56,12 @@ ApiLogin::ApiLogin(const std::string& token) : WebRequestGet(ApiUrl(URL), token,
 
 engine::Task<void> ApiLogin::Finished() {
     if (!CheckSucceeded(*Response)) co_return;
-    const LoginReply reply = ReadLoginReply(JsonReader(Response->Data()));
+    const LoginReply reply = ReadLoginReply(Response->Data());
     reply.Account.TakeAccountResults(*this);
     if (const auto user = Global::User()) {
         user->UserState = reply.Account.UserState;
         reply.Account.ApplyLinks(*user);
-        user->SetSocialId(*reply.UserNode);
+        user->SetSocialId(reply.UserNode);
         user->SetProfile(reply.Profile);
         if (reply.Email) user->Email = *reply.Email;
     }

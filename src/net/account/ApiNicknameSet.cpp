@@ -15,7 +15,7 @@ ApiNicknameSet::ApiNicknameSet(const std::string& nickname, const std::string& t
 
 engine::Task<void> ApiNicknameSet::Finished() {
     if (!Response->IsSucceed) co_return;
-    const UserReply reply = UserReply::Read(Models::JsonReader(Response->Data()), false);
+    const UserReply reply = UserReply::Read(Response->Data(), false);
     reply.TakeAccountResults(*this);
     if (const auto user = Global::User()) reply.ApplyLinks(*user);
 }

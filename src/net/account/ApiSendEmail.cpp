@@ -13,7 +13,7 @@ ApiSendEmail::ApiSendEmail(const std::string& email, const std::string& token)
 
 engine::Task<void> ApiSendEmail::Finished() {
     if (!Response->IsSucceed) co_return;
-    EmailCodeExpireDate = Models::JsonReader(Response->Data()).Long("emailCodeExpireDate");
+    EmailCodeExpireDate = Response->Data().Long("emailCodeExpireDate");
 }
 
 }  // namespace Tonvale::Api

@@ -15,7 +15,7 @@ ApiVerifyEmailCode::ApiVerifyEmailCode(const std::string& emailCode, const std::
 
 engine::Task<void> ApiVerifyEmailCode::Finished() {
     if (!Response->IsSucceed) co_return;
-    const UserReply reply = UserReply::Read(Models::JsonReader(Response->Data()), true);
+    const UserReply reply = UserReply::Read(Response->Data(), true);
     reply.TakeAccountResults(*this);
     if (const auto user = Global::User()) {
         user->UserState = reply.UserState;

@@ -12,7 +12,7 @@ ApiGetUserPlayDeco::ApiGetUserPlayDeco(const std::string& token) : WebRequestGet
 engine::Task<void> ApiGetUserPlayDeco::Finished() {
     if (!Response->IsSucceed) co_return;
     UserStickerInfoList = std::make_shared<const std::vector<Models::UserStickerInfo>>(
-        Models::JsonReader(Response->Data()).Records<Models::UserStickerInfo>("userPlayDecos"));
+        Response->Data().Records<Models::UserStickerInfo>("userPlayDecos"));
 }
 
 }  // namespace Tonvale::Api

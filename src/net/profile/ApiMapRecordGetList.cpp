@@ -12,7 +12,7 @@ ApiMapRecordGetList::ApiMapRecordGetList(const std::string& token) : WebRequestG
 engine::Task<void> ApiMapRecordGetList::Finished() {
     if (!Response->IsSucceed) co_return;
     MapRecords = std::make_shared<const std::vector<Models::ChallengeRecord>>(
-        Models::JsonReader(Response->Data()).Records<Models::ChallengeRecord>("bestRecords"));
+        Response->Data().Records<Models::ChallengeRecord>("bestRecords"));
 }
 
 }  // namespace Tonvale::Api

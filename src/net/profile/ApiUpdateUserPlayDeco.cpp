@@ -16,7 +16,7 @@ ApiUpdateUserPlayDeco::ApiUpdateUserPlayDeco(const std::string& playSkinInfo, in
 engine::Task<void> ApiUpdateUserPlayDeco::Finished() {
     if (!Response->IsSucceed) co_return;
     UserStickerInfo = std::make_shared<Models::UserStickerInfo>(
-        Models::JsonReader(Response->Data()).Record<Models::UserStickerInfo>("userPlayDeco"));
+        Response->Data().Record<Models::UserStickerInfo>("userPlayDeco"));
 }
 
 }  // namespace Tonvale::Api

@@ -26,7 +26,7 @@ ApiUpdateUserPlaySkin::ApiUpdateUserPlaySkin(const Models::PlaySkinInfo& playSki
 engine::Task<void> ApiUpdateUserPlaySkin::Finished() {
     if (!Response->IsSucceed) co_return;
     UserPlaySkin = std::make_shared<Models::UserPlaySkin>(
-        Models::JsonReader(Response->Data()).Record<Models::UserPlaySkin>("userPlaySkin"));
+        Response->Data().Record<Models::UserPlaySkin>("userPlaySkin"));
 }
 
 }  // namespace Tonvale::Api

@@ -12,7 +12,7 @@ ApiUserPlaySkinGet::ApiUserPlaySkinGet(const std::string& token) : WebRequestGet
 engine::Task<void> ApiUserPlaySkinGet::Finished() {
     if (!Response->IsSucceed) co_return;
     UserPlaySkins = std::make_shared<const std::vector<Models::UserPlaySkin>>(
-        Models::JsonReader(Response->Data()).Records<Models::UserPlaySkin>("userPlaySkins"));
+        Response->Data().Records<Models::UserPlaySkin>("userPlaySkins"));
 }
 
 }  // namespace Tonvale::Api

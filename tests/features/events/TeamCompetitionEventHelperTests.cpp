@@ -9,6 +9,7 @@
 #include "models/json/JsonReader.h"
 #include "net/User.h"
 #include "support/RecordNodes.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale::Helper {
 namespace {
@@ -20,7 +21,7 @@ const engine::DateTime TeamClaimsEnd(2025, 5, 20, 0, 0, 0, engine::DateTimeKind:
 std::shared_ptr<User> PlayerWithTeamEvent(int state, bool guest = false) {
     auto user = std::make_shared<User>(guest);
     user->TeamCompetitionEvent = std::make_shared<Models::TeamCompetitionEvent>(
-        Models::JsonReader(tests::nodes::TeamCompetitionEvent({{"state", state}})));
+        tests::ParsedJson(tests::nodes::TeamCompetitionEvent({{"state", state}})));
     Global::SetUser(user);
     return user;
 }

@@ -31,6 +31,7 @@
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
 #include "ui/kit/widgets/CImage.h"
+#include "support/ParsedJson.h"
 
 namespace {
 
@@ -91,12 +92,12 @@ TEST(PackIconCells, ATrackShowsTheCellOfItsPack) {
         R"([{"pk": 3, "iconAtlasPositionID": 5}, {"pk": 7, "iconAtlasPositionID": 18}])", tests::nodes::Pack);
     Tonvale::Global::SetUser(user);
     PackIconWidget widget;
-    widget.loader->SetPackIconImage(Tonvale::Models::Track(Tonvale::Models::JsonReader(tests::nodes::Track({{"PackPk", 7}}))));
+    widget.loader->SetPackIconImage(Tonvale::Models::Track(tests::ParsedJson(tests::nodes::Track({{"PackPk", 7}}))));
     EXPECT_EQ(widget.loader->ImageIcon->uvRect, (engine::Rect{0.0625f, 0.875f, 0.0625f, 0.0625f}));
     widget.loader->SetPackIconImage((*user->Packs)[0]);
     EXPECT_EQ(widget.loader->ImageIcon->uvRect, (engine::Rect{0.25f, 0.9375f, 0.0625f, 0.0625f}));
     // A track of a pack the user lacks leaves the cell as it was.
-    widget.loader->SetPackIconImage(Tonvale::Models::Track(Tonvale::Models::JsonReader(tests::nodes::Track({{"PackPk", 9}}))));
+    widget.loader->SetPackIconImage(Tonvale::Models::Track(tests::ParsedJson(tests::nodes::Track({{"PackPk", 9}}))));
     EXPECT_EQ(widget.loader->ImageIcon->uvRect, (engine::Rect{0.25f, 0.9375f, 0.0625f, 0.0625f}));
 }
 

@@ -163,6 +163,7 @@ TEST_F(OfflineDataFile, PackagedFilesMoveToThePersistentFolder) {
 #include "models/json/JsonReader.h"
 #include "net/User.h"
 #include "support/RecordNodes.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale::Helper {
 namespace {
@@ -170,7 +171,7 @@ namespace {
 template <class T>
 Collection<T> Of(std::initializer_list<nlohmann::json> nodes) {
     std::vector<T> records;
-    for (const auto& node : nodes) records.emplace_back(Models::JsonReader(node));
+    for (const auto& node : nodes) records.emplace_back(tests::ParsedJson(node));
     return std::make_shared<const std::vector<T>>(std::move(records));
 }
 

@@ -32,6 +32,7 @@
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
 #include "support/WavFiles.h"
+#include "support/ParsedJson.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::string FileBytes(const std::string& path) {
 std::string SilentWav(uint32_t frames) { return tests::MonoWav16(frames, kPreviewRate, 0); }
 
 Tonvale::Models::Track TrackWithPreview(const std::string& preview) {
-    return Tonvale::Models::Track(Tonvale::Models::JsonReader(tests::nodes::Track({{"audioPreviewFileName", preview}})));
+    return Tonvale::Models::Track(tests::ParsedJson(tests::nodes::Track({{"audioPreviewFileName", preview}})));
 }
 
 // The game's frame and a content host on the loopback, with a signed-in user.
@@ -194,7 +195,7 @@ TEST(DarkAreaTrackCount, FewerThanFourTracksOrAnUnknownPackLack) {
     auto metaData = std::make_shared<Tonvale::MetaData>();
     Tonvale::Global::SetMetaData(metaData);
     EXPECT_TRUE(PlayPoolingHelper::IsLackDarkAreaTrackCount("pack.membership"));
-    metaData->MembershipPack.emplace(Tonvale::Models::JsonReader(tests::nodes::Pack({{"packItemKey", "pack.membership"}})));
+    metaData->MembershipPack.emplace(tests::ParsedJson(tests::nodes::Pack({{"packItemKey", "pack.membership"}})));
     EXPECT_FALSE(PlayPoolingHelper::IsLackDarkAreaTrackCount("pack.membership"));
     engine::Logger::SetSink(nullptr);
 }

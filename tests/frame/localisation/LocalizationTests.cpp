@@ -33,6 +33,7 @@
 #include "net/ServerHosts.h"
 #include "support/PatchFiles.h"
 #include "ui/kit/text/CRichText.h"
+#include "support/ParsedJson.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ TEST_F(LocalizationTest, AddAndRemoveFilesApplyOnlyNewerVersions) {
 
     auto entry = [](int32_t version, const char* file, int32_t type) {
         const auto json = nlohmann::json{{"pk", 1}, {"version", version}, {"fileName", file}, {"localizationEntryType", type}};
-        return Tonvale::Models::LocalizationEntry(Tonvale::Models::JsonReader(json));
+        return Tonvale::Models::LocalizationEntry(tests::ParsedJson(json));
     };
     auto run = [&](engine::Task<void> task) { EXPECT_TRUE(frametest::RunToEnd(host, std::move(task))); };
     run(LocalizationHelper::AddText(entry(2, "add_v2.csv", 0)));

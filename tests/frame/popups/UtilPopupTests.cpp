@@ -29,6 +29,7 @@
 #include "models/lab/LabMission.h"
 #include "net/User.h"
 #include "support/RecordNodes.h"
+#include "support/ParsedJson.h"
 
 namespace {
 
@@ -137,9 +138,9 @@ protected:
         UtilPopups::SetUp();
         auto user = std::make_shared<Tonvale::User>();
         user->Packs = std::make_shared<const std::vector<Tonvale::Models::Pack>>(std::vector<Tonvale::Models::Pack>{
-            Tonvale::Models::Pack(Tonvale::Models::JsonReader(tests::nodes::Pack({{"pk", 7}, {"packItemKey", "Pack.Lab"}})))});
+            Tonvale::Models::Pack(tests::ParsedJson(tests::nodes::Pack({{"pk", 7}, {"packItemKey", "Pack.Lab"}})))});
         user->Tracks = std::make_shared<const std::vector<Tonvale::Models::Track>>(std::vector<Tonvale::Models::Track>{
-            Tonvale::Models::Track(Tonvale::Models::JsonReader(
+            Tonvale::Models::Track(tests::ParsedJson(
                 tests::nodes::Track({{"pk", 1}, {"PackPk", 7}, {"stageNum", 2}, {"audioPreviewFileName", "stage2.ogg"}})))});
         Tonvale::Global::SetUser(user);
         // The previews come from the download cache.
@@ -151,7 +152,7 @@ protected:
         }
     }
     static Tonvale::Models::LabMission Mission(const char* category, int order = 2, int64_t pack = 7) {
-        return Tonvale::Models::LabMission(Tonvale::Models::JsonReader(
+        return Tonvale::Models::LabMission(tests::ParsedJson(
             tests::nodes::LabMission({{"pk", 1}, {"PackPk", pack}, {"order", order}, {"storyCategory", category}})));
     }
     // Starts the story and steps until its popup is open.

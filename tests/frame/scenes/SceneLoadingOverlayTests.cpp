@@ -28,6 +28,7 @@
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/LoadingType.h"
+#include "support/ParsedJson.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(LoadingOverlays, ThePlayLoadingScreenShowsForATrackAndItsCloseEmptiesTheP
     const std::string cover = tests::TestFolders::Content() + "/sprite/white.png";
     std::filesystem::create_directories(std::filesystem::path(Tonvale::Api::ApiDownloadImageV2::CachePath("cover_1.png")).parent_path());
     std::filesystem::copy_file(cover, Tonvale::Api::ApiDownloadImageV2::CachePath("cover_1.png"));
-    const Tonvale::Models::Track track(Tonvale::Models::JsonReader(tests::nodes::Track({{"coverFileName", "cover_1.png"}})));
+    const Tonvale::Models::Track track(tests::ParsedJson(tests::nodes::Track({{"coverFileName", "cover_1.png"}})));
 
     // The waiting view of an album stage does not show the screen.
     ASSERT_TRUE(frametest::RunToEnd(host, SceneManager::GamePlayLoadingWait({track}, 0, 7)));

@@ -28,6 +28,7 @@
 #include "platform/net/HttpClient.h"
 #include "support/RecordNodes.h"
 #include "ui/kit/text/CRichText.h"
+#include "support/ParsedJson.h"
 
 namespace {
 
@@ -148,12 +149,12 @@ TEST_F(Routing, BackKeyDoesNothingElsewhereOrWhenPrevented) {
 
 Tonvale::Models::UserMission Mission(double remainingTime) {
     const nlohmann::json node = tests::nodes::UserMission({{"remainingTime", remainingTime}});
-    return Tonvale::Models::UserMission(Tonvale::Models::JsonReader(node));
+    return Tonvale::Models::UserMission(tests::ParsedJson(node));
 }
 
 Tonvale::Models::UserMembershipRecord Membership(int32_t type, double remainingTime) {
     const nlohmann::json node = tests::nodes::UserMembership({{"membershipType", type}, {"remainingTime", remainingTime}});
-    return Tonvale::Models::UserMembershipRecord(Tonvale::Models::JsonReader(node));
+    return Tonvale::Models::UserMembershipRecord(tests::ParsedJson(node));
 }
 
 // The refresh that the timers start asks the loopback server, which answers with `missions`.

@@ -317,6 +317,7 @@ TEST_F(UserConfigTest, RemoveUserTokenEmptiesBothRecords) {
 #include "models/json/JsonReader.h"
 #include "net/User.h"
 #include "support/RecordNodes.h"
+#include "support/ParsedJson.h"
 
 namespace {
 
@@ -329,9 +330,9 @@ TEST_F(UserConfigTest, LoginRefreshDropsAHitSoundNoLongerHeld) {
     const nlohmann::json holdings[] = {tests::nodes::Holding({{"pk", 11}, {"ItemPk", 1}}),
                                        tests::nodes::Holding({{"pk", 12}, {"ItemPk", 2}, {"state", 4}})};
     user->Items = std::make_shared<const std::vector<Models::Item>>(
-        std::vector<Models::Item>{Models::Item(Models::JsonReader(items[0])), Models::Item(Models::JsonReader(items[1]))});
+        std::vector<Models::Item>{Models::Item(tests::ParsedJson(items[0])), Models::Item(tests::ParsedJson(items[1]))});
     user->UserItems = std::make_shared<const std::vector<Models::UserItem>>(std::vector<Models::UserItem>{
-        Models::UserItem(Models::JsonReader(holdings[0])), Models::UserItem(Models::JsonReader(holdings[1]))});
+        Models::UserItem(tests::ParsedJson(holdings[0])), Models::UserItem(tests::ParsedJson(holdings[1]))});
 
     const std::pair<const char*, const char*> cases[] = {
         {"sfx.held", "sfx.held"}, {"sfx.deleted", "sfx.default"}, {"sfx.unknown", "sfx.default"}, {"sfx.default", "sfx.default"}};

@@ -37,6 +37,7 @@
 #include "net/User.h"
 #include "support/RecordNodes.h"
 #include "ui/kit/text/CRichText.h"
+#include "support/ParsedJson.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ using Tonvale::Models::JsonReader;
 template <class T>
 Tonvale::Collection<T> Records(const nlohmann::json& array, nlohmann::json (*complete)(const nlohmann::json&) = nullptr) {
     std::vector<T> records;
-    for (const auto& element : array) records.emplace_back(JsonReader(complete ? complete(element) : element));
+    for (const auto& element : array) records.emplace_back(tests::ParsedJson(complete ? complete(element) : element));
     return std::make_shared<const std::vector<T>>(std::move(records));
 }
 
@@ -353,7 +354,7 @@ TEST(Util, QuestionsAboutTheUsersMissionsAndItems) {
         tests::nodes::UpdatedUserItem({{"pk", 12}, {"ItemPk", 2}}, {{"totalGainedAmount", 40}}),
     };
     std::vector<Tonvale::Models::UpdatedUserItem> changes;
-    for (const auto& element : updated) changes.emplace_back(JsonReader(element));
+    for (const auto& element : updated) changes.emplace_back(tests::ParsedJson(element));
     const auto rewards = Util::ChangeUpdatedUserItemListToRewardItemList(changes);
     ASSERT_EQ(rewards.size(), 2u);  // the unknown item has nothing to show
     EXPECT_EQ(rewards[0].Key(), "icon.star");
@@ -384,7 +385,7 @@ TEST(Util, WhichChangedItemsAreShown) {
         SCOPED_TRACE(c.key);
         const nlohmann::json node =
             tests::nodes::Item({{"key", c.key}, {"category", c.category}, {"provideType", c.provideType}});
-        const Tonvale::Models::Item item{JsonReader(node)};
+        const Tonvale::Models::Item item{tests::ParsedJson(node)};
         ASSERT_EQ(static_cast<int32_t>(item.ProvideType), c.provideType) << "the fixture's provide-type key";
         Tonvale::Models::ItemAmount amount;
         amount.TotalAmount = c.total;

@@ -10,6 +10,7 @@
 #include "models/album/ReziAlbumChallengeReward.h"
 #include "models/album/UserAlbum.h"
 #include "support/RecordNodes.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale::Models {
 namespace {
@@ -130,12 +131,12 @@ TEST(AlbumRecords, ProgressConditionsRankingsAndChallengeRewards) {
     EXPECT_EQ(FailedPath<AlbumRanking>(withoutSeason), "season");
 
     const Json lines = Json::array({{{"key", "fragment"}, {"value", 5}}, {{"key", "icon.album"}, {"value", 1}}});
-    const ReziAlbumChallengeReward level(JsonReader(lines), false, 2);
+    const ReziAlbumChallengeReward level(tests::ParsedJson(lines), false, 2);
     EXPECT_FALSE(level.IsThumb);
     EXPECT_EQ(level.ChallengeLevel, 2);
     ASSERT_EQ(level.RewardItems.size(), 2u);
     EXPECT_EQ(level.RewardItems[1].Key(), "icon.album");
-    EXPECT_THROW(ReziAlbumChallengeReward(JsonReader(Json::object()), true, 1), RecordReadError) << "the node must be an array";
+    EXPECT_THROW(ReziAlbumChallengeReward(tests::ParsedJson(Json::object()), true, 1), RecordReadError) << "the node must be an array";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "models/notices/NewPackReleaseNotice.h"
 #include "models/play/CourseTrack.h"
 #include "models/play/IngameActionByPlayType.h"
+#include "support/ParsedJson.h"
 #include "support/RecordNodes.h"
 
 namespace Tonvale::Models {
@@ -156,7 +157,7 @@ TEST(Map, ReleasedByStateOrForDarkMoonChartsByUnlockOrSpecialStage) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Build<Map>(MapNode(c.mapID, 5, 1, {{"state", c.state}, {"isDarkmoonChart", c.darkMoon}})).IsRelease(), c.released);
     }
-    user->DarkMoonThumb = std::make_shared<DarkMoon>(JsonReader(tests::nodes::DarkMoon({{"specialMapPk", 11}})), true);
+    user->DarkMoonThumb = std::make_shared<DarkMoon>(tests::ParsedJson(tests::nodes::DarkMoon({{"specialMapPk", 11}})), true);
     EXPECT_TRUE(Build<Map>(MapNode(11, 5, 1, {{"isDarkmoonChart", true}})).IsRelease());
 }
 
@@ -196,11 +197,11 @@ TEST(Pack, ReadFromAReplyList) {
     const auto json = Json::parse(R"({"packs": [{"pk": 3, "title": "a", "packItemKey": "pack.a", "state": 1,
         "packLabelColor": "", "order": 1, "packCategory": "", "releaseDate": "2024-01-01T00:00:00Z"}],
         "line": {"key": "energy.green", "value": 20, "showMethod": 5}})");
-    const auto packs = JsonReader(json).Records<Pack>("packs");
+    const auto packs = tests::ParsedJson(json).Reader().Records<Pack>("packs");
     ASSERT_EQ(packs.size(), 1u);
     EXPECT_EQ(packs[0].PackLabelColor, "#FFFFFF");
     EXPECT_EQ(packs[0].State, Pack::StateType::RELEASED);
-    const RewardItem line = JsonReader(json).Record<RewardItem>("line");
+    const RewardItem line = tests::ParsedJson(json).Reader().Record<RewardItem>("line");
     EXPECT_EQ(line.Category, RewardCategory::PACK);
 }
 

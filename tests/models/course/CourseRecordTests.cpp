@@ -14,6 +14,7 @@
 #include "models/course/RankingDarkMoon.h"
 #include "models/course/UserDarkMoon.h"
 #include "support/RecordNodes.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale::Models {
 namespace {
@@ -174,7 +175,7 @@ TEST(DarkAreaRankingInfoList, EachTableDefaultsToNoStanding) {
 }
 
 TEST(DarkMoon, RewardListsAndTheFingerMode) {
-    const DarkMoon thumb(JsonReader(nodes::DarkMoon({})), true);
+    const DarkMoon thumb(tests::ParsedJson(nodes::DarkMoon({})), true);
     EXPECT_TRUE(thumb.IsThumb);
     EXPECT_EQ(thumb.Season, 3);
     EXPECT_EQ(thumb.DefaultMapID4, 14);
@@ -186,13 +187,13 @@ TEST(DarkMoon, RewardListsAndTheFingerMode) {
 
     Json node = nodes::DarkMoon({{"defaultRewardItems", nullptr}, {"specialRewardItems", 7}});
     node.erase("achievRewardItems");
-    const DarkMoon multi(JsonReader(node), false);
+    const DarkMoon multi(tests::ParsedJson(node), false);
     EXPECT_FALSE(multi.IsThumb);
     EXPECT_TRUE(multi.DefaultRewardItems.empty());
     EXPECT_TRUE(multi.SpecialRewardItems.empty());
     EXPECT_TRUE(multi.AchievRewardItems.empty());
     node.erase("defaultRewardItems");
-    EXPECT_THROW(DarkMoon(JsonReader(node), true), RecordReadError) << "the default rewards' key must be there";
+    EXPECT_THROW(DarkMoon(tests::ParsedJson(node), true), RecordReadError) << "the default rewards' key must be there";
 
     const auto boost = Build<DarkMoonAstralBoost>(nodes::DarkMoonAstralBoost({}));
     EXPECT_EQ(boost.CostMultiplier, 2);

@@ -25,6 +25,7 @@
 #include "models/events/UserTeamCompetitionEventMission.h"
 #include "models/missions/MissionTitle.h"
 #include "support/RecordNodes.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale::Models {
 namespace {
@@ -189,7 +190,7 @@ TEST(CompetitionTeamPointReward, ReceivedByTheStoredClaim) {
     EXPECT_FALSE(reward(1).IsReceived()) << "no user";
     const auto user = Testing::SignIn();
     EXPECT_FALSE(reward(1).IsReceived()) << "no event state";
-    user->TeamCompetitionEventInfo = std::make_shared<TeamCompetitionEventInfo>(JsonReader(Json{
+    user->TeamCompetitionEventInfo = std::make_shared<TeamCompetitionEventInfo>(tests::ParsedJson(Json{
         {"userCompetitionTeamPointRewards",
          {nodes::UserCompetitionTeamPointReward({{"CompetitionTeamPointRewardPk", 1}, {"state", 2}}),
           nodes::UserCompetitionTeamPointReward({{"CompetitionTeamPointRewardPk", 2}, {"state", 0}})}}}));
@@ -257,8 +258,8 @@ TEST(RankingTeamCompetitionEvent, RowsAndThePlayersOwnRow) {
 
     const auto user = Testing::SignIn();
     user->NickName = "Mira";
-    user->UserTeamCompetitionEvent = std::make_shared<UserTeamCompetitionEvent>(JsonReader(nodes::UserTeamCompetitionEvent({{"point", 75}})));
-    user->SetProfile(std::make_shared<UserProfile>(JsonReader(nodes::UserProfile({{"UserPk", 41}, {"nickname", "profile name"}}))));
+    user->UserTeamCompetitionEvent = std::make_shared<UserTeamCompetitionEvent>(tests::ParsedJson(nodes::UserTeamCompetitionEvent({{"point", 75}})));
+    user->SetProfile(std::make_shared<UserProfile>(tests::ParsedJson(nodes::UserProfile({{"UserPk", 41}, {"nickname", "profile name"}}))));
     const RankingTeamCompetitionEvent mine;
     EXPECT_EQ(mine.Point, 75);
     EXPECT_EQ(mine.NickName, "Mira") << "the user's nickname";

@@ -2,6 +2,9 @@
 
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,7 +14,9 @@
 #include "models/catalogue/StateType.h"
 #include "models/items/ItemState.h"
 #include "models/items/RewardItem.h"
+#include "models/json/JsonDocument.h"
 #include "platform/Utf8.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale::Models {
 namespace {
@@ -20,7 +25,8 @@ TEST(JsonReaderForgiving, ReadsValuesOfTheirKind) {
     const auto json = nlohmann::json::parse(R"({"pk": 9000000000, "PackPk": 7, "rate": 0.5, "on": true,
         "name": "x", "when": "2024-03-01T12:30:00Z", "mode": 2, "cut": 7.9, "big": 4294967297,
         "min": -9223372036854775808, "max": 9223372036854775807, "ids": [1, "a", 2.0, null, 3], "keys": ["a", 1, "b"]})");
-    const JsonReader node(json);
+    const tests::ParsedJson parsed(json);
+    const JsonReader& node = parsed;
     EXPECT_EQ(node.LongOr("pk"), 9000000000);
     EXPECT_EQ(node.LongOr("PackPk"), 7);
     EXPECT_TRUE(node.BoolOr("on"));
@@ -39,7 +45,8 @@ TEST(JsonReaderForgiving, BadMembersGiveTheFallBack) {
     const auto json = nlohmann::json::parse(R"({"nullValue": null, "text": "5", "number": 5, "object": {},
         "badDate": "yesterday", "huge": 1e300, "list": true, "aboveLong": 9223372036854775808,
         "belowLong": -9223372036854775809})");
-    const JsonReader node(json);
+    const tests::ParsedJson parsed(json);
+    const JsonReader& node = parsed;
     const char* keys[] = {"absent", "nullValue", "text",      "number",   "object",
                           "badDate", "huge",     "aboveLong", "belowLong", "list"};
     const engine::DateTime fallbackDate(1234);
@@ -67,8 +74,64 @@ TEST(JsonReaderForgiving, ReaderOfNothingAndNonObjects) {
     EXPECT_EQ(nothing.LongOr("pk", 4), 4);
     EXPECT_FALSE(nothing.Child("a").Child("b").IsObject());
     const auto array = nlohmann::json::parse("[1, 2]");
-    EXPECT_EQ(JsonReader(array).LongOr("pk", 5), 5);
-    EXPECT_EQ(JsonReader(array).Elements().size(), 2u);
+    EXPECT_EQ(tests::ParsedJson(array).Reader().LongOr("pk", 5), 5);
+    EXPECT_EQ(tests::ParsedJson(array).Reader().Elements().size(), 2u);
+}
+
+// A lookup starts after the member found last; whatever the order of the reads, each finds its key.
+TEST(JsonReader, KeysReadInAnyOrderAndAgain) {
+    const tests::ParsedJson parsed(R"({"a": 1, "b": 2, "c": 3, "d": 4, "e": 5, "f": 6})");
+    const std::vector<std::vector<std::string>> orders = {
+        {"a", "b", "c", "d", "e", "f"}, {"f", "e", "d", "c", "b", "a"}, {"c", "a", "f", "b", "e", "d"},
+        {"a", "a", "b", "b", "f", "f", "a"}, {"b", "x", "c", "y", "a", "z", "f"},
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(testing::PrintToString(order));
+        const JsonReader node = parsed.Reader();  // a fresh reader: no member found yet
+        for (const std::string& key : order) {
+            const int64_t expected = key[0] <= 'f' ? key[0] - 'a' + 1 : -1;
+            EXPECT_EQ(node.LongOr(key, -1), expected) << key;
+            EXPECT_EQ(node.Contains(key), expected != -1) << key;
+        }
+    }
+}
+
+// Keys come in the text's order, a null member's too; anything but an object has none.
+TEST(JsonReader, KeysOfAnObjectInTheTextsOrder) {
+    const tests::ParsedJson parsed(R"({"Rate": 1, "score": null, "rate": {"x": 1}})");
+    EXPECT_EQ(parsed.Reader().Keys(), (std::vector<std::string_view>{"Rate", "score", "rate"}));
+    EXPECT_EQ(parsed.Reader().Child("rate").Keys(), (std::vector<std::string_view>{"x"}));
+    EXPECT_TRUE(tests::ParsedJson("[1, 2]").Reader().Keys().empty());
+    EXPECT_TRUE(tests::ParsedJson("{}").Reader().Keys().empty());
+    EXPECT_TRUE(JsonReader().Keys().empty());
+}
+
+TEST(JsonReader, ElementsReadInPlaceAndOwnValues) {
+    const tests::ParsedJson parsed(R"({"list": [7, "t", null, 2.5, 9223372036854775808, {"k": 1}], "none": null, "one": {}})");
+    const JsonReader& node = parsed;
+    const JsonReader list = node.Child("list");
+    EXPECT_EQ(list.Size(), 6u);
+    EXPECT_EQ(node.Size(), 3u);
+    std::vector<std::string> kinds;
+    for (const JsonReader& element : list.Each()) {
+        int64_t integer = 0;
+        kinds.push_back(element.AsInteger(integer) ? "integer " + std::to_string(integer)
+                        : element.IsInteger()      ? "integer beyond 64 bits"
+                        : element.TextView()        ? "text " + std::string(*element.TextView())
+                        : element.IsNull()          ? "null"
+                        : element.IsObject()        ? "object"
+                                                    : "other");
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"integer 7", "text t", "null", "other", "integer beyond 64 bits", "object"}));
+    EXPECT_EQ(list.Elements().size(), 6u);
+    // Anything but an array has no elements, and a reader of nothing has no node.
+    EXPECT_TRUE(node.Child("one").Each().begin() == node.Child("one").Each().end());
+    EXPECT_TRUE(node.Child("absent").Elements().empty());
+    EXPECT_FALSE(node.Child("absent").HasNode());
+    // A null member is there as a null; Child gives nothing for it.
+    EXPECT_TRUE(node.Raw("none").IsNull());
+    EXPECT_FALSE(node.Child("none").HasNode());
+    EXPECT_FALSE(node.Raw("absent").HasNode());
 }
 
 // Ids come from "pk", references from members named after the referenced type.
@@ -76,7 +139,7 @@ TEST(JsonReader, RecordIdsAndForeignKeys) {
     const auto json = nlohmann::json::parse(R"({"pk": 1, "TrackPk": 2, "PackPk": 3, "MapPk": 4, "rate": 985000,
         "score": 1000000, "mode": 2, "endState": 3, "lampState": 3, "lunaticLampState": 0, "category": 0, "rank": 8,
         "perfect": 9, "great": 0, "good": 0, "miss": 0, "maxCombo": 9})");
-    const ChallengeRecord record{JsonReader(json)};
+    const ChallengeRecord record{tests::ParsedJson(json)};
     EXPECT_EQ(record.ID, 1);
     EXPECT_EQ(record.TrackID, 2);
     EXPECT_EQ(record.PackID, 3);
@@ -110,8 +173,7 @@ template <class T, class Read>
 void CheckReads(const char* kind, std::initializer_list<ReadCase<T>> cases, Read read) {
     for (const ReadCase<T>& c : cases) {
         SCOPED_TRACE(std::string(kind) + " of " + (*c.value ? c.value : "an absent key"));
-        const nlohmann::json node = Member(c.value);
-        const JsonReader reader(node);
+        const tests::ParsedJson reader(Member(c.value));
         if (c.expected) {
             EXPECT_EQ(read(reader), *c.expected);
         } else {
@@ -186,7 +248,7 @@ TEST(JsonReader, DateReadsKeepUtc) {
     CheckReads<engine::DateTime>("optional Date", {{"", fallback}, {"null", fails}},
                                  [&](const JsonReader& r) { return r.Date("k", fallback); });
     const nlohmann::json node = Member("\"2024-03-01T21:30:00+09:00\"");
-    EXPECT_EQ(JsonReader(node).Date("k").Kind(), engine::DateTimeKind::Utc);
+    EXPECT_EQ(tests::ParsedJson(node).Reader().Date("k").Kind(), engine::DateTimeKind::Utc);
 }
 
 TEST(JsonReader, EnumerationsKeepNumbersThatNameNoMember) {
@@ -243,7 +305,7 @@ std::string LongFailure(nlohmann::json value) {
     nlohmann::json node = nlohmann::json::object();
     node["pk"] = std::move(value);
     try {
-        (void)JsonReader(node).Long("pk");
+        (void)tests::ParsedJson(node).Reader().Long("pk");
     } catch (const RecordReadError& error) {
         return error.Reason();
     }
@@ -262,7 +324,8 @@ TEST(JsonReader, FailureShowsOnlyTheStartOfTheValue) {
         const char* name;
         std::string value;
     } cases[] = {
-        {"120 kB of nested arrays", std::string(60000, '[') + std::string(60000, ']')},
+        {"arrays nested as deep as a document may go",
+         std::string(JsonDocument::MaxDepth - 1, '[') + std::string(JsonDocument::MaxDepth - 1, ']')},
         {"a text of a megabyte", "\"" + std::string(1 << 20, 'x') + "\""},
         {"an array of 20,000 numbers", wide},
         {"a text of three-byte characters", hangul},
@@ -282,7 +345,8 @@ TEST(JsonReader, FailureShowsOnlyTheStartOfTheValue) {
 TEST(JsonReader, FailureNamesTheKeyAndWhereItSits) {
     const auto json = nlohmann::json::parse(R"({"lines": [{"key": "a", "value": 1}, {"key": "b", "value": "x"},
         {"key": "c"}], "outer": {"inner": {"key": "a"}}})");
-    const JsonReader node(json);
+    const tests::ParsedJson parsed(json);
+    const JsonReader& node = parsed;
     try {
         (void)node.Records<Line>("lines");
         FAIL() << "a bad element must fail the list";
@@ -302,12 +366,12 @@ TEST(JsonReader, FailureNamesTheKeyAndWhereItSits) {
         EXPECT_EQ(error.Reason(), "is missing");
     }
     std::string message;
-    EXPECT_FALSE(TryRead<Line>(JsonReader(json["outer"]["inner"]), &message).has_value());
+    EXPECT_FALSE(TryRead<Line>(tests::ParsedJson(json["outer"]["inner"]), &message).has_value());
     EXPECT_NE(message.find("value"), std::string::npos);
-    EXPECT_EQ(TryRead<Line>(JsonReader(json["lines"][0]))->Key, "a");
+    EXPECT_EQ(TryRead<Line>(tests::ParsedJson(json["lines"][0]))->Key, "a");
     // A reader of nothing or of a non-object fails every required read.
     EXPECT_THROW((void)JsonReader().Long("pk"), RecordReadError);
-    EXPECT_THROW((void)JsonReader(json["lines"]).Text("key"), RecordReadError);
+    EXPECT_THROW((void)tests::ParsedJson(json["lines"]).Reader().Text("key"), RecordReadError);
 }
 
 }  // namespace

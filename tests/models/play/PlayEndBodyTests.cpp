@@ -16,6 +16,7 @@
 #include "models/play/ReziAlbumPlayEndData.h"
 #include "play/JudgementScript.h"
 #include "play/field/IngameHpHelper.h"
+#include "support/ParsedJson.h"
 
 using namespace Tonvale;
 using namespace Tonvale::Models;
@@ -101,12 +102,12 @@ TEST(PlayEndBody, SkillReport) {
 
     const auto node = nlohmann::json::parse(
         R"({"character":{"showSkillOnPopup":true,"skillItemKey":"skill.ocean","trackPk":12,"option":3}})");
-    const Skills read{JsonReader(node)};
+    const Skills read{tests::ParsedJson(node)};
     ASSERT_TRUE(read.character);
     EXPECT_EQ(read.ToJson(), R"({"character":{"showSkillOnPopup":true,"skillItemKey":"skill.ocean","trackPk":12,"option":3}})");
 
     const auto nullKey = nlohmann::json::parse(R"({"character":{"showSkillOnPopup":false,"skillItemKey":null,"option":1}})");
-    const Skills noKey{JsonReader(nullKey)};
+    const Skills noKey{tests::ParsedJson(nullKey)};
     ASSERT_TRUE(noKey.character);
     EXPECT_FALSE(noKey.character->skillItemKey);
     EXPECT_EQ(noKey.character->trackPk, 0);
@@ -117,7 +118,7 @@ TEST(PlayEndBody, SkillReport) {
         if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
     });
     const auto empty = nlohmann::json::parse(R"({"other":1})");
-    const Skills none{JsonReader(empty)};
+    const Skills none{tests::ParsedJson(empty)};
     EXPECT_FALSE(none.character);
     EXPECT_EQ(warnings.size(), 1u);
 
@@ -128,7 +129,7 @@ TEST(PlayEndBody, SkillReport) {
                              R"({"character":{"showSkillOnPopup":true,"skillItemKey":"k","trackPk":null,"option":1}})"}) {
         SCOPED_TRACE(text);
         const auto bad = nlohmann::json::parse(text);
-        EXPECT_THROW(Skills{JsonReader(bad)}, RecordReadError);
+        EXPECT_THROW(Skills{tests::ParsedJson(bad)}, RecordReadError);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "models/social/PlayWithFriendInfo.h"
 #include "platform/net/SocketEvent.h"
 #include "support/RecordNodes.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale::Models {
 namespace {
@@ -33,14 +34,14 @@ public:
 };
 
 TEST(MultiPlayRoom, TitledAfterTheFirstPlayer) {
-    const MultiPlayRoom empty(JsonReader(Json{{"roomCode", "K7Q2"}, {"nicknames", Json::array()}}), 0);
+    const MultiPlayRoom empty(tests::ParsedJson(Json{{"roomCode", "K7Q2"}, {"nicknames", Json::array()}}), 0);
     EXPECT_EQ(empty.RoomTitle, "K7Q2");
-    const MultiPlayRoom two(JsonReader(Json{{"roomCode", "K7Q3"}, {"nicknames", {"Mira", "Lumi"}}}), 4);
+    const MultiPlayRoom two(tests::ParsedJson(Json{{"roomCode", "K7Q3"}, {"nicknames", {"Mira", "Lumi"}}}), 4);
     EXPECT_EQ(two.RoomTitle, "Mira's room");
     EXPECT_EQ(two.PlayerNicknameList, (std::vector<std::string>{"Mira", "Lumi"}));
     EXPECT_EQ(two.CreateIndex, 4);
-    EXPECT_THROW(MultiPlayRoom(JsonReader(Json{{"roomCode", "K"}}), 0), RecordReadError);
-    EXPECT_THROW(MultiPlayRoom(JsonReader(Json{{"nicknames", Json::array()}}), 0), RecordReadError);
+    EXPECT_THROW(MultiPlayRoom(tests::ParsedJson(Json{{"roomCode", "K"}}), 0), RecordReadError);
+    EXPECT_THROW(MultiPlayRoom(tests::ParsedJson(Json{{"nicknames", Json::array()}}), 0), RecordReadError);
 }
 
 TEST(PlayWithFriendInfo, RoundTripsThroughTheFriendsSocketMessage) {

@@ -11,7 +11,7 @@ ApiItemGetList::ApiItemGetList(const std::string& token) : WebRequestGet(ApiUrl(
 
 engine::Task<void> ApiItemGetList::Finished() {
     if (!Response->IsSucceed) co_return;
-    Items = std::make_shared<const std::vector<Models::Item>>(Models::JsonReader(Response->Data()).Records<Models::Item>("items"));
+    Items = std::make_shared<const std::vector<Models::Item>>(Response->Data().Records<Models::Item>("items"));
 }
 
 }  // namespace Tonvale::Api

@@ -12,7 +12,7 @@ ApiUseBuff::ApiUseBuff(int64_t buffType, const std::string& token) : WebRequestP
 
 engine::Task<void> ApiUseBuff::Finished() {
     if (!Response->IsSucceed) co_return;
-    const Models::JsonReader buff = Models::JsonReader(Response->Data()).RequiredChild("buff");
+    const Models::JsonReader buff = Response->Data().RequiredChild("buff");
     const int64_t type = Models::JsonReader::Scoped("buff", [&] { return buff.Long("type"); });
     if (type == PinkBuffType) {
         // Kept as sent: an offset gives local time, "Z" UTC, no zone an unspecified kind.

@@ -14,7 +14,7 @@ ApiUserItemGetList::ApiUserItemGetList(const std::string& token) : WebRequestGet
 
 engine::Task<void> ApiUserItemGetList::Finished() {
     if (!Response->IsSucceed) co_return;
-    std::vector<Models::UserItem> holdings = Models::JsonReader(Response->Data()).Records<Models::UserItem>("useritems");
+    std::vector<Models::UserItem> holdings = Response->Data().Records<Models::UserItem>("useritems");
     std::erase_if(holdings, [](const Models::UserItem& holding) { return holding.State == Models::UserItemState::DELETED; });
     UserItems = std::make_shared<const std::vector<Models::UserItem>>(std::move(holdings));
 }

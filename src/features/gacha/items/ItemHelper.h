@@ -2,12 +2,19 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "models/items/ItemCategoryType.h"
 
+namespace engine {
+template <class T>
+class Task;
+}
+
 namespace Tonvale::Models {
+class ItemObtainCondition;
 class RewardItem;
 }
 
@@ -43,6 +50,12 @@ public:
     // "UserPlaySkinPresetIndex"); empty for any other category, and with an error line when there is no
     // preset at that index.
     static std::string GetCurrentEquipmentItemKey(Models::ItemCategoryType category);
+
+    // Stand-ins until the obtain places land (ItemHelperObtain.cpp): the condition's place word as its
+    // text; no place can be opened yet, so nothing moves and the ask only calls `endCall`.
+    static std::string GetItemObtainConditionDescription(const Models::ItemObtainCondition& condition);
+    static bool IsCanMoveObtainTarget(const Models::ItemObtainCondition& condition);
+    static engine::Task<void> ObtainCategoryAskAndResult(Models::ItemObtainCondition condition, std::function<void()> endCall);
 };
 
 }  // namespace Tonvale

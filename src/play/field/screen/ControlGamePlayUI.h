@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class AudioSource;
 class RectTransform;
 }
 
@@ -11,11 +12,12 @@ namespace Tonvale::UI {
 
 class ControlIngameGearVisualDecoration;
 
-// Stand-in until the play screen lands: the play screen's reference holder; here only the frame skinner
-// and the hidden parking place of loaded play assets.
+// Stand-in until the play screen lands: the play screen's reference holder; here only the frame skinner,
+// the song's audio source and the hidden parking place of loaded play assets.
 class ControlGamePlayUI : public engine::Component {
 public:
     engine::Ref<UI::ControlIngameGearVisualDecoration> ControlIngameGearVisualDecoration;
+    engine::Ref<engine::AudioSource> AudioPlayer;
     engine::Ref<engine::RectTransform> RectHiden;
 };
 

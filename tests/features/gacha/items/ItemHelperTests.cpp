@@ -28,6 +28,7 @@
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "ui/kit/text/CRichText.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale {
 namespace {
@@ -192,7 +193,7 @@ TEST(ItemCategoryWords, EveryCatalogueKindHasItsWord) {
     auto user = std::make_shared<User>();
     std::vector<Models::Item> items;
     for (const auto& [category, word] : cases)
-        items.emplace_back(Models::JsonReader(tests::nodes::Item({{"pk", category}, {"key", "k." + std::to_string(category)}, {"category", category}})));
+        items.emplace_back(tests::ParsedJson(tests::nodes::Item({{"pk", category}, {"key", "k." + std::to_string(category)}, {"category", category}})));
     user->Items = std::make_shared<const std::vector<Models::Item>>(std::move(items));
     Global::SetUser(user);
     for (const auto& [category, word] : cases) {
@@ -232,7 +233,7 @@ TEST_F(ItemRules, EquippedPartOfTheCurrentPreset) {
     auto presets = std::make_shared<std::vector<Models::UserPlaySkin>>();
     for (int preset : {1, 2}) {
         const nlohmann::json node = EquipmentPresetNode(preset);
-        presets->emplace_back(Models::JsonReader(node));
+        presets->emplace_back(tests::ParsedJson(node));
     }
     user->UserPlaySkinList = presets;
     for (const PlaySkinPartCase& part : playSkinParts) {

@@ -25,6 +25,7 @@
 #include "net/User.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale {
 namespace {
@@ -39,19 +40,19 @@ const engine::DateTime LotteryNow(2025, 6, 1, 9, 30, 0, engine::DateTimeKind::Ut
 
 Gacha Lottery(const nlohmann::json& fields) {
     const nlohmann::json node = tests::nodes::Gacha(fields);
-    return Gacha(Models::JsonReader(node));
+    return Gacha(tests::ParsedJson(node));
 }
 
 Models::GachaStepUp Step(const nlohmann::json& fields) {
     const nlohmann::json node = tests::nodes::GachaStepUp(fields);
-    return Models::GachaStepUp(Models::JsonReader(node));
+    return Models::GachaStepUp(tests::ParsedJson(node));
 }
 
 std::vector<SelectedGachaItemInfo> Drawn(std::initializer_list<const char*> keys) {
     std::vector<SelectedGachaItemInfo> infos;
     for (const char* key : keys) {
         const nlohmann::json node = {{"gachaItemKey", key}, {"amount", 1}, {"isStarBit", false}};
-        infos.emplace_back(Models::JsonReader(node));
+        infos.emplace_back(tests::ParsedJson(node));
     }
     return infos;
 }
@@ -84,13 +85,13 @@ protected:
     }
     static Models::UserItem Holding(int64_t itemPk, int64_t amount) {
         const nlohmann::json node = tests::nodes::Holding({{"pk", 10 + itemPk}, {"ItemPk", itemPk}, {"amount", amount}});
-        return Models::UserItem(Models::JsonReader(node));
+        return Models::UserItem(tests::ParsedJson(node));
     }
     void Counters(int32_t gachaPk, int32_t drawCount, int32_t stepUpCount) {
         const nlohmann::json node =
             tests::nodes::UserGacha({{"GachaPk", gachaPk}, {"drawCount", drawCount}, {"stepUpCount", stepUpCount}});
         user->UserGachas = std::make_shared<const std::vector<Models::UserGacha>>(
-            std::vector<Models::UserGacha>{Models::UserGacha(Models::JsonReader(node))});
+            std::vector<Models::UserGacha>{Models::UserGacha(tests::ParsedJson(node))});
     }
     const Models::Item* Ticket() const { return &user->Items->at(0); }
 

@@ -21,6 +21,7 @@
 #include "models/json/JsonReader.h"
 #include "net/ApiTestKit.h"
 #include "support/RecordNodes.h"
+#include "support/ParsedJson.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
         user = SignedInUser();
         const Json counters = nodes::UserGacha({{"pk", 30}, {"GachaPk", 3}, {"drawCount", 9}});
         user->UserGachas = std::make_shared<const std::vector<Tonvale::Models::UserGacha>>(
-            std::vector<Tonvale::Models::UserGacha>{Tonvale::Models::UserGacha(Tonvale::Models::JsonReader(counters))});
+            std::vector<Tonvale::Models::UserGacha>{Tonvale::Models::UserGacha(tests::ParsedJson(counters))});
     }
 
     // The player's counters as (id, lottery, draw count) triples, in list order.

@@ -14,6 +14,7 @@
 #include "models/shop/UserMembershipRecord.h"
 #include "net/User.h"
 #include "support/RecordNodes.h"
+#include "support/ParsedJson.h"
 
 namespace Tonvale {
 namespace {
@@ -28,7 +29,7 @@ Models::UserMembershipRecord Membership(int32_t tier, double seconds, const char
     const engine::DateTime expire = MembershipNow.AddSeconds(seconds);
     const nlohmann::json node = tests::nodes::UserMembership(
         {{"membershipType", tier}, {"startDate", startDate}, {"expireDate", expire.ToString("o")}});
-    return Models::UserMembershipRecord(Models::JsonReader(node));
+    return Models::UserMembershipRecord(tests::ParsedJson(node));
 }
 
 class Memberships : public ::testing::Test {

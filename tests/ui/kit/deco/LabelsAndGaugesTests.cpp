@@ -28,6 +28,7 @@
 #include "ui/kit/deco/ControlUnlockPackTrackItem.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/text/ControlImageLanguage.h"
+#include "support/ParsedJson.h"
 
 using namespace engine;
 using Json = nlohmann::json;
@@ -44,7 +45,7 @@ Product ProductOf(Json changes) {
                  {"category", 900}, {"state", 1},      {"moneyType", "fragment"}, {"ProductGroupPk", 2},
                  {"order", 0},     {"items", Json::array()}, {"bonus", Json::array()}};
     node.update(changes);
-    return Product(JsonReader(node));
+    return Product(tests::ParsedJson(node));
 }
 
 class SaleLabel : public ::testing::Test {
@@ -61,7 +62,7 @@ protected:
     }
     void Bought(int64_t count) {
         user->UserProducts = std::make_shared<const std::vector<Tonvale::Models::UserProduct>>(std::vector<Tonvale::Models::UserProduct>{
-            Tonvale::Models::UserProduct(JsonReader(Json{{"ProductPk", 5}, {"buyCount", count}, {"periodicBuyCount", 0}}))});
+            Tonvale::Models::UserProduct(tests::ParsedJson(Json{{"ProductPk", 5}, {"buyCount", count}, {"periodicBuyCount", 0}}))});
     }
     bool Shown() const { return label->GetGameObject().ActiveSelf(); }
 
@@ -95,7 +96,7 @@ TEST_F(SaleLabel, ACashProductShowsTwoDecimalsAndABundleAlwaysShows) {
     EXPECT_EQ(label->TextDiscountRatio->text(), "-25%");
 
     label->GetGameObject().SetActive(false);
-    const Tonvale::Models::ProductBundle bundle(JsonReader(Json{{"pk", 1},
+    const Tonvale::Models::ProductBundle bundle(tests::ParsedJson(Json{{"pk", 1},
                                                                {"key", "b"},
                                                                {"order", 0},
                                                                {"productKeys", Json::array()},
