@@ -10,19 +10,20 @@
 #include "models/catalogue/Map.h"
 #include "models/json/JsonReader.h"
 #include "net/MetaData.h"
+#include "support/ParsedJson.h"
 #include "support/RecordNodes.h"
 
 namespace {
 
 Tonvale::Models::Map LevelChart(int mode, int difficulty, int state) {
     return Tonvale::Models::Map(
-        Tonvale::Models::JsonReader(tests::nodes::Map({{"mode", mode}, {"difficulty", difficulty}, {"state", state}})));
+        tests::ParsedJson(tests::nodes::Map({{"mode", mode}, {"difficulty", difficulty}, {"state", state}})));
 }
 
 TEST(TrackLevelText, ThumbNumbersMultiFingerSAndTopLevelsPlus) {
     engine::TestHost host;
     auto metaData = std::make_shared<Tonvale::MetaData>();
-    metaData->TrackMaxLevel.emplace(Tonvale::Models::JsonReader(nlohmann::json{{"thumb", 15}, {"multi", 16}}));
+    metaData->TrackMaxLevel.emplace(tests::ParsedJson(nlohmann::json{{"thumb", 15}, {"multi", 16}}));
     Tonvale::Global::SetMetaData(metaData);
     struct Case {
         int mode;

@@ -12,6 +12,7 @@
 #include "models/items/RewardItem.h"
 #include "models/items/UpdatedUserItem.h"
 #include "models/json/JsonReader.h"
+#include "support/ParsedJson.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "ui/kit/items/ItemSlotKit.h"
@@ -140,7 +141,7 @@ TEST_F(RewardSlot, CatalogueItemsAndGainsTakeTheirKeysAndAmounts) {
 
     // A gain shows the smaller of its default share and its total, before the bonuses count in.
     bool finished = false;
-    const Tonvale::Models::UpdatedUserItem gain(Tonvale::Models::JsonReader(tests::nodes::UpdatedUserItem(
+    const Tonvale::Models::UpdatedUserItem gain(tests::ParsedJson(tests::nodes::UpdatedUserItem(
         {{"ItemPk", 4}}, {{"defaultGainedAmount", 100}, {"skillBonusGainedAmount", 20}, {"totalGainedAmount", 120}})));
     ASSERT_TRUE(RunToEnd(slot.item->SetupAsyncResult(gain, RewardState::PROCEEDING, [&] { finished = true; })));
     EXPECT_TRUE(finished);
@@ -152,7 +153,7 @@ TEST_F(RewardSlot, CatalogueItemsAndGainsTakeTheirKeysAndAmounts) {
     // A gain of an item the catalogue lacks logs an error and still lets the screen go on.
     finished = false;
     const Tonvale::Models::UpdatedUserItem stray(
-        Tonvale::Models::JsonReader(tests::nodes::UpdatedUserItem({{"ItemPk", 99}}, {{"totalGainedAmount", 5}})));
+        tests::ParsedJson(tests::nodes::UpdatedUserItem({{"ItemPk", 99}}, {{"totalGainedAmount", 5}})));
     ASSERT_TRUE(RunToEnd(slot.item->SetupAsyncResult(stray, RewardState::PROCEEDING, [&] { finished = true; })));
     EXPECT_TRUE(finished);
     EXPECT_EQ(slot.item->RewardItemKey(), "gold");
@@ -199,7 +200,7 @@ TEST_F(RewardSlot, TapWithoutTooltipOnlyCallsTheClickAction) {
 TEST_F(RewardSlot, BonusesPopTheirBadgesThenTheAmountCountsUp) {
     BuiltInIcon("gold", 40, 40, {255, 220, 0, 255});
     user->Items = tests::nodes::Records<Tonvale::Models::Item>(R"([{"pk": 4, "key": "gold", "category": 0}])", tests::nodes::Item);
-    const Tonvale::Models::UpdatedUserItem gain(Tonvale::Models::JsonReader(tests::nodes::UpdatedUserItem(
+    const Tonvale::Models::UpdatedUserItem gain(tests::ParsedJson(tests::nodes::UpdatedUserItem(
         {{"ItemPk", 4}},
         {{"defaultGainedAmount", 100}, {"skillBonusGainedAmount", 20}, {"eventGainedAmount", 10}, {"totalGainedAmount", 130}})));
     ASSERT_TRUE(RunToEnd(slot.item->SetupAsyncResult(gain, RewardState::PROCEEDING, nullptr)));

@@ -15,6 +15,7 @@
 #include "models/catalogue/Track.h"
 #include "models/items/Item.h"
 #include "models/items/RewardItem.h"
+#include "support/ParsedJson.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "models/items/ItemObtainCondition.h"
@@ -240,7 +241,7 @@ TEST_F(ItemTooltip, WayToObtainShowsItsPlaceAndMovesOnlyWhereItCan) {
     auto& move = uikit::MakeImage(object, "Move", {160, 0}, {60, 40});
     line.ButtonMoveToGet = &move.GetGameObject().AddComponent<Tonvale::UI::CButton>();
     object.SetActive(true);
-    const Tonvale::Models::ItemObtainCondition condition(Tonvale::Models::JsonReader(nlohmann::json{
+    const Tonvale::Models::ItemObtainCondition condition(tests::ParsedJson(nlohmann::json{
         {"pk", 1}, {"itemKey", "gold"}, {"place", "Gacha"}, {"targetPk", 3}, {"state", 1}}));
     line.Setup(condition);
     EXPECT_EQ(line.TextDescription->text(), Tonvale::ItemHelper::GetItemObtainConditionDescription(condition));
