@@ -13,7 +13,7 @@ namespace {
 
 // The season under `key` of the reply's data; none when the key is absent or null.
 std::shared_ptr<Models::DarkMoon> DarkMoonAllSeason(const VodiVoza::WebResponse& reply, std::string_view key, bool isThumb) {
-    const Models::JsonReader data(reply.Data());
+    const Models::JsonReader data = reply.Data();
     if (!data.Has(key)) return nullptr;
     return Models::JsonReader::Scoped(key, [&] { return std::make_shared<Models::DarkMoon>(data.Child(key), isThumb); });
 }

@@ -13,7 +13,7 @@ ApiAllPlayerCoopPointGatheringEvent::ApiAllPlayerCoopPointGatheringEvent(int32_t
 
 engine::Task<void> ApiAllPlayerCoopPointGatheringEvent::Finished() {
     if (!Response->IsSucceed) co_return;
-    const Models::JsonReader data(Response->Data());
+    const Models::JsonReader data = Response->Data();
     auto info = std::make_shared<Models::AllPlayerCoopPointGatheringEventInfo>(data);
     UpdatedUserItems = data.OptionalRecords<Models::UpdatedUserItem>("updatedUserItems");
     AllPlayerCoopPointGatheringEventInfo = std::move(info);

@@ -16,7 +16,7 @@ ApiTeamCompetitionEvent::ApiTeamCompetitionEvent(const std::string& token)
 
 engine::Task<void> ApiTeamCompetitionEvent::Finished() {
     if (!Response->IsSucceed) co_return;
-    auto info = std::make_shared<Models::TeamCompetitionEventInfo>(Models::JsonReader(Response->Data()));
+    auto info = std::make_shared<Models::TeamCompetitionEventInfo>(Response->Data());
     if (const auto user = Global::User()) user->UpdateTeamCompetitionEventInfo(std::move(info));
 }
 

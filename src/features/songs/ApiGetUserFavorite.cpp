@@ -13,7 +13,7 @@ ApiGetUserFavorite::ApiGetUserFavorite(const std::string& token) : WebRequestGet
 
 engine::Task<void> ApiGetUserFavorite::Finished() {
     if (!Response->IsSucceed) co_return;
-    const Models::JsonReader data(Response->Data());
+    const Models::JsonReader data = Response->Data();
     if (!data.HasArray("userfavorites")) Models::JsonReader::Fail("userfavorites", "is not an array");
     std::vector<int64_t> trackIds;
     for (const Models::JsonReader& favorite : data.Elements("userfavorites"))
