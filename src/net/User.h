@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/core/Task.h"
 #include "engine/reactive/Reactive.h"
 
 namespace Tonvale {
@@ -61,6 +63,7 @@ class Map;
 class Mission;
 class Notice;
 class Pack;
+class PlaySkinInfo;
 class PerformerHurdleMission;
 class PerformerLevel;
 class Product;
@@ -118,6 +121,10 @@ enum class ItemCategoryType : int32_t;
 enum class ProfileItemType : int32_t;
 }  // namespace Models
 
+namespace Api {
+class ApiDarkMoonAll;
+}
+
 // How the account signed in.
 enum class LoginSocialPlatform : int32_t { SUPER = 0, GOOGLE = 1, GAMECENTER = 2, LOCAL = 3, NONE = 4 };
 
@@ -138,8 +145,13 @@ const T* FirstOf(const Collection<T>& list, Predicate matches) {
 }
 
 // The client's mirror of the signed-in account and of every server table it keeps in memory.
-class User {
+// Its tasks keep it alive while they run, so a User that a new sign-in replaced in Global finishes them.
+class User : public std::enable_shared_from_this<User> {
 public:
+    // How a prompt, a copy or a refresh that a caller waits for ended: succeeded, and the text to show.
+    using OnEnd = std::function<void(bool succeeded, const std::string& message)>;
+    using ActionFinish = std::function<void(bool succeeded)>;
+
     // Platform LOCAL.
     User();
     explicit User(Tonvale::LoginSocialPlatform loginSocialPlatform);
@@ -226,6 +238,69 @@ public:
     bool HasUserNickName() const { return UserState != 0; }
     // False only for a named account with its own id and password.
     bool HasUserEmail() const { return !(UserState == 1 && AccountLinked); }
+
+    // Sign-in and start-up synchronisation. Every task works on this User, which is Global's during a
+    // sign-in; none throws, and the outcome is in IsGuest, Message and IsLoginAttemptFinished.
+
+    // The stored token's account, signed in and synchronised, or a guest.
+    engine::Task<void> TryLogin();
+    engine::Task<void> SetUserAsGuest();
+    // The nickname "Guest" and the guest profile.
+    engine::Task<void> LoadUserProfile();
+    engine::Task<void> SetNicknameAsync(OnEnd onEnd);
+    engine::Task<void> SetUserEmail(OnEnd onEnd);
+    // Copies the initial information into this User and publishes its MetaData; a failed reply copies
+    // nothing.
+    engine::Task<void> UpdateInitialInfo(OnEnd onEnd = nullptr);
+    // The current dark moons, when the reply has at least one released; otherwise nothing changes.
+    engine::Task<void> UpdateDarMoonAfterLogin();
+    // The server's text patch over the built-in tables; nothing without a file name or on a failure.
+    engine::Task<void> UpdateLocalizationEntry();
+
+    // Refresh tasks: one request each, whose reply replaces the members only when it succeeded.
+    engine::Task<void> UpdateAchievements();
+    engine::Task<void> UpdateConstellations();
+    engine::Task<void> UpdateDarkAreaRecords();
+    engine::Task<void> UpdateGacha();
+    engine::Task<void> UpdateItems();
+    engine::Task<void> UpdateLabs();
+    // The best records only; the lunatic ones stay.
+    engine::Task<void> UpdateMapRecords();
+    engine::Task<void> UpdateMaps();
+    engine::Task<void> UpdateMissions();
+    engine::Task<void> UpdateZove();
+    engine::Task<void> UpdatePacks();
+    engine::Task<void> UpdatePlayListFavorites();
+    engine::Task<void> UpdateProducts();
+    // In title order; equal titles keep the reply's order.
+    engine::Task<void> UpdateTracks();
+    engine::Task<void> UpdateUserVeziraDovova();
+    engine::Task<void> UpdateUserItems();
+    engine::Task<void> UpdateUserLabMissions();
+    // A failure is shown in an alert, and the task ends once it has closed.
+    engine::Task<void> UpdateUserMembershipAsync();
+    engine::Task<void> UpdateUserPlayDeco();
+    engine::Task<void> UpdateUserPlaySkin();
+    engine::Task<void> UpdateUserProducts();
+    engine::Task<void> UpdateTaskEvent(int32_t taskEventID);
+    // The player's missions arrive with the reply's common keys; `onEnd` hears the outcome.
+    engine::Task<void> UpdateUserMissions(OnEnd onEnd = nullptr);
+    // The preset writers: on success the server's preset takes the slot `index` of its list.
+    engine::Task<void> UpdateUserPlaySkinPreset(Models::PlaySkinInfo playSkinInfo, int32_t index);
+    engine::Task<void> UpddateUserPlayDecoPreset(std::string userPlayDeco, int32_t presetIndex);
+    // The cool-down refreshes: a record younger than its cool-down is kept and reported as true; a failure
+    // is shown in an alert and reported as false once it has closed.
+    engine::Task<void> RefreshTeamCompetitionEventInfo(ActionFinish actionFinish);
+    engine::Task<void> RefreshCompetitionTeamRankingInfo(ActionFinish actionFinish);
+    engine::Task<void> UpdateAllPlayerCoopPointGatheringEventInfo(int32_t eventID, ActionFinish actionFinish = nullptr);
+    // Only one at a time: a call while one runs ends at once.
+    engine::Task<void> RefreshUserData();
+    engine::Task<void> RefreshUserDateAsync();
+    // The dark-moon scene's refresh; no released dark moon or a failure is shown and reported as false.
+    engine::Task<void> UpdateDarkMoonAsync(ActionFinish actionFinish);
+    // End at once.
+    engine::Task<void> UpdateAll();
+    engine::Task<void> UpdateDarkMoonRankingAsync();
 
     // Appliers: the write side for what a reply carried. Each assigns its collection once, at its end,
     // so a record that fails to read (a RecordReadError) leaves the collection as it was.
@@ -434,6 +509,9 @@ public:
     std::string LocalizationEntryFilename;
 
 private:
+    // The six dark-moon members from a reply.
+    void SetDarkMoons(const Api::ApiDarkMoonAll& reply);
+
     engine::ReactiveProperty<std::shared_ptr<Models::UserProfile>> profile;
     engine::ReactiveProperty<Collection<Models::UserMission>> userMissions;
 };

@@ -29,32 +29,10 @@ namespace {
 
 using Tonvale::Api::ApiGetInitialInfo;
 
-// The reply's data with every required key and nothing optional.
-nlohmann::json RequiredData() {
-    nlohmann::json data = nlohmann::json::object();
-    for (const char* key : {"items", "useritems", "bestRecords", "lunaticBestRecords", "maps", "tracks", "packs", "products",
-                            "userproducts", "userPlaySkins", "userPlayDecos", "achievements", "missions", "labProducts",
-                            "userLabProducts", "labMissions", "userLabMissions", "zoveChapters", "userZoveChapters", "zoveParts",
-                            "userZoveParts", "zoveStages", "userZoveStages", "userfavorites"})
-        data[key] = nlohmann::json::array();
-    data["userProfile"] = tests::nodes::UserProfile({{"UserPk", 77}, {"nickname", "Lumi"}});
-    data["metadata"] = nlohmann::json::parse(R"({
-        "darkArea": {"cumulativeScorePercentageByPlayCount": [10]},
-        "musicListCategories": {"difficulties": {"values": {"thumb": [], "multi": []}},
-            "recommends": {"values": []}, "styles": {"values": []}, "brands": {"values": []}},
-        "heart": {"veziradovova": {"max": 30, "regenTime": 600}},
-        "bossDifficulties": {"thumb": 15, "multi": 16},
-        "darkAreaSeasons": []
-    })");
-    return data;
-}
+nlohmann::json RequiredData() { return apitest::InitialInfoData(); }
 
-// The envelope of the initial information: "data" as Base64 of gzip, the piggy-backed keys beside it.
 tests::ScriptedReply InitialInfoReply(const nlohmann::json& data, const nlohmann::json& keys = nlohmann::json::object()) {
-    nlohmann::json envelope = {{"state", 0}, {"message", ""},
-                               {"data", platform::Base64::Encode(platform::Gzip::Compress(std::string_view(data.dump())))}};
-    envelope.update(keys);
-    return tests::ScriptedReply{200, envelope.dump(), "application/json"};
+    return apitest::CompressedReply(data, keys);
 }
 
 nlohmann::json AquaLevels(int finger, int players) {

@@ -21,7 +21,10 @@
 #include "net/User.h"
 #include "net/WebRequest.h"
 #include "net/WebResponse.h"
+#include "platform/Base64.h"
+#include "platform/Gzip.h"
 #include "platform/net/HttpClient.h"
+#include "support/RecordNodes.h"
 
 namespace apitest {
 
@@ -29,6 +32,35 @@ namespace apitest {
 inline tests::ScriptedReply Reply(const nlohmann::json& data, int status = 200) {
     return tests::ScriptedReply{status, nlohmann::json{{"state", 0}, {"message", "server text"}, {"data", data}}.dump(),
                                 "application/json"};
+}
+
+// A reply whose "data" is Base64 of gzip-compressed JSON, as the compressed requests read it; `keys`
+// are set beside it in the envelope (the piggy-backed keys, or another "message").
+inline tests::ScriptedReply CompressedReply(const nlohmann::json& data, const nlohmann::json& keys = nlohmann::json::object()) {
+    nlohmann::json envelope = {{"state", 0}, {"message", ""},
+                               {"data", platform::Base64::Encode(platform::Gzip::Compress(std::string_view(data.dump())))}};
+    envelope.update(keys);
+    return tests::ScriptedReply{200, envelope.dump(), "application/json"};
+}
+
+// The initial information's data with every required key, each list empty, and nothing optional.
+inline nlohmann::json InitialInfoData() {
+    nlohmann::json data = nlohmann::json::object();
+    for (const char* key : {"items", "useritems", "bestRecords", "lunaticBestRecords", "maps", "tracks", "packs", "products",
+                            "userproducts", "userPlaySkins", "userPlayDecos", "achievements", "missions", "labProducts",
+                            "userLabProducts", "labMissions", "userLabMissions", "zoveChapters", "userZoveChapters", "zoveParts",
+                            "userZoveParts", "zoveStages", "userZoveStages", "userfavorites"})
+        data[key] = nlohmann::json::array();
+    data["userProfile"] = tests::nodes::UserProfile({{"UserPk", 77}, {"nickname", "Lumi"}});
+    data["metadata"] = nlohmann::json::parse(R"({
+        "darkArea": {"cumulativeScorePercentageByPlayCount": [10]},
+        "musicListCategories": {"difficulties": {"values": {"thumb": [], "multi": []}},
+            "recommends": {"values": []}, "styles": {"values": []}, "brands": {"values": []}},
+        "heart": {"veziradovova": {"max": 30, "regenTime": 600}},
+        "bossDifficulties": {"thumb": 15, "multi": 16},
+        "darkAreaSeasons": []
+    })");
+    return data;
 }
 
 // What one request must look like on the wire.
@@ -61,14 +93,20 @@ protected:
     bool Run(VodiVoza::WebRequest& request, int maxFrames = 600) {
         bool called = false;
         VodiVoza::LoomTask::RunTask(request.Send([&](VodiVoza::WebResponse&) { called = true; }), VodiVoza::LoomTaskLevel::LEVEL_1);
-        host.StepUntil(
+        StepUntil([&] { return called || !VodiVoza::LoomTask::IsTaskRunning(VodiVoza::LoomTaskLevel::LEVEL_0); }, maxFrames);
+        return called;
+    }
+
+    // Steps frames, waiting briefly for the network between them, until `done`; false when it did not
+    // happen in time.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        return host.StepUntil(
             [&] {
-                if (called || !VodiVoza::LoomTask::IsTaskRunning(VodiVoza::LoomTaskLevel::LEVEL_0)) return true;
+                if (done()) return true;
                 platform::HttpClient::Main().WaitForActivity(10);
                 return false;
             },
             maxFrames);
-        return called;
     }
 
     // A signed-in user with a profile, as the current User.

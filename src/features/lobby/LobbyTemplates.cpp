@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Text.h"
+#include "features/lobby/PopupEmailVerification2.h"
 #include "features/lobby/PopupLogin2.h"
+#include "features/lobby/PopupSetNickName2.h"
 #include "features/lobby/SceneInit.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/SceneLogin2.h"
@@ -24,6 +26,8 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     });
     SceneManager::RegisterSceneTemplate<UI::SceneLobby>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupLogin2>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupSetNickName2>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupEmailVerification2>(registry);
     RegisterGuideTemplates(registry);
 }
 

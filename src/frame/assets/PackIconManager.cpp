@@ -20,7 +20,8 @@ engine::Task<void> PackIconManager::LoadPackAtlasAsync() {
     engine::Ref<PackIconManager> manager = Instance;
     auto user = Global::User();
     if (!manager || manager->isAtlasLoaded || !user || user->PackIconAtlasFilename.empty()) co_return;
-    Api::ApiGetPackIconAtlas request(user->PackIconAtlasFilename, std::optional<std::string>(user->Token));
+    // The content host never receives the account token, also when it shares the API's host.
+    Api::ApiGetPackIconAtlas request(user->PackIconAtlasFilename, std::nullopt);
     co_await request.Send();
     if (!request.Response || !request.Response->IsSucceed || !request.Texture || !manager) co_return;
     manager->texturePackIconAtlas = request.Texture;

@@ -125,15 +125,6 @@ void SceneManager::OnApplicationFocus(bool focused) {
 
 namespace {
 
-// Until the session's refresh of the user is connected, this stand-in fetches nothing: it marks a
-// refresh running for one frame, so that one refresh serves every timer that ran out in that frame.
-engine::Task<void> StandInUserRefresh(std::shared_ptr<Tonvale::User> user) {
-    if (user->IsUserDataRefreshing) co_return;
-    user->IsUserDataRefreshing = true;
-    co_await engine::NextFrame();
-    user->IsUserDataRefreshing = false;
-}
-
 // The seconds counted against a list of timers, this frame included; a new list from the server
 // starts again from 0.
 template <class T>
@@ -151,7 +142,7 @@ bool SceneManager::MayRefreshUser() {
 }
 
 engine::Task<void> SceneManager::RefreshUserFromTimers(std::shared_ptr<Tonvale::User> user) {
-    engine::Task<void> refresh = StandInUserRefresh(std::move(user));
+    engine::Task<void> refresh = user->RefreshUserData();
     co_await refresh;
     lastUserRefreshEnd = engine::Time::UnscaledTimeAsDouble();
 }

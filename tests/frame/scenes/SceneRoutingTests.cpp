@@ -9,6 +9,7 @@
 #include "engine/core/TestHost.h"
 #include "engine/core/Time.h"
 #include "features/lobby/PopupLogin2.h"
+#include "fixtures/LoopbackHttpServer.h"
 #include "features/lobby/SceneLobby.h"
 #include "frame/FrameTestKit.h"
 #include "frame/localisation/L.h"
@@ -22,7 +23,9 @@
 #include "models/json/JsonReader.h"
 #include "models/missions/UserMission.h"
 #include "models/shop/UserMembershipRecord.h"
+#include "net/ServerHosts.h"
 #include "net/User.h"
+#include "platform/net/HttpClient.h"
 #include "support/RecordNodes.h"
 #include "ui/kit/text/CRichText.h"
 #include "support/ParsedJson.h"
@@ -154,13 +157,33 @@ Tonvale::Models::UserMembershipRecord Membership(int32_t type, double remainingT
     return Tonvale::Models::UserMembershipRecord(tests::ParsedJson(node));
 }
 
+// The refresh that the timers start asks the loopback server, which answers with `missions`.
 class UserTimers : public Routing {
 protected:
     // Frames longer than the engine's usual cap, so that one frame can run a timer out.
     void SetUp() override {
         Routing::SetUp();
         engine::Time::SetMaximumDeltaTime(1.0f);
+        Tonvale::ServerHosts::Set(server.BaseUrl(), server.BaseUrl());
+        AnswerRefresh(nlohmann::json::array());
     }
+    void TearDown() override {
+        platform::HttpClient::Reset();
+        Routing::TearDown();
+    }
+
+    void AnswerRefresh(const nlohmann::json& missions) {
+        const nlohmann::json envelope = {{"state", 0}, {"message", ""}, {"data", {{"userMemberships", nlohmann::json::array()}}},
+                                         {"usermissions", missions}};
+        server.On("GET", "/api/refreshUserData", tests::ScriptedReply{200, envelope.dump(), "application/json"});
+    }
+    // One frame, then a short wait for the server when a refresh is on its way.
+    void StepFrame() {
+        host.Step();
+        platform::HttpClient::Main().WaitForActivity(10);
+    }
+
+    tests::LoopbackHttpServer server;
 
     std::shared_ptr<Tonvale::User> SignIn(bool guest, std::vector<Tonvale::Models::UserMission> missions,
                                           std::vector<Tonvale::Models::UserMembershipRecord> memberships) {
@@ -196,7 +219,12 @@ TEST_F(UserTimers, AnExpiredTimerStartsOneRefresh) {
         std::vector<Tonvale::Models::UserMembershipRecord> memberships;
         for (auto [type, time] : c.memberships) memberships.push_back(Membership(type, time));
         Tonvale::Global::SetUser(nullptr);
-        ASSERT_TRUE(host.StepUntil([] { return !VodiVoza::LoomTask::IsTaskRunning(VodiVoza::LoomTaskLevel::LEVEL_0); }, 5));
+        ASSERT_TRUE(host.StepUntil(
+            [] {
+                platform::HttpClient::Main().WaitForActivity(10);
+                return !VodiVoza::LoomTask::IsTaskRunning(VodiVoza::LoomTaskLevel::LEVEL_0);
+            },
+            100));
         SceneManager::lastUserRefreshEnd.reset();  // each case starts without a recent refresh
         auto user = SignIn(c.guest, missions, memberships);
         host.Step();
@@ -207,23 +235,27 @@ TEST_F(UserTimers, AnExpiredTimerStartsOneRefresh) {
 }
 
 // Two missions that run out in the first frame keep the values the server sent; 4 s of frames start
-// one refresh, which the stand-in ends a frame later.
+// one refresh of the user's data.
 TEST_F(UserTimers, TheFrameNeverWritesTheTimers) {
     host.SetFrameSeconds(0.5);
     auto user = SignIn(false, {Mission(0.2), Mission(0.4)}, {Membership(1, 0.3), Membership(0, -1.0)});
+    // The refresh replaces the lists with the server's next answer; the ones it sent first stay as they were.
+    const auto sentMissions = user->UserMissions();
+    const auto sentMemberships = user->UserMembershipRecords;
     int32_t refreshes = 0;
     bool wasRefreshing = false;
     for (int32_t frame = 0; frame < 8; ++frame) {
-        host.Step();
+        StepFrame();
         if (user->IsUserDataRefreshing && !wasRefreshing) ++refreshes;
         wasRefreshing = user->IsUserDataRefreshing;
     }
     EXPECT_EQ(refreshes, 1);
-    const auto& missions = *user->UserMissions();
+    EXPECT_EQ(server.RequestCount(), 1u);
+    const auto& missions = *sentMissions;
     EXPECT_EQ(missions[0].RemainingTime, 0.2);
     EXPECT_EQ(missions[1].RemainingTime, 0.4);
-    EXPECT_EQ((*user->UserMembershipRecords)[0].RemainingTime, 0.3);
-    EXPECT_EQ((*user->UserMembershipRecords)[1].RemainingTime, -1.0);
+    EXPECT_EQ((*sentMemberships)[0].RemainingTime, 0.3);
+    EXPECT_EQ((*sentMemberships)[1].RemainingTime, -1.0);
 }
 
 // A server that answers every refresh with timers already run out is asked again only once the retry
@@ -232,17 +264,15 @@ TEST_F(UserTimers, RefreshesAgainstExpiredAnswersAreSpacedByTheRetryInterval) {
     constexpr double frame = 0.5;
     host.SetFrameSeconds(frame);
     auto user = SignIn(false, {Mission(0.2)}, {});
+    user->isReadyToReceiveInfo = true;
+    // Every answer is a new list whose timer has run out again.
+    AnswerRefresh(nlohmann::json::array({tests::nodes::UserMission({{"remainingTime", -1.0}})}));
     std::vector<double> starts, ends;
     bool wasRefreshing = false;
     for (int32_t i = 0; i < 240; ++i) {
-        host.Step();
+        StepFrame();
         const double now = engine::Time::UnscaledTimeAsDouble();
-        if (user->IsUserDataRefreshing && !wasRefreshing) {
-            starts.push_back(now);
-            // The server's answer: a new list whose timer has run out again.
-            user->SetUserMissions(std::make_shared<std::vector<Tonvale::Models::UserMission>>(
-                std::vector<Tonvale::Models::UserMission>{Mission(-1.0)}));
-        }
+        if (user->IsUserDataRefreshing && !wasRefreshing) starts.push_back(now);
         if (!user->IsUserDataRefreshing && wasRefreshing) ends.push_back(now);
         wasRefreshing = user->IsUserDataRefreshing;
     }
@@ -254,6 +284,7 @@ TEST_F(UserTimers, RefreshesAgainstExpiredAnswersAreSpacedByTheRetryInterval) {
         EXPECT_LE(gap, SceneManager::UserRefreshRetrySeconds + frame);
     }
     EXPECT_EQ(user->UserMissions()->front().RemainingTime, -1.0);
+    EXPECT_EQ(server.RequestCount(), starts.size());
 }
 
 TEST_F(Routing, RegainedFocusChecksTheAudioClockOnlyAfterALoss) {

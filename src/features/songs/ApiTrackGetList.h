@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "net/User.h"
+#include "net/WebRequest.h"
+
+namespace Tonvale::Api {
+
+// Stand-in until the songs feature lands: what the refresh of User reads. Every track of the catalogue.
+class ApiTrackGetList : public VodiVoza::WebRequestGet {
+public:
+    static constexpr std::string_view URL = "/api/track";
+    static constexpr int32_t TimeoutSeconds = 30;
+
+    explicit ApiTrackGetList(const std::string& token);
+
+    // In reply order; none until a successful reply.
+    Collection<Models::Track> Tracks;
+
+protected:
+    engine::Task<void> Finished() override;
+};
+
+}  // namespace Tonvale::Api

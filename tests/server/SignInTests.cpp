@@ -1,0 +1,91 @@
+// The sign-in from a stored token against the stand-in server, through User.TryLogin and its prompts.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "features/lobby/PopupEmailVerification2.h"
+#include "features/lobby/PopupSetNickName2.h"
+#include "frame/assets/PackIconManager.h"
+#include "frame/localisation/L.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/util/Global.h"
+#include "models/catalogue/Track.h"
+#include "net/User.h"
+#include "net/account/ApiSendEmail.h"
+#include "net/account/ApiVerifyEmailCode.h"
+#include "server/StandInServerTestKit.h"
+
+namespace {
+
+using standin::StandInServerTest;
+using Tonvale::User;
+using Tonvale::UI::PopupManager;
+
+// The last e-mail code the server wrote to its log, since it sends no mail.
+std::string SignInEmailCode(const tests::StandInServer& server) {
+    const auto lines = server.LogLines("e-mail code for account");
+    std::smatch found;
+    if (lines.empty() || !std::regex_search(lines.back(), found, std::regex(R"(\): (\d{6}) )"))) return {};
+    return found[1];
+}
+
+class StandInSignIn : public StandInServerTest {
+protected:
+    std::shared_ptr<User> StartSignIn() {
+        auto user = std::make_shared<User>();
+        Tonvale::Global::SetUser(user);
+        VodiVoza::LoomTask::RunTask(user->TryLogin(), VodiVoza::LoomTaskLevel::LEVEL_0);
+        return user;
+    }
+};
+
+// A new account is asked for its nickname, then for its e-mail address; the next start signs in at once.
+TEST_F(StandInSignIn, ANewAccountChoosesItsNicknameAndEmailThenSignsIn) {
+    StartGame();
+    const std::string token = SignUp();
+    ASSERT_FALSE(token.empty());
+    Tonvale::UserConfigs::SaveUserToken(token);
+
+    auto user = StartSignIn();
+    ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupSetNickName2>() != nullptr; }))
+        << standIn.Log();
+    auto* nickname = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupSetNickName2>();
+    nickname->StartTask(nickname->SubmitNickname("Mina"));
+    ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupEmailVerification2>() != nullptr; }))
+        << standIn.Log();
+    EXPECT_EQ(user->NickName, "Mina");
+
+    // What the e-mail popup will send once it is built.
+    Tonvale::Api::ApiSendEmail send("mina@example.com", token);
+    ASSERT_TRUE(Run(send));
+    Tonvale::Api::ApiVerifyEmailCode verify(SignInEmailCode(standIn), token);
+    ASSERT_TRUE(Run(verify));
+    ASSERT_TRUE(verify.Response->IsSucceed) << verify.Response->Message;
+    auto* email = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupEmailVerification2>();
+    email->Result = true;
+    email->Close();
+
+    ASSERT_TRUE(StepUntil([&] { return user->IsLoginAttemptFinished; })) << standIn.Log();
+    EXPECT_FALSE(user->IsGuest) << user->Message;
+    EXPECT_TRUE(user->isReadyToReceiveInfo);
+    EXPECT_EQ(user->NickName, "Mina");
+    ASSERT_TRUE(user->Tracks);
+    EXPECT_FALSE(user->Tracks->empty());
+    EXPECT_FALSE(user->IsDarkMoonThumbReleased);  // the stand-in has no dark moon
+    EXPECT_TRUE(Tonvale::PackIconManager::Instance->IsAtlasLoaded());
+    EXPECT_EQ(Tonvale::L::Get("item.name.pack.sample_daybreak"), "Daybreak");  // from the text patch
+    EXPECT_EQ(PopupManager::Count(), 0);
+
+    auto next = StartSignIn();
+    ASSERT_TRUE(StepUntil([&] { return next->IsLoginAttemptFinished; })) << standIn.Log();
+    EXPECT_FALSE(next->IsGuest) << next->Message;
+    EXPECT_EQ(next->UserState, 2);
+    EXPECT_TRUE(standIn.LogLines("no handler").empty()) << standIn.Log();
+}
+
+}  // namespace
