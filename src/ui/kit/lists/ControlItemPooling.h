@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -51,14 +52,14 @@ public:
     // Run once on every new view.
     std::function<void(T&)> actionInit;
     std::vector<engine::Ref<T>> activeItemList;
-    // Oldest first.
-    std::vector<engine::Ref<T>> pooledItemList;
+    // Oldest first; taken from the front.
+    std::deque<engine::Ref<T>> pooledItemList;
 
 private:
     T* TakePooled() {
         while (!pooledItemList.empty()) {
             engine::Ref<T> item = pooledItemList.front();
-            pooledItemList.erase(pooledItemList.begin());
+            pooledItemList.pop_front();
             // One destroyed from outside (by its scene) is passed over.
             if (item) return item.Get();
         }
