@@ -364,10 +364,13 @@ struct LoopbackHttpServer::Impl {
         record.Path = req.path;
         if (auto q = req.target.find('?'); q != std::string::npos) record.Query = req.target.substr(q + 1);
         for (const auto& [key, value] : req.params) record.QueryParams.emplace_back(key, value);
-        if (recorder && req.has_header(kArrivalHeader)) {
+        if (req.has_header(kArrivalHeader)) {
+            // The recorder goes away under the mutex when the server stops, so look at it only holding it.
             std::lock_guard lock(mutex);
-            record.Headers = recorder->Take(req.get_header_value(kArrivalHeader));
-            return record;
+            if (recorder) {
+                record.Headers = recorder->Take(req.get_header_value(kArrivalHeader));
+                return record;
+            }
         }
         for (const auto& [name, value] : req.headers)
             if (!IsPseudoHeader(name)) record.Headers.emplace_back(name, value);
@@ -499,13 +502,16 @@ void LoopbackHttpServer::Start() {
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
+    std::unique_ptr<ArrivalRecorder> recorder;
     {
         std::lock_guard lock(impl->mutex);
         impl->stopping = true;
+        recorder = std::move(impl->recorder);  // a request still being handled no longer sees it
     }
     impl->stopped.notify_all();
-    // Closing the recorder's connections first ends the server's keep-alive waits at once.
-    impl->recorder.reset();
+    // Closing the recorder's connections first ends the server's keep-alive waits at once. Its
+    // threads take the mutex, so it is destroyed without holding it.
+    recorder.reset();
     impl->server->stop();
     if (impl->thread.joinable()) impl->thread.join();
 }
