@@ -68,4 +68,11 @@ public:
     static constexpr int32_t GachaTenDrawTicket = 10;
 };
 
+// Lottery keys the client names.
+class GACHA_CONSTANTS {
+public:
+    // The basic lottery.
+    static constexpr std::string_view GACHA_DEFAULT = "gacha.basic";
+};
+
 }  // namespace Tonvale

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,21 @@ inline void StoreAddressableSprite(std::string_view key) {
     std::filesystem::create_directories(target.parent_path());
     std::filesystem::copy_file(tests::TestFolders::Content() + "/sprite/white.png", target,
                                std::filesystem::copy_options::overwrite_existing);
+}
+
+// A content folder of the test's own, made the content folder: the transparent and white sprites, and a
+// built-in item icon "sprite/itemicon/itemicon_<name>" (a white picture) for each of `icons`.
+inline void UseItemIconContent(std::initializer_list<const char*> icons) {
+    namespace fs = std::filesystem;
+    const fs::path content = fs::path(tests::TestFolders::Root()) / "content";
+    fs::create_directories(content / "sprite" / "itemicon");
+    for (const char* name : {"transparent", "white"})
+        fs::copy_file(tests::TestFolders::Content() + "/sprite/" + name + ".png", content / "sprite" / (std::string(name) + ".png"),
+                      fs::copy_options::overwrite_existing);
+    for (const char* icon : icons)
+        fs::copy_file(content / "sprite" / "white.png", content / "sprite" / "itemicon" / ("itemicon_" + std::string(icon) + ".png"),
+                      fs::copy_options::overwrite_existing);
+    engine::Content::SetContentFolder(content.string());
 }
 
 // The pool manager as the start-up scene holds it, its pools made by InitPool; error lines are kept.

@@ -35,7 +35,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 using assettest::PoolTest;
 using assettest::StoreAddressableSprite;
@@ -153,13 +152,7 @@ class ItemPictures : public PoolTest {
 protected:
     void SetUp() override {
         PoolTest::SetUp();
-        const fs::path content = fs::path(tests::TestFolders::Root()) / "content";
-        fs::create_directories(content / "sprite" / "itemicon");
-        for (const char* name : {"transparent", "white"})
-            fs::copy_file(tests::TestFolders::Content() + "/sprite/" + name + ".png", content / "sprite" / (std::string(name) + ".png"));
-        for (const char* icon : {"story", "battlepassexp.global", "cover_fallback"})
-            fs::copy_file(content / "sprite" / "white.png", content / "sprite" / "itemicon" / ("itemicon_" + std::string(icon) + ".png"));
-        Content::SetContentFolder(content.string());
+        assettest::UseItemIconContent({"story", "battlepassexp.global", "cover_fallback"});
 
         widget = engine::GameObject::CreateUI("ItemPicture");
         loader = &widget->AddComponent<ControlAddressableImageLoader>();

@@ -12,6 +12,7 @@
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
 #include "frame/util/Util.h"
+#include "models/album/Album.h"
 #include "models/catalogue/Pack.h"
 #include "models/catalogue/Track.h"
 #include "models/items/Item.h"
@@ -103,9 +104,12 @@ std::optional<std::string> RewardNameOf(const User& user, const Models::RewardIt
             if (item) return item->Name();
             return std::nullopt;
         }
-        case RewardCategory::ALBUM:
-            // The album record does not carry its key or title yet, so no album is found by a key.
+        case RewardCategory::ALBUM: {
+            const std::string albumKey = engine::strings::Replace(key, "album.", "");
+            const Models::Album* album = FirstOf(user.Albums, [&](const Models::Album& a) { return a.AlbumKey == albumKey; });
+            if (album) return album->Title();
             return std::nullopt;
+        }
         default: {
             const Models::Item* item = FirstOf(
                 user.Items, [&](const Models::Item& i) { return Util::StringEqualsOrdinalIgnoreCase(i.Key, key); });

@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "models/items/ItemCategoryType.h"
 
 namespace engine {
+class Image;
 template <class T>
 class Task;
-}
+}  // namespace engine
 
 namespace Tonvale::Models {
 class Item;
@@ -51,6 +53,12 @@ public:
     // "UserPlaySkinPresetIndex"); empty for any other category, and with an error line when there is no
     // preset at that index.
     static std::string GetCurrentEquipmentItemKey(Models::ItemCategoryType category);
+    // Puts the reward line's preview picture into `image` (ItemHelperPreview.cpp): for the content
+    // categories a sprite by a key derived from the category, then the built-in item icon, then the
+    // transparent sprite with an error line; for a track its downloaded cover (nothing changes when the
+    // track is unknown); for every other category the built-in item icon. The image may be destroyed
+    // meanwhile: nothing is set then.
+    static engine::Task<void> SetImageItemPreviewSprite(Models::RewardItem rewardItem, engine::Ref<engine::Image> image);
 
     // Stand-ins until the obtain places land (ItemHelperObtain.cpp): the condition's place word as its
     // text; no place can be opened yet, so nothing moves and the ask only calls `endCall`.

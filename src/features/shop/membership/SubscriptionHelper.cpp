@@ -2,9 +2,16 @@
 
 #include "engine/base/TimeSpan.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Task.h"
+#include "features/lobby/SceneLobby.h"
+#include "frame/localisation/L.h"
+#include "frame/popups/PopupAlert.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/scenes/SceneManager.h"
 #include "frame/util/Global.h"
 #include "models/shop/UserMembershipRecord.h"
 #include "net/User.h"
+#include "ui/kit/widgets/LoadingType.h"
 
 namespace Tonvale::Helper {
 
@@ -46,6 +53,21 @@ double SubscriptionHelper::GetMembershipRemainTime(MembershipType type) {
         ActiveMembershipRecord(*user, [&](const UserMembershipRecord& r) { return r.MembershipType == type; });
     if (record == nullptr) return 0.0;
     return (record->ExpireDate - engine::Clock::UtcNow()).TotalSeconds();
+}
+
+engine::Task<void> SubscriptionHelper::DoNeedSubscriptionUpdateAsync() {
+    using VodiVoza::UI::SceneManager;
+    auto alert = UI::PopupManager::ShowPopupAsync<UI::PopupAlert>(UI::PopupAlertArgs(L::Get("popup.subscriptionshop.needupdate")),
+                                                                   true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await alert;
+    SceneManager::SetLoading(true, UI::LoadingType::BASIC);
+    if (const auto user = Global::User()) {
+        engine::Task<void> update = user->UpdateUserMembershipAsync();
+        co_await update;
+    }
+    SceneManager::SceneTo<UI::SceneLobby>(nullptr, VodiVoza::UI::SceneLoadingType::NONE, true);
+    UI::PopupManager::CloseAllPopup();
+    SceneManager::SetLoading(false, UI::LoadingType::BASIC);
 }
 
 }  // namespace Tonvale::Helper

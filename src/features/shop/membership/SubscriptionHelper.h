@@ -2,6 +2,11 @@
 
 #include "models/shop/MembershipType.h"
 
+namespace engine {
+template <class T>
+class Task;
+}
+
 namespace Tonvale::Helper {
 
 // The membership questions the rest of the client asks of the current User's records, answered
@@ -17,6 +22,10 @@ public:
     // Seconds, fraction kept, from now to the ExpireDate of the first active record of exactly that
     // tier in list order; 0 without one or for another value.
     static double GetMembershipRemainTime(Models::MembershipType type);
+    // For a caller that found the records out of date: tells the player so and waits for the alert,
+    // re-reads the records under the loading overlay (a failure shows its own alert and keeps the old
+    // ones), then goes back to the lobby with every popup closed.
+    static engine::Task<void> DoNeedSubscriptionUpdateAsync();
 };
 
 }  // namespace Tonvale::Helper

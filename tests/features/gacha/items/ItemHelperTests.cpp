@@ -16,6 +16,7 @@
 #include "frame/popups/PopupManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
+#include "models/album/Album.h"
 #include "models/catalogue/Pack.h"
 #include "models/catalogue/Track.h"
 #include "models/items/Item.h"
@@ -90,6 +91,8 @@ protected:
                                                     tests::nodes::Holding);
         user->Packs = Records<Models::Pack>(R"([{"pk": 1, "title": "Spring Pack", "packItemKey": "pack.spring"}])", tests::nodes::Pack);
         user->Tracks = Records<Models::Track>(R"([{"pk": 9, "title": "Wind Song", "trackItemKey": "track.9"}])", tests::nodes::Track);
+        user->Albums = Records<Models::Album>(R"([{"pk": 1, "albumKey": "spring"}, {"pk": 2, "albumKey": "Night"}])",
+                                              tests::nodes::Album);
         Global::SetUser(user);
     }
 
@@ -134,6 +137,10 @@ TEST_F(ItemRules, NamesByCategory) {
         {RewardItem("icon.star", 1), "None item.name.icon.star"},
         {RewardItem("ICON.STAR", 1), "None item.name.icon.star"},  // the first of either case
         {RewardItem("Icon.Star", 1), "None item.name.icon.star"},
+        {RewardItem("album.spring", 1), "None rezi_album.title.spring"},
+        {RewardItem("album.album.spring", 1), "None rezi_album.title.spring"},  // every "album." goes
+        {RewardItem("album.spralbum.ing", 1), "None rezi_album.title.spring"},  // wherever it stands
+        {RewardItem("album.Night", 1), "None rezi_album.title.Night"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.Key());
@@ -143,7 +150,8 @@ TEST_F(ItemRules, NamesByCategory) {
     EXPECT_TRUE(errors.empty());
 
     // Nothing found: empty, and the log names the key and the category.
-    const RewardItem missing[] = {RewardItem("pack.autumn", 1), RewardItem("track.10", 1),
+    const RewardItem missing[] = {RewardItem("pack.autumn", 1), RewardItem("track.10", 1), RewardItem("album.night", 1),  // album keys compare exactly
+                                  RewardItem("Album.spring", 1),  // "Album." is not "album.": the key stays whole
                                   RewardItem("taskeventgauge.SPRING", 1),  // the gauge item only by its exact key
                                   RewardItem("icon.moon", 1)};
     for (const RewardItem& line : missing) {
