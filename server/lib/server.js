@@ -6,8 +6,12 @@ const { Accounts } = require("./accounts");
 const { routes } = require("./api");
 const { loadCatalogue } = require("./catalogue");
 const { contentFile, sendContent } = require("./content");
-const { ApiError, readBody, parseForm, sendEnvelope, sendFailure } = require("./http");
+const { ApiError, Reply, readBody, parseForm, sendEnvelope, sendFailure } = require("./http");
+const { BattlePasses } = require("./battlepass");
+const { Buffs } = require("./buffs");
+const { Lotteries } = require("./gacha");
 const { initialInfoOf } = require("./initialinfo");
+const { collectionsOf } = require("./lists");
 const { Plays } = require("./play");
 const { attachRooms } = require("./rooms");
 const { Store } = require("./store");
@@ -30,7 +34,11 @@ function match(table, method, urlPath) {
         pathMatched = true;
         if (route.method !== method) continue;
         const params = {};
-        route.names.forEach((name, i) => { params[name] = decodeURIComponent(found[i + 1]); });
+        try {
+            route.names.forEach((name, i) => { params[name] = decodeURIComponent(found[i + 1]); });
+        } catch {
+            return { route, params: null };  // a malformed escape in a path part
+        }
         return { route, params };
     }
     return { route: null, pathMatched };
@@ -41,7 +49,12 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const catalogue = loadCatalogue(catalogueFile, contentFolder, log.warning);
     const accounts = new Accounts({ store, catalogue, log });
     const plays = new Plays({ store, catalogue, accounts, log });
-    const table = routes({ store, catalogue, accounts, plays, initialInfo: initialInfoOf({ catalogue, accounts }) }).map(compileRoute);
+    const collections = collectionsOf({ catalogue, accounts });
+    const table = routes({
+        store, catalogue, accounts, plays, collections, initialInfo: initialInfoOf({ catalogue, collections }),
+        lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
+        buffs: new Buffs({ store, catalogue }),
+    }).map(compileRoute);
 
     async function handleApi(request, response, urlPath, done) {
         const { route, params, pathMatched } = match(table, request.method, urlPath);
@@ -53,10 +66,12 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
         }
         let user = null;
         try {
+            if (params === null) throw new ApiError(400, "The path does not read.");
             if (route.auth) user = accounts.userOfToken(request.headers["custom-usertoken"]);
             const form = request.method === "POST" ? parseForm(request.headers["content-type"], await readBody(request)) : { fields: {}, files: {} };
-            const data = await route.handler({ user, params, fields: form.fields, files: form.files, json: form.json, headers: request.headers });
-            sendEnvelope(response, { data, gzip: route.gzip });
+            const reply = await route.handler({ user, params, fields: form.fields, files: form.files, json: form.json, headers: request.headers });
+            if (reply instanceof Reply) sendEnvelope(response, { data: reply.data, gzip: route.gzip, extra: reply.topLevel });
+            else sendEnvelope(response, { data: reply, gzip: route.gzip });
             return done(200, user);
         } catch (error) {
             if (!(error instanceof ApiError)) {
@@ -82,7 +97,11 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             milliseconds: Number((process.hrtime.bigint() - started) / 1000000n), userPk: user && user.pk,
         });
         if (urlPath.startsWith("/api/")) {
-            handleApi(request, response, urlPath, done);
+            handleApi(request, response, urlPath, done).catch((error) => {
+                log.warning(`${request.method} ${urlPath} failed: ${error.stack || error}`);
+                if (!response.headersSent) sendFailure(response, 500, "The server failed on this request.");
+                done(500);
+            });
             return;
         }
         const content = contentFile(contentFolder, urlPath);
