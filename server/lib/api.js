@@ -4,6 +4,7 @@
 
 const { ApiError, Reply } = require("./http");
 const { Category, ENERGY_KEY } = require("./catalogue");
+const { eventRoutes } = require("./events");
 const { listRoutes } = require("./lists");
 
 const PROFILE_FIELDS = [
@@ -213,14 +214,8 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
             handler: ({ user, params }) => battlePasses.receiveAll(user, params),
         },
 
-        // Live events: the sample catalogue runs none, so each asks for one that is not there.
-        ...["/api/teamCompetitionEvent", "/api/teamCompetitionEvent/moreRanking"].map((path) => ({
-            method: "GET", path, auth: true, gzip: path.endsWith("moreRanking"),
-            handler: () => { throw new ApiError(404, "There is no team competition running."); },
-        })),
-        ...[["GET", "/api/taskevent/{taskEventID}"], ["POST", "/api/allPlayerCoopPointGatheringEvent/{eventID}"]].map(([method, path]) => ({
-            method, path, auth: true, handler: () => { throw new ApiError(404, "There is no such event."); },
-        })),
+        // Live events.
+        ...eventRoutes({ catalogue }),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },

@@ -59,6 +59,7 @@ function collectionsOf({ catalogue, accounts }) {
         userBattlePassRewardItems: (user) => Object.values(user.battlePassClaims),
         battlePassMissions: NONE,
         userMemberships: NONE,
+        taskEvents: () => catalogue.taskEvents,
     };
 }
 
@@ -70,7 +71,7 @@ const INITIAL_INFO_KEYS = ["items", "useritems", "bestRecords", "lunaticBestReco
     "characterStories", "skills", "userConstellCharacters", "userCharacterAwakens", "characterRewardSystems",
     "characterLevelSystems", "characterCostSystems", "characterFavoriteSongs", "gachas", "gachaGradePercentages",
     "gachaItems", "gachaBonusItems", "gachaAccumulativeItems", "gachaStepUps", "userGachas", "battlePasses",
-    "battlePassRewardItems", "userBattlePassRewardItems", "battlePassMissions", "userMemberships"];
+    "battlePassRewardItems", "userBattlePassRewardItems", "battlePassMissions", "userMemberships", "taskEvents"];
 
 // The requests that re-read collections: method GET, the path, the reply keys, and whether "data" is compressed.
 const LIST_REQUESTS = [

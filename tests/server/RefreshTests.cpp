@@ -16,6 +16,10 @@
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Pack.h"
 #include "models/catalogue/Track.h"
+#include "models/events/TaskEvent.h"
+#include "models/events/TaskEventMission.h"
+#include "models/events/TaskEventRenewedMissionCycle.h"
+#include "models/events/TaskEventReward.h"
 #include "models/characters/CharacterAwaken.h"
 #include "models/characters/ConstellationCharacter.h"
 #include "models/characters/Skill.h"
@@ -187,6 +191,25 @@ TEST_F(StandInRefreshTest, TheEnergyHoldingTheMissionsAndTheDarkAreaRecordRefres
     ASSERT_TRUE(RunToEnd(user->UpdateDarkAreaRecords()));
     EXPECT_EQ(user->DarkAreaBestRecord, nullptr);  // no dark-area play is kept by this server
     EXPECT_TRUE(standIn.LogLines("no handler").empty()) << standIn.Log();
+}
+
+// The task event's own request brings its rewards, its missions with the day's renewal and the gauge held,
+// and keeps one entry of the event in the sign-in list.
+TEST_F(StandInRefreshTest, TheTaskEventRefreshBringsItsRewardsMissionsAndGauge) {
+    ASSERT_TRUE(user->TaskEvents);
+    ASSERT_EQ(user->TaskEvents->size(), 1u);
+    const int32_t eventID = (*user->TaskEvents)[0].ID;
+    const auto heldBefore = user->UserItems;
+    ASSERT_TRUE(RunToEnd(user->UpdateTaskEvent(eventID)));
+    ASSERT_EQ(user->TaskEvents->size(), 1u);
+    EXPECT_EQ((*user->TaskEvents)[0].GaugeItemKey, "taskeventgauge.sample_harbour_lights");
+    ASSERT_TRUE(user->TaskEventRewards && user->TaskEventMissions && user->UserTaskEventMissions);
+    EXPECT_EQ(user->TaskEventRewards->size(), 2u);
+    EXPECT_EQ(user->TaskEventMissions->size(), 2u);
+    ASSERT_TRUE(user->TaskEventRenewedMissionCycle);
+    EXPECT_EQ(user->TaskEventRenewedMissionCycle->MissionIDList, std::vector<int32_t>{2});  // the daily one
+    EXPECT_NE(user->UserItems, heldBefore);  // the gauge holding, upserted
+    EXPECT_EQ(user->GetItemAmount("taskeventgauge.sample_harbour_lights"), 0);
 }
 
 }  // namespace

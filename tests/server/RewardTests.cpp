@@ -307,7 +307,7 @@ TEST_F(StandInRewardTest, BadInputIsRefusedWithAMessageAndChangesNothing) {
          400, "buffType is a number."},
         {"unknown battle pass", [](const std::string& t, const std::string&) -> Request { return std::make_unique<ApiBattlePassAllReceiveReward>(7, t); },
          404, "There is no such battle pass."},
-        {"task event", [](const std::string& t, const std::string&) -> Request { return std::make_unique<ApiGetTaskEvent>(1, t); },
+        {"task event", [](const std::string& t, const std::string&) -> Request { return std::make_unique<ApiGetTaskEvent>(9, t); },
          404, "There is no such event."},
         {"cooperative event", [](const std::string& t, const std::string&) -> Request { return std::make_unique<ApiAllPlayerCoopPointGatheringEvent>(1, t); },
          404, "There is no such event."},
