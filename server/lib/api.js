@@ -52,7 +52,13 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
             },
         },
         { method: "POST", path: "/api/auth/social/login/", handler: () => { throw new ApiError(400, SOCIAL_UNAVAILABLE); } },
-        { method: "GET", path: "/api/user/me", auth: true, handler: ({ user }) => accounts.loginReply(user) },
+        {
+            // A pass with rewards left to claim is named, and the client claims them while it signs in.
+            method: "GET", path: "/api/user/me", auth: true, handler: ({ user }) => {
+                const unclaimed = battlePasses.unclaimedPassPk(user);
+                return { ...accounts.loginReply(user), ...(unclaimed > 0 ? { notReceiveRewardBattlePassPk: unclaimed } : {}) };
+            },
+        },
         {
             method: "POST", path: "/api/user/link/local", auth: true, handler: async ({ user, fields }) => {
                 await accounts.linkLocal(user, fields.id, fields.pw);

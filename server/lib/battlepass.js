@@ -31,6 +31,26 @@ class BattlePasses {
         };
     }
 
+    // Whether the level holds a reward the player could claim now.
+    claimable(user, rewardItem, level, royal) {
+        if (rewardItem.passLevel > level) return false;
+        const claim = this.claim(user, rewardItem);
+        return (rewardItem.isFree && claim.freeItemState !== TAKE) ||
+            (royal && (rewardItem.isRoyal || rewardItem.isRoyal2) && claim.royalItemState !== TAKE);
+    }
+
+    // The first open pass with a reward the player has not claimed; 0 when there is none.
+    unclaimedPassPk(user) {
+        for (const pass of this.catalogue.battlePassByPk.values()) {
+            if (!isLive(pass.record)) continue;
+            const change = new HoldingChange(this.catalogue, user);
+            const level = reachedLevel(pass.record.requiredExpList, change.amountOf(pass.record.expItemKey));
+            const royal = change.owns(pass.record.royalPassItemKey);
+            if (pass.levels.some((rewardItem) => this.claimable(user, rewardItem, level, royal))) return pass.record.pk;
+        }
+        return 0;
+    }
+
     receiveAll(user, params) {
         const pk = /^\d{1,9}$/.test(params.battlePassID) ? Number(params.battlePassID) : -1;
         const pass = this.catalogue.battlePassByPk.get(pk);
@@ -42,7 +62,7 @@ class BattlePasses {
         const claims = [];
         for (const rewardItem of pass.levels) {
             const claim = { ...this.claim(user, rewardItem) };
-            if (rewardItem.passLevel <= level) {
+            if (this.claimable(user, rewardItem, level, royal)) {
                 if (rewardItem.isFree && claim.freeItemState !== TAKE) {
                     change.grant(rewardItem.freeItem.key, rewardItem.freeItem.value);
                     claim.freeItemState = TAKE;
