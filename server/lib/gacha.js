@@ -12,6 +12,7 @@ const TEN_DRAWS = 10;
 // Tickets that pay a ten-draw.
 const TEN_DRAW_TICKETS = 10;
 const GRADE_SS = 4;
+const RELEASED = 1;
 const RANDOM_STEPS = 1000000;
 
 function randomFraction() {
@@ -48,6 +49,10 @@ class Lotteries {
         const pk = /^\d{1,9}$/.test(params.gachaID) ? Number(params.gachaID) : -1;
         const lottery = this.catalogue.gachaByPk.get(pk);
         if (!lottery) throw new ApiError(404, "There is no such lottery.");
+        const { state, isTemporary, openDate, closeDate } = lottery.record;
+        const now = Date.now();
+        if (state !== RELEASED || (isTemporary && !(Date.parse(openDate) <= now && now <= Date.parse(closeDate))))
+            throw new ApiError(400, "This lottery is closed.");
         if (lottery.record.gachaType !== type) {
             throw new ApiError(400, type === GACHA_STEPUP ? "This lottery has no steps." : "This lottery is drawn step by step.");
         }
