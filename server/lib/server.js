@@ -56,13 +56,15 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
         buffs: new Buffs({ store, catalogue }),
     }).map(compileRoute);
 
+    // Each request's line is logged before its reply goes out, so a client that has the reply finds the line.
     async function handleApi(request, response, urlPath, done) {
         const { route, params, pathMatched } = match(table, request.method, urlPath);
         if (!route) {
             const status = pathMatched ? 405 : 404;
             log.warning(`no handler for ${request.method} ${urlPath} (${status})`);
+            done(status);
             sendFailure(response, status, `The server has no ${request.method} ${urlPath}.`);
-            return done(status);
+            return;
         }
         let user = null;
         try {
@@ -70,17 +72,18 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             if (route.auth) user = accounts.userOfToken(request.headers["custom-usertoken"]);
             const form = request.method === "POST" ? parseForm(request.headers["content-type"], await readBody(request)) : { fields: {}, files: {} };
             const reply = await route.handler({ user, params, fields: form.fields, files: form.files, json: form.json, headers: request.headers });
+            done(200, user);
             if (reply instanceof Reply) sendEnvelope(response, { data: reply.data, gzip: route.gzip, extra: reply.topLevel });
             else sendEnvelope(response, { data: reply, gzip: route.gzip });
-            return done(200, user);
         } catch (error) {
             if (!(error instanceof ApiError)) {
                 log.warning(`${request.method} ${urlPath} failed: ${error.stack || error}`);
+                done(500, user);
                 sendFailure(response, 500, "The server failed on this request.", route.gzip);
-                return done(500, user);
+                return;
             }
+            done(error.status, user);
             sendFailure(response, error.status, error.message, route.gzip);
-            return done(error.status, user);
         }
     }
 
@@ -99,8 +102,9 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
         if (urlPath.startsWith("/api/")) {
             handleApi(request, response, urlPath, done).catch((error) => {
                 log.warning(`${request.method} ${urlPath} failed: ${error.stack || error}`);
-                if (!response.headersSent) sendFailure(response, 500, "The server failed on this request.");
+                if (response.headersSent) return;
                 done(500);
+                sendFailure(response, 500, "The server failed on this request.");
             });
             return;
         }
@@ -110,8 +114,8 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             return;
         }
         log.warning(`no content at ${request.method} ${urlPath} (404)`);
-        sendFailure(response, 404, `Nothing is at ${urlPath}.`);
         done(404);
+        sendFailure(response, 404, `Nothing is at ${urlPath}.`);
     });
     const io = attachRooms(server, log);
 
