@@ -4,7 +4,7 @@
 
 const crypto = require("crypto");
 const { ApiError } = require("./http");
-const { PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS, ENERGY_KEY, ENERGY_MAX } = require("./catalogue");
+const { PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS } = require("./catalogue");
 
 const PERMISSION_NORMAL = 2;
 // UserState: 0 no nickname yet, 1 nickname chosen and e-mail not verified, 2 complete.
@@ -61,6 +61,11 @@ function checkEmail(email) {
         throw new ApiError(400, "That is not an e-mail address.");
 }
 
+// A holding of `amount` of the catalogue item `entry`; its id follows from the account's and the item's.
+function newHolding(user, entry, amount) {
+    return { pk: user.pk * 100000 + entry.pk, ItemPk: entry.pk, amount, renewedDate: Math.floor(Date.now() / 1000), state: 0 };
+}
+
 class Accounts {
     constructor({ store, catalogue, log }) {
         this.store = store;
@@ -103,18 +108,17 @@ class Accounts {
         return this.store.users().find((user) => user.account && user.account.toLowerCase() === lower) || null;
     }
 
-    // Every catalogue item held: the sample content is the player's from the start, and items the
-    // catalogue gains later are added to stored accounts.
+    // Every catalogue item with a start amount held: the sample content is the player's from the start,
+    // and items the catalogue gains later are added to stored accounts. Items won or bought only are not.
+    // Members that accounts stored before them lack start empty.
     completeHoldings(user) {
         const held = new Set(user.holdings.map((holding) => holding.ItemPk));
         for (const entry of this.catalogue.items) {
-            if (held.has(entry.pk)) continue;
-            const energy = entry.key === ENERGY_KEY;
-            user.holdings.push({
-                pk: user.pk * 100000 + entry.pk, ItemPk: entry.pk, amount: energy ? ENERGY_MAX : 1,
-                renewedDate: Math.floor(Date.now() / 1000), state: 0,
-            });
+            if (held.has(entry.pk) || entry.start === null) continue;
+            user.holdings.push(newHolding(user, entry, entry.start));
         }
+        for (const [key, empty] of [["favorites", []], ["gachas", {}], ["battlePassClaims", {}], ["buffs", {}], ["products", []]])
+            if (user[key] === undefined || user[key] === null) user[key] = structuredClone(empty);
     }
 
     async signUp(id, password) {
@@ -222,4 +226,4 @@ class Accounts {
     }
 }
 
-module.exports = { Accounts, hashToken };
+module.exports = { Accounts, hashToken, newHolding };

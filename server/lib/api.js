@@ -2,9 +2,10 @@
 // account's token, whether its "data" travels compressed, and the handler that returns the data.
 "use strict";
 
-const { ApiError } = require("./http");
-const { Category } = require("./catalogue");
-const { completeBestRecord } = require("./play");
+const { ApiError, Reply } = require("./http");
+const { Category, ENERGY_KEY } = require("./catalogue");
+const { eventRoutes } = require("./events");
+const { listRoutes } = require("./lists");
 
 const PROFILE_FIELDS = [
     ["iconKey", Category.PROFILE_ICON], ["titleKey", Category.PROFILE_TITLE], ["iconBorderKey", Category.PROFILE_BORDER],
@@ -39,7 +40,7 @@ function presetIndex(list, params) {
     return index;
 }
 
-function routes({ store, catalogue, accounts, plays, initialInfo }) {
+function routes({ store, catalogue, accounts, plays, collections, initialInfo, lotteries, battlePasses, buffs }) {
     const save = () => store.save();
     return [
         // Signing in and the account.
@@ -51,7 +52,13 @@ function routes({ store, catalogue, accounts, plays, initialInfo }) {
             },
         },
         { method: "POST", path: "/api/auth/social/login/", handler: () => { throw new ApiError(400, SOCIAL_UNAVAILABLE); } },
-        { method: "GET", path: "/api/user/me", auth: true, handler: ({ user }) => accounts.loginReply(user) },
+        {
+            // A pass with rewards left to claim is named, and the client claims them while it signs in.
+            method: "GET", path: "/api/user/me", auth: true, handler: ({ user }) => {
+                const unclaimed = battlePasses.unclaimedPassPk(user);
+                return { ...accounts.loginReply(user), ...(unclaimed > 0 ? { notReceiveRewardBattlePassPk: unclaimed } : {}) };
+            },
+        },
         {
             method: "POST", path: "/api/user/link/local", auth: true, handler: async ({ user, fields }) => {
                 await accounts.linkLocal(user, fields.id, fields.pw);
@@ -109,8 +116,23 @@ function routes({ store, catalogue, accounts, plays, initialInfo }) {
 
         // The player's own data.
         { method: "GET", path: "/api/initialinfo", auth: true, gzip: true, handler: ({ user }) => initialInfo(user) },
-        { method: "GET", path: "/api/refreshUserData", auth: true, handler: () => ({ userProducts: [], userMemberships: [] }) },
-        { method: "GET", path: "/api/bestrecord", auth: true, handler: ({ user }) => ({ bestRecords: user.bestRecords.map(completeBestRecord) }) },
+        {
+            method: "GET", path: "/api/refreshUserData", auth: true,
+            handler: ({ user }) => ({ userProducts: collections.userproducts(user), userMemberships: collections.userMemberships(user) }),
+        },
+        ...listRoutes(collections),
+        {
+            method: "GET", path: "/api/veziradovova", auth: true, handler: ({ user }) => {
+                const energy = catalogue.itemByKey.get(ENERGY_KEY);
+                const holding = user.holdings.find((entry) => entry.ItemPk === energy.pk && entry.state !== 4);
+                if (!holding) throw new ApiError(404, "You hold no play energy.");
+                return { userVeziraDovova: holding };
+            },
+        },
+        // The player's missions travel beside the envelope, as with every reply that changes them.
+        { method: "GET", path: "/api/usermission", auth: true, handler: ({ user }) => new Reply({}, { usermissions: collections.usermissions(user) }) },
+        // No dark-area play is kept here, so there is never a best record.
+        { method: "GET", path: "/api/darkarea/bestrecord/v2", auth: true, handler: () => ({}) },
         {
             method: "GET", path: "/api/darkmoon/all", auth: true, handler: () => ({
                 darkmoonThumb: null, userDarkmoonThumb: null, nextDarkmoonThumb: null,
@@ -187,6 +209,19 @@ function routes({ store, catalogue, accounts, plays, initialInfo }) {
                 return { userPlaySkin: user.playSkins[index] };
             },
         },
+
+        // Lottery, items and the battle pass.
+        { method: "POST", path: "/api/gacha/{gachaID}/drawOne", auth: true, handler: ({ user, params, fields }) => lotteries.drawOne(user, params, fields) },
+        { method: "POST", path: "/api/gacha/{gachaID}/drawTen", auth: true, handler: ({ user, params, fields }) => lotteries.drawTen(user, params, fields) },
+        { method: "POST", path: "/api/gacha/{gachaID}/stepup", auth: true, handler: ({ user, params }) => lotteries.stepUp(user, params) },
+        { method: "POST", path: "/api/buff/create", auth: true, handler: ({ user, fields }) => buffs.create(user, fields) },
+        {
+            method: "POST", path: "/api/battlepass/all/{battlePassID}/receive/reward", auth: true,
+            handler: ({ user, params }) => battlePasses.receiveAll(user, params),
+        },
+
+        // Live events.
+        ...eventRoutes({ catalogue }),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },

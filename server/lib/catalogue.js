@@ -1,5 +1,5 @@
-// The sample catalogue as the game's records: items, packs, tracks, charts and the server constants, built
-// from sample/catalogue.json, whose files content-tool writes.
+// The sample catalogue as the game's records: items, packs, tracks, charts, lotteries, battle passes and the
+// server constants, built from sample/catalogue.json, whose files content-tool writes.
 "use strict";
 
 const fs = require("fs");
@@ -7,7 +7,9 @@ const path = require("path");
 
 // Item categories of the catalogue.
 const Category = {
-    STAR_FRAGMENT: 0, PACK: 50, TRACK: 51, MAP: 52, ENERGY: 101, INGAME_CHARMING: 303,
+    STAR_FRAGMENT: 0, PACK: 50, TRACK: 51, MAP: 52, BUFF: 100, ENERGY: 101, TASKEVENT_GAUGE: 104,
+    PERIODICCLEARTICKET_DAILY: 105, PERIODICCLEARTICKET_WEEKLY: 106, BATTLEPASS_EXP: 111, UNLOCK_TICKET: 200,
+    INGAME_CHARMING: 303, CHARACTER_PIECE: 405, ROOTCHARACTER_PIECE: 411, BATTLEPASS_ROYALTICKET: 800,
     PROFILE_TITLE: 400, PROFILE_ICON: 401, PROFILE_BORDER: 402, PROFILE_BACKGROUND: 403, CHARACTER_SKIN: 404,
     PLAY_NOTE: 451, PLAY_BACKGROUND: 452, PLAY_SCOUTER: 453, PLAY_COMBOJUDGE: 454, PLAY_GEAR: 455,
     PLAY_PULSEEFFECT: 456, PLAY_OFFSETSIGN: 457, PLAY_SPEEDCHANGEMARKER: 458, PLAY_HITEFFECT: 459,
@@ -60,10 +62,28 @@ const MAP_ITEM_BASE = 3000;
 const TRACK_COLUMNS = ["new", "hot", "beginners", "aggressive", "energetic", "acoustic", "pop", "majestic", "dreamy",
     "comics", "bms", "classics", "original", "collaboration"];
 
-const RELEASED = 1;
+// Categories held as a count (currencies, tickets, experience); every other item is owned once.
+const COUNTED_CATEGORIES = new Set([Category.STAR_FRAGMENT, Category.BUFF, Category.ENERGY, Category.TASKEVENT_GAUGE,
+    Category.PERIODICCLEARTICKET_DAILY, Category.PERIODICCLEARTICKET_WEEKLY, Category.BATTLEPASS_EXP,
+    Category.UNLOCK_TICKET, Category.CHARACTER_PIECE, Category.ROOTCHARACTER_PIECE]);
 
-function item(pk, key, category, order) {
-    return { pk, key, category, isHidden: false, order, state: RELEASED, provideType: 0 };
+const RELEASED = 1;
+const GACHA_GRADES = [1, 2, 3, 4];
+const GACHA_GENERAL = 0;
+const GACHA_STEPUP = 1;
+
+// `start`: the amount every account holds from the start; null for an item won or bought only.
+function item(pk, key, category, order, start = 1) {
+    return { pk, key, category, isHidden: false, order, state: RELEASED, provideType: 0, start };
+}
+
+// The item's record as the client reads it, without the server's own members.
+function itemRecord({ start, ...record }) {
+    return record;
+}
+
+function catalogueError(text) {
+    throw new Error(`sample catalogue: ${text}`);
 }
 
 function durationText(seconds) {
@@ -100,7 +120,10 @@ function metadata() {
 // catalogue names must be there, or the server warns at start-up).
 function loadCatalogue(descriptionFile, contentFolder, warn) {
     const description = JSON.parse(fs.readFileSync(descriptionFile, "utf8"));
-    const items = BASE_ITEMS.map(([pk, key, category], order) => item(pk, key, category, order));
+    const startAmounts = description.startAmounts || {};
+    const items = BASE_ITEMS.map(([pk, key, category], order) =>
+        item(pk, key, category, order, key === ENERGY_KEY ? ENERGY_MAX : (startAmounts[key] ?? 1)));
+    for (const entry of description.items || []) items.push(item(entry.pk, entry.key, entry.category, items.length, entry.start));
     const packs = description.packs.map((pack) => {
         items.push(item(PACK_ITEM_BASE + pack.pk, pack.key, Category.PACK, items.length));
         return {
@@ -140,15 +163,153 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
         warn(`${missing.length} sample files are missing from ${contentFolder} (build the sample_content target): ` +
             missing.slice(0, 3).map(([folder, name]) => `${folder}/${name}`).join(", "));
     }
+    const itemByKey = new Map(items.map((entry) => [entry.key, entry]));
+    if (itemByKey.size !== items.length || new Set(items.map((entry) => entry.pk)).size !== items.length)
+        catalogueError("two items share a key or an id");
+    const gachas = loadGachas(description.gachas || [], itemByKey);
+    const battlePasses = loadBattlePasses(description.battlePasses || [], itemByKey);
+    const taskEvents = loadTaskEvents(description.taskEvents || [], itemByKey);
     return {
-        items, packs, tracks, maps, metadata: metadata(),
+        items, itemRecords: items.map(itemRecord), packs, tracks, maps, metadata: metadata(), ...gachas, ...battlePasses, ...taskEvents,
+        buffs: loadBuffs(description.buffs || [], itemByKey),
         packIconAtlasFilename: description.iconAtlas, localizationEntryFilename: description.textPatch,
-        itemByKey: new Map(items.map((entry) => [entry.key, entry])),
+        itemByKey,
         mapByPk: new Map(maps.map((entry) => [entry.pk, entry])),
         trackByPk: new Map(tracks.map((entry) => [entry.pk, entry])),
     };
 }
 
+function checkItem(itemByKey, key, where) {
+    if (!itemByKey.has(key)) catalogueError(`${where} names the item "${key}", which is not in the catalogue`);
+    return key;
+}
+
+// The lotteries: their records, their prizes by grade and the steps of a step-up lottery.
+function loadGachas(list, itemByKey) {
+    const gachas = [];
+    const gachaGradePercentages = [];
+    const gachaItems = [];
+    const gachaBonusItems = [];
+    const gachaStepUps = [];
+    const gachaByPk = new Map();
+    for (const entry of list) {
+        const where = `lottery ${entry.key}`;
+        if (entry.type !== GACHA_GENERAL && entry.type !== GACHA_STEPUP) catalogueError(`${where} has an unknown type`);
+        const record = {
+            pk: entry.pk, key: entry.key, order: entry.order, state: RELEASED, gachaType: entry.type,
+            drawTicketKey: entry.ticket ? checkItem(itemByKey, entry.ticket, where) : null,
+            drawMoneyKey: checkItem(itemByKey, entry.money, where), drawOncePrice: entry.oncePrice,
+            drawTenInOncePrice: entry.tenPrice, starBitItemKey: checkItem(itemByKey, entry.starBit, where),
+            isTemporary: false, defaultStarbitAmount: entry.starBitAmount,
+            stardustItemKey: checkItem(itemByKey, entry.stardust, where), defaultStardustAmount: entry.stardustAmount,
+        };
+        gachas.push(record);
+        const prizesByGrade = new Map(GACHA_GRADES.map((grade) => [grade, []]));
+        const grades = GACHA_GRADES.map((grade) => ({ grade, percentage: Number(entry.grades[String(grade)] || 0) }));
+        for (const { grade, percentage } of grades) {
+            gachaGradePercentages.push({ pk: entry.pk * 10 + grade, grade, percentage, GachaPk: entry.pk });
+        }
+        for (const [order, prize] of entry.prizes.entries()) {
+            if (!prizesByGrade.has(prize.grade) || !(prize.weight > 0)) catalogueError(`${where}: prize ${prize.key} has no grade or weight`);
+            prizesByGrade.get(prize.grade).push(prize);
+            for (const bonus of prize.bonuses || []) {
+                gachaBonusItems.push({ pk: bonus.pk, itemKey: checkItem(itemByKey, bonus.item, where), itemAmount: bonus.amount, GachaItemPk: prize.pk });
+            }
+            gachaItems.push({
+                pk: prize.pk, key: prize.key, grade: prize.grade, itemKey: checkItem(itemByKey, prize.item, where),
+                itemAmount: prize.amount, itemAmountOffset: 0, starBitItemAmount: prize.starBit, appearProportion: 0,
+                GachaPk: entry.pk, order,
+            });
+        }
+        // A prize's chance in percent: its grade's share times its weight's share within the grade.
+        for (const prize of gachaItems.filter((candidate) => candidate.GachaPk === entry.pk)) {
+            const inGrade = prizesByGrade.get(prize.grade);
+            const weights = inGrade.reduce((sum, candidate) => sum + candidate.weight, 0);
+            const weight = inGrade.find((candidate) => candidate.pk === prize.pk).weight;
+            const share = grades.find((candidate) => candidate.grade === prize.grade).percentage;
+            prize.appearProportion = Math.round(share * (weight / weights) * 100 * 10000) / 10000;
+        }
+        const total = grades.reduce((sum, { percentage }) => sum + percentage, 0);
+        if (Math.abs(total - 1) > 1e-9) catalogueError(`${where}: the grade shares add up to ${total}, not 1`);
+        for (const { grade, percentage } of grades) {
+            if (percentage > 0 && prizesByGrade.get(grade).length === 0) catalogueError(`${where}: grade ${grade} has no prize`);
+        }
+        const steps = (entry.steps || []).map((step) => ({
+            pk: step.pk, order: step.order, key: step.key, stepUpType: step.type, gradePercentageCase: step.case || null,
+            discountPercentage: step.discount, GachaPk: entry.pk,
+        }));
+        if (entry.type === GACHA_STEPUP && steps.length === 0) catalogueError(`${where} is a step-up lottery without steps`);
+        gachaStepUps.push(...steps);
+        gachaByPk.set(entry.pk, {
+            record, grades, prizesByGrade, steps: [...steps].sort((a, b) => a.order - b.order),
+            bonusesByPrize: new Map(entry.prizes.map((prize) => [prize.pk, prize.bonuses || []])),
+        });
+    }
+    return { gachas, gachaGradePercentages, gachaItems, gachaBonusItems, gachaStepUps, gachaByPk };
+}
+
+// The battle passes: the season records and the rewards of each level.
+function loadBattlePasses(list, itemByKey) {
+    const battlePasses = [];
+    const battlePassRewardItems = [];
+    const battlePassByPk = new Map();
+    const reward = (line, where) => line ? { key: checkItem(itemByKey, line[0], where), value: line[1] } : undefined;
+    for (const entry of list) {
+        const where = `battle pass ${entry.key}`;
+        checkItem(itemByKey, entry.expItem, where);
+        checkItem(itemByKey, entry.royalPassItem, where);
+        const record = {
+            pk: entry.pk, key: entry.key, state: RELEASED, royalPassItemKey: entry.royalPassItem, expItemKey: entry.expItem,
+            requiredExpList: entry.requiredExp, topRewardItemIndexList: entry.topRewards, openDate: entry.openDate,
+            closeDate: entry.closeDate, royalBonusEXP: entry.royalBonusExp,
+        };
+        if (entry.levels.length !== entry.requiredExp.length) catalogueError(`${where}: one level a threshold`);
+        const levels = entry.levels.map((level) => {
+            const rewardItem = {
+                pk: level.pk, key: `${entry.key}.level${level.level}`, passLevel: level.level, BattlePassPk: entry.pk,
+                isFree: Boolean(level.free), isRoyal: Boolean(level.royal), isRoyal2: Boolean(level.royal2),
+                freeItem: reward(level.free, where), royalItem: reward(level.royal, where), royalItem2: reward(level.royal2, where),
+                royalItemOrder: 0,
+            };
+            battlePassRewardItems.push(rewardItem);
+            return rewardItem;
+        });
+        battlePasses.push(record);
+        battlePassByPk.set(entry.pk, { record, levels });
+    }
+    return { battlePasses, battlePassRewardItems, battlePassByPk };
+}
+
+// The task events: the event records, their goal rewards and their missions.
+function loadTaskEvents(list, itemByKey) {
+    const taskEvents = [];
+    const taskEventByPk = new Map();
+    for (const entry of list) {
+        const where = `task event ${entry.key}`;
+        const record = {
+            pk: entry.pk, key: entry.key, state: RELEASED, gaugeItemKey: checkItem(itemByKey, entry.gaugeItem, where),
+            startDate: entry.startDate, endDate: entry.endDate,
+        };
+        const rewards = entry.rewards.map((reward) => ({
+            pk: reward.pk, requiredGaugeValue: reward.gauge, rewardItemKey: checkItem(itemByKey, reward.item[0], where),
+            rewardItemAmount: reward.item[1], TaskEventPk: entry.pk,
+        }));
+        const missions = entry.missions.map((mission, order) => ({
+            pk: mission.pk, key: mission.key, isDailyRenew: mission.daily, isSpecial: mission.special, state: RELEASED, order,
+            category: mission.category, targetItemKey: "", goal: mission.goal,
+            rewardItemKey: checkItem(itemByKey, mission.reward[0], where), rewardItemAmount: mission.reward[1], TaskEventPk: entry.pk,
+        }));
+        taskEvents.push(record);
+        taskEventByPk.set(entry.pk, { record, rewards, missions });
+    }
+    return { taskEvents, taskEventByPk };
+}
+
+// The timed buffs: the item one start spends and how long it lasts.
+function loadBuffs(list, itemByKey) {
+    return new Map(list.map((entry) => [entry.type, { itemKey: checkItem(itemByKey, entry.item, `buff ${entry.type}`), minutes: entry.minutes }]));
+}
+
 module.exports = {
-    Category, ENERGY_KEY, ENERGY_MAX, PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS, loadCatalogue,
+    COUNTED_CATEGORIES, GACHA_GENERAL, GACHA_STEPUP, Category, ENERGY_KEY, ENERGY_MAX, PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS, loadCatalogue,
 };

@@ -13,6 +13,14 @@ class ApiError extends Error {
     }
 }
 
+// A handler's reply with keys at the top level of the body beside the envelope ("updatedUserItems").
+class Reply {
+    constructor(data, topLevel) {
+        this.data = data;
+        this.topLevel = topLevel;
+    }
+}
+
 function readBody(request) {
     return new Promise((resolve, reject) => {
         const chunks = [];
@@ -103,4 +111,4 @@ function sendFailure(response, status, message, gzip = false) {
     sendEnvelope(response, { status, state: status, message, data: null, gzip });
 }
 
-module.exports = { ApiError, readBody, parseForm, sendEnvelope, sendFailure, envelopeData };
+module.exports = { ApiError, Reply, readBody, parseForm, sendEnvelope, sendFailure, envelopeData };

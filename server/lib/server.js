@@ -6,8 +6,12 @@ const { Accounts } = require("./accounts");
 const { routes } = require("./api");
 const { loadCatalogue } = require("./catalogue");
 const { contentFile, sendContent } = require("./content");
-const { ApiError, readBody, parseForm, sendEnvelope, sendFailure } = require("./http");
+const { ApiError, Reply, readBody, parseForm, sendEnvelope, sendFailure } = require("./http");
+const { BattlePasses } = require("./battlepass");
+const { Buffs } = require("./buffs");
+const { Lotteries } = require("./gacha");
 const { initialInfoOf } = require("./initialinfo");
+const { collectionsOf } = require("./lists");
 const { Plays } = require("./play");
 const { attachRooms } = require("./rooms");
 const { Store } = require("./store");
@@ -30,7 +34,11 @@ function match(table, method, urlPath) {
         pathMatched = true;
         if (route.method !== method) continue;
         const params = {};
-        route.names.forEach((name, i) => { params[name] = decodeURIComponent(found[i + 1]); });
+        try {
+            route.names.forEach((name, i) => { params[name] = decodeURIComponent(found[i + 1]); });
+        } catch {
+            return { route, params: null };  // a malformed escape in a path part
+        }
         return { route, params };
     }
     return { route: null, pathMatched };
@@ -41,31 +49,41 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const catalogue = loadCatalogue(catalogueFile, contentFolder, log.warning);
     const accounts = new Accounts({ store, catalogue, log });
     const plays = new Plays({ store, catalogue, accounts, log });
-    const table = routes({ store, catalogue, accounts, plays, initialInfo: initialInfoOf({ catalogue, accounts }) }).map(compileRoute);
+    const collections = collectionsOf({ catalogue, accounts });
+    const table = routes({
+        store, catalogue, accounts, plays, collections, initialInfo: initialInfoOf({ catalogue, collections }),
+        lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
+        buffs: new Buffs({ store, catalogue }),
+    }).map(compileRoute);
 
+    // Each request's line is logged before its reply goes out, so a client that has the reply finds the line.
     async function handleApi(request, response, urlPath, done) {
         const { route, params, pathMatched } = match(table, request.method, urlPath);
         if (!route) {
             const status = pathMatched ? 405 : 404;
             log.warning(`no handler for ${request.method} ${urlPath} (${status})`);
+            done(status);
             sendFailure(response, status, `The server has no ${request.method} ${urlPath}.`);
-            return done(status);
+            return;
         }
         let user = null;
         try {
+            if (params === null) throw new ApiError(400, "The path does not read.");
             if (route.auth) user = accounts.userOfToken(request.headers["custom-usertoken"]);
             const form = request.method === "POST" ? parseForm(request.headers["content-type"], await readBody(request)) : { fields: {}, files: {} };
-            const data = await route.handler({ user, params, fields: form.fields, files: form.files, json: form.json, headers: request.headers });
-            sendEnvelope(response, { data, gzip: route.gzip });
-            return done(200, user);
+            const reply = await route.handler({ user, params, fields: form.fields, files: form.files, json: form.json, headers: request.headers });
+            done(200, user);
+            if (reply instanceof Reply) sendEnvelope(response, { data: reply.data, gzip: route.gzip, extra: reply.topLevel });
+            else sendEnvelope(response, { data: reply, gzip: route.gzip });
         } catch (error) {
             if (!(error instanceof ApiError)) {
                 log.warning(`${request.method} ${urlPath} failed: ${error.stack || error}`);
+                done(500, user);
                 sendFailure(response, 500, "The server failed on this request.", route.gzip);
-                return done(500, user);
+                return;
             }
+            done(error.status, user);
             sendFailure(response, error.status, error.message, route.gzip);
-            return done(error.status, user);
         }
     }
 
@@ -82,7 +100,12 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             milliseconds: Number((process.hrtime.bigint() - started) / 1000000n), userPk: user && user.pk,
         });
         if (urlPath.startsWith("/api/")) {
-            handleApi(request, response, urlPath, done);
+            handleApi(request, response, urlPath, done).catch((error) => {
+                log.warning(`${request.method} ${urlPath} failed: ${error.stack || error}`);
+                if (response.headersSent) return;
+                done(500);
+                sendFailure(response, 500, "The server failed on this request.");
+            });
             return;
         }
         const content = contentFile(contentFolder, urlPath);
@@ -91,8 +114,8 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             return;
         }
         log.warning(`no content at ${request.method} ${urlPath} (404)`);
-        sendFailure(response, 404, `Nothing is at ${urlPath}.`);
         done(404);
+        sendFailure(response, 404, `Nothing is at ${urlPath}.`);
     });
     const io = attachRooms(server, log);
 

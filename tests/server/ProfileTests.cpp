@@ -47,9 +47,7 @@ protected:
         StandInServerTest::SetUp();
         if (HasFatalFailure()) return;
         token = SignUp();
-        user = std::make_shared<Tonvale::User>();
-        user->Token = token;
-        Tonvale::Global::SetUser(user);
+        user = CurrentUserWith(token);
         ApiLogin login(token);
         ASSERT_TRUE(Run(login));
         ASSERT_TRUE(user->Profile());

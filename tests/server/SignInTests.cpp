@@ -15,6 +15,7 @@
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
 #include "models/catalogue/Track.h"
+#include "models/missions/UserBattlePassRewardItem.h"
 #include "net/User.h"
 #include "net/account/ApiSendEmail.h"
 #include "net/account/ApiVerifyEmailCode.h"
@@ -80,11 +81,19 @@ TEST_F(StandInSignIn, ANewAccountChoosesItsNicknameAndEmailThenSignsIn) {
     EXPECT_TRUE(Tonvale::PackIconManager::Instance->IsAtlasLoaded());
     EXPECT_EQ(Tonvale::L::Get("item.name.pack.sample_daybreak"), "Daybreak");  // from the text patch
     EXPECT_EQ(PopupManager::Count(), 0);
+    // The battle pass's reached level was claimed during the sign-in, before the initial information.
+    const std::string claim = "POST /api/battlepass/all/1/receive/reward 200";
+    EXPECT_EQ(standIn.LogLines(claim).size(), 1u) << standIn.Log();
+    ASSERT_TRUE(user->UserBattlePassRewardItems);
+    ASSERT_EQ(user->UserBattlePassRewardItems->size(), 1u);
+    EXPECT_EQ((*user->UserBattlePassRewardItems)[0].FreeItemState, Tonvale::Models::BattlePassItemState::TAKE);
+    EXPECT_EQ(user->GetItemAmount("fragment"), 3100);
 
     auto next = StartSignIn();
     ASSERT_TRUE(StepUntil([&] { return next->IsLoginAttemptFinished; })) << standIn.Log();
     EXPECT_FALSE(next->IsGuest) << next->Message;
     EXPECT_EQ(next->UserState, 2);
+    EXPECT_EQ(standIn.LogLines(claim).size(), 1u) << "nothing is left to claim";
     EXPECT_TRUE(standIn.LogLines("no handler").empty()) << standIn.Log();
 }
 

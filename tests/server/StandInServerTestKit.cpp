@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "frame/popups/PopupAlert.h"
+#include "frame/util/Global.h"
+#include "net/User.h"
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/text/CRichText.h"
 #include "net/account/ApiSignUp.h"
@@ -40,6 +42,13 @@ std::string StandInServerTest::SignUp(const std::string& id, const std::string& 
     EXPECT_TRUE(Run(request));
     EXPECT_TRUE(request.Response && request.Response->IsSucceed) << standIn.Log();
     return request.Token.value_or("");
+}
+
+std::shared_ptr<Tonvale::User> StandInServerTest::CurrentUserWith(const std::string& token) {
+    auto user = std::make_shared<Tonvale::User>();
+    user->Token = token;
+    Tonvale::Global::SetUser(user);
+    return user;
 }
 
 std::string StandInServerTest::Api(std::string_view path) const {

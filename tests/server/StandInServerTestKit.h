@@ -11,6 +11,10 @@
 #include "server/StandInServer.h"
 #include "support/TestFolders.h"
 
+namespace Tonvale {
+class User;
+}  // namespace Tonvale
+
 namespace standin {
 
 // A request of the API or the content host whose reply the test reads itself.
@@ -44,6 +48,8 @@ protected:
     void Restart(const std::vector<std::string>& arguments = {});
     // A new account; its token.
     std::string SignUp(const std::string& id = "tester01", const std::string& password = "password123");
+    // A new User with `token`, made the current one.
+    static std::shared_ptr<Tonvale::User> CurrentUserWith(const std::string& token);
     // "{server}/api/..." of `path` ("play/start").
     std::string Api(std::string_view path) const;
     // The text of the top popup when it is an alert; "" when none is open.

@@ -35,6 +35,19 @@ TEST_F(StandInServerTest, AnUnknownPathIsA404EnvelopeWithAWarningNamingIt) {
     EXPECT_EQ(standIn.Log().find(token), std::string::npos);
 }
 
+// A path part that does not decode is refused, and the server goes on answering.
+TEST_F(StandInServerTest, APathPartThatDoesNotDecodeIsRefusedAndTheServerGoesOn) {
+    const std::string token = SignUp();
+    ProbeRequestGet broken(Api("user/profile/%E0"), token, 30, false);
+    ASSERT_TRUE(Run(broken));
+    EXPECT_EQ(broken.Response->ResponseCode, 400);
+    EXPECT_EQ(broken.Response->Message, "The path does not read.");
+    ProbeRequestGet after(Api("item"), token, 30, false);
+    ASSERT_TRUE(Run(after));
+    EXPECT_TRUE(after.Response->IsSucceed) << standIn.Log();
+    EXPECT_TRUE(standIn.Running());
+}
+
 // A wrong --server ends every API call in the network-error alert after its retries, never in a wait.
 TEST_F(StandInServerTest, AServerThatIsNotThereEndsInTheNetworkErrorAlert) {
     StartGame();

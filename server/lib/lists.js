@@ -1,0 +1,111 @@
+// The collections the client keeps: each built in one place from the catalogue and the account, so that the
+// initial information and the requests that refresh one list answer the same records.
+"use strict";
+
+const { completeBestRecord } = require("./play");
+
+const NONE = () => [];
+
+// Reply key -> the collection for an account. Lists the sample catalogue has nothing for stay empty.
+function collectionsOf({ catalogue, accounts }) {
+    return {
+        items: () => catalogue.itemRecords,
+        useritems: (user) => user.holdings,
+        bestRecords: (user) => user.bestRecords.map(completeBestRecord),
+        lunaticBestRecords: (user) => user.lunaticBestRecords.map(completeBestRecord),
+        maps: () => catalogue.maps,
+        tracks: () => catalogue.tracks,
+        packs: () => catalogue.packs,
+        products: NONE,
+        userproducts: (user) => user.products,
+        userProfile: (user) => accounts.profile(user),
+        userPlaySkins: (user) => user.playSkins,
+        userPlayDecos: (user) => user.playDecos,
+        achievements: NONE,
+        missions: NONE,
+        usermissions: NONE,
+        labProducts: NONE,
+        userLabProducts: NONE,
+        labMissions: NONE,
+        userLabMissions: NONE,
+        zoveChapters: NONE,
+        userZoveChapters: NONE,
+        zoveParts: NONE,
+        userZoveParts: NONE,
+        zoveStages: NONE,
+        userZoveStages: NONE,
+        userfavorites: (user) => user.favorites.map((trackPk) => ({ TrackPk: trackPk })),
+        constellCharacters: NONE,
+        characterAwakens: NONE,
+        characterConnections: NONE,
+        characterStories: NONE,
+        skills: NONE,
+        userConstellCharacters: NONE,
+        userCharacterAwakens: NONE,
+        characterRewardSystems: NONE,
+        characterLevelSystems: NONE,
+        characterCostSystems: NONE,
+        characterFavoriteSongs: NONE,
+        gachas: () => catalogue.gachas,
+        gachaGradePercentages: () => catalogue.gachaGradePercentages,
+        gachaItems: () => catalogue.gachaItems,
+        gachaBonusItems: () => catalogue.gachaBonusItems,
+        gachaAccumulativeItems: NONE,
+        gachaStepUps: () => catalogue.gachaStepUps,
+        userGachas: (user) => Object.values(user.gachas),
+        userGachaAccumulativeItems: NONE,
+        battlePasses: () => catalogue.battlePasses,
+        battlePassRewardItems: () => catalogue.battlePassRewardItems,
+        userBattlePassRewardItems: (user) => Object.values(user.battlePassClaims),
+        battlePassMissions: NONE,
+        userMemberships: NONE,
+        taskEvents: () => catalogue.taskEvents,
+    };
+}
+
+// The keys of the collections in the initial information; the rest arrive with their own requests.
+const INITIAL_INFO_KEYS = ["items", "useritems", "bestRecords", "lunaticBestRecords", "maps", "tracks", "packs", "products",
+    "userproducts", "userProfile", "userPlaySkins", "userPlayDecos", "achievements", "missions", "labProducts",
+    "userLabProducts", "labMissions", "userLabMissions", "zoveChapters", "userZoveChapters", "zoveParts", "userZoveParts",
+    "zoveStages", "userZoveStages", "userfavorites", "constellCharacters", "characterAwakens", "characterConnections",
+    "characterStories", "skills", "userConstellCharacters", "userCharacterAwakens", "characterRewardSystems",
+    "characterLevelSystems", "characterCostSystems", "characterFavoriteSongs", "gachas", "gachaGradePercentages",
+    "gachaItems", "gachaBonusItems", "gachaAccumulativeItems", "gachaStepUps", "userGachas", "battlePasses",
+    "battlePassRewardItems", "userBattlePassRewardItems", "battlePassMissions", "userMemberships", "taskEvents"];
+
+// The requests that re-read collections: method GET, the path, the reply keys, and whether "data" is compressed.
+const LIST_REQUESTS = [
+    ["/api/item", ["items"]],
+    ["/api/useritem", ["useritems"], true],
+    ["/api/track", ["tracks"]],
+    ["/api/map", ["maps"]],
+    ["/api/pack", ["packs"]],
+    ["/api/product", ["products"]],
+    ["/api/userproduct", ["userproducts"]],
+    ["/api/bestrecord", ["bestRecords"]],
+    ["/api/achievement/raw", ["achievements"]],
+    ["/api/mission", ["missions"]],
+    ["/api/userfavorite", ["userfavorites"]],
+    ["/api/userMembership", ["userMemberships"]],
+    ["/api/lab", ["labProducts", "userLabProducts", "labMissions", "userLabMissions"]],
+    ["/api/lab/userlabmission", ["userLabMissions"]],
+    ["/api/zove", ["zoveChapters", "userZoveChapters", "zoveParts", "userZoveParts", "zoveStages", "userZoveStages"]],
+    ["/api/constellation", ["constellCharacters", "characterAwakens", "characterConnections", "characterStories", "skills",
+        "userConstellCharacters", "userCharacterAwakens", "characterRewardSystems", "characterLevelSystems",
+        "characterCostSystems", "characterFavoriteSongs"]],
+    ["/api/gacha", ["gachas", "gachaGradePercentages", "gachaItems", "gachaBonusItems", "gachaAccumulativeItems",
+        "gachaStepUps", "userGachas", "userGachaAccumulativeItems"]],
+];
+
+// `keys` of the account's collections as one object.
+function pick(collections, user, keys) {
+    return Object.fromEntries(keys.map((key) => [key, collections[key](user)]));
+}
+
+function listRoutes(collections) {
+    return LIST_REQUESTS.map(([path, keys, gzip = false]) => ({
+        method: "GET", path, auth: true, gzip, handler: ({ user }) => pick(collections, user, keys),
+    }));
+}
+
+module.exports = { collectionsOf, INITIAL_INFO_KEYS, listRoutes, pick };
