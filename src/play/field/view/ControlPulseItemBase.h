@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/Sequence.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
