@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/TestHost.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "play/field/view/ControlIngamePulseEffectBase.h"
 #include "play/field/view/ControlPortalCircles.h"
 #include "play/field/view/ControlPulseItemBase.h"
@@ -16,6 +18,7 @@ namespace {
 using Tonvale::UI::ControlIngamePulseParticleAnimation;
 using Tonvale::UI::ControlIngamePulseParticleAnimationUI;
 using Tonvale::UI::ControlIngamePulseScaleAnimation;
+using Tonvale::UI::ControlPortalCircleUI;
 using Tonvale::UI::ControlPortalCircles;
 using Tonvale::UI::ControlPulseCircle;
 using Tonvale::UI::ControlPulseParticle;
@@ -80,6 +83,38 @@ TEST_F(PulseEffect, ACircleGrowsFadesAndHidesAfterTwoSeconds) {
     host.StepSeconds(1.1);
     EXPECT_FLOAT_EQ(Scale(0), 0.4f);
     EXPECT_FALSE(Shown(0));
+}
+
+// The preview's UI circle grows from 0.625 to 2.5 and fades out over two seconds, then hides; a later
+// show starts it again from its start scale.
+TEST_F(PulseEffect, TheUiCircleGrowsFromItsOwnScales) {
+    engine::TemplateRegistry::Main().Register("test_pulse_circle_ui", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<engine::Image>();
+        root.AddComponent<ControlPortalCircleUI>();
+    });
+    pulse->PulseTemplate =
+        engine::TemplateRegistry::Main().Instantiate("test_pulse_circle_ui", part.Get())->GetComponent<ControlPortalCircleUI>();
+    pulse->circlePool = 2;
+    pulse->InitPulse(false);
+    ASSERT_EQ(pulse->ControlPortalList.size(), 2u);
+    pulse->ShowPortal();
+    auto* image = pulse->ControlPortalList[0]->GetGameObject().GetComponent<engine::Image>();
+    EXPECT_FLOAT_EQ(Scale(0), 0.625f);
+    EXPECT_FLOAT_EQ(image->color.a, 1.0f);
+    host.StepSeconds(1.0);
+    EXPECT_GT(Scale(0), 0.625f);
+    EXPECT_LT(Scale(0), 2.5f);
+    host.StepSeconds(1.1);
+    EXPECT_FLOAT_EQ(Scale(0), 2.5f);
+    EXPECT_FLOAT_EQ(image->color.a, 0.0f);
+    EXPECT_FALSE(Shown(0));
+    pulse->ShowPortal();
+    pulse->ShowPortal();  // the pool of two comes back to copy 0
+    EXPECT_TRUE(Shown(0));
+    EXPECT_FLOAT_EQ(Scale(0), 0.625f);
+    host.StepSeconds(0.5);
+    EXPECT_TRUE(Shown(0));
 }
 
 // A particle visual's template: a system that waits to be played.
