@@ -14,18 +14,6 @@ bool BackgroundStartsFull(RestrictionMode mode) {
            mode == RestrictionMode::DARK_AREA;
 }
 
-// Fades a sprite's colour to `to` over `duration` in the fixed step.
-engine::Tween FadeBackgroundSprite(const engine::Ref<engine::SpriteRenderer>& sprite, engine::Color to, float duration) {
-    engine::Ref<engine::SpriteRenderer> target = sprite;
-    return engine::tweens::To<engine::Color>([target] { return target ? target->color : engine::Color::White(); },
-                                             [target](engine::Color value) {
-                                                 if (target) target->color = value;
-                                             },
-                                             to, duration)
-        .SetUpdate(engine::TweenUpdate::Fixed)
-        .SetTarget(*sprite);
-}
-
 }  // namespace
 
 void ControlIngameBackground::InitBackground(bool isUseBackgroundEffect, RestrictionMode restrictionMode) {
@@ -71,10 +59,10 @@ void ControlIngameBackground::SetBackgroundState(BackgroundState state, bool isU
     };
     if (engine::Ref<engine::SpriteRenderer> incoming = spriteAt(next)) {
         incoming->GetGameObject().SetActive(true);
-        FadeBackgroundSprite(incoming, engine::Color::White(), FadeDuration);
+        FadeSpriteRendererColor(*incoming, engine::Color::White(), FadeDuration).SetUpdate(engine::TweenUpdate::Fixed);
     }
     if (engine::Ref<engine::SpriteRenderer> outgoing = spriteAt(currentBackgroundIndex))
-        FadeBackgroundSprite(outgoing, ColorFadeOut, FadeDuration);
+        FadeSpriteRendererColor(*outgoing, ColorFadeOut, FadeDuration).SetUpdate(engine::TweenUpdate::Fixed);
     currentBackgroundIndex = next;
     seqBackground.Kill();
     seqBackground = engine::tweens::NewSequence();

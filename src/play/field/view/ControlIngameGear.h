@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -12,6 +13,7 @@ class Sprite;
 namespace Tonvale::UI {
 
 class ControlIngameNotePanelLaneBase;
+class ControlPlayEffectAsset;
 
 // The gear part of the play skin: the field's frame sprites, the laser texture and the lane light.
 class ControlIngameGear : public engine::Component {
@@ -19,6 +21,8 @@ public:
     // Destroys the gear's object.
     void DestroyGear();
 
+    // Templates of the effect assets that decorate the field; a play copies each and gives it the field.
+    std::vector<engine::Ref<ControlPlayEffectAsset>> ControlPlayEffectPanels;
     std::shared_ptr<engine::Sprite> SpritePanel;
     // Either side line may be absent.
     std::shared_ptr<engine::Sprite> SpriteLeftLine;

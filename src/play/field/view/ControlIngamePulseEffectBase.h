@@ -23,6 +23,10 @@ public:
     engine::Ref<ControlPulseItemBase> PulseUITemplate;
     // The visuals made from the templates.
     std::vector<engine::Ref<ControlPulseItemBase>> ControlPortalList;
+
+protected:
+    // A hidden copy of `source` under the part, set up for the play and kept in `ControlPortalList`.
+    void AddPulseCopy(const ControlPulseItemBase& source, bool isLunatic);
 };
 
 // A pool of circles shown one after the other, from the last back to the first.
@@ -35,6 +39,16 @@ public:
     engine::Ref<ControlPulseItemBase> LunaticPulseTemplate;
     int32_t index = 0;
     int32_t circlePool = 20;
+};
+
+// One particle visual, shown on every pulse.
+class ControlIngamePulseParticleAnimation : public ControlIngamePulseEffectBase {
+public:
+    // Makes one hidden copy of the lunatic or the plain template.
+    void InitPulse(bool isLunatic) override;
+    void ShowPortal() override;
+
+    engine::Ref<ControlPulseItemBase> LunaticPulseTemplate;
 };
 
 }  // namespace Tonvale::UI

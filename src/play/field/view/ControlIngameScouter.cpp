@@ -1,6 +1,7 @@
 #include "play/field/view/ControlIngameScouter.h"
 
 #include "engine/core/GameObject.h"
+#include "play/field/screen/ControlReziAlbumVersusHp.h"
 #include "play/field/view/ControlIngameHp.h"
 #include "play/field/view/ControlIngameProgressBase.h"
 #include "play/field/view/ControlIngameRate.h"
@@ -16,6 +17,11 @@ void ControlIngameScouter::DestroyScouter() {
           static_cast<engine::Component*>(ControlIngameTrackInfo.Get())})
         if (widget) engine::Destroy(&widget->GetGameObject());
     engine::Destroy(&GetGameObject());
+}
+
+void ControlIngameScouterTessgridB::DestroyScouter() {
+    if (ControlReziAlbumVersusHp) engine::Destroy(&ControlReziAlbumVersusHp->GetGameObject());
+    ControlIngameScouter::DestroyScouter();
 }
 
 }  // namespace Tonvale::UI

@@ -11,6 +11,7 @@ namespace Tonvale::UI {
 
 class CButton;
 class ControlIngameHp;
+class ControlReziAlbumVersusHp;
 class ControlIngameProgressBase;
 class ControlIngameRate;
 class ControlIngameScore;
@@ -30,6 +31,22 @@ public:
     engine::Ref<UI::ControlIngameTrackInfo> ControlIngameTrackInfo;
     engine::Ref<engine::Image> ImagePause;
     engine::Ref<CButton> ButtonPause;
+};
+
+// The scouter of the album versus play, with the opponent's gauge.
+class ControlIngameScouterTessgridB : public ControlIngameScouter {
+public:
+    // Also destroys the versus gauge.
+    void DestroyScouter() override;
+
+    engine::Ref<UI::ControlReziAlbumVersusHp> ControlReziAlbumVersusHp;
+};
+
+// The scouter of a play with a friend, with the friend's rate and score.
+class ControlIngameScouterPlayWithFriend : public ControlIngameScouter {
+public:
+    engine::Ref<UI::ControlIngameRate> ControlIngameRateFriend;
+    engine::Ref<UI::ControlIngameScore> ControlIngameScoreFriend;
 };
 
 }  // namespace Tonvale::UI

@@ -3,6 +3,12 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/render/Color.h"
+
+namespace engine {
+class SpriteRenderer;
+class Tween;
+}  // namespace engine
 
 namespace Tonvale::UI {
 
@@ -19,5 +25,8 @@ public:
     virtual void InitPlayEffect(ControlIngamePanel& panelBase, bool lunatic) { (void)panelBase, (void)lunatic; }
     virtual void UpdateAction(float deltaTime) { (void)deltaTime; }
 };
+
+// Fades a world sprite's colour to `to`; the tween is bound to the sprite.
+engine::Tween FadeSpriteRendererColor(engine::SpriteRenderer& sprite, engine::Color to, float duration);
 
 }  // namespace Tonvale::UI

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenShortcuts.h"
 #include "engine/anim/UiTweens.h"
 #include "engine/core/GameObject.h"
@@ -87,5 +88,44 @@ void ControlPortalCircleUI::Show() {
 }
 
 void ControlPortalCircleUI::Hide() { GetGameObject().SetActive(false); }
+
+void ControlPulseParticle::Show() {
+    if (ParticleSelf) ParticleSelf->Play();
+}
+
+void ControlPulseParticle::Hide() {
+    if (ParticleSelf) ParticleSelf->Stop();
+}
+
+void ControlPulseParticleSimulationSpeed::SetInit(bool isLunatic) {
+    (void)isLunatic;
+    mainModule = ParticleSelf;
+}
+
+void ControlPulseParticleSimulationSpeed::Show() {
+    if (!mainModule) return;
+    speedTween.Kill();
+    mainModule->simulationSpeed = ParticleMaxSpeed;
+    engine::Ref<engine::ParticleSystem> system = mainModule;
+    speedTween = engine::tweens::FromTo<float>(
+                     [system](float speed) {
+                         if (system) system->simulationSpeed = speed;
+                     },
+                     ParticleMaxSpeed, ParticleDefaultSpeed, ParticleDuration)
+                     .SetEase(engine::Ease::Linear)
+                     .SetTarget(*this);
+}
+
+void ControlPulseParticleSimulationSpeed::Hide() {
+    if (mainModule) mainModule->simulationSpeed = ParticleDefaultSpeed;
+}
+
+void ControlIngamePulseParticleAnimationUI::Show() {
+    if (ParticleUI) ParticleUI->Play();
+}
+
+void ControlIngamePulseParticleAnimationUI::Hide() {
+    if (ParticleUI) ParticleUI->Stop();
+}
 
 }  // namespace Tonvale::UI

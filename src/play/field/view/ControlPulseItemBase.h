@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/anim/Sequence.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 
 namespace engine {
 class Image;
+class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -60,6 +62,42 @@ public:
 
 private:
     engine::Ref<engine::Image> image;
+};
+
+// A particle visual: showing plays the system, hiding stops it.
+class ControlPulseParticle : public ControlPulseItemBase {
+public:
+    void Show() override;
+    void Hide() override;
+
+    engine::Ref<engine::ParticleSystem> ParticleSelf;
+};
+
+// A particle visual that keeps emitting and flashes by speeding its simulation up to 10 and letting it
+// fall back to 1 over half a second.
+class ControlPulseParticleSimulationSpeed : public ControlPulseParticle {
+public:
+    static constexpr float ParticleMaxSpeed = 10.0f;
+    static constexpr float ParticleDefaultSpeed = 1.0f;
+    static constexpr float ParticleDuration = 0.5f;
+
+    void SetInit(bool isLunatic) override;
+    // Restarts the decay from 10; emission is left as it is.
+    void Show() override;
+    void Hide() override;
+
+private:
+    engine::Ref<engine::ParticleSystem> mainModule;
+    engine::Tween speedTween;
+};
+
+// The UI particle visual of previews.
+class ControlIngamePulseParticleAnimationUI : public ControlPulseItemBase {
+public:
+    void Show() override;
+    void Hide() override;
+
+    engine::Ref<engine::ParticleSystem> ParticleUI;
 };
 
 }  // namespace Tonvale::UI

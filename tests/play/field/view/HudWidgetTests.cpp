@@ -11,9 +11,13 @@
 #include "engine/ui/Text.h"
 #include "engine/UiTestKit.h"
 #include "play/field/IngameHpHelper.h"
+#include "play/field/screen/ControlReziAlbumVersusHp.h"
 #include "play/field/view/ControlIngameHp.h"
+#include "play/field/view/ControlIngameProgressBase.h"
 #include "play/field/view/ControlIngameRate.h"
 #include "play/field/view/ControlIngameScore.h"
+#include "play/field/view/ControlIngameScouter.h"
+#include "play/field/view/ControlIngameTrackInfo.h"
 #include "ui/kit/effects/UIGradientEx.h"
 
 namespace {
@@ -132,6 +136,54 @@ TEST_F(HudWidgets, ACapStopsRisesAndTheMinimumStopsFalls) {
     gauge.InitReziAlbumStartGauge(35);
     EXPECT_FLOAT_EQ(gauge.GetHp(), 0.35f);
     EXPECT_EQ(gauge.TextHp->GetText(), "35");
+}
+
+// Each scouter kind destroys its widgets, wherever they were moved after loading, and itself; the
+// versus kind also its opponent gauge. The friend kind's own widgets go with its object.
+TEST_F(HudWidgets, DestroyingAScouterTakesItsWidgetsWithIt) {
+    using namespace Tonvale::UI;
+    for (const char* kind : {"plain", "versus", "friend"}) {
+        SCOPED_TRACE(kind);
+        auto& object = uikit::MakeRect(canvas, "Scouter", {0, 0}, {1280, 100});
+        ControlIngameScouter* scouter = nullptr;
+        engine::Ref<ControlReziAlbumVersusHp> versus;
+        engine::Ref<ControlIngameRate> friendRate;
+        if (std::string(kind) == "versus") {
+            auto& tessgrid = object.AddComponent<ControlIngameScouterTessgridB>();
+            tessgrid.ControlReziAlbumVersusHp = versus =
+                &uikit::MakeRect(canvas, "Versus", {0, 0}, {10, 10}).AddComponent<ControlReziAlbumVersusHp>();
+            scouter = &tessgrid;
+        } else if (std::string(kind) == "friend") {
+            auto& withFriend = object.AddComponent<ControlIngameScouterPlayWithFriend>();
+            withFriend.ControlIngameRateFriend = friendRate =
+                &uikit::MakeRect(object, "RateFriend", {0, 0}, {10, 10}).AddComponent<ControlIngameRate>();
+            withFriend.ControlIngameScoreFriend =
+                &uikit::MakeRect(object, "ScoreFriend", {0, 0}, {10, 10}).AddComponent<ControlIngameScore>();
+            scouter = &withFriend;
+        } else {
+            scouter = &object.AddComponent<ControlIngameScouter>();
+        }
+        scouter->ControlIngameRate = &uikit::MakeRect(object, "Rate", {0, 0}, {10, 10}).AddComponent<ControlIngameRate>();
+        scouter->ControlIngameScore = &uikit::MakeRect(object, "Score", {0, 0}, {10, 10}).AddComponent<ControlIngameScore>();
+        scouter->ControlIngameHp = &MakeHp();
+        // Moved out of the scouter by the loader.
+        scouter->ControlIngameProgress =
+            &uikit::MakeRect(canvas, "Progress", {0, 0}, {10, 10}).AddComponent<ControlIngameProgressSlider>();
+        scouter->ControlIngameTrackInfo =
+            &uikit::MakeRect(canvas, "TrackInfo", {0, 0}, {10, 10}).AddComponent<ControlIngameTrackInfo>();
+        engine::Ref<ControlIngameScouter> part = scouter;
+        engine::Ref<ControlIngameHp> hp = scouter->ControlIngameHp;
+        engine::Ref<ControlIngameProgressBase> progress = scouter->ControlIngameProgress;
+        engine::Ref<ControlIngameTrackInfo> info = scouter->ControlIngameTrackInfo;
+        scouter->DestroyScouter();
+        host.Step();
+        EXPECT_FALSE(part);
+        EXPECT_FALSE(hp);
+        EXPECT_FALSE(progress);
+        EXPECT_FALSE(info);
+        EXPECT_FALSE(versus);
+        EXPECT_FALSE(friendRate);
+    }
 }
 
 }  // namespace
