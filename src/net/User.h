@@ -302,6 +302,20 @@ public:
     engine::Task<void> UpdateAll();
     engine::Task<void> UpdateDarkMoonRankingAsync();
 
+    // Favourites, achievement notices and account prompts.
+
+    // On success the id joins the favourites (also when it is there already) or its first occurrence
+    // leaves them; a failure changes nothing and is written to the trace only.
+    engine::Task<void> PlayListFavoritesAdd(int64_t trackID);
+    engine::Task<void> PlayListFavoritesRemove(int64_t trackID);
+    // Upserts each achievement and queues its banner, in the order given, without waiting for them.
+    engine::Task<void> GetAchievement(std::vector<Models::Achievement> achievedList);
+    // Asks whether to sign in; on yes opens the login popup without waiting for it.
+    engine::Task<void> FunctionNeedLogin();
+    // Test-server tools: they end at once in the store build.
+    engine::Task<void> AddUserItem(std::string key, int32_t amount);
+    engine::Task<void> UnReleaseItem(std::string key);
+
     // Appliers: the write side for what a reply carried. Each assigns its collection once, at its end,
     // so a record that fails to read (a RecordReadError) leaves the collection as it was.
 

@@ -3,7 +3,7 @@
 #include "engine/core/Clock.h"
 #include "features/events/TeamCompetitionEventHelper.h"
 #include "frame/localisation/L.h"
-#include "frame/popups/ToastTopMessageManager.h"
+#include "frame/toasts/ToastTopMessageManager.h"
 #include "frame/util/Log.h"
 #include "models/account/UserOpenContents.h"
 #include "models/account/UserProfile.h"

@@ -97,6 +97,17 @@ protected:
         return called;
     }
 
+    // Runs the task on the frame task runner and steps until it has ended.
+    bool RunTask(engine::Task<void> task, int maxFrames = 600) {
+        bool ended = false;
+        VodiVoza::LoomTask::RunTask(MarkTaskEnded(std::move(task), &ended), VodiVoza::LoomTaskLevel::LEVEL_0);
+        return StepUntil([&] { return ended; }, maxFrames);
+    }
+    static engine::Task<void> MarkTaskEnded(engine::Task<void> task, bool* ended) {
+        co_await task;
+        *ended = true;
+    }
+
     // Steps frames, waiting briefly for the network between them, until `done`; false when it did not
     // happen in time.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 600) {

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "frame/data/ScriptManager.h"
 #include "frame/localisation/L.h"
-#include "frame/popups/ToastTopMessageManager.h"
+#include "frame/toasts/ToastTopMessageManager.h"
 #include "frame/util/Global.h"
 #include "models/account/UserOpenContents.h"
 #include "models/account/UserProfile.h"

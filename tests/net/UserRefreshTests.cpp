@@ -71,16 +71,6 @@ nlohmann::json RefreshPlaySkin(int preset, const char* note) {
 
 class UserRefresh : public apitest::ApiTest {
 protected:
-    // Runs the task on the frame task runner and steps until it has ended.
-    bool RunTask(Task task, int maxFrames = 600) {
-        bool ended = false;
-        VodiVoza::LoomTask::RunTask(MarkEnd(std::move(task), &ended), VodiVoza::LoomTaskLevel::LEVEL_0);
-        return StepUntil([&] { return ended; }, maxFrames);
-    }
-    static Task MarkEnd(Task task, bool* ended) {
-        co_await task;
-        *ended = true;
-    }
     static std::string AlertText() {
         auto* alert = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupAlert>();
         return alert && alert->TxtContent ? alert->TxtContent->text() : std::string();
@@ -190,7 +180,7 @@ TEST_F(UserRefresh, ReplaceOnSuccessKeepOnFailure) {
                                                 : RefreshFailure(c.compressed));
             auto user = SignedInUser();
             bool ended = false;
-            VodiVoza::LoomTask::RunTask(MarkEnd(c.run(*user), &ended), VodiVoza::LoomTaskLevel::LEVEL_0);
+            VodiVoza::LoomTask::RunTask(MarkTaskEnded(c.run(*user), &ended), VodiVoza::LoomTaskLevel::LEVEL_0);
             ASSERT_TRUE(StepUntil([&] { return ended || PopupManager::Count() > 0; })) << log;
             if (!ended) {
                 EXPECT_EQ(AlertText(), "server text");
@@ -297,7 +287,7 @@ TEST_F(UserRefresh, CoolDownRefreshesSendOnlyWhenTheRecordIsMissingOrOld) {
         // Within the cool-down nothing is sent and the answer is true at once.
         engine::Clock::Advance(engine::TimeSpan::FromSeconds(c.cooldown - 1));
         bool ended = false;
-        VodiVoza::LoomTask::RunTask(MarkEnd(c.run(*user, report), &ended), VodiVoza::LoomTaskLevel::LEVEL_0);
+        VodiVoza::LoomTask::RunTask(MarkTaskEnded(c.run(*user, report), &ended), VodiVoza::LoomTaskLevel::LEVEL_0);
         EXPECT_TRUE(ended);
         EXPECT_EQ(server.RequestCount(), 2u);
 
@@ -436,10 +426,10 @@ TEST_F(UserRefresh, AUserDataRefreshWhileOneRunsDoesNothing) {
     server.On("GET", "/api/refreshUserData", slow);
 
     bool first = false;
-    VodiVoza::LoomTask::RunTask(MarkEnd(user->RefreshUserData(), &first), VodiVoza::LoomTaskLevel::LEVEL_0);
+    VodiVoza::LoomTask::RunTask(MarkTaskEnded(user->RefreshUserData(), &first), VodiVoza::LoomTaskLevel::LEVEL_0);
     EXPECT_TRUE(user->IsUserDataRefreshing);
     bool second = false;
-    VodiVoza::LoomTask::RunTask(MarkEnd(user->RefreshUserData(), &second), VodiVoza::LoomTaskLevel::LEVEL_0);
+    VodiVoza::LoomTask::RunTask(MarkTaskEnded(user->RefreshUserData(), &second), VodiVoza::LoomTaskLevel::LEVEL_0);
     EXPECT_TRUE(second);  // ended at once, without waiting for the running one
     EXPECT_FALSE(first);
     ASSERT_TRUE(StepUntil([&] { return first; }));
@@ -502,7 +492,7 @@ TEST_F(UserRefresh, ATaskKeepsItsUserUntilItEnds) {
     slow.DelaySeconds = 0.1;
     server.On("GET", "/api/map", slow);
     bool ended = false;
-    VodiVoza::LoomTask::RunTask(MarkEnd(user->UpdateMaps(), &ended), VodiVoza::LoomTaskLevel::LEVEL_0);
+    VodiVoza::LoomTask::RunTask(MarkTaskEnded(user->UpdateMaps(), &ended), VodiVoza::LoomTaskLevel::LEVEL_0);
     const std::weak_ptr<User> old = user;
     user.reset();
     Tonvale::Global::SetUser(std::make_shared<User>());
@@ -515,8 +505,8 @@ TEST_F(UserRefresh, TasksThatDoNothing) {
     auto user = SignedInUser();
     bool all = false;
     bool ranking = false;
-    VodiVoza::LoomTask::RunTask(MarkEnd(user->UpdateAll(), &all), VodiVoza::LoomTaskLevel::LEVEL_0);
-    VodiVoza::LoomTask::RunTask(MarkEnd(user->UpdateDarkMoonRankingAsync(), &ranking), VodiVoza::LoomTaskLevel::LEVEL_0);
+    VodiVoza::LoomTask::RunTask(MarkTaskEnded(user->UpdateAll(), &all), VodiVoza::LoomTaskLevel::LEVEL_0);
+    VodiVoza::LoomTask::RunTask(MarkTaskEnded(user->UpdateDarkMoonRankingAsync(), &ranking), VodiVoza::LoomTaskLevel::LEVEL_0);
     EXPECT_TRUE(all);
     EXPECT_TRUE(ranking);
     EXPECT_EQ(server.RequestCount(), 0u);

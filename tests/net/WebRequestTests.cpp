@@ -16,7 +16,7 @@
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
-#include "frame/popups/ToastTopMessageManager.h"
+#include "frame/toasts/ToastTopMessageManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/CONSTANTS.h"

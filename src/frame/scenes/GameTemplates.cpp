@@ -38,6 +38,7 @@
 #include "frame/scenes/CameraInit.h"
 #include "frame/scenes/ControlBackgroundLoading.h"
 #include "frame/scenes/SceneManager.h"
+#include "frame/toasts/ToastTemplates.h"
 #include "play/field/view/ControlIngameBackground.h"
 #include "play/field/screen/ControlGamePlayLoading.h"
 
@@ -121,6 +122,9 @@ void BuildRoot(engine::GameObject& root) {
     playLoading.SetActive(false);
     // The popups open over the scenes.
     engine::Build("PopupManager", UI::PopupManager::BuildTemplate, canvasObject.Get());
+    // Toasts and top banners over the popups.
+    engine::Build("ToastMessageManager", UI::BuildToastMessageManager, canvasObject.Get());
+    engine::Build("ToastTopMessageManager", UI::BuildToastTopMessageManager, canvasObject.Get());
     auto audio = engine::GameObject::Create("Audio", &root);
     manager.AudioSourceBGM = &AudioChild("AudioSourceBGM", *audio, true);
     manager.AudioSourcePreview = &AudioChild("AudioSourcePreview", *audio, true);

@@ -9,11 +9,12 @@
 #include "frame/localisation/LocalizationStaticState.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupManager.h"
-#include "frame/popups/ToastTopMessageManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/tasks/MultiTask.h"
+#include "frame/toasts/ToastMessageManager.h"
+#include "frame/toasts/ToastTopMessageManager.h"
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"
 #include "net/LoginHelper.h"
@@ -29,6 +30,7 @@ void ResetFrameStaticState() {
     UI::Indicator::Reset();
     UI::PopupManager::Reset();
     UI::ToastTopMessageManager::Reset();
+    UI::ToastMessageManager::Reset();
     Util::Reset();
     Global::Reset();
     UserConfigs::Reset();

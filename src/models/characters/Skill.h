@@ -16,6 +16,8 @@ public:
     // Localised by the skill's id.
     std::string GetTitle() const;
     std::string GetDescription() const;
+    // Stand-in until the skill effect records land: the effect text with its values filled in is empty.
+    std::string GetEffectDescription() const { return {}; }
 
     int64_t ID = 0;
     std::string SkillItemKey;

@@ -1,0 +1,30 @@
+#include "features/story/ControlCharacterBase.h"
+
+#include <utility>
+
+#include "engine/anim/Tween.h"
+#include "engine/core/Ref.h"
+
+namespace Tonvale::UI {
+
+engine::Task<void> ControlCharacterBase::FadeShowCharacterAndDecoration(engine::Color colorAfter, float duration,
+                                                                        bool /*addPostionValue*/) {
+    engine::Ref<ControlCharacterBase> self = this;
+    auto fade = engine::tweens::To<engine::Color>(
+                    [self] { return self ? self->CharacterColor : engine::Color::White(); },
+                    [self](engine::Color color) {
+                        if (self) self->CharacterColor = color;
+                    },
+                    colorAfter, duration)
+                    .SetTarget(*this);
+    auto faded = fade.WaitForCompletion();
+    co_await faded;
+}
+
+engine::Task<void> ControlCharacterBase::DoCharacterEffect(std::string effectStatus, int32_t effectIndex) {
+    LastEffectStatus = std::move(effectStatus);
+    LastEffectIndex = effectIndex;
+    co_return;
+}
+
+}  // namespace Tonvale::UI
