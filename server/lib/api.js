@@ -33,6 +33,13 @@ function checkOwned(catalogue, user, key, category) {
         throw new ApiError(400, `You do not have "${key}".`);
 }
 
+// The catalogue track a favourite request names.
+function favouriteTrack(catalogue, params) {
+    const trackPk = /^\d+$/.test(params.trackID) ? Number(params.trackID) : NaN;
+    if (!catalogue.trackByPk.has(trackPk)) throw new ApiError(404, "There is no such track.");
+    return trackPk;
+}
+
 function presetIndex(list, params) {
     const number = Number(params.preset);
     const index = list.findIndex((entry) => entry.presetNumber === number);
@@ -207,6 +214,26 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
                 for (const [key] of PLAY_SKIN_FIELDS) user.playSkins[index][key] = fields[key];
                 save();
                 return { userPlaySkin: user.playSkins[index] };
+            },
+        },
+
+        // Favourite tracks: each at most once, so the client's list (which appends on success) stays the server's.
+        {
+            method: "POST", path: "/api/userfavorite/{trackID}/add", auth: true, handler: ({ user, params }) => {
+                const trackPk = favouriteTrack(catalogue, params);
+                if (user.favorites.includes(trackPk)) throw new ApiError(400, "That track is a favourite already.");
+                user.favorites.push(trackPk);
+                save();
+                return {};
+            },
+        },
+        {
+            method: "POST", path: "/api/userfavorite/{trackID}/remove", auth: true, handler: ({ user, params }) => {
+                const index = user.favorites.indexOf(favouriteTrack(catalogue, params));
+                if (index < 0) throw new ApiError(400, "That track is not a favourite.");
+                user.favorites.splice(index, 1);
+                save();
+                return {};
             },
         },
 

@@ -212,4 +212,34 @@ TEST_F(StandInRefreshTest, TheTaskEventRefreshBringsItsRewardsMissionsAndGauge) 
     EXPECT_EQ(user->GetItemAmount("taskeventgauge.sample_harbour_lights"), 0);
 }
 
+// Favourites are kept by the server: a refresh and a restart give back what was added, each track once.
+TEST_F(StandInRefreshTest, FavouritesAddedAndRemovedAreKeptByTheServer) {
+    ASSERT_TRUE(user->Tracks && user->Tracks->size() >= 2);
+    const int64_t first = (*user->Tracks)[0].TrackID;
+    const int64_t second = (*user->Tracks)[1].TrackID;
+    const auto favourites = [&] { return user->PlayListFavorites ? *user->PlayListFavorites : std::vector<int64_t>{}; };
+    ASSERT_TRUE(favourites().empty());
+
+    ASSERT_TRUE(RunToEnd(user->PlayListFavoritesAdd(first)));
+    ASSERT_TRUE(RunToEnd(user->PlayListFavoritesAdd(second)));
+    ASSERT_TRUE(RunToEnd(user->PlayListFavoritesAdd(first)));  // refused: the client's list keeps one entry
+    EXPECT_EQ(favourites(), (std::vector<int64_t>{first, second}));
+    ASSERT_TRUE(RunToEnd(user->PlayListFavoritesAdd(987654)));  // no such track
+    EXPECT_EQ(favourites(), (std::vector<int64_t>{first, second}));
+
+    Restart();
+    ASSERT_TRUE(RunToEnd(user->UpdatePlayListFavorites()));
+    EXPECT_EQ(favourites(), (std::vector<int64_t>{first, second}));
+
+    ASSERT_TRUE(RunToEnd(user->PlayListFavoritesRemove(first)));
+    ASSERT_TRUE(RunToEnd(user->PlayListFavoritesRemove(first)));  // refused: not a favourite any more
+    ASSERT_TRUE(RunToEnd(user->UpdatePlayListFavorites()));
+    EXPECT_EQ(favourites(), std::vector<int64_t>{second});
+    const auto refused = [&](const std::string& path) { return standIn.LogLines(path + " 400").size(); };
+    EXPECT_EQ(refused("/api/userfavorite/" + std::to_string(first) + "/add"), 1u) << standIn.Log();
+    EXPECT_EQ(refused("/api/userfavorite/987654/add"), 0u) << standIn.Log();  // 404: no such track
+    EXPECT_EQ(standIn.LogLines("/api/userfavorite/987654/add 404").size(), 1u) << standIn.Log();
+    EXPECT_EQ(refused("/api/userfavorite/" + std::to_string(first) + "/remove"), 1u) << standIn.Log();
+}
+
 }  // namespace
