@@ -11,6 +11,9 @@
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/ToastTopMessageManager.h"
 #include "frame/scenes/SceneManager.h"
+#include "frame/services/AdManager.h"
+#include "frame/services/AmplitudeManager.h"
+#include "frame/services/MobileNotificationManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/tasks/MultiTask.h"
@@ -42,6 +45,9 @@ void ResetFrameStaticState() {
     PackIconManager::Reset();
     AkBankLoader::Reset();
     LoginHelper::Reset();
+    AdManager::Reset();
+    AmplitudeManager::Reset();
+    VodiVoza::UI::MobileNotificationManager::Reset();
 }
 
 }  // namespace Tonvale
