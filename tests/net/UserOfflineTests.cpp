@@ -41,9 +41,17 @@ using Json = nlohmann::json;
 using Tonvale::User;
 
 Json OfflineProductNode(int64_t pk) {
-    return {{"pk", pk},  {"key", "product." + std::to_string(pk)}, {"price", 100},          {"discountedPrice", 80},
-            {"category", 900}, {"state", 1}, {"moneyType", "fragment"}, {"ProductGroupPk", 2}, {"order", 0},
-            {"items", Json::array()}, {"bonus", Json::array()}};
+    return {{"pk", pk},
+            {"key", "product." + std::to_string(pk)},
+            {"price", 100},
+            {"discountedPrice", 80},
+            {"category", 900},
+            {"state", 1},
+            {"moneyType", "fragment"},
+            {"ProductGroupPk", 2},
+            {"order", 0},
+            {"items", Json::array()},
+            {"bonus", Json::array()}};
 }
 
 Json OfflineMetaDataNode() {
@@ -57,7 +65,7 @@ Json OfflineMetaDataNode() {
         "darkAreaSeasons": []})");
 }
 
-std::vector<std::string> Titles(const Tonvale::Collection<Tonvale::Models::Track>& tracks) {
+std::vector<std::string> OfflineTitles(const Tonvale::Collection<Tonvale::Models::Track>& tracks) {
     std::vector<std::string> titles;
     for (const auto& track : *tracks) titles.push_back(track.Title + "#" + std::to_string(track.TrackID));
     return titles;
@@ -91,13 +99,15 @@ protected:
         ASSERT_TRUE(platform::Files::WriteAllText(packaged + "/" + fileName, content));
     }
     void WriteCatalogue() {
-        WriteList("items.json", "items", {tests::nodes::Item({{"pk", 1}, {"key", "veziradovova"}}),
-                                          tests::nodes::Item({{"pk", 2}, {"key", "performerexp"}})});
+        WriteList("items.json", "items",
+                  {tests::nodes::Item({{"pk", 1}, {"key", "veziradovova"}}),
+                   tests::nodes::Item({{"pk", 2}, {"key", "performerexp"}})});
         WriteList("products.json", "products", {OfflineProductNode(5)});
         WriteList("userItems.json", "useritems", {tests::nodes::Holding({{"pk", 10}, {"ItemPk", 1}, {"amount", 4}})});
         WriteList("maps.json", "maps", {tests::nodes::Map({{"pk", 7}, {"TrackPk", 2}, {"mode", 0}})});
-        WriteList("tracks.json", "tracks", {tests::nodes::Track({{"pk", 2}, {"title", "Beta"}}),
-                                            tests::nodes::Track({{"pk", 1}, {"title", "Alpha"}})});
+        WriteList("tracks.json", "tracks",
+                  {tests::nodes::Track({{"pk", 2}, {"title", "Beta"}}),
+                   tests::nodes::Track({{"pk", 1}, {"title", "Alpha"}})});
         WriteList("packs.json", "packs", {tests::nodes::Pack({{"pk", 3}}), tests::nodes::Pack({{"pk", 4}})});
         WriteData("metaData.json", OfflineMetaDataNode());
     }
@@ -109,13 +119,14 @@ protected:
 };
 
 TEST_F(OfflineCatalogue, TracksInAnyOrderLoadInTitleOrder) {
-    WriteList("tracks.json", "tracks",
-              {tests::nodes::Track({{"pk", 1}, {"title", "Mirage"}}), tests::nodes::Track({{"pk", 2}, {"title", "aurora"}}),
-               tests::nodes::Track({{"pk", 3}, {"title", "Borealis"}}), tests::nodes::Track({{"pk", 4}, {"title", "Mirage"}}),
-               tests::nodes::Track({{"pk", 5}, {"title", "Aurora"}})});
+    WriteList(
+        "tracks.json", "tracks",
+        {tests::nodes::Track({{"pk", 1}, {"title", "Mirage"}}), tests::nodes::Track({{"pk", 2}, {"title", "aurora"}}),
+         tests::nodes::Track({{"pk", 3}, {"title", "Borealis"}}), tests::nodes::Track({{"pk", 4}, {"title", "Mirage"}}),
+         tests::nodes::Track({{"pk", 5}, {"title", "Aurora"}})});
     RunNow(user->LoadTracks());
     ASSERT_TRUE(user->Tracks);
-    const auto titles = Titles(user->Tracks);
+    const auto titles = OfflineTitles(user->Tracks);
     ASSERT_EQ(titles.size(), 5u);
     // Equal titles keep the file's order.
     EXPECT_EQ(titles[3], "Mirage#1");
@@ -126,8 +137,8 @@ TEST_F(OfflineCatalogue, TracksInAnyOrderLoadInTitleOrder) {
 
 TEST_F(OfflineCatalogue, ProgressOfflineFillsTheCatalogueAndEmptiesTheBestRecords) {
     WriteCatalogue();
-    user->BestMapRecords = tests::nodes::Records<Tonvale::Models::ChallengeRecord>(
-        R"([{"MapPk": 7}])", tests::nodes::ChallengeRecord);
+    user->BestMapRecords =
+        tests::nodes::Records<Tonvale::Models::ChallengeRecord>(R"([{"MapPk": 7}])", tests::nodes::ChallengeRecord);
     user->BestLunaticMapRecords = user->BestMapRecords;
     ASSERT_FALSE(Tonvale::Global::MetaData());
 
@@ -141,7 +152,7 @@ TEST_F(OfflineCatalogue, ProgressOfflineFillsTheCatalogueAndEmptiesTheBestRecord
     ASSERT_EQ(user->UserItems->size(), 1u);
     EXPECT_EQ(user->UserItems->front().Amount, 4);
     EXPECT_EQ(user->Maps->front().MapFileName(), "chart.bytes");
-    EXPECT_EQ(Titles(user->Tracks), (std::vector<std::string>{"Alpha#1", "Beta#2"}));
+    EXPECT_EQ(OfflineTitles(user->Tracks), (std::vector<std::string>{"Alpha#1", "Beta#2"}));
     EXPECT_EQ(user->Packs->size(), 2u);
     // The constants are made, published and filled from their own file.
     const auto meta = Tonvale::Global::MetaData();
@@ -165,7 +176,7 @@ TEST_F(OfflineCatalogue, AFileThatCannotBeReadLeavesItsListAsItWas) {
     const auto oldTracks = user->Tracks;
     const auto oldPacks = user->Packs;
     const auto oldItems = user->Items;
-    WriteRaw("tracks.json", Tonvale::Helper::DataManageHelper::Encrypt("{\"tracks\": [")); // cut short
+    WriteRaw("tracks.json", Tonvale::Helper::DataManageHelper::Encrypt("{\"tracks\": ["));  // cut short
     WriteRaw("packs.json", "not enciphered");
     WriteList("items.json", "items", {Json{{"pk", "one"}}});  // an element that does not read
     std::filesystem::remove(packaged + "/products.json");
@@ -200,12 +211,14 @@ protected:
         StartGame();
         scene = Current<Tonvale::UI::SceneLogin2>();
         ASSERT_NE(scene, nullptr);
-        status = &engine::GameObject::CreateUI("RecordingStatus", &scene->GetGameObject())->AddComponent<RecordingText>();
+        status =
+            &engine::GameObject::CreateUI("RecordingStatus", &scene->GetGameObject())->AddComponent<RecordingText>();
         scene->TextStatus = status;
         const tests::TextPairs close{{"Connection", "close"}};
         server.On("GET", "/audfiles/p1.ogg", {200, tests::MonoWav16(800, 8000, 0), "audio/ogg", close});
         server.On("GET", "/audfiles/p2.ogg", {200, tests::MonoWav16(800, 8000, 0), "audio/ogg", close});
-        const std::string png = platform::Files::ReadAllText(tests::TestFolders::Content() + "/sprite/white.png").Value();
+        const std::string png =
+            platform::Files::ReadAllText(tests::TestFolders::Content() + "/sprite/white.png").Value();
         server.On("GET", "/covfiles/c1.png", {200, png, "image/png", close});
         server.On("GET", "/covfiles/c2.png", {200, png, "image/png", close});
         server.On("GET", "/mapfiles/m1.bytes", {200, "chart one", "application/octet-stream", close});
@@ -247,12 +260,14 @@ protected:
 
 TEST_F(PreviewDownload, FetchesTheMissingFilesOfEveryTrackAndCountsThreeATrack) {
     ASSERT_TRUE(frametest::RunToEnd(host, user->DownloadPreviews(scene)));
-    EXPECT_EQ(RequestedPaths(), (std::vector<std::string>{"/audfiles/p1.ogg", "/covfiles/c1.png", "/mapfiles/m1.bytes",
-                                                          "/audfiles/p2.ogg", "/covfiles/c2.png", "/mapfiles/m2.bytes"}));
+    EXPECT_EQ(RequestedPaths(),
+              (std::vector<std::string>{"/audfiles/p1.ogg", "/covfiles/c1.png", "/mapfiles/m1.bytes",
+                                        "/audfiles/p2.ogg", "/covfiles/c2.png", "/mapfiles/m2.bytes"}));
     EXPECT_EQ(status->Seen, Steps(6));
     for (const char* file : {"p1.ogg", "c1.png", "m1.bytes", "p2.ogg", "c2.png", "m2.bytes"})
         EXPECT_TRUE(std::filesystem::exists(Tonvale::Api::ApiDownloadCachedFile::CachePath(file))) << file;
-    EXPECT_EQ(platform::Files::ReadAllText(Tonvale::Api::ApiDownloadCachedFile::CachePath("m2.bytes")).Value(), "chart two");
+    EXPECT_EQ(platform::Files::ReadAllText(Tonvale::Api::ApiDownloadCachedFile::CachePath("m2.bytes")).Value(),
+              "chart two");
 }
 
 TEST_F(PreviewDownload, WithEveryFileStoredNothingIsSentAndEveryStepCounts) {
@@ -269,14 +284,15 @@ TEST_F(PreviewDownload, EachFileOfATrackIsCheckedOnItsOwn) {
     Store("c2.png");
     Store("2-0");
     ASSERT_TRUE(frametest::RunToEnd(host, user->DownloadPreviews(scene)));
-    EXPECT_EQ(RequestedPaths(), (std::vector<std::string>{"/covfiles/c1.png", "/mapfiles/m1.bytes", "/audfiles/p2.ogg"}));
+    EXPECT_EQ(RequestedPaths(),
+              (std::vector<std::string>{"/covfiles/c1.png", "/mapfiles/m1.bytes", "/audfiles/p2.ogg"}));
     EXPECT_EQ(status->Seen, Steps(6));
 }
 
 TEST_F(PreviewDownload, AFailedDownloadIsNotLookedAtAndTheNextRunTriesAgain) {
     server.On("GET", "/covfiles/c1.png", {404, "", "text/plain", {{"Connection", "close"}}});
-    user->Maps = tests::nodes::Records<Tonvale::Models::Map>(R"([{"pk": 21, "TrackPk": 2, "mode": 0, "mapFileName": "m2.bytes"}])",
-                                                             tests::nodes::Map);
+    user->Maps = tests::nodes::Records<Tonvale::Models::Map>(
+        R"([{"pk": 21, "TrackPk": 2, "mode": 0, "mapFileName": "m2.bytes"}])", tests::nodes::Map);
     ASSERT_TRUE(frametest::RunToEnd(host, user->DownloadPreviews(scene)));
     // Track 1 has no chart of mode 0: nothing is fetched for it.
     EXPECT_EQ(RequestedPaths(), (std::vector<std::string>{"/audfiles/p1.ogg", "/covfiles/c1.png", "/audfiles/p2.ogg",

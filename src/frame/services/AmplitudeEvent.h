@@ -10,7 +10,8 @@
 namespace Tonvale {
 
 // A property value of an analytics event; the lists go out as JSON arrays.
-using AmplitudeValue = std::variant<bool, int32_t, int64_t, double, std::string, std::vector<std::string>, std::vector<int64_t>>;
+using AmplitudeValue =
+    std::variant<bool, int32_t, int64_t, double, std::string, std::vector<std::string>, std::vector<int64_t>>;
 
 // An analytics event: its name and its properties in the order they were first set.
 class AmplitudeEvent {

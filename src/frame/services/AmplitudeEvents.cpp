@@ -8,8 +8,8 @@ namespace Tonvale {
 
 namespace {
 
-void AddPlayProperties(AmplitudeEvent& event, std::string playType, int64_t packID, int64_t trackID, int32_t mode,
-                       int32_t difficulty) {
+void AddAmplitudePlayProperties(AmplitudeEvent& event, std::string playType, int64_t packID, int64_t trackID,
+                                int32_t mode, int32_t difficulty) {
     event.AddProperty("playType", std::move(playType));
     event.AddProperty("packID", packID);
     event.AddProperty("trackID", trackID);
@@ -17,7 +17,7 @@ void AddPlayProperties(AmplitudeEvent& event, std::string playType, int64_t pack
     event.AddProperty("difficulty", difficulty);
 }
 
-std::string EndStateName(IngameEndState endState) {
+std::string AmplitudeEndStateName(IngameEndState endState) {
     switch (endState) {
         case IngameEndState::DEAD: return "DEAD";
         case IngameEndState::ABANDON: return "ABANDON";
@@ -31,7 +31,7 @@ std::string EndStateName(IngameEndState endState) {
     return std::to_string(static_cast<int32_t>(endState));
 }
 
-std::string NoticeBannerTypeName(Models::NoticeBannerType type) {
+std::string AmplitudeNoticeBannerTypeName(Models::NoticeBannerType type) {
     switch (type) {
         case Models::NoticeBannerType::IMAGE: return "IMAGE";
         case Models::NoticeBannerType::TEXT: return "TEXT";
@@ -40,7 +40,7 @@ std::string NoticeBannerTypeName(Models::NoticeBannerType type) {
     return std::to_string(static_cast<int32_t>(type));
 }
 
-std::string SuggestionTypeName(int32_t type) {
+std::string AmplitudeSuggestionTypeName(int32_t type) {
     switch (type) {
         case 0: return "BEGINNER";
         case 1: return "INTERMEDIATE";
@@ -51,16 +51,21 @@ std::string SuggestionTypeName(int32_t type) {
 
 }  // namespace
 
-AmplitudeEventPlayStart::AmplitudeEventPlayStart(std::string playType, int64_t packID, int64_t trackID, int32_t mode, int32_t difficulty) {
-    AddPlayProperties(*this, std::move(playType), packID, trackID, mode, difficulty);
+AmplitudeEventPlayStart::AmplitudeEventPlayStart(std::string playType, int64_t packID, int64_t trackID, int32_t mode,
+                                                 int32_t difficulty) {
+    AddAmplitudePlayProperties(*this, std::move(playType), packID, trackID, mode, difficulty);
 }
 
-AmplitudeEventPlayEnd::AmplitudeEventPlayEnd(std::string playType, int64_t packID, int64_t trackID, int32_t mode, int32_t difficulty, IngameEndState endState) {
-    AddPlayProperties(*this, std::move(playType), packID, trackID, mode, difficulty);
-    AddProperty("endState", EndStateName(endState));
+AmplitudeEventPlayEnd::AmplitudeEventPlayEnd(std::string playType, int64_t packID, int64_t trackID, int32_t mode,
+                                             int32_t difficulty, IngameEndState endState) {
+    AddAmplitudePlayProperties(*this, std::move(playType), packID, trackID, mode, difficulty);
+    AddProperty("endState", AmplitudeEndStateName(endState));
 }
 
-AmplitudeEventDarkAreaPlayStart::AmplitudeEventDarkAreaPlayStart(std::string playToken, std::vector<std::string> packList, std::vector<int64_t> mapIds, int32_t mode, int32_t redrawCount) {
+AmplitudeEventDarkAreaPlayStart::AmplitudeEventDarkAreaPlayStart(std::string playToken,
+                                                                 std::vector<std::string> packList,
+                                                                 std::vector<int64_t> mapIds, int32_t mode,
+                                                                 int32_t redrawCount) {
     AddProperty("playToken", std::move(playToken));
     AddProperty("packList", std::move(packList));
     AddProperty("mapIds", std::move(mapIds));
@@ -68,30 +73,34 @@ AmplitudeEventDarkAreaPlayStart::AmplitudeEventDarkAreaPlayStart(std::string pla
     AddProperty("redrawCount", redrawCount);
 }
 
-AmplitudeEventDarkAreaPlayEnd::AmplitudeEventDarkAreaPlayEnd(std::string playToken, int32_t stageNumber, IngameEndState endState) {
+AmplitudeEventDarkAreaPlayEnd::AmplitudeEventDarkAreaPlayEnd(std::string playToken, int32_t stageNumber,
+                                                             IngameEndState endState) {
     AddProperty("playToken", std::move(playToken));
     AddProperty("stageNumber", stageNumber);
-    AddProperty("endState", EndStateName(endState));
+    AddProperty("endState", AmplitudeEndStateName(endState));
 }
 
 AmplitudeEventNoticeTap::AmplitudeEventNoticeTap(std::string title, Models::NoticeBannerType category) {
     AddProperty("title", std::move(title));
-    AddProperty("category", NoticeBannerTypeName(category));
+    AddProperty("category", AmplitudeNoticeBannerTypeName(category));
 }
 
-AmplitudeEventProductView::AmplitudeEventProductView(std::string category, std::string productName, std::string currentScene) {
+AmplitudeEventProductView::AmplitudeEventProductView(std::string category, std::string productName,
+                                                     std::string currentScene) {
     AddProperty("category", std::move(category));
     AddProperty("productName", std::move(productName));
     AddProperty("currentScene", std::move(currentScene));
 }
 
-AmplitudeEventShopDetailView::AmplitudeEventShopDetailView(std::string category, std::string productName, std::string currentScene) {
+AmplitudeEventShopDetailView::AmplitudeEventShopDetailView(std::string category, std::string productName,
+                                                           std::string currentScene) {
     AddProperty("category", std::move(category));
     AddProperty("productName", std::move(productName));
     AddProperty("currentScene", std::move(currentScene));
 }
 
-AmplitudeEventPurchaseEvent::AmplitudeEventPurchaseEvent(std::string productName, std::string category, std::string moneyType, int64_t price) {
+AmplitudeEventPurchaseEvent::AmplitudeEventPurchaseEvent(std::string productName, std::string category,
+                                                         std::string moneyType, int64_t price) {
     AddProperty("product_name", std::move(productName));
     AddProperty("category", std::move(category));
     AddProperty("moneyType", std::move(moneyType));
@@ -103,7 +112,8 @@ AmplitudeEventStoryView::AmplitudeEventStoryView(std::string title, std::string 
     AddProperty("category", std::move(category));
 }
 
-AmplitudeEventUserProfile::AmplitudeEventUserProfile(std::string category, std::string prevItem, std::string currentItem) {
+AmplitudeEventUserProfile::AmplitudeEventUserProfile(std::string category, std::string prevItem,
+                                                     std::string currentItem) {
     AddProperty("category", std::move(category));
     AddProperty("prevItem", std::move(prevItem));
     AddProperty("currentItem", std::move(currentItem));
@@ -127,20 +137,17 @@ AmplitudeEventLobbyBannerClick::AmplitudeEventLobbyBannerClick(int64_t trackID, 
     AddProperty("category", std::move(category));
 }
 
-AmplitudeEventLog::AmplitudeEventLog(std::string log) {
-    AddProperty("Log", std::move(log));
-}
+AmplitudeEventLog::AmplitudeEventLog(std::string log) { AddProperty("Log", std::move(log)); }
 
-AmplitudeEventLogin::AmplitudeEventLogin(std::string nickname, bool accountedLinked, bool googleLinked, bool appleLinked) {
+AmplitudeEventLogin::AmplitudeEventLogin(std::string nickname, bool accountedLinked, bool googleLinked,
+                                         bool appleLinked) {
     AddProperty("nickname", std::move(nickname));
     AddProperty("accounted_linked", accountedLinked);
     AddProperty("google_linked", googleLinked);
     AddProperty("apple_linked", appleLinked);
 }
 
-AmplitudeEventPageView::AmplitudeEventPageView(std::string path) {
-    AddProperty("Path", std::move(path));
-}
+AmplitudeEventPageView::AmplitudeEventPageView(std::string path) { AddProperty("Path", std::move(path)); }
 
 AmplitudeEventPlayListCategory::AmplitudeEventPlayListCategory(std::string category, std::string target) {
     AddProperty("category", std::move(category));
@@ -165,25 +172,15 @@ AmplitudeEventPurchaseFragment::AmplitudeEventPurchaseFragment(std::string title
     AddProperty("title", std::move(title));
 }
 
-AmplitudeEventPurchasePack::AmplitudeEventPurchasePack(std::string title) {
-    AddProperty("title", std::move(title));
-}
+AmplitudeEventPurchasePack::AmplitudeEventPurchasePack(std::string title) { AddProperty("title", std::move(title)); }
 
-AmplitudeEventPurchaseSkin::AmplitudeEventPurchaseSkin(std::string title) {
-    AddProperty("title", std::move(title));
-}
+AmplitudeEventPurchaseSkin::AmplitudeEventPurchaseSkin(std::string title) { AddProperty("title", std::move(title)); }
 
-AmplitudeEventPurchaseFreePass::AmplitudeEventPurchaseFreePass(int32_t mode) {
-    AddProperty("mode", mode);
-}
+AmplitudeEventPurchaseFreePass::AmplitudeEventPurchaseFreePass(int32_t mode) { AddProperty("mode", mode); }
 
-AmplitudeEventSignIn::AmplitudeEventSignIn(std::string nickname) {
-    AddProperty("Nickname", std::move(nickname));
-}
+AmplitudeEventSignIn::AmplitudeEventSignIn(std::string nickname) { AddProperty("Nickname", std::move(nickname)); }
 
-AmplitudeEventSignUp::AmplitudeEventSignUp(std::string nickname) {
-    AddProperty("Nickname", std::move(nickname));
-}
+AmplitudeEventSignUp::AmplitudeEventSignUp(std::string nickname) { AddProperty("Nickname", std::move(nickname)); }
 
 AmplitudeEventStageSkip::AmplitudeEventStageSkip(int64_t packID, uint8_t mode, int64_t mapID) {
     AddProperty("PackID", packID);
@@ -192,11 +189,9 @@ AmplitudeEventStageSkip::AmplitudeEventStageSkip(int64_t packID, uint8_t mode, i
 }
 
 AmplitudeEventSuggestionOption::AmplitudeEventSuggestionOption(int32_t type) {
-    AddProperty("type", SuggestionTypeName(type));
+    AddProperty("type", AmplitudeSuggestionTypeName(type));
 }
 
-AmplitudeEventCheckApiTime::AmplitudeEventCheckApiTime(double time) {
-    AddProperty("time", time);
-}
+AmplitudeEventCheckApiTime::AmplitudeEventCheckApiTime(double time) { AddProperty("time", time); }
 
 }  // namespace Tonvale

@@ -25,14 +25,16 @@ public:
 
 class AmplitudeEventPlayEnd : public AmplitudeEvent {
 public:
-    AmplitudeEventPlayEnd(std::string playType, int64_t packID, int64_t trackID, int32_t mode, int32_t difficulty, IngameEndState endState);
+    AmplitudeEventPlayEnd(std::string playType, int64_t packID, int64_t trackID, int32_t mode, int32_t difficulty,
+                          IngameEndState endState);
     std::string_view Name() const override { return "PLAY_END"; }
 };
 
 // Queued when a course starts.
 class AmplitudeEventDarkAreaPlayStart : public AmplitudeEvent {
 public:
-    AmplitudeEventDarkAreaPlayStart(std::string playToken, std::vector<std::string> packList, std::vector<int64_t> mapIds, int32_t mode, int32_t redrawCount);
+    AmplitudeEventDarkAreaPlayStart(std::string playToken, std::vector<std::string> packList,
+                                    std::vector<int64_t> mapIds, int32_t mode, int32_t redrawCount);
     std::string_view Name() const override { return "DARKAREA_START"; }
 };
 

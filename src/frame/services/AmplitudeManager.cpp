@@ -17,8 +17,8 @@ namespace Tonvale {
 
 namespace {
 
-constexpr const char* kNotInitialized = "앰플리튜드 인스턴스를 초기화하지 않았습니다.";
-constexpr const char* kNotReady = "앰플리튜드 인스턴스와 유저 정보를 초기화하지 않았습니다.";
+constexpr const char* kAmplitudeNotInitialized = "앰플리튜드 인스턴스를 초기화하지 않았습니다.";
+constexpr const char* kAmplitudeNotReady = "앰플리튜드 인스턴스와 유저 정보를 초기화하지 않았습니다.";
 
 nlohmann::ordered_json AmplitudeJson(const AmplitudeValue& value) {
     return std::visit([](const auto& v) { return nlohmann::ordered_json(v); }, value);
@@ -30,7 +30,7 @@ nlohmann::ordered_json AmplitudePropertiesJson(const AmplitudeEvent& event) {
     return properties;
 }
 
-std::string SystemLanguageName(engine::SystemLanguage language) {
+std::string AmplitudeSystemLanguageName(engine::SystemLanguage language) {
     switch (language) {
         case engine::SystemLanguage::English: return "English";
         case engine::SystemLanguage::Korean: return "Korean";
@@ -42,15 +42,15 @@ std::string SystemLanguageName(engine::SystemLanguage language) {
     return "Unknown";
 }
 
-bool IsListed(const std::vector<std::string>& list, const std::string& name) {
+bool IsAmplitudeListed(const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
 }  // namespace
 
 const std::vector<std::string> AmplitudeManager::PopupLoggingExceptionList{
-    "guide", "alert", "yesno", "download_asset", "mission_researchable", "email_verification", "editor", "shop", "play_option",
-    "get_reward"};
+    "guide",  "alert", "yesno",       "download_asset", "mission_researchable", "email_verification",
+    "editor", "shop",  "play_option", "get_reward"};
 const std::vector<std::string> AmplitudeManager::SceneLoggingExceptionList{"title"};
 
 void AmplitudeEvent::AddProperty(std::string key, AmplitudeValue value) {
@@ -75,7 +75,8 @@ std::string AmplitudeEvent::TextProperty(std::string_view key) const {
 }
 
 void AmplitudeManager::Init() {
-    if (isAmplitudeInitiated) throw VodiVoza::InvalidOperationException("앰플리튜드 인스턴스를 여러 번 초기화 할 수 없습니다.");
+    if (isAmplitudeInitiated)
+        throw VodiVoza::InvalidOperationException("앰플리튜드 인스턴스를 여러 번 초기화 할 수 없습니다.");
     auto& service = platform::DeviceServices::Analytics();
     service.SetLogging(false);
     service.Initialize(TONVALE_ANALYTICS_API_KEY);
@@ -83,7 +84,7 @@ void AmplitudeManager::Init() {
 }
 
 void AmplitudeManager::SetUser(bool logined) {
-    if (!isAmplitudeInitiated) throw VodiVoza::InvalidOperationException(kNotInitialized);
+    if (!isAmplitudeInitiated) throw VodiVoza::InvalidOperationException(kAmplitudeNotInitialized);
     auto& service = platform::DeviceServices::Analytics();
     nlohmann::ordered_json properties = nlohmann::ordered_json::object();
     if (logined) {
@@ -96,7 +97,7 @@ void AmplitudeManager::SetUser(bool logined) {
     }
     properties["DeviceOS"] = engine::Application::Platform();
     properties["Language"] = UserConfigs::Language.Value();
-    properties["SystemLanguage"] = SystemLanguageName(engine::Application::SystemLanguage());
+    properties["SystemLanguage"] = AmplitudeSystemLanguageName(engine::Application::SystemLanguage());
     properties["Version"] = engine::Application::Version();
     properties["InternetEnvironment"] = GetNetworkEnvironment();
     service.SetUserProperties(properties);
@@ -113,13 +114,14 @@ std::string AmplitudeManager::GetNetworkEnvironment() {
 }
 
 void AmplitudeManager::Send(std::shared_ptr<const AmplitudeEvent> event) {
-    if (!isAmplitudeInitiated || !isAmplitudeUserSetted) throw VodiVoza::InvalidOperationException(kNotInitialized);
+    if (!isAmplitudeInitiated || !isAmplitudeUserSetted)
+        throw VodiVoza::InvalidOperationException(kAmplitudeNotInitialized);
     lazys.push_back(std::move(event));
     Send();
 }
 
 void AmplitudeManager::Send() {
-    if (!isAmplitudeInitiated || !isAmplitudeUserSetted) throw VodiVoza::InvalidOperationException(kNotReady);
+    if (!isAmplitudeInitiated || !isAmplitudeUserSetted) throw VodiVoza::InvalidOperationException(kAmplitudeNotReady);
     auto& service = platform::DeviceServices::Analytics();
     const auto queued = std::move(lazys);
     lazys.clear();
@@ -130,14 +132,16 @@ void AmplitudeManager::Send() {
 }
 
 void AmplitudeManager::SendLazy(std::shared_ptr<const AmplitudeEvent> event) {
-    if (!isAmplitudeInitiated || !isAmplitudeUserSetted) throw VodiVoza::InvalidOperationException(kNotReady);
+    if (!isAmplitudeInitiated || !isAmplitudeUserSetted) throw VodiVoza::InvalidOperationException(kAmplitudeNotReady);
     lazys.push_back(std::move(event));
 }
 
 bool AmplitudeManager::CheckIsException(const AmplitudeEvent* event) {
     if (event == nullptr) return false;
-    if (event->Name() == "SCENE_VIEW") return IsListed(SceneLoggingExceptionList, event->TextProperty("currentScene"));
-    if (event->Name() == "POPUP_VIEW") return IsListed(PopupLoggingExceptionList, event->TextProperty("currentPopup"));
+    if (event->Name() == "SCENE_VIEW")
+        return IsAmplitudeListed(SceneLoggingExceptionList, event->TextProperty("currentScene"));
+    if (event->Name() == "POPUP_VIEW")
+        return IsAmplitudeListed(PopupLoggingExceptionList, event->TextProperty("currentPopup"));
     return false;
 }
 

@@ -25,7 +25,7 @@ public:
     // Queues the event and sends the queue. Throws unless Init and SetUser have run.
     static void Send(std::shared_ptr<const AmplitudeEvent> event);
     template <class E>
-        requires std::derived_from<E, AmplitudeEvent>
+    requires std::derived_from<E, AmplitudeEvent>
     static void Send(E event) {
         Send(std::shared_ptr<const AmplitudeEvent>(std::make_shared<const E>(std::move(event))));
     }
@@ -34,7 +34,7 @@ public:
     // Queues the event only.
     static void SendLazy(std::shared_ptr<const AmplitudeEvent> event);
     template <class E>
-        requires std::derived_from<E, AmplitudeEvent>
+    requires std::derived_from<E, AmplitudeEvent>
     static void SendLazy(E event) {
         SendLazy(std::shared_ptr<const AmplitudeEvent>(std::make_shared<const E>(std::move(event))));
     }

@@ -25,7 +25,8 @@ MaxMediationManager::MaxMediationManager()
       UnitId_InterstitialAd_guestPlayResult(TONVALE_AD_UNIT_GUEST_PLAY_RESULT) {}
 
 void MaxMediationManager::Init() {
-    AdUnitIDs = {{RewardedAdType::ADPLAY, UnitId_RewardAd_adplay}, {RewardedAdType::ADPLAY_RECORD, UnitId_RewardAd_adplayRecord}};
+    AdUnitIDs = {{RewardedAdType::ADPLAY, UnitId_RewardAd_adplay},
+                 {RewardedAdType::ADPLAY_RECORD, UnitId_RewardAd_adplayRecord}};
     InterUnitIDs = {{InterstitialAdType::GUEST_PLAY_RESULT, UnitId_InterstitialAd_guestPlayResult}};
     engine::Ref<MaxMediationManager> self(this);
     AdNetwork().SetDebuggerEnabled(false);
@@ -102,7 +103,9 @@ void MaxMediationManager::LoadInterstitialAd(InterstitialAdType interstitialAdTy
     LoadInterstitialAd(GetAdStringByInterstitialAdType(interstitialAdType));
 }
 
-void MaxMediationManager::LoadRewardedAd(const std::string& adUnitId) { AdNetwork().Load(platform::AdFormat::Rewarded, adUnitId); }
+void MaxMediationManager::LoadRewardedAd(const std::string& adUnitId) {
+    AdNetwork().Load(platform::AdFormat::Rewarded, adUnitId);
+}
 
 void MaxMediationManager::LoadInterstitialAd(const std::string& adUnitId) {
     AdNetwork().Load(platform::AdFormat::Interstitial, adUnitId);
@@ -135,9 +138,7 @@ void MaxMediationManager::OnAdEvent(const platform::AdEvent& event) {
 void MaxMediationManager::OnRewardedAdEvent(const platform::AdEvent& event) {
     using platform::AdEventType;
     switch (event.Type) {
-        case AdEventType::Loaded:
-            rewardedRetryAttempt = 0;
-            break;
+        case AdEventType::Loaded: rewardedRetryAttempt = 0; break;
         case AdEventType::LoadFailed:
             ++rewardedRetryAttempt;
             VodiVoza::LoomTaskExtension::Run(LoadRewardedAd(event.UnitId, RetryDelaySeconds(rewardedRetryAttempt)),
@@ -148,39 +149,28 @@ void MaxMediationManager::OnRewardedAdEvent(const platform::AdEvent& event) {
             LoadRewardedAd(event.UnitId);
             InvokeActionAdDisplayed(RewardedAdDisplayResultState::AD_FAIL);
             break;
-        case AdEventType::Shown:
-            InvokeActionAdDisplayed(RewardedAdDisplayResultState::AD_SUCCESS);
-            break;
-        case AdEventType::Closed:
-            LoadRewardedAd(event.UnitId);
-            break;
-        case AdEventType::Completed:
-            InvokeActionAdRewardReceived();
-            break;
-        case AdEventType::Skipped:
-            break;
+        case AdEventType::Shown: InvokeActionAdDisplayed(RewardedAdDisplayResultState::AD_SUCCESS); break;
+        case AdEventType::Closed: LoadRewardedAd(event.UnitId); break;
+        case AdEventType::Completed: InvokeActionAdRewardReceived(); break;
+        case AdEventType::Skipped: break;
     }
 }
 
 void MaxMediationManager::OnInterstitialAdEvent(const platform::AdEvent& event) {
     using platform::AdEventType;
     switch (event.Type) {
-        case AdEventType::Loaded:
-            interstitialRetryAttempt = 0;
-            break;
+        case AdEventType::Loaded: interstitialRetryAttempt = 0; break;
         case AdEventType::LoadFailed:
             ++interstitialRetryAttempt;
-            VodiVoza::LoomTaskExtension::Run(LoadInterstitialAd(event.UnitId, RetryDelaySeconds(interstitialRetryAttempt)),
-                                             VodiVoza::LoomTaskLevel::LEVEL_0);
+            VodiVoza::LoomTaskExtension::Run(
+                LoadInterstitialAd(event.UnitId, RetryDelaySeconds(interstitialRetryAttempt)),
+                VodiVoza::LoomTaskLevel::LEVEL_0);
             break;
         case AdEventType::Closed:
-        case AdEventType::ShowFailed:
-            LoadInterstitialAd(event.UnitId);
-            break;
+        case AdEventType::ShowFailed: LoadInterstitialAd(event.UnitId); break;
         case AdEventType::Shown:
         case AdEventType::Completed:
-        case AdEventType::Skipped:
-            break;
+        case AdEventType::Skipped: break;
     }
 }
 

@@ -44,7 +44,9 @@ void MobileNotificationManager::CancelNotification(const std::string& channelID)
     androidChannels.erase(found);
 }
 
-void MobileNotificationManager::CancelAllNotification() { platform::DeviceServices::Notifications().CancelAllDisplayed(); }
+void MobileNotificationManager::CancelAllNotification() {
+    platform::DeviceServices::Notifications().CancelAllDisplayed();
+}
 
 void MobileNotificationManager::SendVeziraDovovaFull() {
     if (!isInitialized) return;

@@ -14,7 +14,8 @@ Reachability DesktopNetworkReachability::Current() const {
         if (entry->ifa_addr == nullptr) continue;
         const int family = entry->ifa_addr->sa_family;
         const bool internet = family == AF_INET || family == AF_INET6;
-        up = internet && (entry->ifa_flags & IFF_UP) && (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK);
+        up = internet && (entry->ifa_flags & IFF_UP) && (entry->ifa_flags & IFF_RUNNING) &&
+             !(entry->ifa_flags & IFF_LOOPBACK);
     }
     freeifaddrs(interfaces);
     return up ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable;

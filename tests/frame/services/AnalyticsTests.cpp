@@ -69,7 +69,7 @@ protected:
 };
 
 template <class F>
-std::string ThrownMessage(F call) {
+std::string AmplitudeThrownMessage(F call) {
     try {
         call();
     } catch (const VodiVoza::InvalidOperationException& error) {
@@ -83,12 +83,15 @@ TEST_F(Analytics, AQueuedPlayStartGoesOutWithThePlayEndAtItsTime) {
     AmplitudeManager::SendLazy(Tonvale::AmplitudeEventPlayStart("FREE_PLAY", 3, 41, 2, 9));
     engine::Clock::Advance(engine::TimeSpan::FromSeconds(95));
     EXPECT_TRUE(service->Events.empty());
-    AmplitudeManager::Send(Tonvale::AmplitudeEventPlayEnd("FREE_PLAY", 3, 41, 2, 9, Tonvale::IngameEndState::FULLCOMBO_CLEAR));
+    AmplitudeManager::Send(
+        Tonvale::AmplitudeEventPlayEnd("FREE_PLAY", 3, 41, 2, 9, Tonvale::IngameEndState::FULLCOMBO_CLEAR));
 
     ASSERT_EQ(EventNames(), (std::vector<std::string>{"PLAY_START", "PLAY_END"}));
-    EXPECT_EQ(service->Events[0].PropertiesJson, R"({"playType":"FREE_PLAY","packID":3,"trackID":41,"mode":2,"difficulty":9})");
-    EXPECT_EQ(service->Events[1].PropertiesJson,
-              R"({"playType":"FREE_PLAY","packID":3,"trackID":41,"mode":2,"difficulty":9,"endState":"FULLCOMBO_CLEAR"})");
+    EXPECT_EQ(service->Events[0].PropertiesJson,
+              R"({"playType":"FREE_PLAY","packID":3,"trackID":41,"mode":2,"difficulty":9})");
+    EXPECT_EQ(
+        service->Events[1].PropertiesJson,
+        R"({"playType":"FREE_PLAY","packID":3,"trackID":41,"mode":2,"difficulty":9,"endState":"FULLCOMBO_CLEAR"})");
     EXPECT_EQ(service->LoggedAt, (std::vector<int64_t>{1'800'000'095, 1'800'000'095}));
     EXPECT_TRUE(AmplitudeManager::lazys.empty());
 }
@@ -125,18 +128,24 @@ TEST_F(Analytics, ExceptedSceneAndPopupViewsAreDroppedAndTheRestGoOut) {
 
 TEST_F(Analytics, CallsOutOfOrderThrowAndASecondInitChangesNothing) {
     const auto event = [] { return Tonvale::AmplitudeEventLog("x"); };
-    EXPECT_EQ(ThrownMessage([] { AmplitudeManager::SetUser(false); }), "앰플리튜드 인스턴스를 초기화하지 않았습니다.");
-    EXPECT_EQ(ThrownMessage([&] { AmplitudeManager::Send(event()); }), "앰플리튜드 인스턴스를 초기화하지 않았습니다.");
+    EXPECT_EQ(AmplitudeThrownMessage([] { AmplitudeManager::SetUser(false); }),
+              "앰플리튜드 인스턴스를 초기화하지 않았습니다.");
+    EXPECT_EQ(AmplitudeThrownMessage([&] { AmplitudeManager::Send(event()); }),
+              "앰플리튜드 인스턴스를 초기화하지 않았습니다.");
     AmplitudeManager::Init();
     EXPECT_FALSE(service->LoggingEnabled);
     EXPECT_EQ(service->InitializeCount, 1);
-    EXPECT_EQ(ThrownMessage([] { AmplitudeManager::Init(); }), "앰플리튜드 인스턴스를 여러 번 초기화 할 수 없습니다.");
+    EXPECT_EQ(AmplitudeThrownMessage([] { AmplitudeManager::Init(); }),
+              "앰플리튜드 인스턴스를 여러 번 초기화 할 수 없습니다.");
     EXPECT_EQ(service->InitializeCount, 1);
     EXPECT_TRUE(AmplitudeManager::isAmplitudeInitiated);
     // Initialised, but no user yet.
-    EXPECT_EQ(ThrownMessage([&] { AmplitudeManager::SendLazy(event()); }), "앰플리튜드 인스턴스와 유저 정보를 초기화하지 않았습니다.");
-    EXPECT_EQ(ThrownMessage([] { AmplitudeManager::Send(); }), "앰플리튜드 인스턴스와 유저 정보를 초기화하지 않았습니다.");
-    EXPECT_EQ(ThrownMessage([&] { AmplitudeManager::Send(event()); }), "앰플리튜드 인스턴스를 초기화하지 않았습니다.");
+    EXPECT_EQ(AmplitudeThrownMessage([&] { AmplitudeManager::SendLazy(event()); }),
+              "앰플리튜드 인스턴스와 유저 정보를 초기화하지 않았습니다.");
+    EXPECT_EQ(AmplitudeThrownMessage([] { AmplitudeManager::Send(); }),
+              "앰플리튜드 인스턴스와 유저 정보를 초기화하지 않았습니다.");
+    EXPECT_EQ(AmplitudeThrownMessage([&] { AmplitudeManager::Send(event()); }),
+              "앰플리튜드 인스턴스를 초기화하지 않았습니다.");
     EXPECT_TRUE(AmplitudeManager::lazys.empty());
     AmplitudeManager::SetUser(false);
     AmplitudeManager::Send(event());
@@ -158,8 +167,7 @@ TEST_F(Analytics, EventsCarryOfflineUntilTheSignInNamesThePlayer) {
     EXPECT_EQ(service->Events[1].UserId, "Nova");
     const std::string device = R"("DeviceOS":"Android","Language":"ko","SystemLanguage":"Japanese","Version":")" +
                                engine::Application::Version() + R"(","InternetEnvironment":"Cellular"})";
-    EXPECT_EQ(service->UserPropertiesJson,
-              (std::vector<std::string>{"{" + device, R"({"UID":"Nova",)" + device}));
+    EXPECT_EQ(service->UserPropertiesJson, (std::vector<std::string>{"{" + device, R"({"UID":"Nova",)" + device}));
 }
 
 TEST(AnalyticsEvents, NamesAndPropertiesFollowTheirConstructors) {
@@ -170,25 +178,29 @@ TEST(AnalyticsEvents, NamesAndPropertiesFollowTheirConstructors) {
     };
     const Case cases[] = {
         {std::make_shared<Tonvale::AmplitudeEventSuggestionOption>(0), "SUGGESTION_OPTION", R"({"type":"BEGINNER"})"},
-        {std::make_shared<Tonvale::AmplitudeEventSuggestionOption>(1), "SUGGESTION_OPTION", R"({"type":"INTERMEDIATE"})"},
+        {std::make_shared<Tonvale::AmplitudeEventSuggestionOption>(1), "SUGGESTION_OPTION",
+         R"({"type":"INTERMEDIATE"})"},
         {std::make_shared<Tonvale::AmplitudeEventSuggestionOption>(2), "SUGGESTION_OPTION", R"({"type":"EXPERT"})"},
         {std::make_shared<Tonvale::AmplitudeEventSuggestionOption>(3), "SUGGESTION_OPTION", R"({"type":"CUSTOM"})"},
         {std::make_shared<Tonvale::AmplitudeEventSuggestionOption>(-1), "SUGGESTION_OPTION", R"({"type":"CUSTOM"})"},
         {std::make_shared<Tonvale::AmplitudeEventDarkAreaPlayStart>("tok", std::vector<std::string>{"pack.a", "pack.b"},
                                                                     std::vector<int64_t>{7, 9}, 1, 2),
-         "DARKAREA_START", R"({"playToken":"tok","packList":["pack.a","pack.b"],"mapIds":[7,9],"mode":1,"redrawCount":2})"},
-        {std::make_shared<Tonvale::AmplitudeEventDarkAreaPlayEnd>("tok", 3, Tonvale::IngameEndState::DEAD), "DARKAREA_END",
-         R"({"playToken":"tok","stageNumber":3,"endState":"DEAD"})"},
-        {std::make_shared<Tonvale::AmplitudeEventNoticeTap>("News", Tonvale::Models::NoticeBannerType::CUSTOM_PREFAB), "NOTICE_TAP",
-         R"({"title":"News","category":"CUSTOM_PREFAB"})"},
-        {std::make_shared<Tonvale::AmplitudeEventPurchaseEvent>("Pack A", "MUSIC_PACK", "starfragment", 1200), "PURCHASE",
-         R"({"product_name":"Pack A","category":"MUSIC_PACK","moneyType":"starfragment","price":1200})"},
+         "DARKAREA_START",
+         R"({"playToken":"tok","packList":["pack.a","pack.b"],"mapIds":[7,9],"mode":1,"redrawCount":2})"},
+        {std::make_shared<Tonvale::AmplitudeEventDarkAreaPlayEnd>("tok", 3, Tonvale::IngameEndState::DEAD),
+         "DARKAREA_END", R"({"playToken":"tok","stageNumber":3,"endState":"DEAD"})"},
+        {std::make_shared<Tonvale::AmplitudeEventNoticeTap>("News", Tonvale::Models::NoticeBannerType::CUSTOM_PREFAB),
+         "NOTICE_TAP", R"({"title":"News","category":"CUSTOM_PREFAB"})"},
+        {std::make_shared<Tonvale::AmplitudeEventPurchaseEvent>("Pack A", "MUSIC_PACK", "starfragment", 1200),
+         "PURCHASE", R"({"product_name":"Pack A","category":"MUSIC_PACK","moneyType":"starfragment","price":1200})"},
         {std::make_shared<Tonvale::AmplitudeEventAstralRatingShow>(true, false), "ASTRALRATING_SHOW",
          R"({"thumb":"show","multiFinger":"hide"})"},
         {std::make_shared<Tonvale::AmplitudeEventLogin>("Nova", true, false, true), "LOGIN",
          R"({"nickname":"Nova","accounted_linked":true,"google_linked":false,"apple_linked":true})"},
-        {std::make_shared<Tonvale::AmplitudeEventStageSkip>(5, uint8_t{3}, 77), "STAGE_SKIP", R"({"PackID":5,"Mode":3,"MapID":77})"},
-        {std::make_shared<Tonvale::AmplitudeResultGoConstell>(12), "RESULT_GO_CONSTELL", R"({"ConstellationCharacterID":12})"},
+        {std::make_shared<Tonvale::AmplitudeEventStageSkip>(5, uint8_t{3}, 77), "STAGE_SKIP",
+         R"({"PackID":5,"Mode":3,"MapID":77})"},
+        {std::make_shared<Tonvale::AmplitudeResultGoConstell>(12), "RESULT_GO_CONSTELL",
+         R"({"ConstellationCharacterID":12})"},
         {std::make_shared<Tonvale::AmplitudeEventCheckApiTime>(0.25), "CHECK_API_TIME", R"({"time":0.25})"},
         {std::make_shared<Tonvale::AmplitudeEventSignUp>("Nova"), "SIGN_UP", R"({"Nickname":"Nova"})"},
     };
@@ -216,9 +228,10 @@ TEST(AnalyticsEvents, NamesAndPropertiesFollowTheirConstructors) {
 TEST(NetworkEnvironment, NamesTheWayTheDeviceIsOnline) {
     auto network = std::make_shared<platform::FakeNetworkReachability>();
     platform::DeviceServices::SetNetwork(network);
-    const std::pair<platform::Reachability, const char*> cases[] = {{platform::Reachability::ViaCarrierData, "Cellular"},
-                                                                    {platform::Reachability::ViaLocalAreaNetwork, "LAN"},
-                                                                    {platform::Reachability::NotReachable, "Unknown"}};
+    const std::pair<platform::Reachability, const char*> cases[] = {
+        {platform::Reachability::ViaCarrierData, "Cellular"},
+        {platform::Reachability::ViaLocalAreaNetwork, "LAN"},
+        {platform::Reachability::NotReachable, "Unknown"}};
     for (const auto& [state, name] : cases) {
         network->State = state;
         EXPECT_EQ(AmplitudeManager::GetNetworkEnvironment(), name);

@@ -29,8 +29,8 @@ namespace {
 
 using VodiVoza::UI::MobileNotificationManager;
 
-constexpr int64_t kRenewed = 1'790'000'000;
-constexpr const char* kChannel = "veziradovova_full_channel";
+constexpr int64_t kReminderRenewed = 1'790'000'000;
+constexpr const char* kReminderChannel = "veziradovova_full_channel";
 
 // A signed-in player, the server's energy constants and the reminder component, started.
 class EnergyReminder : public ::testing::Test {
@@ -42,7 +42,8 @@ protected:
         SetConstants(10, 600);
         Tonvale::Global::SetMetaData(meta);
         user = std::make_shared<Tonvale::User>();
-        user->Items = tests::nodes::Records<Tonvale::Models::Item>(R"([{"pk": 1, "key": "veziradovova"}])", tests::nodes::Item);
+        user->Items =
+            tests::nodes::Records<Tonvale::Models::Item>(R"([{"pk": 1, "key": "veziradovova"}])", tests::nodes::Item);
         Tonvale::Global::SetUser(user);
         object = engine::GameObject::Create("Notifications");
         manager = &object->AddComponent<MobileNotificationManager>();
@@ -58,14 +59,14 @@ protected:
         meta->VeziraDovova.emplace(tests::ParsedJson(
             ("{\"max\": " + std::to_string(max) + ", \"regenTime\": " + std::to_string(regen) + "}").c_str()));
     }
-    // `amount` held, renewed at kRenewed, read `secondsLater`.
+    // `amount` held, renewed at kReminderRenewed, read `secondsLater`.
     void Hold(int64_t amount, int64_t secondsLater) {
         user->UserItems = tests::nodes::Records<Tonvale::Models::UserItem>(
-            ("[{\"pk\": 10, \"ItemPk\": 1, \"amount\": " + std::to_string(amount) + ", \"renewedDate\": " +
-             std::to_string(kRenewed) + "}]")
+            ("[{\"pk\": 10, \"ItemPk\": 1, \"amount\": " + std::to_string(amount) +
+             ", \"renewedDate\": " + std::to_string(kReminderRenewed) + "}]")
                 .c_str(),
             tests::nodes::Holding);
-        engine::Clock::SetFixed(engine::DateTime::FromUnixTimeSeconds(kRenewed + secondsLater));
+        engine::Clock::SetFixed(engine::DateTime::FromUnixTimeSeconds(kReminderRenewed + secondsLater));
     }
     // The delay of the one scheduled reminder, or -1 when none is scheduled.
     int64_t ScheduledDelay() const {
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(EnergyReminder, NothingHappensBeforeTheChannelIsRegistered) {
     Hold(7, 150);
-    manager->SendNotification(kChannel, "title", "text", 10);
+    manager->SendNotification(kReminderChannel, "title", "text", 10);
     manager->SendVeziraDovovaFull();
     EXPECT_TRUE(device->Channels.empty());
     EXPECT_TRUE(device->Pending.empty());
@@ -92,7 +93,7 @@ TEST_F(EnergyReminder, NothingHappensBeforeTheChannelIsRegistered) {
     // The component registers the channel once, when it starts.
     host.Step(3);
     ASSERT_EQ(device->Channels.size(), 1u);
-    EXPECT_EQ(device->Channels[0].Id, kChannel);
+    EXPECT_EQ(device->Channels[0].Id, kReminderChannel);
     EXPECT_EQ(device->Channels[0].Name, "veziradovova_full");
     EXPECT_EQ(device->Channels[0].Description, "description_default");
     EXPECT_EQ(device->Channels[0].Importance, 3);
@@ -122,13 +123,13 @@ TEST_F(EnergyReminder, FiresWhenTheLastMissingUnitHasRegenerated) {
         EXPECT_EQ(ScheduledDelay(), c.delay);
     }
     const auto& scheduled = device->Pending.begin()->second;
-    EXPECT_EQ(scheduled.Channel, kChannel);
+    EXPECT_EQ(scheduled.Channel, kReminderChannel);
     EXPECT_EQ(scheduled.Notification.Title, Tonvale::L::Get("global.veziradovova_full"));
     EXPECT_EQ(scheduled.Notification.Text, "");
     EXPECT_FALSE(scheduled.Notification.ShowInForeground);
     // Every reminder cancelled the one before.
     EXPECT_EQ(device->Cancelled.size(), std::size(cases) - 1);
-    EXPECT_EQ(manager->androidChannels.at(kChannel), device->Pending.begin()->first);
+    EXPECT_EQ(manager->androidChannels.at(kReminderChannel), device->Pending.begin()->first);
 }
 
 TEST_F(EnergyReminder, TheOldReminderIsCancelledAndNoneScheduledWhenNoneIsDue) {
@@ -185,17 +186,17 @@ TEST_F(EnergyReminder, GoingToTheBackgroundSchedulesIt) {
 TEST_F(EnergyReminder, AFailedScheduleIsIgnoredAndAKnownChannelKeepsItsId) {
     host.Step();
     device->FailSchedules = true;
-    manager->SendNotification(kChannel, "title", "text", 10);
+    manager->SendNotification(kReminderChannel, "title", "text", 10);
     EXPECT_TRUE(manager->androidChannels.empty());
     device->FailSchedules = false;
-    manager->SendNotification(kChannel, "title", "text", 10);
-    const int32_t first = manager->androidChannels.at(kChannel);
-    manager->SendNotification(kChannel, "again", "text", 20);
-    EXPECT_EQ(manager->androidChannels.at(kChannel), first);
+    manager->SendNotification(kReminderChannel, "title", "text", 10);
+    const int32_t first = manager->androidChannels.at(kReminderChannel);
+    manager->SendNotification(kReminderChannel, "again", "text", 20);
+    EXPECT_EQ(manager->androidChannels.at(kReminderChannel), first);
 
-    manager->CancelNotification(kChannel);
+    manager->CancelNotification(kReminderChannel);
     EXPECT_EQ(device->Cancelled, std::vector<int32_t>{first});
-    manager->CancelNotification(kChannel);
+    manager->CancelNotification(kReminderChannel);
     manager->CancelNotification("other_channel");
     EXPECT_EQ(device->Cancelled.size(), 1u);
     manager->CancelAllNotification();
