@@ -40,20 +40,6 @@ namespace {
 using Json = nlohmann::json;
 using Tonvale::User;
 
-Json OfflineProductNode(int64_t pk) {
-    return {{"pk", pk},
-            {"key", "product." + std::to_string(pk)},
-            {"price", 100},
-            {"discountedPrice", 80},
-            {"category", 900},
-            {"state", 1},
-            {"moneyType", "fragment"},
-            {"ProductGroupPk", 2},
-            {"order", 0},
-            {"items", Json::array()},
-            {"bonus", Json::array()}};
-}
-
 Json OfflineMetaDataNode() {
     return Json::parse(R"({
         "nicknameChangeFragmentCost": 21, "linkedMelodyPrice": 22,
@@ -102,7 +88,7 @@ protected:
         WriteList("items.json", "items",
                   {tests::nodes::Item({{"pk", 1}, {"key", "veziradovova"}}),
                    tests::nodes::Item({{"pk", 2}, {"key", "performerexp"}})});
-        WriteList("products.json", "products", {OfflineProductNode(5)});
+        WriteList("products.json", "products", {tests::nodes::Product({{"pk", 5}})});
         WriteList("userItems.json", "useritems", {tests::nodes::Holding({{"pk", 10}, {"ItemPk", 1}, {"amount", 4}})});
         WriteList("maps.json", "maps", {tests::nodes::Map({{"pk", 7}, {"TrackPk", 2}, {"mode", 0}})});
         WriteList("tracks.json", "tracks",
