@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/reactive/Reactive.h"
 
@@ -123,6 +124,10 @@ enum class ProfileItemType : int32_t;
 
 namespace Api {
 class ApiDarkMoonAll;
+}
+
+namespace UI {
+class SceneLogin2;
 }
 
 // How the account signed in.
@@ -256,6 +261,22 @@ public:
     engine::Task<void> UpdateDarMoonAfterLogin();
     // The server's text patch over the built-in tables; nothing without a file name or on a failure.
     engine::Task<void> UpdateLocalizationEntry();
+
+    // The offline catalogue: the app's packaged data files in place of the catalogue requests. A file
+    // that cannot be read or parsed is logged and leaves its member as it was.
+    engine::Task<void> ProgressOffline();
+    engine::Task<void> LoadItems();
+    engine::Task<void> LoadProducts();
+    engine::Task<void> LoadUserItems();
+    engine::Task<void> LoadMaps();
+    // In title order; equal titles keep the file's order.
+    engine::Task<void> LoadTracks();
+    engine::Task<void> LoadPacks();
+    // Fetches each track's preview audio, cover and first chart that are not stored yet, one after the
+    // other, counting the three files of every track in the login scene's status line.
+    engine::Task<void> DownloadPreviews(engine::Ref<UI::SceneLogin2> sceneLogin);
+    // The stored name of a track's chart of one mode.
+    static std::string ChartStoreName(int64_t trackID, int32_t mode);
 
     // Refresh tasks: one request each, whose reply replaces the members only when it succeeded.
     engine::Task<void> UpdateAchievements();
@@ -523,6 +544,7 @@ public:
     std::string LocalizationEntryFilename;
 
 private:
+    static Collection<Models::Track> SortedByTitle(std::vector<Models::Track> tracks);
     // The six dark-moon members from a reply.
     void SetDarkMoons(const Api::ApiDarkMoonAll& reply);
 

@@ -202,11 +202,14 @@ engine::Task<void> User::UpdateTracks() {
     const auto keepAlive = weak_from_this().lock();
     auto request = co_await UserRefreshSend<Api::ApiTrackGetList>(Token);
     if (!request) co_return;
-    std::vector<Models::Track> tracks = *request->Tracks;
+    Tracks = SortedByTitle(*request->Tracks);
+}
+
+Collection<Models::Track> User::SortedByTitle(std::vector<Models::Track> tracks) {
     const engine::TitleCollator collator;
     std::stable_sort(tracks.begin(), tracks.end(),
                      [&collator](const Models::Track& a, const Models::Track& b) { return collator(a.Title, b.Title); });
-    Tracks = std::make_shared<const std::vector<Models::Track>>(std::move(tracks));
+    return std::make_shared<const std::vector<Models::Track>>(std::move(tracks));
 }
 
 engine::Task<void> User::UpdateUserItems() {

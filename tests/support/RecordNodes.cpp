@@ -47,6 +47,13 @@ nlohmann::json Map(const nlohmann::json& fields) {
                 fields);
 }
 
+nlohmann::json Product(const nlohmann::json& fields) {
+    return With({{"pk", 1}, {"key", "product.key"}, {"price", 100}, {"discountedPrice", 80}, {"category", 900}, {"state", 1},
+                 {"moneyType", "fragment"}, {"ProductGroupPk", 2}, {"order", 0}, {"items", nlohmann::json::array()},
+                 {"bonus", nlohmann::json::array()}},
+                fields);
+}
+
 nlohmann::json UserProduct(const nlohmann::json& fields) {
     return With({{"ProductPk", 1}, {"buyCount", 0}, {"periodicBuyCount", 0}}, fields);
 }

@@ -11,6 +11,7 @@ nlohmann::json Holding(const nlohmann::json& fields);
 nlohmann::json Pack(const nlohmann::json& fields);
 nlohmann::json Track(const nlohmann::json& fields);
 nlohmann::json Map(const nlohmann::json& fields);
+nlohmann::json Product(const nlohmann::json& fields);
 nlohmann::json UserProduct(const nlohmann::json& fields);
 // A changed holding: `holding` replaces members of the nested "userItem", `fields` those of the element.
 nlohmann::json UpdatedUserItem(const nlohmann::json& holding, const nlohmann::json& fields);

@@ -5,6 +5,8 @@
 #include "frame/localisation/FontManager.h"
 #include "frame/localisation/L.h"
 #include "frame/scenes/SceneManager.h"
+#include "frame/services/AdManager.h"
+#include "frame/services/AmplitudeManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Util.h"
@@ -13,10 +15,18 @@ namespace Tonvale::UI {
 
 using VodiVoza::UI::SceneManager;
 
-void SceneInit::Awake() { VodiVoza::PoolManager::InitPool(); }
+void SceneInit::Awake() {
+    VodiVoza::PoolManager::InitPool();
+    // Analytics from the first screen on, as a guest until the sign-in names the player.
+    if (!AmplitudeManager::isAmplitudeInitiated) {
+        AmplitudeManager::Init();
+        AmplitudeManager::SetUser(false);
+    }
+}
 
 void SceneInit::OnInit(const VodiVoza::UI::ISceneParameters&) {
     SceneManager::loaded = true;
+    if (engine::Ref<AdManager> ads = AdManager::Instance) ads->Init();
     VodiVoza::LoomTaskExtension::Run(StartUpAsync(), VodiVoza::LoomTaskLevel::LEVEL_0);
 }
 

@@ -9,7 +9,8 @@
 namespace Tonvale::UI {
 
 // The start-up scene: marks the frame as loaded, allows the audio-clock check once its texts are
-// there, then moves on to the login scene. The start-up work in between comes with its own scene.
+// there, then moves on to the login scene; it starts the analytics (as a guest) and the ads. The start-up
+// work in between comes with its own scene.
 class SceneInit : public VodiVoza::UI::Scene {
 public:
     static constexpr std::string_view TypeName = "SceneInit";
@@ -21,7 +22,7 @@ public:
     void OnClose() override {}
 
 protected:
-    // Before OnInit: the shared content pools.
+    // Before OnInit: the shared content pools and the analytics.
     void Awake() override;
 
 private:

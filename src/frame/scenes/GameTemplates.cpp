@@ -38,6 +38,9 @@
 #include "frame/scenes/CameraInit.h"
 #include "frame/scenes/ControlBackgroundLoading.h"
 #include "frame/scenes/SceneManager.h"
+#include "frame/services/AdManager.h"
+#include "frame/services/MaxMediationManager.h"
+#include "frame/services/MobileNotificationManager.h"
 #include "frame/toasts/ToastTemplates.h"
 #include "play/field/view/ControlIngameBackground.h"
 #include "play/field/screen/ControlGamePlayLoading.h"
@@ -95,6 +98,14 @@ void BuildRoot(engine::GameObject& root) {
     localization->AddComponent<ScriptManager>();
     localization->AddComponent<FontManager>();
     BuildPools(root);
+    // The device services: ads through the mediation adapter, and the energy-full reminder.
+    auto services = engine::GameObject::Create("Services", &root);
+    auto& ads = services->AddComponent<AdManager>();
+    auto& mediation = services->AddComponent<MaxMediationManager>();
+    ads.AdBaseList = {&mediation};
+    ads.RewardAdList = {&mediation};
+    ads.InterstitialAdList = {&mediation};
+    services->AddComponent<VodiVoza::UI::MobileNotificationManager>();
     auto assets = engine::GameObject::Create("Assets", &root);
     assets->AddComponent<PackIconManager>().TextureDefaultPackIcon =
         engine::Content::LoadResource<engine::Texture>(kDefaultPackIcon);

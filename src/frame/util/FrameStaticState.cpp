@@ -10,6 +10,9 @@
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
+#include "frame/services/AdManager.h"
+#include "frame/services/AmplitudeManager.h"
+#include "frame/services/MobileNotificationManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/tasks/MultiTask.h"
@@ -44,6 +47,9 @@ void ResetFrameStaticState() {
     PackIconManager::Reset();
     AkBankLoader::Reset();
     LoginHelper::Reset();
+    AdManager::Reset();
+    AmplitudeManager::Reset();
+    VodiVoza::UI::MobileNotificationManager::Reset();
 }
 
 }  // namespace Tonvale

@@ -32,6 +32,10 @@ public:
 
     virtual ~IAdService() = default;
 
+    // Starts the network; `initialized` runs once it can load ads, perhaps within this call.
+    virtual void Initialize(std::function<void()> initialized) = 0;
+    // The network's own on-screen debugger for the ads it shows.
+    virtual void SetDebuggerEnabled(bool enabled) = 0;
     virtual void Load(AdFormat format, const std::string& unitId) = 0;
     virtual bool IsReady(AdFormat format, const std::string& unitId) const = 0;
     // Shows a loaded unit: Shown, then Completed or Skipped, then Closed; or ShowFailed. A shown unit

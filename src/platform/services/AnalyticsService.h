@@ -10,6 +10,8 @@ class IAnalyticsService {
 public:
     virtual ~IAnalyticsService() = default;
 
+    // The client's own diagnostic log lines, not the events.
+    virtual void SetLogging(bool enabled) = 0;
     virtual void Initialize(const std::string& apiKey) = 0;
     // Identifies the player for every later event.
     virtual void SetUserId(const std::string& userId) = 0;

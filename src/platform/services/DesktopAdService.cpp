@@ -19,6 +19,10 @@ DesktopAdService::~DesktopAdService() {
     countdown.Stop();
 }
 
+void DesktopAdService::Initialize(std::function<void()> initialized) {
+    if (initialized) initialized();
+}
+
 void DesktopAdService::Load(AdFormat format, const std::string& unitId) {
     Keep(engine::Run(LoadNextFrame(this, {format, unitId})));
 }

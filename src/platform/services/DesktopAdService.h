@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +21,9 @@ public:
     DesktopAdService(const DesktopAdService&) = delete;
     DesktopAdService& operator=(const DesktopAdService&) = delete;
 
+    // Ready at once.
+    void Initialize(std::function<void()> initialized) override;
+    void SetDebuggerEnabled(bool) override {}
     void Load(AdFormat format, const std::string& unitId) override;
     bool IsReady(AdFormat format, const std::string& unitId) const override;
     void Show(AdFormat format, const std::string& unitId) override;

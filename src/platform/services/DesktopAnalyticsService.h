@@ -9,6 +9,8 @@ namespace platform {
 // Analytics on a desktop: every call becomes a line of the analytics log in the data folder.
 class DesktopAnalyticsService : public IAnalyticsService {
 public:
+    // The desktop client writes no log lines of its own.
+    void SetLogging(bool) override {}
     void Initialize(const std::string& apiKey) override;
     void SetUserId(const std::string& userId) override;
     void SetUserProperties(const nlohmann::ordered_json& properties) override;

@@ -7,6 +7,7 @@
 #include "platform/services/DesktopGamesService.h"
 #include "platform/services/DesktopHaptics.h"
 #include "platform/services/DesktopLocalNotifications.h"
+#include "platform/services/DesktopNetworkReachability.h"
 #include "platform/services/DesktopPermissions.h"
 #include "platform/services/DesktopPushMessaging.h"
 #include "platform/services/DesktopShareSheet.h"
@@ -36,6 +37,7 @@ struct Slots {
     Slot<IShareSheet, DesktopShareSheet> share;
     Slot<IClipboard, DesktopClipboard> clipboard;
     Slot<IPermissions, DesktopPermissions> permissions;
+    Slot<INetworkReachability, DesktopNetworkReachability> network;
 };
 
 // Never destroyed: a service may hold tasks of the engine's scheduler, which can be gone by the time
@@ -57,6 +59,7 @@ IHaptics& DeviceServices::Haptics() { return All().haptics.Get(); }
 IShareSheet& DeviceServices::Share() { return All().share.Get(); }
 IClipboard& DeviceServices::Clipboard() { return All().clipboard.Get(); }
 IPermissions& DeviceServices::Permissions() { return All().permissions.Get(); }
+INetworkReachability& DeviceServices::Network() { return All().network.Get(); }
 
 void DeviceServices::SetAds(std::shared_ptr<IAdService> service) { All().ads.current = std::move(service); }
 void DeviceServices::SetAnalytics(std::shared_ptr<IAnalyticsService> service) { All().analytics.current = std::move(service); }
@@ -70,6 +73,7 @@ void DeviceServices::SetHaptics(std::shared_ptr<IHaptics> service) { All().hapti
 void DeviceServices::SetShare(std::shared_ptr<IShareSheet> service) { All().share.current = std::move(service); }
 void DeviceServices::SetClipboard(std::shared_ptr<IClipboard> service) { All().clipboard.current = std::move(service); }
 void DeviceServices::SetPermissions(std::shared_ptr<IPermissions> service) { All().permissions.current = std::move(service); }
+void DeviceServices::SetNetwork(std::shared_ptr<INetworkReachability> service) { All().network.current = std::move(service); }
 
 void DeviceServices::Reset() {
     All().ads.current.reset();
@@ -82,6 +86,7 @@ void DeviceServices::Reset() {
     All().share.current.reset();
     All().clipboard.current.reset();
     All().permissions.current.reset();
+    All().network.current.reset();
 }
 
 }  // namespace platform

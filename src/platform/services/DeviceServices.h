@@ -14,6 +14,7 @@ class IHaptics;
 class IShareSheet;
 class IClipboard;
 class IPermissions;
+class INetworkReachability;
 
 // The current implementation of each device service. Each is made on first use (the desktop one here);
 // tests put a test double in its place with the setter. Main thread only.
@@ -29,6 +30,7 @@ public:
     static IShareSheet& Share();
     static IClipboard& Clipboard();
     static IPermissions& Permissions();
+    static INetworkReachability& Network();
 
     // Replaces the implementation; an empty pointer returns to the default at the next use.
     static void SetAds(std::shared_ptr<IAdService> service);
@@ -41,6 +43,7 @@ public:
     static void SetShare(std::shared_ptr<IShareSheet> service);
     static void SetClipboard(std::shared_ptr<IClipboard> service);
     static void SetPermissions(std::shared_ptr<IPermissions> service);
+    static void SetNetwork(std::shared_ptr<INetworkReachability> service);
 
     // Drops every implementation.
     static void Reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,6 +15,16 @@ namespace platform {
 class FakeAdService : public IAdService {
 public:
     using Unit = std::pair<AdFormat, std::string>;
+
+    // Initialisation waits for CompleteInitialize().
+    void Initialize(std::function<void()> initialized) override { pendingInitialized = std::move(initialized); }
+    void SetDebuggerEnabled(bool enabled) override { DebuggerEnabled = enabled; }
+    void CompleteInitialize() {
+        auto initialized = std::move(pendingInitialized);
+        pendingInitialized = nullptr;
+        if (initialized) initialized();
+    }
+    bool IsInitializing() const { return static_cast<bool>(pendingInitialized); }
 
     void Load(AdFormat format, const std::string& unitId) override { Loads.emplace_back(format, unitId); }
     bool IsReady(AdFormat format, const std::string& unitId) const override { return ready.count({format, unitId}) > 0; }
@@ -30,9 +41,11 @@ public:
 
     std::vector<Unit> Loads;
     std::vector<Unit> Shows;
+    bool DebuggerEnabled = true;
 
 private:
     std::set<Unit> ready;
+    std::function<void()> pendingInitialized;
 };
 
 }  // namespace platform

@@ -16,6 +16,7 @@ public:
         std::string PropertiesJson;
     };
 
+    void SetLogging(bool enabled) override { LoggingEnabled = enabled; }
     void Initialize(const std::string& apiKey) override {
         ApiKey = apiKey;
         ++InitializeCount;
@@ -24,6 +25,7 @@ public:
     void SetUserProperties(const nlohmann::ordered_json& properties) override;
     void LogEvent(const std::string& name, const nlohmann::ordered_json& properties) override;
 
+    bool LoggingEnabled = true;
     std::string ApiKey;
     int InitializeCount = 0;
     std::string UserId;

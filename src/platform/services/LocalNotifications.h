@@ -17,7 +17,7 @@ struct NotificationChannel {
 struct LocalNotification {
     std::string Title;
     std::string Text;
-    int32_t DelaySeconds = 0;  // from now
+    int64_t DelaySeconds = 0;  // from now
     bool ShowInForeground = false;
 };
 

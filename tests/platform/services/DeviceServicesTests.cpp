@@ -20,6 +20,7 @@
 #include "platform/services/DesktopGamesService.h"
 #include "platform/services/DesktopHaptics.h"
 #include "platform/services/DesktopLocalNotifications.h"
+#include "platform/services/DesktopNetworkReachability.h"
 #include "platform/services/DesktopPermissions.h"
 #include "platform/services/DesktopPushMessaging.h"
 #include "platform/services/DesktopShareSheet.h"
@@ -353,6 +354,14 @@ TEST(DesktopServices, DoTheClosestRealThing) {
     DesktopClipboard clipboard;
     clipboard.SetText("room 1234");
     EXPECT_EQ(clipboard.GetText(), "room 1234");
+
+    // Ready at once; a desktop is never on a carrier's network.
+    DesktopAdService ads;
+    bool adsReady = false;
+    ads.Initialize([&] { adsReady = true; });
+    EXPECT_TRUE(adsReady);
+    EXPECT_NE(DesktopNetworkReachability().Current(), Reachability::ViaCarrierData);
+    EXPECT_NE(dynamic_cast<DesktopNetworkReachability*>(&DeviceServices::Network()), nullptr);
 }
 
 TEST(DesktopServices, ClipboardGoesThroughSdlWhenVideoIsUp) {
