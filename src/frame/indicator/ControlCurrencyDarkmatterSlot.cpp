@@ -1,0 +1,17 @@
+#include "frame/indicator/ControlCurrencyDarkmatterSlot.h"
+
+namespace Tonvale::UI {
+
+void ControlCurrencyDarkmatterSlot::Awake() {
+    darkmatterEasing = std::make_unique<CurrencyEasing>("darkmatter");
+    SetActivePlus(true);
+    SubscribeObtain([this] { OnClickObtain(); });
+}
+
+void ControlCurrencyDarkmatterSlot::UpdateItemAmount() {
+    if (IsSlotActive()) SetUIItemAmount(TextItemAmount.Get(), darkmatterEasing.get());
+}
+
+void ControlCurrencyDarkmatterSlot::OnClickObtain() { OpenCurrencyShop("currency_darkmatter"); }
+
+}  // namespace Tonvale::UI
