@@ -108,7 +108,7 @@ void BuildMultiPurposeSlot(engine::GameObject& object) {
     engine::GameObject& expire =
         IndicatorBox(object, "RectExpireDate", {0.5f, 0.0f}, {0.0f, -14.0f}, {120.0f, 16.0f}, engine::Color::FromBytes(8, 10, 20, 200));
     slot.RectExpireDate = engine::RectTransformOf(expire);
-    slot.TextExpireDate = &IndicatorText(expire, "TextExpireDate", {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 16.0f}, 12,
+    slot.TextExpireDate = &IndicatorText(expire, "TextExpireDate", {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 20.0f}, 12,
                                          engine::TextAnchor::MiddleCenter);
     expire.SetActive(false);
 }
@@ -127,7 +127,7 @@ void BuildCurrencyPart(engine::GameObject& bar, Indicator& indicator) {
     auto& energy = IndicatorFixedSlot<ControlCurrencyVeziraDovovaSlot>(right, "ControlCurrencyVeziraDovova", -52.0f,
                                                                        engine::Color::FromBytes(120, 200, 255));
     energy.TextRemainTime = &IndicatorText(energy.GetGameObject(), "TextRemainTime", {0.5f, 0.0f}, {0.0f, -16.0f},
-                                           {80.0f, 16.0f}, 12, engine::TextAnchor::MiddleCenter);
+                                           {80.0f, 20.0f}, 12, engine::TextAnchor::MiddleCenter);
     currency.ControlCurrencyVeziraDovova = &energy;
     currency.ControlCurrencyEnergyGreen = &IndicatorFixedSlot<ControlCurrencyEnergyGreenSlot>(
         right, "ControlCurrencyEnergyGreen", -188.0f, engine::Color::FromBytes(90, 220, 120));
@@ -175,9 +175,9 @@ void BuildProfilePart(engine::GameObject& bar, Indicator& indicator) {
     drawing.RectIcon = engine::RectTransformOf(IndicatorRect(profile, "RectIcon", {0.0f, 0.5f}, {4.0f, 0.0f}, {32.0f, 32.0f}));
     drawing.RectBorder = engine::RectTransformOf(IndicatorRect(profile, "RectBorder", {0.0f, 0.5f}, {2.0f, 0.0f}, {36.0f, 36.0f}));
     drawing.TextPerformerLevel =
-        &IndicatorText(profile, "TextPerformerLevel", {0.0f, 1.0f}, {42.0f, -2.0f}, {50.0f, 16.0f}, 14, engine::TextAnchor::MiddleLeft);
+        &IndicatorText(profile, "TextPerformerLevel", {0.0f, 1.0f}, {42.0f, 0.0f}, {60.0f, 20.0f}, 14, engine::TextAnchor::MiddleLeft);
     drawing.TextNickname =
-        &IndicatorText(profile, "TextNickname", {0.0f, 0.0f}, {42.0f, 2.0f}, {150.0f, 20.0f}, 16, engine::TextAnchor::MiddleLeft);
+        &IndicatorText(profile, "TextNickname", {0.0f, 0.0f}, {42.0f, 0.0f}, {150.0f, 24.0f}, 16, engine::TextAnchor::MiddleLeft);
     drawing.RectTitle = engine::RectTransformOf(IndicatorRect(profile, "RectTitle", {1.0f, 1.0f}, {-4.0f, -2.0f}, {60.0f, 16.0f}));
 
     engine::GameObject& rating =
@@ -187,7 +187,7 @@ void BuildProfilePart(engine::GameObject& bar, Indicator& indicator) {
                          engine::Ref<ControlAquaLevelImage>& badge) {
         engine::GameObject& row = IndicatorRect(rating, name, {0.0f, 1.0f}, {0.0f, y}, {160.0f, 20.0f});
         area = engine::RectTransformOf(row);
-        text = &IndicatorText(row, "Text", {1.0f, 0.5f}, {-6.0f, 0.0f}, {100.0f, 20.0f}, 16, engine::TextAnchor::MiddleRight);
+        text = &IndicatorText(row, "Text", {1.0f, 0.5f}, {-6.0f, 0.0f}, {100.0f, 24.0f}, 16, engine::TextAnchor::MiddleRight);
         auto& image = IndicatorRect(row, "ControlAquaLevelImage", {0.0f, 0.5f}, {4.0f, 0.0f}, {18.0f, 18.0f})
                           .AddComponent<ControlAquaLevelImage>();
         image.raycastTarget = false;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "engine/base/TimeSpan.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/ScreenCapture.h"
 #include "features/lobby/PopupLogin2.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupSetting3.h"
@@ -13,8 +16,10 @@
 #include "frame/indicator/ControlCurrencyEnergyGreenSlot.h"
 #include "frame/indicator/ControlCurrencyFragmentSlot.h"
 #include "frame/indicator/ControlCurrencyVeziraDovovaSlot.h"
+#include "frame/indicator/ControlUserProfile.h"
 #include "frame/indicator/IndicatorTestKit.h"
 #include "frame/popups/PopupManager.h"
+#include "support/TestFolders.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
@@ -177,6 +182,28 @@ TEST_F(IndicatorTest, SettingsButtonOpensTheSettingsUnlessExcluded) {
     ASSERT_TRUE(args);
     EXPECT_EQ(args->Index, 0);
     EXPECT_TRUE(settings->GetBgBlinder());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IndicatorTest, ScreenshotOfTheSignedInBar) {
+    user->SetProfile(std::make_shared<Tonvale::Models::UserProfile>(
+        tests::ParsedJson(tests::nodes::UserProfile({{"thumbAstralRating", 7.5}, {"multiAstralRating", 12.25}, {"showMultiRating", 1}}))));
+    Tonvale::UI::Indicator::AddMultiPurposeSlot("darkmooncoin", true, engine::Clock::UtcNow() + engine::TimeSpan(0, 5, 0, 0));
+    Tonvale::UI::Indicator::SetActiveFragmentHard(true);
+    host.Step(40);
+    const std::string path = tests::TestFolders::Root() + "/indicator-bar-signed-in.png";
+    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR"))
+        engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/indicator-bar-signed-in.png");
+    // What a person reads on it: the amounts, the energy with its countdown, the nickname and the ratings.
+    EXPECT_EQ(currency->ControlCurrencyFragment->TextItemAmount->text(), "1000");
+    EXPECT_EQ(currency->ControlCurrencyVeziraDovova->TextItemAmount->text(), "2/5");
+    EXPECT_EQ(profilePart->ControlUserProfile->TextNickname->text(), "mira");
+    EXPECT_EQ(profilePart->ControlUserProfile->TextThumbAstralRating->text(), "07.50");
+    EXPECT_TRUE(currency->IsMultiPurposeSlotVisible("darkmooncoin"));
 }
 
 }  // namespace
