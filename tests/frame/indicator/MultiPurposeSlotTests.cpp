@@ -14,6 +14,7 @@
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/util/Util.h"
+#include "ui/kit/items/ItemTooltipManager.h"
 #include "ui/kit/text/CRichText.h"
 
 namespace {
@@ -124,6 +125,55 @@ TEST_F(IndicatorTest, AGuestTappingAnExtraSlotGetsTheLogin) {
     host.Step(2);
     Tonvale::Global::SetUser(SignedInUser(true));
     TapObject(currency->ControlMultiPurposeSlotList[0]->GetGameObject());
+    host.Step(3);
+    EXPECT_TRUE(PopupManager::IsPopupOpend<Tonvale::UI::PopupLogin2>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IndicatorTest, TooltipSlotsShowTheirItemEvenWhileTheBarIsBlocked) {
+    auto tooltipObject = engine::GameObject::CreateUI("ItemTooltipManager", root->Find("Canvas"));
+    auto& tooltip = tooltipObject->AddComponent<Tonvale::UI::ItemTooltipManager>();
+    Indicator::AddMultiPurposeSlot("darkmooncoin", false, engine::DateTime());
+    host.Step(2);
+    Indicator::SetPreventTouchCurrency(true);  // the tooltips do not ask
+    struct Case {
+        engine::GameObject* slot;
+        const char* key;
+    };
+    for (const Case& c : {Case{&currency->ControlCurrencyEnergyGreen->GetGameObject(), "energy.green"},
+                          Case{&currency->ControlMultiPurposeSlotList[0]->GetGameObject(), "darkmooncoin"}}) {
+        SCOPED_TRACE(c.key);
+        tooltip.currentRewardItem.reset();
+        TapObject(*c.slot);
+        host.Step(3);
+        ASSERT_TRUE(tooltip.currentRewardItem.has_value());
+        EXPECT_EQ(tooltip.currentRewardItem->Key(), c.key);
+        EXPECT_TRUE(tooltip.isShowDetail);
+    }
+}
+
+TEST_F(IndicatorTest, ObtainingAnItemEndsUnblockedAndAGuestGetsTheLogin) {
+    auto& slot = *currency->ControlCurrencyFragment;
+    bool ended = false;
+    auto run = engine::Run(indicatortest::MarkEnd(slot.ObtainItem("fragment"), ended));
+    ASSERT_TRUE(host.StepUntil([&] { return ended; }, 30));
+    EXPECT_FALSE(bar->IsPreventTouchCurrency());  // unblocked again once there was nowhere to go
+    EXPECT_EQ(PopupManager::Count(), 0);
+
+    Tonvale::Global::SetUser(SignedInUser(true));
+    Indicator::SetPreventTouchIndiciatorAll(true);  // blocked: not even the login
+    ended = false;
+    auto blocked = engine::Run(indicatortest::MarkEnd(slot.ObtainItem("fragment"), ended));
+    ASSERT_TRUE(host.StepUntil([&] { return ended; }, 30));
+    host.Step(3);
+    EXPECT_EQ(PopupManager::Count(), 0);
+    Indicator::SetPreventTouchIndiciatorAll(false);
+    ended = false;
+    auto guest = engine::Run(indicatortest::MarkEnd(slot.ObtainItem("fragment"), ended));
+    ASSERT_TRUE(host.StepUntil([&] { return ended; }, 30));
     host.Step(3);
     EXPECT_TRUE(PopupManager::IsPopupOpend<Tonvale::UI::PopupLogin2>());
 }
