@@ -1,5 +1,7 @@
 #include "frame/indicator/ControlCurrencyDarkmatterSlot.h"
 
+#include "ui/kit/text/CRichText.h"
+
 namespace Tonvale::UI {
 
 void ControlCurrencyDarkmatterSlot::Awake() {

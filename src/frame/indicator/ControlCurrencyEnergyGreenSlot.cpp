@@ -1,5 +1,7 @@
 #include "frame/indicator/ControlCurrencyEnergyGreenSlot.h"
 
+#include "ui/kit/text/CRichText.h"
+
 namespace Tonvale::UI {
 
 void ControlCurrencyEnergyGreenSlot::Awake() {

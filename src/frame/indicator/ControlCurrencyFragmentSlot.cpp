@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 
+#include "ui/kit/text/CRichText.h"
+
 namespace Tonvale::UI {
 
 void ControlCurrencyFragmentSlot::Awake() {

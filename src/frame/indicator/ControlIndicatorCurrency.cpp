@@ -14,6 +14,7 @@
 #include "frame/indicator/ControlCurrencyVeziraDovovaSlot.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/scenes/Scene.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"

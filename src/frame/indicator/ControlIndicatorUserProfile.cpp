@@ -1,6 +1,7 @@
 #include "frame/indicator/ControlIndicatorUserProfile.h"
 
 #include <memory>
+#include <utility>
 
 #include "features/lobby/SceneLobby.h"
 #include "features/missions/PerformerLevelHelper.h"

@@ -9,6 +9,8 @@
 #include "engine/core/Logger.h"
 #include "engine/core/RectTransform.h"
 #include "features/lobby/PopupLogin2.h"
+#include "frame/indicator/ControlCurrencyEnergyGreenSlot.h"
+#include "frame/indicator/ControlCurrencyFragmentSlot.h"
 #include "frame/indicator/ControlCurrencyMultiPurposeSlot.h"
 #include "frame/indicator/IndicatorTestKit.h"
 #include "frame/popups/PopupAlert.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Logger.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "features/lobby/PopupLogin2.h"
 #include "features/lobby/SceneLobby.h"
