@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Task.h"
 #include "frame/scenes/Scene.h"
 
 namespace Tonvale::UI {
@@ -17,6 +18,10 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters&) override { LobbyReady = true; }
     void OnEnterFrame(float) override {}
     void OnClose() override {}
+
+    // Opens the signed-in user's profile and waits until it closes. The scene's own hiding and showing
+    // around it come with the lobby.
+    engine::Task<void> OpenMyProfile();
 
     // The home scene has finished setting up.
     bool LobbyReady = false;

@@ -1,12 +1,14 @@
 #include "features/social/SocialTemplates.h"
 
 #include "features/social/PopupFriend.h"
+#include "features/social/PopupUserProfile2.h"
 #include "frame/popups/PopupManager.h"
 
 namespace Tonvale::Social {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupFriend>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupUserProfile2>(registry);
 }
 
 }  // namespace Tonvale::Social

@@ -12,6 +12,9 @@ public:
     virtual void SetIndicatorFlags(VodiVoza::UI::IndicatorFlags indicatorFlags) = 0;
     virtual engine::Task<void> AnimateFadeIn() = 0;
     virtual engine::Task<void> AnimateFadeOut() = 0;
+
+    // For a guest: opens the sign-in popup and answers true. Without a user also true, with nothing opened.
+    static bool OpenLoginForGuest();
 };
 
 }  // namespace Tonvale::UI

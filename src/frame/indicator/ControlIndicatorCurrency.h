@@ -1,25 +1,48 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "frame/indicator/ControlIndicatorBase.h"
+#include "frame/util/MultiPurposeItemKey.h"
 
 class AnimationController;
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Tonvale::UI {
 
-// The right part of the top bar: the four fixed currency slots and the settings button.
+class CButton;
+class ControlCurrencySlotBase;
+class ControlCurrencyDarkmatterSlot;
+class ControlCurrencyEnergyGreenSlot;
+class ControlCurrencyFragmentSlot;
+class ControlCurrencyMultiPurposeSlot;
+class ControlCurrencyVeziraDovovaSlot;
+
+// The right part of the top bar: the four fixed currency slots, the extra item slots that screens ask
+// for, and the settings button.
 class ControlIndicatorCurrency : public ControlIndicatorBase {
 public:
     engine::Ref<AnimationController> AnimationCurrency;
     engine::Ref<engine::GameObject> RectSetting;
+    engine::Ref<CButton> ButtonSetting;
     bool preventTouchCurrency = false;
     bool preventTouchSetting = false;
-    // The objects of the fixed slots.
-    engine::Ref<engine::GameObject> ControlCurrencyFragment;
-    engine::Ref<engine::GameObject> ControlCurrencyDarkmatter;
-    engine::Ref<engine::GameObject> ControlCurrencyEnergyGreen;
-    engine::Ref<engine::GameObject> ControlCurrencyVeziraDovova;
+    engine::Ref<ControlCurrencyFragmentSlot> ControlCurrencyFragment;
+    engine::Ref<ControlCurrencyDarkmatterSlot> ControlCurrencyDarkmatter;
+    engine::Ref<ControlCurrencyEnergyGreenSlot> ControlCurrencyEnergyGreen;
+    engine::Ref<ControlCurrencyVeziraDovovaSlot> ControlCurrencyVeziraDovova;
+    // Parent of the extra slots.
+    engine::Ref<engine::RectTransform> RectCurrencyContent;
+    // Cloned when no hidden extra slot is left.
+    engine::Ref<ControlCurrencyMultiPurposeSlot> MultiPurposeSlotTemplate;
+    // Every extra slot made so far, shown or hidden.
+    std::vector<engine::Ref<ControlCurrencySlotBase>> ControlMultiPurposeSlotList;
 
     // Taps are ignored while blocked or while the fade plays.
     bool PreventTouchCurrency() { return preventTouchCurrency || FadePlaying(); }
@@ -32,9 +55,28 @@ public:
     engine::Task<void> AnimateFadeIn() override;
     engine::Task<void> AnimateFadeOut() override;
 
+    // Shows the item in a free extra slot unless a shown slot has its key.
+    void AddMultiPurposeSlot(VodiVoza::UI::MultiPurposeItem item);
+    // Hides every slot of that key.
+    void RemoveMultiPurposeSlot(std::string_view itemKey);
+    void ClearAllMultiPurposeSlot();
+    // Rebuilds the extra slots from the top popup's wishes, or the current scene's without a popup.
+    void RefresMultiPurposeSlot();
+    bool IsMultiPurposeSlotVisible(std::string_view itemKey) const;
+    // The per-frame redraw of every shown slot, without the sign-in test.
+    void UpdateCurrencySlot();
+    // Opens the settings unless blocked or one of the popups that exclude it is open.
+    engine::Task<void> OpenSetting();
+
+protected:
+    void Awake() override;
+    void Update() override;
+
 private:
     engine::Task<void> PlayCurrencyFade(float speed);
     bool FadePlaying();
+    // A hidden slot of the list brought to the front and shown, or a new clone; drops destroyed entries.
+    ControlCurrencySlotBase* TakeFreeMultiPurposeSlot();
 };
 
 }  // namespace Tonvale::UI

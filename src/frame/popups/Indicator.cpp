@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "frame/indicator/ControlCurrencyFragmentSlot.h"
 #include "frame/indicator/ControlIndicatorCurrency.h"
 #include "frame/indicator/ControlIndicatorUserProfile.h"
 #include "frame/tasks/LoomTask.h"
@@ -18,16 +19,58 @@ void Indicator::SetIndicatorFlags(VodiVoza::UI::IndicatorFlags indicatorFlags) {
     if (UI::ControlIndicatorCurrency* currency = bar->ControlIndicatorCurrency.Get()) currency->SetIndicatorFlags(indicatorFlags);
 }
 
-// The extra item slots are not built yet.
-void Indicator::RefreshMultiPurposeSlot() {}
+namespace {
 
-void Indicator::ClearProfileItems() {
-    Indicator* bar = singleton.Get();
-    if (!bar) return;
-    if (UI::ControlIndicatorUserProfile* profile = bar->ControlIndicatorUserProfile.Get()) profile->ClearProfileItems();
+UI::ControlIndicatorCurrency* IndicatorCurrencyPart() {
+    Indicator* bar = Indicator::singleton.Get();
+    return bar ? bar->ControlIndicatorCurrency.Get() : nullptr;
 }
 
-void Indicator::ClearAllMultiPurposeSlot() {}
+UI::ControlIndicatorUserProfile* IndicatorProfilePart() {
+    Indicator* bar = Indicator::singleton.Get();
+    return bar ? bar->ControlIndicatorUserProfile.Get() : nullptr;
+}
+
+}  // namespace
+
+void Indicator::Awake() {
+    singleton = this;
+    SetActiveFragmentHard(false);
+}
+
+void Indicator::SetActiveFragmentHard(bool value) {
+    UI::ControlIndicatorCurrency* currency = IndicatorCurrencyPart();
+    if (currency && currency->ControlCurrencyFragment) currency->ControlCurrencyFragment->SetActiveFragmentHard(value);
+}
+
+void Indicator::AddMultiPurposeSlot(std::string itemKey, bool isTemporary, engine::DateTime dateTime) {
+    if (auto* currency = IndicatorCurrencyPart())
+        currency->AddMultiPurposeSlot(VodiVoza::UI::MultiPurposeItem(std::move(itemKey), isTemporary, dateTime));
+}
+
+void Indicator::RemoveMultiPurposeSlot(std::string_view itemKey) {
+    if (auto* currency = IndicatorCurrencyPart()) currency->RemoveMultiPurposeSlot(itemKey);
+}
+
+void Indicator::RefreshMultiPurposeSlot() {
+    if (auto* currency = IndicatorCurrencyPart()) currency->RefresMultiPurposeSlot();
+}
+
+void Indicator::ClearAllMultiPurposeSlot() {
+    if (auto* currency = IndicatorCurrencyPart()) currency->ClearAllMultiPurposeSlot();
+}
+
+engine::Task<void> Indicator::RefreshProfile() {
+    engine::Ref<UI::ControlIndicatorUserProfile> profile = IndicatorProfilePart();
+    if (!profile) co_return;
+    // Hosted on the part, so a refresh still running when the bar goes away ends with it.
+    engine::TaskHandle refresh = profile->StartTask(profile->RefreshUserProfile());
+    co_await refresh;
+}
+
+void Indicator::ClearProfileItems() {
+    if (auto* profile = IndicatorProfilePart()) profile->ClearProfileItems();
+}
 
 namespace {
 
@@ -84,20 +127,6 @@ void Indicator::SetPreventTouchIndiciatorAll(bool value) {
     if (Indicator* bar = singleton.Get()) bar->IsPreventTouchAll = value;
 }
 
-namespace {
-
-UI::ControlIndicatorCurrency* IndicatorCurrencyPart() {
-    Indicator* bar = Indicator::singleton.Get();
-    return bar ? bar->ControlIndicatorCurrency.Get() : nullptr;
-}
-
-UI::ControlIndicatorUserProfile* IndicatorProfilePart() {
-    Indicator* bar = Indicator::singleton.Get();
-    return bar ? bar->ControlIndicatorUserProfile.Get() : nullptr;
-}
-
-}  // namespace
-
 void Indicator::SetPreventTouchCurrency(bool value) {
     if (auto* currency = IndicatorCurrencyPart()) currency->SetPreventTouchCurrency(value);
 }
@@ -120,6 +149,7 @@ void Indicator::RefreshIndicatorSetting() {
         currency->SetPreventTouchSetting(false);
     }
     IsPreventTouchAll = false;
+    SetActiveFragmentHard(false);
     SetPreventTouchIndiciatorAll(false);
     ClearAllMultiPurposeSlot();
 }

@@ -3,7 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
+#include "engine/base/DateTime.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -23,8 +26,15 @@ public:
 
     // Hands the flags to the bar's parts.
     static void SetIndicatorFlags(VodiVoza::UI::IndicatorFlags indicatorFlags);
+    // Shows or hides the hard-fragment amount of the fragment slot.
+    static void SetActiveFragmentHard(bool value);
+    // Shows an item in an extra slot at once, without it being in the screen's list.
+    static void AddMultiPurposeSlot(std::string itemKey, bool isTemporary, engine::DateTime dateTime);
+    static void RemoveMultiPurposeSlot(std::string_view itemKey);
     // Rebuilds the extra item slots from the top popup's or the current scene's wishes.
     static void RefreshMultiPurposeSlot();
+    // Redraws the profile part from the current user and waits for its loads.
+    static engine::Task<void> RefreshProfile();
     static void ClearProfileItems();
     static void ClearAllMultiPurposeSlot();
     static void SetPreventTouchIndiciatorAll(bool value);
@@ -59,7 +69,7 @@ public:
     static void Reset() { singleton = {}; }
 
 protected:
-    void Awake() override { singleton = this; }
+    void Awake() override;
 };
 
 }  // namespace Tonvale::UI

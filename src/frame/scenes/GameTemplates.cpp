@@ -21,6 +21,7 @@
 #include "features/lab/LabTemplates.h"
 #include "features/lobby/LobbyTemplates.h"
 #include "features/missions/MissionsTemplates.h"
+#include "features/settings/SettingsTemplates.h"
 #include "features/shop/ShopTemplates.h"
 #include "features/social/SocialTemplates.h"
 #include "features/songs/SongsTemplates.h"
@@ -157,6 +158,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::RegisterTemplates(registry);
     UI::RegisterPopupTemplates(registry);
     Lobby::RegisterTemplates(registry);
+    Settings::RegisterTemplates(registry);
     Songs::RegisterTemplates(registry);
     Story::RegisterTemplates(registry);
     Characters::RegisterTemplates(registry);

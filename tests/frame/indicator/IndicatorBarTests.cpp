@@ -8,8 +8,13 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 #include "frame/FrameTestKit.h"
+#include "frame/indicator/ControlCurrencyDarkmatterSlot.h"
+#include "frame/indicator/ControlCurrencyEnergyGreenSlot.h"
+#include "frame/indicator/ControlCurrencyFragmentSlot.h"
+#include "frame/indicator/ControlCurrencyVeziraDovovaSlot.h"
 #include "frame/indicator/ControlIndicatorCurrency.h"
 #include "frame/indicator/ControlIndicatorUserProfile.h"
+#include "frame/indicator/IndicatorTestKit.h"
 #include "frame/popups/Indicator.h"
 #include "frame/tasks/LoomTask.h"
 #include "support/TestFolders.h"
@@ -22,12 +27,11 @@ using frametest::SceneBeta;
 using Tonvale::UI::Indicator;
 using VodiVoza::UI::IndicatorFlags;
 
-engine::Task<void> IndicatorTestMarkEnd(engine::Task<void> task, bool& ended) {
-    co_await task;
-    ended = true;
-}
-
 bool IndicatorPieceShown(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveSelf(); }
+template <class T>
+bool IndicatorPieceShown(const engine::Ref<T>& slot) {
+    return slot && slot->GetGameObject().ActiveSelf();
+}
 
 TEST_F(FrameTest, IndicatorFlagBitsShowTheirPieces) {
     StartGame();
@@ -128,14 +132,14 @@ TEST_F(FrameTest, IndicatorFadesEndAndCallBack) {
     int called = 0;
     bool ended = false;
     VodiVoza::LoomTaskExtension::Run(
-        IndicatorTestMarkEnd(bar->AnimationFadeInIndicator(Indicator::IndicatorType::END, [&] { ++called; }), ended),
+        indicatortest::MarkEnd(bar->AnimationFadeInIndicator(Indicator::IndicatorType::END, [&] { ++called; }), ended),
         VodiVoza::LoomTaskLevel::LEVEL_0);
     ASSERT_TRUE(host.StepUntil([&] { return ended; }, 10));
     EXPECT_EQ(called, 1);
 
     // Fading out hides the profile part; the currency part stays.
     ended = false;
-    VodiVoza::LoomTaskExtension::Run(IndicatorTestMarkEnd(bar->AnimationFadeOutAllIndicator(), ended),
+    VodiVoza::LoomTaskExtension::Run(indicatortest::MarkEnd(bar->AnimationFadeOutAllIndicator(), ended),
                                      VodiVoza::LoomTaskLevel::LEVEL_0);
     ASSERT_TRUE(host.StepUntil([&] { return ended; }, 10));
     EXPECT_FALSE(bar->ControlIndicatorUserProfile->GetGameObject().ActiveSelf());
@@ -143,7 +147,7 @@ TEST_F(FrameTest, IndicatorFadesEndAndCallBack) {
     EXPECT_FALSE(bar->partFadedIn[0] || bar->partFadedIn[1]);
 
     ended = false;
-    VodiVoza::LoomTaskExtension::Run(IndicatorTestMarkEnd(bar->AnimationFadeInAllIndicator(), ended),
+    VodiVoza::LoomTaskExtension::Run(indicatortest::MarkEnd(bar->AnimationFadeInAllIndicator(), ended),
                                      VodiVoza::LoomTaskLevel::LEVEL_0);
     ASSERT_TRUE(host.StepUntil([&] { return ended; }, 10));
     EXPECT_TRUE(bar->partFadedIn[0] && bar->partFadedIn[1]);
@@ -175,7 +179,7 @@ TEST_F(FrameTest, IndicatorScreenshotOverAnEmptyScene) {
     EXPECT_LT(left.x + left.width, right.x);
 
     // The fragment icon's colour shows at its place.
-    engine::GameObject* icon = bar->ControlIndicatorCurrency->ControlCurrencyFragment->Find("ImageItemIcon");
+    engine::GameObject* icon = bar->ControlIndicatorCurrency->ControlCurrencyFragment->GetGameObject().Find("ImageItemIcon");
     ASSERT_TRUE(icon);
     const engine::Rect box = engine::TestHost::ScreenRect(*icon);
     const engine::Color c = shot->GetPixel(static_cast<int32_t>(box.x + box.width / 2), static_cast<int32_t>(box.y + box.height / 2));

@@ -1,0 +1,20 @@
+#include "frame/indicator/ControlCurrencyEnergyGreenSlot.h"
+
+#include "ui/kit/text/CRichText.h"
+
+namespace Tonvale::UI {
+
+void ControlCurrencyEnergyGreenSlot::Awake() {
+    greenEnergyEasing = std::make_unique<CurrencyEasing>("energy.green");
+    SetActivePlus(false);
+    SubscribeObtain([this] { OnClickObtain(); });
+}
+
+void ControlCurrencyEnergyGreenSlot::UpdateItemAmount() {
+    if (IsSlotActive()) SetUIItemAmount(TextItemAmount.Get(), greenEnergyEasing.get());
+}
+
+// The bar's touch block does not apply to the tooltip.
+void ControlCurrencyEnergyGreenSlot::OnClickObtain() { ShowItemTooltip("energy.green"); }
+
+}  // namespace Tonvale::UI

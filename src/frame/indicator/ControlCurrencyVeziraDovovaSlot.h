@@ -1,0 +1,26 @@
+#pragma once
+
+#include "frame/indicator/ControlCurrencySlotBase.h"
+
+namespace Tonvale::UI {
+
+// The play energy slot: the regenerating count over its maximum, without easing, and the time to the
+// next unit.
+class ControlCurrencyVeziraDovovaSlot : public ControlCurrencySlotBase {
+public:
+    engine::Ref<CRichText> TextRemainTime;
+
+    void UpdateItemAmount() override;
+    void Setup(VodiVoza::UI::MultiPurposeItem) override {}
+    // Opens the energy purchase unless it is open already.
+    void OnClickObtain();
+
+protected:
+    void Awake() override;
+
+private:
+    void SetActiveRemainTime(bool value);
+    engine::Task<void> OpenBuyVeziraDovova();
+};
+
+}  // namespace Tonvale::UI
