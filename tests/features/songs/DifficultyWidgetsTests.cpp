@@ -129,6 +129,22 @@ TEST_F(DifficultySelector, AFriendRoomGuestSeesOnlyTheHighModesLocked) {
     EXPECT_FALSE(hard.purchaseMark);
 }
 
+TEST_F(DifficultySelector, OutsideSongSelectOnlyALockedHighChartIsMarked) {
+    auto& purchase = *selector->ControlPlayListDifficultyModeItemList[1]->ObjectLockUnPurchased;
+    purchase.SetActive(true);
+    selector->SetUIFromNotPlayList(row);
+    EXPECT_TRUE(LookOf(*selector, 5).greyed);
+    EXPECT_TRUE(LookOf(*selector, 5).levelMark);
+    EXPECT_FALSE(LookOf(*selector, 1).greyed);  // a locked HARD chart counts as open here
+    EXPECT_FALSE(LookOf(*selector, 1).levelMark);
+    EXPECT_TRUE(purchase.ActiveSelf());          // the purchase marks are left as they were
+    EXPECT_EQ(LookOf(*selector, 3).title, "-");
+    EXPECT_TRUE(LookOf(*selector, 3).greyed);    // no chart is a lock there
+    // No row: the drawing stays.
+    selector->SetUIFromNotPlayList(nullptr);
+    EXPECT_TRUE(LookOf(*selector, 5).levelMark);
+}
+
 TEST_F(DifficultySelector, TheShownListAndTheKnobFollowTheFingerSetOfTheMode) {
     struct Case {
         int mode;

@@ -210,6 +210,33 @@ TEST_F(PlayListLockRules, LockReasonsNameTheWayToUnlock) {
     }
 }
 
+TEST_F(PlayListLockRules, BattlePassDarkMoonAndMembershipReasons) {
+    world.AddPack(1, "pack.pass");
+    world.AddPack(4, "pack.basic", songworld::SubscriptionPack, false);
+    world.AddTrackWithModes(30, 1, "pass", {0}, 5, false);
+    world.AddTrack(31, 1, "moon");
+    world.AddMap(315, 31, 5, 14, false, true);
+    world.AddTrackWithModes(32, 4, "member", {0}, 5, false);
+    world.AddObtainCondition("pack.pass", "BattlePass", true);
+    world.AddObtainCondition(World::MapKey(315), "DarkMoon", true);
+    world.SetSpecialDarkMoonChart(315);
+    world.Publish();
+    const PlayListTrack pass = RowOf(world, 30);
+    EXPECT_TRUE(pass.IsLockAndBattlePass(0));
+    EXPECT_FALSE(pass.IsLockAndCanUnlockMembershipBasic(0));
+    const PlayListTrack moon = RowOf(world, 31);
+    EXPECT_TRUE(moon.IsLockAndDarkMoon(5));
+    EXPECT_FALSE(moon.IsLockAndCanUnlockMembershipVovire(5));
+    const PlayListTrack member = RowOf(world, 32);
+    EXPECT_TRUE(member.IsLockAndCanUnlockMembershipBasic(0));
+    EXPECT_TRUE(member.IsLockAndCanUnlockMembershipVovire(0));
+    EXPECT_FALSE(member.IsLockAndBattlePass(0));
+    // A playable chart has no reason at all.
+    world.user->Permission = 1;
+    const PlayListTrack admin = RowOf(world, 30);
+    EXPECT_FALSE(admin.IsLockAndBattlePass(0));
+}
+
 TEST_F(PlayListLockRules, TrackListEntriesLockByPackThenTrackThenHighChart) {
     world.AddPack(1, "pack.open");
     world.AddPack(2, "pack.closed", songworld::NormalPack, false);

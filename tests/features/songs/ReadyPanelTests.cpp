@@ -17,6 +17,7 @@
 #include "features/songs/PlayListTrack.h"
 #include "features/songs/SongWorld.h"
 #include "frame/settings/UserConfigs.h"
+#include "frame/util/Util.h"
 #include "models/events/AllPlayerCoopPointGatheringEvent.h"
 #include "models/items/RewardItem.h"
 
@@ -168,6 +169,31 @@ TEST_F(ReadyPanel, PictureAndTintFollowTheLockOfTheShownChart) {
     EXPECT_EQ(panel.ImageReady->color, white);
 }
 
+TEST_F(ReadyPanel, FriendRoomStatesAndTheLunaticFade) {
+    ControlPlayListReady& panel = *parts.panel;
+    EXPECT_FALSE(panel.ObjectCancel->ActiveSelf());
+    panel.SetCancel(true);
+    EXPECT_TRUE(panel.ObjectCancel->ActiveSelf());
+    panel.SetUIPlayWithFirendToReady(true);
+    EXPECT_EQ(panel.ImageReady->color, ControlPlayListReady::colorLock);
+    EXPECT_EQ(panel.ImageReadyTitle->GetSprite(), panel.SpriteReady);
+    panel.SetUIPlayWithFriendToPlay();
+    EXPECT_EQ(panel.ImageReadyTitle->GetSprite(), panel.SpritePlay);
+    panel.SetUIPlayWithFirendToReady(false);
+    EXPECT_EQ(panel.ImageReady->color, engine::Color::White());
+
+    // The overlay fades to the button's colour in 0.3 s, and back to transparent white.
+    EXPECT_EQ(panel.ImageLunatic->color, Tonvale::Util::ColorTransparentWhite);
+    engine::TaskHandle on = engine::Run(panel.AnimationLunaticOn());
+    host.StepSeconds(0.15);
+    EXPECT_FALSE(on.IsDone());
+    ASSERT_TRUE(host.StepUntil([&] { return on.IsDone(); }, 30));
+    EXPECT_EQ(panel.ImageLunatic->color, engine::Color::White());
+    engine::TaskHandle off = engine::Run(panel.AnimationLunaticOff());
+    ASSERT_TRUE(host.StepUntil([&] { return off.IsDone(); }, 30));
+    EXPECT_EQ(panel.ImageLunatic->color, Tonvale::Util::ColorTransparentWhite);
+}
+
 TEST_F(ReadyPanel, CostsOfOneKeyShareASlotAndTheEventToggleAddsAndRemovesItsOwn) {
     AddEvent({{"eventKey", "coopevent.dedo"}, {"pk", 42}});
     world.Publish();
@@ -231,6 +257,14 @@ TEST_F(ReadyPanel, TheEventToggleOffersOnlyTheFirstEventInItsPlayPhase) {
     parts.panel->RefreshUICost();
     parts.panel->RefreshUICost();
     EXPECT_EQ(parts.panel->CostRewardItemList().size(), 1u);
+
+    // The play phase ending while the panel is open changes nothing until the panel initialises again.
+    engine::Clock::SetFixed(engine::DateTime(2025, 5, 1, 0, 0, 0, engine::DateTimeKind::Utc));
+    parts.panel->RefreshPlayEvent();
+    EXPECT_EQ(parts.panel->GetEventID(), 2);
+    parts.panel->InitEvent();
+    EXPECT_EQ(parts.panel->GetEventID(), 0);
+    EXPECT_TRUE(parts.toggleMain->ActiveSelf());  // no event found: the look stays
 
     // A guest never sees it.
     world.user->IsGuest = true;
