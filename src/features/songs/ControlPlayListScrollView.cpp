@@ -90,8 +90,11 @@ engine::Task<void> ControlPlayListScrollView::InitPlayListAsync(int32_t targetID
             rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
     }
     if (allPlayListItemInfoList.empty()) {
+        engine::Ref<ControlPlayListScrollView> self(*this);
         auto build = SetAllPlayListItemInfoListAsync();
         co_await build;
+        // The list may have gone with its scene while the rows were built.
+        if (!self) co_return;
     }
     SetFilterAndSort();
     SetScrollToList(targetID, mode);
@@ -129,6 +132,7 @@ engine::Task<void> ControlPlayListScrollView::SetAllPlayListItemInfoListAsync() 
     }
     const std::vector<int64_t> adTracks = AdPlayListHelper::GetAdPlayTrackIDList();
     const std::vector<int64_t> finalWeekTracks = AdPlayListHelper::GetAdFinalWeekTrackIDList();
+    const engine::Ref<ControlPlayListScrollView> self(*this);
     for (std::size_t position = 0; position < tracks.size(); ++position) {
         auto row = std::make_shared<PlayListTrack>(tracks[position]);
         if (!isPlayWithFriend && ListHolds(adTracks, row->Track->TrackID)) {
@@ -136,7 +140,9 @@ engine::Task<void> ControlPlayListScrollView::SetAllPlayListItemInfoListAsync() 
             if (ListHolds(finalWeekTracks, row->Track->TrackID)) row->SetAdFinalWeek(true);
         }
         allPlayListItemInfoList.push_back(std::move(row));
-        if (position % static_cast<std::size_t>(WAIT_INIT_ITEMINFO_MAXCOUNT) == 0) co_await engine::NextFrame();
+        if (position % static_cast<std::size_t>(WAIT_INIT_ITEMINFO_MAXCOUNT) != 0) continue;
+        co_await engine::NextFrame();
+        if (!self) co_return;
     }
 }
 

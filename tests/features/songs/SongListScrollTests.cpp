@@ -116,6 +116,18 @@ TEST_F(SongList, TheRowBuildWaitsOneFrameAfterRowsOneElevenAndTwentyOne) {
     EXPECT_EQ(built, (std::vector<std::size_t>{1, 11, 21, 25}));
     EXPECT_EQ(Shown(list).size(), 25u);
 
+    // A list that goes while its rows are built ends its fill quietly.
+    auto& doomed = MakeList();
+    doomed.allPlayListItemInfoList.clear();
+    bool doomedDone = false;
+    engine::Run([](ControlPlayListScrollView* owner, bool* finished) -> engine::Task<void> {
+        co_await owner->InitPlayListAsync(-1, 0);
+        *finished = true;
+    }(&doomed, &doomedDone));
+    engine::Destroy(&doomed);
+    host.Step(5);
+    EXPECT_TRUE(doomedDone);
+
     // A guest's rows are built in one go.
     world.user->IsGuest = true;
     auto& guestList = MakeList();
