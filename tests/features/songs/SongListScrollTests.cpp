@@ -17,6 +17,11 @@
 #include "features/songs/PlayListTrack.h"
 #include "features/songs/SongWorld.h"
 #include "frame/settings/UserConfigs.h"
+#include "models/catalogue/UserSuperBonusTrack.h"
+#include "models/characters/CharacterFavoriteSong.h"
+#include "models/events/CompetitionTeam.h"
+#include "models/events/TeamCompetitionEvent.h"
+#include "models/events/UserTeamCompetitionEvent.h"
 #include "ui/kit/scroll/InfiniteListFixture.h"
 
 namespace {
@@ -332,6 +337,45 @@ TEST_F(SongList, ARowShowsItsLevelLampTagsAndLockMarks) {
     // The lunatic records have none: no lamp.
     item.Setup(list.allPlayListItemInfoList[0], 0, true);
     EXPECT_FALSE(item.ObjectLamp->ActiveSelf());
+}
+
+TEST_F(SongList, TeamCompetitionMarksShowWhileTheEventRuns) {
+    world.AddTrackWithModes(1, 1, "super", {0});
+    world.AddTrackWithModes(2, 1, "bonus track", {0});
+    world.AddTrackWithModes(3, 2, "bonus pack", {0});
+    world.AddTrackWithModes(4, 1, "favourite", {0});
+    world.AddTrackWithModes(5, 1, "plain", {0});
+    auto user = world.Publish();
+    user->TeamCompetitionEvent = std::make_shared<Tonvale::Models::TeamCompetitionEvent>(tests::ParsedJson(
+        tests::nodes::TeamCompetitionEvent({{"openDate", "2025-04-01T00:00:00Z"}, {"closeDate", "2025-04-30T00:00:00Z"}})));
+    user->UserTeamCompetitionEvent = std::make_shared<Tonvale::Models::UserTeamCompetitionEvent>(
+        tests::ParsedJson(tests::nodes::UserTeamCompetitionEvent({{"selectedTeamPk", 7}})));
+    user->CompetitionTeams = std::make_shared<const std::vector<Tonvale::Models::CompetitionTeam>>(std::vector<Tonvale::Models::CompetitionTeam>{
+        Tonvale::Models::CompetitionTeam(tests::ParsedJson(tests::nodes::CompetitionTeam(
+            {{"pk", 7}, {"bonusPackPks", {2}}, {"bonusTrackPks", {1, 2}}, {"bonusCharacterFavoriteSongPk", 9}})))});
+    user->CharacterFavoriteSongs = std::make_shared<const std::vector<Tonvale::Models::CharacterFavoriteSong>>(
+        std::vector<Tonvale::Models::CharacterFavoriteSong>{Tonvale::Models::CharacterFavoriteSong(
+            tests::ParsedJson(nlohmann::json{{"pk", 9}, {"rootCharacterKey", "character.mira"}, {"TrackPks", {4}}}))});
+    user->UserSuperBonusTracks = std::make_shared<const std::vector<Tonvale::Models::UserSuperBonusTrack>>(std::vector<Tonvale::Models::UserSuperBonusTrack>{
+        Tonvale::Models::UserSuperBonusTrack(tests::ParsedJson(tests::nodes::UserSuperBonusTrack({{"TrackPk", 1}, {"expireDate", "2025-05-01T00:00:00Z"}}))),
+        Tonvale::Models::UserSuperBonusTrack(tests::ParsedJson(tests::nodes::UserSuperBonusTrack({{"TrackPk", 5}, {"expireDate", "2025-04-01T00:00:00Z"}})))});
+    auto& list = MakeList();
+    Fill(list, -1, 0);
+    ControlPlayListItem& item = *list.MainControlPlayListItem;
+    struct Case {
+        std::size_t row;
+        bool super, team;
+    };
+    for (const Case c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, true}, Case{3, false, true}, Case{4, false, false}}) {
+        SCOPED_TRACE(c.row);
+        item.Setup(list.allPlayListItemInfoList[c.row], 0, false);
+        EXPECT_EQ(item.ObjectSuperBonus->ActiveSelf(), c.super);
+        EXPECT_EQ(item.ObjectTeamBonus->ActiveSelf(), c.team);
+    }
+    // After the close date the marks go.
+    engine::Clock::SetFixed(engine::DateTime(2025, 5, 2, 0, 0, 0, engine::DateTimeKind::Utc));
+    item.Setup(list.allPlayListItemInfoList[1], 0, false);
+    EXPECT_FALSE(item.ObjectTeamBonus->ActiveSelf());
 }
 
 TEST_F(SongList, AnEmptyCategorySelectsNothingAndWritesNoSetting) {
