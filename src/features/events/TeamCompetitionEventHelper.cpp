@@ -4,6 +4,10 @@
 
 #include "engine/core/Clock.h"
 #include "frame/util/Global.h"
+#include "models/catalogue/Track.h"
+#include "models/catalogue/UserSuperBonusTrack.h"
+#include "models/characters/CharacterFavoriteSong.h"
+#include "models/events/CompetitionTeam.h"
 #include "models/events/TeamCompetitionEvent.h"
 #include "models/events/TeamCompetitionEventInfo.h"
 #include "models/events/UserTeamCompetitionEvent.h"
@@ -22,6 +26,16 @@ std::vector<Models::CompetitionTeamPointReward> MyTeamRewards() {
     for (const auto& reward : *user->CompetitionTeamPointRewards)
         if (reward.CompetitionTeamID == team) rewards.push_back(reward);
     return rewards;
+}
+
+// The current event is released for a signed-in player and now (UTC) lies between its open date and `end`.
+bool IsCurrentEventOpenUntil(engine::DateTime Models::TeamCompetitionEvent::*end) {
+    const auto user = Global::User();
+    if (!user || user->IsGuest || !user->TeamCompetitionEvent) return false;
+    const Models::TeamCompetitionEvent& event = *user->TeamCompetitionEvent;
+    if (event.State != Models::TeamCompetitionEventState::RELEASED) return false;
+    const engine::DateTime now = engine::Clock::UtcNow();
+    return event.OpenDate <= now && now <= event.*end;
 }
 
 }  // namespace
@@ -50,12 +64,7 @@ std::vector<Models::CompetitionTeamPointReward> TeamCompetitionEventHelper::GetT
 }
 
 bool TeamCompetitionEventHelper::IsTeamCompetitionRewardEventReleased() {
-    const auto user = Global::User();
-    if (!user || user->IsGuest || !user->TeamCompetitionEvent) return false;
-    const Models::TeamCompetitionEvent& event = *user->TeamCompetitionEvent;
-    if (event.State != Models::TeamCompetitionEventState::RELEASED) return false;
-    const engine::DateTime now = engine::Clock::UtcNow();
-    return event.OpenDate <= now && now <= event.RewardEndDate;
+    return IsCurrentEventOpenUntil(&Models::TeamCompetitionEvent::RewardEndDate);
 }
 
 bool TeamCompetitionEventHelper::IsPointRewardReceived(int32_t competitionTeamPointRewardID) {
@@ -65,6 +74,36 @@ bool TeamCompetitionEventHelper::IsPointRewardReceived(int32_t competitionTeamPo
     return std::any_of(claims.begin(), claims.end(), [&](const Models::UserCompetitionTeamPointReward& claim) {
         return claim.CompetitionTeamPointRewardID == competitionTeamPointRewardID && claim.State == Models::ReceiveState::RECEIVED;
     });
+}
+
+bool TeamCompetitionEventHelper::IsTeamCompetitionEventReleased() {
+    return IsCurrentEventOpenUntil(&Models::TeamCompetitionEvent::CloseDate);
+}
+
+bool TeamCompetitionEventHelper::IsBonusTrack(int64_t trackID) {
+    const auto user = Global::User();
+    if (!user || !user->UserTeamCompetitionEvent) return false;
+    const int32_t teamID = user->UserTeamCompetitionEvent->SelectedTeamID;
+    const Models::CompetitionTeam* team =
+        FirstOf(user->CompetitionTeams, [&](const Models::CompetitionTeam& t) { return t.ID == teamID; });
+    if (team == nullptr) return false;
+    const auto holds = [](const std::vector<int64_t>& ids, int64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    if (holds(team->BonusTrackIDs, trackID)) return true;
+    const Models::Track* track = FirstOf(user->Tracks, [&](const Models::Track& t) { return t.TrackID == trackID; });
+    if (track != nullptr && holds(team->BonusPackIDs, track->PackID)) return true;
+    const Models::CharacterFavoriteSong* favourites = FirstOf(user->CharacterFavoriteSongs, [&](const Models::CharacterFavoriteSong& f) {
+        return f.ID == team->BonusCharacterFavoriteSongID;
+    });
+    return favourites != nullptr && holds(favourites->TrackIDs, trackID);
+}
+
+bool TeamCompetitionEventHelper::IsSuperBonusTrack(int64_t trackID) {
+    const auto user = Global::User();
+    if (!user) return false;
+    const engine::DateTime now = engine::Clock::UtcNow();
+    return FirstOf(user->UserSuperBonusTracks, [&](const Models::UserSuperBonusTrack& bonus) {
+               return bonus.TrackID == trackID && now < bonus.ExpireDate;
+           }) != nullptr;
 }
 
 }  // namespace Tonvale::Helper

@@ -23,6 +23,14 @@ public:
     static bool IsTeamCompetitionRewardEventReleased();
     // Whether the stored event state holds a claim of that point reward in state RECEIVED; false without one.
     static bool IsPointRewardReceived(int32_t competitionTeamPointRewardID);
+    // The current event's play window: never for a guest or without an event; else the event is released
+    // and now (UTC) lies between its open and close dates, both included.
+    static bool IsTeamCompetitionEventReleased();
+    // The track is in one of my team's bonus packs or bonus tracks, or a favourite song of its bonus
+    // character; false without a team.
+    static bool IsBonusTrack(int64_t trackID);
+    // I hold a super-bonus record of the track that has not expired.
+    static bool IsSuperBonusTrack(int64_t trackID);
 };
 
 }  // namespace Tonvale::Helper

@@ -17,4 +17,16 @@ enum class DifficultyMode : int32_t {
     COSMOS = 7,
 };
 
+// The same modes under a second name, with the plus modes spelt apart.
+enum class DifficultyModeType : int32_t {
+    NORMAL = 0,
+    HARD = 1,
+    HARD_PLUS = 2,
+    S_HARD = 3,
+    S_HARD_PLUS = 4,
+    CHAOS = 5,
+    ABYSS = 6,
+    COSMOS = 7,
+};
+
 }  // namespace Tonvale::Models

@@ -18,7 +18,9 @@ class Task;
 namespace Tonvale::Models {
 class Item;
 class ItemObtainCondition;
+class Map;
 class RewardItem;
+class Track;
 }
 
 namespace Tonvale {
@@ -68,6 +70,14 @@ public:
     // The item's first released place that can be opened, asked as above; without one an alert with
     // "global.notobtaintrack" for a track and "global.notobtaindefault" otherwise.
     static engine::Task<void> ObtainCategoryAskAndResult(Models::Item item, std::function<void()> endCall);
+
+    // Why a locked track or chart is locked: some obtain condition of the pack's item (of the track's own
+    // item, of the chart's item) names that place. Only the purchase test counts unreleased conditions.
+    static bool IsTrackNeedPurchase(const Models::Track& track);
+    static bool IsTrackNeedRozezuz(const Models::Track& track);
+    static bool IsTrackNeedBattlePass(const Models::Track& track);
+    static bool IsTrackNeedPerformerLevel(const Models::Track& track);
+    static bool IsTrackNeedDarkMoon(const Models::Map& map);
 };
 
 }  // namespace Tonvale

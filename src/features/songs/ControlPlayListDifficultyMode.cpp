@@ -1,0 +1,156 @@
+#include "features/songs/ControlPlayListDifficultyMode.h"
+
+#include "engine/anim/Ease.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/TweenShortcuts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "features/songs/ControlPlayListDifficultyModeItem.h"
+#include "features/songs/PlayListTrack.h"
+
+namespace Tonvale::UI {
+
+namespace {
+
+constexpr int32_t SelectorModeCount = 8;
+constexpr int32_t LastAdOpenMode = 4;
+
+}  // namespace
+
+bool ControlPlayListDifficultyMode::TakeRow(std::shared_ptr<PlayListTrack> playListTrack) {
+    currentPlayListTrack = std::move(playListTrack);
+    if (!currentPlayListTrack) return false;
+    currentMode = currentPlayListTrack->CurrentMode;
+    return true;
+}
+
+ControlPlayListDifficultyModeItem* ControlPlayListDifficultyMode::ItemOf(int32_t mode) const {
+    const auto slot = static_cast<std::size_t>(mode);
+    if (mode < 0 || slot >= ControlPlayListDifficultyModeItemList.size()) return nullptr;
+    return ControlPlayListDifficultyModeItemList[slot].Get();
+}
+
+void ControlPlayListDifficultyMode::DrawButton(int32_t mode, std::string_view title, engine::Color image, engine::Color text) const {
+    ControlPlayListDifficultyModeItem* item = ItemOf(mode);
+    if (item == nullptr) return;
+    if (item->TextTitle) {
+        item->TextTitle->SetText(std::string(title));
+        item->TextTitle->color = text;
+    }
+    if (item->Image) item->Image->color = image;
+}
+
+void ControlPlayListDifficultyMode::SetUIFromPlayList(std::shared_ptr<PlayListTrack> playListTrack) {
+    if (!TakeRow(std::move(playListTrack))) return;
+    const PlayListTrack& row = *currentPlayListTrack;
+    for (int32_t mode = 0; mode < SelectorModeCount; ++mode) {
+        const auto slot = static_cast<std::size_t>(mode);
+        PlayListMapLockType lockType = row.GetPlayListMapLockTypeFromMode(mode);
+        if (row.Difficultys[slot] < 1) {
+            DrawButton(mode, PlayListHelper::NONE, colorUnselected, engine::Color::White());
+        } else {
+            bool greyed = !row.IsCanPlay[slot];
+            // An ad play opens the low modes.
+            if (row.IsAdTrack && mode <= LastAdOpenMode) {
+                greyed = false;
+                lockType = PlayListMapLockType::NONE;
+            }
+            DrawButton(mode, difficultyTitle[slot], engine::Color::White(), greyed ? colorUnselected : engine::Color::White());
+        }
+        if (ControlPlayListDifficultyModeItem* item = ItemOf(mode)) {
+            item->SetLockLevel(PlayListHelper::IsLockLevel(lockType));
+            item->SetLockUnPurchased(PlayListHelper::IsLockCanNotPlay(lockType));
+        }
+    }
+    FinishDrawing();
+}
+
+void ControlPlayListDifficultyMode::SetUIFromNotPlayList(std::shared_ptr<PlayListTrack> playListTrack) {
+    if (!TakeRow(std::move(playListTrack))) return;
+    const PlayListTrack& row = *currentPlayListTrack;
+    for (int32_t mode = 0; mode < SelectorModeCount; ++mode) {
+        const bool chart = row.Difficultys[static_cast<std::size_t>(mode)] >= 1;
+        const bool locked = PlayListHelper::IsLockFromNotPlayList(row, mode);
+        DrawButton(mode, chart ? difficultyTitle[static_cast<std::size_t>(mode)] : PlayListHelper::NONE,
+                   chart ? engine::Color::White() : colorUnselected, locked ? colorUnselected : engine::Color::White());
+        if (ControlPlayListDifficultyModeItem* item = ItemOf(mode)) item->SetLockLevel(locked);
+    }
+    FinishDrawing();
+}
+
+void ControlPlayListDifficultyMode::SetUIGuest(std::shared_ptr<PlayListTrack> playListTrack) {
+    if (!TakeRow(std::move(playListTrack))) return;
+    const PlayListTrack& row = *currentPlayListTrack;
+    for (int32_t mode = 0; mode < SelectorModeCount; ++mode) {
+        const auto slot = static_cast<std::size_t>(mode);
+        const bool high = mode > LastAdOpenMode;
+        const bool chart = row.Difficultys[slot] >= 1;
+        const PlayListMapLockType lockType = row.GetPlayListMapLockTypeFromMode(mode);
+        if (!chart) {
+            DrawButton(mode, PlayListHelper::NONE, colorUnselected, engine::Color::White());
+        } else {
+            const bool greyed = !row.IsCanPlay[slot] && high;
+            DrawButton(mode, difficultyTitle[slot], engine::Color::White(), greyed ? colorUnselected : engine::Color::White());
+        }
+        if (ControlPlayListDifficultyModeItem* item = ItemOf(mode)) {
+            item->SetLockLevel(high && PlayListHelper::IsLockLevel(lockType));
+            item->SetLockUnPurchased(high && PlayListHelper::IsLockCanNotPlay(lockType));
+        }
+    }
+    FinishDrawing();
+}
+
+void ControlPlayListDifficultyMode::SetUIDarkArea(int32_t mode) {
+    currentMode = mode;
+    for (int32_t i = 0; i < SelectorModeCount; ++i)
+        DrawButton(i, difficultyTitle[static_cast<std::size_t>(i)], engine::Color::White(), engine::Color::White());
+    FinishDrawing();
+}
+
+void ControlPlayListDifficultyMode::FinishDrawing() {
+    PlaceSelectionMarker();
+    if (SelectionMarker) SelectionMarker->GetGameObject().SetActive(true);
+    const bool thumb = PlayListHelper::IsThumbByMode(currentMode);
+    if (ObjectThumbList) ObjectThumbList->SetActive(thumb);
+    if (ObjectMultiList) ObjectMultiList->SetActive(!thumb);
+    // The lists' visibility changed: place the marker on the shown button.
+    PlaceSelectionMarker();
+    MoveFingerModeHandle(thumb);
+    if (ImageThumb) ImageThumb->color = thumb ? engine::Color::White() : colorUnselected;
+    if (ImageMulti) ImageMulti->color = thumb ? colorUnselected : engine::Color::White();
+}
+
+void ControlPlayListDifficultyMode::PlaceSelectionMarker() const {
+    ControlPlayListDifficultyModeItem* item = ItemOf(currentMode);
+    if (!SelectionMarker || item == nullptr) return;
+    SelectionMarker->SetPosition(item->GetGameObject().GetTransform().Position());
+}
+
+void ControlPlayListDifficultyMode::MoveFingerModeHandle(bool isThumb) {
+    const engine::Ref<engine::Image>& end = isThumb ? ImageThumb : ImageMulti;
+    if (!FingerModeHandle || !end) return;
+    engine::tweens::LocalMove(*FingerModeHandle, end->GetGameObject().GetTransform().LocalPosition(), handleMoveDuration)
+        .SetEase(engine::Ease::OutCubic);
+}
+
+void ControlPlayListDifficultyMode::SetFreindSelectedMode(int32_t frinedMode) {
+    const bool friendThumb = PlayListHelper::IsThumbByMode(frinedMode);
+    if (friendThumb != PlayListHelper::IsThumbByMode(currentMode)) {
+        if (FriendDifficultyMarker) FriendDifficultyMarker->GetGameObject().SetActive(false);
+        if (!FriendFingerModeMarker) return;
+        FriendFingerModeMarker->GetGameObject().SetActive(true);
+        const engine::Ref<engine::Image>& finger = friendThumb ? ImageThumb : ImageMulti;
+        if (finger) FriendFingerModeMarker->SetPosition(finger->GetGameObject().GetTransform().Position());
+        return;
+    }
+    if (FriendFingerModeMarker) FriendFingerModeMarker->GetGameObject().SetActive(false);
+    if (!FriendDifficultyMarker) return;
+    FriendDifficultyMarker->GetGameObject().SetActive(true);
+    if (ControlPlayListDifficultyModeItem* item = ItemOf(frinedMode))
+        FriendDifficultyMarker->SetPosition(item->GetGameObject().GetTransform().Position());
+}
+
+}  // namespace Tonvale::UI

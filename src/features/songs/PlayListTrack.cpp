@@ -1,0 +1,197 @@
+#include "features/songs/PlayListTrack.h"
+
+#include "features/gacha/items/ItemHelper.h"
+#include "features/songs/PlayListHelper.h"
+#include "features/songs/PlayListRules.h"
+#include "frame/util/Log.h"
+#include "models/catalogue/Map.h"
+#include "models/catalogue/Pack.h"
+#include "models/catalogue/PackCategory.h"
+#include "models/catalogue/Track.h"
+#include "net/User.h"
+
+namespace Tonvale {
+
+namespace {
+
+constexpr int32_t TrackFirstHighMode = 5;
+
+// The best record of the track in `mode`, or an empty one.
+Models::ChallengeRecord TrackBestRecord(const Collection<Models::ChallengeRecord>& records, int64_t trackID, int32_t mode) {
+    const Models::ChallengeRecord* found = FirstOf(
+        records, [&](const Models::ChallengeRecord& record) { return record.TrackID == trackID && record.Mode == mode; });
+    return found != nullptr ? *found : Models::ChallengeRecord();
+}
+
+}  // namespace
+
+PlayListTrack::PlayListTrack(std::shared_ptr<const Models::Track> track) : Track(std::move(track)) {
+    IsAdTrack = false;
+    IsAdFianlWeek = false;
+    Refresh();
+}
+
+void PlayListTrack::Refresh() {
+    const PlayListRules rules;
+    Records = {};
+    LunaticRecords = {};
+    Difficultys.fill(-1);
+    IsCanPlay.fill(false);
+    if (!Track) return;
+    for (int32_t mode = 0; mode < static_cast<int32_t>(SlotCount); ++mode) {
+        const auto slot = static_cast<std::size_t>(mode);
+        const Models::Map* map = rules.MapOf(Track->TrackID, mode);
+        if (map == nullptr || !map->IsRelease()) continue;
+        if (map->Difficulty() == 0) {
+            Log::Error("the chart has no difficulty : {0}", map->MapID());
+            continue;
+        }
+        Difficultys[slot] = map->Difficulty();
+        IsCanPlay[slot] = GetIsCanPlay(mode);
+        Records[slot] = TrackBestRecord(rules.Account().BestMapRecords, Track->TrackID, mode);
+        LunaticRecords[slot] = TrackBestRecord(rules.Account().BestLunaticMapRecords, Track->TrackID, mode);
+    }
+}
+
+bool PlayListTrack::GetIsCanPlay(int32_t mode) const {
+    if (!IsSlot(mode) || Difficultys[static_cast<std::size_t>(mode)] < 0) return false;
+    const PlayListRules rules;
+    if (rules.IsAdminOrFestival()) return true;
+    const Models::Map* map = rules.MapOf(Track->TrackID, mode);
+    return rules.CanPlayFromMembership(Track->TrackID, mode, map, map);
+}
+
+PlayListMapLockType PlayListTrack::GetPlayListMapLockTypeFromMode(int32_t mode) const {
+    if (!IsSlot(mode) || !Track) return PlayListMapLockType::LOCK_NOT_RELEASE;
+    const auto slot = static_cast<std::size_t>(mode);
+    if (IsCanPlay[slot]) return PlayListMapLockType::NONE;
+    if (Difficultys[slot] < 0) return PlayListMapLockType::LOCK_NOT_RELEASE;
+    const PlayListRules rules;
+    if (rules.IsAdminOrFestival()) return PlayListMapLockType::NONE;
+    const int64_t trackID = Track->TrackID;
+    const Models::Map* map = rules.MapOf(trackID, mode);
+    const bool high = mode >= TrackFirstHighMode;
+    if (!rules.IsGuest()) {
+        const Models::Pack* pack = rules.PackOf(Track->PackID);
+        if (pack != nullptr && pack->PackCategory == Models::PackCategory::SUBSCRIPTION) {
+            const std::string_view key = PlayListRules::PackKey(pack);
+            if (key == "pack.basic") {
+                if (rules.Vovire()) return PlayListMapLockType::NONE;
+                if (!rules.Basic()) return PlayListMapLockType::LOCK_SUBSCRIPTION_BASIC;
+                if (!high) return PlayListMapLockType::NONE;
+                if (!rules.MapUnlocked(map)) return PlayListRules::ModeLock(mode);
+            } else if (key == "pack.vovire") {
+                return rules.Vovire() ? PlayListMapLockType::NONE : PlayListMapLockType::LOCK_SUBSCRIPTION_VOVIRE;
+            }
+        }
+    }
+    if (IsMembershipTrack) {
+        if (rules.InBasicRotation(trackID)) {
+            if (rules.Vovire()) return PlayListMapLockType::NONE;
+            if (rules.Basic()) {
+                if (!high) return PlayListMapLockType::NONE;
+                if (!rules.MapUnlocked(map)) return PlayListRules::ModeLock(mode);
+            }
+        }
+        if (rules.InCosmicRotation(trackID) && rules.Vovire()) return PlayListMapLockType::NONE;
+    }
+    if (!rules.TrackUnlocked(trackID)) return PlayListMapLockType::LOCK_TRACK;
+    const bool mapUnlocked = rules.MapUnlocked(map);
+    if (map != nullptr && map->IsDarkMoonChart() && !mapUnlocked) return PlayListMapLockType::LOCK_DARKMOON;
+    if (mapUnlocked || !high || rules.Vovire()) return PlayListMapLockType::NONE;
+    return PlayListRules::ModeLock(mode);
+}
+
+bool PlayListTrack::IsOpenSlot(int32_t mode) const {
+    return !IsSlot(mode) || IsCanPlay[static_cast<std::size_t>(mode)] || !Track;
+}
+
+bool PlayListTrack::IsLockAndRozezuz(int32_t mode) const {
+    if (IsOpenSlot(mode)) return false;
+    const PlayListRules rules;
+    return !rules.PackUnlocked(Track->PackID) && ItemHelper::IsTrackNeedRozezuz(*Track);
+}
+
+bool PlayListTrack::IsLockAndZove(int32_t mode) const {
+    if (IsOpenSlot(mode)) return false;
+    const PlayListRules rules;
+    const Models::Pack* pack = rules.PackOf(Track->PackID);
+    return !rules.PackUnlocked(Track->PackID) && pack != nullptr && pack->PackCategory == Models::PackCategory::ZOVE;
+}
+
+bool PlayListTrack::IsLockAndPurchase(int32_t mode) const {
+    if (IsOpenSlot(mode)) return false;
+    if (IsLockAndRozezuz(mode) || IsLockAndZove(mode)) return false;
+    const PlayListRules rules;
+    if (rules.PackUnlocked(Track->PackID)) return false;
+    if (rules.InBasicRotation(Track->TrackID) && rules.Basic()) return false;
+    if (rules.InCosmicRotation(Track->TrackID) && rules.Vovire()) return false;
+    return ItemHelper::IsTrackNeedPurchase(*Track);
+}
+
+bool PlayListTrack::IsLockAndBattlePass(int32_t mode) const {
+    if (IsOpenSlot(mode)) return false;
+    const PlayListRules rules;
+    return !rules.TrackUnlocked(Track->TrackID) && ItemHelper::IsTrackNeedBattlePass(*Track);
+}
+
+bool PlayListTrack::IsLockAndPerformerLevel(int32_t mode) const {
+    if (IsOpenSlot(mode)) return false;
+    const PlayListRules rules;
+    return !rules.TrackUnlocked(Track->TrackID) && ItemHelper::IsTrackNeedPerformerLevel(*Track);
+}
+
+bool PlayListTrack::IsLockAndSingleTrack(int32_t mode) const {
+    if (IsOpenSlot(mode)) return false;
+    const PlayListRules rules;
+    const Models::Pack* pack = rules.PackOf(Track->PackID);
+    return !rules.TrackUnlocked(Track->TrackID) && pack != nullptr && pack->PackCategory == Models::PackCategory::SINGLE;
+}
+
+bool PlayListTrack::IsLockAndDarkMoon(int32_t mode) const {
+    if (IsOpenSlot(mode)) return false;
+    const PlayListRules rules;
+    const Models::Map* map = rules.MapOf(Track->TrackID, mode);
+    return map != nullptr && ItemHelper::IsTrackNeedDarkMoon(*map);
+}
+
+bool PlayListTrack::IsLockAndCanUnlockMembershipBasic(int32_t mode) const {
+    if (IsOpenSlot(mode)) return false;
+    const PlayListRules rules;
+    const Models::Map* map = rules.MapOf(Track->TrackID, mode);
+    if ((map != nullptr && map->IsDarkMoonChart()) || rules.MapUnlocked(map) || rules.Basic()) return false;
+    return rules.InBasicRotation(Track->TrackID) || PlayListRules::PackKey(rules.PackOf(Track->PackID)) == "pack.basic";
+}
+
+bool PlayListTrack::IsLockAndCanUnlockMembershipVovire(int32_t mode) const {
+    if (IsOpenSlot(mode)) return false;
+    const PlayListRules rules;
+    const Models::Map* map = rules.MapOf(Track->TrackID, mode);
+    if ((map != nullptr && map->IsDarkMoonChart()) || rules.MapUnlocked(map) || rules.Vovire()) return false;
+    const std::string_view key = PlayListRules::PackKey(rules.PackOf(Track->PackID));
+    return rules.InBasicRotation(Track->TrackID) || rules.InCosmicRotation(Track->TrackID) || key == "pack.basic" ||
+           key == "pack.vovire" || IsLockLevel(mode);
+}
+
+bool PlayListTrack::IsLockLevel(int32_t mode) const {
+    if (IsOpenSlot(mode)) return false;
+    if (IsLockAndPurchase(mode) || IsLockAndRozezuz(mode) || IsLockAndZove(mode)) return false;
+    const PlayListRules rules;
+    const int64_t trackID = Track->TrackID;
+    const Models::Map* map = rules.MapOf(trackID, mode);
+    const bool mapUnlocked = rules.MapUnlocked(map);
+    if (map != nullptr && map->IsDarkMoonChart() && !mapUnlocked) return false;
+    if (!rules.TrackUnlocked(trackID)) {
+        const std::string_view key = PlayListRules::PackKey(rules.PackOf(Track->PackID));
+        const bool basicRotation = rules.InBasicRotation(trackID);
+        const bool cosmicRotation = rules.InCosmicRotation(trackID);
+        if (key == "pack.basic" && !rules.Basic()) return false;
+        if (key == "pack.vovire" && !rules.Vovire()) return false;
+        if (basicRotation && !rules.Basic()) return false;
+        if (cosmicRotation && !rules.Vovire()) return false;
+        if (key != "pack.basic" && key != "pack.vovire" && !basicRotation && !cosmicRotation) return false;
+    }
+    return mode >= TrackFirstHighMode && !mapUnlocked && !rules.Vovire();
+}
+
+}  // namespace Tonvale
