@@ -3,8 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "features/events/AllPlayerCoopPointGatheringEventHelper.h"
+#include "frame/localisation/L.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
+#include "frame/tasks/LoomTask.h"
+#include "frame/toasts/ToastMessage.h"
+#include "frame/toasts/ToastMessageManager.h"
 #include "frame/util/Global.h"
 #include "models/events/AllPlayerCoopPointGatheringEvent.h"
 #include "models/items/RewardItem.h"
@@ -12,6 +16,10 @@
 #include "ui/kit/widgets/UiEventListening.h"
 
 namespace Tonvale::UI {
+
+namespace {
+constexpr float kEventToastSeconds = 0.5f;
+}  // namespace
 
 void ControlPlayEventToggle::Awake() {
     if (ButtonToggle) AddSubscription(ListenTo(*ButtonToggle, ButtonToggle->onClick, [this] { OnClickToggle(); }));
@@ -64,6 +72,8 @@ void ControlPlayEventToggle::OnClickToggle() {
     VodiVoza::UI::SceneManager::PlaySfx("sfx/sfx_difficulty_mode");
     isEventOn = !isEventOn;
     UserConfigs::PlayListEventToggleOn.SetValue(isEventOn);
+    VodiVoza::LoomTaskExtension::Run(ToastMessageManager::ToastMessageNormal(
+        ToastMessage(L::Get(isEventOn ? "popup.alert.eventmode_on" : "popup.alert.eventmode_off"), kEventToastSeconds)));
     RefreshToggle();
     if (actionRefresh) actionRefresh();
 }

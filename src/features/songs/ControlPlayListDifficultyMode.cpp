@@ -10,6 +10,9 @@
 #include "engine/ui/Text.h"
 #include "features/songs/ControlPlayListDifficultyModeItem.h"
 #include "features/songs/PlayListTrack.h"
+#include "frame/tasks/LoomTask.h"
+#include "frame/toasts/ToastMessage.h"
+#include "frame/toasts/ToastMessageManager.h"
 
 namespace Tonvale::UI {
 
@@ -17,6 +20,7 @@ namespace {
 
 constexpr int32_t SelectorModeCount = 8;
 constexpr int32_t LastAdOpenMode = 4;
+constexpr float kFingerModeToastSeconds = 0.2f;
 
 }  // namespace
 
@@ -134,6 +138,11 @@ void ControlPlayListDifficultyMode::MoveFingerModeHandle(bool isThumb) {
     if (!FingerModeHandle || !end) return;
     engine::tweens::LocalMove(*FingerModeHandle, end->GetGameObject().GetTransform().LocalPosition(), handleMoveDuration)
         .SetEase(engine::Ease::OutCubic);
+}
+
+void ControlPlayListDifficultyMode::ShowToastMessageFingerMode(bool isThumb) {
+    VodiVoza::LoomTaskExtension::Run(ToastMessageManager::ToastMessageNormal(
+        ToastMessage(isThumb ? "Thumb Mode" : "Multi Finger Mode", kFingerModeToastSeconds)));
 }
 
 void ControlPlayListDifficultyMode::SetFreindSelectedMode(int32_t frinedMode) {

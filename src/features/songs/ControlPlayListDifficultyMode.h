@@ -58,6 +58,8 @@ public:
     void SetFreindSelectedMode(int32_t frinedMode);
     // Tweens the switch's knob to the thumb or the multi-finger end.
     void MoveFingerModeHandle(bool isThumb);
+    // A short toast naming the finger mode; not waited for.
+    static void ShowToastMessageFingerMode(bool isThumb);
 
     int32_t CurrentMode() const { return currentMode; }
     const std::array<std::string_view, 8>& DifficultyTitle() const { return difficultyTitle; }

@@ -1,9 +1,17 @@
 #include "features/songs/widgets/ControlLunaticIcon.h"
 
 #include "engine/core/GameObject.h"
+#include "frame/localisation/L.h"
+#include "frame/tasks/LoomTask.h"
+#include "frame/toasts/ToastMessage.h"
+#include "frame/toasts/ToastMessageManager.h"
 #include "ui/kit/widgets/AnimationController.h"
 
 namespace Tonvale::UI {
+
+namespace {
+constexpr float kLunaticToastSeconds = 0.5f;
+}  // namespace
 
 std::string ControlLunaticIcon::ClipName(AnimationLunaticType type) {
     return type == AnimationLunaticType::SCENE_LANAALBUM_LUNATIC_ICON_ON ? "SCENE_LANAALBUM_LUNATIC_ICON_ON"
@@ -18,6 +26,8 @@ void ControlLunaticIcon::InitLunaticIcon(bool isLunatic) {
 }
 
 engine::Task<void> ControlLunaticIcon::AnimationLunaticOn() {
+    VodiVoza::LoomTaskExtension::Run(
+        ToastMessageManager::ToastMessageNormal(ToastMessage(L::Get("scene.playlist.lunatictoast"), kLunaticToastSeconds)));
     engine::Ref<::AnimationController> controller = AnimationController;
     if (!controller) co_return;
     auto play = controller->ForcePlay(1.0f, ClipName(AnimationLunaticType::SCENE_LANAALBUM_LUNATIC_ICON_ON), true, nullptr);

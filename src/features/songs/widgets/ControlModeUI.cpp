@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
+#include "features/songs/ControlPlayListDifficultyMode.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/util/Util.h"
 #include "ui/kit/widgets/UiEventListening.h"
@@ -23,6 +24,7 @@ void ControlModeUI::SetFingerMode(bool thumb) {
 
 void ControlModeUI::OnClickFinger(bool toThumb) {
     VodiVoza::UI::SceneManager::PlaySfx("sfx/sfx_difficulty_mode");
+    ControlPlayListDifficultyMode::ShowToastMessageFingerMode(toThumb);
     SetFingerMode(toThumb);
     if (actionChangeFingerMode) actionChangeFingerMode(toThumb);
 }

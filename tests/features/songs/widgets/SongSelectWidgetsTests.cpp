@@ -18,6 +18,7 @@
 #include "features/songs/widgets/ControlMaskCharacterIcon.h"
 #include "features/songs/widgets/ControlModeToggle.h"
 #include "features/songs/widgets/ControlModeUI.h"
+#include "features/songs/widgets/ModeUITestKit.h"
 #include "features/songs/widgets/ControlPlayListBG.h"
 #include "features/songs/widgets/ControlPlayListFavoriteCharacters.h"
 #include "features/songs/widgets/ControlScenePlayListUI.h"
@@ -176,14 +177,7 @@ TEST(ModeWidgets, AModeToggleWithoutAChartIsDisabledAndTheCourseFingerButtonsSwa
     EXPECT_EQ(changes.size(), 1u);
     EXPECT_EQ(toggle->TextName->color, changes[0] ? engine::Color::White() : toggle->MainColor());
 
-    Tonvale::UI::ControlModeUI* modeUI = nullptr;
-    engine::Build("ModeUI", [&modeUI](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>();
-        modeUI = &root.AddComponent<Tonvale::UI::ControlModeUI>();
-        modeUI->ButtonThumb = &uikit::MakeRect(root, "Thumb", {}, {10, 10}).AddComponent<engine::Button>();
-        modeUI->ButtonMulti = &uikit::MakeRect(root, "Multi", {}, {10, 10}).AddComponent<engine::Button>();
-        modeUI->ObjectFestivalDescriptionThumb = &uikit::MakeRect(root, "FestivalThumb", {}, {1, 1});
-    }, &canvas);
+    Tonvale::UI::ControlModeUI* modeUI = &songtest::BuildModeUI(&canvas);
     EXPECT_FALSE(modeUI->ObjectFestivalDescriptionThumb->ActiveSelf());
     std::vector<bool> sets;
     modeUI->SetActionChangeFingerMode([&](bool thumb) { sets.push_back(thumb); });
