@@ -11,6 +11,7 @@
 #include "engine/core/Task.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/characters/DialogueHelper.h"
 #include "features/lobby/ControlFirstShop.h"
 #include "features/lobby/ControlHomeButton.h"
 #include "features/lobby/ControlMainDialog.h"
@@ -18,6 +19,7 @@
 #include "features/lobby/PopupUnlockHomeButton.h"
 #include "features/story/ControlCharacterBase.h"
 #include "features/story/ControlCharacterDialog.h"
+#include "features/story/ControlScriptItem2.h"
 #include "models/album/Album.h"
 #include "models/items/Item.h"
 #include "support/ParsedJson.h"
@@ -136,6 +138,28 @@ TEST_F(MainDialog, ACharacterWithoutLinesReleasesTheTapGuardOnTheNextFrame) {
     EXPECT_TRUE(dialog->isDialogProgressing);
     host.Step();
     EXPECT_FALSE(dialog->isDialogProgressing);
+}
+
+TEST_F(MainDialog, ARandomDialogueIsOneWholeGroupInTableOrder) {
+    const std::vector<std::string> group0 = {"maindialogue.mira.0.0.x.y.dialogue", "maindialogue.mira.0.1.x.y.character"};
+    const std::vector<std::string> group1 = {"maindialogue.mira.1.0.x.y.dialogue"};
+    int seen0 = 0;
+    int seen1 = 0;
+    for (int draw = 0; draw < 40; ++draw) {
+        const auto lines = Tonvale::Helper::DialogueHelper::GetCharacterRandomMainDialogue("mira");
+        if (lines == group0) ++seen0;
+        else if (lines == group1) ++seen1;
+        else ADD_FAILURE() << "a mixed or empty draw";
+    }
+    EXPECT_GT(seen0, 0);
+    EXPECT_GT(seen1, 0);
+    EXPECT_EQ(Tonvale::Helper::DialogueHelper::GetCharacterMainDialogueByIndex("mira", 1), group1);
+    EXPECT_TRUE(Tonvale::Helper::DialogueHelper::GetCharacterRandomMainDialogue("nobody").empty());
+
+    const ControlScriptItem2 row("maindialogue.mira.0.1.x.y.character.wave.2");
+    EXPECT_EQ(row.ScriptActionType, "character");
+    EXPECT_EQ(row.Fields.size(), 9u);
+    EXPECT_EQ(ControlScriptItem2("too.short").ScriptActionType, "");
 }
 
 class HomeButtons : public lobbytest::LobbyWidgetTest {
