@@ -109,6 +109,8 @@ public:
     static Models::AlbumCategoryType GetAlbumCategoryTypeFromAlbumType(Models::AlbumType albumType);
     static bool IsExtra(int32_t mode);
     static bool IsAquaLevelDetailOpen();
+    // The home scene's album badge. Stand-in until the album's shown marks land: false, as for a guest.
+    static bool IsShowLobbyStageModeAlarm() { return false; }
 
     // The album's play constraints in catalogue order.
     static std::vector<Models::AlbumPlayConstraint> GetAlbumPlayConstraintList(const Models::Album& album);

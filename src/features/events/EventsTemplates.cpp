@@ -1,7 +1,9 @@
 #include "features/events/EventsTemplates.h"
 
 #include "features/events/PopupAllPlayerCoopPointGatheringEvent.h"
+#include "features/events/PopupTaskEvent.h"
 #include "features/events/PopupTeamCompetitionEvent.h"
+#include "features/events/PopupTeamCompetitionEventSelectTeam.h"
 #include "frame/popups/PopupManager.h"
 
 namespace Tonvale::Events {
@@ -9,6 +11,8 @@ namespace Tonvale::Events {
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupAllPlayerCoopPointGatheringEvent>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupTeamCompetitionEvent>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupTeamCompetitionEventSelectTeam>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupTaskEvent>(registry);
 }
 
 }  // namespace Tonvale::Events

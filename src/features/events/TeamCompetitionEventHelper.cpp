@@ -80,6 +80,19 @@ bool TeamCompetitionEventHelper::IsTeamCompetitionEventReleased() {
     return IsCurrentEventOpenUntil(&Models::TeamCompetitionEvent::CloseDate);
 }
 
+bool TeamCompetitionEventHelper::IsNeedTeamSelected() {
+    return IsTeamCompetitionEventReleased() && !Global::User()->UserTeamCompetitionEvent;
+}
+
+bool TeamCompetitionEventHelper::IsPointRewradsHasCanReceived() {
+    const auto rewards = MyTeamRewards();
+    if (rewards.empty()) return false;
+    const int64_t point = Global::User()->UserTeamCompetitionEvent->Point;
+    return std::any_of(rewards.begin(), rewards.end(), [&](const Models::CompetitionTeamPointReward& reward) {
+        return reward.RequiredPoint <= point && !IsPointRewardReceived(reward.ID);
+    });
+}
+
 bool TeamCompetitionEventHelper::IsBonusTrack(int64_t trackID) {
     const auto user = Global::User();
     if (!user || !user->UserTeamCompetitionEvent) return false;

@@ -26,6 +26,13 @@ public:
     // The current event's play window: never for a guest or without an event; else the event is released
     // and now (UTC) lies between its open and close dates, both included.
     static bool IsTeamCompetitionEventReleased();
+    // The event's play window is open and the user has no team record yet.
+    static bool IsNeedTeamSelected();
+    // Stand-in until the team competition lands: the per-user list of shown final results is not kept
+    // yet, so no final result counts as shown.
+    static bool IsEventFinalResultShown() { return false; }
+    // One of my team's point rewards is reached by my team record's points and not received yet.
+    static bool IsPointRewradsHasCanReceived();
     // The track is in one of my team's bonus packs or bonus tracks, or a favourite song of its bonus
     // character; false without a team.
     static bool IsBonusTrack(int64_t trackID);

@@ -1,6 +1,7 @@
 #include "features/missions/MissionsTemplates.h"
 
 #include "features/missions/PopupBattlePass.h"
+#include "features/missions/PopupMission2.h"
 #include "features/missions/PopupPerformerLevel.h"
 #include "features/missions/SceneAchievement.h"
 #include "frame/popups/PopupManager.h"
@@ -11,6 +12,7 @@ namespace Tonvale::Missions {
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupBattlePass>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupPerformerLevel>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupMission2>(registry);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneAchievement>(registry);
 }
 

@@ -21,6 +21,18 @@ engine::Task<void> ControlCharacterBase::FadeShowCharacterAndDecoration(engine::
     co_await faded;
 }
 
+void ControlCharacterBase::Setup(std::string characterKey, int32_t emotionIndex, bool showDecoration) {
+    CharacterKey = std::move(characterKey);
+    EmotionIndex = emotionIndex;
+    ShowDecoration = showDecoration;
+}
+
+engine::Task<void> ControlCharacterBase::HomeDoScript(ControlScriptItem2 row, std::function<void()> onFinished) {
+    LastScriptKey = row.Key;
+    if (onFinished) onFinished();
+    co_return;
+}
+
 engine::Task<void> ControlCharacterBase::DoCharacterEffect(std::string effectStatus, int32_t effectIndex) {
     LastEffectStatus = std::move(effectStatus);
     LastEffectIndex = effectIndex;

@@ -5,7 +5,9 @@
 #include "engine/core/Clock.h"
 #include "features/events/TeamCompetitionEventHelper.h"
 #include "frame/util/Global.h"
+#include "models/events/CompetitionTeamPointReward.h"
 #include "models/events/TeamCompetitionEvent.h"
+#include "models/events/UserTeamCompetitionEvent.h"
 #include "models/json/JsonReader.h"
 #include "net/User.h"
 #include "support/RecordNodes.h"
@@ -51,6 +53,37 @@ TEST(TeamCompetitionEventHelper, NeverOpenForAGuestOrAnUnreleasedOrMissingEvent)
     EXPECT_FALSE(TeamCompetitionEventHelper::IsTeamCompetitionRewardEventReleased()) << "no user";
     PlayerWithTeamEvent(1);
     EXPECT_TRUE(TeamCompetitionEventHelper::IsTeamCompetitionRewardEventReleased());
+}
+
+TEST(TeamCompetitionEventHelper, TheTeamSelectionIsDueWhilePlayIsOpenAndNoTeamIsChosen) {
+    auto user = PlayerWithTeamEvent(1);
+    const std::pair<engine::DateTime, bool> times[] = {{TeamOpens, true}, {TeamPlayEnds, true},
+                                                       {TeamPlayEnds + engine::TimeSpan::FromSeconds(1), false}};
+    for (const auto& [now, due] : times) {
+        SCOPED_TRACE(now.ToString("o"));
+        engine::Clock::SetFixed(now);
+        EXPECT_EQ(TeamCompetitionEventHelper::IsNeedTeamSelected(), due);
+    }
+    engine::Clock::SetFixed(TeamOpens);
+    user->UserTeamCompetitionEvent =
+        std::make_shared<Models::UserTeamCompetitionEvent>(tests::ParsedJson(tests::nodes::UserTeamCompetitionEvent({})));
+    EXPECT_FALSE(TeamCompetitionEventHelper::IsNeedTeamSelected());
+}
+
+TEST(TeamCompetitionEventHelper, APointRewardIsCollectableOnceMyPointsReachIt) {
+    auto user = PlayerWithTeamEvent(1);
+    std::vector<Models::CompetitionTeamPointReward> rewards;
+    rewards.emplace_back(tests::ParsedJson(tests::nodes::CompetitionTeamPointReward({{"pk", 1}, {"requiredPoint", 50}, {"CompetitionTeamPk", 2}})));
+    rewards.emplace_back(tests::ParsedJson(tests::nodes::CompetitionTeamPointReward({{"pk", 2}, {"requiredPoint", 100}})));
+    user->CompetitionTeamPointRewards = std::make_shared<const std::vector<Models::CompetitionTeamPointReward>>(std::move(rewards));
+    EXPECT_FALSE(TeamCompetitionEventHelper::IsPointRewradsHasCanReceived()) << "no team";
+    const std::pair<int64_t, bool> points[] = {{99, false}, {100, true}, {500, true}};
+    for (const auto& [point, collectable] : points) {
+        SCOPED_TRACE(point);
+        user->UserTeamCompetitionEvent = std::make_shared<Models::UserTeamCompetitionEvent>(
+            tests::ParsedJson(tests::nodes::UserTeamCompetitionEvent({{"point", point}})));
+        EXPECT_EQ(TeamCompetitionEventHelper::IsPointRewradsHasCanReceived(), collectable);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "features/lobby/ControlMainDialog.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/base/Strings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "features/characters/DialogueHelper.h"
+#include "features/story/ControlCharacterBase.h"
+#include "features/story/ControlCharacterDialog.h"
+#include "features/story/ControlScriptItem2.h"
+#include "features/story/StoryCommandHelper.h"
+#include "frame/assets/InstantiateAsset.h"
+#include "frame/localisation/L.h"
+#include "frame/scenes/SceneManager.h"
+#include "frame/tasks/LoomTask.h"
+#include "frame/util/Global.h"
+#include "models/account/UserProfile.h"
+#include "models/items/Item.h"
+#include "net/User.h"
+#include "ui/kit/widgets/CButton.h"
+
+namespace Tonvale::UI {
+
+namespace {
+
+void RunMainDialogTask(engine::Task<void> task) {
+    VodiVoza::LoomTaskExtension::Run(std::move(task), VodiVoza::LoomTaskLevel::LEVEL_0);
+}
+
+// "character.oruna" gives "oruna"; a key without a dot gives the empty name.
+std::string MainDialogCharacterName(const std::string& characterKey) {
+    const size_t dot = characterKey.find('.');
+    if (dot == std::string::npos) return {};
+    const size_t next = characterKey.find('.', dot + 1);
+    return characterKey.substr(dot + 1, next == std::string::npos ? std::string::npos : next - dot - 1);
+}
+
+}  // namespace
+
+void ControlMainDialog::Awake() {
+    if (ButtonTouch)
+        AddSubscription(ButtonTouch->OnClickAsObservable().Subscribe([this](const engine::Unit&) { OnClickTouch(); }));
+    if (ControlCharacterDialog && ControlCharacterDialog->ButtonDialog)
+        AddSubscription(ControlCharacterDialog->ButtonDialog->OnClickAsObservable().Subscribe(
+            [this](const engine::Unit&) { OnClickDialogBox(); }));
+}
+
+void ControlMainDialog::OnDestroy() {
+    if (ControlCharacter) engine::Destroy(&ControlCharacter->GetGameObject());
+}
+
+engine::Task<void> ControlMainDialog::RefreshCharacterAsync(std::function<void()> onFinished) {
+    std::optional<std::string> key;
+    if (const auto user = Global::User(); user && user->Profile()) {
+        const std::string& skin = user->Profile()->CharacterSkinKey;
+        if (const Models::Item* item = FirstOf(user->Items, [&](const Models::Item& candidate) { return candidate.Key == skin; }))
+            key = engine::strings::ToLowerInvariant(item->Key);
+    }
+    if (ControlCharacter && key && ControlCharacter->CharacterKey == *key) co_return;
+    engine::Ref<ControlMainDialog> self = this;
+    co_await LoadCharacterAsync(key.value_or(std::string(DefaultCharacterKey)));
+    if (self && onFinished) onFinished();
+}
+
+engine::Task<void> ControlMainDialog::LoadCharacterAsync(std::string key) {
+    engine::Ref<ControlMainDialog> self = this;
+    VodiVoza::InstantiateCharacter loader(key);
+    co_await loader.Load();
+    engine::Ref<ControlCharacterBase> view = loader.ResultCharacter;
+    if (!self) {
+        if (view) engine::Destroy(&view->GetGameObject());
+        co_return;
+    }
+    if (!view) co_return;  // a missing template keeps the character that stands
+    if (self->ControlCharacter) engine::Destroy(&self->ControlCharacter->GetGameObject());
+    self->ControlCharacter = view;
+    engine::GameObject& object = view->GetGameObject();
+    if (self->RectCharacterPivot) object.SetParent(self->RectCharacterPivot.Get(), false);
+    object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    view->Setup(key, 0, true);
+}
+
+void ControlMainDialog::OnClickTouch() {
+    if (isDialogProgressing) return;
+    isDialogProgressing = true;
+    VodiVoza::UI::SceneManager::PlaySfx("sfx/sfx_next");
+    RunMainDialogTask(IsCurrentCharacterDialog ? DoDialogCurrentCharacter() : DoDialogUserCharacter());
+}
+
+void ControlMainDialog::OnClickDialogBox() {
+    if (isDialogProgressing) return;
+    VodiVoza::UI::SceneManager::PlaySfx("sfx/sfx_next");
+    if (ControlCharacterDialog && ControlCharacterDialog->ButtonDialog)
+        ControlCharacterDialog->ButtonDialog->GetGameObject().SetActive(false);
+}
+
+engine::Task<void> ControlMainDialog::DoDialogUserCharacter() {
+    const auto user = Global::User();
+    return DoDialog(user && user->Profile() ? user->Profile()->CharacterSkinKey : std::string());
+}
+
+engine::Task<void> ControlMainDialog::DoDialogCurrentCharacter() {
+    return DoDialog(ControlCharacter ? ControlCharacter->CharacterKey : std::string());
+}
+
+engine::Task<void> ControlMainDialog::DoDialog(std::string characterKey) {
+    engine::Ref<ControlMainDialog> self = this;
+    const std::string name = MainDialogCharacterName(characterKey);
+    const std::vector<std::string> lines = TestDialog ? Helper::DialogueHelper::GetCharacterMainDialogueByIndex(name, TestIndex)
+                                                      : Helper::DialogueHelper::GetCharacterRandomMainDialogue(name);
+    const size_t count = lines.size();
+    auto done = std::make_shared<size_t>(0);
+    const auto finish = [done] { ++*done; };
+    for (const std::string& key : lines) {
+        ControlScriptItem2 row(key);
+        if (row.ScriptActionType == "dialogue" && ControlCharacterDialog)
+            RunMainDialogTask(ControlCharacterDialog->Dialog(L::Get(key), finish));
+        else if (row.ScriptActionType == "character" && ControlCharacter)
+            RunMainDialogTask(ControlCharacter->HomeDoScript(row, finish));
+        else if (row.ScriptActionType == "dialogue" || row.ScriptActionType == "character")
+            finish();  // nothing to speak or move with
+        else
+            RunMainDialogTask(StoryCommandHelper::DoScript(row, finish));
+    }
+    while (true) {
+        co_await engine::NextFrame();
+        if (!self) co_return;
+        if (*done >= count) break;
+    }
+    self->isDialogProgressing = false;
+}
+
+}  // namespace Tonvale::UI
