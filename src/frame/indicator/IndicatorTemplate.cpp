@@ -57,6 +57,7 @@ void BuildIndicatorBar(engine::GameObject& bar) {
     currency.ControlCurrencyFragment = &IndicatorSlotBox(right, "ControlCurrencyFragment", -460.0f,
                                                          engine::Color::FromBytes(255, 200, 60));
     indicator.ControlIndicatorCurrency = &currency;
+    indicator.RectRight = engine::RectTransformOf(right);
 
     engine::GameObject& left = IndicatorBox(bar, "ControlIndicatorUserProfile", {0.0f, 1.0f}, {8.0f, -6.0f},
                                             {380.0f, kBarHeight}, engine::Color::FromBytes(8, 10, 20, 140));
