@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 #include "frame/FrameTestKit.h"
+#include "play/field/PlaySoundKit.h"
 #include "frame/scenes/SceneManager.h"
 #include "play/field/actions/ClearState.h"
 #include "play/field/screen/ControlGameOver.h"
@@ -38,17 +39,8 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         StartGame();
-        for (const char* path : {"sfx/sfx_playretry", "sfx/sfx_gameover", "sfx/sfx_allperfect", "sfx/sfx_allcombo",
-                                 "sfx/sfx_clear"})
-            SceneManager::GetSfxsPool()[path] =
-                engine::AudioClip::FromSamples(std::vector<float>(4800, 0.1f), 1, 48000, path);
-    }
-    std::vector<std::string> Played() {
-        std::vector<std::string> played;
-        for (auto& source : SceneManager::singleton->AudioSourceSfxs)
-            if (source && source->IsPlaying() && source->Clip()) played.push_back(source->Clip()->name);
-        SceneManager::StopAllSfx();
-        return played;
+        playsound::CacheSfx(
+            {"sfx/sfx_playretry", "sfx/sfx_gameover", "sfx/sfx_allperfect", "sfx/sfx_allcombo", "sfx/sfx_clear"});
     }
     CButton* Button(engine::GameObject& panel, const char* name) {
         auto object = engine::GameObject::Create(name, &panel);
@@ -116,7 +108,7 @@ TEST_F(PlayPanels, ThePauseButtonsReportAndOnlyResumeClosesTheMenu) {
     pause.Show(PlayType::FREE_PLAY, 7, true);
     pause.ButtonAbandon->onClick.Invoke();
     pause.ButtonRetry->onClick.Invoke();
-    EXPECT_EQ(Played(), std::vector<std::string>{"sfx/sfx_playretry"});
+    EXPECT_EQ(playsound::PlayedSfx(), std::vector<std::string>{"sfx/sfx_playretry"});
     EXPECT_TRUE(pause.GetGameObject().ActiveSelf());
     // A resume press while the audio clock is checked is dropped; the player presses again.
     SceneManager::IsCheckDspTime = true;
@@ -141,7 +133,7 @@ TEST_F(PlayPanels, GameOverBlocksRetryOnlyForLabStoryAndCoursePlays) {
         over.Show(c.type, Tonvale::Models::Track{}, 500000, c.retry);
         EXPECT_TRUE(over.GetGameObject().ActiveSelf());
         EXPECT_EQ(over.ButtonRetry->Interactable(), c.usable);
-        EXPECT_EQ(Played(), std::vector<std::string>{"sfx/sfx_gameover"});
+        EXPECT_EQ(playsound::PlayedSfx(), std::vector<std::string>{"sfx/sfx_gameover"});
         engine::Destroy(&over.GetGameObject());
     }
 }
@@ -160,9 +152,9 @@ TEST_F(PlayPanels, GameOverShowsTheScoreCutToHundredthsOfAPercent) {
 TEST_F(PlayPanels, GameOverButtonsAbandonAndRetryWithItsSound) {
     auto& over = MakeGameOver();
     over.Show(PlayType::FREE_PLAY, Tonvale::Models::Track{}, 0, true);
-    Played();
+    playsound::PlayedSfx();
     over.ButtonRetry->onClick.Invoke();
-    EXPECT_EQ(Played(), std::vector<std::string>{"sfx/sfx_playretry"});
+    EXPECT_EQ(playsound::PlayedSfx(), std::vector<std::string>{"sfx/sfx_playretry"});
     over.ButtonAbandon->onClick.Invoke();
     EXPECT_EQ(overMessages, (std::vector{ControlGameOver::Message::RETRY, ControlGameOver::Message::ABANDON}));
     EXPECT_TRUE(over.EffectSelf->IsPlaying());
@@ -201,7 +193,7 @@ TEST_F(PlayPanels, TheEndBannerShowsTheStateAndTheRectsItEarns) {
             shown += active ? 1 : 0;
         }
         EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(Played(), std::vector<std::string>{c.sound});
+        EXPECT_EQ(playsound::PlayedSfx(), std::vector<std::string>{c.sound});
     }
 }
 
