@@ -156,6 +156,7 @@ void BuildCurrencyPart(engine::GameObject& bar, Indicator& indicator) {
     slotTemplate->SetActive(false);
     currency.MultiPurposeSlotTemplate = slotTemplate->GetComponent<ControlCurrencyMultiPurposeSlot>();
     indicator.ControlIndicatorCurrency = &currency;
+    indicator.RectRight = engine::RectTransformOf(right);
 }
 
 void BuildProfilePart(engine::GameObject& bar, Indicator& indicator) {

@@ -12,6 +12,10 @@
 #include "engine/core/Task.h"
 #include "frame/popups/IndicatorFlags.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Tonvale::UI {
 
 class ControlIndicatorCurrency;
@@ -59,6 +63,8 @@ public:
 
     engine::Ref<UI::ControlIndicatorUserProfile> ControlIndicatorUserProfile;
     engine::Ref<UI::ControlIndicatorCurrency> ControlIndicatorCurrency;
+    // The rect at the bar's right end; sliding comments start from it.
+    engine::Ref<engine::RectTransform> RectRight;
     bool IsPreventTouchAll = false;
     // What the parts were last told to show, and how often they were told.
     VodiVoza::UI::IndicatorFlags shownFlags = VodiVoza::UI::IndicatorFlags::NONE;

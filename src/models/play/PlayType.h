@@ -4,8 +4,19 @@
 
 namespace Tonvale::Models {
 
-// The kind of play a stage action is bound to; it travels as its integer, and its members come with the
-// play session.
-enum class PlayType : int32_t {};
+// The kind of a play; it travels as its integer. The members that the play screen's panels test are
+// named here; the others come with the play session.
+enum class PlayType : int32_t {
+    FREE_PLAY = 0,
+    ROZEZUZ_FREE_PLAY = 3,
+    ROZEZUZ_CURATION = 4,
+    ROZEZUZ_LINKED_MELODY = 5,
+    ZOVE_FREE_PLAY = 6,
+    ZOVE_CURATION = 7,
+    DARK_AREA = 8,
+    TRIALTICKET = 9,
+    REZI_ALBUM = 10,
+    ADMIN = 99,
+};
 
 }  // namespace Tonvale::Models

@@ -4,10 +4,13 @@
 
 namespace Tonvale::UI {
 
-// Stand-in until the lane effect views land: the hit effect of one lane, its common part only. The note
-// panel makes one a lane from the play skin's template and calls it on every judgement of the lane.
+// The hit effect of one lane. The note panel makes one a lane from the play skin's template and calls it
+// on every judgement of the lane; the kinds choose how a hit looks.
 class ControlIngameHitEffectBase : public engine::Component {
 public:
+    // The field's tilt, in degrees, that laid effects are turned by.
+    static constexpr float PanelAngle = 50.0f;
+
     virtual void Play(bool isLongNote) { (void)isLongNote; }
     virtual void SetStandEffect(bool isStand) { (void)isStand; }
     // Clears the hold, takes the Vfx setting and, with OddEven, whether this copy sits at an odd place.
