@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TestHost.h"
 #include "engine/ui/Image.h"
 #include "frame/toasts/ControlToastItem.h"
