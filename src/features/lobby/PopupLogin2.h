@@ -10,6 +10,7 @@
 #include "frame/popups/Popup.h"
 
 namespace engine {
+class Animation;
 class InputField;
 class RectTransform;
 }  // namespace engine
@@ -83,7 +84,7 @@ public:
     engine::Ref<engine::InputField> InputFieldSignUpPasswordCheck;
     engine::Ref<CButton> ButtonSignUpOK;
     engine::Ref<CRichText> MessageSignUp;
-    engine::Ref<engine::Component> AnimationPopup;
+    engine::Ref<engine::Animation> AnimationPopup;
 
     // A sign-in through this popup has succeeded.
     bool Result() const { return result; }

@@ -13,6 +13,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/TestHost.h"
@@ -32,6 +33,8 @@
 #include "frame/util/Global.h"
 #include "net/ApiTestKit.h"
 #include "net/User.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/services/FakeGamesService.h"
 #include "support/TestFolders.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
@@ -321,6 +324,53 @@ TEST_F(LoginPopup, TheLastLoginIdFillsTheNextOpening) {
     PopupLogin2* popup = OpenFromTitle();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->InputFieldID->GetText(), "player01");
+}
+
+// While one games-service sign-in runs the social buttons take no second one, so two sign-ins never
+// replace the current user at once; a refused token request is told in an alert and unlocks them.
+TEST_F(LoginPopup, TheSocialButtonIsLockedWhileItsSignInRuns) {
+    auto games = std::make_shared<platform::FakeGamesService>();
+    platform::DeviceServices::SetGames(games);
+    engine::Application::SetPlatformOverride("Android");
+    server.On("POST", "/api/auth/social/login/", tests::ScriptedReply{400, R"({"state":1,"message":"no such player","data":null})",
+                                                                      "application/json"});
+    PopupLogin2* popup = OpenFromTitle();
+    ASSERT_TRUE(popup);
+    Tap(*popup->ButtonCloseAccount);
+    ASSERT_TRUE(popup->ButtonGoogle->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(popup->ButtonGamecenter->GetGameObject().ActiveSelf());
+
+    Tap(*popup->ButtonGoogle);
+    EXPECT_EQ(games->PendingSignIns(), 1u);
+    EXPECT_FALSE(popup->ButtonGoogle->Interactable());
+    Tap(*popup->ButtonGoogle);
+    EXPECT_EQ(games->PendingSignIns(), 1u);
+    games->CompleteSignIn(true);
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupAlert>(); }));
+    EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupAlert>()->TxtContent->GetText(), "no such player");
+    EXPECT_TRUE(popup->ButtonGoogle->Interactable());
+    ASSERT_EQ(server.RequestCount(), 1u);
+    const auto request = server.LastRequest();
+    EXPECT_EQ(request.Field("oAuthType"), "google");
+    EXPECT_EQ(request.Field("token"), "identity-token");
+    EXPECT_FALSE(request.HasHeader("Custom-UserToken"));
+    EXPECT_EQ(UserConfigs::GetUserToken(), "");
+}
+
+TEST_F(LoginPopup, AFailedGamesServiceSignInSaysSoAndSendsNothing) {
+    auto games = std::make_shared<platform::FakeGamesService>();
+    platform::DeviceServices::SetGames(games);
+    engine::Application::SetPlatformOverride("Android");
+    PopupLogin2* popup = OpenFromTitle();
+    ASSERT_TRUE(popup);
+    Tap(*popup->ButtonCloseAccount);
+    Tap(*popup->ButtonGoogle);
+    games->CompleteSignIn(false);
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupAlert>(); }));
+    EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupAlert>()->TxtContent->GetText(),
+              Tonvale::L::Get("scene.login.social.fail"));
+    EXPECT_TRUE(popup->ButtonGoogle->Interactable());
+    EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 }  // namespace
