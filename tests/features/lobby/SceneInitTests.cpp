@@ -21,7 +21,10 @@
 #include "frame/localisation/L.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
+#include "engine/core/Logger.h"
 #include "platform/services/DeviceServices.h"
+#include "platform/services/FakeEventService.h"
+#include "platform/services/FakePushMessaging.h"
 #include "platform/services/Permissions.h"
 #include "ui/kit/widgets/AnimationController.h"
 
@@ -193,6 +196,49 @@ TEST_F(FrameTest, TheTitleOpensOnlyAfterTheSplashTheTextsAndTheAudioCheck) {
     EXPECT_TRUE(atSwitch[0].textsLoaded);
     EXPECT_TRUE(atSwitch[0].dspCheckAllowed);
     EXPECT_GE(atSwitch[0].at, 0.25);  // the whole splash clip has played
+}
+
+// Push messaging: an available service switches event collection on and gets the two handlers, which
+// log without the token; an unavailable one only writes an error line.
+class PushStartUp : public FrameTest {
+protected:
+    void StartWithPush(platform::DependencyStatus status) {
+        engine::Logger::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        push->Status = status;
+        events->CollectionEnabled = false;
+        platform::DeviceServices::SetPush(push);
+        platform::DeviceServices::SetEvents(events);
+        StartGame();
+        push->ReceiveToken("registration-secret");
+        push->Receive(platform::PushMessage{"sender-7", "title", "body", {}});
+        engine::Logger::SetSink(nullptr);
+    }
+    bool Logged(const std::string& part) const {
+        for (const auto& line : lines)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::shared_ptr<platform::FakePushMessaging> push = std::make_shared<platform::FakePushMessaging>();
+    std::shared_ptr<platform::FakeEventService> events = std::make_shared<platform::FakeEventService>();
+    std::vector<std::string> lines;
+};
+
+TEST_F(PushStartUp, AnAvailableServiceCollectsAndLogsWithoutTheToken) {
+    StartWithPush(platform::DependencyStatus::Available);
+    EXPECT_EQ(push->CheckCount, 1);
+    EXPECT_TRUE(events->CollectionEnabled);
+    EXPECT_TRUE(Logged("Received a new message from: sender-7"));
+    EXPECT_TRUE(Logged("push registration token"));
+    EXPECT_FALSE(Logged("registration-secret"));
+}
+
+TEST_F(PushStartUp, AMissingDependencyOnlyWritesAnErrorLine) {
+    StartWithPush(platform::DependencyStatus::UnavailableMissing);
+    EXPECT_EQ(push->CheckCount, 1);
+    EXPECT_FALSE(events->CollectionEnabled);
+    EXPECT_TRUE(Logged("push messaging dependencies"));
+    EXPECT_FALSE(Logged("Received a new message"));
+    EXPECT_TRUE(Current<Tonvale::UI::SceneLogin2>());  // start-up went on
 }
 
 }  // namespace
