@@ -76,6 +76,7 @@ TEST_F(Title, WithoutATokenAGuestIsMadeAndTheLoginPopupShowsWithoutBlinder) {
     SceneLogin2* scene = StartTitle();
     ASSERT_TRUE(scene);
     host.Step(2);
+    EXPECT_EQ(scene->TextVersion->GetText(), Tonvale::L::Get("scene.login.version", engine::Application::Version()));
     EXPECT_EQ(MusicName(), "title_intro");
     EXPECT_TRUE(scene->AnimationTitle->IsPlaying(scene->clipName[0]));
     EXPECT_FALSE(PopupManager::IsPopupOpend<PopupLogin2>());  // not before the intro has played
@@ -143,6 +144,26 @@ TEST_F(Title, ARejectedTokenShowsOneAlertThenTouchToStartLeadsHome) {
     ASSERT_TRUE(host.StepUntil([] { return Current<Tonvale::UI::SceneLobby>() != nullptr; }, 60));
     EXPECT_EQ(Music().Volume(), 0.0f);
     EXPECT_NE(MusicName(), "TitleIntro3");  // touching to start kept the third music from starting
+}
+
+// A legacy plain token takes the token road like the enciphered record, as a user of the stored platform.
+TEST_F(Title, ALegacyPlainTokenSignsInWithTheStoredPlatform) {
+    server.On("GET", "/api/user/me", tests::ScriptedReply{401, R"({"state":1,"message":"token expired","data":null})",
+                                                          "application/json"});
+    UserConfigs::AccountToken.SetValue("legacy-token");
+    UserConfigs::AccountPlatform.SetValue(static_cast<int32_t>(Tonvale::LoginSocialPlatform::GOOGLE));
+    SceneLogin2* scene = StartTitle();
+    ASSERT_TRUE(scene);
+    const auto guest = Tonvale::Global::User();
+    SkipIntro(*scene);
+    const auto user = Tonvale::Global::User();
+    ASSERT_TRUE(user);
+    EXPECT_NE(user, guest);
+    EXPECT_EQ(user->LoginSocialPlatform, Tonvale::LoginSocialPlatform::GOOGLE);
+    EXPECT_EQ(scene->TextStatus->GetText(), Tonvale::L::Get("scene.login.login.progress"));
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupAlert>(); }));
+    EXPECT_EQ(server.LastRequest().Header("Custom-UserToken"), "legacy-token");
+    EXPECT_FALSE(PopupManager::IsPopupOpend<PopupLogin2>());
 }
 
 TEST_F(Title, ScreenshotOfTheTitleWithTheLoginPopup) {
