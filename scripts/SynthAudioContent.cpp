@@ -44,6 +44,7 @@ const Effect kEffects[] = {
     {"sfx/sfx_slider_rel", Shape::Click, 1661, 0.04},    {"sfx/sfx_tick", Shape::Click, 2637, 0.03},
     {"sfx/sfx_difficulty", Shape::Click, 1245, 0.06},    {"sfx/sfx_difficulty_mode", Shape::Rise, 1245, 0.12},
     {"sfx/sfx_achievement", Shape::Chime, 1175, 0.3},    {"sfx/sfx_mission_stamp", Shape::Click, 392, 0.12},
+    {"sfx/sfx_splash_screen", Shape::Chime, 523, 0.3},
     // The hit sounds of the sample bank "default".
     {"sfx/se_default_perfect", Shape::Click, 2349, 0.06}, {"sfx/se_default_great", Shape::Click, 1976, 0.06},
     {"sfx/se_default_good", Shape::Click, 1568, 0.06},    {"sfx/se_default_hold", Shape::Hold, 1175, 0.5},
@@ -58,6 +59,7 @@ struct Music {
 const Music kMusic[] = {
     {"bgm/title_main", 220.0}, {"bgm/TitleIntro3", 196.0},   {"bgm/lobby", 261.6},     {"bgm/rozezuz", 233.1},
     {"bgm/result_common", 293.7}, {"bgm/result_ap", 329.6}, {"bgm/result_fail", 174.6},
+    {"bgm/title_intro", 207.7},
 };
 
 std::vector<float> MakeEffect(const Effect& e) {

@@ -99,7 +99,10 @@ protected:
         root = engine::TemplateRegistry::Main().Instantiate(Tonvale::kRootTemplate);
         EXPECT_TRUE(root);
         EXPECT_TRUE(host.StepUntil(
-            [] { return VodiVoza::UI::SceneManager::IsCurrentSceneVisited<Tonvale::UI::SceneLogin2>(); }, 20));
+            [] { return VodiVoza::UI::SceneManager::IsCurrentSceneVisited<Tonvale::UI::SceneLogin2>(); }, 60));
+        // The splash sound took the first effect source: tests of what plays start from a quiet pool.
+        VodiVoza::UI::SceneManager::StopAllSfx();
+        if (VodiVoza::UI::SceneManager::singleton) VodiVoza::UI::SceneManager::singleton->audioSourceIndex = 0;
         return *root;
     }
 

@@ -25,14 +25,6 @@ using Tonvale::Api::ApiGetToken;
 using Tonvale::Api::ApiLogin;
 using Tonvale::Api::ApiSignUp;
 
-// The code the server wrote to its log for the account, since it sends no mail.
-std::string EmailCodeInLog(const tests::StandInServer& server) {
-    const auto lines = server.LogLines("e-mail code for account");
-    std::smatch found;
-    if (lines.empty() || !std::regex_search(lines.back(), found, std::regex(R"(\): (\d{6}) )"))) return {};
-    return found[1];
-}
-
 TEST_F(StandInServerTest, SignUpThenTheLoginCheckAndTheNicknameAndEmailSteps) {
     const std::string token = SignUp("tester01", "password123");
     ASSERT_FALSE(token.empty());
@@ -59,7 +51,7 @@ TEST_F(StandInServerTest, SignUpThenTheLoginCheckAndTheNicknameAndEmailSteps) {
     ASSERT_TRUE(Run(send));
     ASSERT_TRUE(send.Response->IsSucceed) << send.Response->Message;
     EXPECT_GT(send.EmailCodeExpireDate, 0);
-    const std::string code = EmailCodeInLog(standIn);
+    const std::string code = standin::EmailCodeInLog(standIn);
     ASSERT_EQ(code.size(), 6u) << standIn.Log();
 
     Tonvale::Api::ApiVerifyEmailCode wrong(code == "000000" ? "111111" : "000000", token);

@@ -27,14 +27,6 @@ using standin::StandInServerTest;
 using Tonvale::User;
 using Tonvale::UI::PopupManager;
 
-// The last e-mail code the server wrote to its log, since it sends no mail.
-std::string SignInEmailCode(const tests::StandInServer& server) {
-    const auto lines = server.LogLines("e-mail code for account");
-    std::smatch found;
-    if (lines.empty() || !std::regex_search(lines.back(), found, std::regex(R"(\): (\d{6}) )"))) return {};
-    return found[1];
-}
-
 class StandInSignIn : public StandInServerTest {
 protected:
     std::shared_ptr<User> StartSignIn() {
@@ -64,7 +56,7 @@ TEST_F(StandInSignIn, ANewAccountChoosesItsNicknameAndEmailThenSignsIn) {
     // What the e-mail popup will send once it is built.
     Tonvale::Api::ApiSendEmail send("mina@example.com", token);
     ASSERT_TRUE(Run(send));
-    Tonvale::Api::ApiVerifyEmailCode verify(SignInEmailCode(standIn), token);
+    Tonvale::Api::ApiVerifyEmailCode verify(standin::EmailCodeInLog(standIn), token);
     ASSERT_TRUE(Run(verify));
     ASSERT_TRUE(verify.Response->IsSucceed) << verify.Response->Message;
     auto* email = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupEmailVerification2>();

@@ -1,6 +1,7 @@
 #include "server/StandInServerTestKit.h"
 
 #include <fstream>
+#include <regex>
 
 #include "frame/popups/PopupAlert.h"
 #include "frame/util/Global.h"
@@ -53,6 +54,13 @@ std::shared_ptr<Tonvale::User> StandInServerTest::CurrentUserWith(const std::str
 
 std::string StandInServerTest::Api(std::string_view path) const {
     return Tonvale::ServerHosts::ApiBaseUrl() + "/api/" + std::string(path);
+}
+
+std::string EmailCodeInLog(const tests::StandInServer& server) {
+    const auto lines = server.LogLines("e-mail code for account");
+    std::smatch found;
+    if (lines.empty() || !std::regex_search(lines.back(), found, std::regex(R"(\): (\d{6}) )"))) return {};
+    return found[1];
 }
 
 std::string StandInServerTest::AlertOnTop() {

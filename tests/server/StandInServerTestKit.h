@@ -34,6 +34,9 @@ protected:
     engine::Task<void> Finished() override { co_return; }
 };
 
+// The last e-mail code the server wrote to its log for an account, since it sends no mail; "" when none.
+std::string EmailCodeInLog(const tests::StandInServer& server);
+
 // The sample catalogue the server serves, as the test reads it for its expectations.
 nlohmann::json SampleCatalogue();
 

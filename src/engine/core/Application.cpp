@@ -13,6 +13,10 @@
 #include "engine/base/Preferences.h"
 #include "engine/core/Logger.h"
 
+#if defined(__ANDROID__)
+#include <android/api-level.h>
+#endif
+
 extern char** environ;
 
 namespace engine {
@@ -93,6 +97,15 @@ std::string Application::Platform() {
 
 void Application::SetPlatformOverride(std::string name) { platformOverride = std::move(name); }
 
+int32_t Application::AndroidApiLevel() {
+    if (apiLevelOverride >= 0) return apiLevelOverride;
+#if defined(__ANDROID__)
+    return android_get_device_api_level();
+#else
+    return 0;
+#endif
+}
+
 std::string Application::Version() { return TONVALE_VERSION; }
 
 std::string Application::PersistentDataPath() { return EnsureFolder(CurrentFolders().persistent); }
@@ -165,6 +178,7 @@ void Application::SetOpenUrlHandler(std::function<void(const std::string&)> hand
 
 void Application::Reset() {
     platformOverride.reset();
+    apiLevelOverride = -1;
     languageOverride.reset();
     folderOverride.reset();
     openUrlHandler = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ public:
     // "Android", "IPhonePlayer", or the desktop's own name ("LinuxPlayer").
     static std::string Platform();
     static void SetPlatformOverride(std::string name);
+    // The Android API level of the device (SDK_INT); 0 on any other platform.
+    static int32_t AndroidApiLevel();
+    static void SetAndroidApiLevelOverride(int32_t level) { apiLevelOverride = level; }
     static std::string Version();
 
     // Private data kept across runs (downloads, stores), created on first use.
@@ -56,6 +60,7 @@ private:
     friend class Host;
     static void SetFocused(bool focus) { focused = focus; }
 
+    static inline int32_t apiLevelOverride = -1;
     static inline bool runInBackground = false;
     static inline bool focused = true;
     static inline bool quitRequested = false;

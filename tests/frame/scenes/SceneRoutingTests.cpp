@@ -163,6 +163,8 @@ protected:
     // Frames longer than the engine's usual cap, so that one frame can run a timer out.
     void SetUp() override {
         Routing::SetUp();
+        // Off the title, which makes its own guest once its intro has played.
+        SwitchTo<frametest::SceneAlpha>();
         engine::Time::SetMaximumDeltaTime(1.0f);
         Tonvale::ServerHosts::Set(server.BaseUrl(), server.BaseUrl());
         AnswerRefresh(nlohmann::json::array());

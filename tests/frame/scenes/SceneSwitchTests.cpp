@@ -99,7 +99,7 @@ TEST_F(FrameTest, StartUpBuildsTheFrameAndRunsInitThenLogin) {
     });
     StartGame();
 
-    EXPECT_EQ(titles, (std::vector<std::string>{"(none)", "init", "login"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"(none)", "init", "title"}));
     ASSERT_TRUE(SceneManager::singleton);
     EXPECT_TRUE(SceneManager::loaded);
     EXPECT_TRUE(SceneManager::IsCanCheckDspTime);
