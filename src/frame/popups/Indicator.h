@@ -47,10 +47,6 @@ public:
     static void SetShowMultiAstral(bool value);
     static void SetShowThumbAstral(bool value);
 
-    // Refreshes the profile part from the current user. The part shows nothing of the user yet, so
-    // there is nothing to refresh.
-    static engine::Task<void> RefreshProfile() { co_return; }
-
     // Back to a tappable bar with no extra slots, before every scene switch.
     void RefreshIndicatorSetting();
 
