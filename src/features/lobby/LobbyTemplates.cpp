@@ -1,6 +1,7 @@
 #include "features/lobby/LobbyTemplates.h"
 
 #include "features/lobby/GuideTemplates.h"
+#include "features/lobby/TutorialTemplates.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -29,6 +30,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupSetNickName2>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupEmailVerification2>(registry);
     RegisterGuideTemplates(registry);
+    RegisterTutorialTemplates(registry);
 }
 
 }  // namespace Tonvale::Lobby
