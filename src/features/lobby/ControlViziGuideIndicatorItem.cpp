@@ -4,6 +4,8 @@
 
 namespace Tonvale::UI {
 
+void ControlViziGuideIndicatorItem::Awake() { rect = &GetGameObject(); }
+
 void ControlViziGuideIndicatorItem::SetParentWithDefaultPosition(engine::GameObject* parent, std::optional<engine::Vector3> position) {
     if (!rect) return;
     rect->SetParent(parent, true);

@@ -23,7 +23,7 @@ public:
     engine::Ref<engine::GameObject> rect;
 
 protected:
-    void Awake() override { rect = &GetGameObject(); }
+    void Awake() override;
 };
 
 }  // namespace Tonvale::UI
