@@ -121,6 +121,23 @@ TEST_F(AnimationControllerTest, APauseFreezesTheClipUntilItIsLifted) {
     EXPECT_NEAR(X(), 100, 1e-3);
 }
 
+TEST_F(AnimationControllerTest, APauseOverAPauseKeepsTheRunningSpeedForTheLastLift) {
+    TaskHandle play = engine::Run(controller->ForcePlay(1, "X", true, count));
+    host.Step(3);
+    controller->SetPause(true);
+    host.Step(2);
+    controller->SetPause(true);  // asked again while paused
+    host.Step(2);
+    controller->SetPause(false);
+    const float held = X();
+    host.Step(5);
+    EXPECT_FLOAT_EQ(X(), held) << "the outer pause still holds";
+    controller->SetPause(false);
+    host.Step(3);
+    EXPECT_GT(X(), held) << "the speed from before the first pause is back";
+    ASSERT_TRUE(host.StepUntil([&] { return play.IsDone(); }, 60));
+}
+
 TEST_F(AnimationControllerTest, DeactivatingTheObjectEndsTheWaitWhichAppliesItsActiveState) {
     TaskHandle play = engine::Run(controller->ForcePlay(1, "X", true, count));
     host.Step(2);

@@ -3,6 +3,7 @@
 #include "features/lobby/GuideTemplates.h"
 #include "features/lobby/HomeTemplates.h"
 #include "features/lobby/LoginTemplates.h"
+#include "features/lobby/TutorialTemplates.h"
 
 #include "engine/core/Templates.h"
 #include "features/lobby/PopupEmailVerification2.h"
@@ -22,6 +23,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupEmailVerification2>(registry);
     RegisterGuideTemplates(registry);
     RegisterHomeTemplates(registry);
+    RegisterTutorialTemplates(registry);
 }
 
 }  // namespace Tonvale::Lobby

@@ -98,8 +98,8 @@ void PopupManager::BuildTemplate(engine::GameObject& root) {
     manager.Blinder = blinder;
 
     auto eventPopup = engine::GameObject::CreateUI("ControlEventPopup", &root);
-    engine::RectTransformOf(*eventPopup)->Stretch();
-    manager.EventPopup = &eventPopup->AddComponent<ControlEventPopup>();
+    ControlEventPopup::BuildTemplate(*eventPopup);
+    manager.EventPopup = eventPopup->GetComponent<ControlEventPopup>();
     eventPopup->SetActive(false);
 
     auto loading = engine::Build("ControlLoading", BuildControlLoading, &root);
@@ -142,6 +142,8 @@ void PopupManager::Push(Popup& popup, bool blind, IndicatorFlags indicatorFlags)
     popup.SetBgBlinder(blind);
     popup.ForceOverrideIndicator(indicatorFlags);
     manager.popups.emplace_back(&popup);
+    // The tutorial spotlight lies over every popup; a popup that must show above it is lifted into it.
+    if (manager.EventPopup) manager.EventPopup->GetGameObject().SetAsLastSibling();
     manager.KeepLoadingOnTop();
     manager.ShowBlinder(blind);
     SetPopupIndicator(popup.IndicatorFlags());

@@ -87,9 +87,9 @@ TEST_F(UtilPopups, FirstTimeGuidesShowOnce) {
     Tonvale::UserConfigs::ZoveChapterSelectGuideFirst.SetValue(true);
     Util::CheckAndShowGuide(Guide::ZOVE_CHAPTER_SELECT);
     Settle();
-    const auto* args = OpenedWith<Tonvale::UI::PopupGuideZoveChapterSelect, Tonvale::UI::PopupGuideZoveChapterSelectArgs>();
-    ASSERT_NE(args, nullptr);
-    EXPECT_EQ(args->Page, 0);
+    const auto* guide = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupGuideZoveChapterSelect>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->page, 0);
     PopupManager::CloseAllPopup();
     Settle();
 

@@ -52,16 +52,22 @@ engine::AnimationState* AnimationController::CurrentState() {
 void AnimationController::SetPause(bool pause) {
     engine::AnimationState* state = CurrentState();
     if (pause) {
-        if (state) currentSpeed = state->speed;
+        if (state && pauseDepth == 0) currentSpeed = state->speed;
+        ++pauseDepth;
         isPause = true;
-    } else {
-        if (state) state->speed = currentSpeed;
-        isPause = false;
+        return;
     }
+    if (pauseDepth > 1) {
+        --pauseDepth;
+        return;
+    }
+    pauseDepth = 0;
+    if (state) state->speed = currentSpeed;
+    isPause = false;
 }
 
 void AnimationController::AnimationInit(float timeNormalize, std::string clipName, float speed) {
-    isPause = false;
+    ResetValue();
     GetGameObject().SetActive(true);
     currentClipName = std::move(clipName);
     engine::AnimationState* state = CurrentState();
@@ -121,7 +127,7 @@ engine::Task<void> AnimationController::ForcePlayCore(engine::Ref<AnimationContr
         if (onFinish) onFinish();
         co_return;
     }
-    self->isPause = false;
+    self->ResetValue();
     if (!clipName.empty()) self->currentClipName = clipName;
     engine::AnimationState* state = self->CurrentState();
     if (!state) FailMissingClip(*self, self->currentClipName);
@@ -146,7 +152,7 @@ engine::Task<void> AnimationController::Play(float speed, std::string clipName, 
 engine::Task<void> AnimationController::PlayCore(engine::Ref<AnimationController> self, float speed,
                                                  std::string clipName, bool isActive, Action onFinish) {
     if (!self || !self->GetGameObject().ActiveInHierarchy()) co_return;
-    self->isPause = false;
+    self->ResetValue();
     if (!clipName.empty()) self->currentClipName = clipName;
     engine::AnimationState* state = self->CurrentState();
     if (!state) FailMissingClip(*self, self->currentClipName);

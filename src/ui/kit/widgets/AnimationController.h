@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -29,6 +30,9 @@ public:
     float currentSpeed = 0.0f;
     // A pause that the wait loop has not applied yet.
     bool isPause = false;
+    // Pauses asked and not yet lifted: a pause over a pause keeps the speed saved by the first, and
+    // lifting the inner one leaves the clip paused.
+    int32_t pauseDepth = 0;
 
     // The object's animation, fetched on first use.
     engine::Animation* Animation();
@@ -37,7 +41,10 @@ public:
     AnimationController& GetAnimation(std::string clipName);
     void StopAnimation();
     void SetPause(bool pause);
-    void ResetValue() { isPause = false; }
+    void ResetValue() {
+        isPause = false;
+        pauseDepth = 0;
+    }
     // Activates the object and starts the clip at timeNormalize of its length, once, without waiting.
     void AnimationInit(float timeNormalize, std::string clipName, float speed);
     // Loops a clip from its start; the current clip stays as it is.

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "features/lobby/GuidePopups.h"
+#include "features/lobby/TutorialTestKit.h"
+#include "ui/kit/widgets/CImage.h"
+
+namespace {
+
+using namespace Tonvale::UI;
+
+class GuidePopup : public tutorialtest::TutorialTest {
+protected:
+    template <class T, class A>
+    T& Open(A args) {
+        PopupManager::ShowPopup<T>(std::move(args), true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+        host.Step(3);
+        T* popup = PopupManager::GetPopupFromOpenPopup<T>();
+        EXPECT_NE(popup, nullptr);
+        return *popup;
+    }
+    static bool On(const engine::Ref<CButton>& button) { return button->GetGameObject().ActiveSelf(); }
+    static std::vector<bool> PagesShown(const std::vector<engine::Ref<engine::GameObject>>& pages) {
+        std::vector<bool> shown;
+        for (const auto& page : pages) shown.push_back(page->ActiveSelf());
+        return shown;
+    }
+    // Keeps the first `count` pages of a guide's template and destroys the rest.
+    static void KeepPages(std::vector<engine::Ref<engine::GameObject>>& pages, std::size_t count) {
+        while (pages.size() > count) {
+            engine::DestroyImmediate(pages.back().Get());
+            pages.pop_back();
+        }
+    }
+};
+
+TEST_F(GuidePopup, TheStartVariantOffersNextThenPreviousAndNextThenOnlyStart) {
+    auto& guide = Open<PopupGuideZoveChapterSelect>(PopupGuideZoveChapterSelectArgs(0));
+    struct Expect {
+        bool prev, next, start;
+    };
+    const Expect pages[] = {{false, true, false}, {true, true, false}, {false, false, true}};
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(guide.page, page);
+        EXPECT_EQ(On(guide.ButtonPrev), pages[page].prev);
+        EXPECT_EQ(On(guide.ButtonNext), pages[page].next);
+        EXPECT_EQ(On(guide.ButtonStart), pages[page].start);
+        std::vector<bool> expected(3, false);
+        expected[page] = true;
+        EXPECT_EQ(PagesShown(guide.guideList), expected);
+        EXPECT_EQ(PagesShown(guide.cursorList), expected);
+        Click(*guide.ButtonNext);
+        host.Step();
+    }
+    EXPECT_EQ(guide.page, 2) << "next clamps to the last page";
+    Click(*guide.ButtonStart);
+    host.Step(2);
+    EXPECT_EQ(PopupManager::Count(), 0);
+}
+
+TEST_F(GuidePopup, AOnePageGuideShowsOnlyItsCloseOrStartButton) {
+    auto& start = Open<PopupGuideReziAlbum>(PopupGuideReziAlbumArgs(0));
+    KeepPages(start.guideList, 1);
+    KeepPages(start.cursorList, 1);
+    host.Step();
+    EXPECT_FALSE(On(start.ButtonPrev));
+    EXPECT_FALSE(On(start.ButtonNext));
+    EXPECT_TRUE(On(start.ButtonStart));
+    PopupManager::CloseAllPopup();
+    host.Step();
+
+    auto& close = Open<PopupGuideHome>(PopupGuideHomeArgs());
+    KeepPages(close.guideList, 1);
+    host.Step();
+    EXPECT_FALSE(On(close.ButtonPrev));
+    EXPECT_FALSE(On(close.ButtonNext));
+    EXPECT_TRUE(On(close.ButtonClose));
+    EXPECT_EQ(close.PopupTitle(), "guide");
+}
+
+TEST_F(GuidePopup, APageOutsideTheGuideHidesEveryPageUntilAButtonClampsIt) {
+    auto& guide = Open<PopupGuideCosmos>(PopupGuideCosmosArgs(7));
+    EXPECT_EQ(guide.page, 7);
+    EXPECT_EQ(PagesShown(guide.guideList), (std::vector<bool>{false, false, false}));
+    Click(*guide.ButtonPrev);
+    host.Step();
+    EXPECT_EQ(guide.page, 2) << "previous from 7 clamps to the last page";
+    EXPECT_EQ(PagesShown(guide.guideList), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(GuidePopup, TheCommonGuideShowsPreviousAndStartOnItsLastPage) {
+    auto& guide = Open<PopupGuideTeamCompetitionEvent>(PopupGuideTeamCompetitionEventArgs());
+    EXPECT_EQ(guide.PopupTitle(), "guide_teamcompetitionevent");
+    EXPECT_FALSE(On(guide.ButtonPrev));
+    EXPECT_TRUE(On(guide.ButtonNext));
+    EXPECT_FALSE(On(guide.ButtonStart));
+    Click(*guide.ButtonNext);
+    Click(*guide.ButtonNext);
+    EXPECT_EQ(guide.Page, 2);
+    EXPECT_TRUE(On(guide.ButtonPrev));
+    EXPECT_FALSE(On(guide.ButtonNext));
+    EXPECT_TRUE(On(guide.ButtonStart));
+    EXPECT_EQ(PagesShown(guide.RectCursorList), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(GuidePopup, TheTooltipStepperIgnoresNextOnItsLastTooltipSilently) {
+    auto& guide = Open<PopupGuideGlobalPlayOptionTooltipOption>(PopupGuideGlobalPlayOptionTooltipOptionArgs());
+    const auto dotIsWhite = [&](int index) { return guide.ImageTooltipPoints[index]->color.g > 0.99f; };
+    EXPECT_EQ(PagesShown(guide.RectTooltips), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(dotIsWhite(0));
+    EXPECT_FALSE(dotIsWhite(1));
+    EXPECT_FALSE(On(guide.ButtonBefore));
+    EXPECT_TRUE(On(guide.ButtonNext));
+    guide.ClickButtonNext();
+    guide.ClickButtonNext();
+    EXPECT_EQ(guide.currentTooltip, 2);
+    EXPECT_FALSE(On(guide.ButtonNext));
+    EXPECT_TRUE(On(guide.ButtonBefore));
+    VodiVoza::UI::SceneManager::StopAllSfx();
+    guide.ClickButtonNext();
+    EXPECT_EQ(guide.currentTooltip, 2);
+    for (auto& source : VodiVoza::UI::SceneManager::singleton->AudioSourceSfxs) EXPECT_FALSE(source->IsPlaying());
+    guide.ClickButtonBefore();
+    EXPECT_EQ(guide.currentTooltip, 1);
+    EXPECT_TRUE(On(guide.ButtonNext));
+    EXPECT_TRUE(dotIsWhite(1));
+    EXPECT_FALSE(dotIsWhite(2));
+}
+
+}  // namespace
