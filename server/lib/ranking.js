@@ -38,7 +38,18 @@ function rankingRoutes({ store, catalogue }) {
             ...(mine < 0 ? {} : { myRanking: rows[mine] }),
         };
     };
-    return [{ method: "GET", path: "/api/ranking/{mapID}/{lunatic}", auth: true, gzip: true, handler: ranking }];
+    const path = "/api/ranking/{mapID}/{lunatic}";
+    return [
+        { method: "GET", path, auth: true, gzip: true, handler: ranking },
+        { method: "GET", path: `${path}/top`, auth: true, handler: (request) => ({ rankings: ranking(request).topRankings }) },
+        {
+            method: "GET", path: `${path}/my`, auth: true, handler: (request) => {
+                const { rankings, myRankingIndex, startIndex, myRanking } = ranking(request);
+                return { myRankingIndex, startIndex, rankings, ...(myRanking ? { myRanking } : {}) };
+            },
+        },
+        { method: "GET", path: `${path}/friend`, auth: true, handler: (request) => ({ rankings: ranking(request).friendRankings }) },
+    ];
 }
 
 module.exports = { rankingRoutes };

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "features/songs/ranking/ApiGetPlayListRanking.h"
+#include "features/songs/ranking/ApiGetPlayListRankingFriend.h"
+#include "features/songs/ranking/ApiGetPlayListRankingMy.h"
+#include "features/songs/ranking/ApiGetPlayListRankingTop.h"
 #include "frame/data/DataEncryptor.h"
 #include "models/catalogue/ChallengeRecord.h"
 #include "models/catalogue/Map.h"
@@ -221,6 +224,19 @@ TEST_F(StandInPlayTest, TheRankingOfAChartListsTheBestRecordsOfNamedAccounts) {
     EXPECT_TRUE(lunatic.TopRankings.empty());
     EXPECT_EQ(lunatic.MyRankingIndex, -1);
     EXPECT_FALSE(lunatic.MyRanking);
+
+    Tonvale::Api::ApiGetPlayListRankingTop top(map->MapID(), false, token);
+    Tonvale::Api::ApiGetPlayListRankingMy mine(map->MapID(), false, token);
+    Tonvale::Api::ApiGetPlayListRankingFriend friends(map->MapID(), false, token);
+    ASSERT_TRUE(Run(top));
+    ASSERT_TRUE(Run(mine));
+    ASSERT_TRUE(Run(friends));
+    ASSERT_TRUE(top.Response->IsSucceed && mine.Response->IsSucceed && friends.Response->IsSucceed);
+    ASSERT_EQ(top.Rankings.size(), 1u);
+    EXPECT_EQ(top.Rankings[0].Score, 950000);
+    EXPECT_EQ(mine.MyRankingIndex, 0);
+    EXPECT_EQ(mine.Rankings.size(), 1u);
+    EXPECT_TRUE(mine.MyRanking);
 
     Tonvale::Api::ApiGetPlayListRanking unknown(987654321, false, token);
     ASSERT_TRUE(Run(unknown));

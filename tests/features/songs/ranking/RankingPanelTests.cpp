@@ -16,6 +16,10 @@
 #include "features/songs/PlayListTrack.h"
 #include "features/songs/SongListKit.h"
 #include "features/songs/SongWorld.h"
+#include "features/songs/ranking/ApiGetPlayListRanking.h"
+#include "features/songs/ranking/ApiGetPlayListRankingFriend.h"
+#include "features/songs/ranking/ApiGetPlayListRankingMy.h"
+#include "features/songs/ranking/ApiGetPlayListRankingTop.h"
 #include "features/songs/ranking/ControlPlayListRanking.h"
 #include "features/songs/ranking/ControlPlayListRankingItem.h"
 #include "frame/popups/PopupAlert.h"
@@ -163,6 +167,16 @@ TEST_F(RankingPanel, TheMyTabCountsFromTheStartIndexAndSwitchesWithoutARequest) 
     ASSERT_TRUE(Open());
     EXPECT_EQ(server.RequestCount(), 2u);
     EXPECT_EQ(panel->playListRankingType, PlayListRankingType::MY);
+}
+
+TEST_F(RankingPanel, TheRankingRequestsOnTheWire) {
+    using namespace Tonvale::Api;
+    ExpectShapes({
+        {"ranking", [] { return std::make_unique<ApiGetPlayListRanking>(12, true, "tok"); }, "GET", "/api/ranking/12/1", {}, "tok", 30, true},
+        {"top", [] { return std::make_unique<ApiGetPlayListRankingTop>(12, false, "tok"); }, "GET", "/api/ranking/12/0/top", {}, "tok", 30},
+        {"my", [] { return std::make_unique<ApiGetPlayListRankingMy>(12, false, "tok"); }, "GET", "/api/ranking/12/0/my", {}, "tok", 30},
+        {"friend", [] { return std::make_unique<ApiGetPlayListRankingFriend>(12, true, "tok"); }, "GET", "/api/ranking/12/1/friend", {}, "tok", 30},
+    });
 }
 
 TEST_F(RankingPanel, LunaticAsksForTheLunaticBoard) {
