@@ -115,6 +115,17 @@ protected:
             sub->ControlInfinitieScrollView = list.GetComponent<Tonvale::UI::Extend::ControlInfinitieScrollView>();
             panel->ControlPlayListFilterSubCategory = sub;
             panel->ObjectEmptyFavorite = &uikit::MakeRect(object, "EmptyFavorite", {}, {1, 1});
+            auto& tabs = uikit::MakeRect(object, "Tabs", {}, {100, 400});
+            main = &tabs.AddComponent<Tonvale::UI::ControlPlayListFilterMainCategory>();
+            for (int i = 0; i < 8; ++i) {
+                auto& tabObject = uikit::MakeRect(tabs, "Tab" + std::to_string(i), {0, 150.0f - 40.0f * static_cast<float>(i)}, {100, 40});
+                auto& tab = tabObject.AddComponent<Tonvale::UI::ControlPlayListFilterMainCategoryItem>();
+                tab.CategoryType = static_cast<Category>(i);
+                tab.TextTitle = &uikit::MakeRect(tabObject, "Title", {}, {10, 10}).AddComponent<engine::Text>();
+                main->ControlPlayListFilterMainCategoryItemList.push_back(&tab);
+            }
+            main->SelectedMarker = &uikit::MakeRect(tabs, "Marker", {}, {100, 40}).GetTransform();
+            panel->ControlPlayListFilterMainCategory = main;
         }, &canvas);
         engine::Ref<engine::GameObject> entry = engine::Build("Entry", [](engine::GameObject& row) {
             row.AddComponent<engine::RectTransform>().SetSizeDelta({300, 100});
@@ -128,6 +139,7 @@ protected:
 
     ControlPlayListFilter* panel = nullptr;
     ControlPlayListFilterSubCategory* sub = nullptr;
+    Tonvale::UI::ControlPlayListFilterMainCategory* main = nullptr;
     std::vector<std::pair<Category, std::string>> applied;
     int closes = 0;
 };
@@ -160,6 +172,34 @@ TEST_F(FilterPanel, EmptyFavouritesHoldThePanelOpenAndTappingTheAppliedEntryClos
     ASSERT_NE(shown, nullptr);
     shown->actionOnClickItem(*shown);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(FilterPanel, TheHighlightedTabDoesNothingAndAnotherTabHighlightsItsCategory) {
+    Build("ALL");
+    engine::TaskHandle open = engine::Run(panel->DoOpenCategory());
+    host.Step();
+    ASSERT_TRUE(panel->IsCategoryOpen);
+    host.StepSeconds(0.2);
+    EXPECT_EQ(main->lastSelectedItem.Get(), main->ControlPlayListFilterMainCategoryItemList[0].Get());
+    EXPECT_EQ(main->ControlPlayListFilterMainCategoryItemList[0]->TextTitle->color, main->colorSelected);
+
+    auto& allTab = *main->ControlPlayListFilterMainCategoryItemList[0];
+    allTab.actionOnClick(allTab);  // already highlighted
+    EXPECT_FALSE(panel->isScrollMove);
+    EXPECT_EQ(panel->CurrentPlayListMainCategoryType, Category::ALL);
+
+    auto& premium = *main->ControlPlayListFilterMainCategoryItemList[2];
+    premium.actionOnClick(premium);
+    EXPECT_EQ(panel->CurrentPlayListMainCategoryType, Category::PREMIUM_MUSIC);
+    EXPECT_EQ(sub->GetTopSubItemIndexByMainCategory(Category::PREMIUM_MUSIC), 3);
+    host.StepSeconds(0.5);
+    EXPECT_FALSE(panel->isScrollMove);
+    EXPECT_EQ(main->lastSelectedItem.Get(), &premium);
+    EXPECT_EQ(premium.TextTitle->color, main->colorSelected);
+    EXPECT_EQ(allTab.TextTitle->color, main->colorUnselected);
+    ASSERT_FALSE(applied.empty());  // the carousel's rest applies the category's first entry
+    EXPECT_EQ(applied.back(), std::make_pair(Category::PREMIUM_MUSIC, std::string("pack.fresh")));
+    EXPECT_EQ(panel->CurrentFilterKey, "pack.fresh");
 }
 
 }  // namespace
