@@ -6,6 +6,7 @@ const { ApiError, Reply } = require("./http");
 const { Category, ENERGY_KEY } = require("./catalogue");
 const { eventRoutes } = require("./events");
 const { listRoutes } = require("./lists");
+const { rankingRoutes } = require("./ranking");
 
 const PROFILE_FIELDS = [
     ["iconKey", Category.PROFILE_ICON], ["titleKey", Category.PROFILE_TITLE], ["iconBorderKey", Category.PROFILE_BORDER],
@@ -249,6 +250,9 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
 
         // Live events.
         ...eventRoutes({ catalogue }),
+
+        // Chart rankings.
+        ...rankingRoutes({ store, catalogue }),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },

@@ -8,6 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "features/songs/ranking/ApiGetPlayListRanking.h"
+#include "features/songs/ranking/ApiGetPlayListRankingFriend.h"
+#include "features/songs/ranking/ApiGetPlayListRankingMy.h"
+#include "features/songs/ranking/ApiGetPlayListRankingTop.h"
 #include "frame/data/DataEncryptor.h"
 #include "models/catalogue/ChallengeRecord.h"
 #include "models/catalogue/Map.h"
@@ -17,6 +21,7 @@
 #include "models/play/PlayEndData.h"
 #include "net/ApiGetInitialInfo.h"
 #include "net/account/ApiGetToken.h"
+#include "net/account/ApiNicknameSet.h"
 #include "net/WebResponse.h"
 #include "net/profile/ApiMapRecordGetList.h"
 #include "platform/crypto/RsaPublicKey.h"
@@ -187,6 +192,55 @@ TEST_F(StandInPlayTest, ARestartKeepsTheAccountAndResetStartsAfresh) {
     ASSERT_TRUE(Run(afresh));
     EXPECT_FALSE(afresh.Response->IsSucceed);
     EXPECT_EQ(afresh.Response->Message, "The ID or the password is wrong.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StandInPlayTest, TheRankingOfAChartListsTheBestRecordsOfNamedAccounts) {
+    Tonvale::Api::ApiNicknameSet nickname("Mina", token);
+    ASSERT_TRUE(Run(nickname));
+    const auto end = End(Start(), {987654.0, 950000});
+    ASSERT_TRUE(end->Response->IsSucceed) << end->Response->Message;
+
+    Tonvale::Api::ApiGetPlayListRanking ranking(map->MapID(), false, token);
+    ASSERT_TRUE(Run(ranking));
+    ASSERT_TRUE(ranking.Response->IsSucceed) << ranking.Response->Message;
+    ASSERT_EQ(ranking.TopRankings.size(), 1u);
+    EXPECT_EQ(ranking.TopRankings[0].NickName, "Mina");
+    EXPECT_EQ(ranking.TopRankings[0].Score, 950000);
+    EXPECT_EQ(ranking.TopRankings[0].MapID, map->MapID());
+    EXPECT_EQ(ranking.TopRankings[0].PerfectCount, 400);
+    ASSERT_EQ(ranking.MyRankings.size(), 1u);
+    EXPECT_EQ(ranking.MyRankingIndex, 0);
+    EXPECT_EQ(ranking.StartIndex, 0);
+    ASSERT_TRUE(ranking.MyRanking);
+    EXPECT_TRUE(ranking.FriendRankings.empty());
+
+    Tonvale::Api::ApiGetPlayListRanking lunatic(map->MapID(), true, token);  // no lunatic play yet
+    ASSERT_TRUE(Run(lunatic));
+    ASSERT_TRUE(lunatic.Response->IsSucceed);
+    EXPECT_TRUE(lunatic.TopRankings.empty());
+    EXPECT_EQ(lunatic.MyRankingIndex, -1);
+    EXPECT_FALSE(lunatic.MyRanking);
+
+    Tonvale::Api::ApiGetPlayListRankingTop top(map->MapID(), false, token);
+    Tonvale::Api::ApiGetPlayListRankingMy mine(map->MapID(), false, token);
+    Tonvale::Api::ApiGetPlayListRankingFriend friends(map->MapID(), false, token);
+    ASSERT_TRUE(Run(top));
+    ASSERT_TRUE(Run(mine));
+    ASSERT_TRUE(Run(friends));
+    ASSERT_TRUE(top.Response->IsSucceed && mine.Response->IsSucceed && friends.Response->IsSucceed);
+    ASSERT_EQ(top.Rankings.size(), 1u);
+    EXPECT_EQ(top.Rankings[0].Score, 950000);
+    EXPECT_EQ(mine.MyRankingIndex, 0);
+    EXPECT_EQ(mine.Rankings.size(), 1u);
+    EXPECT_TRUE(mine.MyRanking);
+
+    Tonvale::Api::ApiGetPlayListRanking unknown(987654321, false, token);
+    ASSERT_TRUE(Run(unknown));
+    EXPECT_FALSE(unknown.Response->IsSucceed);
 }
 
 }  // namespace

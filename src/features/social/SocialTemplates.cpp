@@ -1,6 +1,7 @@
 #include "features/social/SocialTemplates.h"
 
 #include "features/social/PopupFriend.h"
+#include "features/social/PopupOtherUserProfile.h"
 #include "features/social/PopupUserProfile2.h"
 #include "frame/popups/PopupManager.h"
 
@@ -8,6 +9,7 @@ namespace Tonvale::Social {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupFriend>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupOtherUserProfile>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupUserProfile2>(registry);
 }
 

@@ -48,9 +48,11 @@ public:
     }
 
     void AddPack(int64_t id, const std::string& key, int category = NormalPack, bool owned = true,
-                 const std::string& filter = "ORIGINAL_CHARACTER", int state = 1, bool hiddenItem = false) {
+                 const std::string& filter = "ORIGINAL_CHARACTER", int state = 1, bool hiddenItem = false,
+                 const std::string& releaseDate = "2024-01-01T00:00:00Z", int order = 0) {
         packs.push_back(tests::nodes::Pack({{"pk", id}, {"title", "pack " + key}, {"packItemKey", key}, {"state", state},
-                                            {"category", category}, {"packCategory", filter}}));
+                                            {"category", category}, {"packCategory", filter}, {"releaseDate", releaseDate},
+                                            {"order", order}}));
         AddItem(key, owned, hiddenItem);
     }
     void AddTrack(int64_t id, int64_t packID, const std::string& title, bool owned = true, int state = 1) {
