@@ -543,13 +543,20 @@ public:
     std::string PackIconAtlasFilename;
     std::string LocalizationEntryFilename;
 
+    // The catalogue item of `key` and the holding of an item id: the first of each, from an index
+    // built once per list (the top bar asks every frame).
+    const Models::Item* ItemOfKey(std::string_view key) const;
+    const Models::UserItem* HoldingOf(int64_t itemID) const;
+
 private:
+    struct ItemLookup;
     static Collection<Models::Track> SortedByTitle(std::vector<Models::Track> tracks);
     // The six dark-moon members from a reply.
     void SetDarkMoons(const Api::ApiDarkMoonAll& reply);
 
     engine::ReactiveProperty<std::shared_ptr<Models::UserProfile>> profile;
     engine::ReactiveProperty<Collection<Models::UserMission>> userMissions;
+    mutable std::shared_ptr<ItemLookup> itemLookup;
 };
 
 }  // namespace Tonvale

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/base/MathUtil.h"
 #include "engine/base/Strings.h"
@@ -20,14 +21,6 @@ namespace Tonvale {
 
 namespace {
 
-const Models::Item* ItemOfKey(const Collection<Models::Item>& items, std::string_view key) {
-    return FirstOf(items, [&](const Models::Item& item) { return item.Key == key; });
-}
-
-const Models::UserItem* HoldingOf(const Collection<Models::UserItem>& holdings, int64_t itemID) {
-    return FirstOf(holdings, [&](const Models::UserItem& holding) { return holding.ItemID == itemID; });
-}
-
 const Models::ChallengeRecord* BestOfMap(const User& user, int64_t mapID, bool isLunaticMode) {
     return FirstOf(isLunaticMode ? user.BestLunaticMapRecords : user.BestMapRecords,
                  [&](const Models::ChallengeRecord& record) { return record.MapID == mapID; });
@@ -35,20 +28,57 @@ const Models::ChallengeRecord* BestOfMap(const User& user, int64_t mapID, bool i
 
 }  // namespace
 
+// The lists are never changed in place, only replaced, so an index stays right while its list is the
+// current one; holding the list keeps its records (and the keys viewed) where they are.
+struct User::ItemLookup {
+    Collection<Models::Item> items;
+    Collection<Models::UserItem> holdings;
+    std::unordered_map<std::string_view, const Models::Item*> itemByKey;
+    std::unordered_map<int64_t, const Models::UserItem*> holdingByItem;
+};
+
+const Models::Item* User::ItemOfKey(std::string_view key) const {
+    if (!Items) return nullptr;
+    if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
+    ItemLookup& lookup = *itemLookup;
+    if (lookup.items != Items) {
+        lookup.itemByKey.clear();
+        lookup.itemByKey.reserve(Items->size());
+        for (const Models::Item& item : *Items) lookup.itemByKey.try_emplace(item.Key, &item);  // the first wins
+        lookup.items = Items;
+    }
+    const auto found = lookup.itemByKey.find(key);
+    return found == lookup.itemByKey.end() ? nullptr : found->second;
+}
+
+const Models::UserItem* User::HoldingOf(int64_t itemID) const {
+    if (!UserItems) return nullptr;
+    if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
+    ItemLookup& lookup = *itemLookup;
+    if (lookup.holdings != UserItems) {
+        lookup.holdingByItem.clear();
+        lookup.holdingByItem.reserve(UserItems->size());
+        for (const Models::UserItem& holding : *UserItems) lookup.holdingByItem.try_emplace(holding.ItemID, &holding);
+        lookup.holdings = UserItems;
+    }
+    const auto found = lookup.holdingByItem.find(itemID);
+    return found == lookup.holdingByItem.end() ? nullptr : found->second;
+}
+
 int64_t User::GetItemAmount(std::string_view itemKey) const {
     if (IsGuest || !Items || !UserItems) return 0;
     if (itemKey == Models::UserItem::VEZIRADOVOVA_STRING) return GetVeziraDovova();
-    const Models::Item* item = ItemOfKey(Items, itemKey);
+    const Models::Item* item = ItemOfKey(itemKey);
     if (item == nullptr) return 0;
-    const Models::UserItem* holding = HoldingOf(UserItems, item->ItemID);
+    const Models::UserItem* holding = HoldingOf(item->ItemID);
     return holding == nullptr ? 0 : holding->Amount;
 }
 
 int64_t User::GetVeziraDovova() const {
     if (IsGuest || !Items || !UserItems) return 0;
-    const Models::Item* item = ItemOfKey(Items, Models::UserItem::VEZIRADOVOVA_STRING);
+    const Models::Item* item = ItemOfKey(Models::UserItem::VEZIRADOVOVA_STRING);
     if (item == nullptr) return 0;
-    const Models::UserItem* holding = HoldingOf(UserItems, item->ItemID);
+    const Models::UserItem* holding = HoldingOf(item->ItemID);
     if (holding == nullptr) return 0;
     const auto meta = Global::MetaData();
     const int64_t amount = holding->Amount;
@@ -69,21 +99,21 @@ int64_t User::GetVeziraDovova() const {
 
 int64_t User::GetItemRenewedDate(std::string_view itemKey) const {
     if (IsGuest || !Items || !UserItems) return 0;
-    const Models::Item* item = ItemOfKey(Items, itemKey);
+    const Models::Item* item = ItemOfKey(itemKey);
     if (item == nullptr) return 0;
-    const Models::UserItem* holding = HoldingOf(UserItems, item->ItemID);
+    const Models::UserItem* holding = HoldingOf(item->ItemID);
     return holding == nullptr ? 0 : holding->RenewedDate;
 }
 
 std::optional<std::string> User::GetItemName(std::string_view itemKey) const {
     if (IsGuest || !Items || !UserItems) return std::nullopt;
-    const Models::Item* item = ItemOfKey(Items, itemKey);
+    const Models::Item* item = ItemOfKey(itemKey);
     if (item == nullptr) return std::nullopt;
     return item->Name();
 }
 
 int64_t User::GetItemIDFromKey(std::string_view itemKey) const {
-    const Models::Item* item = ItemOfKey(Items, itemKey);
+    const Models::Item* item = ItemOfKey(itemKey);
     return item == nullptr ? -1 : item->ItemID;
 }
 
@@ -91,7 +121,7 @@ void User::InitUserData() { PerformerLastEXP = GetItemAmount("performerexp"); }
 
 bool User::GetItemUnlocked(int64_t itemID) const {
     if (itemID == -1) return false;
-    const Models::UserItem* holding = HoldingOf(UserItems, itemID);
+    const Models::UserItem* holding = HoldingOf(itemID);
     if (holding == nullptr) return false;
     switch (holding->State) {
         case Models::UserItemState::DELETED:
@@ -110,7 +140,7 @@ std::vector<Models::UserItem> User::GetUserItemsCategory(Models::ItemCategoryTyp
     if (!Items) return holdings;
     for (const Models::Item& item : *Items) {
         if (item.Category != itemCategory || !GetItemUnlocked(item.ItemID)) continue;
-        if (const Models::UserItem* holding = HoldingOf(UserItems, item.ItemID)) holdings.push_back(*holding);
+        if (const Models::UserItem* holding = HoldingOf(item.ItemID)) holdings.push_back(*holding);
     }
     return holdings;
 }
@@ -129,7 +159,7 @@ bool User::GetStoryUnlock(std::string_view packKey) const {
     for (const Models::Item& item : *Items) {
         const std::vector<std::string> parts = engine::strings::Split(item.Key, '.');
         if (parts.size() < 2 || parts[0] != "story" || parts[1] != packKey) continue;
-        if (HoldingOf(UserItems, item.ItemID) != nullptr) return true;
+        if (HoldingOf(item.ItemID) != nullptr) return true;
     }
     return false;
 }
@@ -137,7 +167,7 @@ bool User::GetStoryUnlock(std::string_view packKey) const {
 bool User::GetPackUnlock(int64_t packID) const {
     const Models::Pack* pack = FirstOf(Packs, [&](const Models::Pack& p) { return p.PackID == packID; });
     if (pack == nullptr) return false;
-    const Models::Item* item = pack->PackItemKey ? ItemOfKey(Items, *pack->PackItemKey) : nullptr;
+    const Models::Item* item = pack->PackItemKey ? ItemOfKey(*pack->PackItemKey) : nullptr;
     if (item == nullptr) {
         Log::Error("no item for the pack : {0}", pack->PackItemKey.value_or(""));
         return false;
@@ -148,7 +178,7 @@ bool User::GetPackUnlock(int64_t packID) const {
 bool User::GetPackUnlock(std::string_view packItemKey) const {
     const Models::Pack* pack = FirstOf(Packs, [&](const Models::Pack& p) { return p.PackItemKey == packItemKey; });
     if (pack == nullptr) return false;
-    const Models::Item* item = ItemOfKey(Items, *pack->PackItemKey);
+    const Models::Item* item = ItemOfKey(*pack->PackItemKey);
     return item != nullptr && GetItemUnlocked(item->ItemID);
 }
 
@@ -162,7 +192,7 @@ bool User::PackReleased(std::string_view packItemKey) const {
 
 bool User::GetTrackUnlock(int64_t trackID) const {
     const Models::Track* track = FirstOf(Tracks, [&](const Models::Track& t) { return t.TrackID == trackID; });
-    const Models::Item* item = track == nullptr ? nullptr : ItemOfKey(Items, track->TrackItemKey);
+    const Models::Item* item = track == nullptr ? nullptr : ItemOfKey(track->TrackItemKey);
     if (item == nullptr) {
         Log::Error("no item for the track, trackID : {0}", trackID);
         return false;
@@ -178,7 +208,7 @@ bool User::GetMapUnlock(int64_t mapID) const {
         Log::Error("no such chart : {0}", mapID);
         return false;
     }
-    const Models::Item* item = ItemOfKey(user.Items, map->MapItemKey());
+    const Models::Item* item = user.ItemOfKey(map->MapItemKey());
     if (item == nullptr) {
         Log::Error("no such chart : {0}", map->MapItemKey());
         return false;
