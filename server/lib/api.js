@@ -4,6 +4,7 @@
 
 const { ApiError, Reply } = require("./http");
 const { Category, ENERGY_KEY } = require("./catalogue");
+const { creditRoutes } = require("./credits");
 const { eventRoutes } = require("./events");
 const { listRoutes } = require("./lists");
 const { rankingRoutes } = require("./ranking");
@@ -253,6 +254,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
 
         // Chart rankings.
         ...rankingRoutes({ store, catalogue }),
+        ...creditRoutes(),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },
