@@ -8,6 +8,7 @@
 #include "features/lobby/PopupEmailVerification2.h"
 #include "frame/localisation/L.h"
 #include "frame/scenes/SceneManager.h"
+#include "frame/tasks/LoomTask.h"
 #include "net/WebResponse.h"
 #include "net/account/ApiFindAccountFromEmail.h"
 #include "ui/kit/widgets/CButton.h"
@@ -26,7 +27,9 @@ engine::Task<void> PopupFindID::SetupAsync(std::shared_ptr<const VodiVoza::IPopu
 void PopupFindID::OnClickFind() {
     const std::string address = InputFieldEmail ? InputFieldEmail->GetText() : std::string();
     if (!PopupEmailVerification2::IsValidEmail(address)) return;
-    StartTask(FindAccount(this, address));
+    // On the frame task runner rather than the popup, so that the overlay is hidden even when the popup
+    // goes away during the request.
+    VodiVoza::LoomTaskExtension::Run(FindAccount(this, address), VodiVoza::LoomTaskLevel::LEVEL_1);
 }
 
 void PopupFindID::OnClickClose() {
