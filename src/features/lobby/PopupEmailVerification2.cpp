@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/base/Strings.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Observable.h"
