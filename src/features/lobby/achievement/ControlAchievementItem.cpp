@@ -59,6 +59,7 @@ void ControlAchievementItem::Setup(const Models::Achievement& setAchievement, Sc
 void ControlAchievementItem::SetupPopupAchievement(const Models::Achievement& setAchievement) {
     achievement = setAchievement;
     Draw(false);
+    buttonDisposable.Dispose();
 }
 
 void ControlAchievementItem::Draw(bool lineBreaks) {

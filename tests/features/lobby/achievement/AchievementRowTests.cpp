@@ -95,6 +95,19 @@ TEST_F(AchievementRow, AHiddenAchievementShowsQuestionMarksOnlyWhileInProgress) 
     }
 }
 
+// The new-achievement popup's fill: the same texts, but a press of the button claims nothing.
+TEST_F(AchievementRow, ThePopupFillShowsTheRowWithoutAClaim) {
+    const Achievement achievement = MakeAchievement({{"pk", 33}, {"state", 1}});
+    row->Setup(achievement, scene);
+    row->SetupPopupAchievement(achievement);
+    EXPECT_EQ(row->TextTitle->GetText(), achievement.AchievementName());
+    EXPECT_TRUE(row->ButtonGetReward->Interactable());
+    Tap(*row->ButtonGetReward);
+    host.Step(5);
+    EXPECT_EQ(Requests("POST", "/api/achievement/33/receive/reward"), 0u);
+    EXPECT_FALSE(row->isProgressing);
+}
+
 TEST(AchievementProgress, TheFillIsCurrentOverGoalClampedAndEmptyWithoutAGoal) {
     struct Case {
         int64_t current;

@@ -263,6 +263,19 @@ TEST_F(MailBox, TwoDeleteAllTapsWithinTwoSecondsSendOneRequest) {
     ASSERT_TRUE(StepUntil([&] { return Requests("POST", "/api/mailbox/all/delete") == 2u; }));
 }
 
+TEST_F(MailBox, AFailedDeleteAlertsWithoutReloading) {
+    server.On("GET", "/api/mailbox", MailListReply({MailNode(1, kReadAll)}));
+    server.On("POST", "/api/mailbox/all/delete", mailtest::FailedReply("try again later", 500));
+    PopupMailBox* popup = OpenMailBox();
+    ASSERT_TRUE(popup);
+    Tap(*popup->ButtonDeleteReadAll);
+    ASSERT_TRUE(StepUntil([&] { return Open<PopupAlert>() != nullptr; }));
+    EXPECT_EQ(Open<PopupAlert>()->TxtContent->GetText(), "try again later");
+    EXPECT_EQ(Requests("GET", "/api/mailbox"), 1u);
+    EXPECT_EQ(popup->ControlMailDetail->ControlLoading->LoadingCount, 0);
+    EXPECT_EQ(ShownRows(*popup).size(), 1u);
+}
+
 TEST_F(MailBox, TheBackButtonWaitsOneSecondTheCloseButtonDoesNot) {
     server.On("GET", "/api/mailbox", MailListReply({}));
     PopupMailBox* popup = OpenMailBox();
