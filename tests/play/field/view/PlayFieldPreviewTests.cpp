@@ -13,7 +13,12 @@
 #include "frame/assets/AssetTestKit.h"
 #include "play/field/IngameNoteInfoStatus.h"
 #include "play/field/screen/ControlIngamePanelUI.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "play/field/view/ControlIngameBackground.h"
 #include "play/field/view/ControlIngameComboBase.h"
+#include "play/field/view/ControlIngameSpeedChangeMarkerBase.h"
 #include "play/field/view/ControlIngameHitEffectBase.h"
 #include "play/field/view/ControlIngameNote.h"
 #include "play/field/view/ControlIngameNotePanelLaneBase.h"
@@ -192,6 +197,34 @@ TEST_F(PlayFieldPreview, EachToggleShowsOnThePreviewAtOnce) {
     panel->SetPulseEffect(true);
     EXPECT_EQ(log, (PreviewLog{"pulse hidden", "pulse shown"}));
     EXPECT_TRUE(panel->isPulseEffect);
+
+    // The background shows its full state's picture with the effect and its first without.
+    auto& skinParts = root->AddComponent<Tonvale::UI::ControlIngamePlaySkinParts>();
+    panel->ControlIngamePlaySkinParts = &skinParts;
+    auto backgroundObject = engine::GameObject::Create("Background", root.Get());
+    auto& background = backgroundObject->AddComponent<Tonvale::UI::ControlIngameBackground>();
+    skinParts.ControlIngameBackground = &background;
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+    for (int state = 0; state < 4; ++state) {
+        pictures.push_back(engine::Sprite::Create(engine::Texture::FromPixels(1, 1, std::vector<uint8_t>(4, 255))));
+        auto& renderer = engine::GameObject::Create("Sprite", backgroundObject.Get())->AddComponent<engine::SpriteRenderer>();
+        renderer.sprite = pictures.back();
+        background.SpriterendererBackground.emplace_back(&renderer);
+    }
+    ui->ImageBackground = &engine::GameObject::CreateUI("ImageBackground", root.Get())->AddComponent<engine::Image>();
+    panel->SetBackground(true);
+    EXPECT_EQ(ui->ImageBackground->GetSprite(), pictures[3]);
+    EXPECT_EQ(background.State, Tonvale::UI::BackgroundState::STATE_100);
+    panel->SetBackground(false);
+    EXPECT_EQ(ui->ImageBackground->GetSprite(), pictures[0]);
+    EXPECT_EQ(background.State, Tonvale::UI::BackgroundState::STATE_0);
+
+    auto& marker = engine::GameObject::CreateUI("Marker", root.Get())->AddComponent<Tonvale::UI::ControlIngameSpeedChangeMarkerBase>();
+    panel->SpeedChangeMarkerBase = &marker;
+    panel->SetSpeedChangeMarker(false);
+    EXPECT_FALSE(marker.GetGameObject().ActiveSelf());
+    panel->SetSpeedChangeMarker(true);
+    EXPECT_TRUE(marker.GetGameObject().ActiveSelf());
 
     // The side areas light up, the outer lanes flash, and both fade out within half a second.
     log.clear();

@@ -119,6 +119,8 @@ TEST_F(StageDecorations, TwoRecordsOfOneKeyLoadTwoListenersAndTheLastSupervisorS
     ASSERT_TRUE(supervisor);
     // Its front part went to the front viewport.
     EXPECT_EQ(supervisor->RectFrontViewList[0]->GetGameObject().Parent(), &ui->RectViewportFront->GetGameObject());
+    supervisor->ResetDecorationParent();
+    EXPECT_EQ(supervisor->RectFrontViewList[0]->GetGameObject().Parent(), &supervisor->GetGameObject());
 
     registry.ActionNoteMiss({});
     EXPECT_TRUE(supervisor->StickerReziAlbum->IsFailing());

@@ -20,7 +20,9 @@
 #include "play/field/view/ControlIngamePanel.h"
 #include "play/field/view/stickers/ControlIngameStickerManager.h"
 #include "play/field/view/stickers/ControlSticker.h"
+#include "play/field/actions/ControlIngameActionManager.h"
 #include "play/field/view/stickers/StickerCombo.h"
+#include "play/field/view/stickers/StickerObstructionOfVission.h"
 #include "play/field/view/stickers/StickerReziAlbum.h"
 #include "play/field/view/stickers/StickerWrenmossAttack.h"
 #include "support/ParsedJson.h"
@@ -75,6 +77,7 @@ protected:
             auto banner = engine::GameObject::CreateUI("RectCombo", &root);
             root.GetComponent<Tonvale::UI::StickerCombo>()->RectCombo = engine::RectTransformOf(*banner);
         });
+        registry.Register("sticker_obstruction_of_vission_0", BuildStickerTemplate<Tonvale::UI::StickerObstructionOfVission>);
         Tonvale::Util::convertedWidth = 1600.0f;
         Tonvale::Util::convertedHeight = 720.0f;
 
@@ -174,6 +177,19 @@ TEST_F(PlayStickers, AStickerTheGamePlacesSetsItsOwnPlacementAndAMissingOneIsNot
     EXPECT_FLOAT_EQ(combo->GetTransform().LocalPosition().x, -800.0f);
     EXPECT_FLOAT_EQ(combo->GetTransform().LocalPosition().y, -360.0f);
     EXPECT_FALSE(combo->RectCombo->GetGameObject().ActiveSelf());
+    // Registered as a sticker, it listens to hits only.
+    Tonvale::UI::ControlIngameActionManager registry;
+    registry.AddIngameAction(*manager->ControlStickerList[0]);
+    EXPECT_EQ(registry.ActionNoteHitList.size(), 1u);
+    EXPECT_TRUE(registry.ActionNoteMissList.empty());
+
+    // The album's obstruction covers the screen from the front layer.
+    ASSERT_TRUE(RunTask(manager->LoadSticker(std::string("obstruction_of_vission_0"))));
+    ASSERT_EQ(manager->ControlStickerList.size(), 2u);
+    ControlSticker& obstruction = *manager->ControlStickerList[1];
+    EXPECT_EQ(obstruction.GetGameObject().Parent(), &ui->RectViewportFront->GetGameObject());
+    EXPECT_FLOAT_EQ(obstruction.GetTransform().LocalScale().y, 1.0f);
+    EXPECT_FLOAT_EQ(obstruction.GetTransform().LocalPosition().x, 0.0f);
 
     // Every judged hit swings the banner in from the left; it hides 3.2 s after the last one.
     combo->ActionNoteHit({});
