@@ -49,17 +49,20 @@ void PlacePreviewPart(engine::GameObject& object, engine::Transform* parent) {
     transform.SetLocalRotation(engine::Quaternion::Identity());
 }
 
-// Lane i of five: anchored across its fifth from the bottom to `top`, with no size of its own.
-void AnchorPreviewLane(engine::GameObject& object, size_t lane, float top, bool zeroOffsets) {
+// How a lane's part fills its fifth of the field.
+enum class PreviewLaneFit { KeepSize, ZeroSize, ZeroOffsets };
+
+// Lane i of five: anchored across its fifth from the bottom to `top`.
+void AnchorPreviewLane(engine::GameObject& object, size_t lane, float top, PreviewLaneFit fit) {
     engine::RectTransform* rect = engine::RectTransformOf(object);
     if (!rect) return;
     const float left = static_cast<float>(lane) / 5.0f;
     rect->SetAnchorMin({left, 0.0f});
     rect->SetAnchorMax({static_cast<float>(lane + 1) / 5.0f, top});
-    if (zeroOffsets) {
+    if (fit == PreviewLaneFit::ZeroOffsets) {
         rect->SetOffsetMin({0.0f, 0.0f});
         rect->SetOffsetMax({0.0f, 0.0f});
-    } else {
+    } else if (fit == PreviewLaneFit::ZeroSize) {
         rect->SetSizeDelta({0.0f, 0.0f});
     }
 }
@@ -261,7 +264,7 @@ engine::Task<void> ControlIngamePanel::UIGearLoad(std::string key) {
             if (!lane) continue;
             lane->SetActive(true);
             PlacePreviewPart(*lane, UI->RectLanes.Get());
-            AnchorPreviewLane(*lane, i, 0.5f, true);
+            AnchorPreviewLane(*lane, i, 0.5f, PreviewLaneFit::ZeroOffsets);
             VfxLaneList.emplace_back(lane->GetComponent<ControlIngameNotePanelLaneBase>());
         }
     }
@@ -289,7 +292,7 @@ engine::Task<void> ControlIngamePanel::UINoteLoad(std::string key) {
         ControlIngameNote* note = ControlIngameNoteList[i].Get();
         if (!note) continue;
         note->Setup(isVertical);
-        AnchorPreviewLane(note->GetGameObject(), i, 0.0f, false);
+        AnchorPreviewLane(note->GetGameObject(), i, 0.0f, PreviewLaneFit::ZeroSize);
         const float y = i < 3 ? (-100.0f + 100.0f * static_cast<float>(i)) * NoteSpeed / 1000.0f : 0.0f;
         note->GetTransform().SetLocalPosition({0.0f, y, 0.0f});
         note->SetPage(static_cast<int32_t>(i), IngameNoteInfoStatus::IDLE, i >= 3);
@@ -377,7 +380,7 @@ engine::Task<void> ControlIngamePanel::UIHitEffectLoad(std::string key) {
     CopyPreviewParts(part.GetGameObject(), HitEffectBaseList, [this](size_t) { return UI ? UI->RectVfxs.Get() : nullptr; });
     for (size_t i = 0; i < HitEffectBaseList.size(); ++i) {
         if (!HitEffectBaseList[i]) continue;
-        AnchorPreviewLane(HitEffectBaseList[i]->GetGameObject(), i, 0.0f, false);
+        AnchorPreviewLane(HitEffectBaseList[i]->GetGameObject(), i, 0.0f, PreviewLaneFit::KeepSize);
         HitEffectBaseList[i]->InitHitEffect();
     }
     SetHitEffect(part);

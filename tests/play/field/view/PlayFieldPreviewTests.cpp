@@ -18,6 +18,8 @@
 #include "engine/render/Texture.h"
 #include "play/field/view/ControlIngameBackground.h"
 #include "play/field/view/ControlIngameComboBase.h"
+#include "play/field/view/ControlIngameGear.h"
+#include "play/field/view/ControlPlayEffectAsset.h"
 #include "play/field/view/ControlIngameSpeedChangeMarkerBase.h"
 #include "play/field/view/ControlIngameHitEffectBase.h"
 #include "play/field/view/ControlIngameNote.h"
@@ -246,6 +248,12 @@ TEST_F(PlayFieldPreview, EachToggleShowsOnThePreviewAtOnce) {
     EXPECT_FALSE(ui->ImageRectLeft->GetGameObject().ActiveSelf());
 }
 
+class PreviewEffectAsset : public Tonvale::UI::ControlPlayEffectAsset {
+public:
+    void InitPlayEffect(Tonvale::UI::ControlIngamePanel&, bool lunatic) override { initialised = !lunatic; }
+    bool initialised = false;
+};
+
 // The preview's note loader with the default note part, and categories that have no loader.
 class PlayFieldPreviewParts : public assettest::PoolTest {
 protected:
@@ -255,10 +263,23 @@ protected:
             root.AddComponent<engine::RectTransform>();
             root.AddComponent<Tonvale::UI::ControlIngameNote>();
         });
+        engine::TemplateRegistry::Main().Register("playgear.default", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>();
+            auto& gear = root.AddComponent<Tonvale::UI::ControlIngameGear>();
+            // Parts that are copied remember their own builders.
+            auto lane = engine::Build("LaneTemplate", [](engine::GameObject& part) {
+                part.AddComponent<engine::RectTransform>();
+                part.AddComponent<Tonvale::UI::ControlIngameNotePanelLaneBase>();
+            }, &root);
+            gear.LaneTemplate = lane->GetComponent<Tonvale::UI::ControlIngameNotePanelLaneBase>();
+            auto effect = engine::Build("Effect", [](engine::GameObject& part) { part.AddComponent<PreviewEffectAsset>(); }, &root);
+            gear.ControlPlayEffectPanels.emplace_back(effect->GetComponent<PreviewEffectAsset>());
+        });
         auto object = engine::GameObject::CreateUI("ControlIngamePanel");
         root = object;
         ui = &object->AddComponent<Tonvale::UI::ControlIngamePanelUI>();
         ui->RectNoteParent = engine::RectTransformOf(*engine::GameObject::CreateUI("RectNoteParent", object.Get()));
+        ui->RectLanes = engine::RectTransformOf(*engine::GameObject::CreateUI("RectLanes", object.Get()));
         ui->RectHiden = engine::RectTransformOf(*engine::GameObject::CreateUI("RectHiden", object.Get()));
         panel = &object->AddComponent<ControlIngamePanel>();
         panel->UI = ui;
@@ -313,6 +334,25 @@ TEST_F(PlayFieldPreviewParts, TheNoteLoaderLaysFiveNotesAcrossTheLanesAndSticker
     host.Step();
     EXPECT_FALSE(before);
     EXPECT_EQ(panel->ControlIngameNoteList.size(), 5u);
+}
+
+TEST_F(PlayFieldPreviewParts, TheGearLoaderReplacesTheLaneLightsAndEffectAssetsOfTheLastGear) {
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        std::vector<engine::Ref<Tonvale::UI::ControlIngameNotePanelLaneBase>> before = panel->VfxLaneList;
+        ASSERT_TRUE(RunTask(panel->UIPlayPartsLoad(455, "")));
+        host.Step();
+        for (const auto& lane : before) EXPECT_FALSE(lane);
+        ASSERT_EQ(panel->VfxLaneList.size(), 5u);
+        for (size_t i = 0; i < 5; ++i) {
+            const engine::RectTransform& rect = *engine::RectTransformOf(panel->VfxLaneList[i]->GetGameObject());
+            EXPECT_EQ(rect.GetGameObject().Parent(), &ui->RectLanes->GetGameObject());
+            EXPECT_FLOAT_EQ(rect.AnchorMin().x, 0.2f * static_cast<float>(i));
+            EXPECT_FLOAT_EQ(rect.AnchorMax().y, 0.5f);
+        }
+        ASSERT_EQ(panel->ControlPlayEffectPanelUIList.size(), 1u);
+        EXPECT_TRUE(dynamic_cast<PreviewEffectAsset&>(*panel->ControlPlayEffectPanelUIList[0]).initialised);
+    }
 }
 
 }  // namespace
