@@ -1,7 +1,9 @@
 // The play-field view's live preview: the option toggles, the skin-part loaders and the demo loop.
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/anim/TweenShortcuts.h"
 #include "engine/anim/UiTweens.h"

@@ -1,5 +1,6 @@
 // The sticker editor's operations of the play-field view.
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <utility>
 

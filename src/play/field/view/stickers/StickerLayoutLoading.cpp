@@ -1,5 +1,6 @@
 #include "play/field/view/stickers/StickerLayoutLoading.h"
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 
