@@ -253,8 +253,9 @@ TEST(PlayOpenings, AnOpeningIsShownOnlyWhileItsClipPlays) {
     ASSERT_TRUE(host.StepUntil([&] { return done; }, 40));
     EXPECT_FALSE(items[1]->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(items[1]->GetTransform().LocalPosition().x, 100.0f);
-    for (size_t i = 0; i < items.size(); ++i)
+    for (size_t i = 0; i < items.size(); ++i) {
         if (i != 1) EXPECT_FALSE(items[i]->GetGameObject().ActiveSelf());
+    }
 
     // A type without an opening ends at once.
     done = false;
