@@ -253,9 +253,7 @@ TEST(PlayOpenings, AnOpeningIsShownOnlyWhileItsClipPlays) {
     ASSERT_TRUE(host.StepUntil([&] { return done; }, 40));
     EXPECT_FALSE(items[1]->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(items[1]->GetTransform().LocalPosition().x, 100.0f);
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i != 1) EXPECT_FALSE(items[i]->GetGameObject().ActiveSelf());
-    }
+    for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i]->GetGameObject().ActiveSelf(), false) << i;
 
     // A type without an opening ends at once.
     done = false;
