@@ -8,7 +8,6 @@ const { Category, ENERGY_KEY } = require("./catalogue");
 const { creditRoutes } = require("./credits");
 const { eventRoutes } = require("./events");
 const { listRoutes } = require("./lists");
-const { mailboxRoutes } = require("./mailbox");
 const { rankingRoutes } = require("./ranking");
 
 const PROFILE_FIELDS = [
@@ -51,7 +50,7 @@ function presetIndex(list, params) {
     return index;
 }
 
-function routes({ store, catalogue, accounts, plays, collections, initialInfo, lotteries, battlePasses, buffs }) {
+function routes({ store, catalogue, accounts, plays, collections, initialInfo, lotteries, battlePasses, buffs, mailbox }) {
     const save = () => store.save();
     return [
         // Signing in and the account.
@@ -257,7 +256,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
         // Chart rankings.
         ...rankingRoutes({ store, catalogue }),
         ...creditRoutes(),
-        ...mailboxRoutes({ store, catalogue }),
+        ...mailbox.routes(),
         ...achievementRoutes({ store, catalogue }),
 
         // Plays.

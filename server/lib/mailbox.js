@@ -1,6 +1,6 @@
 // The mailbox: every account finds the sample mails once. Viewing an unread mail leaves its rewards to claim
 // (or nothing to do when it has none), claiming grants its items once, and deleting removes the mails with
-// nothing left. Every mailbox reply carries the count of unread mails beside the envelope.
+// nothing left. Every reply to a signed-in request carries the count of unread mails beside the envelope.
 "use strict";
 
 const fs = require("fs");
@@ -31,8 +31,25 @@ function loadSampleMails(catalogue) {
     return mails;
 }
 
-function mailboxRoutes({ store, catalogue }) {
-    const sample = loadSampleMails(catalogue);
+class Mailbox {
+    constructor({ store, catalogue }) {
+        this.store = store;
+        this.catalogue = catalogue;
+        this.sample = loadSampleMails(catalogue);
+    }
+
+    // The sample mails stay unread until the account's mailbox is first listed.
+    unreadCount(user) {
+        if (!Array.isArray(user.mails)) return this.sample.length;
+        return user.mails.filter((mail) => mail.state === NOT_READ).length;
+    }
+
+    routes() {
+        return mailboxRoutes(this);
+    }
+}
+
+function mailboxRoutes({ store, catalogue, sample }) {
     const mailsOf = (user) => {
         if (!Array.isArray(user.mails)) {
             const when = mailTime(new Date());
@@ -50,10 +67,9 @@ function mailboxRoutes({ store, catalogue }) {
         if (!mail) throw new ApiError(404, "There is no such mail.");
         return mail;
     };
-    const unread = (user) => ({ unreadMailCount: mailsOf(user).filter((mail) => mail.state === NOT_READ).length });
     const hasRewards = (mail) => mail.itemRewards.length > 0 || mail.packRewards.length > 0;
     return [
-        { method: "GET", path: "/api/mailbox", auth: true, handler: ({ user }) => new Reply({ userMailBoxes: mailsOf(user) }, unread(user)) },
+        { method: "GET", path: "/api/mailbox", auth: true, handler: ({ user }) => new Reply({ userMailBoxes: mailsOf(user) }) },
         {
             method: "POST", path: "/api/mailbox/{mailID}/view", auth: true, handler: ({ user, params }) => {
                 const mail = mailOf(user, params);
@@ -61,7 +77,7 @@ function mailboxRoutes({ store, catalogue }) {
                     mail.state = hasRewards(mail) ? REWARD_REMAIN : READ_ALL;
                     store.save();
                 }
-                return new Reply({ userMailBox: mail }, unread(user));
+                return new Reply({ userMailBox: mail });
             },
         },
         {
@@ -73,17 +89,17 @@ function mailboxRoutes({ store, catalogue }) {
                 const updatedUserItems = change.commit();
                 mail.state = READ_ALL;
                 store.save();
-                return new Reply({ userMailBox: mail }, { updatedUserItems, ...unread(user) });
+                return new Reply({ userMailBox: mail }, { updatedUserItems });
             },
         },
         {
             method: "POST", path: "/api/mailbox/all/delete", auth: true, handler: ({ user }) => {
                 user.mails = mailsOf(user).filter((mail) => mail.state !== READ_ALL);
                 store.save();
-                return new Reply({}, unread(user));
+                return {};
             },
         },
     ];
 }
 
-module.exports = { mailboxRoutes };
+module.exports = { Mailbox };

@@ -6,6 +6,7 @@ const { Accounts } = require("./accounts");
 const { routes } = require("./api");
 const { loadCatalogue } = require("./catalogue");
 const { contentFile, sendContent } = require("./content");
+const { Mailbox } = require("./mailbox");
 const { ApiError, Reply, readBody, parseForm, sendEnvelope, sendFailure } = require("./http");
 const { BattlePasses } = require("./battlepass");
 const { Buffs } = require("./buffs");
@@ -50,10 +51,11 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const accounts = new Accounts({ store, catalogue, log });
     const plays = new Plays({ store, catalogue, accounts, log });
     const collections = collectionsOf({ catalogue, accounts });
+    const mailbox = new Mailbox({ store, catalogue });
     const table = routes({
         store, catalogue, accounts, plays, collections, initialInfo: initialInfoOf({ catalogue, collections }),
         lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
-        buffs: new Buffs({ store, catalogue }),
+        buffs: new Buffs({ store, catalogue }), mailbox,
     }).map(compileRoute);
 
     // Each request's line is logged before its reply goes out, so a client that has the reply finds the line.
@@ -73,8 +75,10 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             const form = request.method === "POST" ? parseForm(request.headers["content-type"], await readBody(request)) : { fields: {}, files: {} };
             const reply = await route.handler({ user, params, fields: form.fields, files: form.files, json: form.json, headers: request.headers });
             done(200, user);
-            if (reply instanceof Reply) sendEnvelope(response, { data: reply.data, gzip: route.gzip, extra: reply.topLevel });
-            else sendEnvelope(response, { data: reply, gzip: route.gzip });
+            // A signed-in reply carries the unread mail count, as the client resets it when the key is absent.
+            const extra = user ? { unreadMailCount: mailbox.unreadCount(user) } : {};
+            if (reply instanceof Reply) sendEnvelope(response, { data: reply.data, gzip: route.gzip, extra: { ...extra, ...reply.topLevel } });
+            else sendEnvelope(response, { data: reply, gzip: route.gzip, extra });
         } catch (error) {
             if (!(error instanceof ApiError)) {
                 log.warning(`${request.method} ${urlPath} failed: ${error.stack || error}`);

@@ -69,6 +69,11 @@ TEST_F(StandInMailboxTest, AMailIsViewedClaimedOnceAndDeletedWhenDone) {
     ASSERT_TRUE(view.Mail);
     EXPECT_EQ(view.Mail->State, MailState::REWARD_REMAIN);
     EXPECT_EQ(Unread(), 2);
+    // A reply from outside the mailbox carries the count too, so the lobby's mail alarm stays.
+    ApiAchievementRewardGet unrelated(2, token);
+    ASSERT_TRUE(Run(unrelated));
+    ASSERT_TRUE(unrelated.Response->IsSucceed) << unrelated.Response->Message;
+    EXPECT_EQ(Unread(), 2);
 
     const int64_t fragments = user->GetItemAmount("fragment");
     ApiReceiveMailReward claim(welcome.MailID(), token);
