@@ -197,9 +197,9 @@ TEST_F(SongSelect, AWalkThroughCategoriesDifficultiesLockReasonsRankingsAndFavou
 
     // A favourite added and removed; a refused removal keeps the mark.
     scene->SetScrollFromCategory(PlayListMainCategoryType::ORIGINAL_CHARACTER, "pack.oruna");
-    host.StepSeconds(1.0);  // the list comes to rest
+    host.StepSeconds(0.5);
     const int64_t track = Centred();
-    ASSERT_GT(track, 0);
+    ASSERT_EQ(track, 1);  // the first row, where the list also comes to rest
     const std::string favourite = "/api/userfavorite/" + std::to_string(track);
     server.On("POST", favourite + "/add", apitest::Reply(nullptr));
     Tap(*scene->ControlScenePlayListUI->ButtonFavorite);
