@@ -169,19 +169,20 @@ void BuildSongList(engine::GameObject& left, engine::GameObject& right, ScenePla
     engine::GameObject& main = PlayListSceneImage("MainItem", right, {0, 215}, {520, 90}, engine::Color::FromBytes(60, 66, 120, 245))
                                    .GetGameObject();
     auto& mainItem = main.AddComponent<ControlPlayListItem>();
-    BuildPlayListRow(main, mainItem, {520, 90}, 28);
+    BuildPlayListRow(main, mainItem, {520, 90}, 24);
     list.MainControlPlayListItem = &mainItem;
 }
 
 void BuildDifficultyMode(engine::GameObject& left, ScenePlayList& scene) {
     engine::GameObject& bar = PlayListSceneImage("ControlPlayListDifficultyMode", left, {0, 250}, {460, 56}, kPanelColour).GetGameObject();
     auto& selector = bar.AddComponent<ControlPlayListDifficultyMode>();
+    // The marker frames the selected button from behind.
+    selector.SelectionMarker = &PlayListSceneMark("SelectionMarker", bar, {0, 0}, {98, 46}).GetTransform();
+    selector.SelectionMarker->GetGameObject().SetActive(true);
     engine::GameObject& thumb = Child("ThumbList", bar, {30, 0}, {400, 50});
     engine::GameObject& multi = Child("MultiList", bar, {30, 0}, {400, 50});
     selector.ObjectThumbList = &thumb;
     selector.ObjectMultiList = &multi;
-    selector.SelectionMarker = &PlayListSceneMark("SelectionMarker", bar, {0, -24}, {84, 6}).GetTransform();
-    selector.SelectionMarker->GetGameObject().SetActive(true);
     int32_t thumbPlace = 0;
     int32_t multiPlace = 0;
     for (int32_t mode = 0; mode <= PlayListHelper::TrackMaxMode; ++mode) {
@@ -189,11 +190,14 @@ void BuildDifficultyMode(engine::GameObject& left, ScenePlayList& scene) {
         int32_t& place = isThumb ? thumbPlace : multiPlace;
         const std::string name = "Mode" + std::to_string(mode);
         engine::Button& button = PlayListSceneButton(name.c_str(), isThumb ? thumb : multi,
-                                                     {-150.0f + 100.0f * static_cast<float>(place++), 0}, {92, 40}, "");
+                                                     {-150.0f + 100.0f * static_cast<float>(place++), 0}, {92, 40}, "",
+                                                     engine::Color::FromBytes(50, 54, 90, 255));
         auto& item = button.GetGameObject().AddComponent<ControlPlayListDifficultyModeItem>();
         item.Button = &button;
-        item.Image = button.GetGameObject().GetComponent<engine::Image>();
-        item.TextTitle = &PlayListSceneText("Title", button.GetGameObject(), {0, 0}, {92, 40}, 16, engine::TextAnchor::MiddleCenter);
+        // The mode's strip takes the selector's tint.
+        item.Image = &PlayListSceneImage("Image", button.GetGameObject(), {0, -16}, {84, 4}, engine::Color::White());
+        item.Image->raycastTarget = false;
+        item.TextTitle = &PlayListSceneText("Title", button.GetGameObject(), {0, 2}, {92, 30}, 16, engine::TextAnchor::MiddleCenter);
         item.ObjectLockLevel = &PlayListSceneMark("LockLevel", button.GetGameObject(), {38, 14}, {10, 10});
         item.ObjectLockUnPurchased = &PlayListSceneMark("LockUnPurchased", button.GetGameObject(), {38, -14}, {10, 10},
                                                         engine::Color::FromBytes(200, 80, 80, 255));
@@ -278,6 +282,10 @@ void BuildReady(engine::GameObject& right, ScenePlayList& scene) {
                                    &PlayListSceneText("Amount", slot, {10, 0}, {50, 24}, 16)});
         slot.SetActive(false);
     }
+    engine::Text& label =
+        PlayListSceneText("Label", object, {0, 0}, {160, 50}, 28, engine::TextAnchor::MiddleCenter);
+    label.SetText("PLAY");
+    label.color = engine::Color::FromBytes(60, 20, 50, 255);
     engine::Image& toggleImage = PlayListSceneImage("ControlPlayEventToggle", right, {-120, -235}, {180, 60}, kPanelColour);
     engine::GameObject& toggleObject = toggleImage.GetGameObject();
     auto& toggle = toggleObject.AddComponent<ControlPlayEventToggle>();
