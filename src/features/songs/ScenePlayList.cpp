@@ -226,6 +226,7 @@ engine::Task<void> ScenePlayList::InitPlayListModule() {
         ControlPlayListScrollView->SetupAction([this](std::shared_ptr<PlayListTrack> row) { ActionScrollEnd(std::move(row)); },
                                                [this](ControlPlayListItem& item) { ActionOnClickPlayListItem(item); },
                                                [this] { ActionScrollTic(); });
+        if (ControlPlayListScrollView->ControlInfinitieScrollView) ControlPlayListScrollView->ControlInfinitieScrollView->InitScrollbar(this);
         co_await ControlPlayListScrollView->InitPlayListAsync(targetTrackID, currentDifficultyMode);
         if (!self || !ControlPlayListScrollView) co_return;
         SetCategoryTitle(ControlPlayListScrollView->PlayListMainCategoryType, ControlPlayListScrollView->FilterKey);

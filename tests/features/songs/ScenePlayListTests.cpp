@@ -410,6 +410,23 @@ TEST_F(SongSelect, LunaticModeFlipsTheSettingAndTheListShowsLunaticRecords) {
     EXPECT_EQ(scene->ControlPlayListTrackInfo->TextScore->GetText(), "800,000");
 }
 
+TEST_F(SongSelect, ASortChangeReSortsAndKeepsTheSelectedTrack) {
+    world.AddTrackWithModes(1, 1, "Aurora", {0}, 7);
+    world.AddTrackWithModes(2, 1, "Borealis", {0}, 4);
+    world.AddTrackWithModes(3, 1, "Cascade", {0}, 9);
+    SignIn();
+    UserConfigs::PlayListLastTrackID.SetValue(1);
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Shown(), (std::vector<int64_t>{2, 1, 3}));  // LEVEL ascending
+    UserConfigs::PlayListOrderType.SetValue(0);         // TITLE
+    UserConfigs::PlayListOrderUpper.SetValue(false);
+    scene->RefreshPlayListSort();
+    EXPECT_EQ(Shown(), (std::vector<int64_t>{3, 2, 1}));
+    EXPECT_EQ(Centred(), 1);
+    host.StepSeconds(0.5);
+    EXPECT_EQ(Centred(), 1);
+}
+
 TEST_F(SongSelect, TheTickSoundWaitsATenthOfASecondAndIsSilentWhileTouchesAreBlocked) {
     world.AddTrackWithModes(1, 1, "Aurora", {0});
     SignIn();
