@@ -2,6 +2,9 @@
 
 #include "frame/util/Global.h"
 #include "models/account/UserProfile.h"
+#include "models/items/Item.h"
+#include "models/missions/MissionCategory.h"
+#include "models/missions/PerformerHurdleMission.h"
 #include "models/missions/PerformerLevel.h"
 #include "models/missions/UserPerformerLevelReward.h"
 #include "net/User.h"
@@ -29,6 +32,55 @@ bool PerformerLevelHelper::IsAnyRewardCanRecieved() {
                return FirstOf(user->UserPerformerLevelRewards, [&](const Models::UserPerformerLevelReward& reward) {
                           return reward.PerformerLevelID == rung.PerformerLevelID;
                       }) == nullptr;
+           }) != nullptr;
+}
+
+bool PerformerLevelHelper::IsCurrentHurdleMissionProgress(std::string_view missionKey) {
+    const auto user = Global::User();
+    if (!user || user->IsGuest) return false;
+    const int32_t level = GetUserPerformerLevel();
+    const Models::PerformerLevel* rung = FirstOf(user->PerformerLevels, [&](const Models::PerformerLevel& candidate) {
+        return candidate.State == Models::PerformerLevelState::RELEASED && candidate.Level == level;
+    });
+    if (rung == nullptr || !rung->IsHurdleMission()) return false;
+    const Models::PerformerHurdleMission* mission = FirstOf(user->PerformerHurdleMissions, [&](const Models::PerformerHurdleMission& m) {
+        return m.ID == rung->PerformerHurdleMissionPkOrZero;
+    });
+    if (mission == nullptr) return false;
+    if (missionKey == "CLEAR_GENERAL_LUNATIC") return mission->MissionCategory == Models::MissionCategory::CLEAR_GENERAL_LUNATIC;
+    if (missionKey == "CLEAR_GENERAL_RISK") return mission->MissionCategory == Models::MissionCategory::CLEAR_GENERAL_RISK;
+    return false;
+}
+
+namespace {
+
+Models::ReceiveState PerformerRewardStateOf(const User& user, int32_t performerLevelID) {
+    const Models::UserPerformerLevelReward* reward = FirstOf(user.UserPerformerLevelRewards, [&](const Models::UserPerformerLevelReward& r) {
+        return r.PerformerLevelID == performerLevelID;
+    });
+    return reward ? reward->State : Models::ReceiveState::UNRECEIVED;
+}
+
+}  // namespace
+
+bool PerformerLevelHelper::IsAllRewardRecived() {
+    const auto user = Global::User();
+    if (!user || user->IsGuest) return false;
+    return FirstOf(user->PerformerLevels, [&](const Models::PerformerLevel& rung) {
+               return rung.State == Models::PerformerLevelState::RELEASED &&
+                      PerformerRewardStateOf(*user, rung.PerformerLevelID) == Models::ReceiveState::UNRECEIVED;
+           }) == nullptr;
+}
+
+bool PerformerLevelHelper::IsFreeSongRewardRemaining() {
+    const auto user = Global::User();
+    if (!user || user->IsGuest) return false;
+    const int32_t level = GetUserPerformerLevel();
+    return FirstOf(user->PerformerLevels, [&](const Models::PerformerLevel& rung) {
+               if (rung.State != Models::PerformerLevelState::RELEASED || rung.Level > level) return false;
+               const Models::Item* item = user->ItemOfKey(rung.RewardItem.Key());
+               return item != nullptr && item->Category == Models::ItemCategoryType::TRACK &&
+                      PerformerRewardStateOf(*user, rung.PerformerLevelID) == Models::ReceiveState::UNRECEIVED;
            }) != nullptr;
 }
 

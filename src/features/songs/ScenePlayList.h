@@ -1,17 +1,158 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "frame/scenes/StandIns.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "features/songs/PlayListTypes.h"
+#include "frame/scenes/Scene.h"
+#include "ui/kit/scroll/IInfiniteScrollAction.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Tonvale {
+class PlayListTrack;
+}
 
 namespace Tonvale::UI {
 
-// The play list; its content comes with its own feature.
-class ScenePlayList : public SceneStandIn {
+class ControlEventBannerViewer;
+class ControlLobbyPerformerLevel;
+class ControlPlayListDifficultyMode;
+class ControlPlayListFavorite;
+class ControlPlayListFavoriteCharacters;
+class ControlPlayListFilter;
+class ControlPlayListItem;
+class ControlPlayListRanking;
+class ControlPlayListReady;
+class ControlPlayListScrollView;
+class ControlPlayListSort;
+class ControlPlayListTrackInfo;
+class ControlPreventTouch;
+class ControlScenePlayListUI;
+class ControlScrollHandler;
+class ControlStepTutorial;
+
+// The song-select scene: it restores the list's settings and wires the list, the category filter, the
+// difficulty and finger-mode bar, lunatic mode, the track information, rankings, favourites and the
+// sort button; every choice is saved in the settings at once.
+class ScenePlayList : public VodiVoza::UI::Scene, public IScrollbarAction {
 public:
     static constexpr std::string_view TypeName = "ScenePlayList";
-    std::string SceneTitle() const override { return "playlist"; }
+
+    enum class ViewState : int32_t { NONE = 0, PLAY_LIST = 1, GUIDE = 2, CATEGROY = 3, PLAYOPTION = 4 };
+    enum class AnimationUiType : int32_t { SCENE_PLAYLIST_LEFT = 0, SCENE_PLAYLIST_RIGHT = 1, CTR_BACKBUTTON = 2 };
+
+    static constexpr float StartCountDown = 90.0f;
+    static constexpr float TicInterval = 0.1f;
+    static constexpr std::string_view categoryFavorite = "FAVORITES";
+
+    static std::string AnimationUiName(AnimationUiType type);
+
+    VodiVoza::UI::IndicatorFlags IndicatorFlags() const override;
+    std::string SceneTitle() const override { return "play_list"; }
+    void OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters) override;
+    void OnEnterFrame(float elapsedTime) override;
+    void OnClose() override {}
+
+    // The list's scroll bar.
+    void ActionPointDown() override;
+    void ActionPointUp() override;
+    void ActionDrag(float value) override;
+
+    void OnClickButtonBack();
+    void OnClickChangeDifficultyMode(int32_t mode);
+    void OnClickChangeFingerMode();
+    void OnClickButtonLunatic();
+    void OnClickRanking();
+    void OnClickPlayListFavorite();
+    void OnClickReady(std::shared_ptr<PlayListTrack> row);
+    void OnClickBuyMembership();
+    void OnClickFavoriteSongCancel();
+    void OnClickTutorial();
+    void OnClickShowCategory();
+    // After popups that may change unlocks or memberships.
+    void RefreshUI();
+    void RefreshPlayListSort();
+    void RefreshPlaylistToFavoriteTrack(int64_t trackID);
+    void RefreshPlayListToTarget(int64_t trackID);
+    void SetScrollFromCategory(Tonvale::PlayListMainCategoryType category, std::string filterKey);
+    void CloseCategory();
+    // The first visit's answer: switches the finger set only when it differs from the stored one.
+    void SetFingerModeToTutorial(bool isThumb);
+    float GetCurrentCountDown() const { return CurrentCountDown; }
+    bool GetCountDownOver() const { return CountDownOver; }
+
+    // The list's callbacks.
+    void ActionScrollEnd(std::shared_ptr<PlayListTrack> row);
+    void ActionOnClickPlayListItem(ControlPlayListItem& item);
+    void ActionScrollTic();
+
+    engine::Ref<UI::ControlScenePlayListUI> ControlScenePlayListUI;
+    engine::Ref<UI::ControlPlayListScrollView> ControlPlayListScrollView;
+    engine::Ref<UI::ControlPlayListFilter> ControlPlayListFilter;
+    engine::Ref<UI::ControlPlayListDifficultyMode> ControlPlayListDifficultyMode;
+    engine::Ref<UI::ControlPlayListFavoriteCharacters> ControlPlayListFavoriteCharacters;
+    engine::Ref<UI::ControlPlayListReady> ControlPlayListReady;
+    engine::Ref<UI::ControlPlayListTrackInfo> ControlPlayListTrackInfo;
+    engine::Ref<UI::ControlPlayListRanking> ControlPlayListRanking;
+    engine::Ref<UI::ControlPlayListFavorite> ControlPlayListFavorite;
+    engine::Ref<UI::ControlPlayListSort> ControlPlayListSort;
+    engine::Ref<UI::ControlEventBannerViewer> ControlEventBannerViewer;
+    engine::Ref<ControlLobbyPerformerLevel> ControlPerformerLevel;
+    engine::Ref<ControlStepTutorial> TutorialPlayer;
+    engine::Ref<UI::ControlPreventTouch> ControlPreventTouch;
+    engine::Ref<UI::ControlScrollHandler> ControlScrollHandler;
+    engine::Ref<engine::Text> TextCountDown;
+
+    int32_t targetTrackID = -1;
+    int32_t currentDifficultyMode = 0;
+    bool isLunatic = false;
+    bool isPlayWithFriend = false;
+    float time = 0.0f;
+    float listScrollVelocity = 0.0f;
+    bool isListScrollMove = false;
+    float startNormalized = 0.0f;
+    ViewState CurrentViewState = ViewState::NONE;
+    bool isFestival = false;
+    float CountDownStart = StartCountDown;
+    float CurrentCountDown = StartCountDown;
+    bool CountDownOver = false;
+
+private:
+    engine::Task<void> SetupAsync();
+    engine::Task<void> InitPlayListModule();
+    void BindControls();
+    engine::Task<void> PlayUiClips(float speed);
+    void SetBlock(bool on);
+    bool IsBlocked() const;
+    // The list shows its settings again, filtered and sorted, centred on that track in that mode.
+    void RefilterAndScroll(int64_t trackID, int32_t mode);
+    int64_t CurrentTrackID() const;
+    void SetCategoryTitle(Tonvale::PlayListMainCategoryType category, std::string_view filterKey);
+    void RefreshCategoryShine();
+    void ChangeDifficultyMode(int32_t mode);
+    void ChangeFingerMode();
+    engine::Task<void> ChangeDifficultyModeAsync(int32_t mode);
+    engine::Task<void> LunaticAsync();
+    engine::Task<void> OpenCategoryAsync();
+    engine::Task<void> CloseCategoryAsync();
+    engine::Task<void> EmptyListAsync();
+    void SetCategoryAllFallBack();
+    engine::Task<void> FavoriteAsync();
+    engine::Task<void> TutorialAsync();
+    engine::Task<void> BackAsync();
+    engine::Task<void> ScrollToItemAsync(int32_t index);
+    // The play button's route by the chart's lock.
+    engine::Task<void> ReadyAsync(std::shared_ptr<PlayListTrack> row);
+    void OnClickUnlockTrack();
+    // Scrolls by the wheel's velocity until it has died down; nothing runs it each frame.
+    void UpdateListScrollVelocity(float deltaTime);
 };
 
 }  // namespace Tonvale::UI

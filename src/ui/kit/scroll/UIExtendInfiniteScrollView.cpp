@@ -371,6 +371,8 @@ void UIExtendInfiniteScrollView::DropThrow() {
 // ---- Programmatic moves ----
 
 void UIExtendInfiniteScrollView::SetIndex(int32_t i) {
+    // A snap still running from before would carry the list away from the index again.
+    seqNormalize.Kill();
     isScrollMove = true;
     isNormalized = true;
     IsAutoSlab = false;
@@ -380,6 +382,7 @@ void UIExtendInfiniteScrollView::SetIndex(int32_t i) {
 
 engine::Task<void> UIExtendInfiniteScrollView::SetIndexAsync(int32_t i, bool isDelay, float duration) {
     engine::Ref<UIExtendInfiniteScrollView> alive(this);
+    seqNormalize.Kill();
     IsAutoSlab = false;
     isScrollMove = true;
     isNormalized = true;

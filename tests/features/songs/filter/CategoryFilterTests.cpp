@@ -16,6 +16,10 @@
 #include "features/songs/filter/ControlPlayListFilterMainCategory.h"
 #include "features/songs/filter/ControlPlayListFilterSubCategory.h"
 #include "features/songs/filter/ControlPlayListFilterSubCategoryItem.h"
+#include "models/catalogue/UserSuperBonusTrack.h"
+#include "models/events/CompetitionTeam.h"
+#include "models/events/TeamCompetitionEventInfo.h"
+#include "models/events/UserTeamCompetitionEvent.h"
 #include "ui/kit/scroll/ControlInfinitieScrollView.h"
 #include "ui/kit/scroll/UIExtendInfiniteScrollView.h"
 
@@ -60,6 +64,8 @@ protected:
             item->ObjectTagPack = &uikit::MakeRect(object, "Pack", {}, {1, 1});
             item->ObjectTagNew = &uikit::MakeRect(object, "New", {}, {1, 1});
             item->ObjectTagAd = &uikit::MakeRect(object, "Ad", {}, {1, 1});
+            item->ObjectTagTeamBonus = &uikit::MakeRect(object, "TeamBonus", {}, {1, 1});
+            item->ObjectTagSuperBonus = &uikit::MakeRect(object, "SuperBonus", {}, {1, 1});
         }, &canvas);
         item->Setup(std::make_shared<PlayListFilterSubCategoryInfo>(category, key, 0), 3);
         return *item;
@@ -98,6 +104,43 @@ TEST_F(CategoryFilter, AnEntryIsLockedWhenNoReleasedTrackOfItsPackIsUnlocked) {
         EXPECT_FALSE(DrawEntry(always, "x").ObjectTagLock->ActiveSelf());
     EXPECT_TRUE(DrawEntry(Category::MEMBERSHIP, "MEMBERSHIP").ObjectTagLock->ActiveSelf());  // no membership
     EXPECT_FALSE(DrawEntry(Category::FAVORITE, "FAVORITES").ObjectTagAd->ActiveSelf());
+}
+
+TEST_F(CategoryFilter, TeamTagsMarkSuperBonusBeforeTeamBonusOnlyWhileTheCompetitionRunsForASignedInPlayer) {
+    world.AddPack(7, "pack.single", songworld::SinglePack, true, "SINGLE");
+    world.AddTrackWithModes(70, 7, "single", {0});
+    auto user = world.Publish();
+    const struct Case {
+        Category category;
+        const char* key;
+        bool super, team;
+    } cases[] = {{Category::ORIGINAL_CHARACTER, "pack.oruna", true, false},  // its track is a super bonus and a bonus
+                 {Category::COLLABORATION, "pack.collab", false, true},
+                 {Category::SINGLE, "SINGLE", false, true},  // found by its filter category
+                 {Category::ORIGINAL_CHARACTER, "pack.first", false, false},
+                 {Category::ALL, "ALL", false, false},
+                 {Category::MEMBERSHIP, "MEMBERSHIP", false, false}};
+    const auto expectTags = [&](bool running) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.key);
+            auto& entry = DrawEntry(c.category, c.key);
+            EXPECT_EQ(entry.ObjectTagSuperBonus->ActiveSelf(), running && c.super);
+            EXPECT_EQ(entry.ObjectTagTeamBonus->ActiveSelf(), running && c.team);
+            // No track is in the ad-play rotation yet, so no entry carries the ad tag.
+            EXPECT_FALSE(entry.ObjectTagAd->ActiveSelf());
+        }
+    };
+    user->UserTeamCompetitionEvent = std::make_shared<Tonvale::Models::UserTeamCompetitionEvent>(
+        tests::ParsedJson(tests::nodes::UserTeamCompetitionEvent({{"selectedTeamPk", 7}})));
+    user->CompetitionTeams = std::make_shared<const std::vector<Tonvale::Models::CompetitionTeam>>(std::vector<Tonvale::Models::CompetitionTeam>{
+        Tonvale::Models::CompetitionTeam(tests::ParsedJson(tests::nodes::CompetitionTeam({{"pk", 7}, {"bonusTrackPks", {10, 40, 70}}})))});
+    user->UserSuperBonusTracks = std::make_shared<const std::vector<Tonvale::Models::UserSuperBonusTrack>>(std::vector<Tonvale::Models::UserSuperBonusTrack>{
+        Tonvale::Models::UserSuperBonusTrack(tests::ParsedJson(tests::nodes::UserSuperBonusTrack({{"TrackPk", 10}, {"expireDate", "2025-05-01T00:00:00Z"}})))});
+    expectTags(false);  // no event state yet
+    user->TeamCompetitionEventInfo = std::make_shared<Tonvale::Models::TeamCompetitionEventInfo>(tests::ParsedJson("{}"));
+    expectTags(true);
+    user->IsGuest = true;
+    expectTags(false);
 }
 
 // The panel over a carousel on a canvas, as the scene's template holds it.

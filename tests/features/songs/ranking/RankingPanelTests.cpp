@@ -16,6 +16,7 @@
 #include "features/songs/PlayListTrack.h"
 #include "features/songs/SongListKit.h"
 #include "features/songs/SongWorld.h"
+#include "features/songs/ranking/RankingRowNode.h"
 #include "features/songs/ranking/ApiGetPlayListRanking.h"
 #include "features/songs/ranking/ApiGetPlayListRankingFriend.h"
 #include "features/songs/ranking/ApiGetPlayListRankingMy.h"
@@ -36,13 +37,8 @@ using Tonvale::UI::ControlPlayListRanking;
 using Tonvale::UI::ControlPlayListRankingItem;
 using Tonvale::UI::PopupManager;
 using Json = nlohmann::json;
+using songworld::RankingRow;
 
-Json RankingRow(const std::string& nickname, int64_t score, int perfect = 0) {
-    Json row = {{"iconKey", "icon.a"}, {"iconBorderKey", "border.a"}, {"titleKey", "title.a"}, {"nickname", nickname},
-                {"score", score}, {"UserPk", 5}, {"MapPk", 11}};
-    if (perfect > 0) row["perfectCount"] = perfect;
-    return row;
-}
 
 class RankingPanel : public apitest::ApiTest {
 protected:

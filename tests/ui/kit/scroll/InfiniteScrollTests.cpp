@@ -171,6 +171,24 @@ TEST_F(InfiniteScrollTest, AReleaseSnapsToTheNearestIndexInATenthOfASecondAndRep
     EXPECT_EQ(list.ends, (std::vector<int>{4}));
 }
 
+TEST_F(InfiniteScrollTest, AJumpEndsASnapThatIsStillRunningSoTheListStaysOnTheIndexJumpedTo) {
+    InfiniteList list(*canvas, {});
+    list.Show(10, 2);
+    host.Step(2);
+    list.view->DragControlDown();
+    list.SetPosition((9 - 3.6f) / 9);
+    list.view->DragControlUp();
+    host.Step();
+    ASSERT_TRUE(list.view->seqNormalize.IsActive());  // snapping to 4
+    // A refresh jumps to 7 while the snap runs.
+    list.Refresh(10, 7);
+    EXPECT_FALSE(list.view->seqNormalize.IsActive());
+    host.StepSeconds(0.3);
+    EXPECT_NEAR(list.Position(), 2.0f / 9, 1e-4f);
+    EXPECT_EQ(list.facade->GetTicIndex(), 7);
+    EXPECT_TRUE(std::find(list.ends.begin(), list.ends.end(), 4) == list.ends.end());
+}
+
 TEST_F(InfiniteScrollTest, ACyclingListDraggedPastItsLastItemWrapsToTheFirst) {
     ListShape shape;
     shape.vertical = false;
