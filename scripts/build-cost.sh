@@ -2,17 +2,24 @@
 # What a clean sanitizer build costs: builds the asan preset from nothing in a scratch folder and prints
 # the CPU time (user+sys) and wall time, the 15 slowest translation units and the test binaries' sizes.
 # Usage: scripts/build-cost.sh [-jN [-DNAME=value ...]]   (cache settings go to the configure step)
+# UNIT_CPU=N also compiles the N slowest units again, one at a time, and prints their CPU seconds
+# (UNIT_CPU_RUNS=R times each); KEEP_SCRATCH=1 keeps the build folder.
+#        scripts/build-cost.sh --report DIR   (the figures again, of a folder kept before)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-jobs="${1:--j$(nproc)}"
-shift || true
-scratch="$(mktemp -d "${TMPDIR:-/tmp}/build-cost.XXXXXX")"
-[ -n "${KEEP_SCRATCH:-}" ] || trap 'rm -rf "$scratch"' EXIT
-export CCACHE_DISABLE=1
+if [ "${1:-}" = "--report" ]; then
+    scratch="$2"
+else
+    jobs="${1:--j$(nproc)}"
+    shift || true
+    scratch="$(mktemp -d "${TMPDIR:-/tmp}/build-cost.XXXXXX")"
+    [ -n "${KEEP_SCRATCH:-}" ] || trap 'rm -rf "$scratch"' EXIT
+    export CCACHE_DISABLE=1
 
-cmake --preset asan -S "$root" -B "$scratch" "$@" >/dev/null
-TIMEFORMAT='%R %U %S'
-{ time cmake --build "$scratch" "$jobs" >"$scratch/build.log" 2>&1 || { tail -40 "$scratch/build.log"; exit 1; }; } 2>"$scratch/time"
+    cmake --preset asan -S "$root" -B "$scratch" "$@" >/dev/null
+    TIMEFORMAT='%R %U %S'
+    { time cmake --build "$scratch" "$jobs" >"$scratch/build.log" 2>&1 || { tail -40 "$scratch/build.log"; exit 1; }; } 2>"$scratch/time"
+fi
 read -r wall user sys <"$scratch/time"
 
 awk -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN {
@@ -25,6 +32,32 @@ awk -F'\t' 'NR > 1 && $4 ~ /\.o$/ { t[$4] = ($2 - $1) / 1000 } END { for (o in t
     "$scratch/.ninja_log" | sort -rn | sed 's#CMakeFiles/\([^/]*\)\.dir/#\1: #' >"$scratch/units"
 head -15 "$scratch/units"
 echo
+if [ "${UNIT_CPU:-0}" -gt 0 ]; then
+    # Wall seconds of a unit depend on what else ran beside it; its CPU seconds much less.
+    echo "CPU seconds (user+sys) of the ${UNIT_CPU} slowest units, each compiled again alone, ${UNIT_CPU_RUNS:-1} time(s):"
+    head -"$UNIT_CPU" "$scratch/units" | sed 's/^ *[0-9.]*  //' | while read -r unit; do
+        object="${unit#*: }"
+        target="${unit%%: *}"
+        output="$(dirname "$target")/CMakeFiles/$(basename "$target").dir/$object"
+        python3 - "$scratch" "$output" "${UNIT_CPU_RUNS:-1}" <<'PY'
+import json, os, resource, shlex, subprocess, sys
+build, output, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+for entry in json.load(open(os.path.join(build, "compile_commands.json"))):
+    args = shlex.split(entry["command"])
+    if "-o" in args and args[args.index("-o") + 1] == output:
+        args[args.index("-o") + 1] = os.path.join(build, "unit-cpu.o")
+        times = []
+        for _ in range(runs):
+            before = resource.getrusage(resource.RUSAGE_CHILDREN)
+            subprocess.run(args, cwd=entry["directory"], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            after = resource.getrusage(resource.RUSAGE_CHILDREN)
+            times.append(after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime)
+        print("%7s  %s" % (" ".join("%.1f" % t for t in times), output))
+        break
+PY
+    done
+    echo
+fi
 echo "compile seconds by target (sum of its units' wall seconds) and link seconds:"
 awk -F'\t' 'NR > 1 { d = ($2 - $1) / 1000; if ($4 ~ /\.o$/) { split($4, p, "CMakeFiles/"); split(p[2], q, ".dir"); c[q[1]] += d } else l += d }
     END { for (t in c) printf "%7.0f  %s\n", c[t], t; printf "%7.0f  links and other steps\n", l }' "$scratch/.ninja_log" | sort -rn

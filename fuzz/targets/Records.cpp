@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzTarget.h"
-#include "RecordTypes.h"
+#include "RecordSlices.h"
 #include "models/json/JsonDocument.h"
 #include "models/json/JsonReader.h"
 #include "net/MetaData.h"
@@ -19,15 +19,6 @@ namespace {
 
 using Tonvale::Models::JsonReader;
 using Tonvale::Models::RecordReadError;
-
-template <class T>
-void ReadEach(const JsonReader& node) {
-    (void)Tonvale::Models::TryRead<T>(node);
-    try {
-        (void)node.RecordsOf<T>("list");
-    } catch (const RecordReadError&) {
-    }
-}
 
 // What the reader promises of the plain integer reads, member by member, against a second parser's view
 // of the same text. An object that names a key twice reads as one of its values, so it is left out.
@@ -59,9 +50,7 @@ void Run(Input data) {
     const auto document = Tonvale::Models::JsonDocument::Parse(Text(data));
     if (!document) return;
     const JsonReader node = document->Root();
-#define TONVALE_READ_RECORD(T) ReadEach<Tonvale::Models::T>(node);
-    TONVALE_RECORD_TYPES(TONVALE_READ_RECORD)
-#undef TONVALE_READ_RECORD
+    ReadRecordSlices(node);
     (void)Tonvale::MetaData::FromJson(node);
     Tonvale::MetaData offline;
     (void)offline.ReadOfflineCopy(node);

@@ -143,6 +143,14 @@ public:
 
 protected:
     engine::Task<void> Finished() override;
+
+private:
+    // The keys of SetInitialinfo in groups, in reading order, each in its own unit (ApiGetInitialInfo*.cpp).
+    void ReadCatalogueKeys(const Models::JsonReader& data);
+    void ReadProgressKeys(const Models::JsonReader& data);
+    void ReadCharacterKeys(const Models::JsonReader& data);
+    void ReadAlbumKeys(const Models::JsonReader& data);
+    void ReadEventKeys(const Models::JsonReader& data);
 };
 
 }  // namespace Tonvale::Api

@@ -74,6 +74,10 @@ void ShowWithoutWaiting(A args, bool blind) {
 
 }  // namespace
 
+engine::Ref<PopupManager> PopupManager::singleton;
+const std::vector<std::string> PopupManager::PopupLoggingExceptionList = {
+    "guide", "alert", "yesno", "download_asset", "mission_researchable", "email_verification", "editor"};
+
 // ---- Names and templates ----
 
 std::string PopupManager::GetTemplateName(std::string_view typeName) { return Tonvale::TemplateNameOf(typeName, "Popup"); }

@@ -149,7 +149,7 @@ public:
 
     // ---- State ----
 
-    static inline engine::Ref<PopupManager> singleton;
+    static engine::Ref<PopupManager> singleton;
     engine::Ref<Tonvale::UI::ControlLoading> ControlLoading;
     engine::Ref<ControlEventPopup> EventPopup;
     bool isLoading = false;
@@ -158,8 +158,7 @@ public:
     std::string scenePath;
     bool isPreventIndicator = false;
     // Popups whose opening is not logged; kept for the analytics layer, which has its own list.
-    static inline const std::vector<std::string> PopupLoggingExceptionList = {
-        "guide", "alert", "yesno", "download_asset", "mission_researchable", "email_verification", "editor"};
+    static const std::vector<std::string> PopupLoggingExceptionList;
     engine::Ref<engine::GameObject> Blinder;
     // In opening order; the last is the top popup.
     std::vector<engine::Ref<Popup>> popups;

@@ -63,6 +63,15 @@ void ApplyVolume(engine::AudioSource* source, float volume) {
 
 }  // namespace
 
+SceneManager::UserTimerClock SceneManager::missionTimerClock{};
+SceneManager::UserTimerClock SceneManager::membershipTimerClock{};
+engine::Ref<SceneManager> SceneManager::singleton;
+engine::ReactiveProperty<engine::Ref<Scene>> SceneManager::currentScene;
+engine::ReactiveProperty<UI::IndicatorFlags> SceneManager::indicatorFlags{UI::IndicatorFlags::NONE};
+engine::Ref<engine::GameObject> SceneManager::PortalRoot;
+engine::Ref<engine::GameObject> SceneManager::BackRoot;
+engine::Ref<Tonvale::UI::ControlIngameBackground> SceneManager::ControlIngameBackground;
+
 // ---- Creation and start ----
 
 void SceneManager::Awake() {

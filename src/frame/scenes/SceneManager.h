@@ -123,8 +123,8 @@ public:
         std::weak_ptr<const void> list;
         double elapsed;
     };
-    static inline UserTimerClock missionTimerClock{};
-    static inline UserTimerClock membershipTimerClock{};
+    static UserTimerClock missionTimerClock;
+    static UserTimerClock membershipTimerClock;
     // Unscaled time at which the last refresh started by the timers ended; empty before the first.
     static inline std::optional<double> lastUserRefreshEnd;
 
@@ -253,16 +253,18 @@ public:
     }
 
     // ---- Static state ----
+    // The members of class type are defined in SceneManager.cpp, so a unit that reads this header does not
+    // build and destroy them itself.
 
-    static inline engine::Ref<SceneManager> singleton;
-    static inline engine::ReactiveProperty<engine::Ref<Scene>> currentScene;
+    static engine::Ref<SceneManager> singleton;
+    static engine::ReactiveProperty<engine::Ref<Scene>> currentScene;
     static inline UI::IndicatorFlags prevIndicatorFlags = UI::IndicatorFlags::NONE;
     static inline UI::IndicatorFlags forceSceneIndicatorFlags = UI::IndicatorFlags::NONE;
     static inline bool isForceIndicator = false;
-    static inline engine::ReactiveProperty<UI::IndicatorFlags> indicatorFlags{UI::IndicatorFlags::NONE};
-    static inline engine::Ref<engine::GameObject> PortalRoot;
-    static inline engine::Ref<engine::GameObject> BackRoot;
-    static inline engine::Ref<Tonvale::UI::ControlIngameBackground> ControlIngameBackground;
+    static engine::ReactiveProperty<UI::IndicatorFlags> indicatorFlags;
+    static engine::Ref<engine::GameObject> PortalRoot;
+    static engine::Ref<engine::GameObject> BackRoot;
+    static engine::Ref<Tonvale::UI::ControlIngameBackground> ControlIngameBackground;
     static inline bool isNaorw = false;
     static inline bool loaded = false;
     static inline bool preventInputEscape = false;

@@ -17,6 +17,9 @@ constexpr std::array<int64_t, 8> kGradeFloors = {999999, 989999, 979999, 969999,
 
 }  // namespace
 
+engine::ReactiveProperty<std::shared_ptr<User>> Global::user;
+engine::ReactiveProperty<std::shared_ptr<MetaData>> Global::metaData;
+
 std::shared_ptr<User> Global::User() { return user.Value(); }
 
 void Global::SetUser(std::shared_ptr<Tonvale::User> value) { user.SetValue(std::move(value)); }

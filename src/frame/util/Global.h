@@ -20,8 +20,9 @@ class MetaData;
 class Global {
 public:
     // Empty until a sign-in or the offline start publishes one; the same object again notifies no one.
-    static inline engine::ReactiveProperty<std::shared_ptr<Tonvale::User>> user;
-    static inline engine::ReactiveProperty<std::shared_ptr<Tonvale::MetaData>> metaData;
+    // Defined in Global.cpp: an inline definition would build both properties in every unit that reads this.
+    static engine::ReactiveProperty<std::shared_ptr<Tonvale::User>> user;
+    static engine::ReactiveProperty<std::shared_ptr<Tonvale::MetaData>> metaData;
 
     // The epoch of hour stamps: 1970-01-01 00:00 with no time zone.
     static constexpr engine::DateTime GENESIS{engine::DateTime::UnixEpochTicks, engine::DateTimeKind::Unspecified};

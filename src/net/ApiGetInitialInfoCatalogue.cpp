@@ -1,0 +1,70 @@
+#include "net/ApiGetInitialInfo.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "models/account/UserProfile.h"
+#include "models/catalogue/ChallengeRecord.h"
+#include "models/catalogue/Map.h"
+#include "models/catalogue/Pack.h"
+#include "models/catalogue/Track.h"
+#include "models/items/Item.h"
+#include "models/items/UserItem.h"
+#include "models/shop/Product.h"
+#include "models/shop/UserProduct.h"
+#include "net/ApiGetInitialInfoReading.h"
+
+namespace Tonvale::Api {
+
+namespace {
+
+using Models::JsonReader;
+
+// One record per chart: the highest score, and of equal scores the one that stands last. The records
+// kept stay in reply order, as when each chart's other records are removed where its first one stands.
+std::vector<Models::ChallengeRecord> BestRecordPerMap(std::vector<Models::ChallengeRecord> records) {
+    std::unordered_map<int64_t, size_t> best;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const auto [kept, first] = best.try_emplace(records[i].MapID, i);
+        if (!first && records[i].Score >= records[kept->second].Score) kept->second = i;
+    }
+    std::vector<Models::ChallengeRecord> reduced;
+    reduced.reserve(best.size());
+    for (size_t i = 0; i < records.size(); ++i)
+        if (best[records[i].MapID] == i) reduced.push_back(std::move(records[i]));
+    return reduced;
+}
+
+Collection<Models::ChallengeRecord> InitialInfoBestRecords(const JsonReader& data, std::string_view key) {
+    return detail::InitialInfoShared(BestRecordPerMap(data.Records<Models::ChallengeRecord>(key)));
+}
+
+Collection<Models::UserItem> InitialInfoHoldings(const JsonReader& data) {
+    std::vector<Models::UserItem> holdings = data.Records<Models::UserItem>("useritems");
+    std::erase_if(holdings, [](const Models::UserItem& holding) { return holding.State == Models::UserItemState::DELETED; });
+    return detail::InitialInfoShared(std::move(holdings));
+}
+
+}  // namespace
+
+// The required keys from "items" to "userProfile".
+void ApiGetInitialInfo::ReadCatalogueKeys(const Models::JsonReader& data) {
+    using namespace detail;
+    Items = InitialInfoList<Models::Item>(data, "items");
+    UserItems = InitialInfoHoldings(data);
+    MapRecords = InitialInfoBestRecords(data, "bestRecords");
+    LunaticMapRecords = InitialInfoBestRecords(data, "lunaticBestRecords");
+    Maps = InitialInfoList<Models::Map>(data, "maps");
+    Tracks = InitialInfoList<Models::Track>(data, "tracks");
+    Packs = InitialInfoList<Models::Pack>(data, "packs");
+    Products = InitialInfoList<Models::Product>(data, "products");
+    UserProducts = InitialInfoList<Models::UserProduct>(data, "userproducts");
+    if (!data.HasObject("userProfile")) JsonReader::Fail("userProfile", "is not an object");
+    UserProfile = std::make_shared<Models::UserProfile>(data.Record<Models::UserProfile>("userProfile"));
+}
+
+}  // namespace Tonvale::Api
