@@ -204,8 +204,10 @@ void World::SendApplicationQuit() {
 
 void World::DestroyAll() {
     CallbackScope scope;
+    auto& state = State();
+    state.freeObjects.reserve(state.freeObjects.size() + static_cast<std::size_t>(state.roots.Count()));
     // Newest roots first, so objects made at start-up outlive the ones they made.
-    while (!State().roots.Empty()) DestroyObjectNow(*State().roots.Back());
+    while (!state.roots.Empty()) DestroyObjectNow(*state.roots.Back());
     State().destroyAtEndOfFrame.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "models/json/JsonDocument.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "models/json/JsonNode.h"
@@ -19,7 +20,9 @@ simdjson::dom::parser& ThreadParser() {
 // Documents whose nodes are no longer read, kept with their buffers for the next parses: a large
 // document's buffers are fresh memory that the system hands out page by page, which costs as much as the
 // parse itself. A reply holds two documents (its envelope and its unzipped data), so two are kept, and
-// only up to a size, so one huge reply does not stay in memory.
+// only up to a size, so one huge reply does not stay in memory. A parse takes the smallest spare that
+// holds its text and a full store lets go of its smallest, so the small documents parsed while a reply
+// is read do not take the place of the reply's large ones.
 class SpareDocuments {
 public:
     static constexpr std::size_t Kept = 2;
@@ -28,19 +31,32 @@ public:
     SpareDocuments() { alive = true; }
     ~SpareDocuments() { alive = false; }
 
-    std::unique_ptr<simdjson::dom::document> Take() {
+    // A spare whose buffers hold `bytes` when there is one, else the largest, else a new document.
+    std::unique_ptr<simdjson::dom::document> Take(std::size_t bytes) {
         if (spares.empty()) return std::make_unique<simdjson::dom::document>();
-        auto document = std::move(spares.back());
-        spares.pop_back();
+        auto chosen = spares.begin();
+        for (auto it = spares.begin(); it != spares.end(); ++it) {
+            const std::size_t capacity = (*it)->capacity();
+            const std::size_t best = (*chosen)->capacity();
+            const bool fits = capacity >= bytes;
+            if (best >= bytes ? fits && capacity < best : capacity > best) chosen = it;
+        }
+        auto document = std::move(*chosen);
+        spares.erase(chosen);
         return document;
     }
 
     void Give(simdjson::dom::document* document) {
-        if (spares.size() < Kept && document->capacity() <= LargestKeptBytes) {
-            spares.emplace_back(document);
-        } else {
-            delete document;
+        std::unique_ptr<simdjson::dom::document> given(document);
+        if (given->capacity() > LargestKeptBytes) return;
+        if (spares.size() < Kept) {
+            spares.push_back(std::move(given));
+            return;
         }
+        const auto smallest = std::min_element(spares.begin(), spares.end(), [](const auto& a, const auto& b) {
+            return a->capacity() < b->capacity();
+        });
+        if ((*smallest)->capacity() < given->capacity()) *smallest = std::move(given);
     }
 
     // False once this thread's spares are gone: a document that outlives them is simply freed.
@@ -58,8 +74,8 @@ SpareDocuments& ThreadSpares() {
 }
 
 // A document shared by JsonDocument copies; the last one hands it back to the spares of its thread.
-std::shared_ptr<simdjson::dom::document> SharedDocument() {
-    return std::shared_ptr<simdjson::dom::document>(ThreadSpares().Take().release(), [](simdjson::dom::document* document) {
+std::shared_ptr<simdjson::dom::document> SharedDocument(std::size_t bytes) {
+    return std::shared_ptr<simdjson::dom::document>(ThreadSpares().Take(bytes).release(), [](simdjson::dom::document* document) {
         if (SpareDocuments::alive) {
             ThreadSpares().Give(document);
         } else {
@@ -75,7 +91,7 @@ std::optional<JsonDocument> JsonDocument::ParseText(std::string_view text, bool 
     simdjson::dom::parser& parser = ThreadParser();
     if (parser.max_depth() != MaxDepth && parser.allocate(parser.capacity(), MaxDepth) != simdjson::SUCCESS)
         return std::nullopt;
-    std::shared_ptr<simdjson::dom::document> document = SharedDocument();
+    std::shared_ptr<simdjson::dom::document> document = SharedDocument(text.size());
     JsonNode::Element root;
     if (parser.parse_into_document(*document, text.data(), text.size(), !inPlace).get(root) != simdjson::SUCCESS)
         return std::nullopt;

@@ -382,61 +382,113 @@ std::size_t JsonReader::Size() const {
 
 namespace {
 
-// Keys are short: comparing them eight bytes at a time, then byte by byte, beats a call to the library's
-// comparison.
-bool SameKey(const char* text, std::string_view key) {
-    std::size_t i = 0;
-    for (; i + 8 <= key.size(); i += 8) {
-        std::uint64_t a = 0;
-        std::uint64_t b = 0;
-        std::memcpy(&a, text + i, 8);
-        std::memcpy(&b, key.data() + i, 8);
-        if (a != b) return false;
-    }
-    for (; i < key.size(); ++i) {
-        if (text[i] != key[i]) return false;
-    }
-    return true;
+std::uint64_t LoadWord(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
+
+std::uint32_t LoadHalf(const char* bytes) {
+    std::uint32_t half = 0;
+    std::memcpy(&half, bytes, sizeof half);
+    return half;
+}
+
+// The first min(size, 8) bytes of `bytes` as a word, the rest zero, read without passing their end.
+std::uint64_t HeadWord(const char* bytes, std::size_t size) {
+    const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i); };
+    if (size >= 8) return LoadWord(bytes);
+    if (size >= 4) return LoadHalf(bytes) | std::uint64_t{LoadHalf(bytes + size - 4)} << (8 * (size - 4));
+    if (size == 0) return 0;
+    return byte(0) | byte(size / 2) | byte(size - 1);
+}
+
+// A key to look up, compared with the keys of an object's members: first its length and its first
+// eight bytes as one word, then the rest a word at a time. A key text in the document is followed by at
+// least eight readable bytes (its terminating zero, the next texts, the buffer's padding), so its first
+// word is read whole and the bytes past its end masked off.
+class KeyMatcher {
+public:
+    explicit KeyMatcher(std::string_view key)
+        : key(key),
+          head(HeadWord(key.data(), key.size())),
+          mask(key.size() >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * key.size())) - 1) {}
+
+    static bool LengthMatches(const JsonNode::Tape& tape, std::size_t at, std::string_view key) {
+        const char* text = nullptr;
+        return tape.TextLengthAt(at, text) == key.size();
+    }
+
+    bool Matches(const JsonNode::Tape& tape, std::size_t at) const {
+        const char* text = nullptr;
+        if (tape.TextLengthAt(at, text) != key.size()) return false;
+        if ((LoadWord(text) & mask) != head) return false;
+        if (key.size() <= 8) return true;
+        // The last word may overlap the one before it.
+        for (std::size_t i = 8; i < key.size(); i += 8) {
+            const std::size_t from = std::min(i, key.size() - 8);
+            if (LoadWord(text + from) != LoadWord(key.data() + from)) return false;
+        }
+        return true;
+    }
+
+private:
+    std::string_view key;
+    std::uint64_t head;
+    std::uint64_t mask;
+};
 
 }  // namespace
 
 // The member including a null; none when the key is absent or the node is no object. The search starts
 // after the member found last and wraps around, so reads in the object's own order find each key at once;
 // the member found last is tried second, as a record often asks whether a key is there and then reads it.
-[[gnu::flatten]] JsonReader JsonReader::Raw(std::string_view key) const {
-    JsonNode::Object object;
-    if (!present || ElementOf(*this).get(object) != simdjson::SUCCESS) return JsonReader();
-    using Iterator = JsonNode::Object::iterator;
-    const auto matches = [&](const Iterator& member) {
-        return member.key_length() == key.size() && SameKey(member.key_c_str(), key);
-    };
+JsonReader JsonReader::Raw(std::string_view key) const {
+    if (!present) return JsonReader();
+    const JsonNode::Tape tape(node);
+    const std::size_t object = node.second;
+    if (tape.TypeAt(object) != '{') return JsonReader();
+    const std::size_t end = tape.After(object) - 1;
+    // Keys read in the object's order: the member after the one found last, checked before anything else.
+    if (lastKey != 0) {
+        const std::size_t after = tape.After(lastKey + 1);
+        if (after != end && KeyMatcher::LengthMatches(tape, after, key) && KeyMatcher(key).Matches(tape, after))
+            return FoundAt(after);
+    }
+    return Search(key, end);
+}
+
+// The rest of the lookup, after the member after the one found last did not match.
+[[gnu::noinline]] JsonReader JsonReader::Search(std::string_view key, std::size_t end) const {
+    const JsonNode::Tape tape(node);
+    const KeyMatcher matcher(key);
+    const auto matches = [&](std::size_t at) { return matcher.Matches(tape, at); };
+    // The key after the member whose key is at `at`.
+    const auto next = [&](std::size_t at) { return tape.After(at + 1); };
     // The first member of [from, to) named `key`; `to` when there is none.
-    const auto scan = [&](Iterator from, const Iterator& to) {
-        while (from != to && !matches(from)) ++from;
+    const auto scan = [&](std::size_t from, std::size_t to) {
+        while (from != to && !matches(from)) from = next(from);
         return from;
     };
-    const auto found = [&](const Iterator& member) {
-        lastMember = JsonNode::ToWords(member);
-        hasLastMember = true;
-        return JsonNode::Reader(member.value());
-    };
-    const Iterator end = object.end();
-    if (!hasLastMember) {
-        const Iterator member = scan(object.begin(), end);
-        return member != end ? found(member) : JsonReader();
+    const std::size_t first = node.second + 1;
+    if (lastKey == 0) {
+        const std::size_t member = scan(first, end);
+        return member != end ? FoundAt(member) : JsonReader();
     }
-    const Iterator last = JsonNode::FromWords<Iterator>(lastMember);
-    Iterator next = last;
-    ++next;
-    if (next != end && matches(next)) return found(next);
-    if (matches(last)) return found(last);
-    if (next != end) {
-        const Iterator member = scan(++next, end);
-        if (member != end) return found(member);
+    const std::size_t last = lastKey;
+    if (matches(last)) return FoundAt(last);
+    const std::size_t after = next(last);
+    if (after != end) {
+        const std::size_t member = scan(next(after), end);
+        if (member != end) return FoundAt(member);
     }
-    const Iterator member = scan(object.begin(), last);
-    return member != last ? found(member) : JsonReader();
+    const std::size_t member = scan(first, last);
+    return member != last ? FoundAt(member) : JsonReader();
+}
+
+JsonReader JsonReader::FoundAt(std::size_t key) const {
+    lastKey = key;
+    return JsonReader(NodeWords{node.first, key + 1});
 }
 
 bool JsonReader::Contains(std::string_view key) const { return Raw(key).HasNode(); }
@@ -497,7 +549,18 @@ template <class T, class Convert>
 
 template <class T>
 T JsonReader::Integer(std::string_view key, const T* fallback) const {
-    return Convention<T>(*this, Raw(key), key, fallback,
+    const JsonReader value = Raw(key);
+    // A JSON integer that fits, the common case, is read from the tape at once.
+    if (value.present) {
+        const JsonNode::Tape tape(value.node);
+        if (tape.TypeAt(value.node.second) == 'l') {
+            const auto number = tape.NumberAt<int64_t>(value.node.second);
+            if (number >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                (sizeof(T) == 8 || number <= static_cast<int64_t>(std::numeric_limits<T>::max())))
+                return static_cast<T>(number);
+        }
+    }
+    return Convention<T>(*this, value, key, fallback,
                          sizeof(T) == 8 ? "a 64-bit integer" : sizeof(T) == 4 ? "a 32-bit integer" : "a small integer",
                          [](const Element& value) { return ToInteger<T>(value); });
 }
@@ -529,10 +592,22 @@ double JsonReader::Double(std::string_view key) const {
 double JsonReader::Double(std::string_view key, double fallback) const {
     return Convention<double>(*this, Raw(key), key, &fallback, "a number", ToDouble);
 }
-bool JsonReader::Bool(std::string_view key) const { return Convention<bool>(*this, Raw(key), key, nullptr, "a boolean", ToBool); }
-bool JsonReader::Bool(std::string_view key, bool fallback) const {
-    return Convention<bool>(*this, Raw(key), key, &fallback, "a boolean", ToBool);
+namespace {
+
+// true and false, the common case, read from the tape at once; anything else by the convention.
+bool BoolOfMember(const JsonReader& reader, const JsonReader& value, std::string_view key, const bool* fallback) {
+    if (value.HasNode()) {
+        const char type = JsonNode::Tape(value.Words()).TypeAt(value.Words().second);
+        if (type == 't') return true;
+        if (type == 'f') return false;
+    }
+    return Convention<bool>(reader, value, key, fallback, "a boolean", ToBool);
 }
+
+}  // namespace
+
+bool JsonReader::Bool(std::string_view key) const { return BoolOfMember(*this, Raw(key), key, nullptr); }
+bool JsonReader::Bool(std::string_view key, bool fallback) const { return BoolOfMember(*this, Raw(key), key, &fallback); }
 engine::DateTime JsonReader::Date(std::string_view key) const {
     return Convention<engine::DateTime>(*this, Raw(key), key, nullptr, "a date-time", ToDate);
 }
@@ -544,6 +619,9 @@ namespace {
 
 // A present member as a text; a null is no text.
 [[gnu::flatten]] std::optional<std::string> TextOfMember(const JsonReader& value, std::string_view key) {
+    // A JSON text, the common case, is copied from the tape at once.
+    const JsonNode::Tape tape(value.Words());
+    if (tape.TypeAt(value.Words().second) == '"') return std::string(tape.TextAt(value.Words().second));
     const Element element = ElementOf(value);
     if (element.type() == Type::NULL_VALUE) return std::nullopt;
     std::optional<std::string> text = ToText(element);
@@ -555,7 +633,12 @@ namespace {
 
 std::optional<std::string> JsonReader::NullableText(std::string_view key) const { return TextOfMember(Required(key), key); }
 
-std::string JsonReader::Text(std::string_view key) const { return NullableText(key).value_or(std::string()); }
+std::string JsonReader::Text(std::string_view key) const {
+    const JsonReader value = Required(key);
+    const JsonNode::Tape tape(value.node);
+    if (tape.TypeAt(value.node.second) == '"') return std::string(tape.TextAt(value.node.second));
+    return TextOfMember(value, key).value_or(std::string());
+}
 
 std::optional<std::string> JsonReader::OptionalText(std::string_view key) const {
     const JsonReader value = Raw(key);

@@ -223,6 +223,10 @@ private:
     }
     static std::string ElementPath(std::string_view path, size_t index);
 
+    // Raw's search past the member after the one found last; `end` is the object's closing bracket.
+    JsonReader Search(std::string_view key, std::size_t end) const;
+    // The member whose key is at `key`, remembered as the one found last.
+    JsonReader FoundAt(std::size_t key) const;
     // The member when it is there and not null; a reader of nothing otherwise.
     JsonReader Member(std::string_view key) const;
     // The member as a reader; fails when the key is absent (a null is kept).
@@ -232,9 +236,9 @@ private:
     T Integer(std::string_view key, const T* fallback) const;
 
     NodeWords node{};
-    // The member found last (an object's member position): the next key lookup starts after it.
-    mutable NodeWords lastMember{};
-    mutable bool hasLastMember = false;
+    // Where the key of the member found last lies in the document, 0 before the first: the next key
+    // lookup starts after it.
+    mutable std::size_t lastKey = 0;
     bool present = false;
 };
 

@@ -96,6 +96,46 @@ TEST(JsonReader, KeysReadInAnyOrderAndAgain) {
     }
 }
 
+// Keys are told apart by every byte whatever their length, also where they differ only in the last byte
+// or only past the eighth; values of every kind between them are stepped over.
+TEST(JsonReader, KeysOfEveryLengthAreMatchedWhole) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    std::vector<std::string> keys;
+    for (std::size_t length = 0; length <= 20; ++length) {
+        std::string key(length, 'k');
+        keys.push_back(key);
+        if (length > 0) {
+            key.back() = 'z';
+            keys.push_back(key);
+        }
+    }
+    // Between the members: a nested object, an array, a double, an unsigned number, a null, a text.
+    const nlohmann::ordered_json fillers[] = {nlohmann::ordered_json{{"kk", 99}, {"k", nlohmann::ordered_json::array({1, 2})}},
+                                              nlohmann::ordered_json::array({"kkk", 3}), 2.5, 18446744073709551615ull,
+                                              nullptr, "kkkk"};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        object[keys[i]] = static_cast<int64_t>(i);
+        object["filler" + std::to_string(i)] = fillers[i % std::size(fillers)];
+    }
+    const tests::ParsedJson parsed(object);
+    // In the text's order, then backwards, each from a fresh reader.
+    for (const bool backwards : {false, true}) {
+        const JsonReader node = parsed.Reader();
+        for (std::size_t n = 0; n < keys.size(); ++n) {
+            const std::size_t i = backwards ? keys.size() - 1 - n : n;
+            SCOPED_TRACE(keys[i]);
+            EXPECT_EQ(node.Long(keys[i]), static_cast<int64_t>(i));
+        }
+    }
+    // A key one byte off in length or content is absent.
+    const JsonReader node = parsed.Reader();
+    for (const std::string absent : {"kkkkkkkkkkkkkkkkkkkkk", "kkkkkkkkx", "zkkkkkkkkkkkkkkkk", "kkkkkkkkkkkkkkkkx", "x", "kkkkkkkkkkkkkkkkkkkzz"}) {
+        SCOPED_TRACE(absent);
+        EXPECT_FALSE(node.Contains(absent));
+        EXPECT_EQ(node.Long(absent, -1), -1);
+    }
+}
+
 // Keys come in the text's order, a null member's too; anything but an object has none.
 TEST(JsonReader, KeysOfAnObjectInTheTextsOrder) {
     const tests::ParsedJson parsed(R"({"Rate": 1, "score": null, "rate": {"x": 1}})");
