@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "features/album/SceneReziAlbum.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/songs/ApiDownloadCachedFile.h"
 #include "features/songs/ScenePlayList.h"
@@ -104,6 +106,26 @@ TEST_F(PlaySceneInTheGame, AFailedDownloadAlertsAndLeavesToTheScreenOfItsRoot) {
         // What one case downloaded is not the next one's cache.
         for (const char* file : {"song.ogg", "song.bytes"}) std::filesystem::remove(Tonvale::Api::ApiDownloadCachedFile::CachePath(file));
     }
+}
+
+// An album play of an album the player does not have: the wrong-entry alert, then the album scene.
+TEST_F(PlaySceneInTheGame, AMissingAlbumAlertsAndLeavesToTheAlbums) {
+    server.On("GET", "/audfiles/song.ogg", {200, playscene::OggSeconds(5), "audio/ogg", playscene::kClose});
+    server.On("GET", "/mapfiles/song.bytes", {200, playscene::LateChart(3), "application/octet-stream", playscene::kClose});
+    auto bag = VodiVoza::UI::SceneParameters::Create();
+    bag->AddData("playType", Tonvale::Models::PlayType::REZI_ALBUM)
+        .AddData("gameMode", Tonvale::GameMode::NONE)
+        .AddData("albumMapIDs", std::vector<int32_t>{51})
+        .AddData("albumID", 3)
+        .AddData("restrictionMode", Tonvale::RestrictionMode::REZI_ALBUM);
+    SceneManager::SceneTo<Tonvale::UI::SceneGamePlay>(bag);
+    ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupAlert>() != nullptr; }));
+    EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<PopupAlert>()->TxtContent->text(), "잘못된 진입입니다.");
+    auto* scene = Current<Tonvale::UI::SceneGamePlay>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(scene->IngameNotePanel->IsPlaying());
+    PopupManager::CloseAllPopup();
+    EXPECT_TRUE(StepUntil([] { return SceneManager::IsCurrentSceneVisited<Tonvale::UI::SceneReziAlbum>(); }));
 }
 
 }  // namespace
