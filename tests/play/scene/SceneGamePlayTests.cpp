@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -37,6 +38,7 @@
 #include "play/field/screen/ControlGameOver.h"
 #include "play/field/screen/ControlGamePlayOpening.h"
 #include "play/field/screen/ControlGamePlayUI.h"
+#include "play/field/screen/ControlSuperAnim.h"
 #include "play/field/view/ControlIngameBackground.h"
 #include "play/field/view/ControlIngameComboJudge.h"
 #include "play/field/view/ControlIngameGear.h"
@@ -198,6 +200,36 @@ TEST_F(PlayScene, APlayStartsFromTheContentHostAndKeepsTheAudioOnTheClock) {
     Audio().SetTime(50.0f);
     scene->OnEnterFrame(0.0f);
     EXPECT_NEAR(Audio().Time(), 50.0f, 0.002f);
+}
+
+// A whole play on auto: every note is hit on time, the audio stays on the clock, the clear banner
+// follows the last note and the play ends at the clip's end as a perfect clear.
+TEST_F(PlayScene, AnAutoPlayRunsToAPerfectClear) {
+    std::vector<tests::ChartRecord> records = {tests::Bpm(0, 120000, 4)};
+    for (int i = 0; i < 10; ++i) records.push_back(tests::Note(1500 + i * 300, static_cast<uint8_t>(i % 5)));
+    const auto chart = tests::ChartBytes(records);
+    server.On("GET", "/audfiles/song.ogg", {200, OggSeconds(6), "audio/ogg", kClose});
+    server.On("GET", "/mapfiles/song.bytes", {200, std::string(chart.begin(), chart.end()), "application/octet-stream", kClose});
+    Tonvale::UserConfigs::AutoMode.SetValue(true);
+    ASSERT_TRUE(Open(SingleBag()));
+    float widestDrift = 0.0f;
+    for (int frame = 0; frame < 1200 && !scene->exitEndState; ++frame) {
+        host.Step();
+        if (!scene->isFinished)
+            widestDrift = std::max(widestDrift, std::abs(Audio().Time() - Logic().TimeMilliseconds * 0.001f));
+    }
+    ASSERT_TRUE(scene->exitEndState);
+    EXPECT_EQ(*scene->exitEndState, IngameEndState::PERFECT_CLEAR);
+    EXPECT_GT(Logic().TimeMilliseconds, 5900);
+    EXPECT_EQ(scene->currentNoteCount, 10);
+    EXPECT_TRUE(scene->isAllNoteEnd);
+    EXPECT_EQ(Logic().GetGradeCount(0), 10);
+    EXPECT_FLOAT_EQ(Hp(), 1.0f);
+    EXPECT_TRUE(scene->ControlSuperAnim->GetGameObject().ActiveSelf());
+    EXPECT_LE(widestDrift, 0.15f + 1.0f / 60.0f);
+    // The last hit sound went out on the frame that judged the last note.
+    EXPECT_GE(Tonvale::UI::PlaySEManager::Instance->lastMillSecondSE, 1500 + 9 * 300);
+    EXPECT_LE(Tonvale::UI::PlaySEManager::Instance->lastMillSecondSE, 1500 + 9 * 300 + scene->frameMilliSecond);
 }
 
 // The play ends once the clock passes the clip's end less 100 ms, with the end state of the rule set.
