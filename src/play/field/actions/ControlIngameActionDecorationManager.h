@@ -7,10 +7,10 @@
 #include "engine/core/Task.h"
 #include "models/catalogue/Map.h"
 #include "models/play/PlayType.h"
+#include "play/field/screen/ControlGamePlayUI.h"
 
 namespace Tonvale::UI {
 
-class ControlGamePlayUI;
 class IIngameActionNoteHit;
 
 // Stand-in until the play decorations land: it keeps what it was set up with and loads no decoration.
