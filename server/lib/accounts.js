@@ -51,9 +51,10 @@ function checkAccountId(id) {
         throw new ApiError(400, "An ID has 6 to 15 letters and digits.");
 }
 
-function checkNewPassword(password) {
-    if (typeof password !== "string" || password.length < 8 || password.length > 21)
-        throw new ApiError(400, "A password has 8 to 21 characters.");
+// A sign-up needs 8 characters; a link and a change of password need 6, as the client's popups check.
+function checkNewPassword(password, minimum = 8) {
+    if (typeof password !== "string" || password.length < minimum || password.length > 21)
+        throw new ApiError(400, `A password has ${minimum} to 21 characters.`);
 }
 
 function checkEmail(email) {
@@ -153,7 +154,7 @@ class Accounts {
     async changePassword(user, oldPassword, newPassword) {
         if (!user.password || !(await passwordMatches(String(oldPassword || ""), user.password)))
             throw new ApiError(401, "The current password is wrong.");
-        checkNewPassword(newPassword);
+        checkNewPassword(newPassword, 6);
         user.password = await hashPassword(newPassword);
         return this.issueToken(user);
     }
@@ -161,7 +162,7 @@ class Accounts {
     async linkLocal(user, id, password) {
         if (user.account) throw new ApiError(409, "This account has an ID already.");
         checkAccountId(id);
-        checkNewPassword(password);
+        checkNewPassword(password, 6);
         if (this.findByAccount(id)) throw new ApiError(409, "That ID is taken.");
         user.account = id;
         user.password = await hashPassword(password);

@@ -2,10 +2,13 @@
 // account's token, whether its "data" travels compressed, and the handler that returns the data.
 "use strict";
 
+const { achievementRoutes } = require("./achievements");
 const { ApiError, Reply } = require("./http");
 const { Category, ENERGY_KEY } = require("./catalogue");
+const { creditRoutes } = require("./credits");
 const { eventRoutes } = require("./events");
 const { listRoutes } = require("./lists");
+const { mailboxRoutes } = require("./mailbox");
 const { rankingRoutes } = require("./ranking");
 
 const PROFILE_FIELDS = [
@@ -253,6 +256,9 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
 
         // Chart rankings.
         ...rankingRoutes({ store, catalogue }),
+        ...creditRoutes(),
+        ...mailboxRoutes({ store, catalogue }),
+        ...achievementRoutes({ store, catalogue }),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },

@@ -43,7 +43,7 @@ engine::Task<bool> SignInPrompt(A args) {
     auto popup = UI::PopupManager::ShowPopupAsync<T>(std::move(args), true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     co_await popup;
     const T* closed = popup.Popup();
-    co_return closed && closed->Result;
+    co_return closed && closed->Result();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/course/ApiDarkMoonAll.h"
 #include "features/lobby/PopupEmailVerification2.h"
@@ -281,6 +283,8 @@ TEST_F(SignIn, AForcedUpdateShowsTheStoreAndNeverCompletes) {
     EXPECT_TRUE(VodiVoza::LoomTask::IsTaskRunning(VodiVoza::LoomTaskLevel::LEVEL_0));
 }
 
+// The prompts answer through their own controls: a chosen nickname and a verified code are requests of
+// their own; a prompt closed without them fails the sign-in.
 TEST_F(SignIn, PromptsFollowTheAccountState) {
     struct Case {
         const char* name;
@@ -291,37 +295,61 @@ TEST_F(SignIn, PromptsFollowTheAccountState) {
         std::vector<std::string> prompts;
         bool guest;
         const char* message;  // a key, or null for the empty text
+        size_t requests;
     };
     const Case cases[] = {
-        {"id account without a nickname: nickname, then e-mail", 0, true, true, true, {"nickname", "email"}, false, nullptr},
-        {"games-service account with a nickname", 1, false, true, true, {}, false, nullptr},
-        {"id account with a nickname and no e-mail", 1, true, true, true, {"email"}, false, nullptr},
-        {"complete account", 2, true, true, true, {}, false, nullptr},
-        {"nickname not chosen", 0, false, false, true, {"nickname"}, true, "popup.setnickname.needsetnickname"},
-        {"e-mail not verified", 1, true, true, false, {"email"}, true, "popup.emailverification.needemailverification"},
+        {"id account without a nickname: nickname, then e-mail", 0, true, true, true, {"nickname", "email"}, false, nullptr, 6},
+        {"games-service account with a nickname", 1, false, true, true, {}, false, nullptr, 3},
+        {"id account with a nickname and no e-mail", 1, true, true, true, {"email"}, false, nullptr, 5},
+        {"complete account", 2, true, true, true, {}, false, nullptr, 3},
+        {"nickname not chosen", 0, false, false, true, {"nickname"}, true, "popup.setnickname.needsetnickname", 1},
+        {"e-mail not verified", 1, true, true, false, {"email"}, true, "popup.emailverification.needemailverification", 1},
     };
+    server.On("POST", "/api/user/profile/update/nickname", apitest::Reply({{"user", SignInLoginData(1, true, 2)["user"]}}));
+    server.On("POST", "/api/user/email/send/code", apitest::Reply({{"emailCodeExpireDate", 1700000600}}));
+    server.On("POST", "/api/user/email/verify/code", apitest::Reply({{"user", SignInLoginData(2, true, 2)["user"]}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.ClearRequests();
         ScriptSignIn(content, c.state, c.isLocal, 2, "", "");
         const auto user = StartSignIn();
         std::vector<std::string> prompts;
+        const Tonvale::UI::Popup* answered = nullptr;
+        bool codeSent = false;
         const bool ended = StepUntil([&] {
-            if (auto* nickname = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupSetNickName2>()) {
-                const auto* args = dynamic_cast<const Tonvale::UI::PopupSetNickName2Args*>(nickname->OpenedWith.get());
-                EXPECT_TRUE(args && args->IsFirst);
+            auto* nickname = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupSetNickName2>();
+            if (nickname && nickname != answered) {
+                answered = nickname;
+                EXPECT_TRUE(nickname->IsFirst());
                 EXPECT_TRUE(nickname->GetBgBlinder());
                 prompts.push_back("nickname");
-                nickname->Result = c.nicknameAnswer;
-                nickname->Close();
+                if (c.nicknameAnswer) {
+                    nickname->InputFieldNickname->SetText("Lumi");
+                    nickname->OnClickOk();
+                } else {
+                    nickname->Close();
+                }
             }
-            if (auto* email = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupEmailVerification2>()) {
-                const auto* args = dynamic_cast<const Tonvale::UI::PopupEmailVerification2Args*>(email->OpenedWith.get());
-                EXPECT_TRUE(args && !args->ChangeEmail);
+            auto* email = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupEmailVerification2>();
+            if (email && email != answered) {
+                answered = email;
+                EXPECT_FALSE(email->ChangeEmail());
                 prompts.push_back("email");
                 EXPECT_EQ(user->UserState, c.state == 0 ? 1 : c.state);  // the nickname was recorded first
-                email->Result = c.emailAnswer;
-                email->Close();
+                if (c.emailAnswer) {
+                    email->ToggleOlderThan14->SetIsOn(true);
+                    email->TogglePermissionPersonalInformation->SetIsOn(true);
+                    email->InputFieldEmail->SetText("a@b.c");
+                    email->OnClickSendMail();
+                    codeSent = false;
+                } else {
+                    email->Close();
+                }
+            }
+            if (email && c.emailAnswer && !codeSent && email->RemainVerificationTime() > 0.0) {
+                codeSent = true;
+                email->InputFieldVerification->SetText("123456");
+                email->OnClickVerification();
             }
             return user->IsLoginAttemptFinished;
         });
@@ -330,7 +358,7 @@ TEST_F(SignIn, PromptsFollowTheAccountState) {
         EXPECT_EQ(user->IsGuest, c.guest);
         EXPECT_EQ(user->Message, c.message ? Tonvale::L::Get(c.message) : std::string());
         // A guest never asked for the initial information.
-        EXPECT_EQ(server.RequestCount(), c.guest ? 1u : 3u);
+        EXPECT_EQ(server.RequestCount(), c.requests);
     }
 }
 
@@ -343,8 +371,9 @@ TEST_F(SignIn, APendingBattlePassRewardIsClaimedBeforeThePromptsWhateverItsOutco
     ASSERT_TRUE(nickname);
     EXPECT_EQ(Sequence(), (std::vector<std::string>{"GET /api/user/me tok", "POST /api/battlepass/all/5/receive/reward tok"}));
     EXPECT_EQ(server.LastRequest().Body, "");
-    nickname->Result = true;
-    nickname->Close();
+    server.On("POST", "/api/user/profile/update/nickname", apitest::Reply({{"user", SignInLoginData(1, false, 2)["user"]}}));
+    nickname->InputFieldNickname->SetText("Lumi");
+    nickname->OnClickOk();
     ASSERT_TRUE(Finished(*user));
     EXPECT_FALSE(user->IsGuest);
 }
@@ -363,15 +392,17 @@ TEST_F(SignIn, AFailedInitialInformationAfterAGoodNicknameEndsAsAGuest) {
     auto* nickname = WaitForPopup<Tonvale::UI::PopupSetNickName2>();
     ASSERT_TRUE(nickname);
 
-    nickname->StartTask(nickname->SubmitNickname("Taken"));
+    nickname->InputFieldNickname->SetText("Taken");
+    nickname->OnClickOk();
     ASSERT_TRUE(WaitForPopup<Tonvale::UI::PopupAlert>());
     EXPECT_EQ(AlertText(), "taken");
     ASSERT_TRUE(host.Tap("Root/Canvas/PopupManager/POPUP.alert/Panel/ButtonOk"));
     host.Step(2);
     ASSERT_EQ(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupSetNickName2>(), nickname);  // still open
-    EXPECT_FALSE(nickname->Result);
+    EXPECT_FALSE(nickname->Result());
 
-    nickname->StartTask(nickname->SubmitNickname("Lumi"));
+    nickname->InputFieldNickname->SetText("Lumi");
+    nickname->OnClickOk();
     ASSERT_TRUE(Finished(*user));
     const auto requests = server.Requests();
     ASSERT_GE(requests.size(), 3u);

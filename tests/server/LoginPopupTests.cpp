@@ -20,8 +20,6 @@
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
 #include "net/User.h"
-#include "net/account/ApiSendEmail.h"
-#include "net/account/ApiVerifyEmailCode.h"
 #include "server/StandInServerTestKit.h"
 #include "ui/kit/widgets/CButton.h"
 
@@ -53,19 +51,8 @@ protected:
     }
     // A new account's prompts of the sign-in: a nickname, then a verified e-mail address.
     void AnswerAccountPrompts() {
-        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupSetNickName2>(); })) << standIn.Log();
-        auto* nickname = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupSetNickName2>();
-        nickname->StartTask(nickname->SubmitNickname("Mina"));
-        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupEmailVerification2>(); })) << standIn.Log();
-        const std::string token = UserConfigs::GetUserToken();
-        Tonvale::Api::ApiSendEmail send("mina@example.com", token);
-        ASSERT_TRUE(Run(send));
-        Tonvale::Api::ApiVerifyEmailCode verify(standin::EmailCodeInLog(standIn), token);
-        ASSERT_TRUE(Run(verify));
-        ASSERT_TRUE(verify.Response->IsSucceed) << verify.Response->Message;
-        auto* email = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupEmailVerification2>();
-        email->Result = true;
-        email->Close();
+        ASSERT_TRUE(ChooseNicknameInPopup("Mina")) << standIn.Log();
+        ASSERT_TRUE(VerifyEmailInPopup("mina@example.com")) << standIn.Log();
         ASSERT_TRUE(StepUntil([] { return Current<Tonvale::UI::SceneLobby>() != nullptr; })) << standIn.Log();
         host.Step(2);
     }

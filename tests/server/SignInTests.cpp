@@ -17,8 +17,6 @@
 #include "models/catalogue/Track.h"
 #include "models/missions/UserBattlePassRewardItem.h"
 #include "net/User.h"
-#include "net/account/ApiSendEmail.h"
-#include "net/account/ApiVerifyEmailCode.h"
 #include "server/StandInServerTestKit.h"
 
 namespace {
@@ -45,23 +43,10 @@ TEST_F(StandInSignIn, ANewAccountChoosesItsNicknameAndEmailThenSignsIn) {
     Tonvale::UserConfigs::SaveUserToken(token);
 
     auto user = StartSignIn();
-    ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupSetNickName2>() != nullptr; }))
-        << standIn.Log();
-    auto* nickname = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupSetNickName2>();
-    nickname->StartTask(nickname->SubmitNickname("Mina"));
-    ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupEmailVerification2>() != nullptr; }))
-        << standIn.Log();
+    ASSERT_TRUE(ChooseNicknameInPopup("Mina")) << standIn.Log();
     EXPECT_EQ(user->NickName, "Mina");
-
-    // What the e-mail popup will send once it is built.
-    Tonvale::Api::ApiSendEmail send("mina@example.com", token);
-    ASSERT_TRUE(Run(send));
-    Tonvale::Api::ApiVerifyEmailCode verify(standin::EmailCodeInLog(standIn), token);
-    ASSERT_TRUE(Run(verify));
-    ASSERT_TRUE(verify.Response->IsSucceed) << verify.Response->Message;
-    auto* email = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupEmailVerification2>();
-    email->Result = true;
-    email->Close();
+    ASSERT_TRUE(VerifyEmailInPopup("mina@example.com")) << standIn.Log();
+    EXPECT_EQ(user->Email, "mina@example.com");
 
     ASSERT_TRUE(StepUntil([&] { return user->IsLoginAttemptFinished; })) << standIn.Log();
     EXPECT_FALSE(user->IsGuest) << user->Message;

@@ -3,6 +3,10 @@
 #include <fstream>
 #include <regex>
 
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "features/lobby/PopupEmailVerification2.h"
+#include "features/lobby/PopupSetNickName2.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/util/Global.h"
 #include "net/User.h"
@@ -66,6 +70,29 @@ std::string EmailCodeInLog(const tests::StandInServer& server) {
 std::string StandInServerTest::AlertOnTop() {
     auto* alert = dynamic_cast<Tonvale::UI::PopupAlert*>(Tonvale::UI::PopupManager::GetCurrentPopup());
     return alert && alert->TxtContent ? alert->TxtContent->text() : std::string();
+}
+
+bool StandInServerTest::ChooseNicknameInPopup(const std::string& nickname) {
+    using Tonvale::UI::PopupSetNickName2;
+    if (!StepUntil([] { return Tonvale::UI::PopupManager::IsPopupOpend<PopupSetNickName2>(); })) return false;
+    auto* popup = Tonvale::UI::PopupManager::GetPopupFromOpenPopup<PopupSetNickName2>();
+    popup->InputFieldNickname->SetText(nickname);
+    popup->OnClickOk();
+    return StepUntil([] { return !Tonvale::UI::PopupManager::IsPopupOpend<PopupSetNickName2>(); });
+}
+
+bool StandInServerTest::VerifyEmailInPopup(const std::string& email) {
+    using Tonvale::UI::PopupEmailVerification2;
+    if (!StepUntil([] { return Tonvale::UI::PopupManager::IsPopupOpend<PopupEmailVerification2>(); })) return false;
+    auto* popup = Tonvale::UI::PopupManager::GetPopupFromOpenPopup<PopupEmailVerification2>();
+    popup->ToggleOlderThan14->SetIsOn(true);
+    popup->TogglePermissionPersonalInformation->SetIsOn(true);
+    popup->InputFieldEmail->SetText(email);
+    popup->OnClickSendMail();
+    if (!StepUntil([&] { return popup->RemainVerificationTime() > 0.0; })) return false;
+    popup->InputFieldVerification->SetText(EmailCodeInLog(standIn));
+    popup->OnClickVerification();
+    return StepUntil([] { return !Tonvale::UI::PopupManager::IsPopupOpend<PopupEmailVerification2>(); });
 }
 
 }  // namespace standin

@@ -57,6 +57,11 @@ protected:
     std::string Api(std::string_view path) const;
     // The text of the top popup when it is an alert; "" when none is open.
     static std::string AlertOnTop();
+    // The sign-in's prompts answered through their controls: the open nickname popup takes `nickname`;
+    // the open e-mail popup, both consents on, sends a code to `email` and verifies the code the server
+    // logged. Each steps until its popup has closed; false when it did not.
+    bool ChooseNicknameInPopup(const std::string& nickname);
+    bool VerifyEmailInPopup(const std::string& email);
 
     tests::StandInServer standIn{tests::TestFolders::Root() + "/stand-in-data"};
 };

@@ -1,5 +1,6 @@
 #include "features/gacha/GachaTemplates.h"
 
+#include "features/gacha/PopupReward3.h"
 #include "features/gacha/SceneGacha.h"
 #include "features/gacha/items/PopupItemTooltip.h"
 #include "features/gacha/items/PopupRandomBoxDetail.h"
@@ -12,6 +13,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneGacha>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupItemTooltip>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupRandomBoxDetail>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupReward3>(registry);
 }
 
 }  // namespace Tonvale::Gacha

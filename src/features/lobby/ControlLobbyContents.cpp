@@ -11,7 +11,7 @@
 #include "features/gacha/lottery/GachaHelper.h"
 #include "features/lab/RozezuzHelper.h"
 #include "features/lobby/NoticeHelper.h"
-#include "features/lobby/PopupMailBox.h"
+#include "features/lobby/mail/PopupMailBox.h"
 #include "features/lobby/PopupNotice.h"
 #include "features/missions/MissionHelper.h"
 #include "features/missions/PopupMission2.h"

@@ -6,9 +6,9 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Image.h"
-#include "features/lobby/PopupMailBox.h"
 #include "features/lobby/PopupNotice.h"
 #include "features/lobby/PopupUnlockHomeButton.h"
+#include "features/lobby/mail/MailTemplates.h"
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/AnimationController.h"
@@ -49,7 +49,7 @@ void BuildUnlockHomeButton(engine::GameObject& root, UI::PopupUnlockHomeButton& 
 }  // namespace
 
 void RegisterHomeTemplates(engine::TemplateRegistry& registry) {
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupMailBox>(registry);
+    RegisterMailTemplates(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupNotice>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupUnlockHomeButton>(registry, BuildUnlockHomeButton);
 }

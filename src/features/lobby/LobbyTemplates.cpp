@@ -6,8 +6,6 @@
 #include "features/lobby/TutorialTemplates.h"
 
 #include "engine/core/Templates.h"
-#include "features/lobby/PopupEmailVerification2.h"
-#include "features/lobby/PopupSetNickName2.h"
 #include "features/lobby/SceneLobby.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -19,8 +17,6 @@ using VodiVoza::UI::SceneManager;
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     RegisterLoginTemplates(registry);
     SceneManager::RegisterSceneTemplate<UI::SceneLobby>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupSetNickName2>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupEmailVerification2>(registry);
     RegisterGuideTemplates(registry);
     RegisterHomeTemplates(registry);
     RegisterTutorialTemplates(registry);

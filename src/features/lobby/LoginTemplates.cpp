@@ -14,12 +14,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Selectable.h"
+#include "features/lobby/PopupEmailVerification2.h"
 #include "features/lobby/PopupFindID.h"
 #include "features/lobby/PopupFindPassword2.h"
+#include "features/lobby/PopupLinkToAccount.h"
 #include "features/lobby/PopupLogin2.h"
+#include "features/lobby/PopupResetPassword.h"
+#include "features/lobby/PopupSetNickName2.h"
+#include "features/lobby/PopupStoreNotice.h"
 #include "features/lobby/SceneInit.h"
 #include "features/lobby/SceneLogin2.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/popups/PopupTemplates.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/util/Log.h"
 #include "ui/kit/text/CRichText.h"
@@ -53,39 +60,8 @@ engine::Image& LoginImage(const char* name, engine::GameObject& parent, engine::
     return image;
 }
 
-UI::CRichText& LoginText(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                         int32_t fontSize) {
-    auto& text = UI::Child(name, parent, position, size).AddComponent<UI::CRichText>();
-    text.alignment = engine::TextAnchor::MiddleCenter;
-    text.fontSize = fontSize;
-    text.raycastTarget = false;
-    return text;
-}
-
-// A button with its label from the localisation table.
-UI::CButton& LoginButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                         const char* label, engine::Color color) {
-    engine::GameObject& object = UI::Child(name, parent, position, size);
-    object.AddComponent<engine::Image>().color = color;
-    auto& button = object.AddComponent<UI::CButton>();
-    UI::CRichText& text = LoginText("Label", object, {0, 0}, size, 26);
-    text.m_IsLocalizationEntry = true;
-    text.m_LocalizationEntryKey = label;
-    return button;
-}
-
 engine::InputField& LoginField(const char* name, engine::GameObject& parent, engine::Vector2 position, bool password) {
-    engine::GameObject& object = UI::Child(name, parent, position, kLoginFieldSize);
-    object.AddComponent<engine::Image>().color = engine::Color::FromBytes(240, 240, 248, 255);
-    auto& field = object.AddComponent<engine::InputField>();
-    auto& text = UI::Child("Text", object, {0, 0}, {kLoginFieldSize.x - 24, kLoginFieldSize.y}).AddComponent<engine::Text>();
-    text.alignment = engine::TextAnchor::MiddleLeft;
-    text.fontSize = 26;
-    text.color = engine::Color::FromBytes(20, 20, 32, 255);
-    text.raycastTarget = false;
-    field.textComponent = &text;
-    if (password) field.contentType = engine::InputField::ContentType::Password;
-    return field;
+    return UI::ChildInputField(name, parent, position, kLoginFieldSize, password);
 }
 
 engine::RectTransform& LoginPanel(const char* name, engine::GameObject& parent, engine::Vector2 size) {
@@ -117,16 +93,16 @@ void BuildSceneLogin2(engine::GameObject& root, UI::SceneLogin2& scene) {
     auto& animation = title.AddComponent<engine::Animation>();
     for (const std::string& clip : scene.clipName) AddLoginClip(animation, clip);
     scene.AnimationTitle = &animation;
-    scene.TextAnim = &LoginText("TextAnim", title, {0, -40}, {900, 50}, 28);
+    scene.TextAnim = &UI::ChildText("TextAnim", title, {0, -40}, {900, 50}, 28);
 
     scene.TouchToStartImage = &LoginImage("TouchToStartImage", root, {0, -200}, {420, 56}, engine::Color::FromBytes(255, 255, 255, 200));
-    scene.ButtonTouchToStart = &LoginButton("ButtonTouchToStart", root, {0, 0}, {4000, 4000}, "scene.login.touchtostart",
+    scene.ButtonTouchToStart = &UI::ChildButton("ButtonTouchToStart", root, {0, 0}, {4000, 4000}, "scene.login.touchtostart",
                                             engine::Color::FromBytes(0, 0, 0, 0));
-    scene.ButtonAnimSkip = &LoginButton("ButtonAnimSkip", root, {560, 310}, {140, 60}, "word.skip",
+    scene.ButtonAnimSkip = &UI::ChildButton("ButtonAnimSkip", root, {560, 310}, {140, 60}, "word.skip",
                                         engine::Color::FromBytes(60, 60, 90, 220));
     scene.ButtonAnimSkip->GetGameObject().SetActive(false);
-    scene.TextVersion = &LoginText("TextVersion", root, {-480, -330}, {300, 40}, 20);
-    scene.TextStatus = &LoginText("TextStatus", root, {0, -260}, {900, 44}, 24);
+    scene.TextVersion = &UI::ChildText("TextVersion", root, {-480, -330}, {300, 40}, 20);
+    scene.TextStatus = &UI::ChildText("TextStatus", root, {0, -260}, {900, 44}, 24);
 
     engine::Image& loading = LoginImage("ImageLoading", root, {0, -300}, {600, 16}, engine::Color::FromBytes(40, 40, 70, 255));
     scene.ImageLoading = &loading;
@@ -144,26 +120,26 @@ void BuildPopupLogin2(engine::GameObject& root, UI::PopupLogin2& popup) {
     frame.AddComponent<engine::Image>().color = engine::Color::FromBytes(32, 32, 52, 240);
     auto& animation = frame.AddComponent<engine::Animation>();
     popup.AnimationPopup = &animation;
-    UI::CRichText& heading = LoginText("Title", frame, {0, 230}, {700, 60}, 34);
+    UI::CRichText& heading = UI::ChildText("Title", frame, {0, 230}, {700, 60}, 34);
     heading.m_IsLocalizationEntry = true;
     heading.m_LocalizationEntryKey = "popup.login.title";
     const engine::Color blue = engine::Color::FromBytes(80, 96, 160, 255);
 
     engine::RectTransform& select = LoginPanel("RectSelect", frame, {760, 440});
     popup.RectSelect = &select;
-    popup.ButtonGoogle = &LoginButton("ButtonGoogle", select.GetGameObject(), {0, 90}, kLoginButtonSize,
+    popup.ButtonGoogle = &UI::ChildButton("ButtonGoogle", select.GetGameObject(), {0, 90}, kLoginButtonSize,
                                       "popup.login.google", engine::Color::FromBytes(220, 220, 228, 255));
-    popup.ButtonGamecenter = &LoginButton("ButtonGamecenter", select.GetGameObject(), {0, -10}, kLoginButtonSize,
+    popup.ButtonGamecenter = &UI::ChildButton("ButtonGamecenter", select.GetGameObject(), {0, -10}, kLoginButtonSize,
                                           "popup.login.gamecenter", engine::Color::FromBytes(200, 200, 210, 255));
-    popup.ButtonAccount = &LoginButton("ButtonAccount", select.GetGameObject(), {0, -110}, kLoginButtonSize,
+    popup.ButtonAccount = &UI::ChildButton("ButtonAccount", select.GetGameObject(), {0, -110}, kLoginButtonSize,
                                        "popup.login.account", blue);
 
     engine::RectTransform& account = LoginPanel("RectAccount", frame, {760, 480});
     popup.RectAccount = &account;
     engine::GameObject& accountObject = account.GetGameObject();
-    popup.ButtonTabLogin = &LoginButton("ButtonTabLogin", accountObject, {-120, 170}, {220, 60}, "popup.login.tablogin", blue);
-    popup.ButtonTabSignUp = &LoginButton("ButtonTabSignUp", accountObject, {120, 170}, {220, 60}, "popup.login.tabsignup", blue);
-    popup.ButtonCloseAccount = &LoginButton("ButtonCloseAccount", accountObject, {330, 230}, {64, 64}, "word.back",
+    popup.ButtonTabLogin = &UI::ChildButton("ButtonTabLogin", accountObject, {-120, 170}, {220, 60}, "popup.login.tablogin", blue);
+    popup.ButtonTabSignUp = &UI::ChildButton("ButtonTabSignUp", accountObject, {120, 170}, {220, 60}, "popup.login.tabsignup", blue);
+    popup.ButtonCloseAccount = &UI::ChildButton("ButtonCloseAccount", accountObject, {330, 230}, {64, 64}, "word.back",
                                             engine::Color::FromBytes(90, 70, 90, 255));
 
     engine::RectTransform& tabLogin = LoginPanel("RectTabLogin", accountObject, {760, 320});
@@ -171,11 +147,11 @@ void BuildPopupLogin2(engine::GameObject& root, UI::PopupLogin2& popup) {
     engine::GameObject& loginObject = tabLogin.GetGameObject();
     popup.InputFieldID = &LoginField("InputFieldID", loginObject, {0, 80}, false);
     popup.InputFieldPassword = &LoginField("InputFieldPassword", loginObject, {0, 0}, true);
-    popup.MessageLogin = &LoginText("MessageLogin", loginObject, {0, -60}, {700, 40}, 22);
-    popup.ButtonLogin = &LoginButton("ButtonLogin", loginObject, {0, -120}, {260, 64}, "popup.login.login", blue);
-    popup.ButtonFindID = &LoginButton("ButtonFindID", loginObject, {-250, -120}, {180, 48}, "popup.login.findid",
+    popup.MessageLogin = &UI::ChildText("MessageLogin", loginObject, {0, -60}, {700, 40}, 22);
+    popup.ButtonLogin = &UI::ChildButton("ButtonLogin", loginObject, {0, -120}, {260, 64}, "popup.login.login", blue);
+    popup.ButtonFindID = &UI::ChildButton("ButtonFindID", loginObject, {-250, -120}, {180, 48}, "popup.login.findid",
                                       engine::Color::FromBytes(60, 60, 80, 255));
-    popup.ButtonFindPassword = &LoginButton("ButtonFindPassword", loginObject, {250, -120}, {180, 48},
+    popup.ButtonFindPassword = &UI::ChildButton("ButtonFindPassword", loginObject, {250, -120}, {180, 48},
                                             "popup.login.findpassword", engine::Color::FromBytes(60, 60, 80, 255));
 
     engine::RectTransform& tabSignUp = LoginPanel("RectTabSignUp", accountObject, {760, 320});
@@ -184,13 +160,144 @@ void BuildPopupLogin2(engine::GameObject& root, UI::PopupLogin2& popup) {
     popup.InputFieldSignUpID = &LoginField("InputFieldSignUpID", signUpObject, {0, 100}, false);
     popup.InputFieldSignUpPassword = &LoginField("InputFieldSignUpPassword", signUpObject, {0, 30}, true);
     popup.InputFieldSignUpPasswordCheck = &LoginField("InputFieldSignUpPasswordCheck", signUpObject, {0, -40}, true);
-    popup.MessageSignUp = &LoginText("MessageSignUp", signUpObject, {0, -90}, {700, 40}, 22);
-    popup.ButtonSignUpOK = &LoginButton("ButtonSignUpOK", signUpObject, {0, -140}, {260, 60}, "popup.login.signup", blue);
+    popup.MessageSignUp = &UI::ChildText("MessageSignUp", signUpObject, {0, -90}, {700, 40}, 22);
+    popup.ButtonSignUpOK = &UI::ChildButton("ButtonSignUpOK", signUpObject, {0, -140}, {260, 60}, "popup.login.signup", blue);
     signUpObject.SetActive(false);
     accountObject.SetActive(false);
 
     auto loading = engine::Build("CtrLoading", UI::BuildControlLoading, &frame);
     popup.CtrLoading = loading->GetComponent<UI::ControlLoading>();
+}
+
+// ---- The account popups ----
+
+const engine::Color kAccountBlue = engine::Color::FromBytes(80, 96, 160, 255);
+const engine::Color kAccountGrey = engine::Color::FromBytes(60, 60, 80, 255);
+
+// The popup's framed panel with its localised title line.
+engine::GameObject& AccountFrame(engine::GameObject& root, engine::Vector2 size, const char* titleKey) {
+    engine::GameObject& frame = UI::Child("Frame", root, {0, 0}, size);
+    frame.AddComponent<engine::Image>().color = engine::Color::FromBytes(32, 32, 52, 240);
+    UI::CRichText& heading = UI::ChildText("Title", frame, {0, size.y / 2 - 40}, {size.x - 60, 56}, 32);
+    heading.m_IsLocalizationEntry = true;
+    heading.m_LocalizationEntryKey = titleKey;
+    return frame;
+}
+
+// A small square button in the frame's top right corner.
+UI::CButton& AccountCornerButton(const char* name, engine::GameObject& frame, engine::Vector2 frameSize, float fromRight,
+                                 const char* label) {
+    return UI::ChildButton(name, frame, {frameSize.x / 2 - fromRight, frameSize.y / 2 - 40}, {64, 64}, label,
+                       engine::Color::FromBytes(90, 70, 90, 255));
+}
+
+// A labelled check box; its mark shows while it is on.
+engine::Toggle& AccountToggle(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* labelKey) {
+    engine::GameObject& object = UI::Child(name, parent, position, {560, 44});
+    // The whole row takes the tap.
+    object.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 0);
+    engine::Image& box = LoginImage("Box", object, {-258, 0}, {40, 40}, engine::Color::FromBytes(240, 240, 248, 255));
+    engine::Image& mark = LoginImage("Checkmark", box.GetGameObject(), {0, 0}, {26, 26}, engine::Color::FromBytes(80, 170, 110, 255));
+    mark.raycastTarget = false;
+    auto& toggle = object.AddComponent<engine::Toggle>();
+    toggle.targetGraphic = &box;
+    toggle.graphic = &mark;
+    UI::CRichText& label = UI::ChildText("Label", object, {30, 0}, {480, 44}, 22);
+    label.alignment = engine::TextAnchor::MiddleLeft;
+    label.m_IsLocalizationEntry = true;
+    label.m_LocalizationEntryKey = labelKey;
+    return toggle;
+}
+
+UI::ControlLoading* AccountSpinner(engine::GameObject& frame) {
+    auto loading = engine::Build("CtrLoading", UI::BuildControlLoading, &frame);
+    return loading->GetComponent<UI::ControlLoading>();
+}
+
+void BuildPopupSetNickName2(engine::GameObject& root, UI::PopupSetNickName2& popup) {
+    constexpr engine::Vector2 size{640, 360};
+    engine::GameObject& frame = AccountFrame(root, size, "popup.nickname.title");
+    popup.ButtonClose = &AccountCornerButton("ButtonClose", frame, size, 50, "word.close");
+    popup.InputFieldNickname = &LoginField("InputFieldNickname", frame, {0, 30}, false);
+    popup.ButtonOk = &UI::ChildButton("ButtonOk", frame, {0, -110}, {240, 64}, "word.ok", kAccountBlue);
+}
+
+void BuildPopupEmailVerification2(engine::GameObject& root, UI::PopupEmailVerification2& popup) {
+    constexpr engine::Vector2 size{800, 640};
+    engine::GameObject& frame = AccountFrame(root, size, "popup.emailverification.title");
+    popup.ButtonClose = &AccountCornerButton("ButtonClose", frame, size, 50, "word.close");
+    popup.ButtonBack = &AccountCornerButton("ButtonBack", frame, size, size.x - 100, "word.back");
+    popup.ToggleOlderThan14 = &AccountToggle("ToggleOlderThan14", frame, {0, 200}, "popup.emailverification.olderthan14");
+    popup.TogglePermissionPersonalInformation =
+        &AccountToggle("TogglePermissionPersonalInformation", frame, {0, 150}, "popup.emailverification.personalinformation");
+    popup.ButtonPersonalInformationLink = &UI::ChildButton("ButtonPersonalInformationLink", frame, {320, 150}, {110, 40},
+                                                       "popup.emailverification.terms", kAccountGrey);
+    popup.InputFieldEmail = &LoginField("InputFieldEmail", frame, {-90, 70}, false);
+    popup.ButtonSendMail = &UI::ChildButton("ButtonSendMail", frame, {270, 70}, {180, 64}, "popup.emailverification.send", kAccountBlue);
+    popup.TextRemainButtonTime = &UI::ChildText("TextRemainButtonTime", frame, {270, 20}, {180, 32}, 22);
+    popup.InputFieldVerification = &LoginField("InputFieldVerification", frame, {-90, -40}, false);
+    popup.ButtonVerification =
+        &UI::ChildButton("ButtonVerification", frame, {270, -40}, {180, 64}, "popup.emailverification.verify", kAccountBlue);
+    popup.TextRemainVerificationTime = &UI::ChildText("TextRemainVerificationTime", frame, {270, -90}, {180, 32}, 22);
+    popup.MessageEmail = &UI::ChildText("MessageEmail", frame, {0, -170}, {720, 80}, 22);
+    popup.CtrLoading = AccountSpinner(frame);
+}
+
+void BuildPopupFindID(engine::GameObject& root, UI::PopupFindID& popup) {
+    constexpr engine::Vector2 size{640, 340};
+    engine::GameObject& frame = AccountFrame(root, size, "popup.login.findid");
+    popup.InputFieldEmail = &LoginField("InputFieldEmail", frame, {0, 30}, false);
+    popup.ButtonFind = &UI::ChildButton("ButtonFind", frame, {0, -90}, {240, 64}, "popup.findid.find", kAccountBlue);
+    popup.ButtonClose = &AccountCornerButton("ButtonClose", frame, size, 50, "word.close");
+}
+
+void BuildPopupFindPassword2(engine::GameObject& root, UI::PopupFindPassword2& popup) {
+    constexpr engine::Vector2 size{640, 440};
+    engine::GameObject& frame = AccountFrame(root, size, "popup.login.findpassword");
+    popup.ButtonClose = &AccountCornerButton("ButtonClose", frame, size, 50, "word.close");
+    popup.ButtonBack = &AccountCornerButton("ButtonBack", frame, size, size.x - 50, "word.back");
+    popup.InputFieldAccount = &LoginField("InputFieldAccount", frame, {0, 90}, false);
+    popup.InputFieldEmail = &LoginField("InputFieldEmail", frame, {0, 15}, false);
+    popup.MessageFindPassword = &UI::ChildText("MessageFindPassword", frame, {0, -55}, {580, 48}, 22);
+    popup.ButtonFind = &UI::ChildButton("ButtonFind", frame, {0, -140}, {240, 64}, "popup.findpassword.find", kAccountBlue);
+    popup.CtrLoading = AccountSpinner(frame);
+}
+
+void BuildPopupLinkToAccount(engine::GameObject& root, UI::PopupLinkToAccount& popup) {
+    constexpr engine::Vector2 size{720, 520};
+    engine::GameObject& frame = AccountFrame(root, size, "popup.linkaccount.title");
+    frame.AddComponent<engine::CanvasGroup>();
+    auto& animation = frame.AddComponent<engine::Animation>();
+    AddLoginClip(animation, UI::PopupLinkToAccount::OpenClip);
+    animation.defaultClip = std::string(UI::PopupLinkToAccount::OpenClip);
+    animation.playAutomatically = true;
+    popup.AnimationPopup = &animation;
+    popup.ButtonClose = &AccountCornerButton("ButtonClose", frame, size, 50, "word.close");
+    popup.ButtonBack = &AccountCornerButton("ButtonBack", frame, size, size.x - 50, "word.back");
+    popup.InputFieldSignUpID = &LoginField("InputFieldSignUpID", frame, {0, 130}, false);
+    popup.InputFieldSignUpPassword = &LoginField("InputFieldSignUpPassword", frame, {0, 55}, true);
+    popup.InputFieldSignUpPasswordCheck = &LoginField("InputFieldSignUpPasswordCheck", frame, {0, -20}, true);
+    popup.MessageSignUp = &UI::ChildText("MessageSignUp", frame, {0, -85}, {660, 48}, 22);
+    popup.ButtonSignUpOK = &UI::ChildButton("ButtonSignUpOK", frame, {0, -170}, {260, 64}, "popup.linkaccount.link", kAccountBlue);
+    popup.CtrLoading = AccountSpinner(frame);
+}
+
+void BuildPopupResetPassword(engine::GameObject& root, UI::PopupResetPassword& popup) {
+    constexpr engine::Vector2 size{640, 500};
+    engine::GameObject& frame = AccountFrame(root, size, "popup.resetpassword.title");
+    popup.ButtonClose = &AccountCornerButton("ButtonClose", frame, size, 50, "word.close");
+    popup.ButtonBack = &AccountCornerButton("ButtonBack", frame, size, size.x - 50, "word.back");
+    popup.InputFieldOldPassword = &LoginField("InputFieldOldPassword", frame, {0, 120}, true);
+    popup.InputFieldNewPassword = &LoginField("InputFieldNewPassword", frame, {0, 45}, true);
+    popup.InputFieldNewPasswordConfirm = &LoginField("InputFieldNewPasswordConfirm", frame, {0, -30}, true);
+    popup.MessageResetPassword = &UI::ChildText("MessageResetPassword", frame, {0, -95}, {580, 48}, 22);
+    popup.ButtonReset = &UI::ChildButton("ButtonReset", frame, {0, -170}, {240, 64}, "popup.resetpassword.reset", kAccountBlue);
+    popup.CtrLoading = AccountSpinner(frame);
+}
+
+void BuildPopupStoreNotice(engine::GameObject& root, UI::PopupStoreNotice& popup) {
+    UI::BuildYesNo(root, popup);
+    popup.TitleStoreNotice = &UI::ChildText("TitleStoreNotice", *root.Find("Panel"), {0, 150}, {640, 56}, 30);
 }
 
 }  // namespace
@@ -199,8 +306,13 @@ void RegisterLoginTemplates(engine::TemplateRegistry& registry) {
     SceneManager::RegisterSceneTemplate<UI::SceneInit>(registry, BuildSceneInit);
     SceneManager::RegisterSceneTemplate<UI::SceneLogin2>(registry, BuildSceneLogin2);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupLogin2>(registry, BuildPopupLogin2);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupFindID>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupFindPassword2>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupSetNickName2>(registry, BuildPopupSetNickName2);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupEmailVerification2>(registry, BuildPopupEmailVerification2);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupFindID>(registry, BuildPopupFindID);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupFindPassword2>(registry, BuildPopupFindPassword2);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupLinkToAccount>(registry, BuildPopupLinkToAccount);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupResetPassword>(registry, BuildPopupResetPassword);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupStoreNotice>(registry, BuildPopupStoreNotice);
 }
 
 }  // namespace Tonvale::Lobby

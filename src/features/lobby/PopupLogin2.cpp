@@ -52,19 +52,18 @@ void SetLoginInteractable(engine::Selectable* control, bool interactable) {
 
 std::string LoginFieldText(const engine::Ref<engine::InputField>& field) { return field ? field->GetText() : std::string(); }
 
-// The rules the ID and the password share, in table order.
-std::string CheckLoginAccount(const std::string& id) {
+}  // namespace
+
+std::string PopupLogin2::CheckAccount(const std::string& id) {
     if (id.empty()) return "popup.login.needaccount";
     const int32_t length = engine::strings::Utf16Length(id);
-    if (length < PopupLogin2::AccountMinLength || length > PopupLogin2::AccountMaxLength) return "popup.login.shortaccount";
+    if (length < AccountMinLength || length > AccountMaxLength) return "popup.login.shortaccount";
     if (!Util::CheckIsEnglishNumber(id)) return "popup.login.accountenglishnum";
     return {};
 }
 
-}  // namespace
-
 std::string PopupLogin2::CheckLoginInput(const std::string& id, const std::string& password) {
-    if (std::string broken = CheckLoginAccount(id); !broken.empty()) return broken;
+    if (std::string broken = CheckAccount(id); !broken.empty()) return broken;
     if (password.empty()) return "popup.login.needpassword";
     const int32_t length = engine::strings::Utf16Length(password);
     if (length < PasswordMinLength || length > PasswordMaxLength) return "popup.login.shortpassword";
@@ -73,7 +72,7 @@ std::string PopupLogin2::CheckLoginInput(const std::string& id, const std::strin
 
 std::string PopupLogin2::CheckSignUpInput(const std::string& id, const std::string& password,
                                           const std::string& passwordCheck) {
-    if (std::string broken = CheckLoginAccount(id); !broken.empty()) return broken;
+    if (std::string broken = CheckAccount(id); !broken.empty()) return broken;
     if (password.empty()) return "popup.login.needpassword";
     const int32_t length = engine::strings::Utf16Length(password);
     if (length < PasswordSignUpMinLength || length > PasswordMaxLength) return "popup.login.shortpasswordsignup";

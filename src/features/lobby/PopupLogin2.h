@@ -46,6 +46,9 @@ public:
     void ClosePopup() override {}
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupLogin2>> popupArgs) override;
 
+    // The rules of an account ID, in order (empty, 6 to 15 characters, letters and digits only): the
+    // message key of the first broken one, or empty.
+    static std::string CheckAccount(const std::string& id);
     // The message key of the first broken input rule, or empty when the inputs pass.
     static std::string CheckLoginInput(const std::string& id, const std::string& password);
     static std::string CheckSignUpInput(const std::string& id, const std::string& password,

@@ -9,7 +9,7 @@
 #include "frame/data/PoolManager.h"
 #include "frame/data/PrefabResourcePool.h"
 #include "frame/util/Log.h"
-#include "play/field/view/ControlSticker.h"
+#include "play/field/view/stickers/ControlSticker.h"
 
 namespace VodiVoza {
 

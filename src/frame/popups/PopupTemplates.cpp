@@ -56,15 +56,6 @@ CButton& Button(const char* name, engine::GameObject& parent, engine::Vector2 po
 // The back button sits in the panel's top right corner.
 constexpr engine::Vector2 kBackPosition{kPanelSize.x / 2 - 50, kPanelSize.y / 2 - 50};
 
-void BuildYesNo(engine::GameObject& root, PopupYesNo& popup) {
-    engine::GameObject& panel = Panel(root);
-    popup.TxtContent = &Text("TxtContent", panel, {0, 40}, {640, 220});
-    popup.ButtonYes = &Button("ButtonYes", panel, {-130, kButtonRow}, "word.yes");
-    popup.ButtonNo = &Button("ButtonNo", panel, {130, kButtonRow}, "word.no");
-    popup.ButtonBack = &Button("ButtonBack", panel, kBackPosition, "word.close");
-    engine::RectTransformOf(popup.ButtonBack->GetGameObject())->SetSizeDelta({80, 80});
-}
-
 void BuildUseItemYesNo(engine::GameObject& root, PopupUseItemYesNo& popup) {
     BuildYesNo(root, popup);
     engine::GameObject& panel = *root.Find("Panel");
@@ -103,6 +94,15 @@ void BuildBigAlert(engine::GameObject& root, PopupBigAlert& popup) {
 }
 
 }  // namespace
+
+void BuildYesNo(engine::GameObject& root, PopupYesNo& popup) {
+    engine::GameObject& panel = Panel(root);
+    popup.TxtContent = &Text("TxtContent", panel, {0, 40}, {640, 220});
+    popup.ButtonYes = &Button("ButtonYes", panel, {-130, kButtonRow}, "word.yes");
+    popup.ButtonNo = &Button("ButtonNo", panel, {130, kButtonRow}, "word.no");
+    popup.ButtonBack = &Button("ButtonBack", panel, kBackPosition, "word.close");
+    engine::RectTransformOf(popup.ButtonBack->GetGameObject())->SetSizeDelta({80, 80});
+}
 
 void RegisterPopupTemplates(engine::TemplateRegistry& registry) {
     registry.Register(PopupManager::TemplateKey, PopupManager::BuildTemplate);

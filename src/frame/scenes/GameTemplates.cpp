@@ -130,9 +130,8 @@ void BuildRoot(engine::GameObject& root) {
     // Over the scenes and under the popups: the background and play loading screens.
     auto backLoading = engine::Build("ControlBackgroundLoading", UI::ControlBackgroundLoading::BuildTemplate, canvasObject.Get());
     manager.ControlBackLoading = backLoading->GetComponent<UI::ControlBackgroundLoading>();
-    engine::GameObject& playLoading = StretchedChild("ControlGamePlayLoading", *canvasObject);
-    manager.ControlGamePlayLoading = &playLoading.AddComponent<UI::ControlGamePlayLoading>();
-    playLoading.SetActive(false);
+    auto playLoading = engine::Build("ControlGamePlayLoading", UI::ControlGamePlayLoading::BuildTemplate, canvasObject.Get());
+    manager.ControlGamePlayLoading = playLoading->GetComponent<UI::ControlGamePlayLoading>();
     // The popups open over the scenes.
     engine::Build("PopupManager", UI::PopupManager::BuildTemplate, canvasObject.Get());
     // Toasts and top banners over the popups.

@@ -1,15 +1,23 @@
 #include "play/scene/PlaySceneTemplates.h"
 
 #include <string>
+#include <string_view>
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "features/album/ControlReziAlbumIngamePlayConstraint.h"
 #include "frame/scenes/SceneManager.h"
+#include "frame/util/Log.h"
 #include "play/field/ControlIngameNotePanel.h"
+#include "play/field/actions/decorations/ControlIngameActionDecorationManager.h"
 #include "play/field/screen/ControlGameOver.h"
 #include "play/field/screen/ControlGamePlayOpening.h"
+#include "play/field/screen/ControlGamePlayOpeningItem.h"
 #include "play/field/screen/ControlGamePlayUI.h"
 #include "play/field/screen/ControlIngamePanelUI.h"
 #include "play/field/screen/ControlIngamePause.h"
@@ -17,7 +25,9 @@
 #include "play/field/view/ControlIngamePanel.h"
 #include "play/field/view/ControlIngamePlaySkinParts.h"
 #include "play/field/view/PlaySEManager.h"
+#include "play/field/view/stickers/ControlIngameStickerManager.h"
 #include "play/scene/SceneGamePlay.h"
+#include "ui/kit/widgets/AnimationController.h"
 
 namespace Tonvale::PlayScene {
 
@@ -81,6 +91,47 @@ void BuildPlayField(engine::GameObject& root, UI::SceneGamePlay& scene) {
     scene.ControlIngamePanelBase = &panel;
 }
 
+// The clip of each opening, in GamePlayOpeningType order.
+constexpr std::string_view kOpeningClips[] = {
+    "OPENING.ASTRAL_LINK_IN", "OPENING.LUNATIC", "OPENING.REZI_ALBUM_TRIAL", "OPENING.REZI_ALBUM_LAST_TRAIL",
+    "OPENING.REZI_ALBUM_INVITATION", "OPENING.REZI_ALBUM_FIRST_STAGE", "OPENING.REZI_ALBUM_SECOND_STAGE",
+    "OPENING.REZI_ALBUM_LAST_STAGE"};
+
+UI::ControlGamePlayOpeningAnimation& AddOpeningKind(engine::GameObject& object, GamePlayOpeningType type) {
+    switch (type) {
+        case GamePlayOpeningType::ASTRAL_LINK_IN: return object.AddComponent<UI::ControlGamePlayAstralLinkInOpening>();
+        case GamePlayOpeningType::LUNATIC: return object.AddComponent<UI::ControlGamePlayLunaticOpening>();
+        default: return object.AddComponent<UI::ControlGamePlayReziAlbumOpening>();
+    }
+}
+
+// The openings, one a GamePlayOpeningType, each a clip that fades its own object; an opening whose clip
+// is missing from the content ends at once.
+UI::ControlGamePlayOpening& BuildOpenings(engine::GameObject& root) {
+    engine::GameObject& holder = StretchedPlayRect(root, "ControlGamePlayOpening").GetGameObject();
+    auto& openings = holder.AddComponent<UI::ControlGamePlayOpening>();
+    for (size_t i = 0; i < std::size(kOpeningClips); ++i) {
+        const std::string clipName(kOpeningClips[i]);
+        engine::GameObject& object = StretchedPlayRect(holder, clipName).GetGameObject();
+        object.AddComponent<engine::CanvasGroup>();
+        StretchedPlayRect(object, "ImageFlash").GetGameObject().AddComponent<engine::Image>().color = {1.0f, 1.0f, 1.0f, 0.35f};
+        auto& item = AddOpeningKind(object, static_cast<GamePlayOpeningType>(i));
+        if (auto clip = engine::Content::LoadResource<engine::AnimationClip>("anim/" + clipName)) {
+            auto& animation = object.AddComponent<engine::Animation>();
+            animation.AddClip(clip, clipName);
+            auto& controller = object.AddComponent<::AnimationController>();
+            controller.animationSelf = &animation;
+            controller.currentClipName = clipName;
+            item.AnimationOpening = &controller;
+        } else {
+            Log::Error("opening clip not found: anim/{0}", clipName);
+        }
+        object.SetActive(false);
+        openings.OpeningList.emplace_back(&item);
+    }
+    return openings;
+}
+
 void BuildPlayScene(engine::GameObject& root, UI::SceneGamePlay& scene) {
     BuildPlayField(root, scene);
     UI::ControlIngamePanelUI& panelUi = *scene.ControlIngamePanelBase->UI;
@@ -105,7 +156,9 @@ void BuildPlayScene(engine::GameObject& root, UI::SceneGamePlay& scene) {
     scene.IngameNotePanel = &notePanel;
 
     engine::GameObject::Create("PlaySEManager", &root)->AddComponent<UI::PlaySEManager>();
-    scene.ControlGamePlayOpening = &StretchedPlayRect(root, "ControlGamePlayOpening").GetGameObject().AddComponent<UI::ControlGamePlayOpening>();
+    scene.ControlGamePlayOpening = &BuildOpenings(root);
+    scene.controlIngameStickerManager = &root.AddComponent<UI::ControlIngameStickerManager>();
+    scene.controlIngameActionDecorationManager = &root.AddComponent<UI::ControlIngameActionDecorationManager>();
     scene.ControlReziAlbumIngamePlayConstraint = &StretchedPlayRect(root, "ControlReziAlbumIngamePlayConstraint")
                                                       .GetGameObject()
                                                       .AddComponent<UI::ControlReziAlbumIngamePlayConstraint>();

@@ -26,9 +26,7 @@
 #include "play/field/IngameLogic.h"
 #include "play/field/RestrictionMode.h"
 #include "play/field/actions/ClearState.h"
-#include "play/field/actions/ControlIngameActionDecorationManager.h"
 #include "play/field/actions/ControlIngameActionManager.h"
-#include "play/field/actions/ControlIngameStickerManager.h"
 #include "play/field/view/ControlPlayEffectAsset.h"
 
 namespace engine {
@@ -38,6 +36,8 @@ class Texture;
 namespace Tonvale::UI {
 
 class ControlGameOver;
+class ControlIngameActionDecorationManager;
+class ControlIngameStickerManager;
 class ControlGamePlayOpening;
 class ControlGamePlayUI;
 class ControlIngameBackground;
@@ -118,6 +118,8 @@ public:
     engine::Task<void> LaunchMacaroonSticker();
     engine::Task<void> LaunchWrenmossSticker();
     engine::Task<void> LanchObstrudctionSticker();
+    // One sticker the game places itself.
+    engine::Task<void> LoadSceneSticker(std::string key);
     void RefreshIngameAction();
     // The hit-sound set of a themed skill's key, or none.
     static std::optional<std::string> CharmingKeyOfSkill(std::string_view skillItemKey);
@@ -296,8 +298,9 @@ public:
     std::vector<engine::Ref<ControlPlayEffectAsset>> ControlPlayEffectAssetList;
 
     ControlIngameActionManager controlIngameActionManager;
-    ControlIngameStickerManager controlIngameStickerManager;
-    ControlIngameActionDecorationManager controlIngameActionDecorationManager;
+    // Components of the play screen, made with the scene.
+    engine::Ref<UI::ControlIngameStickerManager> controlIngameStickerManager;
+    engine::Ref<UI::ControlIngameActionDecorationManager> controlIngameActionDecorationManager;
 
 protected:
     void OnDestroy() override;

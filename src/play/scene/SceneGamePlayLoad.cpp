@@ -31,6 +31,8 @@
 #include "net/WebResponse.h"
 #include "play/field/ControlIngameNotePanelConfig.h"
 #include "play/field/IngameHpHelper.h"
+#include "play/field/actions/decorations/ControlIngameActionDecorationBase.h"
+#include "play/field/actions/decorations/ControlIngameActionDecorationManager.h"
 #include "play/field/PatternMap.h"
 #include "play/field/screen/ControlGamePlayLoading.h"
 #include "play/field/screen/ControlGamePlayOpening.h"
@@ -47,6 +49,8 @@
 #include "play/field/view/ControlIngameScouter.h"
 #include "play/field/view/ControlIngameTrackInfo.h"
 #include "play/field/view/PlaySEManager.h"
+#include "play/field/view/stickers/ControlIngameStickerManager.h"
+#include "play/field/view/stickers/ControlSticker.h"
 #include "play/scene/SceneGamePlay.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/Vibrator.h"
@@ -122,8 +126,9 @@ engine::Task<void> SceneGamePlay::Load(Models::Track playTrack) {
     engine::Ref<SceneGamePlay> self(this);
     InitIngameLogicValue();
     SetModifyConstant();
-    controlIngameActionDecorationManager.Init(AlbumID, playType, UI.Get());
-    controlIngameStickerManager.controlGamePlayUI = UI;
+    if (UI && controlIngameActionDecorationManager)
+        controlIngameActionDecorationManager->Init(AlbumID, static_cast<int32_t>(playType), *UI);
+    if (UI && controlIngameStickerManager) controlIngameStickerManager->Init(*UI);
     co_await SetupCharming();
     if (!self) co_return;
 
@@ -134,8 +139,10 @@ engine::Task<void> SceneGamePlay::Load(Models::Track playTrack) {
     SetSpecialEvent();
     SetupGameInfo(playTrack);
     SetupBackground();
-    co_await controlIngameStickerManager.LoadUserStickers();
-    if (currentMap) co_await controlIngameActionDecorationManager.RefreshDecorationAsync(*currentMap);
+    if (controlIngameStickerManager) co_await controlIngameStickerManager->LoadUserStickers();
+    if (!self) co_return;
+    if (currentMap && controlIngameActionDecorationManager)
+        co_await controlIngameActionDecorationManager->RefreshDecorationAsync(*currentMap);
     if (!self) co_return;
 
     if (ControlIngamePanelBase) ControlIngamePanelBase->SetViewPanel();
@@ -217,6 +224,7 @@ engine::Task<void> SceneGamePlay::Load(Models::Track playTrack) {
     }
 
     co_await SetCharacterSkillAssets();
+    if (!self) co_return;
     co_await LanchObstrudctionSticker();
     if (!self) co_return;
     RefreshIngameAction();
@@ -268,8 +276,8 @@ engine::Task<void> SceneGamePlay::Load(Models::Track playTrack) {
 engine::Task<void> SceneGamePlay::astralLineLinkin() {
     isFinished = true;
     if (IngameNotePanel) IngameNotePanel->SetNotePanelSpeed(EffectSpeed);
-    if (ControlGamePlayOpening)
-        co_await ControlGamePlayOpening->PlayOpening(lunaticMode ? GamePlayOpeningType::LUNATIC : GamePlayOpeningType::ASTRAL_LINK_IN);
+    const GamePlayOpeningType opening = ControlGamePlayOpening::GetOpeningType(playType, nullptr, StageNum, lunaticMode);
+    if (ControlGamePlayOpening) co_await ControlGamePlayOpening->PlayOpening(static_cast<int32_t>(opening));
     isFinished = false;
 }
 
@@ -278,19 +286,14 @@ engine::Task<void> SceneGamePlay::reziAlbumOpening() {
     if (IngameNotePanel) IngameNotePanel->SetNotePanelSpeed(EffectSpeed);
     const auto user = Global::User();
     const Models::Album* album = user ? FirstOf(user->Albums, [&](const Models::Album& a) { return a.AlbumID == AlbumID; }) : nullptr;
-    const int32_t difficulty = album ? album->Difficulty : 0;
-    GamePlayOpeningType opening = GamePlayOpeningType::REZI_ALBUM_TRIAL;
-    if (difficulty == Helper::ReziAlbumHelper::ReziAlbumChallengeVersus) {
-        opening = StageNum == 0   ? GamePlayOpeningType::REZI_ALBUM_FIRST_STAGE
-                  : StageNum == 1 ? GamePlayOpeningType::REZI_ALBUM_SECOND_STAGE
-                                  : GamePlayOpeningType::REZI_ALBUM_LAST_STAGE;
-    } else if (difficulty == Helper::ReziAlbumHelper::ReziAlbumChallengeInvitation) {
-        opening = GamePlayOpeningType::REZI_ALBUM_INVITATION;
-    } else if (difficulty == Helper::ReziAlbumHelper::ReziAlbumChallengeLastTrialDifficulty) {
-        opening = GamePlayOpeningType::REZI_ALBUM_LAST_TRAIL;
-    }
-    if (ControlGamePlayOpening) co_await ControlGamePlayOpening->PlayOpening(opening);
+    const GamePlayOpeningType opening =
+        ControlGamePlayOpening::GetOpeningType(Models::PlayType::REZI_ALBUM, album, StageNum, lunaticMode);
+    if (ControlGamePlayOpening) co_await ControlGamePlayOpening->PlayOpening(static_cast<int32_t>(opening));
     isFinished = false;
+}
+
+engine::Task<void> SceneGamePlay::LoadSceneSticker(std::string key) {
+    if (controlIngameStickerManager) co_await controlIngameStickerManager->LoadSticker(std::move(key));
 }
 
 engine::Task<void> SceneGamePlay::SetupCharming() {
@@ -417,27 +420,29 @@ engine::Task<void> SceneGamePlay::LaunchMacaroonSticker() {
     const Models::SkillTriggered* skill = ShownCharacterSkill();
     if (SkillManager::CheckSkillActivationBySkillConditionKey("play.macaron_to_bonus") && skill &&
         skill->skillItemKey == "skill.rootcharacter.zove.reverse.3")
-        co_await controlIngameStickerManager.LoadSticker("noahmacaroon");
+        co_await LoadSceneSticker("noahmacaroon");
 }
 
 engine::Task<void> SceneGamePlay::LaunchWrenmossSticker() {
     const Models::SkillTriggered* skill = ShownCharacterSkill();
     if (SkillManager::CheckSkillActivationBySkillConditionKey("play.strange_song") && skill &&
         skill->skillItemKey == "skill.rootcharacter.wrenmoss.reverse.3")
-        co_await controlIngameStickerManager.LoadSticker("wrenmossattack");
+        co_await LoadSceneSticker("wrenmossattack");
 }
 
 engine::Task<void> SceneGamePlay::LanchObstrudctionSticker() {
     if (isObstructionOfVission)
-        co_await controlIngameStickerManager.LoadSticker(Helper::ReziAlbumHelper::GetObstructionOfVissionStickerKey(obstructionOfVissionValue));
+        co_await LoadSceneSticker(Helper::ReziAlbumHelper::GetObstructionOfVissionStickerKey(obstructionOfVissionValue));
 }
 
 void SceneGamePlay::RefreshIngameAction() {
     controlIngameActionManager.ClearAllIngameActionList();
-    for (IIngameActionNoteHit* sticker : controlIngameStickerManager.ControlStickerList)
-        if (sticker) controlIngameActionManager.AddIngameAction(*sticker);
-    for (IIngameActionNoteHit* decoration : controlIngameActionDecorationManager.ControlIngameActionDecorationList)
-        if (decoration) controlIngameActionManager.AddIngameAction(*decoration);
+    if (controlIngameStickerManager)
+        for (const auto& sticker : controlIngameStickerManager->ControlStickerList)
+            if (sticker) controlIngameActionManager.AddIngameAction(*sticker);
+    if (controlIngameActionDecorationManager)
+        for (const auto& decoration : controlIngameActionDecorationManager->ControlIngameActionDecorationList)
+            if (decoration) controlIngameActionManager.AddIngameAction(*decoration);
 }
 
 }  // namespace Tonvale::UI

@@ -14,7 +14,7 @@
 #include "features/lobby/ControlLobbyPerformerLevel.h"
 #include "features/lobby/LobbyWidgetKit.h"
 #include "features/lobby/PopupLogin2.h"
-#include "features/lobby/PopupMailBox.h"
+#include "features/lobby/mail/PopupMailBox.h"
 #include "features/missions/PopupMission2.h"
 #include "features/shop/PopupShopManager.h"
 #include "features/social/PopupFriend.h"

@@ -18,7 +18,7 @@
 #include "frame/data/PoolManager.h"
 #include "frame/data/PrefabResourcePool.h"
 #include "frame/data/ResourcePoolTemp.h"
-#include "play/field/view/ControlSticker.h"
+#include "play/field/view/stickers/ControlSticker.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "features/album/ControlReziAlbumIngamePlayConstraint.h"
+#include "features/characters/SkillManager.h"
 #include "features/songs/ApiDownloadTrackMp3.h"
 #include "fixtures/LoopbackHttpServer.h"
 #include "frame/assets/AssetTestKit.h"
@@ -28,6 +30,10 @@
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Track.h"
 #include "models/characters/Skills.h"
+#include "models/items/Item.h"
+#include "models/items/UserItem.h"
+#include "models/items/UserStickerInfo.h"
+#include "models/play/IngameActionByPlayType.h"
 #include "models/play/CourseTrack.h"
 #include "net/ServerHosts.h"
 #include "net/User.h"
@@ -37,7 +43,10 @@
 #include "play/field/ControlIngameNotePanelConfig.h"
 #include "play/field/NoteInfo.h"
 #include "play/field/screen/ControlGameOver.h"
+#include "play/field/actions/decorations/ControlIngameActionDecorationManager.h"
+#include "play/field/actions/decorations/ControlIngameActionDecorations.h"
 #include "play/field/screen/ControlGamePlayOpening.h"
+#include "play/field/screen/ControlGamePlayOpeningItem.h"
 #include "play/field/screen/ControlGamePlayUI.h"
 #include "play/field/screen/ControlSuperAnim.h"
 #include "play/field/view/ControlIngameBackground.h"
@@ -57,11 +66,18 @@
 #include "play/field/view/ControlIngameTrackInfo.h"
 #include "play/field/view/ControlIngameTriggerNoteBase.h"
 #include "play/field/view/PlaySEManager.h"
+#include "play/field/view/stickers/ControlIngameStickerManager.h"
+#include "play/field/view/stickers/StickerCombo.h"
+#include "play/field/view/stickers/StickerObstructionOfVission.h"
+#include "play/field/view/stickers/StickerWrenmossAttack.h"
+#include "play/field/view/stickers/StickerZoveMacaroon.h"
 #include "play/scene/PlaySceneTemplates.h"
 #include "play/scene/PlaySceneKit.h"
 #include "play/scene/SceneGamePlay.h"
+#include "support/ParsedJson.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
+#include "ui/kit/widgets/AnimationController.h"
 
 namespace {
 
@@ -79,6 +95,41 @@ constexpr int32_t kAlbumID = 3;
 using playscene::kClose;
 using playscene::LateChart;
 using playscene::OggSeconds;
+
+// An opening that only notes its type.
+class NotedOpening : public Tonvale::UI::ControlGamePlayOpeningItemBase {
+public:
+    engine::Task<void> PlayOpening() override {
+        if (played) played->push_back(type);
+        co_return;
+    }
+    std::shared_ptr<std::vector<Tonvale::GamePlayOpeningType>> played;
+    Tonvale::GamePlayOpeningType type{};
+};
+
+// Replaces the scene's openings by noting ones; NotedOpenings gives what they played, in order.
+void NoteOpenings(Tonvale::UI::ControlGamePlayOpening& openings) {
+    auto played = std::make_shared<std::vector<Tonvale::GamePlayOpeningType>>();
+    for (size_t i = 0; i < openings.OpeningList.size(); ++i) {
+        auto& noted = engine::GameObject::Create("Noted", &openings.GetGameObject())->AddComponent<NotedOpening>();
+        noted.played = played;
+        noted.type = static_cast<Tonvale::GamePlayOpeningType>(i);
+        openings.OpeningList[i] = &noted;
+    }
+}
+std::vector<Tonvale::GamePlayOpeningType> NotedOpenings(const Tonvale::UI::ControlGamePlayOpening& openings) {
+    for (const auto& opening : openings.OpeningList)
+        if (auto* noted = dynamic_cast<NotedOpening*>(opening.Get())) return *noted->played;
+    return {};
+}
+
+// A sticker template: the kind on the root and its turned part.
+template <class T>
+void PlayStickerTemplate(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto& sticker = root.AddComponent<T>();
+    sticker.RectMain = engine::RectTransformOf(*engine::GameObject::CreateUI("RectMain", &root));
+}
 
 // The play scene from its template, on a loopback content host that serves the track's audio and chart,
 // with play-skin parts of the test's own.
@@ -99,6 +150,7 @@ protected:
         if (sceneObject) engine::Destroy(sceneObject.Get());
         Tonvale::ServerHosts::Reset();
         Tonvale::UI::PlaySEManager::Instance = {};
+        Tonvale::SkillManager::Reset();
         PoolTest::TearDown();
     }
 
@@ -396,7 +448,7 @@ protected:
 
 // A challenge album of the versus difficulty opens each stage by its number; the others by difficulty.
 TEST_F(AlbumPlayScene, ChallengeOpeningsFollowTheDifficultyAndTheStage) {
-    using Opening = Tonvale::UI::GamePlayOpeningType;
+    using Opening = Tonvale::GamePlayOpeningType;
     struct Case {
         int difficulty;
         std::vector<Opening> openings;  // stages 0 to 3
@@ -414,15 +466,29 @@ TEST_F(AlbumPlayScene, ChallengeOpeningsFollowTheDifficultyAndTheStage) {
             ("[{\"pk\": 3, \"type\": 1, \"difficulty\": " + std::to_string(c.difficulty) + "}]").c_str(), tests::nodes::Album);
         SceneGamePlay& fresh = MakeScene();
         fresh.AlbumID = kAlbumID;
+        NoteOpenings(*fresh.ControlGamePlayOpening);
         for (int stage = 0; stage < 4; ++stage) {
             fresh.StageNum = stage;
             ASSERT_TRUE(engine::Run(fresh.reziAlbumOpening()).IsDone());
             EXPECT_FALSE(fresh.isFinished);
         }
-        EXPECT_EQ(fresh.ControlGamePlayOpening->Played, c.openings);
+        EXPECT_EQ(NotedOpenings(*fresh.ControlGamePlayOpening), c.openings);
         engine::Destroy(sceneObject.Get());
         host.Step();
     }
+}
+
+// The album's sight disruption covers the field from the front layer, registered with the other listeners.
+TEST_F(AlbumPlayScene, SightDisruptionPlacesTheObstructionSticker) {
+    ServeSong(20, 10);
+    engine::TemplateRegistry::Main().Register("sticker_obstruction_of_vission_0",
+                                               PlayStickerTemplate<Tonvale::UI::StickerObstructionOfVission>);
+    WithConstraints(R"([{"pk": 1, "AlbumPk": 3, "conditionKey": "sight_disruption", "conditionValue1": 2}])");
+    ASSERT_TRUE(Open(AlbumBag()));
+    const auto& stickers = scene->controlIngameStickerManager->ControlStickerList;
+    ASSERT_EQ(stickers.size(), 1u);
+    EXPECT_TRUE(dynamic_cast<Tonvale::UI::StickerObstructionOfVission*>(stickers[0].Get()));
+    EXPECT_EQ(stickers[0]->GetGameObject().Parent(), &scene->UI->RectViewportFront->GetGameObject());
 }
 
 TEST_F(AlbumPlayScene, AMissAllowanceEndsOnItsLastMissEvent) {
@@ -494,6 +560,107 @@ TEST_F(PlayScene, AThemedSkillShownSwapsThePartsForThisPlay) {
         engine::Destroy(sceneObject.Get());
         host.Step();
     }
+}
+
+// The play screen holds one opening a type; a lunatic play shows only its own, while the field waits,
+// and every opening is hidden again before the notes start.
+TEST_F(PlayScene, TheOpeningShowsBeforeTheNotesAndHidesAgain) {
+    ServeSong(20, 10);
+    SceneGamePlay& made = MakeScene();
+    const auto& list = made.ControlGamePlayOpening->OpeningList;
+    ASSERT_EQ(list.size(), 8u);
+    EXPECT_TRUE(dynamic_cast<Tonvale::UI::ControlGamePlayAstralLinkInOpening*>(list[0].Get()));
+    EXPECT_TRUE(dynamic_cast<Tonvale::UI::ControlGamePlayLunaticOpening*>(list[1].Get()));
+    for (size_t i = 2; i < list.size(); ++i) EXPECT_TRUE(dynamic_cast<Tonvale::UI::ControlGamePlayReziAlbumOpening*>(list[i].Get())) << i;
+    for (const auto& opening : list) {  // every clip ships with the content
+        auto* animation = dynamic_cast<Tonvale::UI::ControlGamePlayOpeningAnimation*>(opening.Get());
+        EXPECT_TRUE(animation && animation->AnimationOpening);
+    }
+    engine::Destroy(sceneObject.Get());
+    host.Step();
+
+    MakeScene().OnInit(*SingleBag(RestrictionMode::NONE, true));
+    std::vector<bool> seen(8, false);
+    bool waitedFinished = true;
+    for (int i = 0; i < 3000 && !scene->loaded; ++i) {
+        platform::HttpClient::Main().WaitForActivity(2);
+        host.Step();
+        for (size_t t = 0; t < seen.size(); ++t) {
+            if (!scene->ControlGamePlayOpening->OpeningList[t]->GetGameObject().ActiveSelf()) continue;
+            seen[t] = true;
+            waitedFinished = waitedFinished && scene->isFinished;
+        }
+    }
+    ASSERT_TRUE(scene->loaded);
+    std::vector<bool> onlyLunatic(8, false);
+    onlyLunatic[static_cast<size_t>(Tonvale::GamePlayOpeningType::LUNATIC)] = true;
+    EXPECT_EQ(seen, onlyLunatic);
+    EXPECT_TRUE(waitedFinished);
+    for (const auto& opening : scene->ControlGamePlayOpening->OpeningList) EXPECT_FALSE(opening->GetGameObject().ActiveSelf());
+}
+
+// The player's layout, the game's sticker of a shown skill and the chart's decoration are on the play
+// screen, registered stickers first and each in its list order; a hit reaches the player's sticker.
+TEST_F(PlayScene, StickersAndDecorationsAreRegisteredForThePlay) {
+    ServeSong(20, 10);
+    auto& registry = engine::TemplateRegistry::Main();
+    registry.Register("sticker_combo", [](engine::GameObject& root) {
+        PlayStickerTemplate<Tonvale::UI::StickerCombo>(root);
+        auto banner = engine::GameObject::CreateUI("RectCombo", &root);
+        banner->SetActive(false);
+        root.GetComponent<Tonvale::UI::StickerCombo>()->RectCombo = engine::RectTransformOf(*banner);
+    });
+    registry.Register("sticker_noahmacaroon", PlayStickerTemplate<Tonvale::UI::StickerZoveMacaroon>);
+    registry.Register("sticker_wrenmossattack", PlayStickerTemplate<Tonvale::UI::StickerWrenmossAttack>);
+    registry.Register("ingameactiondecoration_bird", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<Tonvale::UI::ControlIngameActionDecorationAprilFoolsDayBird>();
+    });
+    user->Items = std::make_shared<const std::vector<Tonvale::Models::Item>>(std::vector<Tonvale::Models::Item>{
+        Tonvale::Models::Item(tests::ParsedJson(tests::nodes::Item({{"pk", 1}, {"key", "combo"}, {"category", 450}})))});
+    user->UserItems = std::make_shared<const std::vector<Tonvale::Models::UserItem>>(std::vector<Tonvale::Models::UserItem>{
+        Tonvale::Models::UserItem(tests::ParsedJson(tests::nodes::Holding({{"pk", 1}, {"ItemPk", 1}})))});
+    std::vector<Tonvale::Models::UserStickerInfo> presets;
+    presets.emplace_back(tests::ParsedJson(
+        nlohmann::json{{"playDecoPlaceData", R"({"ListInfo":[{"Key":"combo","Layer":true}]})"}, {"presetNumber", 1}}));
+    user->UserStickerInfo = std::make_shared<std::vector<Tonvale::Models::UserStickerInfo>>(std::move(presets));
+    std::vector<Tonvale::Models::IngameActionByPlayType> records;
+    records.emplace_back(tests::ParsedJson(nlohmann::json{{"pk", 1}, {"MapPk", kMapID}, {"state", 1}, {"ingameActionKey", "bird"},
+                                                          {"playType", 0}, {"isTargetExist", false}, {"targetPks", nlohmann::json::array()}}));
+    user->IngameActionByPlayTypes = std::make_shared<const std::vector<Tonvale::Models::IngameActionByPlayType>>(std::move(records));
+    // Both skill conditions hold, but only the macaroon's skill was triggered.
+    Tonvale::SkillManager::activeConditionKeys = {"play.macaron_to_bonus", "play.strange_song"};
+    auto bag = SingleBag();
+    Tonvale::Models::Skills skills;
+    skills.character = Tonvale::Models::SkillTriggered(true, "skill.rootcharacter.zove.reverse.3", kTrackID, 0);
+    bag->AddData("skillTriggered", skills);
+    ASSERT_TRUE(Open(bag));
+
+    const auto& stickers = scene->controlIngameStickerManager->ControlStickerList;
+    ASSERT_EQ(stickers.size(), 2u);
+    auto* combo = dynamic_cast<Tonvale::UI::StickerCombo*>(stickers[0].Get());
+    auto* macaroon = dynamic_cast<Tonvale::UI::StickerZoveMacaroon*>(stickers[1].Get());
+    ASSERT_TRUE(combo && macaroon);
+    EXPECT_EQ(combo->GetStickerInfo().Key, "combo");
+    EXPECT_EQ(macaroon->GetGameObject().Parent(), &scene->UI->RectViewportFront->GetGameObject());
+    const auto& decorations = scene->controlIngameActionDecorationManager->ControlIngameActionDecorationList;
+    ASSERT_EQ(decorations.size(), 1u);
+    EXPECT_EQ(decorations[0]->GetGameObject().Parent(), &scene->UI->RectViewportBack->GetGameObject());
+    auto* bird = dynamic_cast<Tonvale::UI::ControlIngameActionDecorationAprilFoolsDayBird*>(decorations[0].Get());
+    ASSERT_TRUE(bird);
+
+    const auto& actions = scene->controlIngameActionManager;
+    ASSERT_EQ(actions.ActionNoteHitList.size(), 2u);
+    EXPECT_EQ(actions.ActionNoteHitList[0].Alive(), static_cast<Tonvale::UI::IIngameActionNoteHit*>(combo));
+    EXPECT_EQ(actions.ActionNoteHitList[1].Alive(), static_cast<Tonvale::UI::IIngameActionNoteHit*>(bird));
+    ASSERT_EQ(actions.ActionOpeningList.size(), 1u);
+    EXPECT_EQ(actions.ActionOpeningList[0].Alive(), static_cast<Tonvale::UI::IIngameActionOpening*>(macaroon));
+    ASSERT_EQ(actions.ActionClearList.size(), 1u);
+    ASSERT_EQ(actions.ActionNoteMissList.size(), 1u);
+
+    EXPECT_FALSE(combo->RectCombo->GetGameObject().ActiveSelf());
+    scene->OnNoteHit(Hit());
+    EXPECT_TRUE(combo->RectCombo->GetGameObject().ActiveSelf());
 }
 
 // The parameter bag: required keys by play kind, and what absent optional keys leave.

@@ -4,34 +4,34 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "models/play/PlayType.h"
+#include "play/field/screen/GamePlayOpeningType.h"
+
+namespace Tonvale::Models {
+class Album;
+}
 
 namespace Tonvale::UI {
 
-// The openings a play stage can show before its notes start.
-enum class GamePlayOpeningType : int32_t {
-    ASTRAL_LINK_IN = 0,
-    LUNATIC = 1,
-    REZI_ALBUM_FIRST_STAGE = 2,
-    REZI_ALBUM_SECOND_STAGE = 3,
-    REZI_ALBUM_LAST_STAGE = 4,
-    REZI_ALBUM_INVITATION = 5,
-    REZI_ALBUM_LAST_TRAIL = 6,
-    REZI_ALBUM_TRIAL = 7,
-};
+class ControlGamePlayOpeningItemBase;
 
-// Stand-in until the opening clips land: it keeps the openings it was asked to play, in order, and
-// ends each at once.
+// The play screen's openings, one a GamePlayOpeningType; each is active only while it plays.
 class ControlGamePlayOpening : public engine::Component {
 public:
     // Hides every opening.
     void InitOpening();
-    engine::Task<void> PlayOpening(GamePlayOpeningType type) {
-        Played.push_back(type);
-        co_return;
-    }
+    // Shows the opening of that type, waits for it and hides it; a type without an opening ends at once.
+    engine::Task<void> PlayOpening(int32_t openingType);
 
-    std::vector<GamePlayOpeningType> Played;
+    // The opening of a play: a challenge album play by the album's difficulty (and, at the highest, by
+    // the stage), every other play by lunatic mode. `album` is the album of an album play, else null.
+    static GamePlayOpeningType GetOpeningType(Models::PlayType playType, const Models::Album* album, int32_t stageIndex,
+                                              bool isLunatic);
+
+    // Indexed by GamePlayOpeningType.
+    std::vector<engine::Ref<ControlGamePlayOpeningItemBase>> OpeningList;
 };
 
 }  // namespace Tonvale::UI

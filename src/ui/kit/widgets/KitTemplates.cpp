@@ -9,7 +9,11 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "frame/util/Log.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/ControlTouchItem.h"
 #include "ui/kit/widgets/TouchManager.h"
@@ -41,6 +45,41 @@ engine::GameObject& Child(const char* name, engine::GameObject& parent, engine::
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta(size);
     return *child;
+}
+
+CRichText& ChildText(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                     int32_t fontSize) {
+    auto& text = Child(name, parent, position, size).AddComponent<CRichText>();
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.fontSize = fontSize;
+    text.raycastTarget = false;
+    return text;
+}
+
+CButton& ChildButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                     const char* labelKey, engine::Color color) {
+    engine::GameObject& object = Child(name, parent, position, size);
+    object.AddComponent<engine::Image>().color = color;
+    auto& button = object.AddComponent<CButton>();
+    CRichText& label = ChildText("Label", object, {0, 0}, size, 26);
+    label.m_IsLocalizationEntry = true;
+    label.m_LocalizationEntryKey = labelKey;
+    return button;
+}
+
+engine::InputField& ChildInputField(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                    bool password) {
+    engine::GameObject& object = Child(name, parent, position, size);
+    object.AddComponent<engine::Image>().color = engine::Color::FromBytes(240, 240, 248, 255);
+    auto& field = object.AddComponent<engine::InputField>();
+    auto& text = Child("Text", object, {0, 0}, {size.x - 24, size.y}).AddComponent<engine::Text>();
+    text.alignment = engine::TextAnchor::MiddleLeft;
+    text.fontSize = 26;
+    text.color = engine::Color::FromBytes(20, 20, 32, 255);
+    text.raycastTarget = false;
+    field.textComponent = &text;
+    if (password) field.contentType = engine::InputField::ContentType::Password;
+    return field;
 }
 
 void BuildTouchItem(engine::GameObject& root) {

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
+#include "engine/render/Color.h"
 #include "engine/render/Vector.h"
 
 namespace engine {
 class GameObject;
+class InputField;
 class TemplateRegistry;
 }  // namespace engine
 
 namespace Tonvale::UI {
+
+class CButton;
+class CRichText;
 
 // The toolkit's own templates, for the scene-wide objects that the root places on its canvas.
 inline constexpr std::string_view kTouchManagerTemplate = "prefab/ui/TouchManager";
@@ -28,5 +34,14 @@ void RegisterTemplates(engine::TemplateRegistry& registry);
 
 // A UI child of `parent` at `position` (anchored) with `size`, for template builders.
 engine::GameObject& Child(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size);
+// A centred text child of `fontSize` that takes no taps.
+CRichText& ChildText(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                     int32_t fontSize);
+// A button child of that colour with its label (size 26) from the localisation table.
+CButton& ChildButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                     const char* labelKey, engine::Color color);
+// A light one-line input field child (hidden characters for a password).
+engine::InputField& ChildInputField(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                    bool password);
 
 }  // namespace Tonvale::UI

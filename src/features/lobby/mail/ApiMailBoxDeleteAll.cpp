@@ -1,0 +1,9 @@
+#include "features/lobby/mail/ApiMailBoxDeleteAll.h"
+
+#include "net/account/AccountReplies.h"
+
+namespace Tonvale::Api {
+
+ApiMailBoxDeleteAll::ApiMailBoxDeleteAll(const std::string& token) : WebRequestPost(ApiUrl(URL), token, TimeoutSeconds, false) {}
+
+}  // namespace Tonvale::Api
