@@ -663,6 +663,46 @@ TEST_F(PlayScene, StickersAndDecorationsAreRegisteredForThePlay) {
     EXPECT_TRUE(combo->RectCombo->GetGameObject().ActiveSelf());
 }
 
+// A skill sticker needs its skill shown on the popup and its condition in effect.
+TEST_F(PlayScene, TheSkillStickersFollowTheShownSkillAndItsCondition) {
+    ServeSong(20, 10);
+    auto& registry = engine::TemplateRegistry::Main();
+    registry.Register("sticker_noahmacaroon", PlayStickerTemplate<Tonvale::UI::StickerZoveMacaroon>);
+    registry.Register("sticker_wrenmossattack", PlayStickerTemplate<Tonvale::UI::StickerWrenmossAttack>);
+    struct Case {
+        const char* skill;
+        bool shown;
+        const char* condition;
+        const char* sticker;  // the template placed, or none
+    };
+    const Case cases[] = {
+        {"skill.rootcharacter.zove.reverse.3", true, "play.macaron_to_bonus", "sticker_noahmacaroon"},
+        {"skill.rootcharacter.wrenmoss.reverse.3", true, "play.strange_song", "sticker_wrenmossattack"},
+        {"skill.rootcharacter.wrenmoss.reverse.3", false, "play.strange_song", nullptr},
+        {"skill.rootcharacter.wrenmoss.reverse.3", true, "play.macaron_to_bonus", nullptr},
+        {"skill.rootcharacter.zove.reverse.3", true, "play.strange_song", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skill << (c.shown ? " shown, " : " not shown, ") << c.condition);
+        Tonvale::SkillManager::activeConditionKeys = {c.condition};
+        auto bag = SingleBag();
+        Tonvale::Models::Skills skills;
+        skills.character = Tonvale::Models::SkillTriggered(c.shown, c.skill, kTrackID, 0);
+        bag->AddData("skillTriggered", skills);
+        ASSERT_TRUE(Open(bag));
+        const auto& stickers = scene->controlIngameStickerManager->ControlStickerList;
+        if (c.sticker) {
+            ASSERT_EQ(stickers.size(), 1u);
+            EXPECT_EQ(stickers[0]->GetGameObject().name, c.sticker);
+            EXPECT_EQ(scene->controlIngameActionManager.ActionOpeningList.size(), 1u);
+        } else {
+            EXPECT_TRUE(stickers.empty());
+        }
+        engine::Destroy(sceneObject.Get());
+        host.Step();
+    }
+}
+
 // The parameter bag: required keys by play kind, and what absent optional keys leave.
 TEST_F(PlayScene, TheParameterBagIsReadByPlayKind) {
     const auto failure = [&](const std::shared_ptr<SceneParameters>& bag) -> std::string {
