@@ -1,5 +1,6 @@
 #include "play/scene/PlaySceneTemplates.h"
 
+#include <iterator>
 #include <string>
 #include <string_view>
 

@@ -36,10 +36,9 @@ class Texture;
 namespace Tonvale::UI {
 
 class ControlGameOver;
-class ControlIngameActionDecorationManager;
-class ControlIngameStickerManager;
 class ControlGamePlayOpening;
 class ControlGamePlayUI;
+class ControlIngameActionDecorationManager;
 class ControlIngameBackground;
 class ControlIngameHp;
 class ControlIngamePanel;
@@ -48,6 +47,7 @@ class ControlIngameProgressBase;
 class ControlIngamePulseEffectBase;
 class ControlIngameRate;
 class ControlIngameScore;
+class ControlIngameStickerManager;
 class ControlIngameTrackInfo;
 class ControlReziAlbumIngamePlayConstraint;
 class ControlReziAlbumVersusHp;
