@@ -10,7 +10,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
+#include "features/songs/ApiDownloadImageV2.h"
 #include "features/songs/ApiDownloadText.h"
+#include "features/songs/ApiDownloadTrackMapBinary.h"
 #include "features/songs/ApiDownloadTrackMp3.h"
 #include "frame/localisation/CSVReader.h"
 #include "frame/util/Global.h"
@@ -144,6 +146,29 @@ TEST_F(SampleCatalogueTest, ThePackIconAtlasAndTheTextPatchDownload) {
         EXPECT_EQ(row[3], (std::pair<std::string, std::string>("jp", "夜明け")));
     }
     EXPECT_TRUE(named);
+}
+
+// A play's chart and a track's cover come through their download members: from the content host
+// first, from the download cache the next time.
+TEST_F(SampleCatalogueTest, ChartsAndCoversComeThroughTheCache) {
+    auto user = std::make_shared<Tonvale::User>();
+    user->Maps = info->Maps;
+    Tonvale::Global::SetUser(user);
+    const Tonvale::Models::Map& map = info->Maps->front();
+    const Tonvale::Models::Track& track = TrackOf(map.TrackID());
+    for (bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "cached" : "downloaded");
+        Tonvale::Api::ApiDownloadTrackMapBinary chart(map.TrackID(), map.Mode(), token);
+        ASSERT_TRUE(Run(chart));
+        ASSERT_TRUE(chart.IsSucceed());
+        EXPECT_EQ(chart.IsCache, cached);
+        EXPECT_NO_THROW(Tonvale::PatternMap(std::span(chart.Data.data(), chart.Data.size()), Tonvale::GameMode::NONE));
+        Tonvale::Api::ApiDownloadImageV2 cover(track.CoverFileName, token);
+        ASSERT_TRUE(Run(cover));
+        ASSERT_TRUE(cover.IsSucceed()) << track.CoverFileName;
+        EXPECT_EQ(cover.IsCache, cached);
+        EXPECT_GT(cover.Texture->Width(), 0);
+    }
 }
 
 // A file the content host does not have is a 404 and a warning naming it; no alert for a download.

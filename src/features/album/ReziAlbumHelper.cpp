@@ -336,4 +336,12 @@ int32_t ReziAlbumHelper::GetAlbumNoteSpeedFixedValue(const Models::Album& album)
 
 std::string ReziAlbumHelper::GetObstructionOfVissionStickerKey(int32_t /*value*/) { return std::string(OBSTRUCTION_0); }
 
+bool ReziAlbumHelper::IsReziAlbumChallengeVersus(int32_t albumID) {
+    const auto user = Global::User();
+    if (!user) return false;
+    const Models::Album* album = FirstOf(user->Albums, [&](const Models::Album& a) { return a.AlbumID == albumID; });
+    return album != nullptr && album->AlbumType == Models::AlbumType::CHALLENGE &&
+           album->Difficulty == ReziAlbumChallengeVersus;
+}
+
 }  // namespace Tonvale::Helper

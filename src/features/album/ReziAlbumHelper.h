@@ -125,6 +125,8 @@ public:
     // ConditionValue1 of the album's first "speed_fixed" constraint; 0 without one.
     static int32_t GetAlbumNoteSpeedFixedValue(const Models::Album& album);
     static std::string GetObstructionOfVissionStickerKey(int32_t value);
+    // The album of that id is a challenge album of the versus difficulty.
+    static bool IsReziAlbumChallengeVersus(int32_t albumID);
 };
 
 }  // namespace Tonvale::Helper

@@ -1,13 +1,20 @@
 #include "features/songs/ApiDownloadText.h"
 
-#include "engine/base/Format.h"
-#include "net/ServerHosts.h"
-#include "platform/net/UrlEncoding.h"
+#include "net/WebResponse.h"
 
 namespace Tonvale::Api {
 
 ApiDownloadText::ApiDownloadText(const std::string& fileName)
-    : WebRequestGet(ServerHosts::ContentBaseUrl() + engine::Format(URL, platform::EncodePathSegment(fileName)), std::nullopt,
-                    TimeoutSeconds, false) {}
+    : ApiDownloadCachedFile(fileName, URL, std::string(), TimeoutSeconds, "text file", DownloadCacheFolder::NONE,
+                            DownloadCacheFolder::PERSISTENT) {}
+
+bool ApiDownloadText::IsSucceed() const { return Succeeded() && !ByteData.empty(); }
+
+engine::Task<void> ApiDownloadText::Finished() {
+    if (!Response->IsSucceed) co_return;
+    const platform::ByteView body = Response->BodyBytes();
+    ByteData.assign(body.begin(), body.end());
+    KeepOrDropCache(!ByteData.empty());
+}
 
 }  // namespace Tonvale::Api

@@ -8,6 +8,10 @@
 #include "features/songs/ApiDownloadCachedFile.h"
 #include "platform/Bytes.h"
 
+namespace Tonvale::Models {
+class Map;
+}
+
 namespace Tonvale::Api {
 
 // The download of one chart file from the content host, through the download cache. The chart is the
@@ -21,6 +25,8 @@ public:
 
     // The chart file's name on the content host; empty when the user has no such chart.
     static std::string ChartFileName(int64_t trackID, uint8_t mode);
+    // The first of the user's charts of that track and mode, or null.
+    static const Models::Map* ChartOf(int64_t trackID, uint8_t mode);
 
     // The chart's bytes after a successful Send.
     platform::Bytes Data;

@@ -9,9 +9,10 @@
 namespace Tonvale::Api {
 
 ApiDownloadTrackMp3::ApiDownloadTrackMp3(std::string filename, std::optional<std::string> token)
-    : ApiDownloadCachedFile(std::move(filename), URL, std::move(token), TimeoutSeconds, "track audio") {}
+    : ApiDownloadCachedFile(std::move(filename), URL, std::move(token), TimeoutSeconds, "track audio",
+                            DownloadCacheFolder::PERSISTENT, DownloadCacheFolder::PERSISTENT) {}
 
-bool ApiDownloadTrackMp3::IsSucceed() const { return Response && Response->IsSucceed && Audio; }
+bool ApiDownloadTrackMp3::IsSucceed() const { return Succeeded() && Audio; }
 
 engine::Task<void> ApiDownloadTrackMp3::Finished() {
     if (!Response->IsSucceed) co_return;

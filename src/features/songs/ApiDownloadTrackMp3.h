@@ -14,7 +14,8 @@ class AudioClip;
 
 namespace Tonvale::Api {
 
-// The download of a track's audio from the content host, through the download cache.
+// The download of a track's audio (a full track or a preview, Ogg Vorbis) from the content host, through
+// the persistent download cache.
 class ApiDownloadTrackMp3 : public ApiDownloadCachedFile {
 public:
     static constexpr std::string_view URL = "/audfiles/{0}";

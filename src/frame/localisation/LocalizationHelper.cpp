@@ -39,8 +39,7 @@ engine::Task<std::optional<std::vector<uint8_t>>> Download(std::string fileName)
         Log::Warning("localisation file not downloaded: " + fileName);
         co_return std::nullopt;
     }
-    const platform::ByteView bytes = request.Response->BodyBytes();
-    co_return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    co_return std::move(request.ByteData);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "features/shop/ShopTemplates.h"
 #include "features/social/SocialTemplates.h"
 #include "features/songs/SongsTemplates.h"
+#include "play/scene/PlaySceneTemplates.h"
 #include "features/story/StoryTemplates.h"
 #include "frame/assets/AkBankLoader.h"
 #include "frame/assets/PackIconManager.h"
@@ -159,6 +160,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     Lobby::RegisterTemplates(registry);
     Settings::RegisterTemplates(registry);
     Songs::RegisterTemplates(registry);
+    PlayScene::RegisterTemplates(registry);
     Story::RegisterTemplates(registry);
     Characters::RegisterTemplates(registry);
     Gacha::RegisterTemplates(registry);

@@ -16,6 +16,7 @@ enum class PlayType : int32_t {
     DARK_AREA = 8,
     TRIALTICKET = 9,
     REZI_ALBUM = 10,
+    PLAY_WITH_FIREND = 11,
     ADMIN = 99,
 };
 

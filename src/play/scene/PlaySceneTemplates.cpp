@@ -1,0 +1,177 @@
+#include "play/scene/PlaySceneTemplates.h"
+
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "features/album/ControlReziAlbumIngamePlayConstraint.h"
+#include "frame/scenes/SceneManager.h"
+#include "frame/util/Log.h"
+#include "play/field/ControlIngameNotePanel.h"
+#include "play/field/actions/decorations/ControlIngameActionDecorationManager.h"
+#include "play/field/screen/ControlGameOver.h"
+#include "play/field/screen/ControlGamePlayOpening.h"
+#include "play/field/screen/ControlGamePlayOpeningItem.h"
+#include "play/field/screen/ControlGamePlayUI.h"
+#include "play/field/screen/ControlIngamePanelUI.h"
+#include "play/field/screen/ControlIngamePause.h"
+#include "play/field/screen/ControlSuperAnim.h"
+#include "play/field/view/ControlIngamePanel.h"
+#include "play/field/view/ControlIngamePlaySkinParts.h"
+#include "play/field/view/PlaySEManager.h"
+#include "play/field/view/stickers/ControlIngameStickerManager.h"
+#include "play/scene/SceneGamePlay.h"
+#include "ui/kit/widgets/AnimationController.h"
+
+namespace Tonvale::PlayScene {
+
+namespace {
+
+engine::RectTransform& StretchedPlayRect(engine::GameObject& parent, std::string name) {
+    engine::Ref<engine::GameObject> child = engine::GameObject::CreateUI(std::move(name), &parent);
+    auto* rect = engine::RectTransformOf(*child);
+    rect->Stretch();
+    return *rect;
+}
+
+// The play field: its view with the containers that the play skin's parts and the note field's lanes,
+// notes and effects are placed in, and the skin-part holder beside it.
+void BuildPlayField(engine::GameObject& root, UI::SceneGamePlay& scene) {
+    engine::GameObject& fieldObject = StretchedPlayRect(root, "IngamePanel").GetGameObject();
+    auto& panel = fieldObject.AddComponent<UI::ControlIngamePanel>();
+    auto& panelUi = fieldObject.AddComponent<UI::ControlIngamePanelUI>();
+    panel.UI = &panelUi;
+    panelUi.RectViewPort = &StretchedPlayRect(fieldObject, "RectViewPort");
+    panelUi.RectViewportBack = &StretchedPlayRect(fieldObject, "RectViewportBack");
+    engine::RectTransform& parent = StretchedPlayRect(fieldObject, "RectParent");
+    parent.SetPivot({0.5f, 0.0f});
+    panelUi.RectParent = &parent;
+    engine::GameObject& parentObject = parent.GetGameObject();
+    panelUi.RectLanes = &StretchedPlayRect(parentObject, "RectLanes");
+    panelUi.RectNoteParent = &StretchedPlayRect(parentObject, "RectNoteParent");
+    panelUi.RectNoteParent->SetPivot({0.5f, 0.0f});
+    panelUi.RectGradeLine = &StretchedPlayRect(parentObject, "RectGradeLine");
+    panelUi.RectSystemGradeLine = &StretchedPlayRect(parentObject, "RectSystemGradeLine");
+    panelUi.RectPlusMinus = &StretchedPlayRect(parentObject, "RectPlusMinus");
+    panelUi.RectVfxs = &StretchedPlayRect(parentObject, "RectVfxs");
+    panelUi.RectHitEffect = &StretchedPlayRect(parentObject, "RectHitEffect");
+    panelUi.RectCircle = &StretchedPlayRect(parentObject, "RectCircle");
+    for (int lane = 0; lane < UI::SceneGamePlay::LaneCount; ++lane)
+        panelUi.RectJudgePanel.push_back(&StretchedPlayRect(parentObject, "RectJudgePanel" + std::to_string(lane)));
+    const std::pair<engine::Ref<engine::RectTransform> UI::ControlIngamePanelUI::*, engine::Vector2> corners[] = {
+        {&UI::ControlIngamePanelUI::leftbot, {0.0f, 0.0f}},
+        {&UI::ControlIngamePanelUI::rightbot, {1.0f, 0.0f}},
+        {&UI::ControlIngamePanelUI::lefttop, {0.0f, 1.0f}},
+        {&UI::ControlIngamePanelUI::righttop, {1.0f, 1.0f}}};
+    for (const auto& [field, anchor] : corners) {
+        engine::RectTransform& corner = StretchedPlayRect(parentObject, "Corner");
+        corner.SetAnchorMin(anchor);
+        corner.SetAnchorMax(anchor);
+        corner.SetSizeDelta({0.0f, 0.0f});
+        panelUi.*field = &corner;
+    }
+    panelUi.RectViewportFront = &StretchedPlayRect(fieldObject, "RectViewportFront");
+    panelUi.RectComboFront = &StretchedPlayRect(fieldObject, "RectComboFront");
+    panelUi.RectGradeCombo = &StretchedPlayRect(fieldObject, "RectGradeCombo");
+    panelUi.RectScouter = &StretchedPlayRect(fieldObject, "RectScouter");
+    panelUi.RectProgress = &StretchedPlayRect(fieldObject, "RectProgress");
+    panelUi.RectTrackinfo = &StretchedPlayRect(fieldObject, "RectTrackinfo");
+    engine::RectTransform& hidden = StretchedPlayRect(fieldObject, "RectHiden");
+    hidden.GetGameObject().SetActive(false);
+    panelUi.RectHiden = &hidden;
+    auto& parts = fieldObject.AddComponent<UI::ControlIngamePlaySkinParts>();
+    parts.ControlIngamePanelBase = &panel;
+    panel.ControlIngamePlaySkinParts = &parts;
+    scene.ControlIngamePanelBase = &panel;
+}
+
+// The clip of each opening, in GamePlayOpeningType order.
+constexpr std::string_view kOpeningClips[] = {
+    "OPENING.ASTRAL_LINK_IN", "OPENING.LUNATIC", "OPENING.REZI_ALBUM_TRIAL", "OPENING.REZI_ALBUM_LAST_TRAIL",
+    "OPENING.REZI_ALBUM_INVITATION", "OPENING.REZI_ALBUM_FIRST_STAGE", "OPENING.REZI_ALBUM_SECOND_STAGE",
+    "OPENING.REZI_ALBUM_LAST_STAGE"};
+
+UI::ControlGamePlayOpeningAnimation& AddOpeningKind(engine::GameObject& object, GamePlayOpeningType type) {
+    switch (type) {
+        case GamePlayOpeningType::ASTRAL_LINK_IN: return object.AddComponent<UI::ControlGamePlayAstralLinkInOpening>();
+        case GamePlayOpeningType::LUNATIC: return object.AddComponent<UI::ControlGamePlayLunaticOpening>();
+        default: return object.AddComponent<UI::ControlGamePlayReziAlbumOpening>();
+    }
+}
+
+// The openings, one a GamePlayOpeningType, each a clip that fades its own object; an opening whose clip
+// is missing from the content ends at once.
+UI::ControlGamePlayOpening& BuildOpenings(engine::GameObject& root) {
+    engine::GameObject& holder = StretchedPlayRect(root, "ControlGamePlayOpening").GetGameObject();
+    auto& openings = holder.AddComponent<UI::ControlGamePlayOpening>();
+    for (size_t i = 0; i < std::size(kOpeningClips); ++i) {
+        const std::string clipName(kOpeningClips[i]);
+        engine::GameObject& object = StretchedPlayRect(holder, clipName).GetGameObject();
+        object.AddComponent<engine::CanvasGroup>();
+        StretchedPlayRect(object, "ImageFlash").GetGameObject().AddComponent<engine::Image>().color = {1.0f, 1.0f, 1.0f, 0.35f};
+        auto& item = AddOpeningKind(object, static_cast<GamePlayOpeningType>(i));
+        if (auto clip = engine::Content::LoadResource<engine::AnimationClip>("anim/" + clipName)) {
+            auto& animation = object.AddComponent<engine::Animation>();
+            animation.AddClip(clip, clipName);
+            auto& controller = object.AddComponent<::AnimationController>();
+            controller.animationSelf = &animation;
+            controller.currentClipName = clipName;
+            item.AnimationOpening = &controller;
+        } else {
+            Log::Error("opening clip not found: anim/{0}", clipName);
+        }
+        object.SetActive(false);
+        openings.OpeningList.emplace_back(&item);
+    }
+    return openings;
+}
+
+void BuildPlayScene(engine::GameObject& root, UI::SceneGamePlay& scene) {
+    BuildPlayField(root, scene);
+    UI::ControlIngamePanelUI& panelUi = *scene.ControlIngamePanelBase->UI;
+
+    engine::GameObject& uiObject = StretchedPlayRect(root, "UI").GetGameObject();
+    auto& ui = uiObject.AddComponent<UI::ControlGamePlayUI>();
+    ui.AudioPlayer = &uiObject.AddComponent<engine::AudioSource>();
+    ui.RectViewportBack = panelUi.RectViewportBack;
+    ui.RectViewportFront = panelUi.RectViewportFront;
+    ui.RectComboFront = panelUi.RectComboFront;
+    ui.RectGradeLine = panelUi.RectGradeLine;
+    ui.RectSystemGradeLine = panelUi.RectSystemGradeLine;
+    ui.RectPlusMinus = panelUi.RectPlusMinus;
+    ui.RectHiden = panelUi.RectHiden;
+    ui.RectAstraline = &StretchedPlayRect(uiObject, "RectAstraline");
+    scene.UI = &ui;
+
+    engine::GameObject& noteObject = StretchedPlayRect(root, "IngameNotePanel").GetGameObject();
+    auto& notePanel = noteObject.AddComponent<UI::ControlIngameNotePanel>();
+    notePanel.controlGamePlayUI = &ui;
+    notePanel.controlIngamePanel = scene.ControlIngamePanelBase;
+    scene.IngameNotePanel = &notePanel;
+
+    engine::GameObject::Create("PlaySEManager", &root)->AddComponent<UI::PlaySEManager>();
+    scene.ControlGamePlayOpening = &BuildOpenings(root);
+    scene.controlIngameStickerManager = &root.AddComponent<UI::ControlIngameStickerManager>();
+    scene.controlIngameActionDecorationManager = &root.AddComponent<UI::ControlIngameActionDecorationManager>();
+    scene.ControlReziAlbumIngamePlayConstraint = &StretchedPlayRect(root, "ControlReziAlbumIngamePlayConstraint")
+                                                      .GetGameObject()
+                                                      .AddComponent<UI::ControlReziAlbumIngamePlayConstraint>();
+    scene.ControlSuperAnim = &StretchedPlayRect(root, "ControlSuperAnim").GetGameObject().AddComponent<UI::ControlSuperAnim>();
+    scene.IngameGameOver = &StretchedPlayRect(root, "IngameGameOver").GetGameObject().AddComponent<UI::ControlGameOver>();
+    scene.IngamePause = &StretchedPlayRect(root, "IngamePause").GetGameObject().AddComponent<UI::ControlIngamePause>();
+}
+
+}  // namespace
+
+void RegisterTemplates(engine::TemplateRegistry& registry) {
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneGamePlay>(registry, BuildPlayScene);
+}
+
+}  // namespace Tonvale::PlayScene

@@ -1,0 +1,339 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "engine/reactive/ReactiveProperty.h"
+#include "features/events/EventType.h"
+#include "frame/scenes/Scene.h"
+#include "frame/scenes/SceneRoot.h"
+#include "models/album/AlbumPlayConstraint.h"
+#include "models/catalogue/Map.h"
+#include "models/catalogue/Track.h"
+#include "models/characters/Skills.h"
+#include "models/play/CourseTrack.h"
+#include "models/play/PlayType.h"
+#include "play/field/ControlIngameNotePanel.h"
+#include "play/field/GameMode.h"
+#include "play/field/IngameEndState.h"
+#include "play/field/IngameLogic.h"
+#include "play/field/RestrictionMode.h"
+#include "play/field/actions/ClearState.h"
+#include "play/field/actions/ControlIngameActionManager.h"
+#include "play/field/view/ControlPlayEffectAsset.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace Tonvale::UI {
+
+class ControlGameOver;
+class ControlGamePlayOpening;
+class ControlGamePlayUI;
+class ControlIngameActionDecorationManager;
+class ControlIngameBackground;
+class ControlIngameHp;
+class ControlIngamePanel;
+class ControlIngamePause;
+class ControlIngameProgressBase;
+class ControlIngamePulseEffectBase;
+class ControlIngameRate;
+class ControlIngameScore;
+class ControlIngameStickerManager;
+class ControlIngameTrackInfo;
+class ControlReziAlbumIngamePlayConstraint;
+class ControlReziAlbumVersusHp;
+class ControlSuperAnim;
+
+// The play scene: one play from its parameter bag to its end. It reads the bag, dresses the play field
+// with the play skin, the hit sounds and the triggered skill, fetches the track's audio and chart (from
+// the download cache when present), starts the note field after its opening with the audio in step, and
+// while it plays keeps the audio on the play clock, plays the queued hit sounds, turns hits and misses
+// into HP, the rule set's deaths and the album constraints, and ends the play at the clip's end.
+class SceneGamePlay : public VodiVoza::UI::Scene {
+public:
+    static constexpr std::string_view TypeName = "SceneGamePlay";
+
+    enum class GameState : int32_t { PAUSE = 0, START = 1 };
+
+    using NoteHitEventArgs = ControlIngameNotePanel::NoteHitEventArgs;
+    using NoteMissEventArgs = ControlIngameNotePanel::NoteMissEventArgs;
+
+    static constexpr std::string_view MissingParameterMessage = "필수 파라메터가 없습니다. : ";
+    static constexpr std::string_view ParametersFirstMessage = "씬 파라미터를 먼저 초기화 해야합니다.";
+    static constexpr std::string_view WrongEntryMessage = "잘못된 진입입니다.";
+    static constexpr std::string_view NoAlbumError = "앨범이 없는데 앨범에 진입하려고 합니다.";
+    // Milliseconds before the clip's end at which the play ends.
+    static constexpr int32_t EndMarginMilliseconds = 100;
+    static constexpr float SyncModifyConstantNormal = 0.15f;
+    static constexpr float SyncModifyConstantLunatic = 0.10f;
+    static constexpr int32_t LaneCount = 5;
+    static constexpr int32_t NoteViewCapacity = 100;
+    static constexpr int64_t ShortVibrationMilliseconds = 20;
+    static constexpr int64_t LongVibrationMilliseconds = 20;
+
+    SceneGamePlay();
+    ~SceneGamePlay() override;
+
+    // ---- Scene ----
+    VodiVoza::UI::IndicatorFlags IndicatorFlags() const override { return VodiVoza::UI::IndicatorFlags::NONE; }
+    std::string SceneTitle() const override { return "play"; }
+    void OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters) override;
+    void OnEnterFrame(float elapsedTime) override;
+    void OnClose() override;
+
+    // ---- Set-up and parameters (SceneGamePlay.cpp) ----
+    void GetSceneParameters(const VodiVoza::UI::ISceneParameters& sceneParameters);
+    // Raises an argument error naming `key` when `paramExist` is false.
+    static void CheckParameterData(bool paramExist, std::string_view key);
+    bool IsCanSkill() const;
+    bool GetLunatic() const { return lunaticMode; }
+    int32_t GetTotalScore() const;
+    // 1000 / the frame rate (whole milliseconds) + 1: how far ahead a queued hit sound is let go.
+    static int32_t FrameMilliSecondFor(int32_t frameRate);
+
+    // ---- Loading and start (SceneGamePlayLoad.cpp) ----
+    engine::Task<void> Load(Models::Track track);
+    void InitIngameLogicValue();
+    void SetModifyConstant();
+    engine::Task<void> astralLineLinkin();
+    engine::Task<void> reziAlbumOpening();
+
+    // ---- Play skin, hit sounds and skills (SceneGamePlayLoad.cpp) ----
+    engine::Task<void> SetupCharming();
+    void SetupNoteSkinFromSkill();
+    engine::Task<void> SetupControlIngameNoteSkinParts();
+    void SetGearVisualDecoration(ControlIngameGear* gear);
+    void SetPlayWithFriendScouter();
+    void SetReziVersusScouter();
+    engine::Task<void> SetCharacterSkillAssets();
+    engine::Task<void> LaunchMacaroonSticker();
+    engine::Task<void> LaunchWrenmossSticker();
+    engine::Task<void> LanchObstrudctionSticker();
+    // One sticker the game places itself.
+    engine::Task<void> LoadSceneSticker(std::string key);
+    void RefreshIngameAction();
+    // The hit-sound set of a themed skill's key, or none.
+    static std::optional<std::string> CharmingKeyOfSkill(std::string_view skillItemKey);
+
+    // ---- Frame loop, audio sync and hit sounds (SceneGamePlayLoop.cpp) ----
+    void FixedUpdate() override;
+    void CheckEffectSpeed();
+    void SetRateAndScoreUIText();
+    void SfxCharming(const NoteHitEventArgs& e);
+    void AddPlaySePool(int32_t timeMilliseconds);
+    void ResetCharmingSoundTimer();
+    void VibrateShort();
+    void VibrateLong();
+    engine::Task<void> PlaySeDelay(int32_t gradeIndex, float delay, int32_t timeMilliseconds);
+    engine::Task<void> Corou();
+
+    // ---- Hits, misses, HP and constraints (SceneGamePlayRules.cpp) ----
+    void OnNoteHit(const NoteHitEventArgs& e);
+    void OnNoteMiss(const NoteMissEventArgs& e);
+    void OnNoteHitDefault(const NoteHitEventArgs& e);
+    void OnNoteMissDefault(const NoteMissEventArgs& e);
+    void OnNoteHitReziAlbum(const NoteHitEventArgs& e);
+    void OnNoteMissReziAlbum(const NoteMissEventArgs& e);
+    void FixedUpdateDefaultGameLogic();
+    void FixedUpdateReziAlbumGameLogic();
+    void CheckGameEndByNoteCount();
+    void gameOver();
+    void SetBackground();
+    void ClearEvent(UI::ClearState clearState);
+    void ChangeRateAndScoreValue();
+    void GetCurrentGameScoreAndRate(float& rate, int32_t& score) const;
+    void GetTotalScoreAndRate(float& rate, int32_t& score);
+    void SetAlbumPlayConstraint();
+    void SetPlayConstraint(const Models::AlbumPlayConstraint& constraint);
+    void InitIngameHP();
+    void DotDamageReziAlbum();
+    int32_t GetAllMissCount() const;
+    int32_t GetAllGreatDownCount() const;
+    int32_t GetAllGoodCount() const;
+    // The end state at the end of the track, by the rule set.
+    IngameEndState TrackEndState() const;
+
+    // ---- Pause and the end of a play (SceneGamePlayExit.cpp) ----
+    void Pause(bool paused);
+    engine::Task<void> Exit(IngameEndState endState, bool isDead);
+    // A failed audio or chart download: the alert, then back to the screen the play came from.
+    engine::Task<void> LeaveAfterFailedDownload();
+    // The screen of a SceneRoot; the song list for NONE and for screens without a scene of their own.
+    static void SceneToRoot(SceneRoot root);
+
+    int32_t StageNum = 0;
+    int32_t AlbumID = 0;
+
+    // ---- Identity of the play ----
+    Models::PlayType playType = Models::PlayType::FREE_PLAY;
+    GameMode gameMode = GameMode::NONE;
+    RestrictionMode restrictionMode = RestrictionMode::NONE;
+    bool lunaticMode = false;
+    SceneRoot sceneRoot = SceneRoot::NONE;
+    Models::Track track;
+    // The chart being played; none until the parameters name it.
+    std::optional<Models::Map> currentMap;
+    std::pair<int64_t, uint8_t> mapInfo{0, 0};
+    int32_t mode = 0;
+    std::string playToken;
+    std::string pubKey;
+    std::string PlayID;
+    bool retry = true;
+    EventType currentEventType = EventType::NONE;
+    int32_t currentEventID = 0;
+    int32_t astralBonusIndex = 0;
+    bool astralInjected = false;
+    int32_t astralBoostStep = 0;
+    bool isAprilFoolsDay = false;
+    int64_t zoveTrackID = 0;
+    int64_t zovePackID = 0;
+    std::shared_ptr<engine::Texture> TextureCover;
+    bool isFixedSpeed = false;
+    int32_t fixedSpeedValue = 0;
+    std::optional<Models::Skills> TriggeredSkills;
+    std::optional<Models::Skills> EndTriggeredSkills;
+
+    // ---- A run of several stages ----
+    std::vector<std::string> sendList;
+    std::vector<Models::CourseTrack> courseTracks;
+    std::vector<std::shared_ptr<IngameLogic>> ingameLogics;
+    std::vector<IngameEndState> endStates;
+    int32_t currentMapMaxCombo = 0;
+    int32_t allMapTotalMaxCombo = 0;
+    int32_t PerfectCount = 0;
+    int32_t GreatCount = 0;
+    int32_t GoodCount = 0;
+    int32_t noteCount = 0;
+    bool isReziAlbumPlay = false;
+    std::vector<int32_t> albumMapIDs;
+    std::vector<Models::AlbumPlayConstraint> albumPlayConstraintList;
+    bool isReziVersus = false;
+
+    // ---- Album constraints ----
+    bool isMissPenaltyIncreased = false;
+    float missPenaltyValue = 0.0f;
+    bool isStartGauge = false;
+    int32_t startGaugeValue = 0;
+    bool isMaximumLinkGaugeLimit = false;
+    int32_t maximumLinkGaugeLimitValue = 0;
+    bool isImpossibleToRecover = false;
+    bool isMissCountLimit = false;
+    int32_t missCountLimitValue = 0;
+    bool isGreatCountLimit = false;
+    int32_t greatCountLimitValue = 0;
+    bool isGoodCountLimit = false;
+    int32_t goodCountLimitValue = 0;
+    bool isRateLimit = false;
+    float rateLimitValue = 0.0f;
+    bool isObstructionOfVission = false;
+    int32_t obstructionOfVissionValue = 0;
+    bool isDotDamage = false;
+    float currentDotDamageTime = 0.0f;
+    float dotDamageDelay = 0.0f;
+    float dotDamageValue = 0.0f;
+    bool isRecoveryModify = false;
+    float recoveryModifyValue = 0.0f;
+
+    // ---- Running state ----
+    GameState gameState = GameState::PAUSE;
+    engine::ReactiveProperty<bool> isPaused{false};
+    bool loaded = false;
+    bool isFinished = false;
+    bool apiProgressing = false;
+    bool isAllNoteEnd = false;
+    bool isAudioReloading = false;
+    int32_t currentNoteCount = 0;
+    float sync = 0.0f;
+    float SyncModifyConstant = SyncModifyConstantNormal;
+    float audioLengthDevided = 0.0f;
+    int32_t frameMilliSecond = 17;
+    double EffectSpeed = 0.5;
+    BackgroundState backgroundState = BackgroundState::NONE;
+    bool backgroundEffect = false;
+    bool PlaySE = false;
+    int32_t PlaySeValue = 0;
+    std::vector<int32_t> PlaySePoolList;
+    bool vibrate = false;
+    bool vibrateLong = false;
+    bool isSceneParameterInitiated = false;
+    std::function<void(const NoteHitEventArgs&)> actionNoteHit;
+    std::function<void(const NoteMissEventArgs&)> actionNoteMiss;
+    std::function<void()> actionFixedUpdateGameLogic;
+    // The end state the end flow was entered with; none until then.
+    std::optional<IngameEndState> exitEndState;
+    bool exitIsDead = false;
+
+    // ---- Play with a friend ----
+    bool isPlayWithFriend = false;
+
+    // ---- Widgets bound in the template ----
+    engine::Ref<UI::ControlIngamePanel> ControlIngamePanelBase;
+    engine::Ref<UI::ControlIngameNotePanel> IngameNotePanel;
+    engine::Ref<UI::ControlIngamePause> IngamePause;
+    engine::Ref<UI::ControlGameOver> IngameGameOver;
+    engine::Ref<UI::ControlSuperAnim> ControlSuperAnim;
+    engine::Ref<UI::ControlGamePlayOpening> ControlGamePlayOpening;
+    engine::Ref<UI::ControlGamePlayUI> UI;
+    engine::Ref<UI::ControlReziAlbumIngamePlayConstraint> ControlReziAlbumIngamePlayConstraint;
+    // ---- Widgets taken from the play skin ----
+    engine::Ref<UI::ControlIngameRate> ControlIngameRate;
+    engine::Ref<UI::ControlIngameScore> ControlIngameScore;
+    engine::Ref<UI::ControlIngameHp> ControlIngameHp;
+    engine::Ref<UI::ControlIngameProgressBase> ControlIngameProgress;
+    engine::Ref<UI::ControlIngameTrackInfo> ControlIngameTrackInfo;
+    engine::Ref<UI::ControlIngameBackground> ControlIngameBackground;
+    engine::Ref<UI::ControlIngamePulseEffectBase> ControlIngameCircleEffect;
+    engine::Ref<UI::ControlReziAlbumVersusHp> ControlReziAlbumVersusHp;
+    engine::Ref<UI::ControlIngameRate> ControlIngameRateFriend;
+    engine::Ref<UI::ControlIngameScore> ControlingameScoreFriend;
+    std::vector<engine::Ref<ControlPlayEffectAsset>> ControlPlayEffectAssetList;
+
+    ControlIngameActionManager controlIngameActionManager;
+    // Components of the play screen, made with the scene.
+    engine::Ref<UI::ControlIngameStickerManager> controlIngameStickerManager;
+    engine::Ref<UI::ControlIngameActionDecorationManager> controlIngameActionDecorationManager;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void PauseGlobalSound(bool pause);
+    void GetReziAlbumParmeters(const VodiVoza::UI::ISceneParameters& sceneParameters);
+    void GetDefaultParameters(const VodiVoza::UI::ISceneParameters& sceneParameters);
+    void SetIngameLogicAction();
+    void InitPlayWithFriend();
+    void SetupSkill();
+    void InitUserConfig();
+    void SetupVibrate();
+    void SetupPanelSize();
+    void SetSpecialEvent();
+    void SetupGameInfo(const Models::Track& track);
+    void SetupBackground();
+    // The common part of a scored hit; false, after telling the listeners, for a hold tick.
+    bool ScoreHit(const NoteHitEventArgs& e, void (SceneGamePlay::*raiseHp)());
+    void LowerHp(float damage);
+    void CountMiss(const NoteMissEventArgs& e);
+    void ChangeHpByHitDefault();
+    void ChangeHpByHitReziAlbum();
+    void CheckReziAlbumPlayConstraintHitProgress(const NoteHitEventArgs& e);
+    void CheckReziAlbumPlayConstraintMissProgress();
+    // One allowance of an album: spent by one when `spend`, the play lost below 1, the panel told.
+    void CountDownAllowance(bool isSet, int32_t& allowance, bool spend, void (UI::ControlReziAlbumIngamePlayConstraint::*show)(int32_t));
+    void ShowRateFloor();
+    // The character skill of the play that was shown to the player, when there is one.
+    const Models::SkillTriggered* ShownCharacterSkill() const;
+    float CurrentHp() const;
+    const std::shared_ptr<IngameLogic>& Logic() const;
+    void EmitMyRateAndScore() {}
+};
+
+}  // namespace Tonvale::UI
