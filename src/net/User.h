@@ -308,7 +308,8 @@ public:
     engine::Task<void> UpdateUserMissions(OnEnd onEnd = nullptr);
     // The preset writers: on success the server's preset takes the slot `index` of its list.
     engine::Task<void> UpdateUserPlaySkinPreset(Models::PlaySkinInfo playSkinInfo, int32_t index);
-    engine::Task<void> UpddateUserPlayDecoPreset(std::string userPlayDeco, int32_t presetIndex);
+    // `onEnd` hears whether the sticker layout was stored and the server's message.
+    engine::Task<void> UpddateUserPlayDecoPreset(std::string userPlayDeco, int32_t presetIndex, OnEnd onEnd = nullptr);
     // The cool-down refreshes: a record younger than its cool-down is kept and reported as true; a failure
     // is shown in an alert and reported as false once it has closed.
     engine::Task<void> RefreshTeamCompetitionEventInfo(ActionFinish actionFinish);

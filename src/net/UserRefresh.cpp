@@ -296,15 +296,19 @@ engine::Task<void> User::UpdateUserPlaySkinPreset(Models::PlaySkinInfo playSkinI
     (*UserPlaySkinList)[static_cast<size_t>(index)] = *request->UserPlaySkin;
 }
 
-engine::Task<void> User::UpddateUserPlayDecoPreset(std::string userPlayDeco, int32_t presetIndex) {
+engine::Task<void> User::UpddateUserPlayDecoPreset(std::string userPlayDeco, int32_t presetIndex, OnEnd onEnd) {
     const auto keepAlive = weak_from_this().lock();
-    auto request = co_await UserRefreshSend<Api::ApiUpdateUserPlayDeco>(userPlayDeco, presetIndex, Token);
-    if (!request) co_return;
-    if (!UserStickerInfo || presetIndex < 0 || static_cast<size_t>(presetIndex) >= UserStickerInfo->size()) {
+    Api::ApiUpdateUserPlayDeco request(userPlayDeco, presetIndex, Token);
+    co_await request.Send();
+    const bool succeeded = request.Response->IsSucceed;
+    if (!succeeded) {
+        Log::Trace("refresh of " + WebLog::Url(request.Url) + " failed: " + request.Response->Message);
+    } else if (!UserStickerInfo || presetIndex < 0 || static_cast<size_t>(presetIndex) >= UserStickerInfo->size()) {
         Log::Warning("play-decoration preset {0} is not held; the stored preset is not kept", presetIndex);
-        co_return;
+    } else {
+        (*UserStickerInfo)[static_cast<size_t>(presetIndex)] = *request.UserStickerInfo;
     }
-    (*UserStickerInfo)[static_cast<size_t>(presetIndex)] = *request->UserStickerInfo;
+    if (onEnd) onEnd(succeeded, request.Response->Message);
 }
 
 // ---- Cool-down refreshes ----

@@ -11,8 +11,20 @@ class JsonReader;
 class StickerInfo {
 public:
     StickerInfo() = default;
+    StickerInfo(std::string key, int32_t rotataion, int32_t scale, bool reversal, float positionX, float positionY, float alpha,
+                bool layer);
+    // The texts parsed as integer, integer, boolean, float, float, float and boolean; one that does not
+    // parse throws std::invalid_argument.
+    StickerInfo(const std::string& key, const std::string& rotataion, const std::string& scale, const std::string& reversal,
+                const std::string& positionX, const std::string& positionY, const std::string& alpha, const std::string& layer);
     // A member the layout lacks keeps its default.
     explicit StickerInfo(const JsonReader& node);
+
+    void SetSticker(std::string key, int32_t rotataion, int32_t scale, bool reversal, float positionX, float positionY, float alpha,
+                    bool layer);
+    void CopyStickerInfo(const StickerInfo& copyInfo) { *this = copyInfo; }
+    // The members by name in declared order.
+    std::string ToJson() const;
 
     // The sticker's item key.
     std::string Key;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "models/items/StickerInfo.h"
@@ -14,6 +16,12 @@ public:
     StickerInfoList() = default;
     // The layout object of a stored layout text: its "ListInfo" array; none gives an empty layout.
     explicit StickerInfoList(const JsonReader& node);
+
+    // The layout of a stored text; a text that is not a layout gives an empty layout and one error line
+    // naming `origin`.
+    static StickerInfoList FromJsonText(std::string_view text, std::string_view origin);
+    // The stored and sent text: {"ListInfo":[{"Key":…,"Rotataion":…,…}]}.
+    std::string ToJson() const;
 
     std::vector<StickerInfo> ListInfo;
 };

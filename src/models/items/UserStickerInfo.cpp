@@ -10,11 +10,7 @@ namespace Tonvale::Models {
 
 UserStickerInfo::UserStickerInfo(const JsonReader& node) {
     const std::string layout = node.TextOrEmpty("playDecoPlaceData");
-    if (!layout.empty()) {
-        const std::optional<JsonDocument> document = JsonDocument::Parse(layout);
-        if (!document) JsonReader::Fail("playDecoPlaceData", "is not a sticker layout");
-        StickerInfoList = JsonReader::Scoped("playDecoPlaceData", [&] { return Models::StickerInfoList(document->Root()); });
-    }
+    if (!layout.empty()) StickerInfoList = Models::StickerInfoList::FromJsonText(layout, "playDecoPlaceData");
     Order = node.Int("presetNumber");
 }
 

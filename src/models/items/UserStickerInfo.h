@@ -11,7 +11,7 @@ class JsonReader;
 // One saved sticker layout of the player.
 class UserStickerInfo {
 public:
-    // A layout text that is not JSON fails the record.
+    // A layout text that is not a layout gives an empty layout and an error line.
     explicit UserStickerInfo(const JsonReader& node);
 
     // Empty when the server sends no layout text.

@@ -124,11 +124,13 @@ TEST(UserStickerInfo, TheLayoutTextIsParsedIntoStickers) {
     absent.erase("playDecoPlaceData");
     EXPECT_TRUE(Build<UserStickerInfo>(absent).StickerInfoList.ListInfo.empty());
 
-    EXPECT_EQ(Testing::FailedPath<UserStickerInfo>(nodes::UserPlayDeco({{"playDecoPlaceData", R"({"ListInfo":[{"Key":)"}})),
-              "playDecoPlaceData")
-        << "a truncated layout";
-    EXPECT_EQ(Testing::FailedPath<UserStickerInfo>(nodes::UserPlayDeco({{"playDecoPlaceData", R"({"ListInfo":[{"Scale":"big"}]})"}})),
-              "playDecoPlaceData.ListInfo[0].Scale");
+    // A layout text that is not a layout leaves the preset empty instead of failing the sign-in.
+    for (const char* broken : {R"({"ListInfo":[{"Key":)", R"({"ListInfo":[{"Scale":"big"}]})"}) {
+        SCOPED_TRACE(broken);
+        const auto preset = Build<UserStickerInfo>(nodes::UserPlayDeco({{"playDecoPlaceData", broken}, {"presetNumber", 3}}));
+        EXPECT_TRUE(preset.StickerInfoList.ListInfo.empty());
+        EXPECT_EQ(preset.Order, 3);
+    }
 }
 
 TEST(UserSkin, BothIdsFromTheSameKey) {

@@ -45,7 +45,7 @@ engine::Task<void> ControlIngamePanel::UserStickerLoad() {
 
 engine::Task<void> ControlIngamePanel::FestivalStickerLoad(int32_t index) {
     if (!Util::IsFestival()) co_return;
-    co_await LoadStickerLayout(StickerHelper::GetFestivalStickerData(index));
+    co_await LoadStickerLayout(StickerHelper::LoadFestivalSticker(index));
 }
 
 engine::Task<void> ControlIngamePanel::StickerLoad(Models::StickerInfo info) {
