@@ -3,6 +3,7 @@
 "use strict";
 
 const { achievementRoutes } = require("./achievements");
+const { adPlayRoutes } = require("./adplay");
 const { ApiError, Reply } = require("./http");
 const { Category, ENERGY_KEY } = require("./catalogue");
 const { creditRoutes } = require("./credits");
@@ -255,6 +256,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
 
         // Chart rankings.
         ...rankingRoutes({ store, catalogue }),
+        ...adPlayRoutes({ store, catalogue, plays }),
         ...creditRoutes(),
         ...mailbox.routes(),
         ...achievementRoutes({ store, catalogue }),

@@ -25,6 +25,7 @@
 #include "net/WebResponse.h"
 #include "net/profile/ApiMapRecordGetList.h"
 #include "platform/crypto/RsaPublicKey.h"
+#include "play/requests/ApiPlayStart.h"
 #include "server/StandInServerTestKit.h"
 
 namespace {
@@ -61,18 +62,16 @@ protected:
             if (track.TrackID == map->TrackID()) packID = track.PackID;
     }
 
-    // The play start as the pre-play popup sends it: its fields in their order.
+    // The play start as the pre-play popup sends it.
     StartedPlay Start() {
-        ProbeRequestPost start(Api("play/start"), token, 30, false);
-        for (const auto& [key, value] : std::vector<std::pair<const char*, int64_t>>{
-                 {"playType", 0}, {"mode", map->Mode()}, {"noteMode", 0}, {"playMode", 0}, {"lunaticMode", 0}, {"packID", packID},
-                 {"trackID", map->TrackID()}, {"mapID", map->MapID()}, {"eventType", 0}, {"eventPk", 0}, {"astralBoostStep", 0}})
-            start.AddField(key, value);
+        Tonvale::Models::Track track;
+        track.TrackID = map->TrackID();
+        track.PackID = packID;
+        Tonvale::Api::ApiPlayStart start(Tonvale::Models::PlayType::FREE_PLAY, Tonvale::GameMode::NONE, Tonvale::RestrictionMode::NONE,
+                                         false, track, *map, token, Tonvale::EventType::NONE, 0, 0);
         EXPECT_TRUE(Run(start));
         EXPECT_TRUE(start.Response->IsSucceed) << start.Response->Message;
-        const JsonReader data(start.Response->Data());
-        const Tonvale::Models::Skills skills(data.RequiredChild("skills"));
-        return {data.Text("playToken"), data.Text("publicKey"), skills.ToJson()};
+        return {start.PlayToken.value_or(""), start.PublicKey.value_or(""), Tonvale::Models::Skills::ToJson(start.TriggeredSkills)};
     }
 
     // The play end with its three encrypted fields, as the play scene sends it; not sent yet.

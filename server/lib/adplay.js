@@ -1,0 +1,36 @@
+// Ad plays: a chart of the ad-play list starts without being owned; a watched ad counts towards the
+// player's ad count, which the reply hands back.
+"use strict";
+
+const { ApiError } = require("./http");
+
+function adPlayField(fields, key) {
+    const text = fields[key];
+    if (typeof text !== "string" || !/^-?\d+$/.test(text)) throw new ApiError(400, `The field "${key}" is missing or not a number.`);
+    return Number(text);
+}
+
+function adPlayRoutes({ store, catalogue, plays }) {
+    const start = ({ user, fields }) => {
+        const map = catalogue.mapByPk.get(adPlayField(fields, "mapID"));
+        const trackID = adPlayField(fields, "trackID");
+        const track = catalogue.trackByPk.get(trackID);
+        if (!map || !track || map.TrackPk !== trackID || track.PackPk !== adPlayField(fields, "packID") ||
+            map.mode !== adPlayField(fields, "mode"))
+            throw new ApiError(400, "There is no such chart.");
+        const isADViewed = adPlayField(fields, "isADViewed") === 1;
+        user.adSawCount = (Number.isInteger(user.adSawCount) ? user.adSawCount : 0) + (isADViewed ? 1 : 0);
+        store.save();
+        const playToken = plays.newPlayToken({
+            userPk: user.pk, mapPk: map.pk, trackPk: trackID, packPk: track.PackPk, mode: map.mode,
+            playType: adPlayField(fields, "playType"), lunatic: adPlayField(fields, "lunaticMode") === 1,
+        });
+        return {
+            publicKey: plays.publicKeyXml, playToken, adSawCount: user.adSawCount,
+            skills: { character: { showSkillOnPopup: false, skillItemKey: null, trackPk: 0, option: 0 } },
+        };
+    };
+    return [{ method: "POST", path: "/api/adplay/start", auth: true, handler: start }];
+}
+
+module.exports = { adPlayRoutes };
