@@ -1,5 +1,6 @@
-// Ad plays: a chart of the ad-play list starts without being owned; a watched ad counts towards the
-// player's ad count, which the reply hands back.
+// The starts beside the owned-chart start: an ad play (a chart of the ad-play list starts without being
+// owned; a watched ad counts towards the player's ad count, which the reply hands back), a record play,
+// and an album play (the sample catalogue has no albums, so that start is refused).
 "use strict";
 
 const { ApiError } = require("./http");
@@ -11,26 +12,40 @@ function adPlayField(fields, key) {
 }
 
 function adPlayRoutes({ store, catalogue, plays }) {
-    const start = ({ user, fields }) => {
+    const chartOf = (fields) => {
         const map = catalogue.mapByPk.get(adPlayField(fields, "mapID"));
         const trackID = adPlayField(fields, "trackID");
         const track = catalogue.trackByPk.get(trackID);
         if (!map || !track || map.TrackPk !== trackID || track.PackPk !== adPlayField(fields, "packID") ||
             map.mode !== adPlayField(fields, "mode"))
             throw new ApiError(400, "There is no such chart.");
+        return { map, track, trackID };
+    };
+    const tokenOf = (user, fields, { map, track, trackID }) => plays.newPlayToken({
+        userPk: user.pk, mapPk: map.pk, trackPk: trackID, packPk: track.PackPk, mode: map.mode,
+        playType: adPlayField(fields, "playType"), lunatic: adPlayField(fields, "lunaticMode") === 1,
+    });
+    const start = ({ user, fields }) => {
+        const chart = chartOf(fields);
         const isADViewed = adPlayField(fields, "isADViewed") === 1;
         user.adSawCount = (Number.isInteger(user.adSawCount) ? user.adSawCount : 0) + (isADViewed ? 1 : 0);
         store.save();
-        const playToken = plays.newPlayToken({
-            userPk: user.pk, mapPk: map.pk, trackPk: trackID, packPk: track.PackPk, mode: map.mode,
-            playType: adPlayField(fields, "playType"), lunatic: adPlayField(fields, "lunaticMode") === 1,
-        });
+        const playToken = tokenOf(user, fields, chart);
         return {
             publicKey: plays.publicKeyXml, playToken, adSawCount: user.adSawCount,
             skills: { character: { showSkillOnPopup: false, skillItemKey: null, trackPk: 0, option: 0 } },
         };
     };
-    return [{ method: "POST", path: "/api/adplay/start", auth: true, handler: start }];
+    return [
+        { method: "POST", path: "/api/adplay/start", auth: true, handler: start },
+        { method: "POST", path: "/api/record/start", auth: true, handler: ({ user, fields }) => ({ playToken: tokenOf(user, fields, chartOf(fields)) }) },
+        {
+            method: "POST", path: "/api/album/play/start", auth: true, handler: ({ fields }) => {
+                adPlayField(fields, "AlbumPk");
+                throw new ApiError(400, "There is no such album.");
+            },
+        },
+    ];
 }
 
 module.exports = { adPlayRoutes };

@@ -12,6 +12,8 @@
 #include "net/WebResponse.h"
 #include "platform/crypto/RsaPublicKey.h"
 #include "play/requests/ApiADPlayStart.h"
+#include "play/requests/ApiAlbumPlayStart.h"
+#include "play/requests/ApiRecordStart.h"
 #include "server/StandInServerTestKit.h"
 
 namespace {
@@ -46,6 +48,31 @@ TEST_F(StandInAdPlayTest, WatchedAdsAreCountedAndTheStartHandsOutTokenAndKey) {
     EXPECT_EQ(user->AdSawCount, 1);
     start(true);
     EXPECT_EQ(user->AdSawCount, 2);
+}
+
+TEST_F(StandInAdPlayTest, ARecordStartHandsOutATokenAndAnAlbumStartIsRefused) {
+    const std::string token = SignUp();
+    CurrentUserWith(token);
+    Tonvale::Api::ApiGetInitialInfo info(token);
+    ASSERT_TRUE(Run(info));
+    ASSERT_TRUE(info.Response->IsSucceed);
+    const Tonvale::Models::Map& map = info.Maps->front();
+    Tonvale::Models::Track track;
+    for (const auto& entry : *info.Tracks)
+        if (entry.TrackID == map.TrackID()) track = entry;
+
+    Tonvale::Api::ApiRecordStart record(Tonvale::Models::PlayType::FREE_PLAY, 0, Tonvale::GameMode::NONE, Tonvale::RestrictionMode::NONE,
+                                        false, false, track, map, token, 0, 0, "", Tonvale::EventType::NONE);
+    ASSERT_TRUE(Run(record));
+    EXPECT_TRUE(record.Response->IsSucceed) << record.Response->Message;
+    EXPECT_FALSE(record.PlayToken.value_or("").empty());
+
+    // The sample catalogue has no albums.
+    Tonvale::Api::ApiAlbumPlayStart album(1, token);
+    ASSERT_TRUE(Run(album));
+    EXPECT_FALSE(album.Response->IsSucceed);
+    EXPECT_FALSE(album.Response->Message.empty());
+    EXPECT_FALSE(album.PublicKey);
 }
 
 }  // namespace
