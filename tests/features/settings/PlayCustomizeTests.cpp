@@ -62,6 +62,8 @@ namespace Models = Tonvale::Models;
 
 // What the panels were asked, in order.
 std::vector<std::string>* customizeLog = nullptr;
+// Frames a probe panel's set-up takes.
+int customizeSetupFrames = 0;
 
 void CustomizeNote(const std::string& entry) {
     if (customizeLog) customizeLog->push_back(entry);
@@ -75,7 +77,7 @@ public:
     void UiInit() override { CustomizeNote(name + " init"); }
     engine::Task<void> SetupAsync() override {
         CustomizeNote(name + " setup");
-        co_return;
+        for (int i = 0; i < customizeSetupFrames; ++i) co_await engine::NextFrame();
     }
     engine::Task<void> FadeUI(bool isOn) override {
         CustomizeNote(name + (isOn ? " in" : " out"));
@@ -107,6 +109,7 @@ protected:
     void SetUp() override {
         AccountPopupTest::SetUp();
         customizeLog = &log;
+        customizeSetupFrames = 0;
         UserConfigs::TutorialGlobalPanelSetting.SetValue(true);
         PopupManager::RegisterPopupTemplate<PopupPlayCustomize>(engine::TemplateRegistry::Main(), [](engine::GameObject& root, PopupPlayCustomize& popup) {
             Tonvale::UI::BuildPopupPlayCustomize(root, popup);
@@ -207,6 +210,25 @@ TEST_F(PlayCustomize, TheShownTabDoesNothingAndAnotherSavesBeforeTheSwitch) {
     TapTab(*popup, PanelType::DETAIL);
     ASSERT_TRUE(host.StepUntil([&] { return !Blocked(*popup); }, 30));
     EXPECT_EQ(Since(mark), (std::vector<std::string>{"sticker finish", "sticker out", "detail in"})) << "each panel sets up once";
+}
+
+TEST_F(PlayCustomize, TapsAreHeldOffWhileTheNewPanelOpensAndTheOldOneFadesOutMeanwhile) {
+    PopupPlayCustomize* popup = OpenCustomize(PanelType::DETAIL);
+    ASSERT_TRUE(popup);
+    customizeSetupFrames = 30;
+    const size_t mark = log.size();
+    TapTab(*popup, PanelType::STICKER);
+    EXPECT_TRUE(Blocked(*popup));
+    EXPECT_EQ(Since(mark), (std::vector<std::string>{"detail finish", "detail out", "sticker setup"}));
+    TapTab(*popup, PanelType::PLAYSKIN);
+    engine::Ref<PopupPlayCustomize> open(*popup);
+    Tap(*popup->UI->ButtonBack);
+    ASSERT_TRUE(host.StepUntil([&] { return !open || !Blocked(*open); }, 60));
+    host.Step(5);
+    ASSERT_TRUE(open) << "the back button was held off too";
+    EXPECT_EQ(Since(mark), (std::vector<std::string>{"detail finish", "detail out", "sticker setup", "sticker in"}));
+    EXPECT_EQ(popup->GetCurrentSettingType(), PanelType::STICKER);
+    EXPECT_TRUE(PopupManager::IsPopupOpend<PopupPlayCustomize>());
 }
 
 TEST_F(PlayCustomize, TheBackKeyLeavesItOpenAndTheBackButtonSavesOnlyTheShownPanel) {
