@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
@@ -38,6 +39,7 @@
 #include "models/items/Item.h"
 #include "models/items/UserItem.h"
 #include "models/items/UserPlaySkin.h"
+#include "play/field/PlaySoundKit.h"
 #include "play/field/screen/ControlIngamePanelUI.h"
 #include "play/field/view/ControlIngamePanel.h"
 #include "support/ParsedJson.h"
@@ -110,6 +112,9 @@ protected:
         AccountPopupTest::SetUp();
         customizeLog = &log;
         customizeSetupFrames = 0;
+        // Clips of two seconds under the popup's sounds, so that each is still playing when looked at.
+        for (const char* path : {"sfx/sfx_button_home", "sfx/sfx_deco_cebu_out", "sfx/sfx_button_back"})
+            VodiVoza::UI::SceneManager::GetSfxsPool()[path] = engine::AudioClip::FromSamples(std::vector<float>(96000, 0.1f), 1, 48000, path);
         UserConfigs::TutorialGlobalPanelSetting.SetValue(true);
         PopupManager::RegisterPopupTemplate<PopupPlayCustomize>(engine::TemplateRegistry::Main(), [](engine::GameObject& root, PopupPlayCustomize& popup) {
             Tonvale::UI::BuildPopupPlayCustomize(root, popup);
@@ -195,13 +200,16 @@ TEST_F(PlayCustomize, AGuestsOtherTabsAskForTheLoginAndTheDetailPanelStays) {
 TEST_F(PlayCustomize, TheShownTabDoesNothingAndAnotherSavesBeforeTheSwitch) {
     PopupPlayCustomize* popup = OpenCustomize(PanelType::DETAIL);
     ASSERT_TRUE(popup);
+    EXPECT_EQ(playsound::PlayedSfx(), std::vector<std::string>{"sfx/sfx_button_home"});
     size_t mark = log.size();
     TapTab(*popup, PanelType::DETAIL);
     EXPECT_TRUE(Since(mark).empty());
+    EXPECT_TRUE(playsound::PlayedSfx().empty()) << "no sound either";
 
     TapTab(*popup, PanelType::STICKER);
     ASSERT_TRUE(host.StepUntil([&] { return !Blocked(*popup); }, 30));
     EXPECT_EQ(Since(mark), (std::vector<std::string>{"detail finish", "detail out", "sticker setup", "sticker in"}));
+    EXPECT_EQ(playsound::PlayedSfx(), std::vector<std::string>{"sfx/sfx_deco_cebu_out"});
     EXPECT_EQ(popup->GetCurrentSettingType(), PanelType::STICKER);
     EXPECT_TRUE(popup->UI->RectSelectedSettingUI[1]->GetGameObject().ActiveSelf());
     EXPECT_FALSE(popup->UI->RectSelectedSettingUI[2]->GetGameObject().ActiveSelf());
@@ -241,9 +249,11 @@ TEST_F(PlayCustomize, TheBackKeyLeavesItOpenAndTheBackButtonSavesOnlyTheShownPan
     TapTab(*popup, PanelType::STICKER);
     ASSERT_TRUE(host.StepUntil([&] { return !Blocked(*popup); }, 30));
     const size_t mark = log.size();
+    playsound::PlayedSfx();
     Tap(*popup->UI->ButtonBack);
     ASSERT_TRUE(StepUntil([] { return !PopupManager::IsPopupOpend<PopupPlayCustomize>(); }, 60));
     EXPECT_EQ(Since(mark), (std::vector<std::string>{"sticker finish", "sticker out"}));
+    EXPECT_EQ(playsound::PlayedSfx(), std::vector<std::string>{"sfx/sfx_button_back"});
 }
 
 TEST_F(PlayCustomize, ThePanelBasePlaysTheClipOfTheOrientation) {
@@ -255,6 +265,11 @@ TEST_F(PlayCustomize, ThePanelBasePlaysTheClipOfTheOrientation) {
         EXPECT_EQ(popup->UI->AnimationUIList[0]->currentClipName, "CTR_PANELSETTING_CHANGEUI");
         EXPECT_EQ(popup->UI->AnimationUIList[1]->currentClipName, "CTR_BACKBUTTON");
         EXPECT_EQ(popup->ControlIngamePanelBase->isVertical, vertical);
+        // The detail panel's fade of the tabs and the back button leaves the panel base alone.
+        popup->FadeAnimationUIExceptPanelBase(-1.0f);
+        EXPECT_TRUE(popup->UI->AnimationUIList[0]->IsPlaying());
+        EXPECT_TRUE(popup->UI->AnimationUIList[1]->IsPlaying());
+        EXPECT_FALSE(popup->UI->AnimationUIList[2]->IsPlaying());
         PopupManager::CloseAllPopup();
         host.Step();
     }
