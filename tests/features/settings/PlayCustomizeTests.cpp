@@ -36,12 +36,15 @@
 #include "frame/assets/AssetTestKit.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
+#include "frame/util/Util.h"
 #include "models/items/Item.h"
 #include "models/items/UserItem.h"
 #include "models/items/UserPlaySkin.h"
+#include "models/items/UserStickerInfo.h"
 #include "play/field/PlaySoundKit.h"
 #include "play/field/screen/ControlIngamePanelUI.h"
 #include "play/field/view/ControlIngamePanel.h"
+#include "play/field/view/stickers/ControlSticker.h"
 #include "support/ParsedJson.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
@@ -298,9 +301,30 @@ TEST_F(PlayCustomize, TheFirstSignedInOpeningMarksTheTutorialShownBeforeItPlays)
     EXPECT_FALSE(popup->UI->Tutorial->GetGameObject().ActiveSelf()) << "once per installation";
 }
 
-TEST_F(PlayCustomize, ScreenshotOfThePopupOverItsPreviewField) {
+TEST_F(PlayCustomize, ScreenshotOfThePopupOverItsPreviewFieldWithThePlayersSticker) {
+    // The player holds one sticker, placed in front of the field left of the panel; it shows as a white square.
+    engine::TemplateRegistry::Main().Register("sticker_playdeco.star", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        auto& sticker = root.AddComponent<Tonvale::UI::ControlSticker>();
+        engine::GameObject& main = Tonvale::UI::Child("RectMain", root, {0, 0}, {120, 120});
+        sticker.RectMain = engine::RectTransformOf(main);
+        sticker.ImageMain = &main.AddComponent<engine::Image>();
+    });
+    user->Items = tests::nodes::Records<Models::Item>(R"([{"pk": 9, "key": "playdeco.star", "category": 450}])", tests::nodes::Item);
+    user->UserItems = tests::nodes::Records<Models::UserItem>(R"([{"pk": 19, "ItemPk": 9, "state": 0}])", tests::nodes::Holding);
+    std::vector<Models::UserStickerInfo> presets;
+    presets.emplace_back(tests::ParsedJson(nlohmann::json{
+        {"playDecoPlaceData", R"({"ListInfo":[{"Key":"playdeco.star","Layer":true,"PositionX":-0.2,"PositionY":0.1}]})"}, {"presetNumber", 0}}));
+    user->UserStickerInfo = std::make_shared<std::vector<Models::UserStickerInfo>>(std::move(presets));
+    Tonvale::Util::convertedWidth = 1280.0f;
+    Tonvale::Util::convertedHeight = 720.0f;
+
     PopupPlayCustomize* popup = OpenCustomize(PanelType::DETAIL);
     ASSERT_TRUE(popup);
+    Tonvale::UI::ControlIngamePanel& preview = *popup->ControlIngamePanelBase;
+    ASSERT_EQ(preview.ControlStickerList.size(), 1u);
+    ASSERT_TRUE(preview.ControlStickerList[0]);
+    EXPECT_EQ(preview.ControlStickerList[0]->GetGameObject().Parent(), &preview.UI->RectViewportFront->GetGameObject());
     host.Step(30);
     const std::string path = tests::TestFolders::Root() + "/play-customize.png";
     ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
@@ -323,6 +347,10 @@ TEST_F(PlayCustomize, ScreenshotOfThePopupOverItsPreviewField) {
     const engine::Color fieldColour = shot->GetPixel(static_cast<int32_t>(field.x + field.width * 0.2f), static_cast<int32_t>(field.y + field.height * 0.5f));
     EXPECT_LT(fieldColour.r, 0.2f) << "the preview's dark field left of the panel";
     EXPECT_LT(fieldColour.b, 0.25f);
+    const engine::Color sticker = colourAt(preview.ControlStickerList[0]->RectMain->GetGameObject());
+    EXPECT_GT(sticker.g, 0.9f) << "the player's sticker over the field";
+    EXPECT_GT(sticker.b, 0.9f);
+    EXPECT_EQ(server.RequestCount(), 0u) << "the popup itself asks the server nothing";
 }
 
 // ---- The option popups' widgets ----
