@@ -22,6 +22,7 @@
 #include "models/missions/Achievement.h"
 #include "net/ApiTestKit.h"
 #include "play/requests/SafeApiADPlayEnd.h"
+#include "play/requests/SafeApiADPlayEndSaveRecord.h"
 #include "play/requests/PlayEndFixtures.h"
 #include "play/requests/SafeApiPlayEnd.h"
 #include "support/ParsedJson.h"
@@ -125,6 +126,47 @@ TEST_F(PlayEndRequests, PathsTimeoutsCompressionAndTheEncryptedFieldsInOrder) {
               R"("rate":0.0,"score":41850,"miss":0,"good":5,"great":20,"perfect":400,"maxCombo":0,"hp":50.0,"packPk":0,)"
               R"("trackPk":302,"mapPk":4003,"eventType":3,"eventPk":17,"playToken":"ad.1",)"
               R"("skillShownList":"{\"character\":null}"})");
+}
+
+TEST_F(PlayEndRequests, TheRecordSaveOfAnAdPlaySaysTheAdWasWatchedAndReadsTheRecord) {
+    const auto save = [] {
+        return std::make_unique<SafeApiADPlayEndSaveRecord>(GameMode::RANDOM, RestrictionMode::ALL_COMBO, true, PlayType::FREE_PLAY, 5,
+                                                            987654.25, IngameEndState::FULLCOMBO_CLEAR, 41850, 0, 400, 20, 5, 425, 1.0f, 21,
+                                                            302, 4003, std::optional<std::string>("ad.1"), ServerKey().PublicXml(), "tok",
+                                                            EventType::DEDO);
+    };
+    const auto request = save();
+    EXPECT_TRUE(request->UseGZip);
+    EXPECT_EQ(request->Timeout, 60);
+    server.On("POST", "/api/adplay/end/saveRecord",
+              CompressedReply({{"unlockedCharts", json::array({{{"TrackPk", 302}, {"mode", 6}}})},
+                               {"multiAstralRating", 4.5},
+                               {"bestRecord", nodes::ChallengeRecord({{"MapPk", 4003}})},
+                               {"isNewRecord", true},
+                               {"isMissionResearchable", true}}));
+    ASSERT_TRUE(Run(*request));
+    ASSERT_TRUE(request->Response->IsSucceed) << log;
+    const tests::RecordedRequest sent = server.LastRequest();
+    ASSERT_EQ(sent.FormFields.size(), 4u);
+    EXPECT_EQ(sent.FormFields[3], (std::pair<std::string, std::string>("isADViewed", "1")));
+    EXPECT_EQ(DecryptedBody(),
+              R"({"noteMode":2,"playMode":2,"lunaticMode":1,"playType":0,"category":0,"mode":5,"rank":7,"endState":5,)"
+              R"("rate":987654.25,"score":41850,"miss":0,"good":5,"great":20,"perfect":400,"maxCombo":425,"hp":100.0,"packPk":21,)"
+              R"("trackPk":302,"mapPk":4003,"eventType":3,"eventPk":0,"playToken":"ad.1","skillShownList":null})");
+    ASSERT_EQ(request->UnlockedCharts.size(), 1u);
+    ASSERT_TRUE(request->AstralRating);
+    EXPECT_FLOAT_EQ(request->AstralRating->UpdatedMultiAstralRating, 4.5f);
+    ASSERT_TRUE(request->BestRecord);
+    EXPECT_EQ(request->BestRecord->MapID, 4003);
+    EXPECT_TRUE(request->IsNewRecord);
+    EXPECT_FALSE(user->isMissionResearchable) << "the record's save changes nothing in the user";
+
+    server.On("POST", "/api/adplay/end/saveRecord", CompressedReply({{"bestRecord", nodes::ChallengeRecord({{"MapPk", "x"}})}}));
+    const auto broken = save();
+    ASSERT_TRUE(Run(*broken));
+    EXPECT_FALSE(broken->Response->IsSucceed);
+    EXPECT_FALSE(broken->BestRecord);
+    EXPECT_FALSE(broken->AstralRating);
 }
 
 TEST_F(PlayEndRequests, AResultThatCannotBeEncryptedIsSentWithoutOne) {
