@@ -443,4 +443,32 @@ TEST_F(PlayEndRequests, ACompletedLabResearchAndAResearchableMissionAreToldBefor
     EXPECT_FALSE(user->isMissionResearchable) << "the ad-play end sets no flag";
 }
 
+// A cleared story-mode play refreshes the story-mode data before the reply ends; nothing else does.
+TEST_F(PlayEndRequests, AClearedStoryPlayRefreshesTheStoryModeData) {
+    struct Case {
+        PlayType playType;
+        IngameEndState endState;
+        bool refreshes;
+    };
+    const Case cases[] = {
+        {PlayType::ZOVE_CURATION, IngameEndState::CLEAR, true},
+        {PlayType::ZOVE_CURATION, IngameEndState::DEAD, false},
+        {PlayType::ZOVE_FREE_PLAY, IngameEndState::CLEAR, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.playType) * 10 + static_cast<int>(c.endState));
+        server.ClearRequests();
+        server.On("POST", "/api/play/end", Reply(json::object()));
+        server.On("GET", "/api/zove", Reply(nullptr, 500));
+        const auto end = SingleEnd(c.endState, c.playType);
+        ASSERT_TRUE(Run(*end));
+        EXPECT_TRUE(end->Response->IsSucceed);
+        std::vector<std::string> paths;
+        for (const tests::RecordedRequest& sent : server.Requests()) paths.push_back(sent.Path);
+        std::vector<std::string> expected = {"/api/play/end"};
+        if (c.refreshes) expected.push_back("/api/zove");
+        EXPECT_EQ(paths, expected);
+    }
+}
+
 }  // namespace
