@@ -9,6 +9,7 @@
 #include "features/settings/PopupDeleteUser.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupSetting3.h"
+#include "features/settings/stickers/StickerTemplates.h"
 #include "features/story/ControlCharacterBase.h"
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/text/CRichText.h"
@@ -62,6 +63,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupPlayCustomize>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupDeleteUser>(registry, BuildPopupDeleteUser);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupCredit>(registry, BuildPopupCredit);
+    Stickers::RegisterTemplates(registry);
 }
 
 }  // namespace Tonvale::Settings
