@@ -91,6 +91,7 @@ void BuildPopupObtainSticker(engine::GameObject& root, UI::PopupObtainSticker& p
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupObtainSticker>(registry, BuildPopupObtainSticker);
+    RegisterPanelTemplates(registry);
 }
 
 }  // namespace Tonvale::Stickers
