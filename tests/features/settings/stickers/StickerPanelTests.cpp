@@ -16,6 +16,8 @@
 #include "features/settings/stickers/StickerPanelKit.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupPlayCustomizeUI.h"
+#include "features/settings/stickers/PopupObtainSticker.h"
+#include "features/settings/stickers/PopupStickerSettingFilter.h"
 #include "frame/localisation/L.h"
 #include "support/TestFolders.h"
 
@@ -24,6 +26,7 @@ namespace {
 using stickertest::StickerPanelTest;
 namespace Models = Tonvale::Models;
 using Tonvale::L;
+using Tonvale::UI::PopupManager;
 using Tonvale::StickerHelper;
 using Tonvale::UserConfigs;
 using State = Tonvale::UI::ControlStickerSetting::StickerOptionState;
@@ -164,6 +167,67 @@ TEST_F(StickerPanel, ANewStickerStartsFrontMostAndAMissingTemplateAddsNothing) {
     EXPECT_TRUE(panel->currentSelectItemKey.empty());
     EXPECT_NE(log.find("playdeco.nofile"), std::string::npos);
     EXPECT_FALSE(VodiVoza::UI::SceneManager::IsLoading());
+}
+
+TEST_F(StickerPanel, EqualOrdersKeepTheCatalogueOrder) {
+    nlohmann::json items = nlohmann::json::array();
+    nlohmann::json holdings = nlohmann::json::array();
+    for (int i = 0; i < 4; ++i) {
+        items.push_back(tests::nodes::Item({{"pk", i + 1}, {"key", Key(i)}, {"category", 450}, {"state", 1}, {"order", i < 2 ? 5 : 1}}));
+        if (i % 2 == 1) holdings.push_back(tests::nodes::Holding({{"pk", 100 + i}, {"ItemPk", i + 1}}));
+    }
+    // A hidden sticker is listed only once owned, an unreleased one never.
+    items.push_back(tests::nodes::Item({{"pk", 5}, {"key", Key(4)}, {"category", 450}, {"state", 1}, {"isHidden", true}}));
+    items.push_back(tests::nodes::Item({{"pk", 6}, {"key", Key(5)}, {"category", 450}, {"state", 0}}));
+    user->Items = tests::nodes::Records<Models::Item>(items.dump().c_str());
+    user->UserItems = tests::nodes::Records<Models::UserItem>(holdings.dump().c_str());
+    SetPresets({Layout({})});
+    OpenPanel();
+    EXPECT_EQ(CatalogueKeys(), (std::vector<std::string>{Key(3), Key(1), Key(2), Key(0)}));
+}
+
+TEST_F(StickerPanel, TheFilterChangesItsSettingsOnlyWhenApplied) {
+    SetPresets({Layout({})});
+    OpenPanel();
+    const size_t listed = panel->stickerItemList.size();
+    auto openFilter = [&](bool& ended) {
+        VodiVoza::LoomTask::RunTask(MarkTaskEnded(panel->ShowPopupStickerFilter(), &ended), VodiVoza::LoomTaskLevel::LEVEL_0);
+        EXPECT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupStickerSettingFilter>() != nullptr; }, 30));
+        host.Step();
+        return Top<Tonvale::UI::PopupStickerSettingFilter>();
+    };
+    bool ended = false;
+    Tonvale::UI::PopupStickerSettingFilter* filter = openFilter(ended);
+    ASSERT_TRUE(filter);
+    ASSERT_EQ(filter->ControlStickerFilterButtonList.size(), 7u);
+    Tap(*filter->ControlStickerFilterButtonList[0]->ButtonSelf);
+    EXPECT_FALSE(filter->ControlStickerFilterButtonList[0]->isFilterOn);
+    Tap(*filter->ButtonClose);
+    ASSERT_TRUE(StepUntil([&] { return ended; }, 30));
+    EXPECT_TRUE(UserConfigs::StickerFilterPossessed.Value());
+    EXPECT_EQ(panel->stickerItemList.size(), listed);
+
+    ended = false;
+    filter = openFilter(ended);
+    ASSERT_TRUE(filter);
+    EXPECT_TRUE(filter->ControlStickerFilterButtonList[0]->isFilterOn);
+    Tap(*filter->ControlStickerFilterButtonList[0]->ButtonSelf);
+    Tap(*filter->ButtonApply);
+    ASSERT_TRUE(StepUntil([&] { return ended; }, 60));
+    EXPECT_FALSE(UserConfigs::StickerFilterPossessed.Value());
+    EXPECT_EQ(CatalogueKeys(), std::vector<std::string>{Key(StickerCount - 1)});
+}
+
+TEST_F(StickerPanel, ALockedStickerOpensTheObtainPopupAndAddsNothing) {
+    SetPresets({Layout({{0, true}})});
+    OpenPanel();
+    panel->OnClickPreviewItem(*panel->GetStickerItem(Key(StickerCount - 1)));
+    ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupObtainSticker>() != nullptr; }, 30));
+    host.Step(40);
+    Tap(*Top<Tonvale::UI::PopupObtainSticker>()->ButtonClose);
+    ASSERT_TRUE(StepUntil([] { return !PopupManager::IsPopupOpend<Tonvale::UI::PopupObtainSticker>(); }, 60));
+    EXPECT_EQ(LayoutKeys(), std::vector<std::string>{Key(0)});
+    EXPECT_EQ(panel->currentStickerOptionState, State::LIST);
 }
 
 TEST_F(StickerPanel, ScreenshotOfTheEditorWithOneStickerChosenInTheCustomisePopup) {
