@@ -62,18 +62,6 @@ engine::RectTransform* StickerLayoutMark(const char* name, engine::GameObject& p
     return engine::RectTransformOf(mark.GetGameObject());
 }
 
-// The object fades in by its canvas group over the named clip.
-::AnimationController& StickerLayoutAnimated(engine::GameObject& object, std::string_view clipName) {
-    object.AddComponent<engine::CanvasGroup>();
-    auto& animation = object.AddComponent<engine::Animation>();
-    animation.AddClip(engine::AnimationClip::FromJson(engine::Format(
-        R"({{"name": "{0}", "length": 0.2, "curves": [{{"path": "", "type": "CanvasGroup", "property": "alpha", "keys": [[0, 0], [0.2, 1]]}}]}})",
-        clipName)));
-    auto& controller = object.AddComponent<::AnimationController>();
-    controller.animationSelf = &animation;
-    return controller;
-}
-
 engine::RectTransform& StickerLayoutStretched(engine::GameObject& parent, const char* name) {
     engine::RectTransform& rect = *engine::RectTransformOf(Child(name, parent, {0, 0}, {0, 0}));
     rect.Stretch();
@@ -147,7 +135,7 @@ CButton& StickerOptionButton(const char* name, engine::GameObject& parent, engin
 
 void BuildPanelMode(ControlStickerSetting& panel, engine::GameObject& root) {
     engine::GameObject& group = StickerLayoutStretched(root, "CTR_SETTING_STICKERITEM").GetGameObject();
-    panel.AnimationUiList.emplace_back(&StickerLayoutAnimated(group, ControlStickerSetting::AnimationUiTypeNames[0]));
+    panel.AnimationUiList.emplace_back(&StickerSettingLayout::FadeAnimated(group, ControlStickerSetting::AnimationUiTypeNames[0], 0.2f));
     for (int i = 0; i < 3; ++i) {
         CButton& preset = StickerLayoutButton(engine::Format("ButtonPreset{0}", i).c_str(), group, {-160.0f + 80.0f * static_cast<float>(i), 255},
                                               {70, 48}, "");
@@ -281,7 +269,7 @@ engine::RectTransform& BuildMoveFrame(ControlStickerSetting& panel) {
 void BuildEditorMode(ControlStickerSetting& panel, engine::GameObject& root) {
     engine::GameObject& editor = StickerLayoutStretched(root, "RectStickerEditor").GetGameObject();
     panel.RectStickerEditor = engine::RectTransformOf(editor);
-    panel.AnimationStickerEditor = &StickerLayoutAnimated(editor, ControlStickerSetting::StickerEditorAnimationClip);
+    panel.AnimationStickerEditor = &StickerSettingLayout::FadeAnimated(editor, ControlStickerSetting::StickerEditorAnimationClip, 0.2f);
     panel.LabelSelectedStickerName = &ChildText("LabelSelectedStickerName", editor, {-20, 255}, {300, 40}, 26);
     panel.LabelSelectedStickerNameTrick = &ChildText("LabelSelectedStickerNameTrick", editor, {-20, 225}, {300, 24}, 16);
     panel.ButtonStickerTooltip = &StickerLayoutButton("ButtonStickerTooltip", editor, {180, 255}, {44, 44}, "?");
@@ -299,6 +287,17 @@ void BuildEditorMode(ControlStickerSetting& panel, engine::GameObject& root) {
 }
 
 }  // namespace
+
+::AnimationController& StickerSettingLayout::FadeAnimated(engine::GameObject& object, std::string_view clipName, float length) {
+    if (!object.GetComponent<engine::CanvasGroup>()) object.AddComponent<engine::CanvasGroup>();
+    auto& animation = object.AddComponent<engine::Animation>();
+    animation.AddClip(engine::AnimationClip::FromJson(engine::Format(
+        R"({{"name": "{0}", "length": {1}, "curves": [{{"path": "", "type": "CanvasGroup", "property": "alpha", "keys": [[0, 0], [{1}, 1]]}}]}})",
+        clipName, length)));
+    auto& controller = object.AddComponent<::AnimationController>();
+    controller.animationSelf = &animation;
+    return controller;
+}
 
 void StickerSettingLayout::Build(ControlStickerSetting& panel) {
     engine::GameObject& root = panel.GetGameObject();

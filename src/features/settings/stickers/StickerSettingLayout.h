@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+class AnimationController;
+
 namespace engine {
 class GameObject;
 }
@@ -23,6 +25,8 @@ struct StickerSettingLayout {
     static constexpr int LayerRowCount = 10;
 
     static void Build(ControlStickerSetting& panel);
+    // Gives the object a canvas group and a clip of `length` seconds that fades it in, with its controller.
+    static ::AnimationController& FadeAnimated(engine::GameObject& object, std::string_view clipName, float length);
     static void BuildPreviewItem(engine::GameObject& root);
     static void BuildLayerSlot(engine::GameObject& root);
     static void BuildAddButton(engine::GameObject& root);

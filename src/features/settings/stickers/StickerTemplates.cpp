@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "features/settings/stickers/ControlObtainButton.h"
 #include "features/settings/stickers/PopupObtainSticker.h"
+#include "features/settings/stickers/StickerSettingLayout.h"
 #include "features/shop/ControlPurchaseButton.h"
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/text/CRichText.h"
@@ -26,21 +27,8 @@ namespace Tonvale::Stickers {
 
 namespace {
 
-// A clip of `length` seconds fading the object's canvas group in.
-std::shared_ptr<engine::AnimationClip> StickerFadeClip(std::string_view name, float length) {
-    return engine::AnimationClip::FromJson(engine::Format(
-        R"({{"name": "{0}", "length": {1}, "curves": [{{"path": "", "type": "CanvasGroup", "property": "alpha", "keys": [[0, 0], [{1}, 1]]}}]}})",
-        name, length));
-}
-
-// The object fades in and out by its canvas group over the named clip.
 ::AnimationController& StickerAnimated(engine::GameObject& object, std::string_view clipName, float length) {
-    if (!object.GetComponent<engine::CanvasGroup>()) object.AddComponent<engine::CanvasGroup>();
-    auto& animation = object.AddComponent<engine::Animation>();
-    animation.AddClip(StickerFadeClip(clipName, length));
-    auto& controller = object.AddComponent<::AnimationController>();
-    controller.animationSelf = &animation;
-    return controller;
+    return UI::StickerSettingLayout::FadeAnimated(object, clipName, length);
 }
 
 engine::Image& StickerPanelImage(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
