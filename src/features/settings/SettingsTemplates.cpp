@@ -10,6 +10,7 @@
 #include "features/settings/PlayCustomizeTemplate.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupSetting3.h"
+#include "features/settings/stickers/StickerTemplates.h"
 #include "features/story/ControlCharacterBase.h"
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/text/CRichText.h"
@@ -63,6 +64,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupPlayCustomize>(registry, UI::BuildPopupPlayCustomize);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupDeleteUser>(registry, BuildPopupDeleteUser);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupCredit>(registry, BuildPopupCredit);
+    Stickers::RegisterTemplates(registry);
 }
 
 }  // namespace Tonvale::Settings

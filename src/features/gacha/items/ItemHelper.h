@@ -19,6 +19,7 @@ namespace Tonvale::Models {
 class Item;
 class ItemObtainCondition;
 class Map;
+class Product;
 class RewardItem;
 class Track;
 }
@@ -62,7 +63,7 @@ public:
     // meanwhile: nothing is set then.
     static engine::Task<void> SetImageItemPreviewSprite(Models::RewardItem rewardItem, engine::Ref<engine::Image> image);
 
-    // Stand-ins until the obtain places land (ItemHelperObtain.cpp): the condition's place word as its
+    // Stand-ins until the obtain places land (ItemHelperObtain.cpp, with the item forms below): the condition's place word as its
     // text; no place can be opened yet, so nothing moves and the ask only calls `endCall`.
     static std::string GetItemObtainConditionDescription(const Models::ItemObtainCondition& condition);
     static bool IsCanMoveObtainTarget(const Models::ItemObtainCondition& condition);
@@ -70,6 +71,13 @@ public:
     // The item's first released place that can be opened, asked as above; without one an alert with
     // "global.notobtaintrack" for a track and "global.notobtaindefault" otherwise.
     static engine::Task<void> ObtainCategoryAskAndResult(Models::Item item, std::function<void()> endCall);
+    // Some released obtain condition of the item has a place that can be opened now.
+    static bool IsCanMoveObtainTarget(const Models::Item& item);
+    // "popup.userprofile.goto" when such a place exists, else "popup.userprofile.cannotobtain".
+    static std::string GetIsGetItemDescriptionString(const Models::Item& item);
+    // The reward popup of the product's items and bonuses above 0, each times `amount`; ends when it
+    // closes.
+    static engine::Task<void> ShowPopupProductReward(Models::Product product, int32_t amount);
 
     // Why a locked track or chart is locked: some obtain condition of the pack's item (of the track's own
     // item, of the chart's item) names that place. Only the purchase test counts unreleased conditions.

@@ -3,9 +3,12 @@
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
+#include "features/gacha/PopupReward3.h"
 #include "frame/util/Global.h"
 #include "models/items/Item.h"
 #include "models/items/ItemObtainCondition.h"
+#include "models/items/RewardItem.h"
+#include "models/shop/Product.h"
 #include "net/User.h"
 
 namespace Tonvale {
@@ -33,6 +36,27 @@ engine::Task<void> ItemHelper::ObtainCategoryAskAndResult(Models::Item item, std
     auto alert = UI::PopupManager::ShowPopupAsync<UI::PopupAlert>(UI::PopupAlertArgs(L::Get(key)), true,
                                                                    VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     co_await alert;
+}
+
+bool ItemHelper::IsCanMoveObtainTarget(const Models::Item& item) {
+    const auto user = Global::User();
+    return user && FirstOf(user->ItemObtainConditions, [&](const Models::ItemObtainCondition& c) {
+               return c.ItemKey == item.Key && c.IsReleased() && IsCanMoveObtainTarget(c);
+           }) != nullptr;
+}
+
+std::string ItemHelper::GetIsGetItemDescriptionString(const Models::Item& item) {
+    return L::Get(IsCanMoveObtainTarget(item) ? "popup.userprofile.goto" : "popup.userprofile.cannotobtain");
+}
+
+engine::Task<void> ItemHelper::ShowPopupProductReward(Models::Product product, int32_t amount) {
+    std::vector<Models::RewardItem> rewards;
+    for (const auto* lines : {&product.ProductItems(), &product.Bonuses()})
+        for (const Models::RewardItem& line : *lines)
+            if (line.Value > 0) rewards.emplace_back(line.Key(), line.Value * amount);
+    auto popup = UI::PopupManager::ShowPopupAsync<UI::PopupReward3>(UI::PopupReward3Args(std::move(rewards)), true,
+                                                                    VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await popup;
 }
 
 }  // namespace Tonvale

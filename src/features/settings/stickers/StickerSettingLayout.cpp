@@ -1,0 +1,343 @@
+#include "features/settings/stickers/StickerSettingLayout.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animation.h"
+#include "engine/base/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Color.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "features/settings/stickers/ControlStickerOptions.h"
+#include "features/settings/stickers/ControlStickerParts.h"
+#include "features/settings/stickers/ControlStickerSetting.h"
+#include "features/settings/stickers/ControlStickerSettingUI.h"
+#include "play/field/view/ControlIngamePanel.h"
+#include "ui/kit/deco/ImageFlicker.h"
+#include "ui/kit/screen/RectRebuildLayout.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/AnimationController.h"
+#include "ui/kit/widgets/CButton.h"
+#include "ui/kit/widgets/CImage.h"
+#include "ui/kit/widgets/KitTemplates.h"
+
+namespace Tonvale::UI {
+
+namespace {
+
+const engine::Color kStickerButtonColour = engine::Color::FromBytes(80, 96, 160, 255);
+const engine::Color kStickerMarkColour = engine::Color::FromBytes(240, 200, 90, 255);
+
+engine::Image& StickerLayoutImage(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                  engine::Color color) {
+    auto& image = Child(name, parent, position, size).AddComponent<engine::Image>();
+    image.color = color;
+    return image;
+}
+
+// A button with a plain label.
+CButton& StickerLayoutButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* label) {
+    CButton& button = ChildButton(name, parent, position, size, "", kStickerButtonColour);
+    if (auto* text = button.GetGameObject().GetComponentInChildren<CRichText>()) {
+        text->m_IsLocalizationEntry = false;
+        text->fontSize = 20;
+        text->SetText(label);
+    }
+    return button;
+}
+
+// A mark over an entry that takes no taps, hidden until shown.
+engine::RectTransform* StickerLayoutMark(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                         engine::Color color) {
+    engine::Image& mark = StickerLayoutImage(name, parent, position, size, color);
+    mark.raycastTarget = false;
+    mark.GetGameObject().SetActive(false);
+    return engine::RectTransformOf(mark.GetGameObject());
+}
+
+engine::RectTransform& StickerLayoutStretched(engine::GameObject& parent, const char* name) {
+    engine::RectTransform& rect = *engine::RectTransformOf(Child(name, parent, {0, 0}, {0, 0}));
+    rect.Stretch();
+    return rect;
+}
+
+// A horizontal slider from 0 to 1 with its fill and handle, and its value label beside it.
+engine::Slider& StickerLayoutSlider(const char* name, engine::GameObject& parent, float y, engine::Ref<CRichText>& label,
+                                    engine::Ref<engine::Image>& background) {
+    engine::Image& track = StickerLayoutImage(name, parent, {-30, y}, {300, 24}, engine::Color::FromBytes(60, 60, 80, 255));
+    background = &track;
+    auto& slider = track.GetGameObject().AddComponent<engine::Slider>();
+    engine::GameObject& fillArea = StickerLayoutStretched(track.GetGameObject(), "Fill Area").GetGameObject();
+    engine::Image& fill = StickerLayoutImage("Fill", fillArea, {0, 0}, {0, 0}, kStickerMarkColour);
+    engine::RectTransformOf(fill.GetGameObject())->Stretch();
+    fill.raycastTarget = false;
+    slider.fillRect = engine::RectTransformOf(fill.GetGameObject());
+    engine::GameObject& handleArea = StickerLayoutStretched(track.GetGameObject(), "Handle Slide Area").GetGameObject();
+    engine::Image& handle = StickerLayoutImage("Handle", handleArea, {0, 0}, {24, 36}, engine::Color::White());
+    handle.raycastTarget = false;
+    slider.handleRect = engine::RectTransformOf(handle.GetGameObject());
+    slider.targetGraphic = &handle;
+    label = &ChildText("Label", parent, {165, y}, {80, 36}, 22);
+    return slider;
+}
+
+// A vertical section of the layer list that stacks its rows.
+engine::RectTransform& StickerLayerSection(const char* name, engine::GameObject& content) {
+    engine::GameObject& section = Child(name, content, {0, 0}, {380, 0});
+    auto& layout = section.AddComponent<engine::VerticalLayoutGroup>();
+    layout.spacing = 4.0f;
+    layout.childControlWidth = layout.childControlHeight = false;
+    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
+    auto& fitter = section.AddComponent<engine::ContentSizeFitter>();
+    fitter.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    return *engine::RectTransformOf(section);
+}
+
+// A vertical scroll view whose content is laid out by `layout`.
+engine::ScrollRect& StickerLayoutScroll(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
+    engine::GameObject& view = Child(name, parent, position, size);
+    view.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 40);
+    view.AddComponent<engine::RectMask2D>();
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    scroll.horizontal = false;
+    engine::GameObject& content = Child("Content", view, {0, 0}, size);
+    auto* rect = engine::RectTransformOf(content);
+    rect->SetAnchorMin({0.0f, 1.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetSizeDelta({0, size.y});
+    auto& fitter = content.AddComponent<engine::ContentSizeFitter>();
+    fitter.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll.content = rect;
+    return scroll;
+}
+
+// A tinted option button with its icon.
+CButton& StickerOptionButton(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* label,
+                             engine::Ref<engine::Image>& face, engine::Ref<engine::Image>& icon) {
+    CButton& button = StickerLayoutButton(name, parent, position, {90, 48}, label);
+    face = button.GetGameObject().GetComponent<engine::Image>();
+    // The face is tinted white or grey by the mode: a dark label reads on both.
+    if (auto* text = button.GetGameObject().GetComponentInChildren<CRichText>()) text->color = engine::Color::FromBytes(30, 30, 40, 255);
+    engine::Image& mark = StickerLayoutImage("Icon", button.GetGameObject(), {-32, 0}, {18, 18}, engine::Color::White());
+    mark.raycastTarget = false;
+    icon = &mark;
+    return button;
+}
+
+void BuildPanelMode(ControlStickerSetting& panel, engine::GameObject& root) {
+    engine::GameObject& group = StickerLayoutStretched(root, "CTR_SETTING_STICKERITEM").GetGameObject();
+    panel.AnimationUiList.emplace_back(&StickerSettingLayout::FadeAnimated(group, ControlStickerSetting::AnimationUiTypeNames[0], 0.2f));
+    for (int i = 0; i < 3; ++i) {
+        CButton& preset = StickerLayoutButton(engine::Format("ButtonPreset{0}", i).c_str(), group, {-160.0f + 80.0f * static_cast<float>(i), 255},
+                                              {70, 48}, "");
+        ChildText("Number", preset.GetGameObject(), {0, 0}, {70, 48}, 24).SetText(std::to_string(i + 1));
+        panel.ButtonPresetList.emplace_back(&preset);
+        panel.ImageButtonPresetList.emplace_back(preset.GetGameObject().GetComponent<engine::Image>());
+    }
+    CButton& save = StickerLayoutButton("ButtonSavePreset", group, {160, 255}, {100, 48}, "SAVE");
+    panel.ButtonSavePreset = &save;
+    panel.ImageButtonSavePreset = save.GetGameObject().GetComponent<engine::Image>();
+    panel.LabelUserUsed = &ChildText("LabelUserUsed", group, {0, 205}, {200, 36}, 22);
+    panel.ButtonFilter = &StickerLayoutButton("ButtonFilter", group, {-160, 205}, {100, 40}, "FILTER");
+    panel.ButtonDeleteAllSlot = &StickerLayoutButton("ButtonDeleteAllSlot", group, {160, 205}, {100, 40}, "CLEAR");
+    engine::ScrollRect& catalogue = StickerLayoutScroll("ScrollSticker", group, {0, -35}, {420, 420});
+    auto& grid = catalogue.content->GetGameObject().AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {96, 96};
+    grid.spacing = {8, 8};
+    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = 4;
+    panel.scrollviewSticker = &catalogue;
+    panel.ButtonHidePreviewAllUI = &StickerLayoutButton("ButtonHidePreviewAllUI", group, {175, -265}, {80, 40}, "HIDE");
+    panel.ButtonShowPreviewAllUI = &StickerLayoutButton("ButtonShowPreviewAllUI", root, {175, -265}, {80, 40}, "SHOW");
+
+    engine::Ref<engine::GameObject> entry = engine::TemplateRegistry::Main().Instantiate(StickerSettingLayout::PreviewItemTemplate, &root);
+    if (entry) {
+        entry->SetActive(false);
+        panel.TemplateStickerPreviewItem = entry->GetComponent<ControlStickerPreviewItem>();
+    }
+    engine::Ref<engine::GameObject> target = engine::TemplateRegistry::Main().Instantiate(StickerSettingLayout::AddButtonTemplate, &root);
+    if (target) {
+        target->SetActive(false);
+        panel.TemplateControlStickerAddButton = target->GetComponent<ControlStickerAddButton>();
+    }
+}
+
+void BuildSimpleOptions(ControlStickerSetting& panel, engine::GameObject& editor) {
+    engine::GameObject& simple = Child("RectOptionSimple", editor, {0, 70}, {420, 220});
+    panel.RectOptionSimple = engine::RectTransformOf(simple);
+    auto& ui = simple.AddComponent<::ControlStickerSettingUI>();
+    panel.UI = &ui;
+    ui.RectStickerOption = engine::RectTransformOf(simple);
+    for (const auto& [name, y, slider, label] :
+         {std::tuple{"SliderStickerRotation", 75.0f, &ui.SliderStickerRotation, &ui.LabelStickerRotation},
+          std::tuple{"SliderStickerScale", 20.0f, &ui.SliderStickerScale, &ui.LabelStickerScale},
+          std::tuple{"SliderStickerAlpha", -35.0f, &ui.SliderStickerAlpha, &ui.LabelStickerAlpha}}) {
+        engine::Ref<engine::Image> background;
+        *slider = &StickerLayoutSlider(name, simple, y, *label, background);
+        panel.ImageSimpleStickerOptionList.push_back(background);
+    }
+    auto& fill = Child("ImageOpacityFill", simple, {-200, -35}, {20, 20}).AddComponent<CImage>();
+    fill.type = engine::Image::Type::Filled;
+    fill.raycastTarget = false;
+    ui.ImageOpacityFill = &fill;
+    panel.ButtonSimpleOptionDelete = &StickerLayoutButton("ButtonSimpleOptionDelete", simple, {-100, -90}, {140, 44}, "DELETE");
+    panel.ButtonSimpleOptionSave = &StickerLayoutButton("ButtonSimpleOptionSave", simple, {100, -90}, {140, 44}, "SAVE");
+}
+
+void BuildControllerOptions(ControlStickerSetting& panel, engine::GameObject& editor, engine::RectTransform& frame) {
+    engine::GameObject& controller = Child("RectOptionController", editor, {0, 70}, {420, 220});
+    panel.RectOptionController = engine::RectTransformOf(controller);
+    engine::GameObject& rotation = StickerLayoutImage("ControlStickerRotation", controller, {-140, 50}, {90, 90}, kStickerMarkColour).GetGameObject();
+    auto& rotate = rotation.AddComponent<ControlStickerRotation>();
+    rotate.RectMain = &frame;
+    panel.ControlStickerRotation = &rotate;
+    engine::GameObject& scale = StickerLayoutImage("ControlStickerScale", controller, {0, 50}, {90, 90}, kStickerMarkColour).GetGameObject();
+    panel.ControlStickerScale = &scale.AddComponent<ControlStickerScale>();
+    engine::GameObject& opacity = StickerLayoutImage("ControlStickerAlpha", controller, {140, 50}, {90, 90}, kStickerMarkColour).GetGameObject();
+    auto& fade = opacity.AddComponent<ControlStickerOpacity>();
+    fade.RectOpacityDetail = StickerLayoutMark("RectOpacityDetail", opacity, {0, 70}, {90, 30}, engine::Color::White());
+    panel.ControlStickerAlpha = &fade;
+    panel.ButtonRevertStickerInfo = &StickerLayoutButton("ButtonRevertStickerInfo", controller, {-150, -40}, {110, 44}, "REVERT");
+    panel.ButtonHideOptionController = &StickerLayoutButton("ButtonHideOptionController", controller, {150, -40}, {110, 44}, "CLOSE");
+    panel.UI->ButtonStickerDelete = &StickerLayoutButton("ButtonStickerDelete", controller, {-100, -90}, {140, 44}, "DELETE");
+    panel.UI->ButtonStickerSave = &StickerLayoutButton("ButtonStickerSave", controller, {100, -90}, {140, 44}, "SAVE");
+    controller.SetActive(false);
+}
+
+void BuildLayerOptions(ControlStickerSetting& panel, engine::GameObject& editor) {
+    engine::GameObject& layer = Child("RectOptionLayer", editor, {0, -170}, {420, 240});
+    panel.RectOptionLayer = engine::RectTransformOf(layer);
+    panel.LabelStickerLayerCount = &ChildText("LabelStickerLayerCount", layer, {-120, 105}, {160, 30}, 20);
+    panel.ButtonCloseOptionLayer = &StickerLayoutButton("ButtonCloseOptionLayer", layer, {170, 105}, {70, 30}, "CLOSE");
+    engine::ScrollRect& scroll = StickerLayoutScroll("ScrollSlot", layer, {-40, -10}, {330, 190});
+    auto& stack = scroll.content->GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
+    stack.spacing = 6.0f;
+    stack.childControlWidth = stack.childControlHeight = false;
+    stack.childForceExpandWidth = stack.childForceExpandHeight = false;
+    panel.ScrollSlot = &scroll;
+    panel.RectLayerViewFront = &StickerLayerSection("RectLayerViewFront", scroll.content->GetGameObject());
+    panel.RectLayerViewBack = &StickerLayerSection("RectLayerViewBack", scroll.content->GetGameObject());
+    auto& rebuild = scroll.content->GetGameObject().AddComponent<Tonvale::UI::RectRebuildLayout>();
+    rebuild.RectRebuild = {panel.RectLayerViewFront, panel.RectLayerViewBack};
+    panel.RectRebuildLayout = &rebuild;
+    for (int i = 0; i < StickerSettingLayout::LayerRowCount; ++i) {
+        engine::Ref<engine::GameObject> row = engine::TemplateRegistry::Main().Instantiate(StickerSettingLayout::LayerSlotTemplate,
+                                                                                         &panel.RectLayerViewFront->GetGameObject());
+        if (!row) continue;
+        row->SetActive(false);
+        panel.ControlUserStickerSlotList.emplace_back(row->GetComponent<ControlUserStickerSlot>());
+    }
+    const std::pair<const char*, engine::Ref<engine::Button> ControlStickerSetting::*> moves[] = {
+        {"ButtonLayerTopFront", &ControlStickerSetting::ButtonLayerTopFront},
+        {"ButtonLayerFornt", &ControlStickerSetting::ButtonLayerFornt},
+        {"ButtonLayerBack", &ControlStickerSetting::ButtonLayerBack},
+        {"ButtonLayerTopBack", &ControlStickerSetting::ButtonLayerTopBack}};
+    const char* labels[] = {"++", "+", "-", "--"};
+    for (size_t i = 0; i < std::size(moves); ++i)
+        panel.*(moves[i].second) = &StickerLayoutButton(moves[i].first, layer, {175, 55.0f - 45.0f * static_cast<float>(i)}, {60, 38}, labels[i]);
+    layer.SetActive(false);
+}
+
+// The drag frame over the preview field: its parent is the field's full size, centred as its sticker layers.
+engine::RectTransform& BuildMoveFrame(ControlStickerSetting& panel) {
+    engine::GameObject* field = panel.ControlIngamePanelBase ? &panel.ControlIngamePanelBase->GetGameObject() : &panel.GetGameObject();
+    engine::GameObject& area = StickerLayoutStretched(*field, "StickerMoveArea").GetGameObject();
+    engine::Image& frame = StickerLayoutImage("ControlMoveImage", area, {0, 0}, panel.SizeDeltaMoveImage, engine::Color{1, 1, 1, 0});
+    auto& flicker = frame.GetGameObject().AddComponent<::ImageFlicker>();
+    flicker.FilckerSpeed = 6;
+    flicker.FlickerRange = 0.6f;
+    flicker.imageSelf = &frame;
+    flicker.SetEnabled(false);
+    panel.TweenMoveImageAlpha = &flicker;
+    auto& move = frame.GetGameObject().AddComponent<ControlMoveImage>();
+    move.ImageSelf = &frame;
+    move.RectMove = engine::RectTransformOf(frame.GetGameObject());
+    panel.ControlMoveImage = &move;
+    frame.GetGameObject().SetActive(false);
+    return *move.RectMove;
+}
+
+void BuildEditorMode(ControlStickerSetting& panel, engine::GameObject& root) {
+    engine::GameObject& editor = StickerLayoutStretched(root, "RectStickerEditor").GetGameObject();
+    panel.RectStickerEditor = engine::RectTransformOf(editor);
+    panel.AnimationStickerEditor = &StickerSettingLayout::FadeAnimated(editor, ControlStickerSetting::StickerEditorAnimationClip, 0.2f);
+    panel.LabelSelectedStickerName = &ChildText("LabelSelectedStickerName", editor, {-20, 255}, {300, 40}, 26);
+    panel.LabelSelectedStickerNameTrick = &ChildText("LabelSelectedStickerNameTrick", editor, {-20, 225}, {300, 24}, 16);
+    panel.ButtonStickerTooltip = &StickerLayoutButton("ButtonStickerTooltip", editor, {180, 255}, {44, 44}, "?");
+    panel.ButtonShowOptionController = &StickerOptionButton("ButtonShowOptionController", editor, {-160, 190}, "HANDLE",
+                                                            panel.ImageButtonOptionController, panel.ImageOptionControllerIcon);
+    panel.ButtonShowOptionLayer = &StickerOptionButton("ButtonShowOptionLayer", editor, {-60, 190}, "LAYER", panel.ImageButtonOptionLayer,
+                                                       panel.ImageOptionLayerIcon);
+    panel.ButtonHideEditorUI = &StickerLayoutButton("ButtonHideEditorUI", editor, {170, 190}, {80, 44}, "HIDE");
+    panel.ButtonShowEditorUI = &StickerLayoutButton("ButtonShowEditorUI", root, {170, 190}, {80, 44}, "SHOW");
+    engine::RectTransform& frame = BuildMoveFrame(panel);
+    BuildSimpleOptions(panel, editor);
+    BuildControllerOptions(panel, editor, frame);
+    BuildLayerOptions(panel, editor);
+    panel.RectStickerOptionList = {nullptr, nullptr, panel.RectOptionController, panel.RectOptionLayer};
+}
+
+}  // namespace
+
+::AnimationController& StickerSettingLayout::FadeAnimated(engine::GameObject& object, std::string_view clipName, float length) {
+    if (!object.GetComponent<engine::CanvasGroup>()) object.AddComponent<engine::CanvasGroup>();
+    auto& animation = object.AddComponent<engine::Animation>();
+    animation.AddClip(engine::AnimationClip::FromJson(engine::Format(
+        R"({{"name": "{0}", "length": {1}, "curves": [{{"path": "", "type": "CanvasGroup", "property": "alpha", "keys": [[0, 0], [{1}, 1]]}}]}})",
+        clipName, length)));
+    auto& controller = object.AddComponent<::AnimationController>();
+    controller.animationSelf = &animation;
+    return controller;
+}
+
+void StickerSettingLayout::Build(ControlStickerSetting& panel) {
+    engine::GameObject& root = panel.GetGameObject();
+    BuildPanelMode(panel, root);
+    BuildEditorMode(panel, root);
+}
+
+void StickerSettingLayout::BuildPreviewItem(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>().SetSizeDelta({96, 96});
+    root.AddComponent<engine::Image>().color = engine::Color::FromBytes(48, 48, 72, 255);
+    auto& entry = root.AddComponent<ControlStickerPreviewItem>();
+    entry.ButtonSelf = &root.AddComponent<CButton>();
+    engine::Image& picture = StickerLayoutImage("ImageItem", root, {0, 0}, {84, 84}, engine::Color::White());
+    picture.raycastTarget = false;
+    picture.preserveAspect = true;
+    entry.ImageItem = &picture;
+    entry.RectUsed = StickerLayoutMark("RectUsed", root, {34, 34}, {20, 20}, kStickerMarkColour);
+    entry.RectSelected = StickerLayoutMark("RectSelected", root, {0, -40}, {96, 8}, engine::Color::White());
+    entry.RectLocked = StickerLayoutMark("RectLocked", root, {0, 0}, {96, 96}, engine::Color::FromBytes(0, 0, 0, 140));
+}
+
+void StickerSettingLayout::BuildLayerSlot(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>().SetSizeDelta({320, 40});
+    root.AddComponent<engine::Image>().color = engine::Color::FromBytes(48, 48, 72, 255);
+    auto& row = root.AddComponent<ControlUserStickerSlot>();
+    row.ButtonSlot = &root.AddComponent<CButton>();
+    row.RectMain = engine::RectTransformOf(root);
+    row.RectSelected = StickerLayoutMark("RectSelected", root, {0, 0}, {320, 40}, engine::Color::FromBytes(238, 99, 163, 90));
+    engine::Image& picture = StickerLayoutImage("ImageSlotItem", root, {-40, 0}, {36, 36}, engine::Color::White());
+    picture.raycastTarget = false;
+    picture.preserveAspect = true;
+    row.ImageSlotItem = &picture;
+    row.LabelNumber = &ChildText("LabelNumber", root, {-130, 0}, {50, 36}, 22);
+}
+
+void StickerSettingLayout::BuildAddButton(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::Image>().color = engine::Color{1, 1, 1, 0};
+    auto& target = root.AddComponent<ControlStickerAddButton>();
+    target.ButtonSelf = &root.AddComponent<CButton>();
+}
+
+}  // namespace Tonvale::UI

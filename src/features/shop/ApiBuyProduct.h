@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "net/WebRequest.h"
+
+namespace Tonvale::Api {
+
+// Buys `count` of a shop product; a product that offers a choice takes the chosen index. The items it
+// gives reach the holdings through the reply's common keys.
+class ApiBuyProduct : public VodiVoza::WebRequestPost {
+public:
+    // {0}: the product id.
+    static constexpr std::string_view URL = "/api/buy/product/{0}";
+    static constexpr int32_t TimeoutSeconds = 30;
+    // No choice to send.
+    static constexpr int32_t NoSelection = -1;
+
+    ApiBuyProduct(int64_t productID, const std::string& token, int32_t count, int32_t index);
+
+protected:
+    engine::Task<void> Finished() override { co_return; }
+};
+
+}  // namespace Tonvale::Api
