@@ -1,0 +1,3 @@
+#include "support/JsonInstances.h"
+
+template class nlohmann::detail::serializer<tests::json_instances::Json>;
