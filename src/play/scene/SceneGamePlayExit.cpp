@@ -1,5 +1,9 @@
-// The play scene's pause switch and the entry of its end flow, both as far as the play needs them now,
-// and the way out after a play that could not start.
+// The end of a play: the one entry `Exit`, the end flows of a single play and of an ad play with their
+// result bags and routes, and the way out after a play that could not start.
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "engine/audio/AudioSource.h"
 #include "features/album/SceneReziAlbum.h"
 #include "features/characters/SceneCollection.h"
@@ -10,31 +14,56 @@
 #include "features/missions/SceneAchievement.h"
 #include "features/songs/ScenePlayList.h"
 #include "features/story/SceneZoveChapterSelect.h"
+#include "features/story/SceneZovePartSelect.h"
+#include "features/story/SceneZoveStageSelect.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneManager.h"
+#include "frame/scenes/SceneParameters.h"
+#include "frame/services/AmplitudeEvents.h"
+#include "frame/services/AmplitudeManager.h"
+#include "frame/services/CFirebaseEvent.h"
+#include "frame/util/Global.h"
 #include "frame/util/Log.h"
+#include "frame/util/Util.h"
+#include "net/User.h"
 #include "play/field/screen/ControlGamePlayUI.h"
-#include "play/field/screen/ControlIngamePause.h"
+#include "play/field/view/ControlIngameHp.h"
+#include "play/result/SceneResult3.h"
 #include "play/scene/SceneGamePlay.h"
+#include "ui/kit/widgets/TouchManager.h"
 
 namespace Tonvale::UI {
 
-void SceneGamePlay::Pause(bool paused) {
-    // The note field's logic exists only once the load has set it up.
-    if (!IngameNotePanel || !IngameNotePanel->IsSettedUp) return;
-    IngameNotePanel->IsPaused = paused;
-    engine::AudioSource* audio = UI ? UI->AudioPlayer.Get() : nullptr;
-    if (paused) {
-        if (audio) audio->Pause();
-        controlIngameActionManager.ActionPause();
-        if (IngamePause && !isFinished) IngamePause->Show(playType, track.TrackID, retry);
-    } else {
-        if (audio) audio->UnPause();
-        controlIngameActionManager.ActionResume();
+namespace {
+
+using VodiVoza::UI::SceneManager;
+using VodiVoza::UI::SceneParameters;
+
+// The play type's member name, as the analytics events carry it.
+std::string PlayTypeNameOfExit(Models::PlayType playType) {
+    switch (playType) {
+        case Models::PlayType::FREE_PLAY: return "FREE_PLAY";
+        case Models::PlayType::ROZEZUZ_FREE_PLAY: return "ROZEZUZ_FREE_PLAY";
+        case Models::PlayType::ROZEZUZ_CURATION: return "ROZEZUZ_CURATION";
+        case Models::PlayType::ROZEZUZ_LINKED_MELODY: return "ROZEZUZ_LINKED_MELODY";
+        case Models::PlayType::ZOVE_FREE_PLAY: return "ZOVE_FREE_PLAY";
+        case Models::PlayType::ZOVE_CURATION: return "ZOVE_CURATION";
+        case Models::PlayType::DARK_AREA: return "DARK_AREA";
+        case Models::PlayType::TRIALTICKET: return "TRIALTICKET";
+        case Models::PlayType::REZI_ALBUM: return "REZI_ALBUM";
+        case Models::PlayType::PLAY_WITH_FIREND: return "PLAY_WITH_FIREND";
+        case Models::PlayType::AD_PLAY: return "AD_PLAY";
+        case Models::PlayType::DARKMOON: return "DARKMOON";
+        case Models::PlayType::ADMIN: return "ADMIN";
+        case Models::PlayType::EVENT_PLAY: return "EVENT_PLAY";
     }
+    return std::to_string(static_cast<int32_t>(playType));
 }
+
+}  // namespace
 
 engine::Task<void> SceneGamePlay::Exit(IngameEndState endState, bool isDead) {
     if (apiProgressing) co_return;
@@ -42,7 +71,109 @@ engine::Task<void> SceneGamePlay::Exit(IngameEndState endState, bool isDead) {
     exitEndState = endState;
     exitIsDead = isDead;
     Log::Trace("play ended ({0}, dead {1})", static_cast<int32_t>(endState), isDead);
+    iEnumeratorUnPauseProgressing.Stop();
+    iEnumeratorCountDown.Stop();
+    if (const auto& logic = Logic()) logic->Ceiling();
+    if (UI && UI->AudioPlayer) UI->AudioPlayer->Stop();
+    switch (playType) {
+        // Course, album and friend plays end by flows of their own.
+        case Models::PlayType::DARK_AREA:
+        case Models::PlayType::REZI_ALBUM:
+        case Models::PlayType::PLAY_WITH_FIREND: co_return;
+        case Models::PlayType::AD_PLAY: co_await AdPlayEnd(endState); co_return;
+        default: co_await SinglePlayEnd(endState, isDead); co_return;
+    }
+}
+
+bool SceneGamePlay::IsCanApiPlayEnd() const {
+    const auto user = Global::User();
+    if (!user || user->IsGuest) return false;
+    return playType != Models::PlayType::ADMIN && playType != Models::PlayType::EVENT_PLAY;
+}
+
+engine::Task<void> SceneGamePlay::SinglePlayEnd(IngameEndState endState, bool isDead) {
+    engine::Ref<SceneGamePlay> self(this);
+    Models::Skills retrySkills;
+    bool newRecord = false;
+    (void)isDead;
+    std::shared_ptr<SceneParameters> bag = SinglePlayResultBag(endState, newRecord);
+    if (endState == IngameEndState::ABANDON) {
+        TouchManager::SetTouchEffect(true);
+        SceneToAbandonRoot(std::move(bag));
+        co_return;
+    }
+    if (endState == IngameEndState::RETRY) {
+        bag->AddData("playToken", playToken).AddData("pubKey", pubKey).AddData("skillTriggered", retrySkills);
+        co_await SceneManager::GamePlayLoading(track);
+        if (!self) co_return;
+        SceneManager::SceneTo<SceneGamePlay>(bag);
+        co_return;
+    }
+    TouchManager::SetTouchEffect(true);
+    SceneManager::SceneTo<SceneResult3>(bag);
+}
+
+engine::Task<void> SceneGamePlay::AdPlayEnd(IngameEndState endState) {
+    (void)endState;
     co_return;
+}
+
+std::shared_ptr<SceneParameters> SceneGamePlay::SinglePlayResultBag(IngameEndState endState, bool newRecord) const {
+    auto bag = SceneParameters::Create();
+    if (Exp) bag->AddData("exp", Exp);
+    bag->AddData("sceneRoot", sceneRoot)
+        .AddData("retry", retry)
+        .AddData("playType", playType)
+        .AddData("track", track)
+        .AddData("packID", track.PackID)
+        .AddData("mode", mapInfo.second)
+        .AddData("ingameLogic", Logic())
+        .AddData("map", currentMap ? std::make_shared<Models::Map>(*currentMap) : std::shared_ptr<Models::Map>())
+        .AddData("mapID", currentMap ? currentMap->MapID() : int64_t{0})
+        .AddData("updatedUserItems", playRewardItems)
+        .AddData("playRewardMapItems", playRewardMapItems);
+    if (teamCompetitionPoint) bag->AddData("teamCompetitionPoint", teamCompetitionPoint);
+    bag->AddData("unlockedCharts", unlockedCharts)
+        .AddData("endState", endState)
+        .AddData("restrictionMode", restrictionMode)
+        .AddData("gameMode", gameMode)
+        .AddData("lunaticMode", lunaticMode)
+        .AddData("hp", CurrentHp())
+        .AddData("newRecord", newRecord)
+        .AddData("lastRate", lastBestRate)
+        .AddData("lastScore", lastBestScore);
+    if (EndTriggeredSkills) bag->AddData("skillTriggeredResult", *EndTriggeredSkills);
+    bag->AddData("eventType", currentEventType)
+        .AddData("coverTexture", TextureCover)
+        .AddData("astralBoostStep", astralBoostStep)
+        .AddData("isAprilFoolsDay", isAprilFoolsDay)
+        .AddData("isFixedSpeed", isFixedSpeed)
+        .AddData("fixedSpeedValue", fixedSpeedValue);
+    const auto user = Global::User();
+    if (!user || user->IsGuest) bag->AddData("showInterstitial", true);
+    if (playType == Models::PlayType::ZOVE_CURATION) bag->AddData("zoveTrackID", zoveTrackID);
+    if (playType == Models::PlayType::ZOVE_CURATION || playType == Models::PlayType::ZOVE_FREE_PLAY)
+        bag->AddData("zovePackID", zovePackID).AddData("isBackGame", true);
+    return bag;
+}
+
+void SceneGamePlay::SceneToAbandonRoot(std::shared_ptr<SceneParameters> bag) const {
+    constexpr auto none = VodiVoza::UI::SceneLoadingType::NONE;
+    switch (sceneRoot) {
+        case SceneRoot::SCENE_ROZEZUZ_MISSION: SceneManager::SceneTo<SceneZuzuLab>(nullptr, none, true); return;
+        case SceneRoot::SCENE_ROZEZUZ_LINKEDMELODY:
+            if (playType == Models::PlayType::ROZEZUZ_CURATION)
+                SceneManager::SceneTo<SceneZuzuLab>(std::move(bag), none, true);
+            else
+                SceneManager::SceneTo<SceneZuzuLab>(nullptr, none, true);
+            return;
+        case SceneRoot::SCENE_COLLECTION: SceneManager::SceneTo<SceneCollection>(nullptr, none, true); return;
+        case SceneRoot::SCENE_ZOVE_STAGESELECT: SceneManager::SceneTo<SceneZoveStageSelect>(std::move(bag), none, true); return;
+        case SceneRoot::SCENE_ZOVE_PARTSELECT: SceneManager::SceneTo<SceneZovePartSelect>(std::move(bag), none, true); return;
+        case SceneRoot::SCENE_DARK_MOON: SceneManager::SceneTo<SceneDarkMoon>(nullptr, none, true); return;
+        case SceneRoot::SCENE_PLAYLIST: SceneManager::SceneTo<ScenePlayList>(std::move(bag), none, true); return;
+        default: SceneManager::SceneTo<SceneLobby>(nullptr, none, true); return;
+    }
 }
 
 engine::Task<void> SceneGamePlay::LeaveAfterFailedDownload() {
