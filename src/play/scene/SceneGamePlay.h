@@ -190,6 +190,8 @@ public:
     engine::Task<void> Exit(IngameEndState endState, bool isDead);
     engine::Task<void> SinglePlayEnd(IngameEndState endState, bool isDead);
     engine::Task<void> AdPlayEnd(IngameEndState endState);
+    // The rate an ad play's end reports: the score rounded up to a whole number.
+    static int64_t AdPlayEndRate(double score);
     // False for a guest and for administrator and event plays: their end is not sent.
     bool IsCanApiPlayEnd() const;
     // The result bag of a single play.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <optional>
@@ -8,21 +9,34 @@
 #include "engine/core/Ref.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/songs/ScenePlayList.h"
+#include "frame/localisation/L.h"
+#include "frame/popups/PopupAlert.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/scenes/SceneRoot.h"
 #include "frame/tasks/LoomTask.h"
 #include "models/play/PlayType.h"
+#include "net/ApiTestKit.h"
+#include "net/ServerHosts.h"
+#include "play/field/ControlIngameNotePanel.h"
+#include "play/field/IngameLogic.h"
 #include "play/field/IngameEndState.h"
 #include "play/field/screen/ControlGameOver.h"
 #include "play/field/screen/ControlIngamePause.h"
 #include "play/result/SceneResult3.h"
 #include "play/scene/PlaySceneInTheGame.h"
 #include "play/scene/SceneGamePlay.h"
+#include "support/TestRsaKey.h"
+#include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 
 namespace {
 
 using playscene::LastOpenedBag;
+using Tonvale::UI::PopupAlert;
+using Tonvale::UI::PopupManager;
+using Tonvale::UI::PopupYesNo;
 using Tonvale::IngameEndState;
 using Tonvale::SceneRoot;
 using Tonvale::Models::PlayType;
@@ -46,6 +60,14 @@ protected:
     template <class T>
     bool ReachedProbe() {
         return StepUntil([] { return LastOpenedBag().has_value() && SceneManager::IsCurrentSceneVisited<T>(); });
+    }
+    // The API on the loopback server too (it is unreachable otherwise).
+    void RecordOnTheServer() { Tonvale::ServerHosts::Set(server.BaseUrl(), server.BaseUrl()); }
+    // A signed-in player's play with the token and the key of its start.
+    std::shared_ptr<VodiVoza::UI::SceneParameters> SignedInBag(SceneRoot root, PlayType playType = PlayType::FREE_PLAY) {
+        auto bag = Bag(root, playType);
+        bag->AddData("playToken", std::string("play.1")).AddData("pubKey", tests::TestRsaKey::Shared().PublicXml());
+        return bag;
     }
     size_t PlayEndRequests() const {
         size_t count = 0;
@@ -120,6 +142,110 @@ TEST_F(PlaySceneEnd, RetryStartsThePlayAgain) {
     EXPECT_TRUE(again->playToken.empty());
     EXPECT_EQ(again->sceneRoot, SceneRoot::SCENE_PLAYLIST);
     EXPECT_EQ(again->gameState, SceneGamePlay::GameState::START);
+}
+
+// A signed-in play is recorded with the play's token and key before the result; the reply's record
+// flag goes into the bag.
+TEST_F(PlaySceneEnd, ARecordedPlayPostsItsEndAndTakesOverTheReply) {
+    RecordOnTheServer();
+    server.On("POST", "/api/play/end", apitest::Reply({{"isNewRecord", true}}));
+    SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_PLAYLIST));
+    ASSERT_NE(scene, nullptr);
+    End(*scene, IngameEndState::CLEAR);
+    ASSERT_TRUE(ReachedProbe<Tonvale::UI::SceneResult3>());
+    EXPECT_EQ(LastOpenedBag()->endState, IngameEndState::CLEAR);
+    EXPECT_EQ(LastOpenedBag()->newRecord, true);
+    ASSERT_EQ(PlayEndRequests(), 1u);
+    const tests::RecordedRequest posted = server.LastRequest();
+    EXPECT_EQ(posted.Path, "/api/play/end");
+    EXPECT_FALSE(posted.Field("userPlayData").empty());
+    EXPECT_FALSE(posted.Field("encryptedKey").empty());
+    EXPECT_FALSE(posted.Field("encryptedIV").empty());
+}
+
+// RETRY after a recorded play starts the next play with the token of the reply.
+TEST_F(PlaySceneEnd, ARetryStartsTheNextPlayWithTheReplysToken) {
+    RecordOnTheServer();
+    server.On("POST", "/api/play/end", apitest::Reply({{"playToken", "play.next"}}));
+    SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_PLAYLIST));
+    ASSERT_NE(scene, nullptr);
+    const engine::Ref<SceneGamePlay> first(scene);
+    scene->isPaused.SetValue(true);
+    scene->IngamePause->ButtonRetry->onClick.Invoke();
+    SceneGamePlay* again = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        again = Current<SceneGamePlay>();
+        return !first && again != nullptr && again->loaded;
+    }));
+    EXPECT_EQ(again->playToken, "play.next");
+    EXPECT_EQ(again->pubKey, tests::TestRsaKey::Shared().PublicXml());
+}
+
+// Without a connection the player is asked to resend, as often as the answer is yes; no ends the play
+// as ABANDON, also after a RETRY, and a second end meanwhile changes nothing.
+TEST_F(PlaySceneEnd, WithoutAConnectionTheResendIsAskedAndNoAbandons) {
+    for (IngameEndState endState : {IngameEndState::CLEAR, IngameEndState::RETRY}) {
+        SCOPED_TRACE(static_cast<int>(endState));
+        LastOpenedBag().reset();
+        SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_PLAYLIST));
+        ASSERT_NE(scene, nullptr);
+        End(*scene, endState);
+        ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupYesNo>() != nullptr; }));
+        EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<PopupYesNo>()->TxtContent->text(), Tonvale::L::Get("play.failtorecord"));
+        End(*scene, IngameEndState::DEAD);
+        PopupManager::GetPopupFromOpenPopup<PopupYesNo>()->ButtonYes->onClick.Invoke();
+        ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupYesNo>() == nullptr; }));
+        ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupYesNo>() != nullptr; }));
+        PopupManager::GetPopupFromOpenPopup<PopupYesNo>()->ButtonNo->onClick.Invoke();
+        ASSERT_TRUE(ReachedProbe<Tonvale::UI::ScenePlayList>());
+        EXPECT_EQ(LastOpenedBag()->endState, IngameEndState::ABANDON);
+        EXPECT_EQ(LastOpenedBag()->newRecord, false);
+    }
+}
+
+// A refusal by the server shows its message and ends the play as ABANDON.
+TEST_F(PlaySceneEnd, ARefusedEndShowsTheServersMessageAndAbandons) {
+    RecordOnTheServer();
+    server.On("POST", "/api/play/end", apitest::Reply(nullptr, 500));
+    SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_LOBBY));
+    ASSERT_NE(scene, nullptr);
+    End(*scene, IngameEndState::CLEAR);
+    ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupAlert>() != nullptr; }));
+    EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<PopupAlert>()->TxtContent->text(), "server text");
+    PopupManager::GetPopupFromOpenPopup<PopupAlert>()->ClosePopup();
+    ASSERT_TRUE(ReachedProbe<Tonvale::UI::SceneLobby>());
+    EXPECT_FALSE(LastOpenedBag()->keys);
+}
+
+// An ad play posts its own end with the rate rounded up, and goes to the result; a refusal goes back
+// to the song list.
+TEST_F(PlaySceneEnd, AnAdPlayEndsByItsOwnRequest) {
+    EXPECT_EQ(SceneGamePlay::AdPlayEndRate(987654.2), 987655);
+    EXPECT_EQ(SceneGamePlay::AdPlayEndRate(1000000.0), 1000000);
+    RecordOnTheServer();
+    server.On("POST", "/api/adplay/end", apitest::CompressedReply(nlohmann::json::object()));
+    SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_PLAYLIST, PlayType::AD_PLAY));
+    ASSERT_NE(scene, nullptr);
+    scene->IngameNotePanel->IngameLogic()->Score = 987654.2;
+    End(*scene, IngameEndState::CLEAR);
+    ASSERT_TRUE(ReachedProbe<Tonvale::UI::SceneResult3>());
+    EXPECT_EQ(LastOpenedBag()->endState, IngameEndState::CLEAR);
+    EXPECT_EQ(LastOpenedBag()->newRecord, false);
+    EXPECT_EQ(LastOpenedBag()->score, 987655.0);
+    EXPECT_EQ(server.LastRequest().Path, "/api/adplay/end");
+
+    LastOpenedBag().reset();
+    tests::ScriptedReply refused = apitest::CompressedReply(nlohmann::json::object(), {{"message", "server text"}});
+    refused.Status = 400;
+    server.On("POST", "/api/adplay/end", refused);
+    scene = Started(SignedInBag(SceneRoot::SCENE_LOBBY, PlayType::AD_PLAY));
+    ASSERT_NE(scene, nullptr);
+    End(*scene, IngameEndState::CLEAR);
+    ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupAlert>() != nullptr; }));
+    EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<PopupAlert>()->TxtContent->text(), "server text");
+    PopupManager::GetPopupFromOpenPopup<PopupAlert>()->ClosePopup();
+    ASSERT_TRUE(ReachedProbe<Tonvale::UI::ScenePlayList>());
+    EXPECT_EQ(LastOpenedBag()->endState, IngameEndState::ABANDON);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/net/HttpClient.h"
 #include "play/field/GameMode.h"
 #include "play/field/IngameEndState.h"
+#include "play/field/IngameLogic.h"
 #include "play/field/RestrictionMode.h"
 #include "play/scene/PlaySceneKit.h"
 #include "play/scene/SceneGamePlay.h"
@@ -40,6 +41,8 @@ struct OpenedBag {
     std::optional<std::string> pubKey;
     std::optional<float> hp;
     std::optional<int64_t> mapID;
+    // The play's score as the result reads it.
+    std::optional<double> score;
 };
 inline std::optional<OpenedBag>& LastOpenedBag() {
     static std::optional<OpenedBag> opened;
@@ -68,6 +71,8 @@ public:
         opened.hasExp = bag.GetData("exp", exp) && exp;
         bool retry = false;
         opened.keys = bag.GetData("retry", retry) || opened.endState.has_value();
+        std::shared_ptr<Tonvale::IngameLogic> logic;
+        if (bag.GetData("ingameLogic", logic) && logic) opened.score = logic->Score;
         LastOpenedBag() = opened;
     }
     void OnEnterFrame(float) override {}
