@@ -17,6 +17,8 @@
 #include "frame/scenes/SceneRoot.h"
 #include "frame/tasks/LoomTask.h"
 #include "models/play/PlayType.h"
+#include "models/account/UserProfile.h"
+#include "models/catalogue/ChallengeRecord.h"
 #include "net/ApiTestKit.h"
 #include "net/ServerHosts.h"
 #include "play/field/ControlIngameNotePanel.h"
@@ -27,6 +29,9 @@
 #include "play/result/SceneResult3.h"
 #include "play/scene/PlaySceneInTheGame.h"
 #include "play/scene/SceneGamePlay.h"
+#include "support/ParsedJson.h"
+#include "support/RecordCollections.h"
+#include "support/RecordNodes.h"
 #include "support/TestRsaKey.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
@@ -161,6 +166,32 @@ TEST_F(PlaySceneEnd, ARecordedPlayPostsItsEndAndTakesOverTheReply) {
     EXPECT_FALSE(posted.Field("userPlayData").empty());
     EXPECT_FALSE(posted.Field("encryptedKey").empty());
     EXPECT_FALSE(posted.Field("encryptedIV").empty());
+}
+
+// A new best record replaces the user's after the bag took the old best; a changed astral rating that
+// the profile shows goes into the profile.
+TEST_F(PlaySceneEnd, ABestRecordAndARatingOfTheReplyUpdateTheUser) {
+    RecordOnTheServer();
+    user->BestMapRecords = tests::nodes::Records<Tonvale::Models::ChallengeRecord>(
+        R"([{"MapPk": 51, "TrackPk": 5, "score": 30000, "rate": 900000}])", tests::nodes::ChallengeRecord);
+    user->SetProfile(std::make_shared<Tonvale::Models::UserProfile>(
+        tests::ParsedJson(tests::nodes::UserProfile({{"thumbAstralRating", 10.0}, {"showThumbRating", 1}}))));
+    server.On("POST", "/api/play/end",
+              apitest::Reply({{"bestRecord", tests::nodes::ChallengeRecord({{"MapPk", 51}, {"TrackPk", 5}, {"score", 41850}, {"rate", 990000}})},
+                              {"isNewRecord", true},
+                              {"thumbAstralRating", 12.5},
+                              {"multiAstralRating", 3.25}}));
+    SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_PLAYLIST));
+    ASSERT_NE(scene, nullptr);
+    End(*scene, IngameEndState::FULLCOMBO_CLEAR);
+    ASSERT_TRUE(ReachedProbe<Tonvale::UI::SceneResult3>());
+    EXPECT_EQ(LastOpenedBag()->newRecord, true);
+    EXPECT_EQ(LastOpenedBag()->lastScore, 30000);
+    EXPECT_EQ(LastOpenedBag()->lastRate, 900000);
+    EXPECT_EQ(user->GetBestScore(51, false), 41850);
+    EXPECT_EQ(user->GetBestRate(51, false), 990000);
+    EXPECT_FLOAT_EQ(user->Profile()->ThumbAstralRating, 12.5f);
+    EXPECT_FLOAT_EQ(user->Profile()->MultiAstralRating, 3.25f);
 }
 
 // RETRY after a recorded play starts the next play with the token of the reply.

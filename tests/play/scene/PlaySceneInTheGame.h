@@ -41,6 +41,8 @@ struct OpenedBag {
     std::optional<std::string> pubKey;
     std::optional<float> hp;
     std::optional<int64_t> mapID;
+    std::optional<int64_t> lastRate;
+    std::optional<int64_t> lastScore;
     // The play's score as the result reads it.
     std::optional<double> score;
 };
@@ -67,6 +69,8 @@ public:
         if (bag.GetData("hp", hp)) opened.hp = hp;
         int64_t mapID = 0;
         if (bag.GetData("mapID", mapID)) opened.mapID = mapID;
+        if (bag.GetData("lastRate", mapID)) opened.lastRate = mapID;
+        if (bag.GetData("lastScore", mapID)) opened.lastScore = mapID;
         std::shared_ptr<Tonvale::Models::Exp> exp;
         opened.hasExp = bag.GetData("exp", exp) && exp;
         bool retry = false;
