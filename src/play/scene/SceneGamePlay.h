@@ -66,7 +66,8 @@ class ControlSuperAnim;
 // with the play skin, the hit sounds and the triggered skill, fetches the track's audio and chart (from
 // the download cache when present), starts the note field after its opening with the audio in step, and
 // while it plays keeps the audio on the play clock, plays the queued hit sounds, turns hits and misses
-// into HP, the rule set's deaths and the album constraints, and ends the play at the clip's end.
+// into HP, the rule set's deaths and the album constraints, pauses and resumes after a count-down, and
+// ends the play at the clip's end: the end is sent by play type and the result or the next screen follows.
 class SceneGamePlay : public VodiVoza::UI::Scene {
 public:
     static constexpr std::string_view TypeName = "SceneGamePlay";
