@@ -3,12 +3,14 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "features/album/ControlReziAlbumIngamePlayConstraint.h"
@@ -30,6 +32,7 @@
 #include "play/result/SceneResult3.h"
 #include "play/scene/SceneGamePlay.h"
 #include "ui/kit/widgets/AnimationController.h"
+#include "ui/kit/widgets/CButton.h"
 
 namespace Tonvale::PlayScene {
 
@@ -40,6 +43,13 @@ engine::RectTransform& StretchedPlayRect(engine::GameObject& parent, std::string
     auto* rect = engine::RectTransformOf(*child);
     rect->Stretch();
     return *rect;
+}
+
+// One button of the pause and game-over panels.
+UI::CButton& PanelButton(engine::GameObject& panel, std::string name) {
+    engine::GameObject& object = StretchedPlayRect(panel, std::move(name)).GetGameObject();
+    object.AddComponent<engine::Image>().color = engine::Color::Clear();
+    return object.AddComponent<UI::CButton>();
 }
 
 // The play field: its view with the containers that the play skin's parts and the note field's lanes,
@@ -149,6 +159,14 @@ void BuildPlayScene(engine::GameObject& root, UI::SceneGamePlay& scene) {
     ui.RectPlusMinus = panelUi.RectPlusMinus;
     ui.RectHiden = panelUi.RectHiden;
     ui.RectAstraline = &StretchedPlayRect(uiObject, "RectAstraline");
+    // The resume count-down: a white backdrop and the digit over it, hidden until a resume.
+    for (auto [image, name] : {std::pair{&ui.ImageCountBack, "ImageCountBack"}, std::pair{&ui.ImageCountDown, "ImageCountDown"}}) {
+        engine::GameObject& object = StretchedPlayRect(uiObject, name).GetGameObject();
+        *image = &object.AddComponent<engine::Image>();
+        object.SetActive(false);
+    }
+    for (const char* digit : {"sprite/ingame_count_3", "sprite/ingame_count_2", "sprite/ingame_count_1"})
+        scene.SpriteCount.push_back(engine::Content::LoadResource<engine::Sprite>(digit));
     scene.UI = &ui;
 
     engine::GameObject& noteObject = StretchedPlayRect(root, "IngameNotePanel").GetGameObject();
@@ -165,8 +183,17 @@ void BuildPlayScene(engine::GameObject& root, UI::SceneGamePlay& scene) {
                                                       .GetGameObject()
                                                       .AddComponent<UI::ControlReziAlbumIngamePlayConstraint>();
     scene.ControlSuperAnim = &StretchedPlayRect(root, "ControlSuperAnim").GetGameObject().AddComponent<UI::ControlSuperAnim>();
-    scene.IngameGameOver = &StretchedPlayRect(root, "IngameGameOver").GetGameObject().AddComponent<UI::ControlGameOver>();
-    scene.IngamePause = &StretchedPlayRect(root, "IngamePause").GetGameObject().AddComponent<UI::ControlIngamePause>();
+    engine::GameObject& gameOverObject = StretchedPlayRect(root, "IngameGameOver").GetGameObject();
+    auto& gameOver = gameOverObject.AddComponent<UI::ControlGameOver>();
+    gameOver.ButtonRetry = &PanelButton(gameOverObject, "ButtonRetry");
+    gameOver.ButtonAbandon = &PanelButton(gameOverObject, "ButtonAbandon");
+    scene.IngameGameOver = &gameOver;
+    engine::GameObject& pauseObject = StretchedPlayRect(root, "IngamePause").GetGameObject();
+    auto& pause = pauseObject.AddComponent<UI::ControlIngamePause>();
+    pause.ButtonResume = &PanelButton(pauseObject, "ButtonResume");
+    pause.ButtonRetry = &PanelButton(pauseObject, "ButtonRetry");
+    pause.ButtonAbandon = &PanelButton(pauseObject, "ButtonAbandon");
+    scene.IngamePause = &pause;
 }
 
 }  // namespace

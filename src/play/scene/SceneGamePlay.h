@@ -17,8 +17,12 @@
 #include "models/album/AlbumPlayConstraint.h"
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Track.h"
+#include "models/catalogue/UnlockedChart.h"
 #include "models/characters/Skills.h"
+#include "models/items/ItemAmount.h"
+#include "models/items/UpdatedUserItem.h"
 #include "models/play/CourseTrack.h"
+#include "models/play/Exp.h"
 #include "models/play/PlayType.h"
 #include "play/field/ControlIngameNotePanel.h"
 #include "play/field/GameMode.h"
@@ -30,7 +34,12 @@
 #include "play/field/view/ControlPlayEffectAsset.h"
 
 namespace engine {
+class Sprite;
 class Texture;
+}
+
+namespace VodiVoza::UI {
+class SceneParameters;
 }
 
 namespace Tonvale::UI {
@@ -57,7 +66,8 @@ class ControlSuperAnim;
 // with the play skin, the hit sounds and the triggered skill, fetches the track's audio and chart (from
 // the download cache when present), starts the note field after its opening with the audio in step, and
 // while it plays keeps the audio on the play clock, plays the queued hit sounds, turns hits and misses
-// into HP, the rule set's deaths and the album constraints, and ends the play at the clip's end.
+// into HP, the rule set's deaths and the album constraints, pauses and resumes after a count-down, and
+// ends the play at the clip's end: the end is sent by play type and the result or the next screen follows.
 class SceneGamePlay : public VodiVoza::UI::Scene {
 public:
     static constexpr std::string_view TypeName = "SceneGamePlay";
@@ -162,9 +172,33 @@ public:
     // The end state at the end of the track, by the rule set.
     IngameEndState TrackEndState() const;
 
-    // ---- Pause and the end of a play (SceneGamePlayExit.cpp) ----
-    void Pause(bool paused);
+    // ---- Pause, resume count-down and app pause (SceneGamePlayPause.cpp) ----
+    // Pauses the play, or starts the resume (once the note field has its logic).
+    void Pause(bool pause);
+    // Stops a running resume and starts a new one.
+    void UnPause();
+    // Fetches the audio again when it was lost, counts down, then continues the play.
+    engine::Task<void> unPause();
+    // Three seconds, one digit each, then the field's scroll again.
+    engine::Task<void> countDown();
+    // A new clip for the lost one; false, with the old clip kept, when the download failed.
+    engine::Task<bool> ReloadPlayAudio();
+    // Continues the play with the audio on the play clock less the offset.
+    void SetSceneUnPause();
+
+    // ---- The end of a play (SceneGamePlayExit.cpp) ----
+    // The one way out of a play: runs once, stops the resume and the audio, and ends by play type.
     engine::Task<void> Exit(IngameEndState endState, bool isDead);
+    engine::Task<void> SinglePlayEnd(IngameEndState endState, bool isDead);
+    engine::Task<void> AdPlayEnd(IngameEndState endState);
+    // The rate an ad play's end reports: the score rounded up to a whole number.
+    static int64_t AdPlayEndRate(double score);
+    // False for a guest and for administrator and event plays: their end is not sent.
+    bool IsCanApiPlayEnd() const;
+    // The result bag of a single play.
+    std::shared_ptr<VodiVoza::UI::SceneParameters> SinglePlayResultBag(IngameEndState endState, bool newRecord) const;
+    // After an abandoned single play: the screen of `sceneRoot`, with the bag where that screen takes it.
+    void SceneToAbandonRoot(std::shared_ptr<VodiVoza::UI::SceneParameters> bag) const;
     // A failed audio or chart download: the alert, then back to the screen the play came from.
     engine::Task<void> LeaveAfterFailedDownload();
     // The screen of a SceneRoot; the song list for NONE and for screens without a scene of their own.
@@ -268,6 +302,17 @@ public:
     std::function<void(const NoteHitEventArgs&)> actionNoteHit;
     std::function<void(const NoteMissEventArgs&)> actionNoteMiss;
     std::function<void()> actionFixedUpdateGameLogic;
+    // The running resume and its count-down, held so that they can be stopped.
+    engine::TaskHandle iEnumeratorUnPauseProgressing;
+    engine::TaskHandle iEnumeratorCountDown;
+    // ---- Data of the end flows ----
+    int64_t lastBestScore = 0;
+    int64_t lastBestRate = 0;
+    std::vector<Models::UpdatedUserItem> playRewardItems;
+    std::vector<Models::UpdatedUserItem> playRewardMapItems;
+    std::shared_ptr<Models::ItemAmount> teamCompetitionPoint;
+    std::vector<Models::UnlockedChart> unlockedCharts;
+    std::shared_ptr<Models::Exp> Exp;
     // The end state the end flow was entered with; none until then.
     std::optional<IngameEndState> exitEndState;
     bool exitIsDead = false;
@@ -296,6 +341,8 @@ public:
     engine::Ref<UI::ControlIngameRate> ControlIngameRateFriend;
     engine::Ref<UI::ControlIngameScore> ControlingameScoreFriend;
     std::vector<engine::Ref<ControlPlayEffectAsset>> ControlPlayEffectAssetList;
+    // The count-down digits, three first.
+    std::vector<std::shared_ptr<engine::Sprite>> SpriteCount;
 
     ControlIngameActionManager controlIngameActionManager;
     // Components of the play screen, made with the scene.
@@ -304,6 +351,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    // The app going to the background pauses the play, except with a friend.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void PauseGlobalSound(bool pause);

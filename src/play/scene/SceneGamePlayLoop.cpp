@@ -24,8 +24,10 @@ void SceneGamePlay::OnEnterFrame(float) {
     if (!loaded || !IngameNotePanel || !IngameNotePanel->IsSettedUp || !IngameNotePanel->IsPlaying()) return;
     const auto& logic = Logic();
     if (!logic || !UI) return;
-    if (!isAudioReloading && !isPaused.Value() && UI->IsNeedReloadAudio()) {
-        isPaused.SetValue(true);
+    // A lost clip pauses the play; until the resume brings a new one, nothing is measured against it (its
+    // end is not the track's).
+    if (UI->IsNeedReloadAudio()) {
+        if (!isAudioReloading && !isPaused.Value()) isPaused.SetValue(true);
         return;
     }
     engine::AudioSource* audio = UI->AudioPlayer.Get();

@@ -23,6 +23,7 @@
 #include "platform/net/HttpClient.h"
 #include "play/field/GameMode.h"
 #include "play/field/RestrictionMode.h"
+#include "play/scene/PlaySceneInTheGame.h"
 #include "play/scene/PlaySceneKit.h"
 #include "play/scene/SceneGamePlay.h"
 #include "support/RecordCollections.h"
@@ -36,43 +37,7 @@ using Tonvale::UI::PopupManager;
 using VodiVoza::UI::SceneManager;
 
 // The play scene inside the running game: what happens when its downloads fail.
-class PlaySceneInTheGame : public frametest::FrameTest {
-protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        playscene::RegisterPlaySkin();
-        StartGame();
-        Tonvale::ServerHosts::Set("http://127.0.0.1:9", server.BaseUrl());
-        user = playscene::PublishPlayer();
-    }
-    void TearDown() override {
-        Tonvale::ServerHosts::Reset();
-        FrameTest::TearDown();
-    }
-
-    void Play(Tonvale::SceneRoot root) {
-        auto bag = VodiVoza::UI::SceneParameters::Create();
-        bag->AddData("playType", Tonvale::Models::PlayType::FREE_PLAY)
-            .AddData("gameMode", Tonvale::GameMode::NONE)
-            .AddData("track", (*user->Tracks)[0])
-            .AddData("map", std::make_shared<Tonvale::Models::Map>((*user->Maps)[0]))
-            .AddData("lunaticMode", false)
-            .AddData("restrictionMode", Tonvale::RestrictionMode::NONE)
-            .AddData("sceneRoot", root);
-        SceneManager::SceneTo<Tonvale::UI::SceneGamePlay>(bag);
-    }
-    template <class Predicate>
-    bool StepUntil(Predicate done, int frames = 2000) {
-        for (int i = 0; i < frames && !done(); ++i) {
-            platform::HttpClient::Main().WaitForActivity(2);
-            host.Step();
-        }
-        return done();
-    }
-
-    tests::LoopbackHttpServer server;
-    std::shared_ptr<Tonvale::User> user;
-};
+using PlaySceneInTheGame = playscene::InTheGame;
 
 // A failed audio or chart download alerts, then leaves to the screen the play came from (the song list
 // when it names none); the field never starts.

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "features/album/ControlReziAlbumIngamePlayConstraint.h"
@@ -307,6 +308,42 @@ TEST_F(PlayScene, TheTrackEndsPastTheClipLessOneHundredMilliseconds) {
     EXPECT_FALSE(scene->exitIsDead);
 }
 
+// The end state at the end of the track: all perfect, no miss, and with misses by the rule set (under
+// NONE the play is cleared only with HP above 0.7).
+TEST_F(PlayScene, TheEndStateOfTheTrackFollowsTheRuleSet) {
+    ServeSong(20, 20);
+    ASSERT_TRUE(Open(SingleBag()));
+    struct Case {
+        const char* name;
+        RestrictionMode rules;
+        int32_t misses;
+        float hp;
+        IngameEndState expected;
+    };
+    const Case cases[] = {
+        {"none, HP 0.7", RestrictionMode::NONE, 1, 0.7f, IngameEndState::DEAD},
+        {"none, HP 0.71", RestrictionMode::NONE, 1, 0.71f, IngameEndState::CLEAR},
+        {"none, no miss", RestrictionMode::NONE, 0, 0.1f, IngameEndState::FULLCOMBO_CLEAR},
+        {"risk, misses", RestrictionMode::RISK, 4, 0.0f, IngameEndState::RISK_CLEAR},
+        {"all combo, misses", RestrictionMode::ALL_COMBO, 1, 0.0f, IngameEndState::CLEAR},
+        {"dark area, misses", RestrictionMode::DARK_AREA, 1, 0.0f, IngameEndState::CLEAR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->restrictionMode = c.rules;
+        Logic().MissCount = c.misses;
+        scene->ControlIngameHp->HpValue = c.hp;
+        scene->ControlIngameHp->HpValueChanged();
+        EXPECT_EQ(scene->TrackEndState(), c.expected);
+    }
+    // Every note perfect wins over the rule set and the gauge.
+    scene->restrictionMode = RestrictionMode::NONE;
+    scene->ControlIngameHp->HpValue = 0.0f;
+    scene->ControlIngameHp->HpValueChanged();
+    Logic().SetClearScore(Logic().NoteCount(), Logic().NoteCount());
+    EXPECT_EQ(scene->TrackEndState(), IngameEndState::PERFECT_CLEAR);
+}
+
 // An early hit waits for its note: at 60 frames per second it sounds on the first frame whose clock is
 // at least 17 ms before the note; queued sounds go out in time order.
 TEST_F(PlayScene, EarlyHitSoundsAreQueuedUntilTheirNote) {
@@ -505,6 +542,21 @@ TEST_F(AlbumPlayScene, AMissAllowanceEndsOnItsLastMissEvent) {
     EXPECT_EQ(scene->missCountLimitValue, 0);
 }
 
+// An album stage with misses is lost when a set allowance is spent, whatever its rate.
+TEST_F(AlbumPlayScene, ASpentAllowanceLosesTheStageAtTheEndOfTheTrack) {
+    ServeSong(20, 50);
+    WithConstraints("[]");
+    ASSERT_TRUE(Open(AlbumBag()));
+    Logic().MissCount = 1;
+    scene->isRateLimit = true;
+    scene->rateLimitValue = 0.0f;
+    scene->isGreatCountLimit = true;
+    scene->greatCountLimitValue = 1;
+    EXPECT_EQ(scene->TrackEndState(), IngameEndState::CLEAR);
+    scene->greatCountLimitValue = 0;
+    EXPECT_EQ(scene->TrackEndState(), IngameEndState::DEAD);
+}
+
 TEST_F(AlbumPlayScene, StartAndMaximumGaugesBoundTheHp) {
     ServeSong(20, 50);
     WithConstraints(R"([{"pk": 1, "AlbumPk": 3, "conditionKey": "start_gauge", "conditionValue1": 50},
@@ -529,7 +581,10 @@ TEST_F(AlbumPlayScene, DamageOverTimeRunsOnlyWhilePlaying) {
     scene->isPaused.SetValue(true);
     for (int i = 0; i < 100; ++i) scene->FixedUpdate();
     EXPECT_NEAR(Hp(), start - 0.01f, 1e-5f);
+    // The resume counts down before the play, and the damage, go on.
     scene->isPaused.SetValue(false);
+    ASSERT_TRUE(host.StepUntil([&] { return scene->gameState == SceneGamePlay::GameState::START; }, 400));
+    EXPECT_NEAR(Hp(), start - 0.01f, 1e-5f);
     for (int i = 0; i < 15; ++i) scene->FixedUpdate();
     EXPECT_NEAR(Hp(), start - 0.01f, 1e-5f);
     scene->FixedUpdate();

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Templates.h"
+#include "fixtures/LoopbackHttpServer.h"
+#include "frame/FrameTestKit.h"
+#include "frame/scenes/ISceneParameters.h"
+#include "frame/scenes/SceneManager.h"
+#include "frame/scenes/SceneParameters.h"
+#include "frame/scenes/SceneRoot.h"
+#include "frame/settings/UserConfigs.h"
+#include "models/catalogue/Map.h"
+#include "models/catalogue/Track.h"
+#include "models/play/Exp.h"
+#include "models/play/PlayType.h"
+#include "net/ServerHosts.h"
+#include "net/User.h"
+#include "platform/net/HttpClient.h"
+#include "play/field/GameMode.h"
+#include "play/field/IngameEndState.h"
+#include "play/field/IngameLogic.h"
+#include "play/field/RestrictionMode.h"
+#include "play/scene/PlaySceneKit.h"
+#include "play/scene/SceneGamePlay.h"
+
+namespace playscene {
+
+// What a probed screen was opened with: none until it opens; `keys` false for an empty bag.
+struct OpenedBag {
+    bool keys = false;
+    std::optional<Tonvale::IngameEndState> endState;
+    std::optional<bool> newRecord;
+    bool hasExp = false;
+    std::optional<bool> showInterstitial;
+    std::optional<std::string> playToken;
+    std::optional<std::string> pubKey;
+    std::optional<float> hp;
+    std::optional<int64_t> mapID;
+    std::optional<int64_t> lastRate;
+    std::optional<int64_t> lastScore;
+    // The play's score as the result reads it.
+    std::optional<double> score;
+};
+inline std::optional<OpenedBag>& LastOpenedBag() {
+    static std::optional<OpenedBag> opened;
+    return opened;
+}
+
+// A screen of class Base that only notes the bag it was opened with.
+template <class Base>
+class BagProbe : public Base {
+public:
+    void OnInit(const VodiVoza::UI::ISceneParameters& bag) override {
+        OpenedBag opened;
+        Tonvale::IngameEndState endState{};
+        if (bag.GetData("endState", endState)) opened.endState = endState;
+        bool flag = false;
+        if (bag.GetData("newRecord", flag)) opened.newRecord = flag;
+        if (bag.GetData("showInterstitial", flag)) opened.showInterstitial = flag;
+        std::string text;
+        if (bag.GetData("playToken", text)) opened.playToken = text;
+        if (bag.GetData("pubKey", text)) opened.pubKey = text;
+        float hp = 0.0f;
+        if (bag.GetData("hp", hp)) opened.hp = hp;
+        int64_t mapID = 0;
+        if (bag.GetData("mapID", mapID)) opened.mapID = mapID;
+        if (bag.GetData("lastRate", mapID)) opened.lastRate = mapID;
+        if (bag.GetData("lastScore", mapID)) opened.lastScore = mapID;
+        std::shared_ptr<Tonvale::Models::Exp> exp;
+        opened.hasExp = bag.GetData("exp", exp) && exp;
+        bool retry = false;
+        opened.keys = bag.GetData("retry", retry) || opened.endState.has_value();
+        std::shared_ptr<Tonvale::IngameLogic> logic;
+        if (bag.GetData("ingameLogic", logic) && logic) opened.score = logic->Score;
+        LastOpenedBag() = opened;
+    }
+    void OnEnterFrame(float) override {}
+    void OnClose() override {}
+};
+
+// Puts a probe in the place of the screen Base.
+template <class Base>
+void ProbeScene() {
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<BagProbe<Base>>(engine::TemplateRegistry::Main());
+}
+
+// The play scene inside the running game, on a loopback server that is also the content host.
+class InTheGame : public frametest::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        RegisterPlaySkin();
+        StartGame();
+        Tonvale::ServerHosts::Set("http://127.0.0.1:9", server.BaseUrl());
+        user = PublishPlayer();
+        LastOpenedBag().reset();
+    }
+    void TearDown() override {
+        Tonvale::ServerHosts::Reset();
+        FrameTest::TearDown();
+    }
+
+    void ServeSong(int seconds, int notes) {
+        server.On("GET", "/audfiles/song.ogg", {200, OggSeconds(seconds), "audio/ogg", kClose});
+        server.On("GET", "/mapfiles/song.bytes", {200, LateChart(notes), "application/octet-stream", kClose});
+    }
+
+    std::shared_ptr<VodiVoza::UI::SceneParameters> Bag(Tonvale::SceneRoot root,
+                                                       Tonvale::Models::PlayType playType = Tonvale::Models::PlayType::FREE_PLAY) {
+        auto bag = VodiVoza::UI::SceneParameters::Create();
+        bag->AddData("playType", playType)
+            .AddData("gameMode", Tonvale::GameMode::NONE)
+            .AddData("track", (*user->Tracks)[0])
+            .AddData("map", std::make_shared<Tonvale::Models::Map>((*user->Maps)[0]))
+            .AddData("lunaticMode", false)
+            .AddData("restrictionMode", Tonvale::RestrictionMode::NONE)
+            .AddData("sceneRoot", root);
+        return bag;
+    }
+    void Play(Tonvale::SceneRoot root) { Play(Bag(root)); }
+    void Play(std::shared_ptr<VodiVoza::UI::SceneParameters> bag) {
+        VodiVoza::UI::SceneManager::SceneTo<Tonvale::UI::SceneGamePlay>(std::move(bag));
+    }
+    // Switches to the play scene and steps until its play has started.
+    Tonvale::UI::SceneGamePlay* Started(std::shared_ptr<VodiVoza::UI::SceneParameters> bag) {
+        Play(std::move(bag));
+        Tonvale::UI::SceneGamePlay* scene = nullptr;
+        const bool started = StepUntil([&] {
+            scene = Current<Tonvale::UI::SceneGamePlay>();
+            return scene != nullptr && scene->loaded;
+        });
+        EXPECT_TRUE(started);
+        return started ? scene : nullptr;
+    }
+    template <class Predicate>
+    bool StepUntil(Predicate done, int frames = 2000) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            platform::HttpClient::Main().WaitForActivity(2);
+            host.Step();
+        }
+        return done();
+    }
+
+    tests::LoopbackHttpServer server;
+    std::shared_ptr<Tonvale::User> user;
+};
+
+}  // namespace playscene
