@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/Task.h"
+
 namespace Tonvale::Models {
 class Product;
 }
@@ -15,6 +17,9 @@ public:
     static float GetBeforeDiscountPrice(float finalPrice, int32_t ratio);
     // The purchase rule shared with the records (see RecordQueries::IsProductPurchased).
     static bool IsProductPurchased(const Models::Product& product);
+    // Opens the shop for that product and ends when the shop closes. Stand-in until the shop's tabs
+    // land: the trade tab, with the product as its target.
+    static engine::Task<void> ShowPopupShopFromProduct(Models::Product product);
 };
 
 }  // namespace Tonvale::Helper
