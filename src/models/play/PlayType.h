@@ -17,7 +17,10 @@ enum class PlayType : int32_t {
     TRIALTICKET = 9,
     REZI_ALBUM = 10,
     PLAY_WITH_FIREND = 11,
+    AD_PLAY = 12,
+    DARKMOON = 13,
     ADMIN = 99,
+    EVENT_PLAY = 103,
 };
 
 }  // namespace Tonvale::Models
