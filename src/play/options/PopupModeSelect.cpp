@@ -8,6 +8,7 @@
 #include "features/missions/PerformerLevelHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/scenes/SceneManager.h"
+#include "frame/settings/UserConfigInt.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
 #include "play/options/ControlOptionItems.h"
@@ -65,6 +66,78 @@ engine::Task<void> ModeSelectClip(engine::Ref<::AnimationController> controller,
     if (controller) co_await controller->ForcePlay(speed, std::string(clip), true, {});
 }
 
+// The steps both mode choosers share: `Mode` is the item's mode member, `Last`, `Items` and `Selected`
+// the chooser's choice, its list and its selected item, `Texts` the title and description of a mode.
+template <class Popup, class Item, class M, M Item::*Mode, M Popup::*Last, std::vector<engine::Ref<Item>> Popup::*Items,
+          engine::Ref<Item> Popup::*Selected, bool (*Texts)(M, ModeTexts&)>
+struct ModeChooserSteps {
+    static void ShowTexts(Popup& popup) {
+        ModeTexts texts{};
+        if (const Item* item = (popup.*Selected).Get(); item && Texts(item->*Mode, texts))
+            ModeSelectShowTexts(texts, popup.TextTitle, popup.TextDescription);
+    }
+    static void Refresh(Popup& popup) {
+        for (const auto& item : popup.*Items)
+            if (item) item->RefreshItem(popup.*Last);
+    }
+    static engine::Task<void> Open(Popup& popup, M stored, void (Popup::*click)(Item&)) {
+        engine::Ref<Popup> self(popup);
+        popup.*Last = stored;
+        if (popup.AnimationController) popup.AnimationController->AnimationInit(0.0f, std::string(Popup::ClipName), 0.0f);
+        popup.*Selected = nullptr;
+        for (const auto& item : popup.*Items)
+            if (item && item.Get()->*Mode == stored) {
+                popup.*Selected = item;
+                break;
+            }
+        for (const auto& item : popup.*Items)
+            if (item) item->InitAsync([&popup, click](Item& chosen) { (popup.*click)(chosen); });
+        SceneManager::PlaySfx("sfx/sfx_open_po");
+        ModeSelectScrollTop(popup.ScrollItem);
+        ShowTexts(popup);
+        Refresh(popup);
+        co_await ModeSelectClip(popup.AnimationController, Popup::ClipName, 1.0f);
+        if (self) self->isLoad = true;
+    }
+    static void Click(Popup& popup, Item& item) {
+        popup.*Selected = &item;
+        ShowTexts(popup);
+        popup.*Last = item.*Mode;
+        Refresh(popup);
+    }
+    // OK: once, and only with a mode chosen; the setting is written before the closing clip.
+    static engine::Task<void> Confirm(Popup& popup, bool& clickOK, UserConfig::UserConfigInt& setting) {
+        if (!popup.isLoad || !(popup.*Selected)) co_return;
+        popup.isLoad = false;
+        clickOK = true;
+        setting.SetValue(static_cast<int32_t>(popup.*Last));
+        SceneManager::PlaySfx("sfx/sfx_close_po_y");
+        co_await CloseAsync(engine::Ref<Popup>(popup));
+    }
+    static void Cancel(Popup& popup) {
+        SceneManager::PlaySfx("sfx/sfx_close_po_n");
+        popup.ClosePopup();
+    }
+    static void BackKey(Popup& popup) {
+        if (!popup.isLoad) return;
+        popup.isLoad = false;
+        VodiVoza::LoomTaskExtension::Run(CloseAsync(engine::Ref<Popup>(popup)));
+    }
+    static engine::Task<void> CloseAsync(engine::Ref<Popup> self) {
+        if (!self) co_return;
+        co_await ModeSelectClip(self->AnimationController, Popup::ClipName, -1.0f);
+        if (self) self->Popup::Close();
+    }
+};
+
+using PatternSteps = ModeChooserSteps<PopupPatternModeSelect, ControlGameModeItem, GameMode, &ControlGameModeItem::GameMode,
+                                      &PopupPatternModeSelect::lastGameMode, &PopupPatternModeSelect::GameModeItemList,
+                                      &PopupPatternModeSelect::SelectedGameModeItem, &PatternModeTexts>;
+using RestrictionSteps =
+    ModeChooserSteps<PopupRestrictionModeSelect, ControlRestrictionModeItem, RestrictionMode, &ControlRestrictionModeItem::RestrictionMode,
+                     &PopupRestrictionModeSelect::lastRestrictionMode, &PopupRestrictionModeSelect::RestrictionModeItemList,
+                     &PopupRestrictionModeSelect::SelectedRestrictionModeItem, &RestrictionModeTexts>;
+
 }  // namespace
 
 // ---- Pattern mode ----
@@ -75,68 +148,16 @@ void PopupPatternModeSelect::Awake() {
 }
 
 engine::Task<void> PopupPatternModeSelect::SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupPatternModeSelect>>) {
-    engine::Ref<PopupPatternModeSelect> self(*this);
-    lastGameMode = static_cast<GameMode>(UserConfigs::GameMode.Value());
-    if (AnimationController) AnimationController->AnimationInit(0.0f, std::string(ClipName), 0.0f);
-    SelectedGameModeItem = nullptr;
-    for (const auto& item : GameModeItemList)
-        if (item && item->GameMode == lastGameMode) {
-            SelectedGameModeItem = item;
-            break;
-        }
-    for (const auto& item : GameModeItemList)
-        if (item) item->InitAsync([this](ControlGameModeItem& chosen) { ClickGameModeItem(chosen); });
-    SceneManager::PlaySfx("sfx/sfx_open_po");
-    ModeSelectScrollTop(ScrollItem);
-    ShowSelectedTexts();
-    RefreshItems();
-    co_await ModeSelectClip(AnimationController, ClipName, 1.0f);
-    if (self) isLoad = true;
+    co_await PatternSteps::Open(*this, static_cast<GameMode>(UserConfigs::GameMode.Value()), &PopupPatternModeSelect::ClickGameModeItem);
 }
 
-void PopupPatternModeSelect::ClickGameModeItem(ControlGameModeItem& item) {
-    SelectedGameModeItem = &item;
-    ShowSelectedTexts();
-    lastGameMode = item.GameMode;
-    RefreshItems();
-}
-
-void PopupPatternModeSelect::ShowSelectedTexts() {
-    ModeTexts texts{};
-    if (SelectedGameModeItem && PatternModeTexts(SelectedGameModeItem->GameMode, texts))
-        ModeSelectShowTexts(texts, TextTitle, TextDescription);
-}
-
-void PopupPatternModeSelect::RefreshItems() {
-    for (const auto& item : GameModeItemList)
-        if (item) item->RefreshItem(lastGameMode);
-}
-
-engine::Task<void> PopupPatternModeSelect::ClickButtonOK() {
-    if (!isLoad || !SelectedGameModeItem) co_return;
-    isLoad = false;
-    ClickOK = true;
-    UserConfigs::GameMode.SetValue(static_cast<int32_t>(lastGameMode));
-    SceneManager::PlaySfx("sfx/sfx_close_po_y");
-    co_await CloseAsync();
-}
-
-void PopupPatternModeSelect::ClickButtonCancel() {
-    SceneManager::PlaySfx("sfx/sfx_close_po_n");
-    ClosePopup();
-}
-
-void PopupPatternModeSelect::ClosePopup() {
-    if (!isLoad) return;
-    isLoad = false;
-    VodiVoza::LoomTaskExtension::Run(CloseAsync());
-}
-
-engine::Task<void> PopupPatternModeSelect::CloseAsync() {
-    engine::Ref<PopupPatternModeSelect> self(*this);
-    co_await ModeSelectClip(AnimationController, ClipName, -1.0f);
-    if (self) Popup::Close();
-}
+void PopupPatternModeSelect::ClickGameModeItem(ControlGameModeItem& item) { PatternSteps::Click(*this, item); }
+void PopupPatternModeSelect::ShowSelectedTexts() { PatternSteps::ShowTexts(*this); }
+void PopupPatternModeSelect::RefreshItems() { PatternSteps::Refresh(*this); }
+engine::Task<void> PopupPatternModeSelect::ClickButtonOK() { return PatternSteps::Confirm(*this, ClickOK, UserConfigs::GameMode); }
+void PopupPatternModeSelect::ClickButtonCancel() { PatternSteps::Cancel(*this); }
+void PopupPatternModeSelect::ClosePopup() { PatternSteps::BackKey(*this); }
+engine::Task<void> PopupPatternModeSelect::CloseAsync() { return PatternSteps::CloseAsync(engine::Ref<PopupPatternModeSelect>(*this)); }
 
 // ---- Restriction mode ----
 
@@ -147,72 +168,25 @@ void PopupRestrictionModeSelect::Awake() {
 
 engine::Task<void> PopupRestrictionModeSelect::SetupAsync(
     std::shared_ptr<const VodiVoza::IPopupArgs<PopupRestrictionModeSelect>> popupArgs) {
-    engine::Ref<PopupRestrictionModeSelect> self(*this);
     if (const auto* args = dynamic_cast<const PopupRestrictionModeSelectArgs*>(popupArgs.get()))
         currentPlayType = args->PlayType;
     if (RectMissionGeneralRisk)
         RectMissionGeneralRisk->SetActive(currentPlayType == Models::PlayType::FREE_PLAY &&
                                           PerformerLevelHelper::IsCurrentHurdleMissionProgress("CLEAR_GENERAL_RISK"));
-    lastRestrictionMode = static_cast<RestrictionMode>(UserConfigs::RestrictionMode.Value());
-    if (AnimationController) AnimationController->AnimationInit(0.0f, std::string(ClipName), 0.0f);
-    SelectedRestrictionModeItem = nullptr;
-    for (const auto& item : RestrictionModeItemList)
-        if (item && item->RestrictionMode == lastRestrictionMode) {
-            SelectedRestrictionModeItem = item;
-            break;
-        }
-    for (const auto& item : RestrictionModeItemList)
-        if (item) item->InitAsync([this](ControlRestrictionModeItem& chosen) { ClickRestrictionModeItem(chosen); });
-    SceneManager::PlaySfx("sfx/sfx_open_po");
-    ModeSelectScrollTop(ScrollItem);
-    ShowSelectedTexts();
-    RefreshItems();
-    co_await ModeSelectClip(AnimationController, ClipName, 1.0f);
-    if (self) isLoad = true;
+    co_await RestrictionSteps::Open(*this, static_cast<RestrictionMode>(UserConfigs::RestrictionMode.Value()),
+                                    &PopupRestrictionModeSelect::ClickRestrictionModeItem);
 }
 
-void PopupRestrictionModeSelect::ClickRestrictionModeItem(ControlRestrictionModeItem& item) {
-    SelectedRestrictionModeItem = &item;
-    ShowSelectedTexts();
-    lastRestrictionMode = item.RestrictionMode;
-    RefreshItems();
-}
-
-void PopupRestrictionModeSelect::ShowSelectedTexts() {
-    ModeTexts texts{};
-    if (SelectedRestrictionModeItem && RestrictionModeTexts(SelectedRestrictionModeItem->RestrictionMode, texts))
-        ModeSelectShowTexts(texts, TextTitle, TextDescription);
-}
-
-void PopupRestrictionModeSelect::RefreshItems() {
-    for (const auto& item : RestrictionModeItemList)
-        if (item) item->RefreshItem(lastRestrictionMode);
-}
-
+void PopupRestrictionModeSelect::ClickRestrictionModeItem(ControlRestrictionModeItem& item) { RestrictionSteps::Click(*this, item); }
+void PopupRestrictionModeSelect::ShowSelectedTexts() { RestrictionSteps::ShowTexts(*this); }
+void PopupRestrictionModeSelect::RefreshItems() { RestrictionSteps::Refresh(*this); }
 engine::Task<void> PopupRestrictionModeSelect::ClickButtonOK() {
-    if (!isLoad || !SelectedRestrictionModeItem) co_return;
-    isLoad = false;
-    clickOK = true;
-    UserConfigs::RestrictionMode.SetValue(static_cast<int32_t>(lastRestrictionMode));
-    SceneManager::PlaySfx("sfx/sfx_close_po_y");
-    co_await CloseAsync();
+    return RestrictionSteps::Confirm(*this, clickOK, UserConfigs::RestrictionMode);
 }
-
-void PopupRestrictionModeSelect::ClickButtonCancel() {
-    SceneManager::PlaySfx("sfx/sfx_close_po_n");
-    ClosePopup();
-}
-
-void PopupRestrictionModeSelect::ClosePopup() {
-    if (!isLoad) return;
-    isLoad = false;
-    VodiVoza::LoomTaskExtension::Run(CloseAsync());
-}
-
+void PopupRestrictionModeSelect::ClickButtonCancel() { RestrictionSteps::Cancel(*this); }
+void PopupRestrictionModeSelect::ClosePopup() { RestrictionSteps::BackKey(*this); }
 engine::Task<void> PopupRestrictionModeSelect::CloseAsync() {
-    engine::Ref<PopupRestrictionModeSelect> self(*this);
-    co_await ModeSelectClip(AnimationController, ClipName, -1.0f);
-    if (self) Popup::Close();
+    return RestrictionSteps::CloseAsync(engine::Ref<PopupRestrictionModeSelect>(*this));
 }
 
 }  // namespace Tonvale::UI
