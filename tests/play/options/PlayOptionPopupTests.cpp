@@ -18,7 +18,10 @@
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
+#include "models/catalogue/AstralBoost.h"
 #include "models/course/DarkMoon.h"
+#include "models/items/UserItem.h"
+#include "net/MetaData.h"
 #include "models/items/RewardItem.h"
 #include "net/ServerHosts.h"
 #include "play/options/IGlobalPlayOption.h"
@@ -210,6 +213,36 @@ TEST_F(PlayOptionPopup, TheDarkMoonFormsTakeTheChartsTrackModeAndPrice) {
     EXPECT_FALSE(popup->IsCanUseAstralBoost());  // the special stage has no boost
     EXPECT_FALSE(popup->ControlPlayListDifficultyMode->GetGameObject().ActiveSelf());
     EXPECT_EQ(popup->ControlOptionGameRestictionMode->RestrictionMode, RestrictionMode::RISK);
+}
+
+TEST_F(PlayOptionPopup, TheBoostsCostJoinsAPriceOfTheSameItemInOneSum) {
+    world.AddPack(40, "veziradovova", songworld::NormalPack, false);
+    user = world.Publish();
+    const int64_t melody = user->GetItemIDFromKey("veziradovova");
+    auto holdings = std::make_shared<std::vector<Tonvale::Models::UserItem>>(*user->UserItems);
+    holdings->emplace_back(tests::ParsedJson(tests::nodes::Holding({{"pk", 99}, {"ItemPk", melody}, {"amount", 9}})));
+    user->UserItems = holdings;
+    auto boosts = std::make_shared<std::vector<Tonvale::Models::AstralBoost>>();
+    for (const auto& [step, cost] : std::vector<std::pair<int, int>>{{1, 2}, {2, 3}})
+        boosts->emplace_back(tests::ParsedJson(tests::nodes::AstralBoost({{"step", step}, {"cost", cost}})));
+    user->AstralBoosts = boosts;
+    auto meta = std::make_shared<Tonvale::MetaData>();
+    meta->AstralBoostStepLimit = 2;
+    Tonvale::Global::SetMetaData(meta);
+    UserConfigs::AstralBoostStep.SetValue(2);
+    for (bool withPrice : {false, true}) {
+        SCOPED_TRACE(withPrice);
+        PopupGlobalPlayOption2Args args(TrackOf(7), 0, PlayType::FREE_PLAY, &opener, SceneRoot::SCENE_PLAYLIST,
+                                        withPrice ? std::optional(Tonvale::Models::RewardItem("veziradovova", 2)) : std::nullopt, nullptr);
+        PopupGlobalPlayOption2* popup = Open(args);
+        ASSERT_NE(popup, nullptr);
+        const auto& costs = popup->ControlPlayListReady->CostRewardItemList();
+        ASSERT_EQ(costs.size(), 1u);
+        EXPECT_EQ(costs[0]->Key(), "veziradovova");
+        EXPECT_EQ(costs[0]->Value, withPrice ? 5 : 3);
+        PopupManager::CloseAllPopup();
+        host.Step(2);
+    }
 }
 
 }  // namespace
