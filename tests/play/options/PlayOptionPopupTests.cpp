@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "features/settings/options/ControlPlayOptionWidgets.h"
@@ -243,6 +245,37 @@ TEST_F(PlayOptionPopup, TheBoostsCostJoinsAPriceOfTheSameItemInOneSum) {
         PopupManager::CloseAllPopup();
         host.Step(2);
     }
+}
+
+TEST_F(PlayOptionPopup, ClosingLeavesTheMusicAndAPreviewAsTheyWereBeforeThePopup) {
+    using VodiVoza::UI::SceneManager;
+    SceneManager* manager = SceneManager::singleton.Get();
+    ASSERT_NE(manager, nullptr);
+    auto clip = [](const char* name) { return engine::AudioClip::FromSamples(std::vector<float>(80000, 0.1f), 1, 8000, name); };
+    // A preview already playing: nothing is downloaded, it goes on, and the paused music stays paused.
+    SceneManager::PlayBGMClip(clip("bgm"));
+    SceneManager::PlayPreview(clip("preview"));
+    ASSERT_TRUE(SceneManager::IsPreviewPlaying());
+    ASSERT_FALSE(SceneManager::IsBGMPlaying());
+    PopupGlobalPlayOption2* popup = Open(FreePlay(7, 0));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->audioSource);
+    popup->OnClickBack();
+    ASSERT_TRUE(host.StepUntil([] { return PopupManager::Count() == 0; }, 200));
+    EXPECT_TRUE(SceneManager::IsPreviewPlaying());
+    EXPECT_FALSE(SceneManager::IsBGMPlaying());
+
+    // No preview, the music playing: the popup's preview is cleared and the music plays again.
+    manager->AudioSourcePreview->Stop();
+    SceneManager::SetBgmPause(false);
+    ASSERT_TRUE(SceneManager::IsBGMPlaying());
+    popup = Open(FreePlay(7, 0));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(SceneManager::IsBGMPlaying());
+    popup->OnClickBack();
+    ASSERT_TRUE(host.StepUntil([] { return PopupManager::Count() == 0; }, 200));
+    EXPECT_TRUE(SceneManager::IsBGMPlaying());
+    EXPECT_EQ(manager->AudioSourcePreview->Clip(), nullptr);
 }
 
 }  // namespace
