@@ -1,6 +1,19 @@
 #include "features/shop/ProductHelper.h"
 
+#include <memory>
+#include <utility>
+
+#include "features/gacha/items/ItemHelper.h"
+#include "features/shop/PopupShopManager.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/util/Global.h"
+#include "models/catalogue/Pack.h"
+#include "models/catalogue/PackCategory.h"
+#include "models/catalogue/Track.h"
+#include "models/items/Item.h"
 #include "models/account/RecordQueries.h"
+#include "models/shop/Product.h"
+#include "net/User.h"
 
 namespace Tonvale::Helper {
 
@@ -9,5 +22,29 @@ float ProductHelper::GetBeforeDiscountPrice(float finalPrice, int32_t ratio) {
 }
 
 bool ProductHelper::IsProductPurchased(const Models::Product& product) { return Models::RecordQueries::IsProductPurchased(product); }
+
+engine::Task<void> ProductHelper::ShowPopupShopFromProduct(Models::Product product) {
+    auto shop = UI::PopupManager::ShowPopupAsync<UI::PopupShopManager>(
+        UI::PopupShopManagerArgs(ShopTabType::TRADE, "none", product.ProductID()), true,
+        VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await shop;
+}
+
+engine::Task<void> ProductHelper::ShowPopupNotEnoughMoney(std::string itemKey) {
+    co_await UI::PopupManager::ShowItemLessPopup(std::move(itemKey));
+}
+
+engine::Task<void> ProductHelper::UnlockTrack(Models::Track track, std::function<void()> endAction) {
+    const std::shared_ptr<User> user = Global::User();
+    if (!user) co_return;
+    const Models::Pack* pack = FirstOf(user->Packs, [&](const Models::Pack& p) { return p.PackID == track.PackID; });
+    const Models::Item* item = nullptr;
+    if (pack && pack->PackCategory != Models::PackCategory::SINGLE && !user->GetPackUnlock(pack->PackID))
+        item = pack->PackItemKey ? user->ItemOfKey(*pack->PackItemKey) : nullptr;
+    else if (!user->GetTrackUnlock(track.TrackID))
+        item = user->ItemOfKey(track.TrackItemKey);
+    if (!item) co_return;
+    co_await ItemHelper::ObtainCategoryAskAndResult(*item, std::move(endAction));
+}
 
 }  // namespace Tonvale::Helper

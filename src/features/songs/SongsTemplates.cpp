@@ -2,6 +2,7 @@
 
 #include "features/songs/ScenePlayList.h"
 #include "features/songs/ScenePlayListTemplate.h"
+#include "features/songs/astral/AstralTemplates.h"
 #include "features/songs/popups/SongPopupTemplates.h"
 #include "frame/scenes/SceneManager.h"
 
@@ -10,6 +11,7 @@ namespace Tonvale::Songs {
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::ScenePlayList>(registry, UI::BuildScenePlayList);
     UI::RegisterSongPopupTemplates(registry);
+    UI::RegisterAstralTemplates(registry);
 }
 
 }  // namespace Tonvale::Songs

@@ -11,6 +11,11 @@ std::shared_ptr<const SceneParameters> SceneParameters::Empty() {
 
 std::shared_ptr<SceneParameters> SceneParameters::Create() { return std::make_shared<SceneParameters>(); }
 
+SceneParameters& SceneParameters::AddAll(const SceneParameters& other) {
+    for (const auto& [key, value] : other.parameters) Add(key, value);
+    return *this;
+}
+
 SceneParameters& SceneParameters::Add(std::string key, std::any value) {
     if (parameters.contains(key))
         throw DuplicateKeyException("scene parameter \"" + key + "\" has already been added");

@@ -36,6 +36,10 @@ public:
         }
     }
 
+    // Adds every pair of `other` under its own key; a key already present raises DuplicateKeyException
+    // with the pairs before it added.
+    SceneParameters& AddAll(const SceneParameters& other);
+
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     std::size_t Count() const { return parameters.size(); }
 

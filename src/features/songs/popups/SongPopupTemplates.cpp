@@ -7,7 +7,10 @@
 #include "engine/render/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "features/songs/popups/PopupDownloadAllSong.h"
+#include "features/songs/popups/PopupDownloadAssets.h"
 #include "features/songs/popups/PopupPlayListFingerMode.h"
 #include "features/songs/popups/PopupPlayListSort.h"
 #include "features/songs/panels/ControlPlayListSort.h"
@@ -90,11 +93,57 @@ void BuildPopupPlayListFingerMode(engine::GameObject& root, PopupPlayListFingerM
     popup.ObjectTouchBlocker = &blocker.GetGameObject();
 }
 
+// A progress bar: its fill stretches from the left edge by the value.
+engine::Slider& DownloadSlider(engine::GameObject& parent, engine::Vector2 position) {
+    engine::Image& back = SongPopupImage("SliderDownload", parent, position, {560, 24}, engine::Color::FromBytes(16, 16, 24, 255));
+    auto& slider = back.GetGameObject().AddComponent<engine::Slider>();
+    slider.SetInteractable(false);
+    engine::Image& fill = SongPopupImage("Fill", back.GetGameObject(), {0, 0}, {560, 24}, engine::Color::FromBytes(255, 220, 120, 255));
+    fill.raycastTarget = false;
+    slider.fillRect = engine::RectTransformOf(fill.GetGameObject());
+    return slider;
+}
+
+engine::Text& DownloadText(const char* name, engine::GameObject& parent, engine::Vector2 position) {
+    auto& text = Child(name, parent, position, {560, 60}).AddComponent<engine::Text>();
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.fontSize = 28;
+    text.raycastTarget = false;
+    return text;
+}
+
+void BuildPopupDownloadAssets(engine::GameObject& root, PopupDownloadAssets& popup) {
+    engine::Image& main = SongPopupImage("Main", root, {0, 0}, {720, 400}, engine::Color::FromBytes(32, 32, 48, 240));
+    popup.ObjectSelect = &Child("ObjectSelect", main.GetGameObject(), {0, 0}, {720, 400});
+    for (int32_t i = 0; i < 3; ++i) {
+        const std::string name = "TrackRawImage" + std::to_string(i);
+        auto& image = SongPopupImage(name.c_str(), *popup.ObjectSelect, {-200.0f + 200.0f * static_cast<float>(i), 40},
+                                     {160, 160}, engine::Color::White());
+        image.raycastTarget = false;
+        popup.TrackRawImages.push_back(&image);
+    }
+    popup.ObjectDownload = &Child("ObjectDownload", main.GetGameObject(), {0, 0}, {720, 400});
+    popup.TextProgress = &DownloadText("TextProgress", *popup.ObjectDownload, {0, 60});
+    popup.SliderDownload = &DownloadSlider(*popup.ObjectDownload, {0, -40});
+}
+
+void BuildPopupDownloadAllSong(engine::GameObject& root, PopupDownloadAllSong& popup) {
+    engine::Image& main = SongPopupImage("Main", root, {0, 0}, {720, 400}, engine::Color::FromBytes(32, 32, 48, 240));
+    popup.TextProgress = &DownloadText("TextProgress", main.GetGameObject(), {0, 80});
+    popup.SliderDownload = &DownloadSlider(main.GetGameObject(), {0, 0});
+    popup.ButtonDownload = &SongPopupButton("ButtonDownload", main.GetGameObject(), {-135, -120}, kSortButtonSize, "Download");
+    popup.ButtonCancel = &SongPopupButton("ButtonCancel", main.GetGameObject(), {135, -120}, kSortButtonSize, "Cancel");
+    popup.ButtonCancel->GetGameObject().SetActive(false);
+    popup.ButtonClose = &SongPopupButton("ButtonClose", main.GetGameObject(), {310, 150}, {64, 64}, "X");
+}
+
 }  // namespace
 
 void RegisterSongPopupTemplates(engine::TemplateRegistry& registry) {
     PopupManager::RegisterPopupTemplate<PopupPlayListSort>(registry, BuildPopupPlayListSort);
     PopupManager::RegisterPopupTemplate<PopupPlayListFingerMode>(registry, BuildPopupPlayListFingerMode);
+    PopupManager::RegisterPopupTemplate<PopupDownloadAssets>(registry, BuildPopupDownloadAssets);
+    PopupManager::RegisterPopupTemplate<PopupDownloadAllSong>(registry, BuildPopupDownloadAllSong);
 }
 
 }  // namespace Tonvale::UI

@@ -6,7 +6,7 @@ class TemplateRegistry;
 
 namespace Tonvale::UI {
 
-// The song list's popups: the sort chooser and the first visit's finger-mode choice.
+// The song list's popups: the sort chooser, the first visit's finger-mode choice and the audio downloads.
 void RegisterSongPopupTemplates(engine::TemplateRegistry& registry);
 
 }  // namespace Tonvale::UI
