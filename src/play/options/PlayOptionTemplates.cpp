@@ -26,6 +26,7 @@
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/PlayListHelper.h"
 #include "features/songs/astral/AstralTemplates.h"
+#include "features/songs/astral/ControlAstralBoost.h"
 #include "features/songs/widgets/ControlLunaticIcon.h"
 #include "features/songs/widgets/ControlPlayListBG.h"
 #include "frame/popups/PopupManager.h"

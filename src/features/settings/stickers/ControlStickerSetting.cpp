@@ -41,6 +41,8 @@
 #include "ui/kit/screen/RectRebuildLayout.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/AnimationController.h"
+#include "ui/kit/widgets/CButton.h"
+#include "ui/kit/widgets/LoadingType.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 
 namespace Tonvale::UI {
