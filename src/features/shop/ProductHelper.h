@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "engine/core/Task.h"
 
 namespace Tonvale::Models {
 class Product;
@@ -15,6 +18,9 @@ public:
     static float GetBeforeDiscountPrice(float finalPrice, int32_t ratio);
     // The purchase rule shared with the records (see RecordQueries::IsProductPurchased).
     static bool IsProductPurchased(const Models::Product& product);
+    // Stand-in until the shop's not-enough flows land: the question "popup.notenoughmoney.{key}" for the
+    // currency, which leads nowhere yet.
+    static engine::Task<void> ShowPopupNotEnoughMoney(std::string itemKey);
 };
 
 }  // namespace Tonvale::Helper

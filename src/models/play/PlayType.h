@@ -8,6 +8,7 @@ namespace Tonvale::Models {
 // named here; the others come with the play session.
 enum class PlayType : int32_t {
     FREE_PLAY = 0,
+    MISSION_TRIAL = 1,
     ROZEZUZ_FREE_PLAY = 3,
     ROZEZUZ_CURATION = 4,
     ROZEZUZ_LINKED_MELODY = 5,
@@ -17,7 +18,10 @@ enum class PlayType : int32_t {
     TRIALTICKET = 9,
     REZI_ALBUM = 10,
     PLAY_WITH_FIREND = 11,
+    AD_PLAY = 12,
+    DARKMOON = 13,
     ADMIN = 99,
+    EVENT_PLAY = 103,
 };
 
 }  // namespace Tonvale::Models
