@@ -9,6 +9,7 @@ const { Category, ENERGY_KEY } = require("./catalogue");
 const { creditRoutes } = require("./credits");
 const { eventRoutes } = require("./events");
 const { listRoutes } = require("./lists");
+const { playEndRoutes } = require("./playend");
 const { rankingRoutes } = require("./ranking");
 
 const PROFILE_FIELDS = [
@@ -256,6 +257,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
 
         // Chart rankings.
         ...rankingRoutes({ store, catalogue }),
+        ...playEndRoutes({ accounts, plays }),
         ...adPlayRoutes({ store, catalogue, plays }),
         ...creditRoutes(),
         ...mailbox.routes(),

@@ -90,17 +90,29 @@ class Plays {
         }
     }
 
-    end(user, fields) {
-        const body = this.decrypt(fields);
+    // The running play that a decrypted result names, of this user; refused when there is none.
+    playOf(user, body) {
         const play = typeof body.playToken === "string" ? this.running.get(body.playToken) : undefined;
         if (!play || play.userPk !== user.pk) throw new ApiError(400, "This play was not started, or it has ended.");
-        const endState = body.endState;
-        const score = body.score;
-        const rate = body.rate;
+        return play;
+    }
+
+    // Refuses a result whose end state, score or rate is out of range.
+    checkResult(body) {
+        const { endState, score, rate } = body;
         if (!Number.isInteger(endState) || endState < END_DEAD || endState > END_PERFECT_CLEAR ||
             !Number.isInteger(score) || score < 0 || score > MAX_SCORE ||
             typeof rate !== "number" || !(rate >= 0 && rate <= MAX_RATE))
             throw new ApiError(400, "The play result is out of range.");
+    }
+
+    end(user, fields) {
+        const body = this.decrypt(fields);
+        const play = this.playOf(user, body);
+        const endState = body.endState;
+        const score = body.score;
+        const rate = body.rate;
+        this.checkResult(body);
         this.running.delete(body.playToken);
 
         if (endState === END_RETRY) return { playToken: this.newPlayToken(play), skills: noSkill(), isExp: false };
@@ -153,4 +165,4 @@ function completeBestRecord(record) {
     return record;
 }
 
-module.exports = { Plays, rsaKeyValueXml, completeBestRecord };
+module.exports = { Plays, rsaKeyValueXml, completeBestRecord, END_RETRY, END_CLEAR };

@@ -1,12 +1,15 @@
 // Plays against the stand-in server: the start hands out a token and the server's public key, the end is
-// encrypted by the client's cipher and keeps the best record.
+// encrypted by the client's cipher and keeps the best record; an ad play saves its record only after the
+// ad, and the album and course ends are refused.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "features/songs/ranking/ApiGetPlayListRanking.h"
 #include "features/songs/ranking/ApiGetPlayListRankingFriend.h"
@@ -25,14 +28,24 @@
 #include "net/WebResponse.h"
 #include "net/profile/ApiMapRecordGetList.h"
 #include "platform/crypto/RsaPublicKey.h"
+#include "play/requests/ApiADPlayStart.h"
 #include "play/requests/ApiPlayStart.h"
+#include "play/requests/SafeApiADPlayEnd.h"
+#include "play/requests/SafeApiADPlayEndSaveRecord.h"
+#include "play/requests/SafeApiAlbumPlayEnd.h"
+#include "play/requests/SafeApiDarkAreaEnd.h"
+#include "play/requests/SafeApiPlayEnd.h"
 #include "server/StandInServerTestKit.h"
 
 namespace {
 
 using standin::ProbeRequestPost;
 using standin::StandInServerTest;
+using Tonvale::EventType;
+using Tonvale::GameMode;
 using Tonvale::IngameEndState;
+using Tonvale::RestrictionMode;
+using Tonvale::Models::PlayType;
 using Tonvale::Models::JsonReader;
 
 struct StartedPlay {
@@ -64,9 +77,7 @@ protected:
 
     // The play start as the pre-play popup sends it.
     StartedPlay Start() {
-        Tonvale::Models::Track track;
-        track.TrackID = map->TrackID();
-        track.PackID = packID;
+        const Tonvale::Models::Track track = ChartTrack();
         Tonvale::Api::ApiPlayStart start(Tonvale::Models::PlayType::FREE_PLAY, Tonvale::GameMode::NONE, Tonvale::RestrictionMode::NONE,
                                          false, track, *map, token, Tonvale::EventType::NONE, 0, 0);
         EXPECT_TRUE(Run(start));
@@ -88,6 +99,21 @@ protected:
         auto end = EndRequest(play, result);
         EXPECT_TRUE(Run(*end));
         return end;
+    }
+
+    // The track of the chart the plays are of.
+    Tonvale::Models::Track ChartTrack() const {
+        Tonvale::Models::Track track;
+        track.TrackID = map->TrackID();
+        track.PackID = packID;
+        return track;
+    }
+
+    // The play end as the play scene sends it, through the client's request.
+    Tonvale::Api::SafeApiPlayEnd SingleEnd(const std::optional<std::string>& playToken, const std::string& publicKey,
+                                           IngameEndState endState, int32_t score) const {
+        return Tonvale::Api::SafeApiPlayEnd(map->TrackID(), PlayType::FREE_PLAY, 975000.0, 400, 20, 5, 2, 300, score, endState, 0.8f,
+                                            playToken, false, publicKey, std::nullopt, false, token);
     }
 
     Tonvale::Models::ChallengeRecord StoredRecord() {
@@ -240,6 +266,107 @@ TEST_F(StandInPlayTest, TheRankingOfAChartListsTheBestRecordsOfNamedAccounts) {
     Tonvale::Api::ApiGetPlayListRanking unknown(987654321, false, token);
     ASSERT_TRUE(Run(unknown));
     EXPECT_FALSE(unknown.Response->IsSucceed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StandInPlayTest, ASinglePlayEndKeepsTheRecordAndARetryHandsOutTheNextToken) {
+    Tonvale::Api::ApiPlayStart start(PlayType::FREE_PLAY, GameMode::NONE, RestrictionMode::NONE, false, ChartTrack(), *map, token,
+                                     EventType::NONE, 0, 0);
+    ASSERT_TRUE(Run(start));
+    ASSERT_TRUE(start.Response->IsSucceed) << start.Response->Message;
+
+    auto retry = SingleEnd(start.PlayToken, *start.PublicKey, IngameEndState::RETRY, 40000);
+    ASSERT_TRUE(Run(retry));
+    ASSERT_TRUE(retry.Response->IsSucceed) << retry.Response->Message;
+    ASSERT_TRUE(retry.PlayToken);
+    EXPECT_NE(*retry.PlayToken, *start.PlayToken);
+    EXPECT_TRUE(retry.RetryTriggeredSkills);
+
+    auto clear = SingleEnd(retry.PlayToken, *start.PublicKey, IngameEndState::CLEAR, 41850);
+    ASSERT_TRUE(Run(clear));
+    ASSERT_TRUE(clear.Response->IsSucceed) << clear.Response->Message;
+    ASSERT_TRUE(clear.BestRecord);
+    EXPECT_EQ(clear.BestRecord->MapID, map->MapID());
+    EXPECT_EQ(clear.BestRecord->Score, 41850);
+    EXPECT_EQ(clear.BestRecord->Rate, 975000);
+    EXPECT_TRUE(clear.IsNewRecord);
+    EXPECT_TRUE(clear.AstralRating);
+    EXPECT_FALSE(clear.PlayToken);
+
+    // Sent again, the same body names a play that has ended.
+    ASSERT_TRUE(Run(clear));
+    EXPECT_FALSE(clear.Response->IsSucceed);
+    EXPECT_EQ(clear.Response->Message, "This play was not started, or it has ended.");
+}
+
+TEST_F(StandInPlayTest, AnAdPlayEndsWithoutARecordAndSavesItAfterTheAd) {
+    const Tonvale::Models::Track track = ChartTrack();
+    Tonvale::Api::ApiADPlayStart start(PlayType::FREE_PLAY, true, track, *map, GameMode::NONE, RestrictionMode::NONE, false, token,
+                                       EventType::NONE, 0, 0);
+    ASSERT_TRUE(Run(start));
+    ASSERT_TRUE(start.Response->IsSucceed) << start.Response->Message;
+
+    const auto saveRecord = [&] {
+        return Tonvale::Api::SafeApiADPlayEndSaveRecord(GameMode::NONE, RestrictionMode::NONE, false, PlayType::FREE_PLAY, map->Mode(),
+                                                        968000.0, IngameEndState::CLEAR, 39000, 1, 380, 30, 4, 250, 0.5f,
+                                                        static_cast<int32_t>(track.PackID), static_cast<int32_t>(track.TrackID),
+                                                        static_cast<int32_t>(map->MapID()), start.PlayToken, *start.PublicKey, token,
+                                                        EventType::NONE);
+    };
+    auto early = saveRecord();
+    ASSERT_TRUE(Run(early));
+    EXPECT_FALSE(early.Response->IsSucceed);
+    EXPECT_EQ(early.Response->Message, "This ad play has not ended.");
+
+    Tonvale::Api::SafeApiADPlayEnd end(GameMode::NONE, RestrictionMode::NONE, track.TrackID, map->MapID(), map->Mode(), 968000,
+                                       IngameEndState::CLEAR, 380, 30, 4, start.PlayToken, start.TriggeredSkills, 0.5f, *start.PublicKey,
+                                       token, 39000, EventType::NONE, 0);
+    ASSERT_TRUE(Run(end));
+    ASSERT_TRUE(end.Response->IsSucceed) << end.Response->Message;
+    EXPECT_FALSE(end.Exp);
+    EXPECT_TRUE(end.UpdatedUserItems.empty());
+
+    auto save = saveRecord();
+    ASSERT_TRUE(Run(save));
+    ASSERT_TRUE(save.Response->IsSucceed) << save.Response->Message;
+    ASSERT_TRUE(save.BestRecord);
+    EXPECT_EQ(save.BestRecord->MapID, map->MapID());
+    EXPECT_EQ(save.BestRecord->Score, 39000);
+    EXPECT_EQ(save.BestRecord->Rate, 968000);
+    EXPECT_TRUE(save.IsNewRecord);
+    EXPECT_TRUE(save.AstralRating);
+
+    auto again = saveRecord();
+    ASSERT_TRUE(Run(again));
+    EXPECT_FALSE(again.Response->IsSucceed);
+    EXPECT_EQ(again.Response->Message, "This play was not started, or it has ended.");
+}
+
+// The sample has no albums and no course is started here: both ends are refused with a reason.
+TEST_F(StandInPlayTest, AlbumAndCourseEndsAreRefused) {
+    Tonvale::Api::ApiPlayStart start(PlayType::FREE_PLAY, GameMode::NONE, RestrictionMode::NONE, false, ChartTrack(), *map, token,
+                                     EventType::NONE, 0, 0);
+    ASSERT_TRUE(Run(start));
+    ASSERT_TRUE(start.Response->IsSucceed) << start.Response->Message;
+
+    Tonvale::Api::SafeApiAlbumPlayEnd album(1, 1, IngameEndState::CLEAR, 300, 40000, 970000, GameMode::NONE, false, 80,
+                                            std::vector<Tonvale::Models::ReziAlbumStageData>(), 3000, 6, *start.PublicKey, token);
+    ASSERT_TRUE(Run(album));
+    EXPECT_FALSE(album.Response->IsSucceed);
+    EXPECT_EQ(album.Response->Message, "There is no such album.");
+    EXPECT_FALSE(album.OldUserAlbum);
+
+    const std::vector<std::string> packKeys = {"pack.a"};
+    Tonvale::Api::SafeApiDarkAreaEnd course(packKeys, IngameEndState::CLEAR, std::vector<Tonvale::Models::DarkAreaStageData>(),
+                                            GameMode::NONE, 0, 3, 6, 970000, 300, 40000, std::nullopt, 0, 0, std::string("course.1"),
+                                            *start.PublicKey, token);
+    ASSERT_TRUE(Run(course));
+    EXPECT_FALSE(course.Response->IsSucceed);
+    EXPECT_EQ(course.Response->Message, "No course play was started.");
+    EXPECT_TRUE(course.ChallengeRecords.empty());
 }
 
 }  // namespace

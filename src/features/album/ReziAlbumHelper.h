@@ -127,6 +127,9 @@ public:
     static std::string GetObstructionOfVissionStickerKey(int32_t value);
     // The album of that id is a challenge album of the versus difficulty.
     static bool IsReziAlbumChallengeVersus(int32_t albumID);
+    // Appends the released albums among the ids to the saved list of newly unlocked albums, in order;
+    // an id already there is appended again. A saved list that does not read starts afresh.
+    static void SaveUnlockAlbumIDs(const std::vector<int32_t>& albumIDList);
 };
 
 }  // namespace Tonvale::Helper

@@ -2,6 +2,7 @@
 
 #include "features/missions/PopupBattlePass.h"
 #include "features/missions/PopupMission2.h"
+#include "features/missions/PopupMissionResearchable.h"
 #include "features/missions/PopupMissionResearchable2.h"
 #include "features/missions/PopupPerformerLevel.h"
 #include "features/missions/SceneAchievement.h"
@@ -14,6 +15,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupBattlePass>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupPerformerLevel>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupMission2>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupMissionResearchable>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupMissionResearchable2>(registry);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneAchievement>(registry);
 }

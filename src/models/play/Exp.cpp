@@ -45,13 +45,6 @@ std::optional<int64_t> EquippedCharacterExp(const User& user) {
 }  // namespace
 
 Exp::Exp(const JsonReader& node) : UserCharacterAwaken(node.Record<Models::UserCharacterAwaken>("userCharacterAwaken")) {
-    if (const std::shared_ptr<User> user = RecordQueries::CurrentUser()) {
-        const std::optional<int64_t> before = EquippedCharacterExp(*user);
-        if (!before) Log::Warning("play experience: the equipped character's records are not all there; its previous experience counts as 0");
-        BeforeExp = before.value_or(0);
-        // The new record is kept whatever the look-up found: it is the server's latest state.
-        user->UpdateUserCharaccterAwaken(UserCharacterAwaken);
-    }
     DefaultValue = node.Long("default");
     RankBonus = node.Long("rankBonus");
     SkillBonus = node.Long("skillBonus");
@@ -60,6 +53,14 @@ Exp::Exp(const JsonReader& node) : UserCharacterAwaken(node.Record<Models::UserC
     SystemBonus = node.Long("systemBonus");
     AstralBoostBonus = node.Long("astralBoostBonus", 0);
     TotalValue = DefaultValue + RankBonus + SkillBonus + FavoriteBonus + ServerEventBonus + SystemBonus + AstralBoostBonus;
+    // Only once every key has read, so a record that fails leaves the user's records as they were.
+    if (const std::shared_ptr<User> user = RecordQueries::CurrentUser()) {
+        const std::optional<int64_t> before = EquippedCharacterExp(*user);
+        if (!before) Log::Warning("play experience: the equipped character's records are not all there; its previous experience counts as 0");
+        BeforeExp = before.value_or(0);
+        // The new record is kept whatever the look-up found: it is the server's latest state.
+        user->UpdateUserCharaccterAwaken(UserCharacterAwaken);
+    }
 }
 
 }  // namespace Tonvale::Models

@@ -136,6 +136,15 @@ TEST_F(PlayExperience, SumsItsPartsAndReplacesTheAwakeningRecord) {
         without.erase(part);
         EXPECT_EQ(Testing::FailedPath<Exp>(without), part);
     }
+
+    // A record that fails to read keeps its new awakening record out of the user's.
+    SetUp();
+    Json broken = Reply();
+    broken.erase("systemBonus");
+    EXPECT_EQ(Testing::FailedPath<Exp>(broken), "systemBonus");
+    ASSERT_EQ(user->UserCharacterAwakens->size(), 2u);
+    EXPECT_EQ(user->UserCharacterAwakens->at(0).ID, 1);
+    EXPECT_NE(user->UserCharacterAwakens->at(0).CurrentExps[2], 99);
 }
 
 // The look-ups may find nothing: the new record is still the server's latest state.

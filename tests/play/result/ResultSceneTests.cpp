@@ -23,6 +23,11 @@
 #include "frame/toasts/ToastMessageManager.h"
 #include "models/catalogue/AstralBoost.h"
 #include "net/ApiTestKit.h"
+#include "frame/localisation/L.h"
+#include "models/account/UserProfile.h"
+#include "models/catalogue/ChallengeRecord.h"
+#include "play/result/PopupAdPlayResultStore.h"
+#include "support/TestRsaKey.h"
 #include "models/events/AllPlayerCoopPointGatheringEvent.h"
 #include "play/result/ResultSceneKit.h"
 #include "play/scene/SceneGamePlay.h"
@@ -394,6 +399,73 @@ TEST_F(ResultScreen, TheStripShowsTwoRewardsAsSlotsAndThreeAsOneSlotAndTheButton
         EXPECT_EQ(shown, count == 2 ? 2 : 1);
         EXPECT_EQ(strip.RectShowAllItems->GetGameObject().ActiveSelf(), count == 3);
     }
+}
+
+TEST_F(ResultScreen, SavingARecordThatIsNotANewBestStillShowsTheRatingToastsAndTheNotice) {
+    using Tonvale::UI::PopupAlert;
+    using Tonvale::UI::PopupManager;
+    user->SetProfile(std::make_shared<Tonvale::Models::UserProfile>(tests::ParsedJson(tests::nodes::UserProfile({}))));
+    user->BestMapRecords = tests::nodes::Records<Tonvale::Models::ChallengeRecord>(R"([{"MapPk": 51, "rate": 990000}])",
+                                                                                  tests::nodes::ChallengeRecord);
+    server.On("POST", "/api/adplay/end/saveRecord",
+              apitest::CompressedReply({{"isNewRecord", false},
+                                        {"thumbAstralRating", 13.25},
+                                        {"multiAstralRating", 3.25},
+                                        {"bestRecord", tests::nodes::ChallengeRecord({{"MapPk", 51}, {"rate", 950000}})}}));
+    auto ads = Tonvale::AdManager::Instance;
+    ASSERT_TRUE(ads);
+    auto& provider = ads->GetGameObject().AddComponent<RecordingAds>();
+    ads->RewardAdList.insert(ads->RewardAdList.begin(), &provider);
+    auto bag = Bag(IngameEndState::CLEAR, Logic(100, 950000.0), Tonvale::Models::PlayType::AD_PLAY);
+    bag->AddData("pubKey", tests::TestRsaKey::Shared().PublicXml()).AddData("playToken", std::string("ad.1"));
+    SceneResult3& scene = Open(bag);
+    EXPECT_FALSE(Shown(scene.ImageRetry->GetGameObject())) << "an ad play offers no retry";
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupAdPlayResultStore>(); }))
+        << "a track the player does not own suggests the store";
+    PopupManager::CloseAllPopup();
+    ASSERT_TRUE(Reveal(scene));
+
+    VodiVoza::LoomTaskExtension::Run(scene.ShowRewardAsOnSaveRecordAsync());
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<PopupAlert>(); }));
+    EXPECT_EQ(provider.rewardRequests, (std::vector<Tonvale::RewardedAdType>{Tonvale::RewardedAdType::ADPLAY_RECORD}));
+    ASSERT_EQ(RequestsTo("/api/adplay/end/saveRecord"), 1u);
+    for (const auto& request : server.Requests())
+        if (request.Path == "/api/adplay/end/saveRecord") EXPECT_EQ(request.Field("isADViewed"), "1");
+    EXPECT_EQ(user->GetBestRate(51, false), 990000) << "not a new best: the stored best stays";
+    EXPECT_FLOAT_EQ(user->Profile()->ThumbAstralRating, 13.25f) << "the rating toast's new value is kept";
+    auto* alert = PopupManager::GetPopupFromOpenPopup<PopupAlert>();
+    ASSERT_TRUE(alert && alert->TxtContent);
+    EXPECT_EQ(alert->TxtContent->GetText(), Tonvale::L::Get("scene.result.saverecord"));
+    alert->Close();
+    ASSERT_TRUE(StepUntil([] { return Current<Tonvale::UI::ScenePlayList>() != nullptr; }, 200));
+}
+
+TEST_F(ResultScreen, AFailedSaveShowsTheServersMessageAndChangesNothing) {
+    using Tonvale::UI::PopupAlert;
+    using Tonvale::UI::PopupManager;
+    user->BestMapRecords = tests::nodes::Records<Tonvale::Models::ChallengeRecord>(R"([{"MapPk": 51, "rate": 990000}])",
+                                                                                  tests::nodes::ChallengeRecord);
+    tests::ScriptedReply refused = apitest::CompressedReply(nlohmann::json::object(), {{"message", "server text"}});
+    refused.Status = 500;
+    server.On("POST", "/api/adplay/end/saveRecord", refused);
+    auto ads = Tonvale::AdManager::Instance;
+    auto& provider = ads->GetGameObject().AddComponent<RecordingAds>();
+    ads->RewardAdList.insert(ads->RewardAdList.begin(), &provider);
+    auto bag = Bag(IngameEndState::CLEAR, Logic(100, 995000.0), Tonvale::Models::PlayType::AD_PLAY);
+    bag->AddData("pubKey", tests::TestRsaKey::Shared().PublicXml());
+    SceneResult3& scene = Open(bag);
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupAdPlayResultStore>(); }));
+    PopupManager::CloseAllPopup();
+    ASSERT_TRUE(Reveal(scene));
+    VodiVoza::LoomTaskExtension::Run(scene.ShowRewardAsOnSaveRecordAsync());
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<PopupAlert>(); }));
+    auto* alert = PopupManager::GetPopupFromOpenPopup<PopupAlert>();
+    ASSERT_TRUE(alert && alert->TxtContent);
+    EXPECT_EQ(alert->TxtContent->GetText(), "server text");
+    alert->Close();
+    host.Step(5);
+    EXPECT_TRUE(Current<SceneResult3>()) << "the player stays and can try again";
+    EXPECT_EQ(user->GetBestRate(51, false), 990000);
 }
 
 }  // namespace

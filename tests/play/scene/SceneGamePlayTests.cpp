@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "features/album/ControlReziAlbumIngamePlayConstraint.h"
