@@ -46,6 +46,20 @@ void PlaceResultCharacter(engine::GameObject& object, engine::RectTransform* piv
     object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
+// Loads a character template and places it under the scene's pivot; null when the template is missing or
+// the scene has gone meanwhile.
+engine::Task<engine::Ref<ControlCharacterBase>> LoadResultCharacterView(std::string key, engine::Ref<SceneResult3> scene) {
+    VodiVoza::InstantiateCharacter loader(std::move(key));
+    co_await loader.Load();
+    engine::Ref<ControlCharacterBase> view = loader.ResultCharacter;
+    if (!scene) {
+        if (view) engine::Destroy(&view->GetGameObject());
+        co_return engine::Ref<ControlCharacterBase>();
+    }
+    if (view) PlaceResultCharacter(view->GetGameObject(), scene->RectCharacterPivot.Get());
+    co_return view;
+}
+
 void PlayBrambulSound(int32_t number) { VodiVoza::UI::SceneManager::PlaySfx("sfx/sfx_brambul_" + std::to_string(number)); }
 
 }  // namespace
@@ -64,18 +78,12 @@ engine::Task<void> SceneResult3::RefreshCharacter() {
     engine::Ref<SceneResult3> self = this;
     const Models::Item* skin = ResultSkinItem();
     const std::string key = skin ? engine::strings::ToLowerInvariant(skin->Key) : std::string(DefaultCharacterKey);
-    VodiVoza::InstantiateCharacter loader(key);
-    co_await loader.Load();
-    engine::Ref<ControlCharacterBase> view = loader.ResultCharacter;
-    if (!self) {
-        if (view) engine::Destroy(&view->GetGameObject());
-        co_return;
-    }
+    engine::Ref<ControlCharacterBase> view = co_await LoadResultCharacterView(key, self);
+    if (!self) co_return;
     if (view) {
         if (ControlCharacter) engine::Destroy(&ControlCharacter->GetGameObject());
         ControlCharacter = view;
         RectCharacterMain = engine::RectTransformOf(view->GetGameObject());
-        PlaceResultCharacter(view->GetGameObject(), RectCharacterPivot.Get());
         view->Setup(std::string(), TryConstellationEmotion(rankIndex), true);
         view->SetCharacterAndDecorationColor(Util::ColorTransparentWhite);
     }
@@ -92,17 +100,11 @@ void SceneResult3::CharacterMove() {
 engine::Task<void> SceneResult3::AddBrambul() {
     engine::Ref<SceneResult3> self = this;
     BrambulIndex = engine::Random::Range(0, 5);
-    VodiVoza::InstantiateCharacter loader(engine::strings::ToLowerInvariant(brambul));
-    co_await loader.Load();
-    engine::Ref<ControlCharacterBase> view = loader.ResultCharacter;
-    if (!self) {
-        if (view) engine::Destroy(&view->GetGameObject());
-        co_return;
-    }
+    engine::Ref<ControlCharacterBase> view = co_await LoadResultCharacterView(engine::strings::ToLowerInvariant(brambul), self);
+    if (!self) co_return;
     if (view) {
         CharacterBrambulView = view;
         RectBrambul = engine::RectTransformOf(view->GetGameObject());
-        PlaceResultCharacter(view->GetGameObject(), RectCharacterPivot.Get());
         view->GetGameObject().SetActive(false);
         view->Setup(std::string(), BrambulIndex, false);
     }

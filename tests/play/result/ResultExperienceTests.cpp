@@ -4,9 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/RectTransform.h"
+#include "engine/core/Templates.h"
 #include "engine/core/TestHost.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
+#include "features/story/CharacterBrambul.h"
 #include "frame/settings/UserConfigs.h"
 #include "models/account/UserProfile.h"
 #include "models/characters/CharacterAwaken.h"
@@ -129,6 +132,72 @@ TEST_F(ResultExperience, ScreenshotOfAClearedResult) {
     EXPECT_GT(hp.g, 0.5f) << "a full HP bar in the normal gradient";
     const engine::Color record = colourAt(scene.ImageNewRecord->GetGameObject(), 0.5f, 0.5f);
     EXPECT_GT(record.r, 0.9f) << "the new-record mark";
+}
+
+// The same player, with character templates of their own; each instance is tagged with its key.
+class ResultCharacter : public ResultExperience {
+protected:
+    void SetUp() override {
+        ResultExperience::SetUp();
+        auto& registry = engine::TemplateRegistry::Main();
+        for (const char* key : {"character.oruna", "character.mira"}) {
+            registry.Register(key, [key](engine::GameObject& root) {
+                root.AddComponent<engine::RectTransform>();
+                root.AddComponent<Tonvale::UI::ControlCharacterBase>();
+                root.tag = key;
+            });
+        }
+        registry.Register("character.brambul", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>();
+            root.AddComponent<Tonvale::UI::CharacterBrambul>();
+            root.tag = "character.brambul";
+        });
+    }
+};
+
+TEST_F(ResultCharacter, ThePlayersCharacterFadesInWithTheExpressionOfTheResult) {
+    struct Case {
+        bool guest;
+        bool fools;
+        bool withSkin;
+        const char* tag;
+        int32_t emotion;
+    };
+    const Case cases[] = {
+        {false, false, true, "character.mira", SceneResult3::ResultAllPerfect},
+        {false, true, true, "character.mira", SceneResult3::CharacterSadIndex},
+        {true, false, true, "character.mira", 0},
+        {false, false, false, "character.oruna", 0},
+    };
+    for (const Case& c : cases) {
+        user->IsGuest = c.guest;
+        if (!c.withSkin) user->Items = std::make_shared<const std::vector<Tonvale::Models::Item>>();
+        auto bag = Bag(IngameEndState::PERFECT_CLEAR, Logic(300, 1000000.0));
+        bag->AddData("isAprilFoolsDay", c.fools);
+        SceneResult3& scene = Open(bag);
+        ASSERT_TRUE(StepUntil([&] { return scene.ControlCharacter.Get() != nullptr; }, 300)) << c.tag;
+        EXPECT_EQ(scene.ControlCharacter->GetGameObject().tag, c.tag);
+        EXPECT_EQ(scene.ControlCharacter->EmotionIndex, c.emotion) << c.tag << " guest " << c.guest << " fools " << c.fools;
+        EXPECT_EQ(scene.ControlCharacter->CharacterColor.a, 0.0f) << "it waits invisible for the reveal";
+        ASSERT_TRUE(Reveal(scene));
+        EXPECT_EQ(scene.ControlCharacter->CharacterColor.a, 1.0f) << "the reveal fades it in";
+        EXPECT_FALSE(scene.RectBrambul) << "no collaboration character outside the event";
+        EXPECT_FALSE(Shown(scene.ImageBlind->GetGameObject()));
+    }
+}
+
+TEST_F(ResultCharacter, TheEventPlayBringsInTheCollaborationCharacterAndLiftsTheBlindAfterItsSequence) {
+    auto bag = Bag(IngameEndState::CLEAR, Logic(100, 900000.0), Tonvale::Models::PlayType::EVENT_PLAY);
+    SceneResult3& scene = Open(bag);
+    ASSERT_TRUE(StepUntil([&] { return scene.RectBrambul.Get() != nullptr; }, 300));
+    EXPECT_EQ(scene.RectBrambul->GetGameObject().tag, "character.brambul");
+    EXPECT_FALSE(Shown(scene.RectBrambul->GetGameObject())) << "hidden until its sequence";
+    EXPECT_GE(scene.BrambulIndex, 0);
+    EXPECT_LE(scene.BrambulIndex, 4);
+    ASSERT_TRUE(Reveal(scene));
+    EXPECT_TRUE(Shown(scene.ImageBlind->GetGameObject())) << "the sequence keeps the blind";
+    ASSERT_TRUE(StepUntil([&] { return !Shown(scene.ImageBlind->GetGameObject()); }, 600));
+    EXPECT_TRUE(Shown(scene.RectBrambul->GetGameObject()));
 }
 
 }  // namespace
