@@ -1,6 +1,7 @@
 #include "features/gacha/GachaTemplates.h"
 
 #include "features/gacha/PopupReward3.h"
+#include "features/gacha/PopupShowAllItems.h"
 #include "features/gacha/SceneGacha.h"
 #include "features/gacha/items/PopupItemTooltip.h"
 #include "features/gacha/items/PopupRandomBoxDetail.h"
@@ -14,6 +15,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupItemTooltip>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupRandomBoxDetail>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupReward3>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupShowAllItems>(registry);
 }
 
 }  // namespace Tonvale::Gacha

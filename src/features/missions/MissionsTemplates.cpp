@@ -3,6 +3,7 @@
 #include "features/missions/PopupBattlePass.h"
 #include "features/missions/PopupMission2.h"
 #include "features/missions/PopupMissionResearchable.h"
+#include "features/missions/PopupMissionResearchable2.h"
 #include "features/missions/PopupPerformerLevel.h"
 #include "features/missions/SceneAchievement.h"
 #include "frame/popups/PopupManager.h"
@@ -15,6 +16,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupPerformerLevel>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupMission2>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupMissionResearchable>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupMissionResearchable2>(registry);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneAchievement>(registry);
 }
 

@@ -13,6 +13,11 @@ public:
     static std::vector<int64_t> GetAdPlayTrackIDList() { return {}; }
     static std::vector<int64_t> GetAdFinalWeekTrackIDList() { return {}; }
     static std::vector<Models::Track> GetAdPlayTrackList() { return {}; }
+    // No chart is played through an ad.
+    static bool IsAdMap(const Models::Track& /*track*/, int32_t /*mode*/) { return false; }
+    // The alerts of a rewarded ad that is not ready or failed.
+    static void ShowPopupAdNotReady();
+    static void ShowPopupAdFailed();
 };
 
 }  // namespace Tonvale

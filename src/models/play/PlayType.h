@@ -8,6 +8,7 @@ namespace Tonvale::Models {
 // named here; the others come with the play session.
 enum class PlayType : int32_t {
     FREE_PLAY = 0,
+    MISSION_TRIAL = 1,
     ROZEZUZ_FREE_PLAY = 3,
     ROZEZUZ_CURATION = 4,
     ROZEZUZ_LINKED_MELODY = 5,

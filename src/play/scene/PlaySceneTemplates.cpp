@@ -29,7 +29,7 @@
 #include "play/field/view/ControlIngamePlaySkinParts.h"
 #include "play/field/view/PlaySEManager.h"
 #include "play/field/view/stickers/ControlIngameStickerManager.h"
-#include "play/result/SceneResult3.h"
+#include "play/result/ResultTemplates.h"
 #include "play/scene/SceneGamePlay.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
@@ -200,7 +200,7 @@ void BuildPlayScene(engine::GameObject& root, UI::SceneGamePlay& scene) {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneGamePlay>(registry, BuildPlayScene);
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneResult3>(registry);
+    PlayResult::RegisterTemplates(registry);
 }
 
 }  // namespace Tonvale::PlayScene

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "features/story/ControlCharacterBase.h"
+
+namespace Tonvale::UI {
+
+// Stand-in until the character views land: the collaboration character, which on expression 2 shows
+// its decoration image; the stand-in records the expressions asked for.
+class CharacterBrambul : public ControlCharacterBase {
+public:
+    void ActionEmotion(int32_t index) {
+        LastActionEmotion = index;
+        if (index == 2) IsDecorationImageShown = true;
+    }
+
+    int32_t LastActionEmotion = -1;
+    bool IsDecorationImageShown = false;
+};
+
+}  // namespace Tonvale::UI
