@@ -22,7 +22,8 @@ float ProductHelper::GetBeforeDiscountPrice(float finalPrice, int32_t ratio) {
 bool ProductHelper::IsProductPurchased(const Models::Product& product) { return Models::RecordQueries::IsProductPurchased(product); }
 
 engine::Task<void> ProductHelper::ShowPopupNotEnoughMoney(std::string itemKey) {
-    co_await UI::PopupManager::ShowItemLessPopup(std::move(itemKey));
+    auto itemLess = UI::PopupManager::ShowItemLessPopup(std::move(itemKey));
+    co_await itemLess;
 }
 
 engine::Task<void> ProductHelper::UnlockTrack(Models::Track track, std::function<void()> endAction) {
@@ -35,7 +36,8 @@ engine::Task<void> ProductHelper::UnlockTrack(Models::Track track, std::function
     else if (!user->GetTrackUnlock(track.TrackID))
         item = user->ItemOfKey(track.TrackItemKey);
     if (!item) co_return;
-    co_await ItemHelper::ObtainCategoryAskAndResult(*item, std::move(endAction));
+    auto obtain = ItemHelper::ObtainCategoryAskAndResult(*item, std::move(endAction));
+    co_await obtain;
 }
 
 }  // namespace Tonvale::Helper

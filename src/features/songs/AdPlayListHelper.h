@@ -13,6 +13,8 @@ public:
     static std::vector<int64_t> GetAdPlayTrackIDList() { return {}; }
     static std::vector<int64_t> GetAdFinalWeekTrackIDList() { return {}; }
     static std::vector<Models::Track> GetAdPlayTrackList() { return {}; }
+    // Whether an ad play may play the track's chart at that mode; no track is an ad-play track yet.
+    static bool IsCanPlay(const Models::Track&, int32_t) { return false; }
 };
 
 }  // namespace Tonvale
