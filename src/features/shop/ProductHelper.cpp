@@ -4,14 +4,16 @@
 #include <utility>
 
 #include "features/gacha/items/ItemHelper.h"
+#include "features/shop/PopupShopManager.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/util/Global.h"
+#include "models/account/RecordQueries.h"
 #include "models/catalogue/Pack.h"
 #include "models/catalogue/PackCategory.h"
 #include "models/catalogue/Track.h"
 #include "models/items/Item.h"
+#include "models/shop/Product.h"
 #include "net/User.h"
-#include "models/account/RecordQueries.h"
 
 namespace Tonvale::Helper {
 
@@ -38,6 +40,13 @@ engine::Task<void> ProductHelper::UnlockTrack(Models::Track track, std::function
     if (!item) co_return;
     auto obtain = ItemHelper::ObtainCategoryAskAndResult(*item, std::move(endAction));
     co_await obtain;
+}
+
+engine::Task<void> ProductHelper::ShowPopupShopFromProduct(Models::Product product) {
+    auto shop = UI::PopupManager::ShowPopupAsync<UI::PopupShopManager>(
+        UI::PopupShopManagerArgs(ShopTabType::TRADE, "none", product.ProductID()), true,
+        VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await shop;
 }
 
 }  // namespace Tonvale::Helper

@@ -25,6 +25,7 @@
 #include "features/shop/ShopTemplates.h"
 #include "features/social/SocialTemplates.h"
 #include "features/songs/SongsTemplates.h"
+#include "play/options/PlayOptionTemplates.h"
 #include "play/scene/PlaySceneTemplates.h"
 #include "features/story/StoryTemplates.h"
 #include "frame/assets/AkBankLoader.h"
@@ -161,6 +162,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     Settings::RegisterTemplates(registry);
     Songs::RegisterTemplates(registry);
     PlayScene::RegisterTemplates(registry);
+    PlayOptions::RegisterTemplates(registry);
     Story::RegisterTemplates(registry);
     Characters::RegisterTemplates(registry);
     Gacha::RegisterTemplates(registry);

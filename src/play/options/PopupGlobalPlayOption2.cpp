@@ -1,9 +1,48 @@
 #include "play/options/PopupGlobalPlayOption2.h"
 
+#include <functional>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Strings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Selectable.h"
+#include "features/course/DarkMoonHelper.h"
+#include "features/missions/PerformerLevelHelper.h"
+#include "features/settings/options/ControlPlayOptionWidgets.h"
+#include "features/songs/ApiDownloadTrackMp3.h"
+#include "features/songs/ControlPlayListDifficultyMode.h"
+#include "features/songs/ControlPlayListDifficultyModeItem.h"
+#include "features/songs/ControlPlayListItem.h"
+#include "features/songs/ControlPlayListReady.h"
+#include "features/songs/PlayListHelper.h"
+#include "features/songs/PlayListRules.h"
+#include "features/songs/PlayListTrack.h"
+#include "features/songs/ScenePlayList.h"
+#include "features/songs/widgets/ControlLunaticIcon.h"
+#include "features/songs/widgets/ControlPlayListBG.h"
+#include "features/story/ControlCharacterBase.h"
+#include "frame/assets/InstantiateAsset.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/scenes/SceneManager.h"
 #include "frame/scenes/SceneParameters.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/util/Global.h"
+#include "frame/util/Util.h"
+#include "models/account/UserProfile.h"
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Track.h"
 #include "models/course/DarkMoon.h"
+#include "models/items/Item.h"
+#include "net/User.h"
+#include "play/field/GameMode.h"
+#include "play/field/RestrictionMode.h"
+#include "play/options/IGlobalPlayOption.h"
+#include "play/options/PopupSuggestionOption.h"
+#include "ui/kit/widgets/AnimationController.h"
+#include "ui/kit/widgets/ControlPreventTouch.h"
+#include "ui/kit/widgets/UiEventListening.h"
 
 namespace Tonvale::UI {
 
@@ -44,26 +83,54 @@ PopupGlobalPlayOption2Args::PopupGlobalPlayOption2Args(std::vector<std::string> 
                                                        AddParamBag addParam)
     : PopupGlobalPlayOption2Args(nullptr, mode, playType, globalPlayOption, sceneRoot, std::move(price), std::move(addParam)) {
     SendList = std::move(sendList);
-    FixRestrictionMode = 5;
+    FixRestrictionMode = static_cast<int32_t>(RestrictionMode::DARK_AREA);
 }
 
-PopupGlobalPlayOption2Args::PopupGlobalPlayOption2Args(std::shared_ptr<const Models::DarkMoon> darkMoon, int32_t,
+namespace {
+
+// The user's chart with that ID and its track.
+void PlayOptionChartOf(int64_t mapID, std::shared_ptr<Models::Map>& map, std::shared_ptr<const Models::Track>& track) {
+    const auto user = Global::User();
+    if (!user) return;
+    if (const Models::Map* found = FirstOf(user->Maps, [&](const Models::Map& m) { return m.MapID() == mapID; })) {
+        map = std::make_shared<Models::Map>(*found);
+        if (const Models::Track* owner = FirstOf(user->Tracks, [&](const Models::Track& t) { return t.TrackID == found->TrackID(); }))
+            track = std::make_shared<const Models::Track>(*owner);
+    }
+}
+
+}  // namespace
+
+PopupGlobalPlayOption2Args::PopupGlobalPlayOption2Args(std::shared_ptr<const Models::DarkMoon> darkMoon, int32_t stageNum,
                                                        IGlobalPlayOption* globalPlayOption,
                                                        std::optional<Models::RewardItem> price)
     : PlayType(Models::PlayType::DARKMOON),
       GlobalPlayOption(globalPlayOption),
       PriceItem(std::move(price)),
-      FixRestrictionMode(5),
+      FixRestrictionMode(static_cast<int32_t>(RestrictionMode::DARK_AREA)),
       SceneRoot(Tonvale::SceneRoot::SCENE_DARK_MOON),
-      DarkMoon(std::move(darkMoon)) {}
+      DarkMoon(std::move(darkMoon)) {
+    if (!DarkMoon) return;
+    const int64_t mapID = stageNum < 4 ? Helper::DarkMoonHelper::GetDefaultStageMapID(*DarkMoon, stageNum)
+                                       : Helper::DarkMoonHelper::GetSpecialStageMapID(*DarkMoon);
+    std::shared_ptr<Models::Map> map;
+    PlayOptionChartOf(mapID, map, Track);
+    if (map) mode = map->Mode();
+}
 
-PopupGlobalPlayOption2Args::PopupGlobalPlayOption2Args(std::shared_ptr<const Models::DarkMoon> darkMoon, int64_t,
+PopupGlobalPlayOption2Args::PopupGlobalPlayOption2Args(std::shared_ptr<const Models::DarkMoon> darkMoon, int64_t mapID,
                                                        IGlobalPlayOption* globalPlayOption)
     : PlayType(Models::PlayType::DARKMOON),
       GlobalPlayOption(globalPlayOption),
       SceneRoot(Tonvale::SceneRoot::SCENE_DARK_MOON),
       DarkMoon(std::move(darkMoon)),
-      IsDarkMoonRandomPlay(true) {}
+      IsDarkMoonRandomPlay(true) {
+    if (!DarkMoon) return;
+    PriceItem = Helper::DarkMoonHelper::GetDefaultStagePrice(*DarkMoon);
+    std::shared_ptr<Models::Map> map;
+    PlayOptionChartOf(mapID, map, Track);
+    if (map) mode = map->Mode();
+}
 
 std::string PopupGlobalPlayOption2::AnimationUIName(AnimationUIType type) {
     switch (type) {
@@ -74,12 +141,466 @@ std::string PopupGlobalPlayOption2::AnimationUIName(AnimationUIType type) {
     return "END";
 }
 
-void PopupGlobalPlayOption2::Awake() {}
+namespace {
 
-engine::Task<void> PopupGlobalPlayOption2::SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupGlobalPlayOption2>>) {
-    co_return;
+using VodiVoza::UI::SceneManager;
+
+constexpr engine::Color kPlayOptionCharacterHidden{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr float kPlayOptionCloseUiSpeed = -1.0f;
+
+void PlayOptionActive(engine::Component* component, bool active) {
+    if (component) component->GetGameObject().SetActive(active);
 }
 
-void PopupGlobalPlayOption2::ClosePopup() { Popup::Close(); }
+void PlayOptionListen(engine::Component& owner, engine::Button* button, std::function<void()> action) {
+    if (button) owner.AddSubscription(ListenTo(*button, button->onClick, std::move(action)));
+}
+
+}  // namespace
+
+// ---- Creation ----
+
+void PopupGlobalPlayOption2::Awake() {
+    IndicatorFlags(Util::IsFestival() ? VodiVoza::UI::IndicatorFlags::NONE : VodiVoza::UI::IndicatorFlags::VISIBLE_CURRENCY_ALL_INDICATOR);
+    if (UI && UI->ControlLunaticIcon) PlayOptionListen(*this, UI->ControlLunaticIcon->Button, [this] { OnClickChangeLunatic(); });
+    if (ControlPlayListDifficultyMode) {
+        const auto& items = ControlPlayListDifficultyMode->ControlPlayListDifficultyModeItemList;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto mode = static_cast<int32_t>(i);
+            if (items[i]) PlayOptionListen(*this, items[i]->Button, [this, mode] { OnClickChangeDifficultyMode(mode); });
+        }
+        PlayOptionListen(*this, ControlPlayListDifficultyMode->ButtonChangeMode, [this] { OnClickChangeFingerMode(); });
+    }
+    if (UI) PlayOptionListen(*this, UI->ButtonSuggestionOption, [this] { OnClickSuggestionOption(); });
+    if (ControlPlayListReady) ControlPlayListReady->Init([this](std::shared_ptr<PlayListTrack>) { ClickGameStart(); });
+    if (UI) PlayOptionListen(*this, UI->ButtonBack, [this] { OnClickBack(); });
+    if (UI)
+        for (std::size_t i = 0; i < UI->AnimationUiContorller.size(); ++i)
+            if (auto* controller = UI->AnimationUiContorller[i].Get())
+                controller->AnimationInit(0.0f, AnimationUIName(static_cast<AnimationUIType>(i)), -1.0f);
+}
+
+// ---- Opening ----
+
+engine::Task<void> PopupGlobalPlayOption2::SetupAsync(
+    std::shared_ptr<const VodiVoza::IPopupArgs<PopupGlobalPlayOption2>> popupArgs) {
+    const auto* args = dynamic_cast<const PopupGlobalPlayOption2Args*>(popupArgs.get());
+    if (!args) co_return;
+    EscControl = true;
+    playType = args->PlayType;
+    fixRestrictionMode = args->FixRestrictionMode;
+    sendList = args->SendList;
+    currentDifficultiMode = args->mode;
+    sceneRoot = args->SceneRoot;
+    playCost = args->PriceItem;
+    darkMoon = args->DarkMoon;
+    isDarkMoonRandomPlay = args->IsDarkMoonRandomPlay;
+    if (args->ScenePlaylist) scenePlayList = args->ScenePlaylist;
+    lunaticMode = playType == Models::PlayType::DARK_AREA || isPlayWithFriend ? false : UserConfigs::PlayListLunaticMode.Value();
+    if (UI && UI->ControlLunaticIcon) UI->ControlLunaticIcon->InitLunaticIcon(lunaticMode);
+    if (UI && UI->ControlPlayListBG) UI->ControlPlayListBG->InitBG(lunaticMode);
+    StartTask(SetupOptionAsync(args->Track, playType, args->GlobalPlayOption, args->PriceItem, args->AddParam));
+}
+
+engine::Task<void> PopupGlobalPlayOption2::SetupOptionAsync(std::shared_ptr<const Models::Track> track, Models::PlayType,
+                                                            IGlobalPlayOption* ibasicplay,
+                                                            std::optional<Models::RewardItem> price,
+                                                            std::shared_ptr<const VodiVoza::UI::SceneParameters> extraParam) {
+    engine::Ref<PopupGlobalPlayOption2> self(*this);
+    SetPreventTouch(true);
+    GlobalPlayOption = ibasicplay;
+    openerObject = dynamic_cast<engine::Object*>(ibasicplay);
+    openerIsObject = openerObject.Get() != nullptr;
+    playCost = std::move(price);
+    if (targetMap) currentDifficultiMode = targetMap->Mode();
+    param = VodiVoza::UI::SceneParameters::Create();
+    if (extraParam) addParam = std::move(extraParam);
+    isBgmPlaying = SceneManager::GetBGMState();
+    isPreviewPlaying = SceneManager::IsPreviewPlaying();
+    if (track) {
+        currentPlayListTrack = std::make_shared<PlayListTrack>(track);
+        currentPlayListTrack->CurrentMode = currentDifficultiMode;
+        SceneManager::SetBgmPause(true);
+        if (!isPreviewPlaying) {
+            co_await PlayPreviewAudio(track->AudioPreviewFileName);
+            if (!self) co_return;
+        }
+    }
+    InitPlayList();
+    InitPerformerTutorial();
+    InitDarkareaUI();
+    InitDarkMoonUI();
+
+    auto completed = std::make_shared<int32_t>(0);
+    auto count = [completed](engine::Task<void> task) -> engine::Task<void> {
+        co_await std::move(task);
+        ++*completed;
+    };
+    StartTask(count(SetCharacter()));
+    StartTask(count(InitOptionUIAsync()));
+    ++*completed;  // the friend room's cards
+    if (!IsDarkareaMode() && UI && UI->ControlPlayListBG) UI->ControlPlayListBG->InitOpenBG(lunaticMode);
+    while (self && *completed < 3) co_await engine::NextFrame{};
+    if (!self) co_return;
+    if (IsOpenerAlive()) {
+        co_await GlobalPlayOption->AnimationBeforOpen();
+        if (!self) co_return;
+    }
+
+    for (const AnimationUIType type : {AnimationUIType::SCENE_PLAYLIST_RIGHT, AnimationUIType::CTR_BACKBUTTON}) {
+        co_await engine::Delay(waitForSeconds);
+        if (!self) co_return;
+        const auto index = static_cast<std::size_t>(type);
+        if (UI && index < UI->AnimationUiContorller.size())
+            if (auto* controller = UI->AnimationUiContorller[index].Get())
+                StartTask(controller->ForcePlay(1.0f, AnimationUIName(type), true, {}));
+    }
+    if (ControlCharacter) {
+        co_await ControlCharacter->FadeShowCharacterAndDecoration(engine::Color::White(), CharacterFadeDuration, false);
+        if (!self) co_return;
+    }
+    EscControl = false;
+    SetPreventTouch(false);
+}
+
+engine::Task<void> PopupGlobalPlayOption2::PlayPreviewAudio(std::string fileName) {
+    engine::Ref<PopupGlobalPlayOption2> self(*this);
+    SceneManager* manager = SceneManager::singleton.Get();
+    audioSource = manager ? manager->AudioSourcePreview : engine::Ref<engine::AudioSource>();
+    const auto user = Global::User();
+    Api::ApiDownloadTrackMp3 request(std::move(fileName), user ? std::optional<std::string>(user->Token) : std::nullopt);
+    co_await request.Send();
+    if (!self || !audioSource) co_return;
+    if (request.IsSucceed()) {
+        audioSource->SetClip(request.Audio);
+        audioSource->SetLoop(true);
+        audioSource->SetTime(0.0f);
+        audioSource->SetVolume(UserConfigs::GameSound.Value());
+        audioSource->Play();
+    } else {
+        audioSource->SetClip(nullptr);
+    }
+}
+
+void PopupGlobalPlayOption2::InitPlayList() {
+    // The astral boost toggle joins here with the boost itself.
+    if (ControlPlayListReady) {
+        if (sceneRoot == Tonvale::SceneRoot::SCENE_PLAYLIST && !isPlayWithFriend)
+            ControlPlayListReady->InitEvent();
+        else
+            ControlPlayListReady->HideEvent();
+    }
+    RefreshReadyCost();
+    if (IsDarkareaMode()) {
+        if (ControlPlayListReady) ControlPlayListReady->SetTitlePlay();
+    } else if (currentPlayListTrack) {
+        if (UI && UI->ControlPlayListItem) UI->ControlPlayListItem->Setup(currentPlayListTrack, 0, lunaticMode);
+        if (ControlPlayListDifficultyMode) {
+            if (sceneRoot == Tonvale::SceneRoot::SCENE_PLAYLIST)
+                ControlPlayListDifficultyMode->SetUIFromPlayList(currentPlayListTrack);
+            else
+                ControlPlayListDifficultyMode->SetUIFromNotPlayList(currentPlayListTrack);
+        }
+        if (ControlPlayListReady) ControlPlayListReady->SetPlay(currentPlayListTrack);
+    }
+    if (ControlPlayListReady) ControlPlayListReady->SetLunatic(lunaticMode);
+}
+
+void PopupGlobalPlayOption2::RefreshReadyCost() {
+    if (!ControlPlayListReady) return;
+    ControlPlayListReady->RemoveAllCost();
+    if (playCost) ControlPlayListReady->AddReadyCost(*playCost);
+    if (IsCanUseAstralBoost() && IsDarkMoon() && darkMoon) {
+        ControlPlayListReady->RemoveAllCost();
+        const Models::Map* chart = CurrentChart();
+        const int32_t stage = chart ? Helper::DarkMoonHelper::GetDefaultStageNumFromMapID(*darkMoon, chart->MapID()) : 0;
+        // The dark-moon boost step joins with the boost; until then the stage is priced at step 0.
+        playCost = Helper::DarkMoonHelper::GetStagePrice(*darkMoon, stage, 0, isDarkMoonRandomPlay);
+        ControlPlayListReady->AddReadyCost(*playCost);
+    }
+    ControlPlayListReady->RefreshUICost();
+}
+
+bool PopupGlobalPlayOption2::IsCanUseAstralBoost() const {
+    switch (playType) {
+        case Models::PlayType::FREE_PLAY:
+        case Models::PlayType::AD_PLAY: return true;
+        case Models::PlayType::DARKMOON: return !IsSpecialStageChart();
+        default: return false;
+    }
+}
+
+void PopupGlobalPlayOption2::InitPerformerTutorial() {
+    if (playType != Models::PlayType::FREE_PLAY) return;
+    if (PerformerLevelHelper::IsCurrentHurdleMissionProgress("CLEAR_GENERAL_RISK") && ControlOptionGameRestictionMode)
+        ControlOptionGameRestictionMode->SetShine(true);
+    if (PerformerLevelHelper::IsCurrentHurdleMissionProgress("CLEAR_GENERAL_LUNATIC") && UI && UI->ControlLunaticIcon)
+        UI->ControlLunaticIcon->SetShine(true);
+}
+
+void PopupGlobalPlayOption2::InitDarkareaUI() {
+    const bool course = IsDarkareaMode();
+    if (UI) {
+        // The course's bonus widget shows here, in a course only, when it lands.
+        PlayOptionActive(UI->ControlPlayListItem.Get(), !course);
+    }
+    if (!course) return;
+    ForceOverrideIndicator(VodiVoza::UI::IndicatorFlags::VISIBLE_CURRENCY_ALL_INDICATOR);
+    // The next draw's price is the opener's until the course's bonus rules land.
+    if (ControlPlayListDifficultyMode) ControlPlayListDifficultyMode->SetUIDarkArea(currentDifficultiMode);
+    if (UI) {
+        PlayOptionActive(UI->ControlLunaticIcon.Get(), false);
+        PlayOptionActive(UI->ControlPlayListBG.Get(), false);
+    }
+}
+
+void PopupGlobalPlayOption2::InitDarkMoonUI() {
+    if (!IsDarkMoon()) return;
+    if (IsSpecialStageChart() && darkMoon) AddMultiPurposeItem(darkMoon->SpecialCostKey, false, engine::DateTime::MaxValue);
+    fixRestrictionMode = static_cast<int32_t>(RestrictionMode::RISK);
+    PlayOptionActive(ControlPlayListDifficultyMode.Get(), false);
+    if (ControlPlayListReady) ControlPlayListReady->SetForceUnlock();
+}
+
+engine::Task<void> PopupGlobalPlayOption2::InitOptionUIAsync() {
+    engine::Ref<PopupGlobalPlayOption2> self(*this);
+    if (ControlOptionNoteSpeed) ControlOptionNoteSpeed->SetUI();
+    if (ControlOptionPatternMode) ControlOptionPatternMode->SetUI(static_cast<GameMode>(UserConfigs::GameMode.Value()));
+    if (ControlOptionGameRestictionMode) {
+        if (isPlayWithFriend) {
+            ControlOptionGameRestictionMode->SetUI(RestrictionMode::PLAY_WITH_FRIEND, playType);
+            ControlOptionGameRestictionMode->SetFixed(true);
+        } else {
+            const int32_t mode = IsFixRestrictionMode() ? fixRestrictionMode : UserConfigs::RestrictionMode.Value();
+            ControlOptionGameRestictionMode->SetUI(static_cast<RestrictionMode>(mode), playType);
+            ControlOptionGameRestictionMode->SetFixed(IsFixRestrictionMode());
+        }
+    }
+    if (ControlOptionCharming) {
+        ControlOptionCharming->SetFix(isPlayWithFriend);
+        co_await ControlOptionCharming->SetupAsync();
+        if (!self) co_return;
+    }
+    // The note-skin preview and the course's bonus widget join here when they land.
+}
+
+engine::Task<void> PopupGlobalPlayOption2::SetCharacter() {
+    engine::Ref<PopupGlobalPlayOption2> self(*this);
+    std::string key(DefaultCharacterKey);
+    if (const auto user = Global::User(); user && user->Profile()) {
+        const std::string& skin = user->Profile()->CharacterSkinKey;
+        if (const Models::Item* item = FirstOf(user->Items, [&](const Models::Item& i) { return i.Key == skin; }))
+            key = engine::strings::ToLowerInvariant(item->Key);
+    }
+    VodiVoza::InstantiateCharacter loader(key);
+    co_await loader.Load();
+    engine::Ref<ControlCharacterBase> view = loader.ResultCharacter;
+    if (!self) {
+        if (view) engine::Destroy(&view->GetGameObject());
+        co_return;
+    }
+    if (!view) co_return;
+    ControlCharacter = view;
+    engine::GameObject& object = view->GetGameObject();
+    if (UI && UI->RectCharacter) object.SetParent(UI->RectCharacter.Get(), false);
+    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    view->Setup(key, 0, true);
+    view->SetCharacterAndDecorationColor(kPlayOptionCharacterHidden);
+}
+
+// ---- Selectors ----
+
+void PopupGlobalPlayOption2::OnClickChangeDifficultyMode(int32_t mode) {
+    if (!PlayListTrack::IsSlot(mode)) return;
+    if (IsDarkareaMode()) {
+        SceneManager::PlaySfx("sfx/sfx_difficulty");
+        currentDifficultiMode = mode;
+        if (ControlPlayListDifficultyMode) ControlPlayListDifficultyMode->SetUIDarkArea(mode);
+        return;
+    }
+    if (isPlayWithFriend || !currentPlayListTrack) return;
+    const bool fromPlayList = sceneRoot == Tonvale::SceneRoot::SCENE_PLAYLIST;
+    if (fromPlayList ? !currentPlayListTrack->IsCanPlay[static_cast<std::size_t>(mode)]
+                     : PlayListHelper::IsLockFromNotPlayList(*currentPlayListTrack, mode))
+        return;
+    SceneManager::PlaySfx("sfx/sfx_difficulty");
+    currentPlayListTrack->CurrentMode = mode;
+    currentDifficultiMode = mode;
+    if (UI && UI->ControlPlayListItem) UI->ControlPlayListItem->Setup(currentPlayListTrack, 0, lunaticMode);
+    if (ControlPlayListDifficultyMode) {
+        if (fromPlayList)
+            ControlPlayListDifficultyMode->SetUIFromPlayList(currentPlayListTrack);
+        else
+            ControlPlayListDifficultyMode->SetUIFromNotPlayList(currentPlayListTrack);
+    }
+}
+
+void PopupGlobalPlayOption2::OnClickChangeFingerMode() {
+    SceneManager::PlaySfx("sfx/sfx_difficulty_mode");
+    const int32_t current = ControlPlayListDifficultyMode ? ControlPlayListDifficultyMode->CurrentMode() : currentDifficultiMode;
+    const int32_t first = PlayListHelper::IsThumbByMode(current) ? 3 : 0;
+    int32_t next = first;
+    if (IsDarkareaMode()) {
+        currentDifficultiMode = next;
+        if (ControlPlayListDifficultyMode) ControlPlayListDifficultyMode->SetUIDarkArea(next);
+    } else {
+        if (isPlayWithFriend || !currentPlayListTrack) return;
+        const bool fromPlayList = sceneRoot == Tonvale::SceneRoot::SCENE_PLAYLIST;
+        if (fromPlayList) {
+            next = current;
+            for (int32_t mode = first; mode <= 6; ++mode)
+                if (currentPlayListTrack->Difficultys[static_cast<std::size_t>(mode)] >= 1) {
+                    next = mode;
+                    break;
+                }
+        }
+        currentPlayListTrack->CurrentMode = next;
+        currentDifficultiMode = next;
+        if (ControlPlayListDifficultyMode) {
+            if (fromPlayList)
+                ControlPlayListDifficultyMode->SetUIFromPlayList(currentPlayListTrack);
+            else
+                ControlPlayListDifficultyMode->SetUIFromNotPlayList(currentPlayListTrack);
+        }
+    }
+    ControlPlayListDifficultyMode::ShowToastMessageFingerMode(PlayListHelper::IsThumbByMode(next));
+}
+
+void PopupGlobalPlayOption2::OnClickChangeLunatic() { StartTask(LunaticAsync()); }
+
+engine::Task<void> PopupGlobalPlayOption2::LunaticAsync() {
+    engine::Ref<PopupGlobalPlayOption2> self(*this);
+    lunaticMode = !lunaticMode;
+    UserConfigs::PlayListLunaticMode.SetValue(lunaticMode);
+    SetPreventTouch(true);
+    SceneManager::PlaySfx(lunaticMode ? "sfx/sfx_lunatic_on" : "sfx/sfx_lunatic_off");
+    std::vector<engine::Task<void>> together;
+    if (ControlPlayListReady) {
+        ControlPlayListReady->SetLunatic(lunaticMode);
+        together.push_back(lunaticMode ? ControlPlayListReady->AnimationLunaticOn() : ControlPlayListReady->AnimationLunaticOff());
+    }
+    if (UI && UI->ControlPlayListBG)
+        together.push_back(lunaticMode ? UI->ControlPlayListBG->AnimationBGLunatic() : UI->ControlPlayListBG->AnimationBGDefault());
+    if (UI && UI->ControlLunaticIcon)
+        together.push_back(lunaticMode ? UI->ControlLunaticIcon->AnimationLunaticOn() : UI->ControlLunaticIcon->AnimationLunaticOff());
+    engine::WhenAll all(std::move(together));
+    co_await all;
+    if (!self) co_return;
+    SetPreventTouch(false);
+    if (UI && UI->ControlPlayListItem && currentPlayListTrack) UI->ControlPlayListItem->Setup(currentPlayListTrack, 0, lunaticMode);
+}
+
+void PopupGlobalPlayOption2::OnClickSuggestionOption() { StartTask(SuggestionOptionAsync()); }
+
+engine::Task<void> PopupGlobalPlayOption2::SuggestionOptionAsync() {
+    engine::Ref<PopupGlobalPlayOption2> self(*this);
+    auto presets = PopupManager::ShowPopupAsync<PopupSuggestionOption>(PopupSuggestionOptionArgs(), true,
+                                                                       VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await presets;
+    if (self && ControlOptionNoteSpeed) ControlOptionNoteSpeed->SetUI();
+}
+
+void PopupGlobalPlayOption2::RefreshUserPlayOption() {
+    if (ControlOptionNoteSpeed) ControlOptionNoteSpeed->SetUI();
+    // The note-skin preview redraws here when it lands.
+}
+
+// ---- Queries ----
+
+const Models::Map* PopupGlobalPlayOption2::CurrentChart() const {
+    if (!currentPlayListTrack || !currentPlayListTrack->Track) return nullptr;
+    const auto user = Global::User();
+    if (!user) return nullptr;
+    const int64_t trackID = currentPlayListTrack->Track->TrackID;
+    const int32_t mode = currentPlayListTrack->CurrentMode;
+    return FirstOf(user->Maps, [&](const Models::Map& m) { return m.TrackID() == trackID && m.Mode() == mode; });
+}
+
+bool PopupGlobalPlayOption2::IsSpecialStageChart() const {
+    const Models::Map* chart = CurrentChart();
+    return darkMoon && chart && chart->MapID() == Helper::DarkMoonHelper::GetSpecialStageMapID(*darkMoon);
+}
+
+bool PopupGlobalPlayOption2::IsVovirePlay() const {
+    if (!currentPlayListTrack || !currentPlayListTrack->Track) return false;
+    const PlayListRules rules;
+    const Models::Track& track = *currentPlayListTrack->Track;
+    if (rules.MapUnlocked(CurrentChart())) return false;
+    return PlayListRules::PackKey(rules.PackOf(track.PackID)) == "pack.vovire" || rules.InCosmicRotation(track.TrackID);
+}
+
+bool PopupGlobalPlayOption2::IsBasicPlay() const {
+    if (!currentPlayListTrack || !currentPlayListTrack->Track) return false;
+    const PlayListRules rules;
+    const Models::Track& track = *currentPlayListTrack->Track;
+    if (rules.MapUnlocked(CurrentChart())) return false;
+    return PlayListRules::PackKey(rules.PackOf(track.PackID)) == "pack.basic" || rules.InBasicRotation(track.TrackID);
+}
+
+bool PopupGlobalPlayOption2::IsOpenerAlive() const {
+    return GlobalPlayOption && (!openerIsObject || openerObject.Get() != nullptr);
+}
+
+void PopupGlobalPlayOption2::SetPreventTouch(bool on) {
+    if (UI && UI->ControlPreventTouch) UI->ControlPreventTouch->SetPreventTouch(on);
+}
+
+// ---- Closing ----
+
+void PopupGlobalPlayOption2::ClosePopup() {
+    if (IsEnd) {
+        Popup::Close();
+        return;
+    }
+    if (EscControl || isPlayWithFriend || IsFestival()) return;
+    StartTask(CloseAction());
+}
+
+void PopupGlobalPlayOption2::OnClickBack() {
+    if (isPlayWithFriend) return;
+    StartTask(CloseAction());
+}
+
+engine::Task<void> PopupGlobalPlayOption2::CloseAction() {
+    engine::Ref<PopupGlobalPlayOption2> self(*this);
+    SetPreventTouch(true);
+    EscControl = true;
+    SceneManager::PlaySfx("sfx/sfx_playoption_out");
+    if (ControlCharacter) StartTask(ControlCharacter->FadeShowCharacterAndDecoration(kPlayOptionCharacterHidden, CharacterFadeDuration, false));
+    if (!IsDarkareaMode() && UI && UI->ControlPlayListBG)
+        StartTask(lunaticMode ? UI->ControlPlayListBG->AnimationCloseBGLunatic() : UI->ControlPlayListBG->AnimationCloseBGDefault());
+    std::vector<engine::TaskHandle> closing;
+    for (const AnimationUIType type : {AnimationUIType::SCENE_PLAYLIST_RIGHT, AnimationUIType::CTR_BACKBUTTON}) {
+        if (type != AnimationUIType::SCENE_PLAYLIST_RIGHT) {
+            co_await engine::Delay(waitForSeconds);
+            if (!self) co_return;
+        }
+        const auto index = static_cast<std::size_t>(type);
+        if (UI && index < UI->AnimationUiContorller.size())
+            if (auto* controller = UI->AnimationUiContorller[index].Get())
+                closing.push_back(StartTask(controller->ForcePlay(kPlayOptionCloseUiSpeed, AnimationUIName(type), true, {})));
+    }
+    if (IsOpenerAlive()) {
+        co_await GlobalPlayOption->PlayOptionCloseAction();
+        if (!self) co_return;
+    }
+    for (auto& handle : closing) {
+        co_await handle;
+        if (!self) co_return;
+    }
+    PauseTrack();
+    IsEnd = true;
+    Popup::Close();
+}
+
+void PopupGlobalPlayOption2::PauseTrack() {
+    if (audioSource) {
+        audioSource->SetClip(nullptr);
+        audioSource.Reset();
+    }
+    SceneManager::SetBgmPause(!isBgmPlaying);
+    SceneManager::SetPreviewPause(!isPreviewPlaying);
+}
 
 }  // namespace Tonvale::UI
