@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Templates.h"
 #include "features/lobby/PopupLogin2.h"
 #include "features/shop/PopupShopManager.h"
 #include "features/songs/ControlPlayListScrollView.h"
@@ -41,11 +40,6 @@ class PlayRouting : public apitest::ApiTest {
 protected:
     void SetUp() override {
         ApiTest::SetUp();
-        // Until the game registers the option popup's template, the test gives it a bare one.
-        auto& registry = engine::TemplateRegistry::Main();
-        using Tonvale::UI::PopupGlobalPlayOption2;
-        if (!registry.Contains(PopupManager::GetTemplateKey(PopupManager::GetTemplateName(PopupGlobalPlayOption2::TypeName))))
-            PopupManager::RegisterPopupTemplate<PopupGlobalPlayOption2>(registry);
         StartGame();
         UserConfigs::PlayListFirstPlay.SetValue(false);
         world.AddPack(1, "pack.oruna", songworld::NormalPack, true, "ORIGINAL_CHARACTER", 1, false, "2024-01-01T00:00:00Z", 1);
