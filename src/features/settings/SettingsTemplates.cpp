@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "features/settings/PopupCredit.h"
 #include "features/settings/PopupDeleteUser.h"
+#include "features/settings/PlayCustomizeTemplate.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupSetting3.h"
 #include "features/story/ControlCharacterBase.h"
@@ -59,7 +60,7 @@ void BuildPopupCredit(engine::GameObject& root, UI::PopupCredit& popup) {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupSetting3>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupPlayCustomize>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupPlayCustomize>(registry, UI::BuildPopupPlayCustomize);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupDeleteUser>(registry, BuildPopupDeleteUser);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupCredit>(registry, BuildPopupCredit);
 }

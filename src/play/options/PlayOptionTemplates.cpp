@@ -16,6 +16,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/settings/ControlPlayCustomizationShortCut.h"
+#include "features/settings/ControlUserPlaySkin.h"
 #include "features/settings/options/ControlPlayOptionWidgets.h"
 #include "features/songs/ControlPlayEventToggle.h"
 #include "features/songs/ControlPlayListDifficultyMode.h"
@@ -23,6 +25,7 @@
 #include "features/songs/ControlPlayListItem.h"
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/PlayListHelper.h"
+#include "features/songs/astral/AstralTemplates.h"
 #include "features/songs/widgets/ControlLunaticIcon.h"
 #include "features/songs/widgets/ControlPlayListBG.h"
 #include "frame/popups/PopupManager.h"
@@ -36,6 +39,8 @@
 #include "ui/kit/scroll/UIExtendInfiniteScrollView.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/AnimationController.h"
+#include "ui/kit/widgets/CButton.h"
+#include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
@@ -271,6 +276,24 @@ void BuildOptionWidgets(engine::GameObject& right, PopupGlobalPlayOption2& popup
     charming.TextName = &ChildText("TextName", charmingButton.GetGameObject(), {20, 0}, {160, 60}, 20);
     charming.RectFix = &OptionMark("RectFix", charmingButton.GetGameObject(), {100, 28}, {14, 14});
     popup.ControlOptionCharming = &charming;
+
+    engine::GameObject& skinObject = OptionImage("ControlUserPlaySkin", right, {-150, -110}, {220, 56}, kOptionButton).GetGameObject();
+    auto& skin = skinObject.AddComponent<ControlUserPlaySkin>();
+    skin.ButtonChangePlaySkin = &skinObject.AddComponent<CButton>();
+    skin.ImagePlaySkinNote = &Child("ImagePlaySkinNote", skinObject, {-80, 0}, {40, 40}).AddComponent<CImage>();
+    popup.ControlUserPlaySkin = &skin;
+    const std::pair<const char*, PopupPlayCustomize::PanelSettingType> shortcuts[] = {
+        {"ShortCutSticker", PopupPlayCustomize::PanelSettingType::STICKER}, {"ShortCutDetail", PopupPlayCustomize::PanelSettingType::DETAIL}};
+    for (const auto& [name, type] : shortcuts) {
+        engine::GameObject& object = OptionImage(name, right, {type == PopupPlayCustomize::PanelSettingType::STICKER ? 100.0f : 220.0f, -110},
+                                                 {110, 56}, kOptionButton)
+                                         .GetGameObject();
+        auto& shortcut = object.AddComponent<ControlPlayCustomizationShortCut>();
+        shortcut.ButtonSelf = &object.AddComponent<CButton>();
+        shortcut.SettingType = type;
+        (type == PopupPlayCustomize::PanelSettingType::STICKER ? popup.ControlPlayCustomizationShortCutSticker
+                                                               : popup.ControlPlayCustomizationShortCutDetail) = &shortcut;
+    }
 }
 
 void BuildOptionSelector(engine::GameObject& left, PopupGlobalPlayOption2& popup) {
@@ -400,7 +423,8 @@ void BuildGlobalPlayOption(engine::GameObject& root, PopupGlobalPlayOption2& pop
     BuildOptionSelector(left, popup);
     BuildOptionWidgets(right, popup);
     BuildOptionReady(right, popup);
-    ui.ButtonSuggestionOption = &OptionButton("ButtonSuggestionOption", right, {-150, -110}, {220, 56}, "PRESETS");
+    ui.ButtonSuggestionOption = &OptionButton("ButtonSuggestionOption", right, {-150, -160}, {220, 40}, "PRESETS");
+    popup.ControlAstralBoost = &BuildControlAstralBoost(right);
     ui.ButtonBack = &OptionButton("ButtonBack", back, {0, 0}, {100, 80}, "BACK");
     engine::Image& blocker = OptionImage("ControlPreventTouch", root, {0, 0}, {1280, 720}, engine::Color::FromBytes(0, 0, 0, 1));
     engine::RectTransformOf(blocker.GetGameObject())->Stretch();

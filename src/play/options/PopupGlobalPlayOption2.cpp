@@ -10,6 +10,8 @@
 #include "engine/ui/Selectable.h"
 #include "features/course/DarkMoonHelper.h"
 #include "features/missions/PerformerLevelHelper.h"
+#include "features/settings/ControlPlayCustomizationShortCut.h"
+#include "features/settings/ControlUserPlaySkin.h"
 #include "features/settings/options/ControlPlayOptionWidgets.h"
 #include "features/songs/ApiDownloadTrackMp3.h"
 #include "features/songs/ControlPlayListDifficultyMode.h"
@@ -20,6 +22,8 @@
 #include "features/songs/PlayListRules.h"
 #include "features/songs/PlayListTrack.h"
 #include "features/songs/ScenePlayList.h"
+#include "features/songs/astral/AstralBoostHelper.h"
+#include "features/songs/astral/ControlAstralBoost.h"
 #include "features/songs/widgets/ControlLunaticIcon.h"
 #include "features/songs/widgets/ControlPlayListBG.h"
 #include "features/story/ControlCharacterBase.h"
@@ -174,6 +178,9 @@ void PopupGlobalPlayOption2::Awake() {
     if (UI) PlayOptionListen(*this, UI->ButtonSuggestionOption, [this] { OnClickSuggestionOption(); });
     if (ControlPlayListReady) ControlPlayListReady->Init([this](std::shared_ptr<PlayListTrack>) { ClickGameStart(); });
     if (UI) PlayOptionListen(*this, UI->ButtonBack, [this] { OnClickBack(); });
+    for (auto* shortcut : {ControlPlayCustomizationShortCutSticker.Get(), ControlPlayCustomizationShortCutDetail.Get()})
+        if (shortcut) shortcut->SetAction([this] { RefreshUserPlayOption(); });
+    if (ControlUserPlaySkin) ControlUserPlaySkin->SetActionRefresh([this] { RefreshUserPlayOption(); });
     if (UI)
         for (std::size_t i = 0; i < UI->AnimationUiContorller.size(); ++i)
             if (auto* controller = UI->AnimationUiContorller[i].Get())
@@ -283,7 +290,17 @@ engine::Task<void> PopupGlobalPlayOption2::PlayPreviewAudio(std::string fileName
 }
 
 void PopupGlobalPlayOption2::InitPlayList() {
-    // The astral boost toggle joins here with the boost itself.
+    if (ControlAstralBoost) {
+        const Models::Map* chart = CurrentChart();
+        if (IsDarkMoon() && darkMoon && !IsSpecialStageChart())
+            ControlAstralBoost->InitAstralBoost([this] { RefreshReadyCost(); }, darkMoon,
+                                                chart ? Helper::DarkMoonHelper::GetDefaultStageNumFromMapID(*darkMoon, chart->MapID()) : 0,
+                                                isDarkMoonRandomPlay);
+        else if (playType == Models::PlayType::FREE_PLAY)
+            ControlAstralBoost->InitAstralBoost([this] { RefreshReadyCost(); }, nullptr, 0, false);
+        else
+            ControlAstralBoost->HideAstralBoost();
+    }
     if (ControlPlayListReady) {
         if (sceneRoot == Tonvale::SceneRoot::SCENE_PLAYLIST && !isPlayWithFriend)
             ControlPlayListReady->InitEvent();
@@ -310,13 +327,20 @@ void PopupGlobalPlayOption2::RefreshReadyCost() {
     if (!ControlPlayListReady) return;
     ControlPlayListReady->RemoveAllCost();
     if (playCost) ControlPlayListReady->AddReadyCost(*playCost);
-    if (IsCanUseAstralBoost() && IsDarkMoon() && darkMoon) {
-        ControlPlayListReady->RemoveAllCost();
-        const Models::Map* chart = CurrentChart();
-        const int32_t stage = chart ? Helper::DarkMoonHelper::GetDefaultStageNumFromMapID(*darkMoon, chart->MapID()) : 0;
-        // The dark-moon boost step joins with the boost; until then the stage is priced at step 0.
-        playCost = Helper::DarkMoonHelper::GetStagePrice(*darkMoon, stage, 0, isDarkMoonRandomPlay);
-        ControlPlayListReady->AddReadyCost(*playCost);
+    if (IsCanUseAstralBoost()) {
+        if (IsDarkMoon()) {
+            ControlPlayListReady->RemoveAllCost();
+            if (darkMoon) {
+                const Models::Map* chart = CurrentChart();
+                const int32_t stage = chart ? Helper::DarkMoonHelper::GetDefaultStageNumFromMapID(*darkMoon, chart->MapID()) : 0;
+                playCost = Helper::DarkMoonHelper::GetStagePrice(*darkMoon, stage, Helper::AstralBoostHelper::GetUserDarkMoonAstrakBoostStep(),
+                                                                 isDarkMoonRandomPlay);
+                ControlPlayListReady->AddReadyCost(*playCost);
+            }
+        } else if (const int32_t step = Helper::AstralBoostHelper::GetUserAstralBoostStepMaxResult(); step > 0) {
+            ControlPlayListReady->AddReadyCost(
+                Models::RewardItem(std::string(Helper::AstralBoostHelper::AstralMelodyKey), Helper::AstralBoostHelper::GetAstralBoostCost(step)));
+        }
     }
     ControlPlayListReady->RefreshUICost();
 }
@@ -381,7 +405,11 @@ engine::Task<void> PopupGlobalPlayOption2::InitOptionUIAsync() {
         co_await ControlOptionCharming->SetupAsync();
         if (!self) co_return;
     }
-    // The note-skin preview and the course's bonus widget join here when they land.
+    if (ControlUserPlaySkin) {
+        co_await ControlUserPlaySkin->SetUIAsync();
+        if (!self) co_return;
+    }
+    // The course's bonus widget joins here when it lands.
 }
 
 engine::Task<void> PopupGlobalPlayOption2::SetCharacter() {
@@ -503,7 +531,7 @@ engine::Task<void> PopupGlobalPlayOption2::SuggestionOptionAsync() {
 
 void PopupGlobalPlayOption2::RefreshUserPlayOption() {
     if (ControlOptionNoteSpeed) ControlOptionNoteSpeed->SetUI();
-    // The note-skin preview redraws here when it lands.
+    if (ControlUserPlaySkin) ControlUserPlaySkin->RefreshUI();
 }
 
 // ---- Queries ----

@@ -38,14 +38,17 @@ class Track;
 
 namespace Tonvale::UI {
 
+class ControlAstralBoost;
 class ControlCharacterBase;
 class ControlOptionCharming;
 class ControlOptionGamePatternMode;
 class ControlOptionGameRestrictionMode;
 class ControlOptionNoteSpeed;
 class ControlPlayListDifficultyMode;
+class ControlPlayCustomizationShortCut;
 class ControlPlayListReady;
 class ControlPopupGlobalPlayOption2UI;
+class ControlUserPlaySkin;
 class IGlobalPlayOption;
 class PopupGlobalPlayOption2;
 class ScenePlayList;
@@ -158,6 +161,11 @@ public:
     engine::Ref<Tonvale::UI::ControlOptionGameRestrictionMode> ControlOptionGameRestictionMode;
     engine::Ref<Tonvale::UI::ControlPlayListReady> ControlPlayListReady;
     engine::Ref<Tonvale::UI::ControlPlayListDifficultyMode> ControlPlayListDifficultyMode;
+    engine::Ref<Tonvale::UI::ControlAstralBoost> ControlAstralBoost;
+    // The note-skin preview and the shortcuts to the sticker and the play-field detail panels.
+    engine::Ref<Tonvale::UI::ControlUserPlaySkin> ControlUserPlaySkin;
+    engine::Ref<Tonvale::UI::ControlPlayCustomizationShortCut> ControlPlayCustomizationShortCutSticker;
+    engine::Ref<Tonvale::UI::ControlPlayCustomizationShortCut> ControlPlayCustomizationShortCutDetail;
     engine::Ref<Tonvale::UI::ControlCharacterBase> ControlCharacter;
 
     // The popup's state.

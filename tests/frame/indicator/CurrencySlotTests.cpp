@@ -160,7 +160,7 @@ TEST_F(IndicatorTest, EnergySlotBlocksTheCurrenciesWhileItsPurchaseIsOpen) {
 TEST_F(IndicatorTest, SettingsButtonOpensTheSettingsUnlessExcluded) {
     engine::GameObject& setting = *currency->RectSetting;
     // With one of the excluding popups open the task opens nothing (their flags hide the bar, so ask directly).
-    PopupManager::ShowPopup<Tonvale::UI::PopupPlayCustomize>(Tonvale::UI::PopupPlayCustomizeArgs{}, true, IndicatorFlags::DO_NOT_OVERRIDE);
+    PopupManager::ShowPopup<Tonvale::UI::PopupPlayCustomize>(Tonvale::UI::PopupPlayCustomizeArgs(Tonvale::UI::PopupPlayCustomize::PanelSettingType::DETAIL), true, IndicatorFlags::DO_NOT_OVERRIDE);
     host.Step(3);
     engine::Run(currency->OpenSetting());
     host.Step(3);

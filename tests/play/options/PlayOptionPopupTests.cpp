@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "features/settings/options/ControlPlayOptionWidgets.h"
+#include "features/songs/ControlPlayEventToggle.h"
+#include "features/songs/ControlPlayListDifficultyMode.h"
+#include "features/songs/ControlPlayListReady.h"
+#include "features/songs/PlayListTrack.h"
+#include "features/songs/SongWorld.h"
+#include "frame/FrameTestKit.h"
+#include "frame/popups/IndicatorFlags.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/scenes/SceneManager.h"
+#include "frame/settings/UserConfigs.h"
+#include "models/course/DarkMoon.h"
+#include "models/items/RewardItem.h"
+#include "net/ServerHosts.h"
+#include "play/options/IGlobalPlayOption.h"
+#include "play/options/PopupGlobalPlayOption2.h"
+#include "support/ParsedJson.h"
+#include "support/RecordNodes.h"
+
+namespace {
+
+using Tonvale::RestrictionMode;
+using Tonvale::SceneRoot;
+using Tonvale::UserConfigs;
+using Tonvale::Models::PlayType;
+using Tonvale::UI::PopupGlobalPlayOption2;
+using Tonvale::UI::PopupGlobalPlayOption2Args;
+using Tonvale::UI::PopupManager;
+using VodiVoza::UI::IndicatorFlags;
+
+// An opener that counts its animations.
+class OpenerProbe : public Tonvale::UI::IGlobalPlayOption {
+public:
+    engine::Task<void> AnimationBeforOpen() override {
+        ++opened;
+        co_return;
+    }
+    engine::Task<void> PlayOptionCloseAction() override {
+        ++closed;
+        co_return;
+    }
+    int opened = 0;
+    int closed = 0;
+};
+
+class PlayOptionPopup : public frametest::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        StartGame();
+        // Nothing listens there: a preview download fails at once.
+        Tonvale::ServerHosts::SetServer("http://127.0.0.1:9");
+        world.AddPack(1, "pack.one");
+        world.AddTrackWithModes(7, 1, "seven", {0, 1, 2});
+        world.AddTrackWithModes(8, 1, "eight", {0, 3, 4});
+        user = world.Publish();
+    }
+    std::shared_ptr<const Tonvale::Models::Track> TrackOf(int64_t id) {
+        const auto* track = Tonvale::FirstOf(user->Tracks, [id](const Tonvale::Models::Track& t) { return t.TrackID == id; });
+        return track ? std::make_shared<const Tonvale::Models::Track>(*track) : nullptr;
+    }
+    // Opens the popup and steps until its opening has ended.
+    PopupGlobalPlayOption2* Open(const PopupGlobalPlayOption2Args& args) {
+        PopupManager::ShowPopupAsync<PopupGlobalPlayOption2>(args, true, IndicatorFlags::DO_NOT_OVERRIDE);
+        EXPECT_TRUE(host.StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupGlobalPlayOption2>() != nullptr; }, 30));
+        PopupGlobalPlayOption2* popup = PopupManager::GetPopupFromOpenPopup<PopupGlobalPlayOption2>();
+        if (popup) EXPECT_TRUE(host.StepUntil([popup] { return !popup->EscControl; }, 400));
+        return popup;
+    }
+    PopupGlobalPlayOption2Args FreePlay(int64_t trackID, int32_t mode, SceneRoot root = SceneRoot::SCENE_PLAYLIST) {
+        return PopupGlobalPlayOption2Args(TrackOf(trackID), mode, PlayType::FREE_PLAY, &opener, root, std::nullopt, nullptr);
+    }
+
+    songworld::World world;
+    std::shared_ptr<Tonvale::User> user;
+    OpenerProbe opener;
+};
+
+TEST_F(PlayOptionPopup, TheRuleSetIsFixedForADarkMoonAndACourseAndFreeOtherwise) {
+    UserConfigs::RestrictionMode.SetValue(static_cast<int32_t>(RestrictionMode::ALL_COMBO));
+    UserConfigs::PlayListLunaticMode.SetValue(true);
+    auto darkMoon = std::make_shared<const Tonvale::Models::DarkMoon>(tests::ParsedJson(tests::nodes::DarkMoon({})).Reader(), false);
+    struct Case {
+        const char* name;
+        PopupGlobalPlayOption2Args args;
+        RestrictionMode shown;
+        bool fixed;
+        bool lunatic;
+    };
+    PopupGlobalPlayOption2Args moon(TrackOf(7), 0, PlayType::DARKMOON, &opener, SceneRoot::SCENE_DARK_MOON, std::nullopt, nullptr);
+    moon.DarkMoon = darkMoon;
+    const std::vector<Case> cases = {
+        {"dark moon", moon, RestrictionMode::RISK, true, true},
+        {"course", PopupGlobalPlayOption2Args(std::vector<std::string>{"pack.one"}, 0, PlayType::DARK_AREA, &opener,
+                                              SceneRoot::SCENE_DARK_MOON, std::nullopt, nullptr),
+         RestrictionMode::DARK_AREA, true, false},
+        {"story stage without a mission", PopupGlobalPlayOption2Args(0, TrackOf(7), 0, PlayType::ZOVE_CURATION, &opener,
+                                                                      SceneRoot::SCENE_ZOVE_STAGESELECT, std::nullopt, nullptr),
+         RestrictionMode::ALL_COMBO, false, true},
+        {"story stage with a mission", PopupGlobalPlayOption2Args(1, TrackOf(7), 0, PlayType::ZOVE_CURATION, &opener,
+                                                                   SceneRoot::SCENE_ZOVE_STAGESELECT, std::nullopt, nullptr),
+         RestrictionMode::RISK, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopupGlobalPlayOption2* popup = Open(c.args);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->ControlOptionGameRestictionMode->RestrictionMode, c.shown);
+        EXPECT_EQ(popup->ControlOptionGameRestictionMode->IsFixed, c.fixed);
+        EXPECT_EQ(popup->lunaticMode, c.lunatic);
+        PopupManager::CloseAllPopup();
+        host.Step(2);
+    }
+}
+
+TEST_F(PlayOptionPopup, TheBackKeyWaitsForTheOpeningThenClosesThroughTheOpener) {
+    PopupManager::ShowPopupAsync<PopupGlobalPlayOption2>(FreePlay(7, 0), true, IndicatorFlags::DO_NOT_OVERRIDE);
+    ASSERT_TRUE(host.StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupGlobalPlayOption2>() != nullptr; }, 30));
+    PopupGlobalPlayOption2* popup = PopupManager::GetPopupFromOpenPopup<PopupGlobalPlayOption2>();
+    ASSERT_TRUE(popup->EscControl);
+    popup->ClosePopup();
+    host.Step();
+    EXPECT_EQ(opener.closed, 0);
+    ASSERT_TRUE(host.StepUntil([popup] { return !popup->EscControl; }, 400));
+    EXPECT_EQ(opener.opened, 1);
+    popup->ClosePopup();
+    ASSERT_TRUE(host.StepUntil([] { return PopupManager::Count() == 0; }, 200));
+    EXPECT_EQ(opener.closed, 1);
+}
+
+TEST_F(PlayOptionPopup, ThePriceShowsOnTheReadyPanelAndTheEventToggleOnlyFromSongSelect) {
+    PopupGlobalPlayOption2Args args(TrackOf(7), 0, PlayType::ROZEZUZ_LINKED_MELODY, &opener, SceneRoot::SCENE_ROZEZUZ_LINKEDMELODY,
+                                    Tonvale::Models::RewardItem("energy.green", 3), nullptr);
+    PopupGlobalPlayOption2* popup = Open(args);
+    ASSERT_NE(popup, nullptr);
+    const auto& costs = popup->ControlPlayListReady->CostRewardItemList();
+    ASSERT_EQ(costs.size(), 1u);
+    EXPECT_EQ(costs[0]->Key(), "energy.green");
+    EXPECT_EQ(costs[0]->Value, 3);
+    EXPECT_FALSE(popup->ControlPlayListReady->ControlPlayEventToggle->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(popup->IsCanUseAstralBoost());
+}
+
+TEST_F(PlayOptionPopup, LunaticFlipsAndIsSavedAndTheDifficultyFollowsTheSongSelectLocks) {
+    UserConfigs::PlayListLunaticMode.SetValue(false);
+    PopupGlobalPlayOption2* popup = Open(FreePlay(7, 0));
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickChangeLunatic();
+    ASSERT_TRUE(host.StepUntil([] { return UserConfigs::PlayListLunaticMode.Value(); }, 60));
+    EXPECT_TRUE(popup->lunaticMode);
+
+    popup->OnClickChangeDifficultyMode(2);
+    EXPECT_EQ(popup->currentDifficultiMode, 2);
+    EXPECT_EQ(popup->currentPlayListTrack->CurrentMode, 2);
+    popup->OnClickChangeDifficultyMode(3);  // no chart there
+    EXPECT_EQ(popup->currentDifficultiMode, 2);
+}
+
+TEST_F(PlayOptionPopup, TheFingerSwitchFindsAChartOrKeepsTheMode) {
+    struct Case {
+        int64_t track;
+        int32_t from;
+        int32_t to;
+    };
+    // Track 7 has no chart at modes 3 to 6; track 8 has one at mode 3; leaving multi goes to mode 0.
+    for (const Case& c : {Case{7, 1, 1}, Case{8, 0, 3}, Case{8, 4, 0}}) {
+        SCOPED_TRACE(c.track * 10 + c.from);
+        PopupGlobalPlayOption2* popup = Open(FreePlay(c.track, c.from));
+        ASSERT_NE(popup, nullptr);
+        popup->OnClickChangeFingerMode();
+        EXPECT_EQ(popup->currentDifficultiMode, c.to);
+        EXPECT_EQ(popup->currentPlayListTrack->CurrentMode, c.to);
+        PopupManager::CloseAllPopup();
+        host.Step(2);
+    }
+}
+
+TEST_F(PlayOptionPopup, TheDarkMoonFormsTakeTheChartsTrackModeAndPrice) {
+    world.AddTrackWithModes(9, 1, "nine", {});
+    world.AddMap(12, 9, 4, 9);
+    world.AddMap(15, 9, 6, 11);
+    user = world.Publish();
+    auto darkMoon = std::make_shared<const Tonvale::Models::DarkMoon>(tests::ParsedJson(tests::nodes::DarkMoon({})).Reader(), false);
+    PopupGlobalPlayOption2Args stage(darkMoon, int32_t{1}, &opener, Tonvale::Models::RewardItem("darkmooncoin", 10));
+    ASSERT_NE(stage.Track, nullptr);
+    EXPECT_EQ(stage.Track->TrackID, 9);
+    EXPECT_EQ(stage.mode, 4);
+    EXPECT_EQ(stage.FixRestrictionMode, 5);
+    EXPECT_EQ(stage.SceneRoot, SceneRoot::SCENE_DARK_MOON);
+    PopupGlobalPlayOption2Args special(darkMoon, int32_t{4}, &opener, std::nullopt);
+    EXPECT_EQ(special.mode, 6);
+    PopupGlobalPlayOption2Args random(darkMoon, int64_t{12}, &opener);
+    EXPECT_TRUE(random.IsDarkMoonRandomPlay);
+    EXPECT_EQ(random.FixRestrictionMode, -1);
+    ASSERT_TRUE(random.PriceItem.has_value());
+    EXPECT_EQ(random.PriceItem->Key(), "darkmooncoin");
+    EXPECT_EQ(random.PriceItem->Value, 10);
+
+    PopupGlobalPlayOption2* popup = Open(special);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->IsCanUseAstralBoost());  // the special stage has no boost
+    EXPECT_FALSE(popup->ControlPlayListDifficultyMode->GetGameObject().ActiveSelf());
+    EXPECT_EQ(popup->ControlOptionGameRestictionMode->RestrictionMode, RestrictionMode::RISK);
+}
+
+}  // namespace
