@@ -8,14 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "features/settings/options/ControlPlayOptionWidgets.h"
 #include "features/songs/ApiDownloadTrackMp3.h"
 #include "features/songs/ControlPlayEventToggle.h"
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/ControlPlayListScrollView.h"
 #include "features/songs/PlayListTrack.h"
 #include "features/songs/ScenePlayList.h"
+#include "models/catalogue/Map.h"
 #include "features/songs/SongWorld.h"
 #include "features/songs/popups/PopupDownloadAssets.h"
+#include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
@@ -23,6 +26,7 @@
 #include "frame/scenes/SceneRoot.h"
 #include "frame/settings/UserConfigs.h"
 #include "models/catalogue/Track.h"
+#include "models/items/RewardItem.h"
 #include "models/characters/Skills.h"
 #include "net/ApiTestKit.h"
 #include "net/ServerHosts.h"
@@ -31,7 +35,10 @@
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "play/scene/PlaySceneKit.h"
 #include "play/scene/SceneGamePlay.h"
+#include "support/ParsedJson.h"
+#include "support/RecordNodes.h"
 #include "tools/content/PngImage.h"
+#include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 
@@ -130,6 +137,19 @@ protected:
         return nullptr;
     }
 
+    template <class T>
+    static T* Top() {
+        return dynamic_cast<T*>(PopupManager::GetCurrentPopup());
+    }
+    // The start ended and left the popup open and usable.
+    void ExpectStartLeftThePopupOpen(PopupGlobalPlayOption2& options) {
+        host.Step(5);
+        EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<PopupGlobalPlayOption2>(), &options);
+        EXPECT_FALSE(options.IsEnd);
+        EXPECT_FALSE(options.UI->ControlPreventTouch->IsPreventActive());
+        EXPECT_EQ(Current<SceneGamePlay>(), nullptr);
+    }
+
     songworld::World world;
     std::shared_ptr<Tonvale::User> user;
     std::vector<tests::RecordedRequest> starts;
@@ -226,4 +246,107 @@ TEST_F(GameStart, TheEventToggleTurnsTheRetryOff) {
     EXPECT_FALSE(retry);
 }
 
+// Declining the download, or a download that fails, ends the start before anything is sent.
+TEST_F(GameStart, WithoutTheAudioNothingIsSentAndThePopupStaysOpen) {
+    for (bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failed download" : "declined download");
+        if (fails) server.On("GET", "/audfiles/audio.ogg", {404, "gone", "text/plain", playscene::kClose});
+        PopupGlobalPlayOption2* options = fails ? PopupManager::GetPopupFromOpenPopup<PopupGlobalPlayOption2>() : OpenOptions();
+        ASSERT_NE(options, nullptr);
+        PressReady(*options);
+        ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupYesNo>() != nullptr; }));
+        (fails ? Top<Tonvale::UI::PopupYesNo>()->ButtonYes : Top<Tonvale::UI::PopupYesNo>()->ButtonNo)->onClick.Invoke();
+        if (fails) {
+            ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupAlert>() != nullptr; }));
+            EXPECT_EQ(Top<Tonvale::UI::PopupAlert>()->TxtContent->GetText(), Tonvale::L::Get("scene.message.networkerror"));
+            Top<Tonvale::UI::PopupAlert>()->ButtonOk->onClick.Invoke();
+        }
+        ASSERT_TRUE(StepUntil([&] { return PopupManager::GetCurrentPopup() == options; }));
+        ExpectStartLeftThePopupOpen(*options);
+        EXPECT_EQ(PlayStarts(), 0u);
+    }
+}
+
+// Of two costs the player cannot pay, the first is reported; nothing is sent.
+TEST_F(GameStart, ACostAboveTheHoldingShowsTheNotEnoughMessageOfTheFirst) {
+    CacheAudio();
+    PopupGlobalPlayOption2* options = OpenOptions();
+    ASSERT_NE(options, nullptr);
+    options->ControlPlayListReady->AddReadyCost(Tonvale::Models::RewardItem("darkmatter", 3));
+    options->ControlPlayListReady->AddReadyCost(Tonvale::Models::RewardItem("fragment", 5));
+    PressReady(*options);
+    ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupYesNo>() != nullptr; }));
+    const std::string message = Top<Tonvale::UI::PopupYesNo>()->TxtContent->GetText();
+    EXPECT_NE(message.find(Tonvale::L::Get("scene.dirodivo.less", Tonvale::L::Get("word.darkmatter"))), std::string::npos);
+    EXPECT_FALSE(options->UI->ControlPreventTouch->IsPreventActive());
+    Top<Tonvale::UI::PopupYesNo>()->ButtonNo->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return PopupManager::GetCurrentPopup() == options; }));
+    ExpectStartLeftThePopupOpen(*options);
+    EXPECT_EQ(PlayStarts(), 0u);
+}
+
+// A refused start shows the server's message and a lost connection the network alert.
+TEST_F(GameStart, AFailedPlayStartAlertsAndLeavesThePopupOpen) {
+    CacheAudio();
+    PopupGlobalPlayOption2* options = OpenOptions();
+    ASSERT_NE(options, nullptr);
+    for (bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "no connection");
+        tests::ScriptedReply reply = apitest::Reply(nullptr, 400);
+        reply.DropConnection = !refused;
+        server.On("POST", "/api/play/start", reply);
+        PressReady(*options);
+        ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupAlert>() != nullptr; }, 1500));
+        EXPECT_EQ(Top<Tonvale::UI::PopupAlert>()->TxtContent->GetText(),
+                  refused ? std::string("server text") : Tonvale::L::Get("scene.message.networkerror"));
+        // The reply layer alerts a lost connection as well.
+        while (auto* alert = Top<Tonvale::UI::PopupAlert>()) {
+            alert->ButtonOk->onClick.Invoke();
+            host.Step(3);
+        }
+        ASSERT_TRUE(StepUntil([&] { return PopupManager::GetCurrentPopup() == options; }));
+        ExpectStartLeftThePopupOpen(*options);
+    }
+}
+
+// A guest artist's skill moves the play to the artist's track, at a mode that has a chart; a track
+// without a chart to play keeps the chosen track and chart.
+TEST_F(GameStart, ASkillMovesThePlayToTheArtistsTrackOnlyWhenItHasAChart) {
+    world.AddTrackWithModes(6, 1, "artist", {2});   // mode 5 falls back to 2
+    world.AddTrackWithModes(7, 1, "no chart", {});  // nothing to play
+    const auto skillReply = [](int64_t trackPk) {
+        return apitest::Reply({{"playToken", "play.2"},
+                               {"publicKey", "<RSAKeyValue/>"},
+                               {"skills", {{"character", {{"showSkillOnPopup", true},
+                                                          {"skillItemKey", "skill.rootcharacter.zoth.reverse.3"},
+                                                          {"trackPk", trackPk},
+                                                          {"option", 0}}}}}});
+    };
+    CacheAudio();
+    PopupGlobalPlayOption2* options = OpenOptions();
+    ASSERT_NE(options, nullptr);
+    options->SetTargetMap(0);
+    ASSERT_TRUE(options->targetMap);
+    options->targetMap = std::make_shared<Tonvale::Models::Map>(tests::ParsedJson(
+        tests::nodes::Map({{"pk", 55}, {"TrackPk", 5}, {"mode", 5}, {"mapFileName", "chart.bytes"}})));
+    options->SetOtherTrackAndMap(7);
+    EXPECT_EQ(options->currentPlayListTrack->Track->TrackID, 5);
+    EXPECT_EQ(options->targetMap->MapID(), 55);
+    options->SetOtherTrackAndMap(6);
+    EXPECT_EQ(options->currentPlayListTrack->Track->TrackID, 6);
+    EXPECT_EQ(options->targetMap->MapID(), 62);
+
+    // Through the start: the reply names track 7, and the play keeps track 5 and its chart.
+    server.On("POST", "/api/play/start", skillReply(7));
+    auto chosen = std::make_shared<Tonvale::PlayListTrack>(std::make_shared<const Tonvale::Models::Track>((*user->Tracks)[0]));
+    ASSERT_EQ(chosen->Track->TrackID, 5);
+    options->currentPlayListTrack = chosen;
+    options->currentDifficultiMode = 0;
+    const auto bag = PressReady(*options);
+    SceneGamePlay* play = RunningPlay();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->track.TrackID, 5);
+    ASSERT_TRUE(play->currentMap);
+    EXPECT_EQ(play->currentMap->MapID(), 50);
+}
 }  // namespace
