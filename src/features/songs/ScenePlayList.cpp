@@ -82,6 +82,23 @@ bool PlayListSceneIsGuest() {
 
 constexpr std::array<std::string_view, 3> kPlayListUiClips = {"SCENE_PLAYLIST_LEFT", "SCENE_PLAYLIST_RIGHT", "CTR_BACKBUTTON"};
 
+// Starts the scene's UI clips at that speed, one every tick; `clips`, when given, receives them.
+engine::Task<void> StartPlayListUiClips(engine::Ref<ScenePlayList> scene, float speed, std::vector<engine::TaskHandle>* clips) {
+    if (!scene || !scene->ControlScenePlayListUI) co_return;
+    const std::size_t count = scene->ControlScenePlayListUI->AnimationControllers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            co_await engine::Delay(ScenePlayList::TicInterval);
+            if (!scene || !scene->ControlScenePlayListUI) co_return;
+        }
+        if (auto& clip = scene->ControlScenePlayListUI->AnimationControllers[i]) {
+            const std::string name = ScenePlayList::AnimationUiName(static_cast<ScenePlayList::AnimationUiType>(i));
+            engine::TaskHandle started = engine::Run(clip->ForcePlay(speed, name, true, {}));
+            if (clips) clips->push_back(std::move(started));
+        }
+    }
+}
+
 }  // namespace
 
 std::string ScenePlayList::AnimationUiName(AnimationUiType type) {
@@ -246,17 +263,10 @@ engine::Task<void> ScenePlayList::InitPlayListModule() {
 
 engine::Task<void> ScenePlayList::PlayUiClips(float speed) {
     engine::Ref<ScenePlayList> self(*this);
-    if (!ControlScenePlayListUI) co_return;
     std::vector<engine::TaskHandle> clips;
-    const std::size_t count = ControlScenePlayListUI->AnimationControllers.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0) {
-            co_await engine::Delay(TicInterval);
-            if (!self || !ControlScenePlayListUI) co_return;
-        }
-        if (auto& clip = ControlScenePlayListUI->AnimationControllers[i])
-            clips.push_back(engine::Run(clip->ForcePlay(speed, AnimationUiName(static_cast<AnimationUiType>(i)), true, {})));
-    }
+    auto start = StartPlayListUiClips(self, speed, &clips);
+    co_await start;
+    if (!self) co_return;
     co_await engine::WaitUntil([&clips] {
         return std::all_of(clips.begin(), clips.end(), [](const engine::TaskHandle& clip) { return clip.IsDone(); });
     });
@@ -633,17 +643,9 @@ engine::Task<void> ScenePlayList::PopupADPlayOption(std::shared_ptr<PlayListTrac
 
 engine::Task<void> ScenePlayList::AnimationBeforOpen() {
     engine::Ref<ScenePlayList> self(*this);
-    if (ControlScenePlayListUI) {
-        const std::size_t count = ControlScenePlayListUI->AnimationControllers.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i > 0) {
-                co_await engine::Delay(TicInterval);
-                if (!self || !ControlScenePlayListUI) co_return;
-            }
-            if (auto& clip = ControlScenePlayListUI->AnimationControllers[i])
-                engine::Run(clip->ForcePlay(-1.0f, AnimationUiName(static_cast<AnimationUiType>(i)), true, {}));
-        }
-    }
+    auto start = StartPlayListUiClips(self, -1.0f, nullptr);
+    co_await start;
+    if (!self) co_return;
     co_await engine::Delay(TicInterval);
     if (!self) co_return;
     SetBlock(false);
