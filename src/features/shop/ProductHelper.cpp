@@ -7,11 +7,11 @@
 #include "features/shop/PopupShopManager.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/util/Global.h"
+#include "models/account/RecordQueries.h"
 #include "models/catalogue/Pack.h"
 #include "models/catalogue/PackCategory.h"
 #include "models/catalogue/Track.h"
 #include "models/items/Item.h"
-#include "models/account/RecordQueries.h"
 #include "models/shop/Product.h"
 #include "net/User.h"
 
@@ -23,15 +23,9 @@ float ProductHelper::GetBeforeDiscountPrice(float finalPrice, int32_t ratio) {
 
 bool ProductHelper::IsProductPurchased(const Models::Product& product) { return Models::RecordQueries::IsProductPurchased(product); }
 
-engine::Task<void> ProductHelper::ShowPopupShopFromProduct(Models::Product product) {
-    auto shop = UI::PopupManager::ShowPopupAsync<UI::PopupShopManager>(
-        UI::PopupShopManagerArgs(ShopTabType::TRADE, "none", product.ProductID()), true,
-        VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
-    co_await shop;
-}
-
 engine::Task<void> ProductHelper::ShowPopupNotEnoughMoney(std::string itemKey) {
-    co_await UI::PopupManager::ShowItemLessPopup(std::move(itemKey));
+    auto itemLess = UI::PopupManager::ShowItemLessPopup(std::move(itemKey));
+    co_await itemLess;
 }
 
 engine::Task<void> ProductHelper::UnlockTrack(Models::Track track, std::function<void()> endAction) {
@@ -44,7 +38,15 @@ engine::Task<void> ProductHelper::UnlockTrack(Models::Track track, std::function
     else if (!user->GetTrackUnlock(track.TrackID))
         item = user->ItemOfKey(track.TrackItemKey);
     if (!item) co_return;
-    co_await ItemHelper::ObtainCategoryAskAndResult(*item, std::move(endAction));
+    auto obtain = ItemHelper::ObtainCategoryAskAndResult(*item, std::move(endAction));
+    co_await obtain;
+}
+
+engine::Task<void> ProductHelper::ShowPopupShopFromProduct(Models::Product product) {
+    auto shop = UI::PopupManager::ShowPopupAsync<UI::PopupShopManager>(
+        UI::PopupShopManagerArgs(ShopTabType::TRADE, "none", product.ProductID()), true,
+        VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await shop;
 }
 
 }  // namespace Tonvale::Helper

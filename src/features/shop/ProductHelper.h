@@ -20,15 +20,15 @@ public:
     static float GetBeforeDiscountPrice(float finalPrice, int32_t ratio);
     // The purchase rule shared with the records (see RecordQueries::IsProductPurchased).
     static bool IsProductPurchased(const Models::Product& product);
-    // Opens the shop for that product and ends when the shop closes. Stand-in until the shop's tabs
-    // land: the trade tab, with the product as its target.
-    static engine::Task<void> ShowPopupShopFromProduct(Models::Product product);
     // Stand-in until the shop's flow lands: the popup manager's "not enough" message for the item, with
     // its offer of the item's shop.
     static engine::Task<void> ShowPopupNotEnoughMoney(std::string itemKey);
     // The obtain flow of what locks the track: its pack's item when the pack is not a single and not
     // unlocked, else the track's own item when the track is not unlocked; `endAction` ends the flow.
     static engine::Task<void> UnlockTrack(Models::Track track, std::function<void()> endAction);
+    // Opens the shop for that product and ends when the shop closes. Stand-in until the shop's tabs
+    // land: the trade tab, with the product as its target.
+    static engine::Task<void> ShowPopupShopFromProduct(Models::Product product);
 };
 
 }  // namespace Tonvale::Helper

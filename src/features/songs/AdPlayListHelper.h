@@ -18,6 +18,8 @@ public:
     // The alerts of a rewarded ad that is not ready or failed.
     static void ShowPopupAdNotReady();
     static void ShowPopupAdFailed();
+    // Whether an ad play may play the track's chart at that mode; no track is an ad-play track yet.
+    static bool IsCanPlay(const Models::Track&, int32_t) { return false; }
 };
 
 }  // namespace Tonvale

@@ -14,9 +14,14 @@
 #include "features/lobby/ControlEventPopup.h"
 #include "features/lobby/ControlLobbyPerformerLevel.h"
 #include "features/lobby/ControlStepTutorial.h"
+#include "features/lobby/PopupLogin2.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/missions/PerformerLevelHelper.h"
 #include "features/missions/PopupPerformerLevel.h"
+#include "features/shop/PopupShopManager.h"
+#include "features/shop/ProductHelper.h"
+#include "features/songs/AdPlayListHelper.h"
+#include "features/gacha/items/ItemHelper.h"
 #include "features/songs/ControlPlayListDifficultyMode.h"
 #include "features/songs/ControlPlayListDifficultyModeItem.h"
 #include "features/songs/ControlPlayListItem.h"
@@ -48,7 +53,11 @@
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"
+#include "models/catalogue/Map.h"
 #include "models/catalogue/Pack.h"
+#include "models/items/Item.h"
+#include "play/adplay/PopupAdPlayOption.h"
+#include "play/options/PopupGlobalPlayOption2.h"
 #include "models/catalogue/Track.h"
 #include "net/User.h"
 #include "ui/kit/scroll/ControlInfinitieScrollView.h"
@@ -72,6 +81,23 @@ bool PlayListSceneIsGuest() {
 }
 
 constexpr std::array<std::string_view, 3> kPlayListUiClips = {"SCENE_PLAYLIST_LEFT", "SCENE_PLAYLIST_RIGHT", "CTR_BACKBUTTON"};
+
+// Starts the scene's UI clips at that speed, one every tick; `clips`, when given, receives them.
+engine::Task<void> StartPlayListUiClips(engine::Ref<ScenePlayList> scene, float speed, std::vector<engine::TaskHandle>* clips) {
+    if (!scene || !scene->ControlScenePlayListUI) co_return;
+    const std::size_t count = scene->ControlScenePlayListUI->AnimationControllers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            co_await engine::Delay(ScenePlayList::TicInterval);
+            if (!scene || !scene->ControlScenePlayListUI) co_return;
+        }
+        if (auto& clip = scene->ControlScenePlayListUI->AnimationControllers[i]) {
+            const std::string name = ScenePlayList::AnimationUiName(static_cast<ScenePlayList::AnimationUiType>(i));
+            engine::TaskHandle started = engine::Run(clip->ForcePlay(speed, name, true, {}));
+            if (clips) clips->push_back(std::move(started));
+        }
+    }
+}
 
 }  // namespace
 
@@ -237,17 +263,10 @@ engine::Task<void> ScenePlayList::InitPlayListModule() {
 
 engine::Task<void> ScenePlayList::PlayUiClips(float speed) {
     engine::Ref<ScenePlayList> self(*this);
-    if (!ControlScenePlayListUI) co_return;
     std::vector<engine::TaskHandle> clips;
-    const std::size_t count = ControlScenePlayListUI->AnimationControllers.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0) {
-            co_await engine::Delay(TicInterval);
-            if (!self || !ControlScenePlayListUI) co_return;
-        }
-        if (auto& clip = ControlScenePlayListUI->AnimationControllers[i])
-            clips.push_back(engine::Run(clip->ForcePlay(speed, AnimationUiName(static_cast<AnimationUiType>(i)), true, {})));
-    }
+    auto start = StartPlayListUiClips(self, speed, &clips);
+    co_await start;
+    if (!self) co_return;
     co_await engine::WaitUntil([&clips] {
         return std::all_of(clips.begin(), clips.end(), [](const engine::TaskHandle& clip) { return clip.IsDone(); });
     });
@@ -536,14 +555,181 @@ void ScenePlayList::OnClickFavoriteSongCancel() {
 
 // ---- Play, unlocks, memberships ----
 
-void ScenePlayList::OnClickReady(std::shared_ptr<PlayListTrack> row) { LoomTaskExtension::Run(ReadyAsync(std::move(row))); }
+void ScenePlayList::OnClickReady(std::shared_ptr<PlayListTrack> row) {
+    // The friend room's ready toggle comes with the friend room.
+    if (isPlayWithFriend) return;
+    LoomTaskExtension::Run(ReadyAsync(std::move(row)));
+}
 
-// The routes by lock type come with the play options.
-engine::Task<void> ScenePlayList::ReadyAsync(std::shared_ptr<PlayListTrack>) { co_return; }
+engine::Task<void> ScenePlayList::ReadyAsync(std::shared_ptr<PlayListTrack> row) {
+    if (!row || !row->Track) co_return;
+    const PlayListMapLockType lockType = row->GetPlayListMapLockTypeFromMode(row->CurrentMode);
+    if (row->IsAdTrack) {
+        if (lockType == PlayListMapLockType::NONE)
+            co_await PopupGlobalOption(Models::PlayType::FREE_PLAY);
+        else if (AdPlayListHelper::IsCanPlay(*row->Track, row->CurrentMode))
+        {
+            auto options = PopupADPlayOption(row);
+            co_await options;
+        }
+        co_return;
+    }
+    switch (lockType) {
+        case PlayListMapLockType::LOCK_SUBSCRIPTION_BASIC:
+        case PlayListMapLockType::LOCK_SUBSCRIPTION_VOVIRE:
+            LoomTaskExtension::Run(ShowPopupSusbscriptionShop(), VodiVoza::LoomTaskLevel::LEVEL_1);
+            break;
+        case PlayListMapLockType::LOCK_PACK:
+        case PlayListMapLockType::LOCK_TRACK:
+            LoomTaskExtension::Run(UnlockCurrentPlayListTrack(), VodiVoza::LoomTaskLevel::LEVEL_1);
+            break;
+        case PlayListMapLockType::NONE:
+            co_await PopupGlobalOption(Models::PlayType::FREE_PLAY);
+            break;
+        default:
+            break;
+    }
+}
 
-void ScenePlayList::OnClickBuyMembership() {}
+void ScenePlayList::SetParticlesFast(bool isLoop) {
+    ControlPlayListBG* background = ControlScenePlayListUI ? ControlScenePlayListUI->ControlPlayListBG.Get() : nullptr;
+    if (!background) return;
+    if (isLunatic)
+        background->SetLunaticParticleFast(isLoop);
+    else
+        background->SetDefaultParticleFast(isLoop);
+}
 
-void ScenePlayList::OnClickUnlockTrack() {}
+void ScenePlayList::SetParticlesNormalSpeed() {
+    ControlPlayListBG* background = ControlScenePlayListUI ? ControlScenePlayListUI->ControlPlayListBG.Get() : nullptr;
+    if (!background) return;
+    if (isLunatic)
+        background->SetLunaticParticleNormalSpeed();
+    else
+        background->SetDefaultParticleNormalSpeed();
+}
+
+engine::Task<void> ScenePlayList::PopupGlobalOption(Models::PlayType playType) {
+    engine::Ref<ScenePlayList> self(*this);
+    const std::shared_ptr<PlayListTrack> row = ControlPlayListScrollView ? ControlPlayListScrollView->CurrentPlayListTrack : nullptr;
+    if (!row || !row->Track) co_return;
+    SceneManager::PlaySfx("sfx/sfx_playoption_in");
+    SetParticlesFast(false);
+    SetBlock(true);
+    if (isFestival) CurrentViewState = ViewState::NONE;
+    auto options = isFestival ? PopupManager::ShowPopupAsync<PopupGlobalPlayOption2>(
+                                    PopupGlobalPlayOption2Args(self, row->Track, row->CurrentMode, playType, this,
+                                                               SceneRoot::SCENE_PLAYLIST, std::nullopt, nullptr),
+                                    false, IndicatorFlags::DO_NOT_OVERRIDE)
+                              : PopupManager::ShowPopupAsync<PopupGlobalPlayOption2>(
+                                    PopupGlobalPlayOption2Args(row->Track, row->CurrentMode, playType, this,
+                                                               SceneRoot::SCENE_PLAYLIST, std::nullopt, nullptr),
+                                    false, IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await options;
+    if (!self) co_return;
+    CurrentViewState = ViewState::PLAY_LIST;
+}
+
+engine::Task<void> ScenePlayList::PopupADPlayOption(std::shared_ptr<PlayListTrack> row) {
+    engine::Ref<ScenePlayList> self(*this);
+    if (!row || !row->Track) co_return;
+    SceneManager::PlaySfx("sfx/sfx_playoption_in");
+    SetParticlesFast(false);
+    SetBlock(true);
+    auto options = PopupManager::ShowPopupAsync<PopupAdPlayOption>(PopupAdPlayOptionArgs(row->Track, row->CurrentMode, this),
+                                                                   false, IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await options;
+}
+
+engine::Task<void> ScenePlayList::AnimationBeforOpen() {
+    engine::Ref<ScenePlayList> self(*this);
+    auto start = StartPlayListUiClips(self, -1.0f, nullptr);
+    co_await start;
+    if (!self) co_return;
+    co_await engine::Delay(TicInterval);
+    if (!self) co_return;
+    SetBlock(false);
+}
+
+engine::Task<void> ScenePlayList::PlayOptionCloseAction() {
+    engine::Ref<ScenePlayList> self(*this);
+    SetBlock(true);
+    // The friend room's return comes with the friend room.
+    if (!isPlayWithFriend) {
+        co_await ReturnToList();
+        if (!self) co_return;
+    }
+    SetBlock(false);
+}
+
+engine::Task<void> ScenePlayList::ReturnToList() {
+    engine::Ref<ScenePlayList> self(*this);
+    RefreshUI();
+    if (ControlScenePlayListUI) {
+        if (ControlScenePlayListUI->ControlPlayListBG) ControlScenePlayListUI->ControlPlayListBG->InitBG(isLunatic);
+        if (ControlScenePlayListUI->ControlLunaticIcon) ControlScenePlayListUI->ControlLunaticIcon->InitLunaticIcon(isLunatic);
+    }
+    if (ControlPlayListReady) {
+        ControlPlayListReady->SetLunatic(isLunatic);
+        if (ControlPlayListScrollView) ControlPlayListReady->SetReady(ControlPlayListScrollView->CurrentPlayListTrack);
+    }
+    SetParticlesFast(true);
+    co_await PlayUiClips(1.0f);
+    if (!self) co_return;
+    SetParticlesNormalSpeed();
+}
+
+void ScenePlayList::OnClickBuyMembership() { LoomTaskExtension::Run(ShowPopupSusbscriptionShop()); }
+
+engine::Task<void> ScenePlayList::ShowPopupSusbscriptionShop() {
+    engine::Ref<ScenePlayList> self(*this);
+    if (PlayListSceneIsGuest()) {
+        PopupManager::ShowPopup<PopupLogin2>(PopupLoginArgs(), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        co_return;
+    }
+    auto shop = PopupManager::ShowPopupAsync<PopupShopManager>(PopupShopManagerArgs(ShopTabType::MEMBERSHIP, "none", 0), true,
+                                                               IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await shop;
+    if (self) RefreshUI();
+}
+
+void ScenePlayList::OnClickUnlockTrack() { LoomTaskExtension::Run(UnlockCurrentPlayListTrack()); }
+
+engine::Task<void> ScenePlayList::UnlockCurrentPlayListTrack() {
+    engine::Ref<ScenePlayList> self(*this);
+    if (PlayListSceneIsGuest()) {
+        PopupManager::ShowPopup<PopupLogin2>(PopupLoginArgs(), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        co_return;
+    }
+    const std::shared_ptr<User> user = Global::User();
+    const std::shared_ptr<PlayListTrack> row = ControlPlayListScrollView ? ControlPlayListScrollView->CurrentPlayListTrack : nullptr;
+    if (!user || !row || !row->Track) co_return;
+    const int64_t trackID = row->Track->TrackID;
+    const int32_t mode = currentDifficultyMode;
+    const Models::Map* chart =
+        FirstOf(user->Maps, [&](const Models::Map& m) { return m.TrackID() == trackID && m.Mode() == mode; });
+    if (chart && chart->IsDarkMoonChart()) {
+        auto unlock = UnlockDarkMoon(chart->MapItemKey());
+        co_await unlock;
+        co_return;
+    }
+    auto unlock = Helper::ProductHelper::UnlockTrack(*row->Track, [self] {
+        if (self) self->RefreshUI();
+    });
+    co_await unlock;
+}
+
+engine::Task<void> ScenePlayList::UnlockDarkMoon(std::string mapItemKey) {
+    if (PlayListSceneIsGuest()) {
+        PopupManager::ShowPopup<PopupLogin2>(PopupLoginArgs(), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        co_return;
+    }
+    const std::shared_ptr<User> user = Global::User();
+    const Models::Item* item = user ? user->ItemOfKey(mapItemKey) : nullptr;
+    if (!item) co_return;
+    auto obtain = ItemHelper::ObtainCategoryAskAndResult(*item, nullptr);
+    co_await obtain;
+}
 
 // ---- Tutorial and back ----
 

@@ -9,6 +9,8 @@
 #include "engine/core/Task.h"
 #include "features/songs/PlayListTypes.h"
 #include "frame/scenes/Scene.h"
+#include "models/play/PlayType.h"
+#include "play/options/IGlobalPlayOption.h"
 #include "ui/kit/scroll/IInfiniteScrollAction.h"
 
 namespace engine {
@@ -41,7 +43,7 @@ class ControlStepTutorial;
 // The song-select scene: it restores the list's settings and wires the list, the category filter, the
 // difficulty and finger-mode bar, lunatic mode, the track information, rankings, favourites and the
 // sort button; every choice is saved in the settings at once.
-class ScenePlayList : public VodiVoza::UI::Scene, public IScrollbarAction {
+class ScenePlayList : public VodiVoza::UI::Scene, public IScrollbarAction, public IGlobalPlayOption {
 public:
     static constexpr std::string_view TypeName = "ScenePlayList";
 
@@ -73,6 +75,17 @@ public:
     void OnClickPlayListFavorite();
     void OnClickReady(std::shared_ptr<PlayListTrack> row);
     void OnClickBuyMembership();
+    // The membership shop, or the login popup for a guest.
+    engine::Task<void> ShowPopupSusbscriptionShop();
+    // The obtain flow of what locks the list's current track in the list's current mode.
+    engine::Task<void> UnlockCurrentPlayListTrack();
+    engine::Task<void> UnlockDarkMoon(std::string mapItemKey);
+    // The pre-play options of the current row, awaited until they close.
+    engine::Task<void> PopupGlobalOption(Models::PlayType playType);
+    engine::Task<void> PopupADPlayOption(std::shared_ptr<PlayListTrack> row);
+    // The scene hides itself behind an option popup and comes back when it closes without a play.
+    engine::Task<void> AnimationBeforOpen() override;
+    engine::Task<void> PlayOptionCloseAction() override;
     void OnClickFavoriteSongCancel();
     void OnClickTutorial();
     void OnClickShowCategory();
@@ -129,6 +142,10 @@ private:
     engine::Task<void> InitPlayListModule();
     void BindControls();
     engine::Task<void> PlayUiClips(float speed);
+    // The backdrop's particles of the current look at ten times their speed, or back at normal speed.
+    void SetParticlesFast(bool isLoop);
+    void SetParticlesNormalSpeed();
+    engine::Task<void> ReturnToList();
     void SetBlock(bool on);
     bool IsBlocked() const;
     // The list shows its settings again, filtered and sorted, centred on that track in that mode.

@@ -83,7 +83,8 @@ engine::Task<void> ControlAstralBoost::OpenChooser() {
 
 engine::Task<void> ControlAstralBoost::ShowNotEnough() {
     engine::Ref<ControlAstralBoost> self(*this);
-    co_await Helper::ProductHelper::ShowPopupNotEnoughMoney(std::string(AstralBoostHelper::AstralMelodyKey));
+    auto notEnough = Helper::ProductHelper::ShowPopupNotEnoughMoney(std::string(AstralBoostHelper::AstralMelodyKey));
+    co_await notEnough;
     if (!self) co_return;
     if (actionRefresh) actionRefresh();
     RefreshUI();

@@ -13,6 +13,7 @@
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
+#include "models/items/RewardItem.h"
 #include "net/User.h"
 #include "ui/kit/widgets/UiEventListening.h"
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Tonvale {
+
+enum class SpecialEventType : int32_t { NONE = 0, FOOLS_DAY = 1 };
+
+}  // namespace Tonvale
+
+namespace Tonvale::Helper {
+
+// Stand-in until the special events land: no special event is open yet.
+class SpecialEventHelper {
+public:
+    // The special event is open for this player.
+    static bool IsSepcialEventOpen(SpecialEventType) { return false; }
+    // The open special event applies to this start (a random draw).
+    static bool IsSpecalEventApply(SpecialEventType) { return false; }
+};
+
+}  // namespace Tonvale::Helper
