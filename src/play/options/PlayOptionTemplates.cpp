@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/course/ControlAstralBonusUI.h"
 #include "features/settings/ControlPlayCustomizationShortCut.h"
 #include "features/settings/ControlUserPlaySkin.h"
 #include "features/settings/options/ControlPlayOptionWidgets.h"
@@ -405,6 +406,11 @@ void BuildOptionTrackRow(engine::GameObject& left, ControlPopupGlobalPlayOption2
     item.TextLevel = &OptionText("Level", row, {180, 0}, {90, 50}, 24);
     item.ObjectLock = &OptionMark("Lock", row, {130, 0}, {18, 18});
     ui.ControlPlayListItem = &item;
+    // A course shows its astral bonus in the track row's place.
+    engine::GameObject& bonus = OptionImage("ControlAstralBonusUI", left, {0, 220}, {460, 84}, engine::Color::FromBytes(60, 66, 120, 245))
+                                    .GetGameObject();
+    ui.ControlAstralBonusUI = &bonus.AddComponent<ControlAstralBonusUI>();
+    bonus.SetActive(false);
 }
 
 void BuildGlobalPlayOption(engine::GameObject& root, PopupGlobalPlayOption2& popup) {

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Selectable.h"
+#include "features/course/AstralBonusHelper.h"
+#include "features/course/ControlAstralBonusUI.h"
 #include "features/course/DarkMoonHelper.h"
 #include "features/missions/PerformerLevelHelper.h"
 #include "features/settings/ControlPlayCustomizationShortCut.h"
@@ -365,12 +367,12 @@ void PopupGlobalPlayOption2::InitPerformerTutorial() {
 void PopupGlobalPlayOption2::InitDarkareaUI() {
     const bool course = IsDarkareaMode();
     if (UI) {
-        // The course's bonus widget shows here, in a course only, when it lands.
+        PlayOptionActive(UI->ControlAstralBonusUI.Get(), course);
         PlayOptionActive(UI->ControlPlayListItem.Get(), !course);
     }
     if (!course) return;
     ForceOverrideIndicator(VodiVoza::UI::IndicatorFlags::VISIBLE_CURRENCY_ALL_INDICATOR);
-    // The next draw's price is the opener's until the course's bonus rules land.
+    playCost = Helper::AstralBonusHelper::GetPlayCostRewardItem();
     if (ControlPlayListDifficultyMode) ControlPlayListDifficultyMode->SetUIDarkArea(currentDifficultiMode);
     if (UI) {
         PlayOptionActive(UI->ControlLunaticIcon.Get(), false);
@@ -409,7 +411,10 @@ engine::Task<void> PopupGlobalPlayOption2::InitOptionUIAsync() {
         co_await ControlUserPlaySkin->SetUIAsync();
         if (!self) co_return;
     }
-    // The course's bonus widget joins here when it lands.
+    if (IsDarkareaMode() && UI && UI->ControlAstralBonusUI) {
+        co_await UI->ControlAstralBonusUI->InitAstralBonus();
+        if (!self) co_return;
+    }
 }
 
 engine::Task<void> PopupGlobalPlayOption2::SetCharacter() {

@@ -49,6 +49,7 @@
 #include "ui/kit/interactive/ControlBackgroundGenerator.h"
 #include "ui/kit/items/ControlItem.h"
 #include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/LoadingType.h"

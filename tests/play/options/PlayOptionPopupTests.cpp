@@ -9,9 +9,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
+#include "features/course/ControlAstralBonusUI.h"
 #include "features/settings/options/ControlPlayOptionWidgets.h"
 #include "features/songs/ControlPlayEventToggle.h"
 #include "features/songs/ControlPlayListDifficultyMode.h"
+#include "features/songs/ControlPlayListItem.h"
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/PlayListTrack.h"
 #include "features/songs/SongWorld.h"
@@ -153,6 +155,43 @@ TEST_F(PlayOptionPopup, ThePriceShowsOnTheReadyPanelAndTheEventToggleOnlyFromSon
     EXPECT_EQ(costs[0]->Value, 3);
     EXPECT_FALSE(popup->ControlPlayListReady->ControlPlayEventToggle->GetGameObject().ActiveSelf());
     EXPECT_FALSE(popup->IsCanUseAstralBoost());
+}
+
+TEST_F(PlayOptionPopup, ACourseShowsItsBonusWidgetInsteadOfTheTrackAndCostsTheNextDraw) {
+    struct Case {
+        const char* name;
+        std::vector<int64_t> byPlayCount;
+        int64_t expected;
+    };
+    const std::vector<Case> cases = {{"the first draw's price", {4, 6}, 4}, {"no table: the price past its end", {}, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto meta = std::make_shared<Tonvale::MetaData>();
+        meta->DarkAreaDrawMoneyType = "energy.purple";
+        meta->DarkAreaDrawPriceByPlayCount = c.byPlayCount;
+        meta->DarkAreaDrawPriceAfterOver = 9;
+        Tonvale::Global::SetMetaData(meta);
+        // The ready panel shows the opener's price, drawn before the course's set-up; the play's cost
+        // is then the next draw's.
+        PopupGlobalPlayOption2* popup = Open(PopupGlobalPlayOption2Args(std::vector<std::string>{"pack.one"}, 0, PlayType::DARK_AREA,
+                                                                        &opener, SceneRoot::SCENE_DARK_MOON,
+                                                                        Tonvale::Models::RewardItem("energy.green", 1), nullptr));
+        ASSERT_NE(popup, nullptr);
+        const auto& costs = popup->ControlPlayListReady->CostRewardItemList();
+        ASSERT_EQ(costs.size(), 1u);
+        EXPECT_EQ(costs[0]->Key(), "energy.green");
+        ASSERT_TRUE(popup->playCost);
+        EXPECT_EQ(popup->playCost->Key(), "energy.purple");
+        EXPECT_EQ(popup->playCost->Value, c.expected);
+        EXPECT_TRUE(popup->UI->ControlAstralBonusUI->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(popup->UI->ControlPlayListItem->GetGameObject().ActiveSelf());
+        PopupManager::CloseAllPopup();
+        host.Step(2);
+    }
+    PopupGlobalPlayOption2* popup = Open(FreePlay(7, 0));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->UI->ControlAstralBonusUI->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(popup->UI->ControlPlayListItem->GetGameObject().ActiveSelf());
 }
 
 TEST_F(PlayOptionPopup, LunaticFlipsAndIsSavedAndTheDifficultyFollowsTheSongSelectLocks) {
