@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Tonvale::Models {
 
@@ -23,5 +24,8 @@ enum class PlayType : int32_t {
     ADMIN = 99,
     EVENT_PLAY = 103,
 };
+
+// The member's name, as the analytics events carry it; the number for a value that names none.
+std::string PlayTypeName(PlayType playType);
 
 }  // namespace Tonvale::Models

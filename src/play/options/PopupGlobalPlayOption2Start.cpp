@@ -61,27 +61,6 @@ namespace {
 constexpr std::array<std::string_view, 3> kTrackSwitchSkills = {
     "skill.rootcharacter.salvemo.reverse.3", "skill.rootcharacter.arnoth.reverse.3", "skill.rootcharacter.zoth.reverse.3"};
 
-// The analytics name of a play type: its member's name.
-std::string StartPlayTypeName(Models::PlayType playType) {
-    switch (playType) {
-        case Models::PlayType::FREE_PLAY: return "FREE_PLAY";
-        case Models::PlayType::ROZEZUZ_FREE_PLAY: return "ROZEZUZ_FREE_PLAY";
-        case Models::PlayType::ROZEZUZ_CURATION: return "ROZEZUZ_CURATION";
-        case Models::PlayType::ROZEZUZ_LINKED_MELODY: return "ROZEZUZ_LINKED_MELODY";
-        case Models::PlayType::ZOVE_FREE_PLAY: return "ZOVE_FREE_PLAY";
-        case Models::PlayType::ZOVE_CURATION: return "ZOVE_CURATION";
-        case Models::PlayType::DARK_AREA: return "DARK_AREA";
-        case Models::PlayType::TRIALTICKET: return "TRIALTICKET";
-        case Models::PlayType::REZI_ALBUM: return "REZI_ALBUM";
-        case Models::PlayType::PLAY_WITH_FIREND: return "PLAY_WITH_FIREND";
-        case Models::PlayType::AD_PLAY: return "AD_PLAY";
-        case Models::PlayType::DARKMOON: return "DARKMOON";
-        case Models::PlayType::ADMIN: return "ADMIN";
-        case Models::PlayType::EVENT_PLAY: return "EVENT_PLAY";
-    }
-    return std::to_string(static_cast<int32_t>(playType));
-}
-
 std::optional<std::string> StartToken() {
     const std::shared_ptr<User> user = Global::User();
     return user ? std::optional<std::string>(user->Token) : std::nullopt;
@@ -267,7 +246,7 @@ engine::Task<void> PopupGlobalPlayOption2::GameStart() {
         }
     }
 
-    AmplitudeManager::SendLazy(AmplitudeEventPlayStart(StartPlayTypeName(playType), track->PackID, track->TrackID,
+    AmplitudeManager::SendLazy(AmplitudeEventPlayStart(Models::PlayTypeName(playType), track->PackID, track->TrackID,
                                                        targetMap->Mode(), targetMap->Difficulty()));
     auto loading = SceneManager::GamePlayLoading(*track);
     co_await loading;

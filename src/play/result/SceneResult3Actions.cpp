@@ -44,29 +44,6 @@ namespace {
 
 using VodiVoza::UI::SceneManager;
 
-// The play type's name as the analytics events carry it.
-std::string ResultPlayTypeName(Models::PlayType playType) {
-    using Models::PlayType;
-    switch (playType) {
-        case PlayType::FREE_PLAY: return "FREE_PLAY";
-        case PlayType::MISSION_TRIAL: return "MISSION_TRIAL";
-        case PlayType::ROZEZUZ_FREE_PLAY: return "ROZEZUZ_FREE_PLAY";
-        case PlayType::ROZEZUZ_CURATION: return "ROZEZUZ_CURATION";
-        case PlayType::ROZEZUZ_LINKED_MELODY: return "ROZEZUZ_LINKED_MELODY";
-        case PlayType::ZOVE_FREE_PLAY: return "ZOVE_FREE_PLAY";
-        case PlayType::ZOVE_CURATION: return "ZOVE_CURATION";
-        case PlayType::DARK_AREA: return "DARK_AREA";
-        case PlayType::TRIALTICKET: return "TRIALTICKET";
-        case PlayType::REZI_ALBUM: return "REZI_ALBUM";
-        case PlayType::PLAY_WITH_FIREND: return "PLAY_WITH_FIREND";
-        case PlayType::AD_PLAY: return "AD_PLAY";
-        case PlayType::DARKMOON: return "DARKMOON";
-        case PlayType::ADMIN: return "ADMIN";
-        case PlayType::EVENT_PLAY: return "EVENT_PLAY";
-    }
-    return std::to_string(static_cast<int32_t>(playType));
-}
-
 }  // namespace
 
 void SceneResult3::BindButtons() {
@@ -197,7 +174,7 @@ engine::Task<void> SceneResult3::Retry() {
             .AddData("pubKey", start.PublicKey.value_or(std::string()))
             .AddData("skillTriggered", start.TriggeredSkills.value_or(Models::Skills()));
     }
-    AmplitudeManager::SendLazy(AmplitudeEventPlayStart(ResultPlayTypeName(playType), track.PackID, track.TrackID, mode,
+    AmplitudeManager::SendLazy(AmplitudeEventPlayStart(Models::PlayTypeName(playType), track.PackID, track.TrackID, mode,
                                                        map ? map->Difficulty() : 0));
     co_await SceneManager::GamePlayLoading(track);
     if (!self) co_return;

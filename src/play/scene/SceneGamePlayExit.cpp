@@ -55,27 +55,6 @@ namespace {
 using VodiVoza::UI::SceneManager;
 using VodiVoza::UI::SceneParameters;
 
-// The play type's member name, as the analytics events carry it.
-std::string PlayTypeNameOfExit(Models::PlayType playType) {
-    switch (playType) {
-        case Models::PlayType::FREE_PLAY: return "FREE_PLAY";
-        case Models::PlayType::ROZEZUZ_FREE_PLAY: return "ROZEZUZ_FREE_PLAY";
-        case Models::PlayType::ROZEZUZ_CURATION: return "ROZEZUZ_CURATION";
-        case Models::PlayType::ROZEZUZ_LINKED_MELODY: return "ROZEZUZ_LINKED_MELODY";
-        case Models::PlayType::ZOVE_FREE_PLAY: return "ZOVE_FREE_PLAY";
-        case Models::PlayType::ZOVE_CURATION: return "ZOVE_CURATION";
-        case Models::PlayType::DARK_AREA: return "DARK_AREA";
-        case Models::PlayType::TRIALTICKET: return "TRIALTICKET";
-        case Models::PlayType::REZI_ALBUM: return "REZI_ALBUM";
-        case Models::PlayType::PLAY_WITH_FIREND: return "PLAY_WITH_FIREND";
-        case Models::PlayType::AD_PLAY: return "AD_PLAY";
-        case Models::PlayType::DARKMOON: return "DARKMOON";
-        case Models::PlayType::ADMIN: return "ADMIN";
-        case Models::PlayType::EVENT_PLAY: return "EVENT_PLAY";
-    }
-    return std::to_string(static_cast<int32_t>(playType));
-}
-
 // The grade counts, misses and combo that a play end reports.
 struct PlayEndCounts {
     int32_t perfect = 0;
@@ -153,7 +132,7 @@ void QueueAstralRatingOfPlayEnd(const Models::AstralRating& rating) {
 void SendPlayEndAnalytics(Models::PlayType playType, const Models::Track& track, int32_t mode, int32_t difficulty,
                           IngameEndState endState) {
     if (AmplitudeManager::isAmplitudeInitiated && AmplitudeManager::isAmplitudeUserSetted)
-        AmplitudeManager::SendLazy(AmplitudeEventPlayEnd(PlayTypeNameOfExit(playType), track.PackID, track.TrackID, mode, difficulty, endState));
+        AmplitudeManager::SendLazy(AmplitudeEventPlayEnd(Models::PlayTypeName(playType), track.PackID, track.TrackID, mode, difficulty, endState));
     if (playType == Models::PlayType::FREE_PLAY) CFirebaseEvent("FreePlayEnd").Send();
 }
 
