@@ -11,6 +11,7 @@ const { eventRoutes } = require("./events");
 const { listRoutes } = require("./lists");
 const { playEndRoutes } = require("./playend");
 const { rankingRoutes } = require("./ranking");
+const { shopRoutes } = require("./shop");
 
 const PROFILE_FIELDS = [
     ["iconKey", Category.PROFILE_ICON], ["titleKey", Category.PROFILE_TITLE], ["iconBorderKey", Category.PROFILE_BORDER],
@@ -257,6 +258,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
 
         // Chart rankings.
         ...rankingRoutes({ store, catalogue }),
+        ...shopRoutes(),
         ...playEndRoutes({ accounts, plays }),
         ...adPlayRoutes({ store, catalogue, plays }),
         ...creditRoutes(),
