@@ -13,8 +13,10 @@
 #include "features/songs/popups/PopupDownloadAssets.h"
 #include "features/songs/popups/PopupPlayListFingerMode.h"
 #include "features/songs/popups/PopupPlayListSort.h"
+#include "features/songs/popups/PopupTrialTicketYesNo.h"
 #include "features/songs/panels/ControlPlayListSort.h"
 #include "frame/popups/PopupManager.h"
+#include "models/catalogue/Track.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::UI {
@@ -137,6 +139,14 @@ void BuildPopupDownloadAllSong(engine::GameObject& root, PopupDownloadAllSong& p
     popup.ButtonClose = &SongPopupButton("ButtonClose", main.GetGameObject(), {310, 150}, {64, 64}, "X");
 }
 
+void BuildPopupTrialTicketYesNo(engine::GameObject& root, PopupTrialTicketYesNo& popup) {
+    engine::Image& main = SongPopupImage("Main", root, {0, 0}, {720, 400}, engine::Color::FromBytes(32, 32, 48, 240));
+    popup.TextTrialTicket = &DownloadText("TextTrialTicket", main.GetGameObject(), {0, 60});
+    popup.ButtonObtain = &SongPopupButton("ButtonObtain", main.GetGameObject(), {-135, -120}, kSortButtonSize, "Obtain");
+    popup.ButtonOk = &SongPopupButton("ButtonOk", main.GetGameObject(), {135, -120}, kSortButtonSize, "OK");
+    popup.ButtonClose = &SongPopupButton("ButtonClose", main.GetGameObject(), {310, 150}, {64, 64}, "X");
+}
+
 }  // namespace
 
 void RegisterSongPopupTemplates(engine::TemplateRegistry& registry) {
@@ -144,6 +154,7 @@ void RegisterSongPopupTemplates(engine::TemplateRegistry& registry) {
     PopupManager::RegisterPopupTemplate<PopupPlayListFingerMode>(registry, BuildPopupPlayListFingerMode);
     PopupManager::RegisterPopupTemplate<PopupDownloadAssets>(registry, BuildPopupDownloadAssets);
     PopupManager::RegisterPopupTemplate<PopupDownloadAllSong>(registry, BuildPopupDownloadAllSong);
+    PopupManager::RegisterPopupTemplate<PopupTrialTicketYesNo>(registry, BuildPopupTrialTicketYesNo);
 }
 
 }  // namespace Tonvale::UI
