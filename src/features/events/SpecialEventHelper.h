@@ -1,12 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
-namespace Tonvale {
-
-enum class SpecialEventType : int32_t { NONE = 0, FOOLS_DAY = 1 };
-
-}  // namespace Tonvale
+#include "features/events/SpecialEventType.h"
 
 namespace Tonvale::Helper {
 

@@ -14,6 +14,7 @@
 #include "features/album/ControlReziAlbumIngamePlayConstraint.h"
 #include "features/album/ReziAlbumHelper.h"
 #include "features/characters/SkillManager.h"
+#include "features/events/SpecialEventType.h"
 #include "features/settings/KeyboardInputData.h"
 #include "features/songs/ApiDownloadTrackMapBinary.h"
 #include "features/songs/ApiDownloadTrackMp3.h"
@@ -391,7 +392,7 @@ void SceneGamePlay::SetReziVersusScouter() {
 }
 
 void SceneGamePlay::SetSpecialEvent() {
-    if (isAprilFoolsDay && ControlIngamePanelBase) ControlIngamePanelBase->SetSpecialEvent(ControlIngamePanel::FoolsDaySpecialEvent);
+    if (isAprilFoolsDay && ControlIngamePanelBase) ControlIngamePanelBase->SetSpecialEvent(static_cast<int32_t>(SpecialEventType::FOOLS_DAY));
 }
 
 void SceneGamePlay::SetupGameInfo(const Models::Track& playTrack) {

@@ -8,6 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Image.h"
+#include "features/events/SpecialEventType.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Util.h"
 #include "play/field/screen/ControlIngamePanelUI.h"
@@ -171,7 +172,7 @@ void ControlIngamePanel::SetHitEffect(ControlIngameHitEffectBase& hitEffect) {
 }
 
 void ControlIngamePanel::SetSpecialEvent(int32_t specialEventType) {
-    if (specialEventType != FoolsDaySpecialEvent || !ControlIngamePlaySkinParts) return;
+    if (specialEventType != static_cast<int32_t>(SpecialEventType::FOOLS_DAY) || !ControlIngamePlaySkinParts) return;
     ControlIngameComboJudge* comboJudge = ControlIngamePlaySkinParts->ControlIngameComboJudge.Get();
     if (comboJudge && comboJudge->ControlIngameCombo) comboJudge->ControlIngameCombo->SetFoolsDayEvent(true);
 }

@@ -48,7 +48,6 @@ public:
     // Top offset of the lanes on the tilted field, and cos 50° that flattens the vertical field.
     static constexpr float TiltedLanesTop = 5094.0f;
     static constexpr float VerticalScale = 0.64278764f;
-    static constexpr int32_t FoolsDaySpecialEvent = 0;
     static float panelAngle() { return PanelAngle; }
 
     // Reads the visual options and the field's settings and lays the field out.
