@@ -107,6 +107,8 @@ TEST_F(SyncPopup, FourTapsAlongTheBeatGiveTheWeightedEstimate) {
     EXPECT_FALSE(Shown(popup->Check));
     EXPECT_FALSE(Shown(popup->ButtonDetails));
     ASSERT_EQ(popup->ImageHit.size(), 4u);
+    EXPECT_TRUE(popup->Metronome->IsPlaying());
+    EXPECT_TRUE(popup->Metronome->Loop());
 
     const std::vector<float> taps = {1.03f, 1.05f, 1.07f, 1.01f};
     const std::vector<std::string> countDown = {"3", "2", "1"};

@@ -20,8 +20,12 @@
 #include "features/songs/widgets/ControlChallengePackItem.h"
 #include "features/songs/widgets/ControlPlayListTrackItem.h"
 #include "features/songs/widgets/ControlPlaylistFavoriteIcon.h"
+#include "fixtures/LoopbackHttpServer.h"
+#include "frame/AsyncTestKit.h"
 #include "models/catalogue/TrackList.h"
+#include "net/ServerHosts.h"
 #include "models/shop/Product.h"
+#include "tools/content/PngImage.h"
 #include "ui/kit/text/CRichText.h"
 
 namespace {
@@ -234,6 +238,61 @@ TEST(BannerTrackItem, KeepsItsValuesShowsThePlaceholderWithoutACoverAndCallsBack
     banner.ActionClick = nullptr;
     button->onClick.Invoke();
     EXPECT_EQ(clicks, 1);
+}
+
+// Tiles whose pictures come from a loopback content host.
+class TrackTileDownloads : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Tonvale::ServerHosts::Set("http://127.0.0.1:9", server.BaseUrl());
+        world.AddPack(1, "pack.oruna");
+        world.AddTrack(5, 1, "Daybreak");
+        auto user = world.Publish();
+        std::vector<Tonvale::Models::Track> tracks = *user->Tracks;
+        tracks.back().CoverFileName = "daybreak.png";
+        user->Tracks = std::make_shared<const std::vector<Tonvale::Models::Track>>(std::move(tracks));
+        canvas = &uikit::MakeCanvas();
+    }
+    void TearDown() override { Tonvale::ServerHosts::Reset(); }
+    void Serve(const std::string& path, int32_t width) {
+        const std::vector<uint8_t> png = Tonvale::Tools::PngImage(width, 4, {200, 10, 10, 255}).EncodePng();
+        server.On("GET", path, {200, std::string(png.begin(), png.end()), "application/octet-stream", {{"Connection", "close"}}});
+    }
+
+    engine::TestHost host;
+    tests::LoopbackHttpServer server;
+    songworld::World world;
+    engine::GameObject* canvas = nullptr;
+};
+
+TEST_F(TrackTileDownloads, TheBannerShowsTheDownloadedCoverOfItsTrack) {
+    Serve("/covfiles/daybreak.png", 6);
+    auto& banner = uikit::MakeRect(*canvas, "Banner", {}, {100, 100}).AddComponent<Tonvale::UI::ControlBannerTrackItem>();
+    banner.RawImageCover = &uikit::MakeRect(banner.GetGameObject(), "Cover", {}, {100, 100}).AddComponent<engine::RawImage>();
+    ASSERT_TRUE(frametest::RunToEnd(host, banner.SetupAsync(0, 5, Tonvale::UI::BannerCategory::DAILY_FREE, nullptr), 2000));
+    ASSERT_TRUE(banner.RawImageCover->texture);
+    EXPECT_EQ(banner.RawImageCover->texture->Width(), 6);
+}
+
+TEST_F(TrackTileDownloads, ThePackTileKeepsItsIconWhenTheDownloadFails) {
+    Serve("/iconfiles/nova.png", 8);
+    auto& tile = uikit::MakeRect(*canvas, "Pack", {}, {100, 100}).AddComponent<Tonvale::UI::ControlChallengePackItem>();
+    tile.RawImagePackIcon = &uikit::MakeRect(tile.GetGameObject(), "Icon", {}, {50, 50}).AddComponent<engine::RawImage>();
+    ASSERT_TRUE(frametest::RunToEnd(host, tile.LoadCover("nova.png"), 2000));
+    ASSERT_TRUE(tile.RawImagePackIcon->texture);
+    const auto shown = tile.RawImagePackIcon->texture;
+    EXPECT_EQ(shown->Width(), 8);
+    server.On("GET", "/iconfiles/missing.png", {404, "no", "text/plain", {{"Connection", "close"}}});
+    ASSERT_TRUE(frametest::RunToEnd(host, tile.LoadCover("missing.png"), 2000));
+    EXPECT_EQ(tile.RawImagePackIcon->texture, shown);
+
+    // An icon that does not load leaves the favourite icon's picture too.
+    auto& icon = uikit::MakeRect(*canvas, "Favorite", {}, {50, 50}).AddComponent<Tonvale::UI::ControlPlaylistFavoriteIcon>();
+    icon.ImageIcon = &uikit::MakeImage(icon.GetGameObject(), "Icon", {}, {50, 50});
+    const auto before = WidgetSprite();
+    icon.ImageIcon->SetSprite(before);
+    ASSERT_TRUE(frametest::RunToEnd(host, icon.SetupAsync("character.nobody"), 2000));
+    EXPECT_EQ(icon.ImageIcon->GetSprite(), before);
 }
 
 }  // namespace
