@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "features/lobby/ControlPanelNoteEditor.h"
 #include "features/lobby/ControlTutorialAnimation.h"
+#include "features/lobby/ControlTutorialNote.h"
 #include "features/lobby/PopupPanelTutorial.h"
 #include "features/lobby/TutorialTestKit.h"
 #include "features/settings/KeyboardInputData.h"
