@@ -1,6 +1,7 @@
 #include "features/lobby/ControlPanelNoteEditor.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/anim/TweenShortcuts.h"
