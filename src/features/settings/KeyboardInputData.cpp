@@ -62,6 +62,20 @@ KeyboardInputData::KeyboardInputData(bool defaultSetting) {
     for (Key key : arcade ? ArcadeKeys : NormalKeys) LaneInputListString.push_back({key});
 }
 
+KeyboardInputData KeyboardInputData::FromLaneKeys(const std::vector<std::vector<Key>>& lanes) {
+    KeyboardInputData data;
+    for (const std::vector<Key>& lane : lanes) {
+        std::vector<KeyCode> codes;
+        for (Key key : lane) {
+            const KeyCode code = engine::Keyboard::ToKeyCode(key);
+            if (code != KeyCode::None) codes.push_back(code);
+        }
+        data.AddKeyCodeList(std::move(codes));
+        data.AddKeyCodeList(lane);
+    }
+    return data;
+}
+
 std::string KeyboardInputData::ToJson() const {
     Models::BodyJsonWriter writer;
     writer.Raw("LaneInputList", KeyListsJson(LaneInputList));

@@ -19,6 +19,9 @@ public:
     // Five lists of one default key code each, by the ArcadeMode setting now; with `defaultSetting` also
     // five lists of the default input-system key, else no such lists.
     explicit KeyboardInputData(bool defaultSetting);
+    // The player's keys of each lane: the input-system keys as they are, and the engine key code of
+    // each (a key without one is left out of the codes), so that a play listens to what was chosen.
+    static KeyboardInputData FromLaneKeys(const std::vector<std::vector<engine::Key>>& lanes);
 
     void AddKeyCodeList(std::vector<engine::KeyCode> keys) { LaneInputList.push_back(std::move(keys)); }
     void AddKeyCodeList(std::vector<engine::Key> keys) { LaneInputListString.push_back(std::move(keys)); }

@@ -5,11 +5,13 @@
 #include "engine/render/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "features/settings/KeyboardTemplate.h"
 #include "features/settings/PopupCredit.h"
 #include "features/settings/PopupDeleteUser.h"
 #include "features/settings/PlayCustomizeTemplate.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupSetting3.h"
+#include "features/settings/PopupSettingKeyboard.h"
 #include "features/settings/stickers/StickerTemplates.h"
 #include "features/story/ControlCharacterBase.h"
 #include "frame/popups/PopupManager.h"
@@ -64,6 +66,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupPlayCustomize>(registry, UI::BuildPopupPlayCustomize);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupDeleteUser>(registry, BuildPopupDeleteUser);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupCredit>(registry, BuildPopupCredit);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupSettingKeyboard>(registry, UI::BuildPopupSettingKeyboard);
     Stickers::RegisterTemplates(registry);
 }
 

@@ -15,7 +15,7 @@
 #include "features/album/ReziAlbumHelper.h"
 #include "features/characters/SkillManager.h"
 #include "features/events/SpecialEventType.h"
-#include "features/settings/KeyboardInputData.h"
+#include "features/settings/KeyboardHelper.h"
 #include "features/songs/ApiDownloadTrackMapBinary.h"
 #include "features/songs/ApiDownloadTrackMp3.h"
 #include "features/songs/ControlDifficultyMark.h"
@@ -191,7 +191,7 @@ engine::Task<void> SceneGamePlay::Load(Models::Track playTrack) {
 
     GameMode laneMode = gameMode;
     if (IsCanSkill() && SkillManager::CheckSkillActivationBySkillConditionKey("play.mix_random")) laneMode = GameMode::SPECIAL_RANDOM;
-    const auto shortcuts = KeyboardInputData(true).GetKeyCodeArray();
+    const auto shortcuts = KeyboardHelper::GetKeyboardInputData().GetKeyCodeArray();
     const float noteSpeed = isFixedSpeed ? static_cast<float>(fixedSpeedValue) : Util::GetNoteSpeed();
     auto config = std::make_shared<ControlIngameNotePanelConfig>(noteSpeed, static_cast<uint8_t>(LaneCount), NoteViewCapacity,
                                                                  shortcuts);
