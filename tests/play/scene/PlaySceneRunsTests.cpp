@@ -13,6 +13,7 @@
 #include "features/album/SceneReziAlbum.h"
 #include "features/album/SceneReziAlbumResult.h"
 #include "features/course/SceneDarkAreaResult.h"
+#include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
@@ -20,7 +21,10 @@
 #include "frame/services/AmplitudeEvent.h"
 #include "frame/services/AmplitudeManager.h"
 #include "frame/scenes/SceneParameters.h"
+#include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
+#include "frame/toasts/ToastMessage.h"
+#include "frame/toasts/ToastMessageManager.h"
 #include "frame/util/Global.h"
 #include "models/account/UserProfile.h"
 #include "models/album/Album.h"
@@ -291,6 +295,62 @@ TEST_F(PlaySceneRuns, ACourseWhoseFirstStageDiesIsSentAtOnceWithOneStage) {
     EXPECT_EQ(json::parse(body["stages"].get<std::string>()).size(), 1u);
     EXPECT_EQ(BagValue<IngameEndState>(*result->OpenedWith, "endState"), IngameEndState::DEAD);
     EXPECT_FALSE(user->DarkAreaBestRecord);
+}
+
+// The course's ranking toast shows the table that the setting chooses, from the standing before the run
+// to the one after: ranks, or the top percentage counted up; a table without an after standing shows none.
+// The result screen plays the queued toasts.
+TEST_F(PlaySceneRuns, TheRankingToastShowsTheChosenTablesStanding) {
+    using Tonvale::UI::ToastMessageType;
+    struct Case {
+        int32_t rankType;
+        json info;
+        std::optional<ToastMessageType> type;
+        std::string title;
+        std::string before;
+        std::string after;
+    };
+    const json rank = {{"beforeFormatType", 0}, {"beforeValue", 12}, {"afterFormatType", 0}, {"afterValue", 5}};
+    const json percentage = {{"beforeFormatType", 1}, {"beforePercentage", 40.0}, {"afterFormatType", 1}, {"afterPercentage", 3.25}};
+    const json none = {{"beforeFormatType", 0}, {"beforeValue", 12}, {"afterFormatType", -1}};
+    const Case cases[] = {
+        {0, {{"acc", rank}, {"thumb", none}, {"multi", none}}, ToastMessageType::ARROW_TEXT, Tonvale::L::Get("scene.darkarea.accumulateranking"),
+         Tonvale::L::Get("scene.darkarea.seasonrank", 12), Tonvale::L::Get("scene.darkarea.seasonrank", 5)},
+        {1, {{"acc", none}, {"thumb", percentage}, {"multi", none}}, ToastMessageType::ARROW_VALUE, Tonvale::L::Get("scene.darkarea.thumbranking"),
+         Tonvale::L::Get("scene.darkarea.seasontoprate", 40.0f), Tonvale::L::Get("scene.darkarea.seasontopratetext") + "{0}%"},
+        {2, {{"acc", rank}, {"thumb", rank}, {"multi", none}}, std::nullopt, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rankType);
+        Tonvale::UserConfigs::DarkAreaRankType.SetValue(c.rankType);
+        Tonvale::UI::ToastMessageManager* manager = Tonvale::UI::ToastMessageManager::Instance.Get();
+        ASSERT_NE(manager, nullptr);
+        manager->MessageQueue.clear();
+        server.On("POST", "/api/darkarea/end", apitest::CompressedReply({{"season", 2}, {"rankingInfo", c.info}}));
+        SceneGamePlay* scene = Started(CourseBag());
+        ASSERT_NE(scene, nullptr);
+        EndStage(*scene, IngameEndState::DEAD, 400000);
+        ASSERT_NE(Reached<Tonvale::UI::SceneDarkAreaResult>(), nullptr);
+        // The astral rating toasts come first.
+        std::vector<Tonvale::UI::ToastMessage> ranking;
+        for (const auto& queued : manager->MessageQueue)
+            if (queued.Title != "Thumb Astral Rating" && queued.Title != "Multi Astral Rating") ranking.push_back(queued);
+        if (!c.type) {
+            EXPECT_TRUE(ranking.empty());
+            continue;
+        }
+        ASSERT_EQ(ranking.size(), 1u);
+        const Tonvale::UI::ToastMessage& toast = ranking.front();
+        EXPECT_EQ(toast.MessageType, *c.type);
+        EXPECT_EQ(toast.Title, c.title);
+        EXPECT_EQ(toast.BeforeText, c.before);
+        EXPECT_EQ(toast.AfterText, c.after);
+        if (toast.MessageType == ToastMessageType::ARROW_VALUE) {
+            EXPECT_FLOAT_EQ(toast.BeforeFloat, 40.0f);
+            EXPECT_FLOAT_EQ(toast.AfterFloat, 3.25f);
+            EXPECT_EQ(toast.DecimalPoint, "N2");
+        }
+    }
 }
 
 // Without a connection the course asks to resend; yes sends again, no still reaches the result with empty
