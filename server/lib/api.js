@@ -145,8 +145,8 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
         },
         // The player's missions travel beside the envelope, as with every reply that changes them.
         { method: "GET", path: "/api/usermission", auth: true, handler: ({ user }) => new Reply({}, { usermissions: collections.usermissions(user) }) },
-        // No dark-area play is kept here, so there is never a best record.
-        { method: "GET", path: "/api/darkarea/bestrecord/v2", auth: true, handler: () => ({}) },
+        // The best course run that a course end stored; none before the first cleared course.
+        { method: "GET", path: "/api/darkarea/bestrecord/v2", auth: true, handler: ({ user }) => (user.darkAreaBestRecord ? { bestRecord: user.darkAreaBestRecord } : {}) },
         {
             method: "GET", path: "/api/darkmoon/all", auth: true, handler: () => ({
                 darkmoonThumb: null, userDarkmoonThumb: null, nextDarkmoonThumb: null,

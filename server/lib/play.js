@@ -165,4 +165,4 @@ function completeBestRecord(record) {
     return record;
 }
 
-module.exports = { Plays, rsaKeyValueXml, completeBestRecord, END_RETRY, END_CLEAR };
+module.exports = { Plays, rsaKeyValueXml, completeBestRecord, noSkill, END_DEAD, END_RETRY, END_CLEAR, END_PERFECT_CLEAR };

@@ -1,10 +1,29 @@
 // The play ends beside the single play's: an ad play ends without a record, and once the player has
 // watched the ad on the result its record is saved with a second, encrypted request under the same play
-// token. The sample has no albums and this server starts no course, so those ends are refused.
+// token. A course run ends with one request for all its stages: each cleared stage updates its chart's
+// best record, a cleared course the best course run. The sample has no albums, so an album end is refused.
 "use strict";
 
 const { ApiError } = require("./http");
-const { END_RETRY, END_CLEAR } = require("./play");
+const { noSkill, END_DEAD, END_RETRY, END_CLEAR, END_PERFECT_CLEAR } = require("./play");
+
+const COURSE_STAGES = 3;
+
+// The JSON text of a body field, parsed; refused when it does not read as an array.
+function jsonArrayField(body, key) {
+    let value;
+    try {
+        value = JSON.parse(typeof body[key] === "string" ? body[key] : "");
+    } catch {
+        value = undefined;
+    }
+    if (!Array.isArray(value)) throw new ApiError(400, `The field "${key}" is not a list.`);
+    return value;
+}
+
+function isEndState(value) {
+    return Number.isInteger(value) && value >= END_DEAD && value <= END_PERFECT_CLEAR;
+}
 
 function playEndRoutes({ accounts, plays }) {
     const adPlayEnd = ({ user, fields }) => {
@@ -32,6 +51,67 @@ function playEndRoutes({ accounts, plays }) {
             thumbAstralRating: profile.thumbAstralRating, multiAstralRating: profile.multiAstralRating,
         };
     };
+    // Course play ids already ended, so that one run is recorded once.
+    const endedCourses = new Set();
+    // The played chart of a course stage: in the catalogue, with its own track, pack and mode, and held.
+    const courseStagePlay = (user, stage) => {
+        const map = plays.catalogue.mapByPk.get(stage.MapPk);
+        const track = map && plays.catalogue.trackByPk.get(map.TrackPk);
+        if (!map || !track || stage.TrackPk !== map.TrackPk || stage.PackPk !== track.PackPk || stage.mode !== map.mode)
+            throw new ApiError(400, "A course stage names no such chart.");
+        const mapItem = plays.catalogue.itemByKey.get(map.mapItemKey);
+        if (!mapItem || !user.holdings.some((holding) => holding.ItemPk === mapItem.pk && holding.state !== 4))
+            throw new ApiError(400, "A course stage's chart is locked.");
+        if (!isEndState(stage.endState) || stage.endState === END_RETRY) throw new ApiError(400, "A course stage's end is out of range.");
+        plays.checkResult(stage);
+        return { userPk: user.pk, mapPk: map.pk, trackPk: track.pk, packPk: track.PackPk, mode: map.mode, lunatic: false };
+    };
+    const courseEnd = ({ user, fields }) => {
+        const body = plays.decrypt(fields);
+        if (typeof body.playId !== "string" || body.playId === "") throw new ApiError(400, "No course play was started.");
+        const endedKey = `${user.pk}:${body.playId}`;
+        if (endedCourses.has(endedKey)) throw new ApiError(400, "This course has ended.");
+        const packKeys = jsonArrayField(body, "packKeys");
+        const stages = jsonArrayField(body, "stages");
+        if (stages.length < 1 || stages.length > COURSE_STAGES || body.endAt !== stages.length - 1 ||
+            stages.slice(0, -1).some((stage) => stage.endState < END_CLEAR) ||
+            (stages.length < COURSE_STAGES && stages[stages.length - 1].endState >= END_CLEAR))
+            throw new ApiError(400, "The course's stages do not match its end.");
+        const stagePlays = stages.map((stage) => courseStagePlay(user, stage));
+        const endState = Math.min(...stages.map((stage) => stage.endState));
+        if (body.endState !== endState) throw new ApiError(400, "The course's end does not match its stages.");
+        const totalScore = stages.reduce((sum, stage) => sum + stage.score, 0);
+        if (body.totalScore < 0 || !Number.isInteger(body.avgRate) || body.avgRate < 0 || body.avgRate > 1000000)
+            throw new ApiError(400, "The course result is out of range.");
+        endedCourses.add(endedKey);
+
+        const bestRecords = [];
+        stages.forEach((stage, index) => {
+            if (stage.endState < END_CLEAR) return;
+            bestRecords.push(plays.updateBestRecord(user, stagePlays[index], stage, stage.score, Math.floor(stage.rate)).record);
+        });
+        user.darkAreaTotalAccScore = (Number.isInteger(user.darkAreaTotalAccScore) ? user.darkAreaTotalAccScore : 0) + totalScore;
+        const reply = {
+            skills: noSkill(), bestRecords, totalAccScore: user.darkAreaTotalAccScore, unlockedCharts: [], updatedUserItems: [],
+            achievedList: [], season: 0, isExp: false, isMissionResearchable: false, isZoveStageRecallable: false,
+        };
+        if (endState >= END_CLEAR) {
+            const best = user.darkAreaBestRecord;
+            if (!best || body.totalScore > best.totalScore) {
+                const record = {
+                    pk: plays.store.nextRecordPk(), packKeys: packKeys.filter((key) => typeof key === "string"), mode: body.mode,
+                    endState, endAt: body.endAt, skin: "", totalMaxCombo: body.totalMaxCombo, avgRank: body.avgRank,
+                    avgRate: body.avgRate, totalScore: body.totalScore,
+                };
+                bestRecords.forEach((entry, index) => { record[`UserRecordPk${index + 1}`] = entry.pk; });
+                user.darkAreaBestRecord = record;
+            }
+            reply.darkAreaBestRecord = user.darkAreaBestRecord;
+        }
+        plays.store.save();
+        const profile = accounts.profile(user);
+        return { ...reply, thumbAstralRating: profile.thumbAstralRating, multiAstralRating: profile.multiAstralRating };
+    };
     return [
         { method: "POST", path: "/api/adplay/end", auth: true, gzip: true, handler: adPlayEnd },
         { method: "POST", path: "/api/adplay/end/saveRecord", auth: true, gzip: true, handler: saveRecord },
@@ -41,12 +121,7 @@ function playEndRoutes({ accounts, plays }) {
                 throw new ApiError(400, "There is no such album.");
             },
         },
-        {
-            method: "POST", path: "/api/darkarea/end", auth: true, gzip: true, handler: ({ fields }) => {
-                plays.decrypt(fields);
-                throw new ApiError(400, "No course play was started.");
-            },
-        },
+        { method: "POST", path: "/api/darkarea/end", auth: true, gzip: true, handler: courseEnd },
     ];
 }
 

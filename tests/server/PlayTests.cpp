@@ -1,6 +1,6 @@
 // Plays against the stand-in server: the start hands out a token and the server's public key, the end is
 // encrypted by the client's cipher and keeps the best record; an ad play saves its record only after the
-// ad, and the album and course ends are refused.
+// ad; a course end keeps the charts' records and the best course, and the album end is refused.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,20 +11,25 @@
 #include <string>
 #include <vector>
 
+#include "features/course/ApiDarkAreaBestRecord.h"
 #include "features/songs/ranking/ApiGetPlayListRanking.h"
 #include "features/songs/ranking/ApiGetPlayListRankingFriend.h"
 #include "features/songs/ranking/ApiGetPlayListRankingMy.h"
 #include "features/songs/ranking/ApiGetPlayListRankingTop.h"
 #include "frame/data/DataEncryptor.h"
+#include "frame/util/Global.h"
 #include "models/catalogue/ChallengeRecord.h"
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Track.h"
 #include "models/characters/Skills.h"
+#include "models/course/DarkAreaRecord.h"
+#include "models/play/CourseTrack.h"
 #include "models/json/JsonReader.h"
 #include "models/play/PlayEndData.h"
 #include "net/ApiGetInitialInfo.h"
 #include "net/account/ApiGetToken.h"
 #include "net/account/ApiNicknameSet.h"
+#include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/profile/ApiMapRecordGetList.h"
 #include "platform/crypto/RsaPublicKey.h"
@@ -35,6 +40,7 @@
 #include "play/requests/SafeApiAlbumPlayEnd.h"
 #include "play/requests/SafeApiDarkAreaEnd.h"
 #include "play/requests/SafeApiPlayEnd.h"
+#include "play/JudgementScript.h"
 #include "server/StandInServerTestKit.h"
 
 namespace {
@@ -345,8 +351,9 @@ TEST_F(StandInPlayTest, AnAdPlayEndsWithoutARecordAndSavesItAfterTheAd) {
     EXPECT_EQ(again.Response->Message, "This play was not started, or it has ended.");
 }
 
-// The sample has no albums and no course is started here: both ends are refused with a reason.
-TEST_F(StandInPlayTest, AlbumAndCourseEndsAreRefused) {
+// The sample has no albums: an album end is refused with a reason, and so is a course end whose stages do
+// not match its end.
+TEST_F(StandInPlayTest, AnAlbumEndAndAMismatchedCourseEndAreRefused) {
     Tonvale::Api::ApiPlayStart start(PlayType::FREE_PLAY, GameMode::NONE, RestrictionMode::NONE, false, ChartTrack(), *map, token,
                                      EventType::NONE, 0, 0);
     ASSERT_TRUE(Run(start));
@@ -365,8 +372,68 @@ TEST_F(StandInPlayTest, AlbumAndCourseEndsAreRefused) {
                                             *start.PublicKey, token);
     ASSERT_TRUE(Run(course));
     EXPECT_FALSE(course.Response->IsSucceed);
-    EXPECT_EQ(course.Response->Message, "No course play was started.");
+    EXPECT_EQ(course.Response->Message, "The course's stages do not match its end.");
     EXPECT_TRUE(course.ChallengeRecords.empty());
+}
+
+// A course of three cleared stages on a held chart: the charts' records and the best course are stored and
+// sent back, the best course is read again by its own request, and the same course is not taken twice. A
+// course that died in its first stage keeps no course record.
+TEST_F(StandInPlayTest, ACourseEndStoresTheChartsRecordsAndTheBestCourse) {
+    Tonvale::Api::ApiPlayStart start(PlayType::FREE_PLAY, GameMode::NONE, RestrictionMode::NONE, false, ChartTrack(), *map, token,
+                                     EventType::NONE, 0, 0);
+    ASSERT_TRUE(Run(start));
+    ASSERT_TRUE(start.Response->IsSucceed) << start.Response->Message;
+    auto user = std::make_shared<Tonvale::User>();
+    Tonvale::Api::ApiGetInitialInfo info(token);
+    ASSERT_TRUE(Run(info));
+    user->Tracks = info.Tracks;
+    user->Maps = info.Maps;
+    Tonvale::Global::SetUser(user);
+
+    tests::JudgementScript play{{tests::Note(1000, 0)}};
+    play.logic.SetClearScore(1, 1);
+    const auto courseEnd = [&](std::string playId, std::vector<IngameEndState> ends, std::vector<double> scores, IngameEndState endState) {
+        std::vector<Tonvale::Models::DarkAreaStageData> stages;
+        for (size_t i = 0; i < ends.size(); ++i) {
+            play.logic.Score = scores[i];
+            stages.emplace_back(play.logic, Tonvale::Models::CourseTrack(map->MapID()), ends[i]);
+        }
+        const std::vector<std::string> packKeys = {"pack.a"};
+        return std::make_unique<Tonvale::Api::SafeApiDarkAreaEnd>(
+            packKeys, endState, stages, GameMode::NONE, 0, static_cast<int64_t>(ends.size()) - 1, 7, 980334, 3, 12000, std::nullopt, 0,
+            0, std::optional<std::string>(std::move(playId)), *start.PublicKey, token);
+    };
+
+    auto dead = courseEnd("course.0", {IngameEndState::DEAD}, {400000}, IngameEndState::DEAD);
+    ASSERT_TRUE(Run(*dead));
+    ASSERT_TRUE(dead->Response->IsSucceed) << dead->Response->Message;
+    EXPECT_FALSE(dead->DarkAreaBestRecord);
+    EXPECT_TRUE(dead->ChallengeRecords.empty());
+
+    auto cleared = courseEnd("course.1", {IngameEndState::CLEAR, IngameEndState::FULLCOMBO_CLEAR, IngameEndState::PERFECT_CLEAR},
+                             {990000, 980000, 971000}, IngameEndState::CLEAR);
+    ASSERT_TRUE(Run(*cleared));
+    ASSERT_TRUE(cleared->Response->IsSucceed) << cleared->Response->Message;
+    ASSERT_TRUE(cleared->DarkAreaBestRecord);
+    EXPECT_EQ(cleared->DarkAreaBestRecord->TotalScore, 12000);
+    EXPECT_EQ(cleared->DarkAreaBestRecord->AvgRate, 980334);
+    EXPECT_EQ(cleared->DarkAreaBestRecord->EndAt, 2);
+    EXPECT_EQ(cleared->DarkAreaBestRecord->ChallengeRecordIDs.size(), 3u);
+    ASSERT_EQ(cleared->ChallengeRecords.size(), 3u);
+    EXPECT_EQ(cleared->ChallengeRecords.back().MapID, map->MapID());
+    EXPECT_EQ(StoredRecord().Rate, 990000);
+
+    Tonvale::Api::ApiDarkAreaBestRecord best(token);
+    ASSERT_TRUE(Run(best));
+    ASSERT_TRUE(best.DarkAreaBestRecord);
+    EXPECT_EQ(best.DarkAreaBestRecord->TotalScore, 12000);
+
+    auto again = courseEnd("course.1", {IngameEndState::CLEAR, IngameEndState::CLEAR, IngameEndState::CLEAR}, {990000, 990000, 990000},
+                           IngameEndState::CLEAR);
+    ASSERT_TRUE(Run(*again));
+    EXPECT_FALSE(again->Response->IsSucceed);
+    EXPECT_EQ(again->Response->Message, "This course has ended.");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "features/album/PopupAlbumPlayConstraintDetail.h"
 #include "features/album/SceneReziAlbum.h"
+#include "features/album/SceneReziAlbumResult.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "ui/kit/screen/RectRebuildLayout.h"
@@ -55,6 +56,7 @@ void BuildPlayConstraintDetail(engine::GameObject& root, UI::PopupAlbumPlayConst
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneReziAlbum>(registry);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneReziAlbumResult>(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupAlbumPlayConstraintDetail>(registry, BuildPlayConstraintDetail,
                                                                                 VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
 }

@@ -372,4 +372,8 @@ void ReziAlbumHelper::SaveUnlockAlbumIDs(const std::vector<int32_t>& albumIDList
     UserConfigs::AlbumUnlockList.SetValue(list + "]");
 }
 
+engine::Task<void> ReziAlbumHelper::ReziAlbumChallengeEnd(int32_t /*albumID*/, std::optional<Models::UserAlbum> /*oldUserAlbum*/) {
+    co_return;
+}
+
 }  // namespace Tonvale::Helper

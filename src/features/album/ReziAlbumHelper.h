@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,6 +131,8 @@ public:
     // Appends the released albums among the ids to the saved list of newly unlocked albums, in order;
     // an id already there is appended again. A saved list that does not read starts afresh.
     static void SaveUnlockAlbumIDs(const std::vector<int32_t>& albumIDList);
+    // The story after a challenge album's run. Stand-in until the album's stories land: nothing to show.
+    static engine::Task<void> ReziAlbumChallengeEnd(int32_t albumID, std::optional<Models::UserAlbum> oldUserAlbum);
 };
 
 }  // namespace Tonvale::Helper

@@ -8,6 +8,7 @@
 #include "frame/popups/IPopupArgs.h"
 #include "frame/popups/Popup.h"
 #include "frame/scenes/Scene.h"
+#include "frame/scenes/SceneParameters.h"
 
 namespace Tonvale::UI {
 
@@ -31,6 +32,17 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters&) override {}
     void OnEnterFrame(float) override {}
     void OnClose() override {}
+};
+
+// A stand-in scene that keeps a copy of the bag it was opened with; an empty bag without one.
+class SceneStandInWithBag : public SceneStandIn {
+public:
+    void OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters) override {
+        OpenedWith = VodiVoza::UI::SceneParameters::Create();
+        if (const auto* bag = dynamic_cast<const VodiVoza::UI::SceneParameters*>(&sceneParameters)) OpenedWith->AddAll(*bag);
+    }
+
+    std::shared_ptr<VodiVoza::UI::SceneParameters> OpenedWith;
 };
 
 }  // namespace Tonvale::UI

@@ -34,8 +34,17 @@
 #include "play/field/view/ControlPlayEffectAsset.h"
 
 namespace engine {
+class AudioClip;
 class Sprite;
 class Texture;
+}
+
+namespace Tonvale {
+class PatternMap;
+}
+
+namespace Tonvale::Models {
+class DarkAreaRankingInfoList;
 }
 
 namespace VodiVoza::UI {
@@ -50,6 +59,7 @@ class ControlGamePlayUI;
 class ControlIngameActionDecorationManager;
 class ControlIngameBackground;
 class ControlIngameHp;
+class ControlIngameNotePanelConfig;
 class ControlIngamePanel;
 class ControlIngamePause;
 class ControlIngameProgressBase;
@@ -203,6 +213,29 @@ public:
     engine::Task<void> LeaveAfterFailedDownload();
     // The screen of a SceneRoot; the song list for NONE and for screens without a scene of their own.
     static void SceneToRoot(SceneRoot root);
+
+    // ---- Course and album runs (SceneGamePlayRuns.cpp) ----
+    // The end of a course stage: the next stage, or the course's end with one request and its result.
+    engine::Task<void> CoursePlayEnd(IngameEndState endState);
+    // The end of an album stage: the next chart, or the album's end.
+    engine::Task<void> ReziAlbumPlayEnd(IngameEndState endState);
+    engine::Task<void> ReziAlbumEndAsync(IngameEndState endState);
+    // Loads and starts the next stage in this scene; HP, gauge, skin and album allowances carry over.
+    engine::Task<void> ReLoad(Models::Track track);
+    void ReLoadModule();
+    // What a run's end reports of its finished stages.
+    struct RunTotals {
+        int32_t perfect = 0;
+        int32_t great = 0;
+        int32_t good = 0;
+        int64_t scoreSum = 0;
+        int64_t averageRate = 0;
+        int32_t rank = 0;
+        int32_t totalScore = 0;
+    };
+    static RunTotals TotalsOfRun(const std::vector<std::shared_ptr<IngameLogic>>& logics);
+    // The lowest end state of the run's stages; DEAD for none.
+    static IngameEndState RunEndState(const std::vector<IngameEndState>& endStates);
 
     int32_t StageNum = 0;
     int32_t AlbumID = 0;
@@ -367,6 +400,24 @@ private:
     void SetSpecialEvent();
     void SetupGameInfo(const Models::Track& track);
     void SetupBackground();
+    // A stage's clip, chart and note-field configuration, downloaded with the loading bar's progress.
+    struct StageMedia {
+        std::shared_ptr<engine::AudioClip> clip;
+        std::shared_ptr<PatternMap> chart;
+        std::shared_ptr<ControlIngameNotePanelConfig> config;
+    };
+    // None, after the alert and the way out, when the audio or the chart could not be loaded.
+    engine::Task<std::optional<StageMedia>> LoadStageMedia(Models::Track playTrack);
+    // The stage's opening; false, after the alert and the way back to the albums, for an album the user lacks.
+    engine::Task<bool> PlayStageOpening(bool tellActionManager);
+    // Waits until the audio runs, then puts it on the play clock less the offset and lets the play run.
+    engine::Task<void> StartStageAudio();
+    // The finished stage's logic and end state; the combo and max combo carry on.
+    void KeepFinishedStage(IngameEndState endState);
+    void StopNotePanelForNextStage();
+    // The course's end: one request for all its stages, then its result.
+    engine::Task<void> CourseEndAsync();
+    void QueueDarkAreaRankingToast(const Models::DarkAreaRankingInfoList& rankingInfo) const;
     // The common part of a scored hit; false, after telling the listeners, for a hold tick.
     bool ScoreHit(const NoteHitEventArgs& e, void (SceneGamePlay::*raiseHp)());
     void LowerHp(float damage);

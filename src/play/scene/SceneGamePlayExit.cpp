@@ -46,6 +46,7 @@
 #include "play/requests/SafeApiPlayEnd.h"
 #include "play/result/SceneResult3.h"
 #include "play/scene/SceneGamePlay.h"
+#include "play/scene/SceneGamePlayEndSteps.h"
 #include "ui/kit/widgets/TouchManager.h"
 
 namespace Tonvale::UI {
@@ -82,22 +83,29 @@ engine::Task<bool> AskToResendPlayEnd() {
     co_return answer != nullptr && answer->Result;
 }
 
+// The analytics of a play's end: "PLAY_END" for every recorded play, and "FreePlayEnd" for a free play.
+void SendPlayEndAnalytics(Models::PlayType playType, const Models::Track& track, int32_t mode, int32_t difficulty,
+                          IngameEndState endState) {
+    if (AmplitudeManager::isAmplitudeInitiated && AmplitudeManager::isAmplitudeUserSetted)
+        AmplitudeManager::SendLazy(AmplitudeEventPlayEnd(Models::PlayTypeName(playType), track.PackID, track.TrackID, mode, difficulty, endState));
+    if (playType == Models::PlayType::FREE_PLAY) CFirebaseEvent("FreePlayEnd").Send();
+}
+
+}  // namespace
+
 engine::Task<void> AlertPlayEndRefused(std::string message) {
     auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(std::move(message)), true,
                                                           VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     co_await alert;
 }
 
-enum class PlayEndDelivery { SENT, DECLINED, REFUSED };
-
-// Sends the end, and again for as long as no reply comes and the player asks to; a refusal is shown.
-engine::Task<PlayEndDelivery> DeliverPlayEnd(std::shared_ptr<VodiVoza::WebRequest> request) {
+engine::Task<PlayEndDelivery> DeliverPlayEnd(std::shared_ptr<VodiVoza::WebRequest> request, bool alertRefusal) {
     for (;;) {
         co_await request->Send();
         const VodiVoza::WebResponse* response = request->Response.get();
         if (response != nullptr && response->IsNetworkSucceed) {
             if (response->IsSucceed) co_return PlayEndDelivery::SENT;
-            co_await AlertPlayEndRefused(response->Message);
+            if (alertRefusal) co_await AlertPlayEndRefused(response->Message);
             co_return PlayEndDelivery::REFUSED;
         }
         const bool resend = co_await AskToResendPlayEnd();
@@ -105,8 +113,6 @@ engine::Task<PlayEndDelivery> DeliverPlayEnd(std::shared_ptr<VodiVoza::WebReques
     }
 }
 
-// A changed astral rating that the profile shows: a toast from the old value to the new, and the new
-// value in the profile.
 void QueueAstralRatingOfPlayEnd(const Models::AstralRating& rating) {
     const auto user = Global::User();
     if (!user || !user->Profile()) return;
@@ -128,16 +134,6 @@ void QueueAstralRatingOfPlayEnd(const Models::AstralRating& rating) {
     if (changed) user->SetProfile(std::move(profile));
 }
 
-// The analytics of a play's end: "PLAY_END" for every recorded play, and "FreePlayEnd" for a free play.
-void SendPlayEndAnalytics(Models::PlayType playType, const Models::Track& track, int32_t mode, int32_t difficulty,
-                          IngameEndState endState) {
-    if (AmplitudeManager::isAmplitudeInitiated && AmplitudeManager::isAmplitudeUserSetted)
-        AmplitudeManager::SendLazy(AmplitudeEventPlayEnd(Models::PlayTypeName(playType), track.PackID, track.TrackID, mode, difficulty, endState));
-    if (playType == Models::PlayType::FREE_PLAY) CFirebaseEvent("FreePlayEnd").Send();
-}
-
-}  // namespace
-
 engine::Task<void> SceneGamePlay::Exit(IngameEndState endState, bool isDead) {
     if (apiProgressing) co_return;
     apiProgressing = true;
@@ -149,9 +145,9 @@ engine::Task<void> SceneGamePlay::Exit(IngameEndState endState, bool isDead) {
     if (const auto& logic = Logic()) logic->Ceiling();
     if (UI && UI->AudioPlayer) UI->AudioPlayer->Stop();
     switch (playType) {
-        // Course, album and friend plays end by flows of their own.
-        case Models::PlayType::DARK_AREA:
-        case Models::PlayType::REZI_ALBUM:
+        case Models::PlayType::DARK_AREA: co_await CoursePlayEnd(endState); co_return;
+        case Models::PlayType::REZI_ALBUM: co_await ReziAlbumPlayEnd(endState); co_return;
+        // A friend play ends by a flow of its own.
         case Models::PlayType::PLAY_WITH_FIREND: co_return;
         case Models::PlayType::AD_PLAY: co_await AdPlayEnd(endState); co_return;
         default: co_await SinglePlayEnd(endState, isDead); co_return;

@@ -151,68 +151,15 @@ engine::Task<void> SceneGamePlay::Load(Models::Track playTrack) {
     InitIngameHP();
     if (ControlIngameBackground) ControlIngameBackground->InitBackground(backgroundEffect, restrictionMode);
 
-    const auto user = Global::User();
-    const std::optional<std::string> token = user ? std::optional<std::string>(user->Token) : std::nullopt;
-    auto audioRequest = std::make_shared<Api::ApiDownloadTrackMp3>(playTrack.AudioFileName, token);
-    auto chartRequest = std::make_shared<Api::ApiDownloadTrackMapBinary>(mapInfo.first, mapInfo.second, token);
-    // Each request lives in its own task, so that leaving the scene mid-download frees nothing in use.
-    VodiVoza::LoomTaskExtension::Run([](std::shared_ptr<Api::ApiDownloadTrackMp3> request) -> engine::Task<void> {
-        co_await request->Send();
-    }(audioRequest), VodiVoza::LoomTaskLevel::LEVEL_0);
-    VodiVoza::LoomTaskExtension::Run([](std::shared_ptr<Api::ApiDownloadTrackMapBinary> request) -> engine::Task<void> {
-        co_await request->Send();
-    }(chartRequest), VodiVoza::LoomTaskLevel::LEVEL_0);
-    PlaySePoolList.clear();
-
-    const auto loadingScreen = [] {
-        auto* manager = VodiVoza::UI::SceneManager::singleton.Get();
-        return manager ? manager->ControlGamePlayLoading : engine::Ref<ControlGamePlayLoading>();
-    };
-    while (!audioRequest->IsDone() || !chartRequest->IsDone()) {
-        if (auto screen = loadingScreen()) screen->Progress((audioRequest->Progress() + chartRequest->Progress()) / 2.0f);
-        co_await engine::NextFrame();
-        if (!self) co_return;
-    }
-
-    // A play never starts on a missing clip or chart.
-    if (!audioRequest->IsSucceed() || audioRequest->Audio->Length() <= 0.0f || !chartRequest->IsSucceed()) {
-        Log::Error("play not started: the {0} could not be loaded", !audioRequest->IsSucceed() ? "audio" : "chart");
-        co_await LeaveAfterFailedDownload();
-        co_return;
-    }
-
-    engine::AudioSource* audio = UI ? UI->AudioPlayer.Get() : nullptr;
-    const std::shared_ptr<engine::AudioClip> clip = audioRequest->Audio;
-    if (audio) {
-        audio->SetClip(clip);
-        audio->SetVolume(UserConfigs::GameSound.Value());
-    }
-    audioLengthDevided = 1.0f / clip->Length();
-
-    GameMode laneMode = gameMode;
-    if (IsCanSkill() && SkillManager::CheckSkillActivationBySkillConditionKey("play.mix_random")) laneMode = GameMode::SPECIAL_RANDOM;
-    const auto shortcuts = KeyboardHelper::GetKeyboardInputData().GetKeyCodeArray();
-    const float noteSpeed = isFixedSpeed ? static_cast<float>(fixedSpeedValue) : Util::GetNoteSpeed();
-    auto config = std::make_shared<ControlIngameNotePanelConfig>(noteSpeed, static_cast<uint8_t>(LaneCount), NoteViewCapacity,
-                                                                 shortcuts);
-    std::shared_ptr<PatternMap> chart;
-    try {
-        chart = std::make_shared<PatternMap>(chartRequest->Data, laneMode);
-    } catch (const std::exception& error) {
-        Log::Error("play not started: the chart does not read: {0}", error.what());
-    }
-    if (!chart) {
-        co_await LeaveAfterFailedDownload();
-        co_return;
-    }
+    auto media = co_await LoadStageMedia(playTrack);
+    if (!self || !media) co_return;
     if (IngameNotePanel) {
-        IngameNotePanel->Setup(config, chart, lunaticMode);
+        IngameNotePanel->Setup(media->config, media->chart, lunaticMode);
         IngameNotePanel->ActionGameEnd = [this] { CheckGameEndByNoteCount(); };
     }
     if (TriggeredSkills && TriggeredSkills->character) co_await SkillManager::LoadSkillToast(*TriggeredSkills);
     if (!self) co_return;
 
-    if (auto screen = loadingScreen()) screen->Progress(1.0f);
     VodiVoza::LoomTaskExtension::Run(VodiVoza::UI::SceneManager::GamePlayLoadingOff(), VodiVoza::LoomTaskLevel::LEVEL_0);
     ChangeRateAndScoreValue();
     Log::Trace("노트패널을 초기화 했습니다.");
@@ -230,27 +177,8 @@ engine::Task<void> SceneGamePlay::Load(Models::Track playTrack) {
     if (!self) co_return;
     RefreshIngameAction();
 
-    bool challengeAlbum = false;
-    if (isReziAlbumPlay) {
-        const Models::Album* album =
-            user ? FirstOf(user->Albums, [&](const Models::Album& a) { return a.AlbumID == AlbumID; }) : nullptr;
-        if (album == nullptr) {
-            auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(std::string(WrongEntryMessage)), true,
-                                                                   VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
-            co_await alert;
-            Log::Error(NoAlbumError);
-            // Nothing else leaves the scene: back to the albums.
-            SceneToRoot(SceneRoot::SCENE_STAGEMODE);
-            co_return;
-        }
-        challengeAlbum = album->AlbumType == Models::AlbumType::CHALLENGE;
-    }
-    controlIngameActionManager.ActionOpening();
-    if (challengeAlbum)
-        co_await reziAlbumOpening();
-    else
-        co_await astralLineLinkin();
-    if (!self) co_return;
+    const bool opened = co_await PlayStageOpening(true);
+    if (!self || !opened) co_return;
 
     if (!albumPlayConstraintList.empty()) {
         isFinished = true;
@@ -259,12 +187,107 @@ engine::Task<void> SceneGamePlay::Load(Models::Track playTrack) {
         isFinished = false;
     }
     if (IngameNotePanel) IngameNotePanel->Play();
-    if (audio) audio->Play();
+    if (UI && UI->AudioPlayer) UI->AudioPlayer->Play();
+    co_await StartStageAudio();
+}
+
+namespace {
+
+engine::Ref<ControlGamePlayLoading> PlayLoadingScreenOfScene() {
+    auto* manager = VodiVoza::UI::SceneManager::singleton.Get();
+    return manager ? manager->ControlGamePlayLoading : engine::Ref<ControlGamePlayLoading>();
+}
+
+}  // namespace
+
+engine::Task<std::optional<SceneGamePlay::StageMedia>> SceneGamePlay::LoadStageMedia(Models::Track playTrack) {
+    engine::Ref<SceneGamePlay> self(this);
+    const auto user = Global::User();
+    const std::optional<std::string> token = user ? std::optional<std::string>(user->Token) : std::nullopt;
+    auto audioRequest = std::make_shared<Api::ApiDownloadTrackMp3>(playTrack.AudioFileName, token);
+    auto chartRequest = std::make_shared<Api::ApiDownloadTrackMapBinary>(mapInfo.first, mapInfo.second, token);
+    // Each request lives in its own task, so that leaving the scene mid-download frees nothing in use.
+    VodiVoza::LoomTaskExtension::Run([](std::shared_ptr<Api::ApiDownloadTrackMp3> request) -> engine::Task<void> {
+        co_await request->Send();
+    }(audioRequest), VodiVoza::LoomTaskLevel::LEVEL_0);
+    VodiVoza::LoomTaskExtension::Run([](std::shared_ptr<Api::ApiDownloadTrackMapBinary> request) -> engine::Task<void> {
+        co_await request->Send();
+    }(chartRequest), VodiVoza::LoomTaskLevel::LEVEL_0);
+    PlaySePoolList.clear();
+
+    while (!audioRequest->IsDone() || !chartRequest->IsDone()) {
+        if (auto screen = PlayLoadingScreenOfScene()) screen->Progress((audioRequest->Progress() + chartRequest->Progress()) / 2.0f);
+        co_await engine::NextFrame();
+        if (!self) co_return std::nullopt;
+    }
+
+    // A play never starts on a missing clip or chart.
+    if (!audioRequest->IsSucceed() || audioRequest->Audio->Length() <= 0.0f || !chartRequest->IsSucceed()) {
+        Log::Error("play not started: the {0} could not be loaded", !audioRequest->IsSucceed() ? "audio" : "chart");
+        co_await LeaveAfterFailedDownload();
+        co_return std::nullopt;
+    }
+
+    StageMedia media;
+    media.clip = audioRequest->Audio;
+    if (engine::AudioSource* audio = UI ? UI->AudioPlayer.Get() : nullptr) {
+        audio->SetClip(media.clip);
+        audio->SetVolume(UserConfigs::GameSound.Value());
+    }
+    audioLengthDevided = 1.0f / media.clip->Length();
+
+    GameMode laneMode = gameMode;
+    if (IsCanSkill() && SkillManager::CheckSkillActivationBySkillConditionKey("play.mix_random")) laneMode = GameMode::SPECIAL_RANDOM;
+    const auto shortcuts = KeyboardHelper::GetKeyboardInputData().GetKeyCodeArray();
+    const float noteSpeed = isFixedSpeed ? static_cast<float>(fixedSpeedValue) : Util::GetNoteSpeed();
+    media.config = std::make_shared<ControlIngameNotePanelConfig>(noteSpeed, static_cast<uint8_t>(LaneCount), NoteViewCapacity,
+                                                                  shortcuts);
+    try {
+        media.chart = std::make_shared<PatternMap>(chartRequest->Data, laneMode);
+    } catch (const std::exception& error) {
+        Log::Error("play not started: the chart does not read: {0}", error.what());
+    }
+    if (!media.chart) {
+        co_await LeaveAfterFailedDownload();
+        co_return std::nullopt;
+    }
+    if (auto screen = PlayLoadingScreenOfScene()) screen->Progress(1.0f);
+    co_return media;
+}
+
+engine::Task<bool> SceneGamePlay::PlayStageOpening(bool tellActionManager) {
+    engine::Ref<SceneGamePlay> self(this);
+    bool challengeAlbum = false;
+    if (isReziAlbumPlay) {
+        const auto user = Global::User();
+        const Models::Album* album =
+            user ? FirstOf(user->Albums, [&](const Models::Album& a) { return a.AlbumID == AlbumID; }) : nullptr;
+        if (album == nullptr) {
+            auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(std::string(WrongEntryMessage)), true,
+                                                                   VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+            co_await alert;
+            Log::Error(NoAlbumError);
+            // Nothing else leaves the scene: back to the albums.
+            if (self) SceneToRoot(SceneRoot::SCENE_STAGEMODE);
+            co_return false;
+        }
+        challengeAlbum = album->AlbumType == Models::AlbumType::CHALLENGE;
+    }
+    if (tellActionManager) controlIngameActionManager.ActionOpening();
+    if (challengeAlbum)
+        co_await reziAlbumOpening();
+    else
+        co_await astralLineLinkin();
+    co_return static_cast<bool>(self);
+}
+
+engine::Task<void> SceneGamePlay::StartStageAudio() {
+    engine::Ref<SceneGamePlay> self(this);
+    engine::AudioSource* audio = UI ? UI->AudioPlayer.Get() : nullptr;
     while (audio && audio->Time() == 0.0f) {
         co_await engine::NextFrame();
         if (!self) co_return;
     }
-
     const auto& logic = Logic();
     const double startTime = ((logic ? logic->TimeMilliseconds : 0) - sync * 1000.0) * 0.001;
     if (audio) audio->SetTime(static_cast<float>(startTime));

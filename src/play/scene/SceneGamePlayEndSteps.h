@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Task.h"
+
+namespace VodiVoza {
+class WebRequest;
+}
+
+namespace Tonvale::Models {
+class AstralRating;
+}
+
+namespace Tonvale::UI {
+
+enum class PlayEndDelivery { SENT, DECLINED, REFUSED };
+
+// Sends a play's end, and again for as long as no reply comes and the player asks to ("play.failtorecord");
+// a refusal by the server is shown with its message when `alertRefusal` is set.
+engine::Task<PlayEndDelivery> DeliverPlayEnd(std::shared_ptr<VodiVoza::WebRequest> request, bool alertRefusal = true);
+engine::Task<void> AlertPlayEndRefused(std::string message);
+// A changed astral rating that the profile shows: a toast from the old value to the new, and the new
+// value in the profile.
+void QueueAstralRatingOfPlayEnd(const Models::AstralRating& rating);
+
+}  // namespace Tonvale::UI

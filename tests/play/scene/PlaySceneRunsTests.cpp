@@ -1,0 +1,461 @@
+// Course and album runs inside the game: stage after stage in one play scene, one end request, and the
+// run's own result, against the loopback server.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "features/album/SceneReziAlbum.h"
+#include "features/album/SceneReziAlbumResult.h"
+#include "features/course/SceneDarkAreaResult.h"
+#include "frame/localisation/L.h"
+#include "frame/popups/PopupAlert.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/popups/PopupYesNo.h"
+#include "frame/scenes/SceneManager.h"
+#include "frame/services/AmplitudeEvent.h"
+#include "frame/services/AmplitudeManager.h"
+#include "frame/scenes/SceneParameters.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/tasks/LoomTask.h"
+#include "frame/toasts/ToastMessage.h"
+#include "frame/toasts/ToastMessageManager.h"
+#include "frame/util/Global.h"
+#include "models/account/UserProfile.h"
+#include "models/album/Album.h"
+#include "models/album/ReziAlbumChallengeReward.h"
+#include "models/album/UserAlbum.h"
+#include "models/catalogue/ChallengeRecord.h"
+#include "models/course/DarkAreaRecord.h"
+#include "models/items/Item.h"
+#include "models/items/RewardItem.h"
+#include "models/items/UserItem.h"
+#include "models/play/CourseTrack.h"
+#include "net/ApiTestKit.h"
+#include "net/MetaData.h"
+#include "net/ServerHosts.h"
+#include "platform/Files.h"
+#include "play/JudgementScript.h"
+#include "play/field/ControlIngameNotePanel.h"
+#include "play/field/IngameEndState.h"
+#include "play/field/IngameLogic.h"
+#include "play/field/view/ControlIngameHp.h"
+#include "play/requests/PlayEndFixtures.h"
+#include "play/scene/PlaySceneInTheGame.h"
+#include "play/scene/SceneGamePlay.h"
+#include "support/ParsedJson.h"
+#include "support/RecordCollections.h"
+#include "support/RecordNodes.h"
+#include "support/TestFolders.h"
+#include "support/TestRsaKey.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/CButton.h"
+
+namespace {
+
+using nlohmann::json;
+using Tonvale::IngameEndState;
+using Tonvale::Models::PlayType;
+using Tonvale::UI::PopupAlert;
+using Tonvale::UI::PopupManager;
+using Tonvale::UI::PopupYesNo;
+using Tonvale::UI::SceneGamePlay;
+using VodiVoza::UI::SceneManager;
+namespace nodes = tests::nodes;
+
+// Tracks 5 to 8, each with its chart 51 to 81 (mode 0), all on the same audio and chart files.
+constexpr const char* RunTracks = R"([
+    {"pk": 5, "PackPk": 1, "title": "one", "audioFileName": "song.ogg", "coverFileName": "c.png"},
+    {"pk": 6, "PackPk": 1, "title": "two", "audioFileName": "song.ogg", "coverFileName": "c.png"},
+    {"pk": 7, "PackPk": 1, "title": "three", "audioFileName": "song.ogg", "coverFileName": "c.png"},
+    {"pk": 8, "PackPk": 1, "title": "four", "audioFileName": "song.ogg", "coverFileName": "c.png"}
+])";
+constexpr const char* RunMaps = R"([
+    {"pk": 51, "TrackPk": 5, "mode": 0, "mapFileName": "song.bytes"},
+    {"pk": 61, "TrackPk": 6, "mode": 0, "mapFileName": "song.bytes"},
+    {"pk": 71, "TrackPk": 7, "mode": 0, "mapFileName": "song.bytes"},
+    {"pk": 81, "TrackPk": 8, "mode": 0, "mapFileName": "song.bytes"}
+])";
+
+class PlaySceneRuns : public playscene::InTheGame {
+protected:
+    void SetUp() override {
+        InTheGame::SetUp();
+        Tonvale::ServerHosts::Set(server.BaseUrl(), server.BaseUrl());
+        user->Tracks = nodes::Records<Tonvale::Models::Track>(RunTracks, nodes::Track);
+        user->Maps = nodes::Records<Tonvale::Models::Map>(RunMaps, nodes::Map);
+        user->SetProfile(std::make_shared<Tonvale::Models::UserProfile>(tests::ParsedJson(nodes::UserProfile({}))));
+        ServeSong(60, 20);
+        server.On("GET", "/covfiles/c.png",
+                  {200, platform::Files::ReadAllText(tests::TestFolders::Content() + "/sprite/white.png").Value(), "image/png", playscene::kClose});
+    }
+
+    std::shared_ptr<VodiVoza::UI::SceneParameters> CourseBag() const {
+        auto bag = VodiVoza::UI::SceneParameters::Create();
+        bag->AddData("playType", PlayType::DARK_AREA)
+            .AddData("gameMode", Tonvale::GameMode::NONE)
+            .AddData("mode", 3)
+            .AddData("sendPackList", std::vector<std::string>{"pack.a", "pack.b"})
+            .AddData("courseTracks", std::vector<Tonvale::Models::CourseTrack>{Tonvale::Models::CourseTrack(51), Tonvale::Models::CourseTrack(61),
+                                                                               Tonvale::Models::CourseTrack(71)})
+            .AddData("PlayId", std::string("course.1"))
+            .AddData("pubKey", tests::TestRsaKey::Shared().PublicXml());
+        return bag;
+    }
+
+    // Album 9 of the four charts, a challenge album of the thumbs.
+    std::shared_ptr<VodiVoza::UI::SceneParameters> AlbumBag() {
+        user->Albums = nodes::Records<Tonvale::Models::Album>(
+            R"([{"pk": 9, "type": 1, "finger": 0, "difficulty": 3, "mapCount": 4, "mapPk1": 51, "mapPk2": 61, "mapPk3": 71,
+                 "mapPk4": 81, "hiddenCoverMapPks": [], "hiddenModeMapPks": [], "isTemporary": false}])",
+            nodes::Album);
+        user->UserAlbums = nodes::Records<Tonvale::Models::UserAlbum>(R"([{"AlbumPk": 9, "totalScore": 2000}])", nodes::UserAlbum);
+        auto bag = VodiVoza::UI::SceneParameters::Create();
+        bag->AddData("playType", PlayType::REZI_ALBUM)
+            .AddData("gameMode", Tonvale::GameMode::NONE)
+            .AddData("albumMapIDs", std::vector<int32_t>{51, 61, 71, 81})
+            .AddData("albumID", 9)
+            .AddData("lunaticMode", false)
+            .AddData("restrictionMode", Tonvale::RestrictionMode::NONE)
+            .AddData("pubKey", tests::TestRsaKey::Shared().PublicXml());
+        return bag;
+    }
+
+    static void EndStage(SceneGamePlay& scene, IngameEndState endState, double score) {
+        scene.IngameNotePanel->IngameLogic()->Score = score;
+        VodiVoza::LoomTaskExtension::Run(scene.Exit(endState, false), VodiVoza::LoomTaskLevel::LEVEL_1);
+    }
+    // Ends the current stage and steps until the next one plays on a new logic.
+    bool NextStage(SceneGamePlay& scene, IngameEndState endState, double score) {
+        const std::shared_ptr<Tonvale::IngameLogic> before = scene.IngameNotePanel->IngameLogic();
+        const int32_t stage = scene.StageNum;
+        EndStage(scene, endState, score);
+        return StepUntil([&] { return scene.StageNum == stage + 1 && scene.loaded && scene.IngameNotePanel->IngameLogic() != before; });
+    }
+
+    template <class T>
+    T* Reached() {
+        T* reached = nullptr;
+        StepUntil([&] {
+            reached = Current<T>();
+            return reached != nullptr;
+        });
+        return reached;
+    }
+
+    size_t Posted(const std::string& path) const {
+        size_t count = 0;
+        for (const auto& request : server.Requests())
+            if (request.Path == path) ++count;
+        return count;
+    }
+    // A refusal of a compressed end, with the server's message.
+    static tests::ScriptedReply Refused() {
+        tests::ScriptedReply reply = apitest::CompressedReply(json::object(), {{"message", "server text"}});
+        reply.Status = 500;
+        return reply;
+    }
+    // The last run end as the server decrypts it.
+    json SentBody() const { return json::parse(playendtest::DecryptedBody(server.LastRequest())); }
+};
+
+template <class T>
+T BagValue(const VodiVoza::UI::SceneParameters& bag, const char* key) {
+    T value{};
+    EXPECT_TRUE(bag.GetData(key, value)) << key;
+    return value;
+}
+
+// The average rate of a run is the mean of the stages' whole scores rounded up, and its rank that rate's.
+TEST(RunTotals, TheAverageRateIsRoundedUpAndRanked) {
+    struct Case {
+        std::vector<double> scores;
+        int64_t averageRate;
+        int32_t rank;
+    };
+    const Case cases[] = {
+        {{990000, 980000, 971000}, 980334, 7},
+        {{1000000, 1000000, 1000000}, 1000000, 9},
+        {{999999.2, 999999}, 1000000, 9},
+        {{500000}, 500000, 1},
+        {{}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.averageRate);
+        std::vector<std::unique_ptr<tests::JudgementScript>> plays;
+        std::vector<std::shared_ptr<Tonvale::IngameLogic>> logics;
+        for (double score : c.scores) {
+            plays.push_back(std::make_unique<tests::JudgementScript>(std::vector<tests::ChartRecord>{tests::Note(1000, 0)}));
+            plays.back()->logic.Score = score;
+            logics.emplace_back(std::shared_ptr<void>(), &plays.back()->logic);
+        }
+        const SceneGamePlay::RunTotals totals = SceneGamePlay::TotalsOfRun(logics);
+        EXPECT_EQ(totals.averageRate, c.averageRate);
+        EXPECT_EQ(totals.rank, c.rank);
+    }
+    EXPECT_EQ(SceneGamePlay::RunEndState({IngameEndState::CLEAR, IngameEndState::FULLCOMBO_CLEAR, IngameEndState::PERFECT_CLEAR}),
+              IngameEndState::CLEAR);
+    EXPECT_EQ(SceneGamePlay::RunEndState({IngameEndState::PERFECT_CLEAR, IngameEndState::DEAD}), IngameEndState::DEAD);
+}
+
+// Three cleared stages in one scene: HP and combo carry on, and the course is sent once, as CLEAR with end
+// stage 2, the average rate 980,334 and rank 7; its record is stored and the result gets the bag.
+TEST_F(PlaySceneRuns, ACourseOfThreeClearedStagesIsSentOnceAsItsLowestEnd) {
+    server.On("POST", "/api/darkarea/end",
+              apitest::CompressedReply({{"darkAreaBestRecord", nodes::DarkAreaRecord({{"totalScore", 9000}})},
+                                        {"skills", json::object()},
+                                        {"bestRecords", json::array()},
+                                        {"totalAccScore", 123456}}));
+    SceneGamePlay* scene = Started(CourseBag());
+    ASSERT_NE(scene, nullptr);
+    const engine::Ref<SceneGamePlay> first(scene);
+    EXPECT_EQ(scene->track.TrackID, 5);
+
+    scene->ControlIngameHp->DecreaseHpValue(scene->ControlIngameHp->GetHp() - 0.45f);
+    scene->IngameNotePanel->IngameLogic()->Combo = 120;
+    scene->IngameNotePanel->IngameLogic()->MaxCombo = 120;
+    ASSERT_TRUE(NextStage(*scene, IngameEndState::CLEAR, 990000));
+    EXPECT_TRUE(first) << "the next stage plays in the same scene";
+    EXPECT_EQ(scene->track.TrackID, 6);
+    EXPECT_EQ(scene->currentMap->MapID(), 61);
+    EXPECT_NEAR(scene->ControlIngameHp->GetHp(), 0.45f, 1e-5f);
+    const std::shared_ptr<Tonvale::IngameLogic> second = scene->IngameNotePanel->IngameLogic();
+    EXPECT_EQ(second->Combo, 120);
+    second->TimeMilliseconds = 100000;
+    bool isHit = false;
+    second->AddInput(true, 0, isHit);
+    EXPECT_TRUE(isHit);
+    EXPECT_EQ(second->Combo, 121) << "the combo goes on";
+    second->AddInput(false, 0, isHit);
+
+    ASSERT_TRUE(NextStage(*scene, IngameEndState::FULLCOMBO_CLEAR, 980000));
+    EXPECT_EQ(scene->track.TrackID, 7);
+    EXPECT_EQ(Posted("/api/darkarea/end"), 0u);
+    EndStage(*scene, IngameEndState::PERFECT_CLEAR, 971000);
+
+    auto* result = Reached<Tonvale::UI::SceneDarkAreaResult>();
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(Posted("/api/darkarea/end"), 1u);
+    const json body = SentBody();
+    EXPECT_EQ(body["playId"], "course.1");
+    EXPECT_EQ(body["packKeys"], R"(["pack.a","pack.b"])");
+    EXPECT_EQ(body["mode"], 3);
+    EXPECT_EQ(body["endState"], 3);
+    EXPECT_EQ(body["endAt"], 2);
+    EXPECT_EQ(body["avgRate"], 980334);
+    EXPECT_EQ(body["avgRank"], 7);
+    EXPECT_EQ(body["totalMaxCombo"], 121);
+    const json stages = json::parse(body["stages"].get<std::string>());
+    ASSERT_EQ(stages.size(), 3u);
+    EXPECT_EQ(stages[1]["endState"], 5);
+    EXPECT_EQ(stages[2]["MapPk"], 71);
+
+    ASSERT_TRUE(user->DarkAreaBestRecord);
+    const VodiVoza::UI::SceneParameters& bag = *result->OpenedWith;
+    EXPECT_EQ(BagValue<IngameEndState>(bag, "endState"), IngameEndState::CLEAR);
+    EXPECT_EQ(BagValue<int32_t>(bag, "stageNum"), 2);
+    EXPECT_EQ(BagValue<int32_t>(bag, "mode"), 3);
+    EXPECT_EQ((BagValue<std::vector<std::shared_ptr<Tonvale::IngameLogic>>>(bag, "ingameLogics").size()), 3u);
+    EXPECT_EQ(BagValue<int64_t>(bag, "totalAccScore"), 123456);
+    EXPECT_TRUE(BagValue<bool>(bag, "darkAreaIsNewRecord"));
+    EXPECT_TRUE(bag.Contains("darkAreaBestRecord"));
+    EXPECT_TRUE(bag.Contains("challengeRecords"));
+    EXPECT_TRUE(bag.Contains("challengeRecordIsNews"));
+    EXPECT_TRUE(bag.Contains("updatedUserItems"));
+    EXPECT_TRUE(bag.Contains("unlockedCharts"));
+    EXPECT_TRUE(bag.Contains("lunaticMode"));
+}
+
+// A first stage that ends DEAD ends the course at once: one stage, end stage 0, DEAD. Its analytics event
+// names the course by its play id, as a course has no play token.
+TEST_F(PlaySceneRuns, ACourseWhoseFirstStageDiesIsSentAtOnceWithOneStage) {
+    server.On("POST", "/api/darkarea/end", apitest::CompressedReply({{"bestRecords", json::array()}}));
+    SceneGamePlay* scene = Started(CourseBag());
+    ASSERT_NE(scene, nullptr);
+    Tonvale::AmplitudeManager::isAmplitudeInitiated = true;
+    Tonvale::AmplitudeManager::isAmplitudeUserSetted = true;
+    EndStage(*scene, IngameEndState::DEAD, 400000);
+    ASSERT_TRUE(StepUntil([] { return !Tonvale::AmplitudeManager::lazys.empty(); }));
+    const auto& event = *Tonvale::AmplitudeManager::lazys.back();
+    EXPECT_EQ(event.Name(), "DARKAREA_END");
+    EXPECT_EQ(event.TextProperty("playToken"), "course.1");
+    Tonvale::AmplitudeManager::isAmplitudeInitiated = false;
+    Tonvale::AmplitudeManager::isAmplitudeUserSetted = false;
+    auto* result = Reached<Tonvale::UI::SceneDarkAreaResult>();
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(Posted("/api/darkarea/end"), 1u);
+    const json body = SentBody();
+    EXPECT_EQ(body["endState"], 0);
+    EXPECT_EQ(body["endAt"], 0);
+    EXPECT_EQ(json::parse(body["stages"].get<std::string>()).size(), 1u);
+    EXPECT_EQ(BagValue<IngameEndState>(*result->OpenedWith, "endState"), IngameEndState::DEAD);
+    EXPECT_FALSE(user->DarkAreaBestRecord);
+}
+
+// The course's ranking toast shows the table that the setting chooses, from the standing before the run
+// to the one after: ranks, or the top percentage counted up; a table without an after standing shows none.
+// The result screen plays the queued toasts.
+TEST_F(PlaySceneRuns, TheRankingToastShowsTheChosenTablesStanding) {
+    using Tonvale::UI::ToastMessageType;
+    struct Case {
+        int32_t rankType;
+        json info;
+        std::optional<ToastMessageType> type;
+        std::string title;
+        std::string before;
+        std::string after;
+    };
+    const json rank = {{"beforeFormatType", 0}, {"beforeValue", 12}, {"afterFormatType", 0}, {"afterValue", 5}};
+    const json percentage = {{"beforeFormatType", 1}, {"beforePercentage", 40.0}, {"afterFormatType", 1}, {"afterPercentage", 3.25}};
+    const json none = {{"beforeFormatType", 0}, {"beforeValue", 12}, {"afterFormatType", -1}};
+    const Case cases[] = {
+        {0, {{"acc", rank}, {"thumb", none}, {"multi", none}}, ToastMessageType::ARROW_TEXT, Tonvale::L::Get("scene.darkarea.accumulateranking"),
+         Tonvale::L::Get("scene.darkarea.seasonrank", 12), Tonvale::L::Get("scene.darkarea.seasonrank", 5)},
+        {1, {{"acc", none}, {"thumb", percentage}, {"multi", none}}, ToastMessageType::ARROW_VALUE, Tonvale::L::Get("scene.darkarea.thumbranking"),
+         Tonvale::L::Get("scene.darkarea.seasontoprate", 40.0f), Tonvale::L::Get("scene.darkarea.seasontopratetext") + "{0}%"},
+        {2, {{"acc", rank}, {"thumb", rank}, {"multi", none}}, std::nullopt, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rankType);
+        Tonvale::UserConfigs::DarkAreaRankType.SetValue(c.rankType);
+        Tonvale::UI::ToastMessageManager* manager = Tonvale::UI::ToastMessageManager::Instance.Get();
+        ASSERT_NE(manager, nullptr);
+        manager->MessageQueue.clear();
+        server.On("POST", "/api/darkarea/end", apitest::CompressedReply({{"season", 2}, {"rankingInfo", c.info}}));
+        SceneGamePlay* scene = Started(CourseBag());
+        ASSERT_NE(scene, nullptr);
+        EndStage(*scene, IngameEndState::DEAD, 400000);
+        ASSERT_NE(Reached<Tonvale::UI::SceneDarkAreaResult>(), nullptr);
+        // The astral rating toasts come first.
+        std::vector<Tonvale::UI::ToastMessage> ranking;
+        for (const auto& queued : manager->MessageQueue)
+            if (queued.Title != "Thumb Astral Rating" && queued.Title != "Multi Astral Rating") ranking.push_back(queued);
+        if (!c.type) {
+            EXPECT_TRUE(ranking.empty());
+            continue;
+        }
+        ASSERT_EQ(ranking.size(), 1u);
+        const Tonvale::UI::ToastMessage& toast = ranking.front();
+        EXPECT_EQ(toast.MessageType, *c.type);
+        EXPECT_EQ(toast.Title, c.title);
+        EXPECT_EQ(toast.BeforeText, c.before);
+        EXPECT_EQ(toast.AfterText, c.after);
+        if (toast.MessageType == ToastMessageType::ARROW_VALUE) {
+            EXPECT_FLOAT_EQ(toast.BeforeFloat, 40.0f);
+            EXPECT_FLOAT_EQ(toast.AfterFloat, 3.25f);
+            EXPECT_EQ(toast.DecimalPoint, "N2");
+        }
+    }
+}
+
+// Without a connection the course asks to resend; yes sends again, no still reaches the result with empty
+// reply data. A refused course shows the server's message and reaches the result as well.
+TEST_F(PlaySceneRuns, AnUnrecordedCourseStillReachesItsResult) {
+    // The API host is unreachable first.
+    Tonvale::ServerHosts::Set("http://127.0.0.1:9", server.BaseUrl());
+    SceneGamePlay* scene = Started(CourseBag());
+    ASSERT_NE(scene, nullptr);
+    EndStage(*scene, IngameEndState::DEAD, 400000);
+    ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupYesNo>() != nullptr; }));
+    PopupManager::GetPopupFromOpenPopup<PopupYesNo>()->ButtonYes->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupYesNo>() == nullptr; }));
+    ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupYesNo>() != nullptr; }));
+    PopupManager::GetPopupFromOpenPopup<PopupYesNo>()->ButtonNo->onClick.Invoke();
+    auto* result = Reached<Tonvale::UI::SceneDarkAreaResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(BagValue<IngameEndState>(*result->OpenedWith, "endState"), IngameEndState::DEAD);
+    EXPECT_FALSE(result->OpenedWith->Contains("exp"));
+    EXPECT_FALSE(result->OpenedWith->Contains("darkAreaBestRecord"));
+    EXPECT_TRUE(BagValue<std::vector<Tonvale::Models::ChallengeRecord>>(*result->OpenedWith, "challengeRecords").empty());
+
+    // The unreachable host's own network-error alerts.
+    while (auto* alert = PopupManager::GetPopupFromOpenPopup<PopupAlert>()) {
+        alert->ClosePopup();
+        ASSERT_TRUE(StepUntil([&] { return PopupManager::GetPopupFromOpenPopup<PopupAlert>() != alert; }));
+    }
+
+    Tonvale::ServerHosts::Set(server.BaseUrl(), server.BaseUrl());
+    server.On("POST", "/api/darkarea/end", Refused());
+    scene = Started(CourseBag());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(NextStage(*scene, IngameEndState::CLEAR, 900000));
+    EndStage(*scene, IngameEndState::DEAD, 100000);
+    ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupAlert>() != nullptr; }));
+    EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<PopupAlert>()->TxtContent->text(), "server text");
+    PopupManager::GetPopupFromOpenPopup<PopupAlert>()->ClosePopup();
+    result = Reached<Tonvale::UI::SceneDarkAreaResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(BagValue<int32_t>(*result->OpenedWith, "stageNum"), 1);
+    EXPECT_EQ(BagValue<IngameEndState>(*result->OpenedWith, "endState"), IngameEndState::DEAD);
+}
+
+// An album of four charts cleared fully is sent with end stage 4; of the rewards of the next thumb level
+// (the profile's 2 + 1), the one that is unique and already owned is not shown, the other one is.
+TEST_F(PlaySceneRuns, AFullyClearedAlbumIsSentWithEndStageFourWithoutOwnedUniqueRewards) {
+    user->Items = nodes::Records<Tonvale::Models::Item>(
+        R"([{"pk": 15, "key": "icon.aqua", "category": 200}, {"pk": 16, "key": "icon.new", "category": 200}])", nodes::Item);
+    user->UserItems = nodes::Records<Tonvale::Models::UserItem>(R"([{"pk": 150, "ItemPk": 15, "amount": 1}])", nodes::Holding);
+    auto meta = std::make_shared<Tonvale::MetaData>();
+    meta->UniqueRewards = {"icon.aqua", "icon.new"};
+    meta->ReziAlbumChallengeRewards.emplace_back(tests::ParsedJson(json::array({{{"key", "icon.aqua"}, {"value", 1}},
+                                                                                 {{"key", "icon.new"}, {"value", 1}}})),
+                                                 true, 3);
+    Tonvale::Global::SetMetaData(meta);
+    server.On("POST", "/api/album/play/end",
+              apitest::CompressedReply({{"userAlbum", nodes::UserAlbum({{"AlbumPk", 9}, {"totalScore", 3000}})},
+                                        {"updatedLamp", {1, 2}},
+                                        {"levelRewards", json::array({{{"key", "icon.aqua"}, {"value", 1}}, {{"key", "icon.new"}, {"value", 1}}})}}));
+    SceneGamePlay* scene = Started(AlbumBag());
+    ASSERT_NE(scene, nullptr);
+    for (int stage = 0; stage < 3; ++stage) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(NextStage(*scene, IngameEndState::CLEAR, 990000));
+        EXPECT_EQ(scene->currentMap->MapID(), 51 + 10 * (stage + 1));
+    }
+    EndStage(*scene, IngameEndState::FULLCOMBO_CLEAR, 990000);
+    auto* result = Reached<Tonvale::UI::SceneReziAlbumResult>();
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(Posted("/api/album/play/end"), 1u);
+    const json body = SentBody();
+    EXPECT_EQ(body["AlbumPk"], 9);
+    EXPECT_EQ(body["endAt"], 4);
+    EXPECT_EQ(body["endState"], 3);
+    EXPECT_EQ(json::parse(body["stages"].get<std::string>()).size(), 4u);
+
+    const VodiVoza::UI::SceneParameters& bag = *result->OpenedWith;
+    EXPECT_EQ(BagValue<int32_t>(bag, "albumID"), 9);
+    const auto shown = BagValue<std::vector<Tonvale::Models::RewardItem>>(bag, "levelReward");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Key(), "icon.new");
+    EXPECT_TRUE(BagValue<bool>(bag, "isNewRecord"));
+    EXPECT_EQ(BagValue<int32_t>(bag, "oldLampCount"), 1);
+    EXPECT_EQ(BagValue<int32_t>(bag, "newLampCount"), 2);
+    EXPECT_TRUE(bag.Contains("oldUserAlbum"));
+}
+
+// An album that fails its third chart is sent at once with end stage 2; one the server refuses shows the
+// message and returns to the albums.
+TEST_F(PlaySceneRuns, AnAlbumFailingItsThirdChartIsSentWithEndStageTwo) {
+    server.On("POST", "/api/album/play/end", Refused());
+    SceneGamePlay* scene = Started(AlbumBag());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(NextStage(*scene, IngameEndState::CLEAR, 990000));
+    ASSERT_TRUE(NextStage(*scene, IngameEndState::PERFECT_CLEAR, 1000000));
+    EndStage(*scene, IngameEndState::DEAD, 300000);
+    ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupAlert>() != nullptr; }));
+    ASSERT_EQ(Posted("/api/album/play/end"), 1u);
+    const json body = SentBody();
+    EXPECT_EQ(body["endAt"], 2);
+    EXPECT_EQ(body["endState"], 0);
+    EXPECT_EQ(json::parse(body["stages"].get<std::string>()).size(), 3u);
+    EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<PopupAlert>()->TxtContent->text(), "server text");
+    PopupManager::GetPopupFromOpenPopup<PopupAlert>()->ClosePopup();
+    EXPECT_NE(Reached<Tonvale::UI::SceneReziAlbum>(), nullptr);
+}
+
+}  // namespace
