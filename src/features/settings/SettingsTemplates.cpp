@@ -10,6 +10,7 @@
 #include "features/settings/PlayCustomizeTemplate.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupSetting3.h"
+#include "features/settings/charming/CharmingTemplates.h"
 #include "features/settings/stickers/StickerTemplates.h"
 #include "features/story/ControlCharacterBase.h"
 #include "frame/popups/PopupManager.h"
@@ -65,6 +66,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupDeleteUser>(registry, BuildPopupDeleteUser);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupCredit>(registry, BuildPopupCredit);
     Stickers::RegisterTemplates(registry);
+    Charming::RegisterTemplates(registry);
 }
 
 }  // namespace Tonvale::Settings
