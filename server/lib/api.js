@@ -11,6 +11,7 @@ const { eventRoutes } = require("./events");
 const { listRoutes } = require("./lists");
 const { playEndRoutes } = require("./playend");
 const { rankingRoutes } = require("./ranking");
+const { recentTrackRoutes } = require("./recenttracks");
 const { shopRoutes } = require("./shop");
 
 const PROFILE_FIELDS = [
@@ -258,6 +259,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
 
         // Chart rankings.
         ...rankingRoutes({ store, catalogue }),
+        ...recentTrackRoutes(),
         ...shopRoutes(),
         ...playEndRoutes({ accounts, plays }),
         ...adPlayRoutes({ store, catalogue, plays }),
