@@ -12,6 +12,7 @@
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupSetting3.h"
 #include "features/settings/PopupSettingKeyboard.h"
+#include "features/settings/charming/CharmingTemplates.h"
 #include "features/settings/stickers/StickerTemplates.h"
 #include "features/story/ControlCharacterBase.h"
 #include "frame/popups/PopupManager.h"
@@ -68,6 +69,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupCredit>(registry, BuildPopupCredit);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupSettingKeyboard>(registry, UI::BuildPopupSettingKeyboard);
     Stickers::RegisterTemplates(registry);
+    Charming::RegisterTemplates(registry);
 }
 
 }  // namespace Tonvale::Settings

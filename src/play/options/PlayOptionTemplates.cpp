@@ -44,6 +44,7 @@
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
+#include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
@@ -278,6 +279,7 @@ void BuildOptionWidgets(engine::GameObject& right, PopupGlobalPlayOption2& popup
     charming.ImageCharming = &OptionImage("ImageCharming", charmingButton.GetGameObject(), {-80, 0}, {40, 40}, engine::Color::White());
     charming.TextName = &ChildText("TextName", charmingButton.GetGameObject(), {20, 0}, {160, 60}, 20);
     charming.RectFix = &OptionMark("RectFix", charmingButton.GetGameObject(), {100, 28}, {14, 14});
+    charming.ControlLoading = engine::Build("ControlLoading", BuildControlLoading, &charmingButton.GetGameObject())->GetComponent<ControlLoading>();
     popup.ControlOptionCharming = &charming;
 
     engine::GameObject& skinObject = OptionImage("ControlUserPlaySkin", right, {-150, -110}, {220, 56}, kOptionButton).GetGameObject();

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "features/settings/charming/PopupCharming.h"
 #include "frame/assets/LoadAsset.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -38,16 +39,26 @@ auto PlayOptionAt(const List& list, int32_t index) -> typename List::value_type 
 
 // ---- Hit sound ----
 
+void ControlOptionCharming::Awake() {
+    if (ButtonChangeCharming)
+        AddSubscription(ListenTo(*ButtonChangeCharming, ButtonChangeCharming->onClick, [this] { OnClickChangeCharming(); }));
+}
+
 engine::Task<void> ControlOptionCharming::SetupAsync() {
     engine::Ref<ControlOptionCharming> self(*this);
     const auto user = Global::User();
-    const std::string key = !user || user->IsGuest ? std::string(DefaultSFXItemKey) : UserConfigs::CharmingKey.Value();
-    const Models::Item* item = user ? FirstOf(user->Items, [&](const Models::Item& i) { return i.Key == key; }) : nullptr;
+    if (!user) co_return;
+    const std::string key = user->IsGuest ? std::string(DefaultSFXItemKey) : UserConfigs::CharmingKey.Value();
+    const auto keyed = [&user](std::string_view wanted) {
+        return FirstOf(user->Items, [wanted](const Models::Item& i) { return i.Key == wanted; });
+    };
+    const Models::Item* item = keyed(key);
+    if (!item) item = keyed(DefaultSFXItemKey);
     if (!item) co_return;
     charmingItem = *item;
     if (TextName) TextName->SetText(item->Name());
     if (ControlLoading) ControlLoading->SetLoading(true, LoadingType::BASIC);
-    VodiVoza::LoadAssetSprite loader(engine::Format("preview_{0}", key));
+    VodiVoza::LoadAssetSprite loader(engine::Format("preview_{0}", item->Key));
     co_await loader.Load();
     if (!self) co_return;
     if (ControlLoading) ControlLoading->SetLoading(false, LoadingType::BASIC);
@@ -57,6 +68,21 @@ engine::Task<void> ControlOptionCharming::SetupAsync() {
 void ControlOptionCharming::SetFix(bool value) {
     isFixCharming = value;
     PlayOptionMark(RectFix, value);
+}
+
+void ControlOptionCharming::OnClickChangeCharming() {
+    const auto user = Global::User();
+    if (isFixCharming || !user || user->IsGuest) return;
+    if (ControlLoading && ControlLoading->GetGameObject().ActiveSelf()) return;
+    VodiVoza::LoomTaskExtension::Run(ChooseAsync(), VodiVoza::LoomTaskLevel::LEVEL_0);
+}
+
+engine::Task<void> ControlOptionCharming::ChooseAsync() {
+    engine::Ref<ControlOptionCharming> self(*this);
+    auto chooser = PopupManager::ShowPopupAsync<PopupCharming>(PopupCharmingArgs(), false, IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await chooser;
+    if (!self) co_return;
+    if (!charmingItem || charmingItem->Key != UserConfigs::CharmingKey.Value()) co_await SetupAsync();
 }
 
 // ---- Pattern mode ----

@@ -36,15 +36,17 @@ class ControlPlayListItem;
 class ControlPreventTouch;
 class CRichText;
 
-// Stand-ins until the settings feature's option widgets land: each shows its setting, opens its chooser
-// when tapped (the hit-sound set excepted) and shows the setting again when the chooser has closed.
+// The option widgets of the pre-play popups: each shows its setting, opens its chooser when tapped and
+// shows the setting again when the chooser has closed. The owning popup may fix a widget.
 
-// The hit-sound set of "CharmingKey" ("sfx.default" for a guest).
+// The hit-sound set of "CharmingKey" ("sfx.default" for a guest). A tap is ignored while the choice is
+// fixed, for a guest and while the preview loads.
 class ControlOptionCharming : public engine::Component {
 public:
     static constexpr std::string_view DefaultSFXItemKey = "sfx.default";
 
-    // Finds the set, shows its name and loads its preview.
+    // Finds the set (the default set when the stored key names no item), shows its name and loads its
+    // preview; a preview that does not load leaves the previous picture.
     engine::Task<void> SetupAsync();
     void SetFix(bool value);
 
@@ -55,6 +57,13 @@ public:
     engine::Ref<engine::GameObject> RectFix;
     std::optional<Models::Item> charmingItem;
     bool isFixCharming = false;
+
+protected:
+    void Awake() override;
+
+private:
+    void OnClickChangeCharming();
+    engine::Task<void> ChooseAsync();
 };
 
 // The lane pattern mode; its chooser saves "GameMode".
