@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -31,10 +33,34 @@ enum WalkOrder : int64_t {
     Alternate = 2,
 };
 
-std::vector<Ref<GameObject>> CreateChildren(GameObject& parent, int64_t count) {
+// The objects of every count lie spread over the memory that the largest count's take: after each
+// object the allocator hands out the room of the objects that the largest count makes in between. So
+// every count walks the same layout and meets the same cache misses an object, and the ratio between
+// counts shows what the walk itself costs.
+constexpr int64_t kSpreadCount = 100000;
+// About what one object with its transform and name takes from the allocator.
+constexpr size_t kObjectBytes = sizeof(GameObject) + sizeof(engine::Transform) + 64;
+
+class WalkSpread {
+public:
+    explicit WalkSpread(int64_t count) : gaps(count > 0 ? std::max<int64_t>(0, kSpreadCount / count - 1) : 0) {}
+    // Leaves the room of `gaps` objects after the object made last.
+    void Gap() {
+        for (int64_t i = 0; i < gaps; ++i) padding.push_back(std::make_unique<char[]>(kObjectBytes));
+    }
+
+private:
+    int64_t gaps;
+    std::vector<std::unique_ptr<char[]>> padding;
+};
+
+std::vector<Ref<GameObject>> CreateChildren(GameObject& parent, int64_t count, WalkSpread& spread) {
     std::vector<Ref<GameObject>> children;
     children.reserve(static_cast<size_t>(count));
-    for (int64_t i = 0; i < count; ++i) children.push_back(GameObject::Create("child", &parent));
+    for (int64_t i = 0; i < count; ++i) {
+        children.push_back(GameObject::Create("child", &parent));
+        spread.Gap();
+    }
     return children;
 }
 
@@ -83,10 +109,11 @@ void ChildrenLeaveOneByOne(benchmark::State& state, Leave leave) {
         [&] {
             auto from = GameObject::Create("from");
             auto other = GameObject::Create("other");
-            return std::make_tuple(from, other, Ordered(CreateChildren(*from, count), order));
+            auto spread = std::make_shared<WalkSpread>(count);
+            return std::make_tuple(from, other, Ordered(CreateChildren(*from, count, *spread), order), spread);
         },
         [&](auto& made) {
-            auto& [from, other, ordered] = made;
+            auto& [from, other, ordered, spread] = made;
             for (size_t i = 0; i < ordered.size(); ++i) leave(*NextChild(*from, ordered, i, order), *other);
         });
 }
@@ -98,10 +125,14 @@ void BM_DestroyManyRoots(benchmark::State& state) {
     Measure(
         state,
         [&] {
-            for (int64_t i = 0; i < count; ++i) GameObject::Create("root");
-            return 0;
+            auto spread = std::make_shared<WalkSpread>(count);
+            for (int64_t i = 0; i < count; ++i) {
+                GameObject::Create("root");
+                spread->Gap();
+            }
+            return spread;
         },
-        [](int) { engine::World::DestroyAll(); });
+        [](const std::shared_ptr<WalkSpread>&) { engine::World::DestroyAll(); });
 }
 
 void BM_DestroyChildrenOneByOne(benchmark::State& state) {
@@ -115,10 +146,11 @@ void BM_DestroySubtree(benchmark::State& state) {
         state,
         [&] {
             auto parent = GameObject::Create("parent");
-            CreateChildren(*parent, count);
-            return parent;
+            auto spread = std::make_shared<WalkSpread>(count);
+            CreateChildren(*parent, count, *spread);
+            return std::make_pair(parent, spread);
         },
-        [](Ref<GameObject>& parent) { engine::DestroyImmediate(parent); });
+        [](auto& made) { engine::DestroyImmediate(made.first); });
 }
 
 // ---- Re-parenting -------------------------------------------------------------------------------
@@ -135,10 +167,11 @@ void BM_PlaceChildren(benchmark::State& state) {
         state,
         [&] {
             auto parent = GameObject::Create("parent");
-            return std::make_pair(parent, CreateChildren(*parent, count));
+            auto spread = std::make_shared<WalkSpread>(count);
+            return std::make_tuple(parent, CreateChildren(*parent, count, *spread), spread);
         },
         [](auto& made) {
-            for (auto& child : made.second) {
+            for (auto& child : std::get<1>(made)) {
                 engine::Transform& transform = child->GetTransform();
                 transform.SetPosition(transform.Position());
                 transform.SetRotation(transform.Rotation());
@@ -202,17 +235,20 @@ void BM_StartTasksOnOwnComponents(benchmark::State& state) {
 
 void Counts(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond); }
 
+// The spread objects' set-up is untimed but as long for every count: a fixed number of runs keeps it short.
+void SpreadCounts(benchmark::internal::Benchmark* b) { Counts(b); b->Iterations(50); }
+
 void CountsAndOrders(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"n", "order"})->Unit(benchmark::kMillisecond);
+    b->ArgNames({"n", "order"})->Unit(benchmark::kMillisecond)->Iterations(50);
     for (int64_t order : {FirstChild, LastChild, Alternate})
         for (int64_t n : {1000, 10000, 100000}) b->Args({n, order});
 }
 
-BENCHMARK(BM_DestroyManyRoots)->Apply(Counts);
+BENCHMARK(BM_DestroyManyRoots)->Apply(SpreadCounts);
 BENCHMARK(BM_DestroyChildrenOneByOne)->Apply(CountsAndOrders);
-BENCHMARK(BM_DestroySubtree)->Apply(Counts);
+BENCHMARK(BM_DestroySubtree)->Apply(SpreadCounts);
 BENCHMARK(BM_ReparentChildrenOneByOne)->Apply(CountsAndOrders);
-BENCHMARK(BM_PlaceChildren)->Apply(Counts);
+BENCHMARK(BM_PlaceChildren)->Apply(SpreadCounts);
 BENCHMARK(BM_TasksEndingInOneFrame)->Apply(Counts);
 BENCHMARK(BM_TasksEndingInTheirFirstStep)->Apply(Counts);
 BENCHMARK(BM_StartTasksOnOneComponent)->Apply(Counts);

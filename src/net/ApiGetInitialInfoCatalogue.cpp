@@ -28,14 +28,18 @@ using Models::JsonReader;
 // kept stay in reply order, as when each chart's other records are removed where its first one stands.
 std::vector<Models::ChallengeRecord> BestRecordPerMap(std::vector<Models::ChallengeRecord> records) {
     std::unordered_map<int64_t, size_t> best;
+    best.reserve(records.size());
     for (size_t i = 0; i < records.size(); ++i) {
         const auto [kept, first] = best.try_emplace(records[i].MapID, i);
         if (!first && records[i].Score >= records[kept->second].Score) kept->second = i;
     }
+    if (best.size() == records.size()) return records;
+    std::vector<bool> keep(records.size(), false);
+    for (const auto& [map, index] : best) keep[index] = true;
     std::vector<Models::ChallengeRecord> reduced;
     reduced.reserve(best.size());
     for (size_t i = 0; i < records.size(); ++i)
-        if (best[records[i].MapID] == i) reduced.push_back(std::move(records[i]));
+        if (keep[i]) reduced.push_back(std::move(records[i]));
     return reduced;
 }
 

@@ -17,11 +17,10 @@ namespace {
 // The weights of the newest sleep in the moving averages, and how many spreads the window holds
 // beyond the average overrun.
 constexpr double kOverrunWeight = 1.0 / 8.0;
+// Overruns that grow are followed faster: the window's margin is capped, so it cannot cover them.
+constexpr double kRiseWeight = 1.0 / 4.0;
 constexpr double kSpreadWeight = 1.0 / 4.0;
 constexpr double kSpreads = 4.0;
-// An overrun counts for at most this many windows: a rare stall widens the window for a few frames
-// only, while a lasting change still doubles it frame by frame.
-constexpr double kMostOverrunInWindows = 2.0;
 
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -42,24 +41,30 @@ FramePacer::FramePacer() : FramePacer(SteadySeconds, SleepSeconds) {
 FramePacer::FramePacer(ReadClock readClock, SleepFor sleepFor)
     : readClock(std::move(readClock)), sleepFor(std::move(sleepFor)) {}
 
-double FramePacer::SpinWindow() const { return std::min(kMostSpin, kLeastSpin + overrun + kSpreads * spread); }
+double FramePacer::SpinWindow() const {
+    return std::min(kMostSpin, kLeastSpin + overrun + std::min(kMostMargin, kSpreads * spread));
+}
 
 double FramePacer::WaitUntil(double deadline) {
     double time = readClock();
-    while (time < deadline) {
-        const double asleep = deadline - time - SpinWindow();
-        if (asleep <= 0.0) {
-            time = readClock();
-            continue;
-        }
+    // The sleep ends where the spin begins; one that ends before that (a signal) is slept again.
+    const double wake = deadline - SpinWindow();
+    while (time < wake) {
+        const double asleep = wake - time;
         sleepFor(asleep);
         const double woke = readClock();
-        // A sleep that ended early (a signal) says nothing about lateness.
-        const double late = std::clamp(woke - time - asleep, 0.0, kMostOverrunInWindows * SpinWindow());
-        spread += (std::abs(late - overrun) - spread) * kSpreadWeight;
-        overrun += (late - overrun) * kOverrunWeight;
+        // An early end says nothing about lateness.
+        if (woke >= wake) {
+            // An overrun counts for at most the window and its margin: a rare stall, or the long waits of
+            // a loaded machine, widen the window a little only, while a lasting change still moves it
+            // a margin a frame.
+            const double late = std::min(woke - wake, SpinWindow() + kMostMargin);
+            spread += (std::abs(late - overrun) - spread) * kSpreadWeight;
+            overrun += (late - overrun) * (late > overrun ? kRiseWeight : kOverrunWeight);
+        }
         time = woke;
     }
+    while (time < deadline) time = readClock();
     return time;
 }
 

@@ -6,7 +6,7 @@ namespace engine {
 
 // Waits for frame deadlines: it sleeps until shortly before one and spins the rest, so a frame starts
 // on time without burning the processor while it waits. How early it wakes follows how much its
-// recent sleeps have overrun: their average and their spread.
+// recent sleeps have overrun: their average, and their spread up to a fraction of a millisecond.
 class FramePacer {
 public:
     // Reads seconds on a steady clock.
@@ -24,10 +24,12 @@ public:
     // How long before a deadline the pacer stops sleeping and spins.
     double SpinWindow() const;
 
-    // The spin kept when sleeps overrun by the same amount every time, and the most that the window
-    // may grow to.
+    // The spin kept when sleeps overrun by the same amount every time, the most that the window may
+    // grow to, and the most it reaches beyond the average overrun: sleeps whose overrun strays widely
+    // (a loaded machine) would otherwise be met by spinning most of a millisecond every frame.
     static constexpr double kLeastSpin = 20e-6;
     static constexpr double kMostSpin = 2e-3;
+    static constexpr double kMostMargin = 50e-6;
 
 private:
     ReadClock readClock;

@@ -1,5 +1,9 @@
 #include "models/catalogue/Map.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "engine/base/Format.h"
 #include "models/account/RecordQueries.h"
 #include "models/course/DarkMoon.h"
@@ -15,7 +19,8 @@ Map::Map(const JsonReader& node) {
     mode = node.Byte("mode");
     difficulty = node.Byte("difficulty");
     // Charts whose item key the server leaves out are unlocked by the item named after their id.
-    mapItemKey = node.OptionalText("mapItemKey").value_or(engine::Format("map.{0}", mapID));
+    std::optional<std::string> itemKey = node.OptionalText("mapItemKey");
+    mapItemKey = itemKey ? std::move(*itemKey) : engine::Format("map.{0}", mapID);
     isSpeedChange = node.Bool("isSpeedChange");
     isDarkMoonChart = node.Bool("isDarkmoonChart", false);
     state = node.Enum("state", StateType::UNRELEASED);

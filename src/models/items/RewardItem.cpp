@@ -51,12 +51,16 @@ constexpr CategoryWord categoryWords[] = {
 
 RewardCategory RewardItem::CategoryFromKey(std::string_view key) {
     const std::string_view word = key.substr(0, key.find('.'));
-    std::string lower(word);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    // The words are lower case and short: a longer first word names none of them.
+    char lower[32];
+    if (word.size() > sizeof lower) return RewardCategory::OTHER;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
+    const std::string_view lowered(lower, word.size());
     for (const CategoryWord& entry : categoryWords) {
-        if (entry.word == lower) return entry.category;
+        if (entry.word == lowered) return entry.category;
     }
     return RewardCategory::OTHER;
 }

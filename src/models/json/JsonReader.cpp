@@ -414,11 +414,6 @@ public:
           head(HeadWord(key.data(), key.size())),
           mask(key.size() >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * key.size())) - 1) {}
 
-    static bool LengthMatches(const JsonNode::Tape& tape, std::size_t at, std::string_view key) {
-        const char* text = nullptr;
-        return tape.TextLengthAt(at, text) == key.size();
-    }
-
     bool Matches(const JsonNode::Tape& tape, std::size_t at) const {
         const char* text = nullptr;
         if (tape.TextLengthAt(at, text) != key.size()) return false;
@@ -446,16 +441,16 @@ private:
 JsonReader JsonReader::Raw(std::string_view key) const {
     if (!present) return JsonReader();
     const JsonNode::Tape tape(node);
-    const std::size_t object = node.second;
-    if (tape.TypeAt(object) != '{') return JsonReader();
-    const std::size_t end = tape.After(object) - 1;
     // Keys read in the object's order: the member after the one found last, checked before anything else.
+    // A key was found, so this is an object, and the word after that member's value is the next key or the
+    // object's closing bracket.
     if (lastKey != 0) {
         const std::size_t after = tape.After(lastKey + 1);
-        if (after != end && KeyMatcher::LengthMatches(tape, after, key) && KeyMatcher(key).Matches(tape, after))
-            return FoundAt(after);
+        if (tape.TypeAt(after) == '"' && KeyMatcher(key).Matches(tape, after)) return FoundAt(after);
     }
-    return Search(key, end);
+    const std::size_t object = node.second;
+    if (tape.TypeAt(object) != '{') return JsonReader();
+    return Search(key, tape.After(object) - 1);
 }
 
 // The rest of the lookup, after the member after the one found last did not match.

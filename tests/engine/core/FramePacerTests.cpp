@@ -123,7 +123,7 @@ TEST(FramePacer, ItsWindowFollowsHowLateSleepsEnd) {
     const double steady = pacer.SpinWindow();
     clock.overrun = 5e-3;
     EXPECT_EQ(RunFrames(clock, pacer, 1).late, 1);
-    EXPECT_GT(pacer.SpinWindow(), 1.5 * steady);
+    EXPECT_GT(pacer.SpinWindow(), steady + FramePacer::kMostMargin / 2);
     EXPECT_LT(pacer.SpinWindow(), 3 * steady);
     clock.overrun = 300e-6;
     EXPECT_EQ(RunFrames(clock, pacer, 30).late, 0);
@@ -131,8 +131,25 @@ TEST(FramePacer, ItsWindowFollowsHowLateSleepsEnd) {
 
     // However long sleeps overrun, the window stops at its limit.
     clock.overrun = 50e-3;
-    RunFrames(clock, pacer, 20);
+    RunFrames(clock, pacer, 200);
     EXPECT_EQ(pacer.SpinWindow(), FramePacer::kMostSpin);
+}
+
+// As on a loaded machine: most sleeps end on time, every fourth a millisecond late. The window covers
+// the average overrun and a fraction of a millisecond more, not the spread of the late ones, so a sleep
+// that ends on time is followed by a short spin.
+TEST(FramePacer, SleepsThatOftenEndLateCostOnlyAShortSpin) {
+    PacerClock clock;
+    FramePacer pacer = clock.Pacer();
+    double longestSpin = 0.0;
+    for (int32_t i = 0; i < 240; ++i) {
+        clock.overrun = i % 4 == 3 ? 1e-3 : 0.0;
+        const double deadline = clock.now + 1.0 / 60.0;
+        pacer.WaitUntil(deadline);
+        if (i >= 120) longestSpin = std::max(longestSpin, deadline - clock.woke);
+    }
+    EXPECT_LT(longestSpin, 200e-6);
+    EXPECT_LE(pacer.SpinWindow(), FramePacer::kMostSpin);
 }
 
 }  // namespace
