@@ -29,8 +29,11 @@ AstralRating::AstralRating(const JsonReader& node)
     const std::shared_ptr<User> user = RecordQueries::CurrentUser();
     if (!user || user->IsGuest || !user->Profile()) return;
     const UserProfile& profile = *user->Profile();
-    ThumbAstralRatingNeedUpdate = RatingHundredths(profile.ThumbAstralRating) != RatingHundredths(UpdatedThumbAstralRating);
-    MultiAstralRatingNeedUpdate = RatingHundredths(profile.MultiAstralRating) != RatingHundredths(UpdatedMultiAstralRating);
+    // A reply that leaves a rating out says nothing of it: the profile keeps its own.
+    ThumbAstralRatingNeedUpdate = node.Has("thumbAstralRating") &&
+                                  RatingHundredths(profile.ThumbAstralRating) != RatingHundredths(UpdatedThumbAstralRating);
+    MultiAstralRatingNeedUpdate = node.Has("multiAstralRating") &&
+                                  RatingHundredths(profile.MultiAstralRating) != RatingHundredths(UpdatedMultiAstralRating);
 }
 
 }  // namespace Tonvale::Models

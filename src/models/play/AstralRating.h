@@ -17,7 +17,7 @@ public:
 
     float UpdatedThumbAstralRating = 0.0f;
     float UpdatedMultiAstralRating = 0.0f;
-    // Never for a guest, nor without a signed-in user or profile.
+    // Never for a guest, nor without a signed-in user or profile, nor for a rating the reply leaves out.
     bool ThumbAstralRatingNeedUpdate = false;
     bool MultiAstralRatingNeedUpdate = false;
 };

@@ -194,6 +194,20 @@ TEST_F(PlaySceneEnd, ABestRecordAndARatingOfTheReplyUpdateTheUser) {
     EXPECT_FLOAT_EQ(user->Profile()->MultiAstralRating, 3.25f);
 }
 
+// A reply that leaves the ratings out keeps the profile's: it does not read them as zero.
+TEST_F(PlaySceneEnd, AReplyWithoutRatingsKeepsTheProfilesRatings) {
+    RecordOnTheServer();
+    user->SetProfile(std::make_shared<Tonvale::Models::UserProfile>(tests::ParsedJson(tests::nodes::UserProfile(
+        {{"thumbAstralRating", 10.0}, {"multiAstralRating", 7.5}, {"showThumbRating", 1}, {"showMultiRating", 1}}))));
+    server.On("POST", "/api/play/end", apitest::Reply({{"isNewRecord", false}}));
+    SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_PLAYLIST));
+    ASSERT_NE(scene, nullptr);
+    End(*scene, IngameEndState::CLEAR);
+    ASSERT_TRUE(ReachedProbe<Tonvale::UI::SceneResult3>());
+    EXPECT_FLOAT_EQ(user->Profile()->ThumbAstralRating, 10.0f);
+    EXPECT_FLOAT_EQ(user->Profile()->MultiAstralRating, 7.5f);
+}
+
 // RETRY after a recorded play starts the next play with the token of the reply.
 TEST_F(PlaySceneEnd, ARetryStartsTheNextPlayWithTheReplysToken) {
     RecordOnTheServer();
