@@ -760,28 +760,15 @@ engine::Task<void> ScenePlayList::BackAsync() {
 // ---- Scroll bar and wheel ----
 
 void ScenePlayList::ActionPointDown() {
-    if (!ControlPlayListScrollView || !ControlPlayListScrollView->ControlInfinitieScrollView) return;
-    Extend::ControlInfinitieScrollView& facade = *ControlPlayListScrollView->ControlInfinitieScrollView;
-    facade.SetDraging(true);
-    if (const auto* view = facade.infiniteScrollView.Get())
-        startNormalized = view->vertical ? view->VerticalNormalizedPosition() : view->HorizontalNormalizedPosition();
+    if (ControlPlayListScrollView) startNormalized = ControlPlayListScrollView->BeginBarDrag();
 }
 
 void ScenePlayList::ActionDrag(float value) {
-    if (!ControlPlayListScrollView || !ControlPlayListScrollView->ControlInfinitieScrollView) return;
-    auto* view = ControlPlayListScrollView->ControlInfinitieScrollView->infiniteScrollView.Get();
-    if (!view) return;
-    const float position = std::clamp(startNormalized + value, 0.0f, 1.0f);
-    if (view->vertical)
-        view->SetVerticalNormalizedPosition(position);
-    else
-        view->SetHorizontalNormalizedPosition(position);
+    if (ControlPlayListScrollView) ControlPlayListScrollView->BarDrag(startNormalized, value);
 }
 
 void ScenePlayList::ActionPointUp() {
-    if (!ControlPlayListScrollView || !ControlPlayListScrollView->ControlInfinitieScrollView) return;
-    ControlPlayListScrollView->ControlInfinitieScrollView->SetDraging(false);
-    ControlPlayListScrollView->ControlInfinitieScrollView->SetAutoSlap(true);
+    if (ControlPlayListScrollView) ControlPlayListScrollView->EndBarDrag();
 }
 
 void ScenePlayList::UpdateListScrollVelocity(float deltaTime) {
