@@ -41,15 +41,7 @@ const engine::Color kAdPlayHandle = engine::Color::FromBytes(255, 210, 110, 255)
 void BuildAdPlayOption(engine::GameObject& root, PopupAdPlayOption& popup) {
     PlayOptions::OptionLayout layout = PlayOptions::BuildOptionLayout(root);
     ControlPopupGlobalPlayOption2UI& ui = *layout.UI;
-    popup.UI = &ui;
-    popup.ControlOptionCharming = layout.ControlOptionCharming;
-    popup.ControlOptionNoteSpeed = layout.ControlOptionNoteSpeed;
-    popup.ControlOptionPatternMode = layout.ControlOptionPatternMode;
-    popup.ControlOptionGameRestictionMode = layout.ControlOptionGameRestictionMode;
-    popup.ControlUserPlaySkin = layout.ControlUserPlaySkin;
-    popup.ControlPlayCustomizationShortCutSticker = layout.ControlPlayCustomizationShortCutSticker;
-    popup.ControlPlayCustomizationShortCutDetail = layout.ControlPlayCustomizationShortCutDetail;
-    popup.ControlAstralBoost = layout.ControlAstralBoost;
+    PlayOptions::TakeOptionLayout(layout, popup);
     ui.ControlAdPlayListItem = &BuildAdPlayListItem(*layout.Left, "ControlAdPlayListItem", {0, 220}, {460, 84});
     popup.ControlAdPlayListDifficultyMode = &BuildAdPlayListDifficultyMode(*layout.Left, {0, 120});
     popup.ControlAdPlayListReady = &BuildAdPlayListReady(*layout.Right, {120, -200});

@@ -398,18 +398,12 @@ engine::Task<void> PopupAdPlayOption::LunaticAsync() {
     lunaticMode = !lunaticMode;
     UserConfigs::PlayListLunaticMode.SetValue(lunaticMode);
     SetPreventTouch(true);
-    SceneManager::PlaySfx(lunaticMode ? "sfx/sfx_lunatic_on" : "sfx/sfx_lunatic_off");
-    std::vector<engine::Task<void>> together;
+    // The ready panel's overlay is tinted without being waited for.
     if (ControlAdPlayListReady) {
         ControlAdPlayListReady->SetLunatic(lunaticMode);
         StartTask(lunaticMode ? ControlAdPlayListReady->AnimationLunaticOn() : ControlAdPlayListReady->AnimationLunaticOff());
     }
-    if (UI && UI->ControlPlayListBG)
-        together.push_back(lunaticMode ? UI->ControlPlayListBG->AnimationBGLunatic() : UI->ControlPlayListBG->AnimationBGDefault());
-    if (UI && UI->ControlLunaticIcon)
-        together.push_back(lunaticMode ? UI->ControlLunaticIcon->AnimationLunaticOn() : UI->ControlLunaticIcon->AnimationLunaticOff());
-    engine::WhenAll all(std::move(together));
-    co_await all;
+    co_await PlayOptionSteps::SwitchLunaticLook(UI, lunaticMode, {});
     if (!self) co_return;
     SetPreventTouch(false);
     RefreshTrackRow();

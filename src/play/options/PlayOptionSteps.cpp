@@ -11,10 +11,13 @@
 #include "features/songs/ApiDownloadImageV2.h"
 #include "features/songs/ApiDownloadTrackMp3.h"
 #include "features/songs/popups/PopupDownloadAssets.h"
+#include "features/songs/widgets/ControlLunaticIcon.h"
+#include "features/songs/widgets/ControlPlayListBG.h"
 #include "features/story/ControlCharacterBase.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/data/CacheHelper.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"
@@ -72,6 +75,14 @@ engine::Task<void> PlayPreview(engine::Ref<engine::AudioSource> source, std::str
     } else {
         source->SetClip(nullptr);
     }
+}
+
+engine::Task<void> SwitchLunaticLook(engine::Ref<ControlPopupGlobalPlayOption2UI> ui, bool on, std::vector<engine::Task<void>> others) {
+    VodiVoza::UI::SceneManager::PlaySfx(on ? "sfx/sfx_lunatic_on" : "sfx/sfx_lunatic_off");
+    if (ui && ui->ControlPlayListBG) others.push_back(on ? ui->ControlPlayListBG->AnimationBGLunatic() : ui->ControlPlayListBG->AnimationBGDefault());
+    if (ui && ui->ControlLunaticIcon) others.push_back(on ? ui->ControlLunaticIcon->AnimationLunaticOn() : ui->ControlLunaticIcon->AnimationLunaticOff());
+    engine::WhenAll all(std::move(others));
+    co_await all;
 }
 
 engine::Task<void> PlaySlide(engine::Ref<ControlPopupGlobalPlayOption2UI> ui, std::size_t index, std::string clip, float speed) {

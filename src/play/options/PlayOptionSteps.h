@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -34,6 +35,9 @@ inline constexpr const char* DefaultCharacterKey = "character.oruna";
 engine::Task<engine::Ref<ControlCharacterBase>> LoadCharacter(engine::Ref<engine::Component> owner, engine::Ref<engine::GameObject> anchor);
 // Downloads the preview file and plays it on `source` from 0 in a loop, or clears the source's clip.
 engine::Task<void> PlayPreview(engine::Ref<engine::AudioSource> source, std::string fileName);
+// The lunatic switch's look: its sound, then the backdrop's and the icon's animations for `on` with
+// `others`, waited for together.
+engine::Task<void> SwitchLunaticLook(engine::Ref<ControlPopupGlobalPlayOption2UI> ui, bool on, std::vector<engine::Task<void>> others);
 // Plays slide animation `index` of the layout, named `clip`, forwards (speed 1) or backwards (-1).
 engine::Task<void> PlaySlide(engine::Ref<ControlPopupGlobalPlayOption2UI> ui, std::size_t index, std::string clip, float speed);
 // The audio is on the device, or the player let it be fetched and it arrived; false leaves the start.

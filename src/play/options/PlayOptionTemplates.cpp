@@ -388,15 +388,7 @@ void BuildOptionTrackRow(engine::GameObject& left, ControlPopupGlobalPlayOption2
 void BuildGlobalPlayOption(engine::GameObject& root, PopupGlobalPlayOption2& popup) {
     OptionLayout layout = BuildOptionLayout(root);
     ControlPopupGlobalPlayOption2UI& ui = *layout.UI;
-    popup.UI = &ui;
-    popup.ControlOptionCharming = layout.ControlOptionCharming;
-    popup.ControlOptionNoteSpeed = layout.ControlOptionNoteSpeed;
-    popup.ControlOptionPatternMode = layout.ControlOptionPatternMode;
-    popup.ControlOptionGameRestictionMode = layout.ControlOptionGameRestictionMode;
-    popup.ControlUserPlaySkin = layout.ControlUserPlaySkin;
-    popup.ControlPlayCustomizationShortCutSticker = layout.ControlPlayCustomizationShortCutSticker;
-    popup.ControlPlayCustomizationShortCutDetail = layout.ControlPlayCustomizationShortCutDetail;
-    popup.ControlAstralBoost = layout.ControlAstralBoost;
+    TakeOptionLayout(layout, popup);
     BuildOptionTrackRow(*layout.Left, ui);
     BuildOptionSelector(*layout.Left, popup);
     BuildOptionReady(*layout.Right, popup);

@@ -54,6 +54,19 @@ struct OptionLayout {
     UI::ControlAstralBoost* ControlAstralBoost = nullptr;
 };
 OptionLayout BuildOptionLayout(engine::GameObject& root);
+// Hands the layout's parts to a popup's fields of the same names.
+template <class Popup>
+void TakeOptionLayout(const OptionLayout& layout, Popup& popup) {
+    popup.UI = layout.UI;
+    popup.ControlOptionCharming = layout.ControlOptionCharming;
+    popup.ControlOptionNoteSpeed = layout.ControlOptionNoteSpeed;
+    popup.ControlOptionPatternMode = layout.ControlOptionPatternMode;
+    popup.ControlOptionGameRestictionMode = layout.ControlOptionGameRestictionMode;
+    popup.ControlUserPlaySkin = layout.ControlUserPlaySkin;
+    popup.ControlPlayCustomizationShortCutSticker = layout.ControlPlayCustomizationShortCutSticker;
+    popup.ControlPlayCustomizationShortCutDetail = layout.ControlPlayCustomizationShortCutDetail;
+    popup.ControlAstralBoost = layout.ControlAstralBoost;
+}
 // The layout's touch blocker; built last, so that it lies over every other part.
 void BuildOptionBlocker(engine::GameObject& root, UI::ControlPopupGlobalPlayOption2UI& ui);
 // The eight mode buttons of a difficulty selector in its thumb and multi-finger groups.

@@ -477,18 +477,12 @@ engine::Task<void> PopupGlobalPlayOption2::LunaticAsync() {
     lunaticMode = !lunaticMode;
     UserConfigs::PlayListLunaticMode.SetValue(lunaticMode);
     SetPreventTouch(true);
-    SceneManager::PlaySfx(lunaticMode ? "sfx/sfx_lunatic_on" : "sfx/sfx_lunatic_off");
-    std::vector<engine::Task<void>> together;
+    std::vector<engine::Task<void>> ready;
     if (ControlPlayListReady) {
         ControlPlayListReady->SetLunatic(lunaticMode);
-        together.push_back(lunaticMode ? ControlPlayListReady->AnimationLunaticOn() : ControlPlayListReady->AnimationLunaticOff());
+        ready.push_back(lunaticMode ? ControlPlayListReady->AnimationLunaticOn() : ControlPlayListReady->AnimationLunaticOff());
     }
-    if (UI && UI->ControlPlayListBG)
-        together.push_back(lunaticMode ? UI->ControlPlayListBG->AnimationBGLunatic() : UI->ControlPlayListBG->AnimationBGDefault());
-    if (UI && UI->ControlLunaticIcon)
-        together.push_back(lunaticMode ? UI->ControlLunaticIcon->AnimationLunaticOn() : UI->ControlLunaticIcon->AnimationLunaticOff());
-    engine::WhenAll all(std::move(together));
-    co_await all;
+    co_await PlayOptionSteps::SwitchLunaticLook(UI, lunaticMode, std::move(ready));
     if (!self) co_return;
     SetPreventTouch(false);
     if (UI && UI->ControlPlayListItem && currentPlayListTrack) UI->ControlPlayListItem->Setup(currentPlayListTrack, 0, lunaticMode);

@@ -14,6 +14,7 @@
 #include "features/songs/AdPlayListHelper.h"
 #include "features/songs/ControlPlayListDifficultyModeItem.h"
 #include "features/songs/PlayListHelper.h"
+#include "features/songs/PlayListSceneSteps.h"
 #include "features/songs/PlayListTrack.h"
 #include "features/songs/adplay/ControlAdPlayListScrollView.h"
 #include "features/songs/adplay/ControlAdPlayListTrackInfo.h"
@@ -55,17 +56,7 @@ namespace {
 constexpr std::array<std::string_view, 3> kAdPlayListClips = {"SCENE_PLAYLIST_LEFT", "SCENE_PLAYLIST_RIGHT", "CTR_BACKBUTTON"};
 constexpr int32_t kAdPlayListMultiMode = 3;
 
-// Plays every slide clip at that speed, TicInterval apart; `clips` receives them.
-engine::Task<void> StartAdPlayListClips(engine::Ref<SceneAdPlayList> scene, float speed, std::vector<engine::TaskHandle>* clips) {
-    for (std::size_t i = 0; scene && scene->UI && i < scene->UI->AnimationControllers.size(); ++i) {
-        if (i > 0) co_await engine::Delay(SceneAdPlayList::TicInterval);
-        if (!scene || !scene->UI) co_return;
-        if (auto& clip = scene->UI->AnimationControllers[i]) {
-            engine::TaskHandle started = engine::Run(clip->ForcePlay(speed, std::string(kAdPlayListClips[std::min<std::size_t>(i, 2)]), true, {}));
-            if (clips) clips->push_back(std::move(started));
-        }
-    }
-}
+std::vector<std::string> AdPlayListClipNames() { return {kAdPlayListClips.begin(), kAdPlayListClips.end()}; }
 
 }  // namespace
 
@@ -107,7 +98,7 @@ void SceneAdPlayList::OnInit(const VodiVoza::UI::ISceneParameters& sceneParamete
         if (UI->ControlLunaticIcon) UI->ControlLunaticIcon->InitLunaticIcon(isLunatic);
         if (UI->TextCategoryTitle) UI->TextCategoryTitle->SetText(L::Get("word.adplay"));
         for (std::size_t i = 0; i < UI->AnimationControllers.size(); ++i)
-            if (auto& clip = UI->AnimationControllers[i]) clip->AnimationInit(0.0f, std::string(kAdPlayListClips[std::min<std::size_t>(i, 2)]), -1.0f);
+            if (auto& clip = UI->AnimationControllers[i]) clip->AnimationInit(0.0f, AnimationUiName(static_cast<AnimationUiType>(i)), -1.0f);
     }
     if (ControlAdPlayListTutorial) ControlAdPlayListTutorial->GetGameObject().SetActive(false);
     LoomTaskExtension::Run(SetupAsync(), VodiVoza::LoomTaskLevel::LEVEL_0);
@@ -168,14 +159,7 @@ engine::Task<void> SceneAdPlayList::SetupAsync() {
 }
 
 engine::Task<void> SceneAdPlayList::PlayUiClips(float speed) {
-    engine::Ref<SceneAdPlayList> self(*this);
-    std::vector<engine::TaskHandle> clips;
-    auto start = StartAdPlayListClips(self, speed, &clips);
-    co_await start;
-    if (!self) co_return;
-    co_await engine::WaitUntil([&clips] {
-        return std::all_of(clips.begin(), clips.end(), [](const engine::TaskHandle& clip) { return clip.IsDone(); });
-    });
+    return PlayListSceneSteps::PlayUiClips(UI, AdPlayListClipNames(), speed, TicInterval);
 }
 
 void SceneAdPlayList::OnEnterFrame(float elapsedTime) {
@@ -269,23 +253,9 @@ engine::Task<void> SceneAdPlayList::ReadyAsync(std::shared_ptr<PlayListTrack> ro
     co_await options;
 }
 
-void SceneAdPlayList::SetParticlesFast() {
-    ControlPlayListBG* background = UI ? UI->ControlPlayListBG.Get() : nullptr;
-    if (!background) return;
-    if (isLunatic)
-        background->SetLunaticParticleFast(false);
-    else
-        background->SetDefaultParticleFast(false);
-}
+void SceneAdPlayList::SetParticlesFast() { PlayListSceneSteps::SetParticlesFast(UI.Get(), isLunatic, false); }
 
-void SceneAdPlayList::SetParticlesNormalSpeed() {
-    ControlPlayListBG* background = UI ? UI->ControlPlayListBG.Get() : nullptr;
-    if (!background) return;
-    if (isLunatic)
-        background->SetLunaticParticleNormalSpeed();
-    else
-        background->SetDefaultParticleNormalSpeed();
-}
+void SceneAdPlayList::SetParticlesNormalSpeed() { PlayListSceneSteps::SetParticlesNormalSpeed(UI.Get(), isLunatic); }
 
 engine::Task<void> SceneAdPlayList::EmptyListAsync() {
     engine::Ref<SceneAdPlayList> self(*this);
@@ -315,11 +285,9 @@ engine::Task<void> SceneAdPlayList::ChangeDifficultyModeAsync(int32_t mode) {
     engine::Ref<SceneAdPlayList> self(*this);
     const auto row = ControlAdPlayListScrollView ? ControlAdPlayListScrollView->CurrentPlayListTrack : nullptr;
     if (row && row->Difficultys[static_cast<std::size_t>(mode)] < 1) {
-        auto question = PopupManager::ShowPopupAsync<PopupYesNo>(
-            PopupYesNoArgs(L::Get("scene.playlist.notreleased", PlayListHelper::DifficultyTitle[static_cast<std::size_t>(mode)])), true,
-            IndicatorFlags::DO_NOT_OVERRIDE);
-        co_await question;
-        if (!self || !question.Popup() || !question.Popup()->Result) co_return;
+        auto question = PlayListSceneSteps::AskNotReleasedMode(mode);
+        const bool yes = co_await question;
+        if (!self || !yes) co_return;
     }
     if (!ControlAdPlayListScrollView) co_return;
     ControlAdPlayListScrollView->SetPreventTicOneCount();
@@ -398,7 +366,7 @@ engine::Task<void> SceneAdPlayList::BackAsync() {
 
 engine::Task<void> SceneAdPlayList::AnimationBeforOpen() {
     engine::Ref<SceneAdPlayList> self(*this);
-    auto start = StartAdPlayListClips(self, -1.0f, nullptr);
+    auto start = PlayListSceneSteps::StartUiClips(UI, AdPlayListClipNames(), -1.0f, TicInterval, nullptr);
     co_await start;
     if (self) SetBlock(false);
 }
