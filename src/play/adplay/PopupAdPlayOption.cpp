@@ -134,7 +134,12 @@ engine::Task<void> PopupAdPlayOption::SetupOptionAsync(std::shared_ptr<const Mod
     isBgmPlaying = SceneManager::GetBGMState();
     isPreviewPlaying = SceneManager::IsPreviewPlaying();
     param = VodiVoza::UI::SceneParameters::Create();
-    if (!track) co_return;
+    // Nothing to play: the popup only lets itself be closed.
+    if (!track) {
+        EscControl = false;
+        SetPreventTouch(false);
+        co_return;
+    }
 
     currentPlayListTrack = std::make_shared<PlayListTrack>(track);
     currentPlayListTrack->CurrentMode = currentDifficultiMode;
