@@ -1,6 +1,7 @@
 // The starts beside the owned-chart start: an ad play (a chart of the ad-play list starts without being
 // owned; a watched ad counts towards the player's ad count, which the reply hands back), a record play,
-// and an album play (the sample catalogue has no albums, so that start is refused).
+// and an album play (the sample catalogue has no albums, so that start is refused). Also the ad-play
+// rotation the initial information carries.
 "use strict";
 
 const { ApiError } = require("./http");
@@ -48,4 +49,25 @@ function adPlayRoutes({ store, catalogue, plays }) {
     ];
 }
 
-module.exports = { adPlayRoutes };
+// The end of the rotation week: the next Monday, 00:00 UTC, after `now`.
+function rotationEnd(now) {
+    const day = new Date(Date.UTC(now.getUTCFullYear(), now.getUTCMonth(), now.getUTCDate()));
+    const daysToMonday = (8 - day.getUTCDay()) % 7 || 7;
+    return new Date(day.getTime() + daysToMonday * 24 * 60 * 60 * 1000);
+}
+
+// The rotation of the week and the account's count of watched ads: every sample track stands in it (the
+// last one in its final week, the one before it new), so a chart the player does not hold is an ad chart.
+function adPlayInitialInfo(catalogue, user, now = new Date()) {
+    const ids = catalogue.tracks.map((track) => track.pk);
+    const end = rotationEnd(now);
+    return {
+        adPlayRotationSong: {
+            defaultTrackPks: ids.slice(0, Math.max(0, ids.length - 2)), newTrackPks: ids.slice(-2, -1), middleTrackPks: [],
+            finalTrackPks: ids.slice(-1), endDate: end.toISOString(),
+        },
+        adSawCount: Number.isInteger(user.adSawCount) ? user.adSawCount : 0,
+    };
+}
+
+module.exports = { adPlayRoutes, adPlayInitialInfo, rotationEnd };

@@ -4,6 +4,7 @@
 
 const { Reply } = require("./http");
 const { INITIAL_INFO_KEYS, pick } = require("./lists");
+const { adPlayInitialInfo } = require("./adplay");
 
 function initialInfoOf({ catalogue, collections }) {
     return (user) => {
@@ -13,6 +14,7 @@ function initialInfoOf({ catalogue, collections }) {
             localizationEntryFilename: catalogue.localizationEntryFilename,
             attendanceReceived: true,
             metadata: catalogue.metadata,
+            ...adPlayInitialInfo(catalogue, user),
         };
         return new Reply(data, { usermissions: collections.usermissions(user) });
     };

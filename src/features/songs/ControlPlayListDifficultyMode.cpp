@@ -115,28 +115,36 @@ void ControlPlayListDifficultyMode::SetUIDarkArea(int32_t mode) {
 }
 
 void ControlPlayListDifficultyMode::FinishDrawing() {
-    PlaceSelectionMarker();
-    if (SelectionMarker) SelectionMarker->GetGameObject().SetActive(true);
-    const bool thumb = PlayListHelper::IsThumbByMode(currentMode);
-    if (ObjectThumbList) ObjectThumbList->SetActive(thumb);
-    if (ObjectMultiList) ObjectMultiList->SetActive(!thumb);
-    // The lists' visibility changed: place the marker on the shown button.
-    PlaceSelectionMarker();
-    MoveFingerModeHandle(thumb);
-    if (ImageThumb) ImageThumb->color = thumb ? engine::Color::White() : colorUnselected;
-    if (ImageMulti) ImageMulti->color = thumb ? colorUnselected : engine::Color::White();
+    DrawSelection({ControlPlayListDifficultyModeItemList, SelectionMarker.Get(), ObjectThumbList.Get(), ObjectMultiList.Get(),
+                   FingerModeHandle.Get(), ImageThumb.Get(), ImageMulti.Get(), colorUnselected},
+                  currentMode);
 }
 
-void ControlPlayListDifficultyMode::PlaceSelectionMarker() const {
-    ControlPlayListDifficultyModeItem* item = ItemOf(currentMode);
-    if (!SelectionMarker || item == nullptr) return;
-    SelectionMarker->SetPosition(item->GetGameObject().GetTransform().Position());
+void ControlPlayListDifficultyMode::DrawSelection(const SelectionParts& parts, int32_t mode) {
+    const auto slot = static_cast<std::size_t>(mode);
+    ControlPlayListDifficultyModeItem* item = mode >= 0 && slot < parts.Items.size() ? parts.Items[slot].Get() : nullptr;
+    const auto placeMarker = [&] {
+        if (parts.Marker && item) parts.Marker->SetPosition(item->GetGameObject().GetTransform().Position());
+    };
+    placeMarker();
+    if (parts.Marker) parts.Marker->GetGameObject().SetActive(true);
+    const bool thumb = PlayListHelper::IsThumbByMode(mode);
+    if (parts.ThumbList) parts.ThumbList->SetActive(thumb);
+    if (parts.MultiList) parts.MultiList->SetActive(!thumb);
+    // The lists' visibility changed: place the marker on the shown button.
+    placeMarker();
+    MoveHandle(parts.Handle, thumb ? parts.Thumb : parts.Multi);
+    if (parts.Thumb) parts.Thumb->color = thumb ? engine::Color::White() : parts.Unselected;
+    if (parts.Multi) parts.Multi->color = thumb ? parts.Unselected : engine::Color::White();
 }
 
 void ControlPlayListDifficultyMode::MoveFingerModeHandle(bool isThumb) {
-    const engine::Ref<engine::Image>& end = isThumb ? ImageThumb : ImageMulti;
-    if (!FingerModeHandle || !end) return;
-    engine::tweens::LocalMove(*FingerModeHandle, end->GetGameObject().GetTransform().LocalPosition(), handleMoveDuration)
+    MoveHandle(FingerModeHandle.Get(), (isThumb ? ImageThumb : ImageMulti).Get());
+}
+
+void ControlPlayListDifficultyMode::MoveHandle(engine::Transform* handle, const engine::Image* end) {
+    if (!handle || !end) return;
+    engine::tweens::LocalMove(*handle, end->GetGameObject().GetTransform().LocalPosition(), handleMoveDuration)
         .SetEase(engine::Ease::OutCubic);
 }
 

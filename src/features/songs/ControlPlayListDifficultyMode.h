@@ -61,6 +61,22 @@ public:
     // A short toast naming the finger mode; not waited for.
     static void ShowToastMessageFingerMode(bool isThumb);
 
+    // The parts of a selector that follow the selected mode, shared with the ad-play selector.
+    struct SelectionParts {
+        const std::vector<engine::Ref<ControlPlayListDifficultyModeItem>>& Items;
+        engine::Transform* Marker;
+        engine::GameObject* ThumbList;
+        engine::GameObject* MultiList;
+        engine::Transform* Handle;
+        engine::Image* Thumb;
+        engine::Image* Multi;
+        engine::Color Unselected;
+    };
+    // Marker on the mode's button, the mode's finger list shown, the switch's knob and colours at its end.
+    static void DrawSelection(const SelectionParts& parts, int32_t mode);
+    // Tweens `handle` to the local position of `end` over handleMoveDuration.
+    static void MoveHandle(engine::Transform* handle, const engine::Image* end);
+
     int32_t CurrentMode() const { return currentMode; }
     const std::array<std::string_view, 8>& DifficultyTitle() const { return difficultyTitle; }
 
@@ -72,7 +88,6 @@ private:
     void DrawButton(int32_t mode, std::string_view title, engine::Color image, engine::Color text) const;
     // Marker, list, knob and switch colours after any of the drawings.
     void FinishDrawing();
-    void PlaceSelectionMarker() const;
 
     std::shared_ptr<PlayListTrack> currentPlayListTrack;
     int32_t currentMode = 0;

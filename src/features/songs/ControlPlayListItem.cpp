@@ -39,17 +39,10 @@ void ControlPlayListItem::Setup(std::shared_ptr<Tonvale::PlayListTrack> row, int
     if (!PlayListTrack || !PlayListTrack->Track) return;
     const Tonvale::PlayListTrack& shown = *PlayListTrack;
     const int32_t mode = shown.CurrentMode;
-    if (TextTitle) TextTitle->SetText(shown.Track->Title);
-    if (TextArtist) TextArtist->SetText(shown.Track->Artist.Name);
-    if (TextLevel) TextLevel->SetText(PlayListHelper::GetLevelString(shown, mode));
+    DrawTrackTexts(shown, mode, TextTitle.Get(), TextArtist.Get(), TextLevel.Get());
+    DrawLamp(shown, mode, lunatic, ObjectLamp.Get(), ImageLamp.Get(), SpriteLamps);
 
     const bool slot = Tonvale::PlayListTrack::IsSlot(mode);
-    const auto& records = lunatic ? shown.LunaticRecords : shown.Records;
-    const int32_t lamp = slot && records[static_cast<std::size_t>(mode)] ? static_cast<int32_t>(records[static_cast<std::size_t>(mode)]->Lamp) : 0;
-    constexpr int32_t clearLamp = static_cast<int32_t>(IngameEndState::CLEAR);
-    ShowItemPart(ObjectLamp, lamp >= clearLamp);
-    const auto sprite = static_cast<std::size_t>(lamp - clearLamp);
-    if (lamp >= clearLamp && ImageLamp && sprite < SpriteLamps.size()) ImageLamp->SetSprite(SpriteLamps[sprite]);
 
     ShowItemPart(ObjectNew, shown.Track->HasColumn("new"));
     ShowItemPart(ObjectOriginal, shown.Track->HasColumn("original"));
@@ -58,6 +51,25 @@ void ControlPlayListItem::Setup(std::shared_ptr<Tonvale::PlayListTrack> row, int
     ShowItemPart(ObjectAdPlay, !canPlay && shown.IsAdTrack);
     ShowItemPart(ObjectAdFinalWeek, shown.IsAdFianlWeek);
     SetTeamCompetitionMarks();
+}
+
+void ControlPlayListItem::DrawTrackTexts(const Tonvale::PlayListTrack& row, int32_t mode, engine::Text* title,
+                                         engine::Text* artist, engine::Text* level) {
+    if (!row.Track) return;
+    if (title) title->SetText(row.Track->Title);
+    if (artist) artist->SetText(row.Track->Artist.Name);
+    if (level) level->SetText(PlayListHelper::GetLevelString(row, mode));
+}
+
+void ControlPlayListItem::DrawLamp(const Tonvale::PlayListTrack& row, int32_t mode, bool lunatic, engine::GameObject* lamp,
+                                   engine::Image* image, const std::vector<std::shared_ptr<engine::Sprite>>& sprites) {
+    const bool slot = Tonvale::PlayListTrack::IsSlot(mode);
+    const auto& records = lunatic ? row.LunaticRecords : row.Records;
+    const int32_t state = slot && records[static_cast<std::size_t>(mode)] ? static_cast<int32_t>(records[static_cast<std::size_t>(mode)]->Lamp) : 0;
+    constexpr int32_t clearLamp = static_cast<int32_t>(IngameEndState::CLEAR);
+    if (lamp) lamp->SetActive(state >= clearLamp);
+    const auto sprite = static_cast<std::size_t>(state - clearLamp);
+    if (state >= clearLamp && image && sprite < sprites.size()) image->SetSprite(sprites[sprite]);
 }
 
 void ControlPlayListItem::SetTeamCompetitionMarks() {

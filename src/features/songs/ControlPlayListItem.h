@@ -49,6 +49,13 @@ public:
     void Setup(std::shared_ptr<Tonvale::PlayListTrack> playListTrack, int32_t index, bool lunatic);
     void SetActionClick(ActionOnClickSelf action) { actionOnClickSelf = std::move(action); }
 
+    // What every track row shows of a row in `mode`: title, artist and level, and the best lamp of the
+    // normal or lunatic records (hidden below CLEAR). Shared with the ad-play row.
+    static void DrawTrackTexts(const Tonvale::PlayListTrack& row, int32_t mode, engine::Text* title, engine::Text* artist,
+                               engine::Text* level);
+    static void DrawLamp(const Tonvale::PlayListTrack& row, int32_t mode, bool lunatic, engine::GameObject* lamp,
+                         engine::Image* image, const std::vector<std::shared_ptr<engine::Sprite>>& sprites);
+
     std::shared_ptr<Tonvale::PlayListTrack> PlayListTrack;
     bool isLunatic = false;
 

@@ -110,28 +110,33 @@ void ControlPlayListReady::SetLunatic(bool value) {
 }
 
 engine::Task<void> ControlPlayListReady::AnimationLunaticOn() {
-    if (!ImageLunatic || !ImageReady) co_return;
-    const engine::Tween fade = engine::tweens::ColorTo(*ImageLunatic, ImageReady->color, LunaticDuration);
-    co_await fade.WaitForCompletion();
+    if (!ImageReady) return FadeLunatic(nullptr, engine::Color::White());
+    return FadeLunatic(ImageLunatic, ImageReady->color);
 }
 
-engine::Task<void> ControlPlayListReady::AnimationLunaticOff() {
-    if (!ImageLunatic) co_return;
-    const engine::Tween fade = engine::tweens::ColorTo(*ImageLunatic, Util::ColorTransparentWhite, LunaticDuration);
+engine::Task<void> ControlPlayListReady::AnimationLunaticOff() { return FadeLunatic(ImageLunatic, Util::ColorTransparentWhite); }
+
+engine::Task<void> ControlPlayListReady::FadeLunatic(engine::Ref<engine::Image> lunatic, engine::Color color) {
+    if (!lunatic) co_return;
+    const engine::Tween fade = engine::tweens::ColorTo(*lunatic, color, LunaticDuration);
     co_await fade.WaitForCompletion();
 }
 
 void ControlPlayListReady::AddReadyCost(const Models::RewardItem& rewardItem) {
-    const auto eventCost = ControlPlayEventToggle ? ControlPlayEventToggle->PlayEventCost() : nullptr;
+    AddCostLine(costRewardItemList, rewardItem, ControlPlayEventToggle.Get());
+    RefreshUICost();
+}
+
+void ControlPlayListReady::AddCostLine(std::vector<std::shared_ptr<Models::RewardItem>>& lines, const Models::RewardItem& rewardItem,
+                                       const UI::ControlPlayEventToggle* toggle) {
+    const auto eventCost = toggle ? toggle->PlayEventCost() : nullptr;
     // The event's own entry is not summed into: it is the toggle's cost and must keep its amount.
-    const auto same = std::find_if(costRewardItemList.begin(), costRewardItemList.end(), [&](const auto& entry) {
-        return entry != eventCost && entry->Key() == rewardItem.Key();
-    });
-    if (same != costRewardItemList.end())
+    const auto same = std::find_if(lines.begin(), lines.end(),
+                                   [&](const auto& entry) { return entry != eventCost && entry->Key() == rewardItem.Key(); });
+    if (same != lines.end())
         (*same)->Value += rewardItem.Value;
     else
-        costRewardItemList.push_back(std::make_shared<Models::RewardItem>(rewardItem.Key(), rewardItem.Value));
-    RefreshUICost();
+        lines.push_back(std::make_shared<Models::RewardItem>(rewardItem.Key(), rewardItem.Value));
 }
 
 void ControlPlayListReady::RemoveCost(std::string_view key) {
@@ -152,24 +157,30 @@ bool ControlPlayListReady::IsCostDuplicate(std::string_view key) const {
 }
 
 void ControlPlayListReady::RefreshUICost() {
-    if (ControlPlayEventToggle && ControlPlayEventToggle->IsEventOpen()) {
-        const auto& eventCost = ControlPlayEventToggle->PlayEventCost();
-        const auto listed = std::find(costRewardItemList.begin(), costRewardItemList.end(), eventCost);
-        if (ControlPlayEventToggle->IsEventOn() && listed == costRewardItemList.end()) costRewardItemList.push_back(eventCost);
-        if (!ControlPlayEventToggle->IsEventOn() && listed != costRewardItemList.end()) costRewardItemList.erase(listed);
+    DrawCostLines(costRewardItemList, ControlPlayEventToggle.Get(), ObjectCostGroup.Get(), CostSlots);
+}
+
+void ControlPlayListReady::DrawCostLines(std::vector<std::shared_ptr<Models::RewardItem>>& lines,
+                                         const UI::ControlPlayEventToggle* toggle, engine::GameObject* group,
+                                         const std::vector<CostSlot>& slots) {
+    if (toggle && toggle->IsEventOpen()) {
+        const auto& eventCost = toggle->PlayEventCost();
+        const auto listed = std::find(lines.begin(), lines.end(), eventCost);
+        if (toggle->IsEventOn() && listed == lines.end()) lines.push_back(eventCost);
+        if (!toggle->IsEventOn() && listed != lines.end()) lines.erase(listed);
     }
-    if (costRewardItemList.empty()) {
-        if (ObjectCostGroup) ObjectCostGroup->SetActive(false);
+    if (lines.empty()) {
+        if (group) group->SetActive(false);
         return;
     }
-    if (ObjectCostGroup) ObjectCostGroup->SetActive(true);
-    for (std::size_t i = 0; i < CostSlots.size(); ++i) {
-        const CostSlot& slot = CostSlots[i];
-        const bool shown = i < costRewardItemList.size();
+    if (group) group->SetActive(true);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const CostSlot& slot = slots[i];
+        const bool shown = i < lines.size();
         if (slot.Root) slot.Root->SetActive(shown);
         if (!shown) continue;
-        if (slot.ImageIcon) slot.ImageIcon->SetSprite(Util::GetSpriteItemIcon(costRewardItemList[i]->Key()));
-        if (slot.TextAmount) slot.TextAmount->SetText(engine::Format("{0}", costRewardItemList[i]->Value));
+        if (slot.ImageIcon) slot.ImageIcon->SetSprite(Util::GetSpriteItemIcon(lines[i]->Key()));
+        if (slot.TextAmount) slot.TextAmount->SetText(engine::Format("{0}", lines[i]->Value));
     }
 }
 

@@ -96,6 +96,16 @@ public:
 
     PlayListMapLockType MapLockType = PlayListMapLockType::NONE;
 
+    // The cost lines' rules, shared with the ad-play ready panel. Adds to the line of the same key (never
+    // to the event toggle's own line), or appends one.
+    static void AddCostLine(std::vector<std::shared_ptr<Models::RewardItem>>& lines, const Models::RewardItem& rewardItem,
+                            const UI::ControlPlayEventToggle* toggle);
+    // The open event's line joins or leaves the list by the toggle, then the slots show the first lines.
+    static void DrawCostLines(std::vector<std::shared_ptr<Models::RewardItem>>& lines, const UI::ControlPlayEventToggle* toggle,
+                              engine::GameObject* group, const std::vector<CostSlot>& slots);
+    // Tweens the lunatic overlay to `color` over LunaticDuration.
+    static engine::Task<void> FadeLunatic(engine::Ref<engine::Image> lunatic, engine::Color color);
+
 protected:
     void Awake() override;
 

@@ -31,7 +31,7 @@ bool IsOpenableChart(const Models::Map* map) { return map != nullptr && map->IsR
 bool IsMembershipPackKey(std::string_view key) { return key == "pack.vovire" || key == "pack.basic"; }
 
 // -1, 0 or 1 in the song list's order; see SetSortPlayListItem.
-int CompareListRows(const PlayListTrack& a, const PlayListTrack& b, PlayListSortType sortType, bool up, bool lunatic,
+int CompareListRows(const PlayListTrack& a, const PlayListTrack& b, Tonvale::UI::PlayListSortType sortType, bool up, bool lunatic,
                     const PlayListRules& rules, const engine::TitleCollator& collator) {
     const auto playable = [](const PlayListTrack& row) {
         return PlayListTrack::IsSlot(row.CurrentMode) && row.IsCanPlay[static_cast<std::size_t>(row.CurrentMode)];
@@ -45,6 +45,13 @@ int CompareListRows(const PlayListTrack& a, const PlayListTrack& b, PlayListSort
         const std::string_view keyB = PlayListRules::PackKey(rules.PackOf(b.Track->PackID));
         if (keyA != keyB && IsMembershipPackKey(keyA) != IsMembershipPackKey(keyB)) return IsMembershipPackKey(keyA) ? -1 : 1;
     }
+    return ControlPlayListScrollView::CompareBySortType(a, b, sortType, up, lunatic, collator);
+}
+
+}  // namespace
+
+int ControlPlayListScrollView::CompareBySortType(const PlayListTrack& a, const PlayListTrack& b, Tonvale::UI::PlayListSortType sortType, bool up,
+                                                 bool lunatic, const engine::TitleCollator& collator) {
     const auto slot = static_cast<std::size_t>(a.CurrentMode);
     const auto ordered = [up](int64_t x, int64_t y) {
         if (x == y) return 0;
@@ -65,8 +72,6 @@ int CompareListRows(const PlayListTrack& a, const PlayListTrack& b, PlayListSort
     }
     return 0;
 }
-
-}  // namespace
 
 void ControlPlayListScrollView::SetupAction(ActionScrollEnd scrollEnd, ActionOnClickItem onClickItem, ActionScrollTic scrollTic) {
     actionScrollEnd = std::move(scrollEnd);

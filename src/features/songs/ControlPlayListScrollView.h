@@ -14,6 +14,10 @@
 #include "ui/kit/lists/ControlPlayListScrollViewBase.h"
 #include "ui/kit/scroll/IInfiniteScrollAction.h"
 
+namespace engine {
+class TitleCollator;
+}
+
 namespace Tonvale::UI {
 
 class ControlPackIconLoader;
@@ -57,6 +61,11 @@ public:
     bool IsNotHaveCanPlayTrack() const;
     // A mode of the current finger set in which some row of the category has a chart.
     bool IsCurrentFingermodeHasMap(int32_t& mode) const;
+
+    // -1, 0 or 1 by the sort type alone (the rows' current mode, lunatic records when lunatic), ascending
+    // when `up`; equal keys compare equal. Shared with the ad-play list.
+    static int CompareBySortType(const PlayListTrack& a, const PlayListTrack& b, Tonvale::UI::PlayListSortType sortType, bool up, bool lunatic,
+                                 const engine::TitleCollator& collator);
 
     // The rows of every released track, in catalogue order; the build waits a frame after rows 1, 11, 21, ...
     engine::Task<void> SetAllPlayListItemInfoListAsync();

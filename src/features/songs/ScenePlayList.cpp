@@ -28,6 +28,7 @@
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/ControlPlayListScrollView.h"
 #include "features/songs/PlayListHelper.h"
+#include "features/songs/PlayListSceneSteps.h"
 #include "features/songs/PlayListTrack.h"
 #include "features/songs/filter/ControlPlayListFilter.h"
 #include "features/songs/panels/ControlPlayListFavorite.h"
@@ -82,21 +83,12 @@ bool PlayListSceneIsGuest() {
 
 constexpr std::array<std::string_view, 3> kPlayListUiClips = {"SCENE_PLAYLIST_LEFT", "SCENE_PLAYLIST_RIGHT", "CTR_BACKBUTTON"};
 
+std::vector<std::string> PlayListSceneClipNames() { return {kPlayListUiClips.begin(), kPlayListUiClips.end()}; }
+
 // Starts the scene's UI clips at that speed, one every tick; `clips`, when given, receives them.
 engine::Task<void> StartPlayListUiClips(engine::Ref<ScenePlayList> scene, float speed, std::vector<engine::TaskHandle>* clips) {
-    if (!scene || !scene->ControlScenePlayListUI) co_return;
-    const std::size_t count = scene->ControlScenePlayListUI->AnimationControllers.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0) {
-            co_await engine::Delay(ScenePlayList::TicInterval);
-            if (!scene || !scene->ControlScenePlayListUI) co_return;
-        }
-        if (auto& clip = scene->ControlScenePlayListUI->AnimationControllers[i]) {
-            const std::string name = ScenePlayList::AnimationUiName(static_cast<ScenePlayList::AnimationUiType>(i));
-            engine::TaskHandle started = engine::Run(clip->ForcePlay(speed, name, true, {}));
-            if (clips) clips->push_back(std::move(started));
-        }
-    }
+    const engine::Ref<ControlScenePlayListUI> ui = scene ? scene->ControlScenePlayListUI : engine::Ref<ControlScenePlayListUI>();
+    return PlayListSceneSteps::StartUiClips(ui, PlayListSceneClipNames(), speed, ScenePlayList::TicInterval, clips);
 }
 
 }  // namespace
@@ -262,14 +254,7 @@ engine::Task<void> ScenePlayList::InitPlayListModule() {
 }
 
 engine::Task<void> ScenePlayList::PlayUiClips(float speed) {
-    engine::Ref<ScenePlayList> self(*this);
-    std::vector<engine::TaskHandle> clips;
-    auto start = StartPlayListUiClips(self, speed, &clips);
-    co_await start;
-    if (!self) co_return;
-    co_await engine::WaitUntil([&clips] {
-        return std::all_of(clips.begin(), clips.end(), [](const engine::TaskHandle& clip) { return clip.IsDone(); });
-    });
+    return PlayListSceneSteps::PlayUiClips(ControlScenePlayListUI, PlayListSceneClipNames(), speed, TicInterval);
 }
 
 void ScenePlayList::OnEnterFrame(float elapsedTime) { time += elapsedTime; }
@@ -385,11 +370,9 @@ engine::Task<void> ScenePlayList::ChangeDifficultyModeAsync(int32_t mode) {
     engine::Ref<ScenePlayList> self(*this);
     const auto row = ControlPlayListScrollView ? ControlPlayListScrollView->CurrentPlayListTrack : nullptr;
     if (row && row->Difficultys[static_cast<std::size_t>(mode)] < 1) {
-        auto question = PopupManager::ShowPopupAsync<PopupYesNo>(
-            PopupYesNoArgs(L::Get("scene.playlist.notreleased", PlayListHelper::DifficultyTitle[static_cast<std::size_t>(mode)])),
-            true, IndicatorFlags::DO_NOT_OVERRIDE);
-        co_await question;
-        if (!self || !question.Popup() || !question.Popup()->Result) co_return;
+        auto question = PlayListSceneSteps::AskNotReleasedMode(mode);
+        const bool yes = co_await question;
+        if (!self || !yes) co_return;
     }
     ChangeDifficultyMode(mode);
 }
@@ -591,23 +574,9 @@ engine::Task<void> ScenePlayList::ReadyAsync(std::shared_ptr<PlayListTrack> row)
     }
 }
 
-void ScenePlayList::SetParticlesFast(bool isLoop) {
-    ControlPlayListBG* background = ControlScenePlayListUI ? ControlScenePlayListUI->ControlPlayListBG.Get() : nullptr;
-    if (!background) return;
-    if (isLunatic)
-        background->SetLunaticParticleFast(isLoop);
-    else
-        background->SetDefaultParticleFast(isLoop);
-}
+void ScenePlayList::SetParticlesFast(bool isLoop) { PlayListSceneSteps::SetParticlesFast(ControlScenePlayListUI.Get(), isLunatic, isLoop); }
 
-void ScenePlayList::SetParticlesNormalSpeed() {
-    ControlPlayListBG* background = ControlScenePlayListUI ? ControlScenePlayListUI->ControlPlayListBG.Get() : nullptr;
-    if (!background) return;
-    if (isLunatic)
-        background->SetLunaticParticleNormalSpeed();
-    else
-        background->SetDefaultParticleNormalSpeed();
-}
+void ScenePlayList::SetParticlesNormalSpeed() { PlayListSceneSteps::SetParticlesNormalSpeed(ControlScenePlayListUI.Get(), isLunatic); }
 
 engine::Task<void> ScenePlayList::PopupGlobalOption(Models::PlayType playType) {
     engine::Ref<ScenePlayList> self(*this);
@@ -760,28 +729,15 @@ engine::Task<void> ScenePlayList::BackAsync() {
 // ---- Scroll bar and wheel ----
 
 void ScenePlayList::ActionPointDown() {
-    if (!ControlPlayListScrollView || !ControlPlayListScrollView->ControlInfinitieScrollView) return;
-    Extend::ControlInfinitieScrollView& facade = *ControlPlayListScrollView->ControlInfinitieScrollView;
-    facade.SetDraging(true);
-    if (const auto* view = facade.infiniteScrollView.Get())
-        startNormalized = view->vertical ? view->VerticalNormalizedPosition() : view->HorizontalNormalizedPosition();
+    if (ControlPlayListScrollView) startNormalized = ControlPlayListScrollView->BeginBarDrag();
 }
 
 void ScenePlayList::ActionDrag(float value) {
-    if (!ControlPlayListScrollView || !ControlPlayListScrollView->ControlInfinitieScrollView) return;
-    auto* view = ControlPlayListScrollView->ControlInfinitieScrollView->infiniteScrollView.Get();
-    if (!view) return;
-    const float position = std::clamp(startNormalized + value, 0.0f, 1.0f);
-    if (view->vertical)
-        view->SetVerticalNormalizedPosition(position);
-    else
-        view->SetHorizontalNormalizedPosition(position);
+    if (ControlPlayListScrollView) ControlPlayListScrollView->BarDrag(startNormalized, value);
 }
 
 void ScenePlayList::ActionPointUp() {
-    if (!ControlPlayListScrollView || !ControlPlayListScrollView->ControlInfinitieScrollView) return;
-    ControlPlayListScrollView->ControlInfinitieScrollView->SetDraging(false);
-    ControlPlayListScrollView->ControlInfinitieScrollView->SetAutoSlap(true);
+    if (ControlPlayListScrollView) ControlPlayListScrollView->EndBarDrag();
 }
 
 void ScenePlayList::UpdateListScrollVelocity(float deltaTime) {

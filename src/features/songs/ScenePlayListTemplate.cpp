@@ -113,7 +113,8 @@ std::shared_ptr<engine::AnimationClip> PlayListSceneClip(std::string_view name, 
     return controller;
 }
 
-// A vertical list on `object`: the scroll view, its facade and the content.
+}  // namespace
+
 Extend::ControlInfinitieScrollView& PlayListSceneVerticalList(engine::GameObject& object, bool cycle) {
     object.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 40);
     object.AddComponent<engine::RectMask2D>();
@@ -131,6 +132,8 @@ Extend::ControlInfinitieScrollView& PlayListSceneVerticalList(engine::GameObject
     facade.IsCycle = cycle;
     return facade;
 }
+
+namespace {
 
 void BuildPlayListRow(engine::GameObject& root, ControlPlayListItem& item, engine::Vector2 size, int32_t titleSize) {
     item.ButtonSelf = &root.AddComponent<engine::Button>();
@@ -218,6 +221,13 @@ void BuildDifficultyMode(engine::GameObject& left, ScenePlayList& scene) {
 void BuildTrackInfo(engine::GameObject& right, ScenePlayList& scene) {
     engine::GameObject& panel = PlayListSceneImage("ControlPlayListTrackInfo", right, {0, 30}, {520, 240}, kPanelColour).GetGameObject();
     auto& info = panel.AddComponent<ControlPlayListTrackInfo>();
+    BuildPlayListTrackInfoParts(panel, info);
+    scene.ControlPlayListTrackInfo = &info;
+}
+
+}  // namespace
+
+void BuildPlayListTrackInfoParts(engine::GameObject& panel, ControlPlayListTrackInfo& info) {
     auto& cover = Child("RawImageCover", panel, {-170, 25}, {140, 140}).AddComponent<engine::RawImage>();
     info.RawImageCover = &cover;
     info.RectPlayUIBG = engine::RectTransformOf(PlayListSceneImage("PlayUIBG", panel, {-170, -75}, {80, 30}, kButtonColour).GetGameObject());
@@ -257,8 +267,9 @@ void BuildTrackInfo(engine::GameObject& right, ScenePlayList& scene) {
     info.ButtonPerformer = &PlayListSceneButton("ButtonPerformer", lock, {110, -60}, {96, 32}, "LEVEL");
     info.ButtonLockMembership = &PlayListSceneButton("ButtonLockMembership", lock, {0, -60}, {96, 32}, "MEMBER");
     info.RectLockPlayWithFriend = &PlayListSceneMark("RectLockPlayWithFriend", panel, {90, -60}, {320, 40});
-    scene.ControlPlayListTrackInfo = &info;
 }
+
+namespace {
 
 void BuildReady(engine::GameObject& right, ScenePlayList& scene) {
     engine::Image& image = PlayListSceneImage("ControlPlayListReady", right, {120, -235}, {260, 90}, engine::Color::FromBytes(230, 90, 140, 255));
@@ -299,7 +310,9 @@ void BuildReady(engine::GameObject& right, ScenePlayList& scene) {
     scene.ControlPlayListReady = &ready;
 }
 
-void BuildRanking(engine::GameObject& root, ScenePlayList& scene) {
+}  // namespace
+
+ControlPlayListRanking& BuildPlayListRanking(engine::GameObject& root) {
     engine::GameObject& panel = PlayListSceneImage("ControlPlayListRanking", root, {300, 0}, {520, 560}, engine::Color::FromBytes(20, 22, 40, 245))
                                     .GetGameObject();
     auto& ranking = panel.AddComponent<ControlPlayListRanking>();
@@ -327,8 +340,10 @@ void BuildRanking(engine::GameObject& root, ScenePlayList& scene) {
     item->SetActive(false);
     ranking.ObjectRankingItem = item.Get();
     panel.SetActive(false);
-    scene.ControlPlayListRanking = &ranking;
+    return ranking;
 }
+
+namespace {
 
 void BuildFilter(engine::GameObject& root, ScenePlayList& scene) {
     engine::GameObject& panel = PlayListSceneImage("ControlPlayListFilter", root, {0, 0}, {1280, 720}, engine::Color::FromBytes(12, 12, 24, 240))
@@ -386,8 +401,9 @@ void BuildFilter(engine::GameObject& root, ScenePlayList& scene) {
     scene.ControlPlayListFilter = &filter;
 }
 
-// The backdrop with its default and lunatic looks as tints of one picture.
-void BuildBackdrop(engine::GameObject& root, ControlScenePlayListUI& ui) {
+}  // namespace
+
+void BuildPlayListBackdrop(engine::GameObject& root, ControlScenePlayListUI& ui) {
     engine::Image& backdrop = PlayListSceneImage("ControlPlayListBG", root, {0, 0}, {1280, 720}, engine::Color::FromBytes(18, 20, 44, 255));
     engine::RectTransformOf(backdrop.GetGameObject())->Stretch();
     backdrop.raycastTarget = false;
@@ -405,7 +421,7 @@ void BuildBackdrop(engine::GameObject& root, ControlScenePlayListUI& ui) {
     ui.ControlPlayListBG = &bg;
 }
 
-void BuildLunaticIcon(engine::GameObject& right, ControlScenePlayListUI& ui) {
+void BuildPlayListLunaticIcon(engine::GameObject& right, ControlScenePlayListUI& ui) {
     engine::GameObject& lunaticRoot = Child("ObjectLunaticRoot", right, {200, -140}, {120, 56});
     ui.ObjectLunaticRoot = &lunaticRoot;
     engine::Button& button = PlayListSceneButton("ControlLunaticIcon", lunaticRoot, {0, 0}, {120, 56}, "LUNATIC",
@@ -420,13 +436,11 @@ void BuildLunaticIcon(engine::GameObject& right, ControlScenePlayListUI& ui) {
     ui.ControlLunaticIcon = &icon;
 }
 
-// A panel that slides in from `offset` to its place and fades in with its clip.
-engine::GameObject& PlayListSceneSlidingPanel(const char* name, engine::GameObject& root, ScenePlayList::AnimationUiType type,
+engine::GameObject& PlayListSceneSlidingPanel(const char* name, engine::GameObject& root, const std::string& clip,
                                               engine::Vector2 position, engine::Vector2 size, float offset,
                                               ControlScenePlayListUI& ui) {
     engine::GameObject& panel = Child(name, root, position, size);
     panel.AddComponent<engine::CanvasGroup>();
-    const std::string clip = ScenePlayList::AnimationUiName(type);
     ui.AnimationControllers.push_back(&PlayListSceneAnimated(
         panel, {engine::AnimationClip::FromJson(engine::Format(
                    R"({{"name": "{0}", "length": 0.3, "curves": [{{"path": "", "type": "Transform", "property": "localPosition.x", "keys": [[0, {1}], [0.3, {2}]]}}, {{"path": "", "type": "CanvasGroup", "property": "alpha", "keys": [[0, 0], [0.3, 1]]}}]}})",
@@ -434,18 +448,61 @@ engine::GameObject& PlayListSceneSlidingPanel(const char* name, engine::GameObje
     return panel;
 }
 
-}  // namespace
+ControlPreventTouch& BuildPlayListBlocker(engine::GameObject& root, ControlScenePlayListUI& ui) {
+    engine::Image& blocker = PlayListSceneImage("ControlPreventTouch", root, {0, 0}, {1280, 720}, engine::Color::FromBytes(0, 0, 0, 0));
+    engine::RectTransformOf(blocker.GetGameObject())->Stretch();
+    blocker.GetGameObject().AddComponent<engine::CanvasGroup>();
+    auto& prevent = blocker.GetGameObject().AddComponent<ControlPreventTouch>();
+    prevent.AnimationController =
+        &PlayListSceneAnimated(blocker.GetGameObject(), {PlayListSceneClip(ControlPreventTouch::ClipName, 0.2f, "CanvasGroup", "alpha", 0.0f, 1.0f)});
+    ui.ObjectTouchBlocker = &blocker.GetGameObject();
+    blocker.GetGameObject().SetActive(false);
+    return prevent;
+}
+
+ControlPlayListSort& BuildPlayListSort(engine::GameObject& parent, engine::Vector2 position) {
+    engine::Button& sort = PlayListSceneButton("ControlPlayListSort", parent, position, {160, 44}, "", kPanelColour);
+    auto& sortControl = sort.GetGameObject().AddComponent<ControlPlayListSort>();
+    sortControl.ButtonSort = &sort;
+    sortControl.TextSortTitle = &PlayListSceneText("TextSortTitle", sort.GetGameObject(), {0, 0}, {150, 44}, 18,
+                                                   engine::TextAnchor::MiddleCenter);
+    return sortControl;
+}
+
+ControlPlayListFavoriteCharacters& BuildPlayListFavoriteCharacters(engine::GameObject& parent, engine::Vector2 position) {
+    engine::GameObject& strip = Child("ControlPlayListFavoriteCharacters", parent, position, {200, 30});
+    auto& characters = strip.AddComponent<ControlPlayListFavoriteCharacters>();
+    characters.ObjectStrip = &strip;
+    engine::Ref<engine::GameObject> icon = engine::Build("ControlMaskCharacterIcon", [](engine::GameObject& object) {
+        object.AddComponent<engine::RectTransform>().SetSizeDelta({36, 36});
+        auto& mask = object.AddComponent<ControlMaskCharacterIcon>();
+        mask.ImageIcon = &object.AddComponent<engine::Image>();
+    }, &strip);
+    icon->SetActive(false);
+    characters.IconTemplate = icon->GetComponent<ControlMaskCharacterIcon>();
+    return characters;
+}
+
+engine::Button& PlayListSceneButtonOf(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                      std::string_view label) {
+    return PlayListSceneButton(name, parent, position, size, label);
+}
+
+engine::Text& PlayListSceneTextOf(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                  int32_t fontSize) {
+    return PlayListSceneText(name, parent, position, size, fontSize, engine::TextAnchor::MiddleCenter);
+}
 
 void BuildScenePlayList(engine::GameObject& root, ScenePlayList& scene) {
     auto& ui = root.AddComponent<ControlScenePlayListUI>();
     scene.ControlScenePlayListUI = &ui;
-    BuildBackdrop(root, ui);
+    BuildPlayListBackdrop(root, ui);
 
-    engine::GameObject& left = PlayListSceneSlidingPanel("LeftPanel", root, ScenePlayList::AnimationUiType::SCENE_PLAYLIST_LEFT, {-340, -20},
+    engine::GameObject& left = PlayListSceneSlidingPanel("LeftPanel", root, ScenePlayList::AnimationUiName(ScenePlayList::AnimationUiType::SCENE_PLAYLIST_LEFT), {-340, -20},
                                                          {480, 640}, -400, ui);
-    engine::GameObject& right = PlayListSceneSlidingPanel("RightPanel", root, ScenePlayList::AnimationUiType::SCENE_PLAYLIST_RIGHT,
+    engine::GameObject& right = PlayListSceneSlidingPanel("RightPanel", root, ScenePlayList::AnimationUiName(ScenePlayList::AnimationUiType::SCENE_PLAYLIST_RIGHT),
                                                           {300, -20}, {560, 640}, 400, ui);
-    engine::GameObject& back = PlayListSceneSlidingPanel("BackPanel", root, ScenePlayList::AnimationUiType::CTR_BACKBUTTON, {-590, 320},
+    engine::GameObject& back = PlayListSceneSlidingPanel("BackPanel", root, ScenePlayList::AnimationUiName(ScenePlayList::AnimationUiType::CTR_BACKBUTTON), {-590, 320},
                                                          {80, 60}, -200, ui);
 
     BuildDifficultyMode(left, scene);
@@ -456,33 +513,18 @@ void BuildScenePlayList(engine::GameObject& root, ScenePlayList& scene) {
                                               engine::TextAnchor::MiddleCenter);
     ui.CategoryButtons.back().TextTitle = ui.TextCategoryTitle;
     ui.ObjectCategoryShine = &PlayListSceneMark("ObjectCategoryShine", category.GetGameObject(), {110, 16}, {12, 12});
-    engine::Button& sort = PlayListSceneButton("ControlPlayListSort", left, {150, 300}, {160, 44}, "", kPanelColour);
-    auto& sortControl = sort.GetGameObject().AddComponent<ControlPlayListSort>();
-    sortControl.ButtonSort = &sort;
-    sortControl.TextSortTitle = &PlayListSceneText("TextSortTitle", sort.GetGameObject(), {0, 0}, {150, 44}, 18,
-                                                   engine::TextAnchor::MiddleCenter);
-    scene.ControlPlayListSort = &sortControl;
+    scene.ControlPlayListSort = &BuildPlayListSort(left, {150, 300});
 
     BuildTrackInfo(right, scene);
     BuildReady(right, scene);
-    BuildLunaticIcon(right, ui);
+    BuildPlayListLunaticIcon(right, ui);
     ui.ButtonRanking = &PlayListSceneButton("ButtonRanking", right, {-200, -140}, {120, 56}, "RANKING");
     engine::Button& favorite = PlayListSceneButton("ButtonFavorite", right, {-60, -140}, {120, 56}, "FAVORITE");
     ui.ButtonFavorite = &favorite;
     scene.ControlPlayListFavorite = &favorite.GetGameObject().AddComponent<ControlPlayListFavorite>();
     ui.ButtonMembership = &PlayListSceneButton("ButtonMembership", right, {70, -140}, {110, 56}, "MEMBER");
     ui.ButtonTutorial = &PlayListSceneButton("ButtonTutorial", right, {240, 285}, {50, 44}, "?");
-    engine::GameObject& strip = Child("ControlPlayListFavoriteCharacters", right, {-150, 160}, {200, 30});
-    auto& characters = strip.AddComponent<ControlPlayListFavoriteCharacters>();
-    characters.ObjectStrip = &strip;
-    engine::Ref<engine::GameObject> icon = engine::Build("ControlMaskCharacterIcon", [](engine::GameObject& object) {
-        object.AddComponent<engine::RectTransform>().SetSizeDelta({36, 36});
-        auto& mask = object.AddComponent<ControlMaskCharacterIcon>();
-        mask.ImageIcon = &object.AddComponent<engine::Image>();
-    }, &strip);
-    icon->SetActive(false);
-    characters.IconTemplate = icon->GetComponent<ControlMaskCharacterIcon>();
-    scene.ControlPlayListFavoriteCharacters = &characters;
+    scene.ControlPlayListFavoriteCharacters = &BuildPlayListFavoriteCharacters(right, {-150, 160});
     engine::GameObject& performer = Child("ControlPerformerLevel", right, {180, 285}, {50, 44});
     performer.AddComponent<engine::Image>().color = kButtonColour;
     auto& performerLevel = performer.AddComponent<ControlLobbyPerformerLevel>();
@@ -497,18 +539,10 @@ void BuildScenePlayList(engine::GameObject& root, ScenePlayList& scene) {
     ui.ButtonRefreshMaps = &PlayListSceneButton("ButtonRefreshMaps", root, {620, 320}, {60, 40}, "M");
     scene.TextCountDown = &PlayListSceneText("TextCountDown", root, {0, 320}, {200, 40}, 28, engine::TextAnchor::MiddleCenter);
 
-    BuildRanking(root, scene);
+    scene.ControlPlayListRanking = &BuildPlayListRanking(root);
     BuildFilter(root, scene);
 
-    engine::Image& blocker = PlayListSceneImage("ControlPreventTouch", root, {0, 0}, {1280, 720}, engine::Color::FromBytes(0, 0, 0, 0));
-    engine::RectTransformOf(blocker.GetGameObject())->Stretch();
-    blocker.GetGameObject().AddComponent<engine::CanvasGroup>();
-    auto& prevent = blocker.GetGameObject().AddComponent<ControlPreventTouch>();
-    prevent.AnimationController =
-        &PlayListSceneAnimated(blocker.GetGameObject(), {PlayListSceneClip(ControlPreventTouch::ClipName, 0.2f, "CanvasGroup", "alpha", 0.0f, 1.0f)});
-    ui.ObjectTouchBlocker = &blocker.GetGameObject();
-    blocker.GetGameObject().SetActive(false);
-    scene.ControlPreventTouch = &prevent;
+    scene.ControlPreventTouch = &BuildPlayListBlocker(root, ui);
 }
 
 }  // namespace Tonvale::UI

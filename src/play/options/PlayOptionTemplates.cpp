@@ -50,13 +50,15 @@
 
 namespace Tonvale::PlayOptions {
 
-namespace {
-
 using namespace Tonvale::UI;
+
+namespace {
 
 const engine::Color kOptionPanel = engine::Color::FromBytes(28, 30, 54, 235);
 const engine::Color kOptionButton = engine::Color::FromBytes(80, 96, 160, 255);
 const engine::Color kOptionMark = engine::Color::FromBytes(255, 210, 110, 255);
+
+}  // namespace
 
 engine::Image& OptionImage(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                            engine::Color color) {
@@ -83,7 +85,6 @@ engine::Button& OptionButton(const char* name, engine::GameObject& parent, engin
     return button;
 }
 
-// A mark that starts hidden and takes no taps.
 engine::GameObject& OptionMark(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
     engine::Image& image = OptionImage(name, parent, position, size, kOptionMark);
     image.raycastTarget = false;
@@ -91,7 +92,6 @@ engine::GameObject& OptionMark(const char* name, engine::GameObject& parent, eng
     return image.GetGameObject();
 }
 
-// The clips of an object, each over one property between two values.
 ::AnimationController& OptionAnimated(engine::GameObject& object, const std::vector<std::string>& names, std::string_view type,
                                       std::string_view property, float from, float to) {
     auto& animation = object.AddComponent<engine::Animation>();
@@ -103,6 +103,8 @@ engine::GameObject& OptionMark(const char* name, engine::GameObject& parent, eng
     controller.animationSelf = &animation;
     return controller;
 }
+
+namespace {
 
 // The chooser's frame: its open clip scales it in.
 engine::GameObject& ChooserPanel(engine::GameObject& root, engine::Vector2 size, engine::Ref<::AnimationController>& controller) {
@@ -249,7 +251,7 @@ void BuildSuggestionOption(engine::GameObject& root, PopupSuggestionOption& popu
 
 // ---- The option popup ----
 
-void BuildOptionWidgets(engine::GameObject& right, PopupGlobalPlayOption2& popup) {
+void BuildOptionWidgets(engine::GameObject& right, OptionLayout& popup) {
     engine::Button& speedButton = OptionButton("ControlOptionNoteSpeed", right, {-150, 60}, {220, 70}, "");
     auto& speed = speedButton.GetGameObject().AddComponent<ControlOptionNoteSpeed>();
     speed.ButtonChangeNoteSpeed = &speedButton;
@@ -310,21 +312,7 @@ void BuildOptionSelector(engine::GameObject& left, PopupGlobalPlayOption2& popup
     engine::GameObject& multi = Child("MultiList", bar, {30, 0}, {400, 50});
     selector.ObjectThumbList = &thumb;
     selector.ObjectMultiList = &multi;
-    int32_t places[2] = {0, 0};
-    for (int32_t mode = 0; mode <= PlayListHelper::TrackMaxMode; ++mode) {
-        const bool isThumb = PlayListHelper::IsThumbByMode(mode);
-        int32_t& place = places[isThumb ? 0 : 1];
-        engine::Button& button = OptionButton(("Mode" + std::to_string(mode)).c_str(), isThumb ? thumb : multi,
-                                              {-150.0f + 100.0f * static_cast<float>(place++), 0}, {92, 40}, "");
-        auto& item = button.GetGameObject().AddComponent<ControlPlayListDifficultyModeItem>();
-        item.Button = &button;
-        item.Image = &OptionImage("Image", button.GetGameObject(), {0, -16}, {84, 4}, engine::Color::White());
-        item.Image->raycastTarget = false;
-        item.TextTitle = &OptionText("Title", button.GetGameObject(), {0, 2}, {92, 30}, 16);
-        item.ObjectLockLevel = &OptionMark("LockLevel", button.GetGameObject(), {38, 14}, {10, 10});
-        item.ObjectLockUnPurchased = &OptionMark("LockUnPurchased", button.GetGameObject(), {38, -14}, {10, 10});
-        selector.ControlPlayListDifficultyModeItemList.emplace_back(&item);
-    }
+    BuildModeItems(thumb, multi, selector.ControlPlayListDifficultyModeItemList);
     engine::Button& change = OptionButton("ButtonChangeMode", bar, {-205, 0}, {44, 44}, "");
     selector.ButtonChangeMode = &change;
     selector.ImageThumb = &OptionImage("ImageThumb", change.GetGameObject(), {-10, 0}, {14, 24}, engine::Color::White());
@@ -350,24 +338,8 @@ void BuildOptionReady(engine::GameObject& right, PopupGlobalPlayOption2& popup) 
     ready.ImageLunatic->raycastTarget = false;
     ready.ObjectAdMark = &OptionMark("ObjectAdMark", object, {-110, 35}, {24, 16});
     ready.ObjectCancel = &OptionMark("ObjectCancel", object, {110, 35}, {24, 16});
-    engine::GameObject& costs = Child("ObjectCostGroup", object, {0, -60}, {260, 24});
-    ready.ObjectCostGroup = &costs;
-    for (int32_t i = 0; i < 3; ++i) {
-        engine::GameObject& slot = Child(("Cost" + std::to_string(i)).c_str(), costs, {-80.0f + 80.0f * static_cast<float>(i), 0}, {76, 24});
-        ready.CostSlots.push_back({&slot, &OptionImage("Icon", slot, {-26, 0}, {20, 20}, engine::Color::White()),
-                                   &OptionText("Amount", slot, {10, 0}, {50, 24}, 16)});
-        slot.SetActive(false);
-    }
-    engine::Image& toggleImage = OptionImage("ControlPlayEventToggle", right, {-120, -200}, {180, 60}, kOptionPanel);
-    engine::GameObject& toggleObject = toggleImage.GetGameObject();
-    auto& toggle = toggleObject.AddComponent<ControlPlayEventToggle>();
-    toggle.ObjectMain = &toggleObject;
-    toggle.ObjectOn = &OptionMark("ObjectOn", toggleObject, {-60, 0}, {24, 24});
-    toggle.ObjectOff = &OptionMark("ObjectOff", toggleObject, {-60, 0}, {24, 24});
-    toggle.ObjectPointBonus = &OptionMark("ObjectPointBonus", toggleObject, {60, 20}, {24, 14});
-    toggle.ButtonToggle = &toggleObject.AddComponent<engine::Button>();
-    toggle.ButtonToggle->targetGraphic = &toggleImage;
-    ready.ControlPlayEventToggle = &toggle;
+    ready.ObjectCostGroup = &BuildCostSlots(object, ready.CostSlots);
+    ready.ControlPlayEventToggle = &BuildEventToggle(right);
     popup.ControlPlayListReady = &ready;
 }
 
@@ -417,32 +389,88 @@ void BuildOptionTrackRow(engine::GameObject& left, ControlPopupGlobalPlayOption2
 }
 
 void BuildGlobalPlayOption(engine::GameObject& root, PopupGlobalPlayOption2& popup) {
+    OptionLayout layout = BuildOptionLayout(root);
+    ControlPopupGlobalPlayOption2UI& ui = *layout.UI;
+    TakeOptionLayout(layout, popup);
+    BuildOptionTrackRow(*layout.Left, ui);
+    BuildOptionSelector(*layout.Left, popup);
+    BuildOptionReady(*layout.Right, popup);
+    BuildOptionBlocker(root, ui);
+}
+
+}  // namespace
+
+OptionLayout BuildOptionLayout(engine::GameObject& root) {
+    OptionLayout layout;
     auto& ui = root.AddComponent<ControlPopupGlobalPlayOption2UI>();
-    popup.UI = &ui;
+    layout.UI = &ui;
     BuildOptionBackdrop(root, ui);
     engine::GameObject& left = Child("Left", root, {-320, 0}, {520, 600});
     engine::GameObject& right = Child("SCENE_PLAYLIST_RIGHT", root, {320, 0}, {560, 600});
     engine::GameObject& back = Child("CTR_BACKBUTTON", root, {-580, 300}, {100, 80});
+    layout.Left = &left;
+    layout.Right = &right;
     for (const auto type : {PopupGlobalPlayOption2::AnimationUIType::SCENE_PLAYLIST_RIGHT, PopupGlobalPlayOption2::AnimationUIType::CTR_BACKBUTTON})
         ui.AnimationUiContorller.emplace_back(&OptionAnimated(type == PopupGlobalPlayOption2::AnimationUIType::CTR_BACKBUTTON ? back : right,
                                                               {PopupGlobalPlayOption2::AnimationUIName(type)}, "Transform",
                                                               "localScale.x", 0.0f, 1.0f));
     BuildOptionLunaticIcon(right, ui);
     ui.RectCharacter = &Child("RectCharacter", left, {0, -120}, {400, 400});
-    BuildOptionTrackRow(left, ui);
-    BuildOptionSelector(left, popup);
-    BuildOptionWidgets(right, popup);
-    BuildOptionReady(right, popup);
+    BuildOptionWidgets(right, layout);
     ui.ButtonSuggestionOption = &OptionButton("ButtonSuggestionOption", right, {-150, -160}, {220, 40}, "PRESETS");
-    popup.ControlAstralBoost = &BuildControlAstralBoost(right);
+    layout.ControlAstralBoost = &BuildControlAstralBoost(right);
     ui.ButtonBack = &OptionButton("ButtonBack", back, {0, 0}, {100, 80}, "BACK");
+    return layout;
+}
+
+void BuildOptionBlocker(engine::GameObject& root, ControlPopupGlobalPlayOption2UI& ui) {
     engine::Image& blocker = OptionImage("ControlPreventTouch", root, {0, 0}, {1280, 720}, engine::Color::FromBytes(0, 0, 0, 1));
     engine::RectTransformOf(blocker.GetGameObject())->Stretch();
     ui.ControlPreventTouch = &blocker.GetGameObject().AddComponent<ControlPreventTouch>();
     blocker.GetGameObject().SetActive(false);
 }
 
-}  // namespace
+void BuildModeItems(engine::GameObject& thumb, engine::GameObject& multi, std::vector<engine::Ref<ControlPlayListDifficultyModeItem>>& items) {
+    int32_t places[2] = {0, 0};
+    for (int32_t mode = 0; mode <= PlayListHelper::TrackMaxMode; ++mode) {
+        const bool isThumb = PlayListHelper::IsThumbByMode(mode);
+        int32_t& place = places[isThumb ? 0 : 1];
+        engine::Button& button = OptionButton(("Mode" + std::to_string(mode)).c_str(), isThumb ? thumb : multi,
+                                              {-150.0f + 100.0f * static_cast<float>(place++), 0}, {92, 40}, "");
+        auto& item = button.GetGameObject().AddComponent<ControlPlayListDifficultyModeItem>();
+        item.Button = &button;
+        item.Image = &OptionImage("Image", button.GetGameObject(), {0, -16}, {84, 4}, engine::Color::White());
+        item.Image->raycastTarget = false;
+        item.TextTitle = &OptionText("Title", button.GetGameObject(), {0, 2}, {92, 30}, 16);
+        item.ObjectLockLevel = &OptionMark("LockLevel", button.GetGameObject(), {38, 14}, {10, 10});
+        item.ObjectLockUnPurchased = &OptionMark("LockUnPurchased", button.GetGameObject(), {38, -14}, {10, 10});
+        items.emplace_back(&item);
+    }
+}
+
+engine::GameObject& BuildCostSlots(engine::GameObject& parent, std::vector<ControlPlayListReady::CostSlot>& slots) {
+    engine::GameObject& costs = Child("ObjectCostGroup", parent, {0, -60}, {260, 24});
+    for (int32_t i = 0; i < 3; ++i) {
+        engine::GameObject& slot = Child(("Cost" + std::to_string(i)).c_str(), costs, {-80.0f + 80.0f * static_cast<float>(i), 0}, {76, 24});
+        slots.push_back({&slot, &OptionImage("Icon", slot, {-26, 0}, {20, 20}, engine::Color::White()),
+                         &OptionText("Amount", slot, {10, 0}, {50, 24}, 16)});
+        slot.SetActive(false);
+    }
+    return costs;
+}
+
+ControlPlayEventToggle& BuildEventToggle(engine::GameObject& right) {
+    engine::Image& toggleImage = OptionImage("ControlPlayEventToggle", right, {-120, -200}, {180, 60}, kOptionPanel);
+    engine::GameObject& toggleObject = toggleImage.GetGameObject();
+    auto& toggle = toggleObject.AddComponent<ControlPlayEventToggle>();
+    toggle.ObjectMain = &toggleObject;
+    toggle.ObjectOn = &OptionMark("ObjectOn", toggleObject, {-60, 0}, {24, 24});
+    toggle.ObjectOff = &OptionMark("ObjectOff", toggleObject, {-60, 0}, {24, 24});
+    toggle.ObjectPointBonus = &OptionMark("ObjectPointBonus", toggleObject, {60, 20}, {24, 14});
+    toggle.ButtonToggle = &toggleObject.AddComponent<engine::Button>();
+    toggle.ButtonToggle->targetGraphic = &toggleImage;
+    return toggle;
+}
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     PopupManager::RegisterPopupTemplate<PopupGlobalPlayOption2>(registry, BuildGlobalPlayOption,

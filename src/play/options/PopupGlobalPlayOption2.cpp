@@ -45,6 +45,7 @@
 #include "play/field/GameMode.h"
 #include "play/field/RestrictionMode.h"
 #include "play/options/IGlobalPlayOption.h"
+#include "play/options/PlayOptionSteps.h"
 #include "play/options/PopupSuggestionOption.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
@@ -273,22 +274,9 @@ engine::Task<void> PopupGlobalPlayOption2::SetupOptionAsync(std::shared_ptr<cons
 }
 
 engine::Task<void> PopupGlobalPlayOption2::PlayPreviewAudio(std::string fileName) {
-    engine::Ref<PopupGlobalPlayOption2> self(*this);
     SceneManager* manager = SceneManager::singleton.Get();
     audioSource = manager ? manager->AudioSourcePreview : engine::Ref<engine::AudioSource>();
-    const auto user = Global::User();
-    Api::ApiDownloadTrackMp3 request(std::move(fileName), user ? std::optional<std::string>(user->Token) : std::nullopt);
-    co_await request.Send();
-    if (!self || !audioSource) co_return;
-    if (request.IsSucceed()) {
-        audioSource->SetClip(request.Audio);
-        audioSource->SetLoop(true);
-        audioSource->SetTime(0.0f);
-        audioSource->SetVolume(UserConfigs::GameSound.Value());
-        audioSource->Play();
-    } else {
-        audioSource->SetClip(nullptr);
-    }
+    co_await PlayOptionSteps::PlayPreview(audioSource, std::move(fileName));
 }
 
 void PopupGlobalPlayOption2::InitPlayList() {
@@ -419,27 +407,9 @@ engine::Task<void> PopupGlobalPlayOption2::InitOptionUIAsync() {
 
 engine::Task<void> PopupGlobalPlayOption2::SetCharacter() {
     engine::Ref<PopupGlobalPlayOption2> self(*this);
-    std::string key(DefaultCharacterKey);
-    if (const auto user = Global::User(); user && user->Profile()) {
-        const std::string& skin = user->Profile()->CharacterSkinKey;
-        if (const Models::Item* item = FirstOf(user->Items, [&](const Models::Item& i) { return i.Key == skin; }))
-            key = engine::strings::ToLowerInvariant(item->Key);
-    }
-    VodiVoza::InstantiateCharacter loader(key);
-    co_await loader.Load();
-    engine::Ref<ControlCharacterBase> view = loader.ResultCharacter;
-    if (!self) {
-        if (view) engine::Destroy(&view->GetGameObject());
-        co_return;
-    }
-    if (!view) co_return;
-    ControlCharacter = view;
-    engine::GameObject& object = view->GetGameObject();
-    if (UI && UI->RectCharacter) object.SetParent(UI->RectCharacter.Get(), false);
-    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-    view->Setup(key, 0, true);
-    view->SetCharacterAndDecorationColor(kPlayOptionCharacterHidden);
+    auto load = PlayOptionSteps::LoadCharacter(engine::Ref<engine::Component>(this), UI ? UI->RectCharacter : engine::Ref<engine::GameObject>());
+    engine::Ref<ControlCharacterBase> view = co_await load;
+    if (self && view) ControlCharacter = view;
 }
 
 // ---- Selectors ----
@@ -507,18 +477,12 @@ engine::Task<void> PopupGlobalPlayOption2::LunaticAsync() {
     lunaticMode = !lunaticMode;
     UserConfigs::PlayListLunaticMode.SetValue(lunaticMode);
     SetPreventTouch(true);
-    SceneManager::PlaySfx(lunaticMode ? "sfx/sfx_lunatic_on" : "sfx/sfx_lunatic_off");
-    std::vector<engine::Task<void>> together;
+    std::vector<engine::Task<void>> ready;
     if (ControlPlayListReady) {
         ControlPlayListReady->SetLunatic(lunaticMode);
-        together.push_back(lunaticMode ? ControlPlayListReady->AnimationLunaticOn() : ControlPlayListReady->AnimationLunaticOff());
+        ready.push_back(lunaticMode ? ControlPlayListReady->AnimationLunaticOn() : ControlPlayListReady->AnimationLunaticOff());
     }
-    if (UI && UI->ControlPlayListBG)
-        together.push_back(lunaticMode ? UI->ControlPlayListBG->AnimationBGLunatic() : UI->ControlPlayListBG->AnimationBGDefault());
-    if (UI && UI->ControlLunaticIcon)
-        together.push_back(lunaticMode ? UI->ControlLunaticIcon->AnimationLunaticOn() : UI->ControlLunaticIcon->AnimationLunaticOff());
-    engine::WhenAll all(std::move(together));
-    co_await all;
+    co_await PlayOptionSteps::SwitchLunaticLook(UI, lunaticMode, std::move(ready));
     if (!self) co_return;
     SetPreventTouch(false);
     if (UI && UI->ControlPlayListItem && currentPlayListTrack) UI->ControlPlayListItem->Setup(currentPlayListTrack, 0, lunaticMode);

@@ -106,7 +106,6 @@ public:
     // The step between the popup's UI animations.
     static constexpr float waitForSeconds = 0.05f;
     static constexpr float CharacterFadeDuration = 0.5f;
-    static constexpr std::string_view DefaultCharacterKey = "character.oruna";
 
     enum class AnimationUIType : int32_t { SCENE_PLAYLIST_RIGHT = 0, CTR_BACKBUTTON = 1, END = 2 };
     static std::string AnimationUIName(AnimationUIType type);

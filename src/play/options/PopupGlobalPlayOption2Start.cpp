@@ -46,6 +46,7 @@
 #include "models/lab/LabMission.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
+#include "play/options/PlayOptionSteps.h"
 #include "play/requests/ApiPlayStart.h"
 #include "play/scene/SceneGamePlay.h"
 
@@ -60,28 +61,6 @@ namespace {
 // The guest artists' character skills that move the play to the artist's own track.
 constexpr std::array<std::string_view, 3> kTrackSwitchSkills = {
     "skill.rootcharacter.salvemo.reverse.3", "skill.rootcharacter.arnoth.reverse.3", "skill.rootcharacter.zoth.reverse.3"};
-
-std::optional<std::string> StartToken() {
-    const std::shared_ptr<User> user = Global::User();
-    return user ? std::optional<std::string>(user->Token) : std::nullopt;
-}
-
-// The audio is on the device, or the player let it be fetched and it arrived; false leaves the start.
-engine::Task<bool> StartAudioReady(std::shared_ptr<const Models::Track> track) {
-    std::string path;
-    if (Helper::CacheHelper::GetPersistentPath(track->AudioFileName, false, path)) co_return true;
-    auto download = PopupManager::ShowPopupAsync<PopupDownloadAssets>(PopupDownloadAssetsArgs(track, false), true,
-                                                                      IndicatorFlags::DO_NOT_OVERRIDE);
-    co_await download;
-    co_return download.Popup() && download.Popup()->IsDownloadSuccess;
-}
-
-// The cover; a failed download gives no texture and the play starts without it.
-engine::Task<std::shared_ptr<engine::Texture>> StartCover(std::shared_ptr<const Models::Track> track) {
-    auto cover = std::make_shared<Api::ApiDownloadImageV2>(track->CoverFileName, StartToken());
-    co_await cover->Send();
-    co_return cover->Texture;
-}
 
 // The modes the option widgets show.
 GameMode StartGameMode(const PopupGlobalPlayOption2& popup) {
@@ -153,7 +132,7 @@ engine::Task<void> PopupGlobalPlayOption2::GameStart() {
         co_return;
     }
 
-    auto audio = StartAudioReady(currentPlayListTrack->Track);
+    auto audio = PlayOptionSteps::AudioReady(currentPlayListTrack->Track);
     const bool audioReady = co_await audio;
     if (!self) co_return;
     if (!audioReady) {
@@ -213,7 +192,7 @@ engine::Task<void> PopupGlobalPlayOption2::GameStart() {
     }
 
     const std::shared_ptr<const Models::Track> track = currentPlayListTrack->Track;
-    auto coverDownload = StartCover(track);
+    auto coverDownload = PlayOptionSteps::DownloadCover(track);
     std::shared_ptr<engine::Texture> cover = co_await coverDownload;
     if (!self) co_return;
 
@@ -269,14 +248,14 @@ engine::Task<void> PopupGlobalPlayOption2::AprilFoolsPlay() {
     }
     const auto track = std::make_shared<const Models::Track>(*found);
     param = std::make_shared<VodiVoza::UI::SceneParameters>();
-    auto audio = StartAudioReady(track);
+    auto audio = PlayOptionSteps::AudioReady(track);
     const bool audioReady = co_await audio;
     if (!self) co_return;
     if (!audioReady) {
         SetPreventTouch(false);
         co_return;
     }
-    auto coverDownload = StartCover(track);
+    auto coverDownload = PlayOptionSteps::DownloadCover(track);
     std::shared_ptr<engine::Texture> cover = co_await coverDownload;
     if (!self) co_return;
     param->AddData("playType", Models::PlayType::EVENT_PLAY);

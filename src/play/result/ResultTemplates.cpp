@@ -301,7 +301,7 @@ void BuildResultScene(engine::GameObject& root, UI::SceneResult3& scene) {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneResult3>(registry, BuildResultScene);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupAdPlayResultStore>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupAdPlayResultStore>(registry, UI::BuildPopupAdPlayResultStore);
 }
 
 }  // namespace Tonvale::PlayResult

@@ -46,7 +46,7 @@ protected:
         world.AddPack(2, "pack.shop", songworld::NormalPack, false, "ORIGINAL_CHARACTER", 1, false, "2024-01-01T00:00:00Z", 2);
         world.AddPack(4, "pack.basic", songworld::SubscriptionPack, false, "ORIGINAL_CHARACTER", 1, false, "2024-01-01T00:00:00Z", 3);
         world.AddTrackWithModes(1, 1, "Aurora", {0, 1});
-        world.AddTrackWithModes(2, 2, "Borealis", {0, 1}, 5, false);
+        world.AddTrackWithModes(2, 2, "Borealis", {0, 1, 5}, 5, false);
         world.AddTrackWithModes(3, 4, "Cascade", {0, 1}, 5, false);
         UserConfigs::PlayListMainCategoryType.SetValue(static_cast<int>(Tonvale::PlayListMainCategoryType::ORIGINAL_CHARACTER));
         UserConfigs::PlayListFilterKey.SetValue("-");
@@ -108,8 +108,9 @@ TEST_F(PlayRouting, LocksThatTheButtonDoesNotAddressDoNothing) {
     ASSERT_EQ(noChart->GetPlayListMapLockTypeFromMode(3), PlayListMapLockType::LOCK_NOT_RELEASE);
     Press(noChart);
     EXPECT_EQ(PopupManager::Count(), 0);
-    auto adLocked = Row(2, 0, true);
-    ASSERT_NE(adLocked->GetPlayListMapLockTypeFromMode(0), PlayListMapLockType::NONE);
+    // CHAOS without the cosmic membership or the chart item: ad play does not allow it.
+    auto adLocked = Row(2, 5, true);
+    ASSERT_NE(adLocked->GetPlayListMapLockTypeFromMode(5), PlayListMapLockType::NONE);
     Press(adLocked);
     EXPECT_EQ(PopupManager::Count(), 0);
     EXPECT_FALSE(scene->ControlPreventTouch->IsPreventActive());

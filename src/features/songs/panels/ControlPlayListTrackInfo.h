@@ -95,11 +95,14 @@ public:
     std::string lastPreviewTrackTitle;
     engine::Color colorLock{0.5f, 0.5f, 0.5f, 1.0f};
 
+protected:
+    // The lock part of a row; the ad-play panel draws its own.
+    virtual void SetUILock();
+
 private:
     engine::Task<void> SetUIFromPlayListTrack();
     void SetUIRank();
     void SetUIPlay();
-    void SetUILock();
     void ShowLockTextUI(const engine::Ref<engine::Text>& text, const std::string& content);
     void SetUINonePlayListTrack();
     void PlayPreview();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -66,6 +67,29 @@ public:
         if (count == 0) return index;
         const int32_t rest = index % count;
         return rest < 0 ? rest + count : rest;
+    }
+
+    // A scroll bar driving the list: a press marks the list dragged and gives its normalised position, a
+    // drag sets the position to that start plus the delta (clamped to 0..1), a release lets it snap.
+    float BeginBarDrag() {
+        Extend::UIExtendInfiniteScrollView* view = ScrollView();
+        if (!ControlInfinitieScrollView || !view) return 0.0f;
+        ControlInfinitieScrollView->SetDraging(true);
+        return view->vertical ? view->VerticalNormalizedPosition() : view->HorizontalNormalizedPosition();
+    }
+    void BarDrag(float start, float delta) {
+        Extend::UIExtendInfiniteScrollView* view = ScrollView();
+        if (!view) return;
+        const float position = std::clamp(start + delta, 0.0f, 1.0f);
+        if (view->vertical)
+            view->SetVerticalNormalizedPosition(position);
+        else
+            view->SetHorizontalNormalizedPosition(position);
+    }
+    void EndBarDrag() {
+        if (!ControlInfinitieScrollView) return;
+        ControlInfinitieScrollView->SetDraging(false);
+        ControlInfinitieScrollView->SetAutoSlap(true);
     }
 
 protected:
