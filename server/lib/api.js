@@ -9,6 +9,7 @@ const { Category, ENERGY_KEY } = require("./catalogue");
 const { creditRoutes } = require("./credits");
 const { eventRoutes } = require("./events");
 const { listRoutes } = require("./lists");
+const { noticeRoutes } = require("./notice");
 const { playEndRoutes } = require("./playend");
 const { rankingRoutes } = require("./ranking");
 const { shopRoutes } = require("./shop");
@@ -53,7 +54,7 @@ function presetIndex(list, params) {
     return index;
 }
 
-function routes({ store, catalogue, accounts, plays, collections, initialInfo, lotteries, battlePasses, buffs, mailbox }) {
+function routes({ store, catalogue, accounts, plays, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, contentFolder }) {
     const save = () => store.save();
     return [
         // Signing in and the account.
@@ -258,6 +259,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
 
         // Chart rankings.
         ...rankingRoutes({ store, catalogue }),
+        ...noticeRoutes({ store, contentFolder }),
         ...shopRoutes(),
         ...playEndRoutes({ accounts, plays }),
         ...adPlayRoutes({ store, catalogue, plays }),
