@@ -346,6 +346,8 @@ TEST_F(FrameTest, EscapeReleaseDrivesBackNavigation) {
     StartGame();
     SwitchTo<Tonvale::UI::SceneLobby>();
     ASSERT_TRUE(Current<Tonvale::UI::SceneLobby>());
+    // The home scene's opening runs on the task runner until the scene is ready.
+    ASSERT_TRUE(host.StepUntil([] { return Current<Tonvale::UI::SceneLobby>()->LobbyReady && LoomTask::GetTaskCount(LoomTaskLevel::LEVEL_0) == 0; }, 300));
 
     // A key still held does nothing; the release asks the quit question on the home scene.
     host.PressKey(engine::KeyCode::Escape);
