@@ -12,6 +12,7 @@ const { listRoutes } = require("./lists");
 const { noticeRoutes } = require("./notice");
 const { playEndRoutes } = require("./playend");
 const { rankingRoutes } = require("./ranking");
+const { recentTrackRoutes } = require("./recenttracks");
 const { shopRoutes } = require("./shop");
 
 const PROFILE_FIELDS = [
@@ -260,6 +261,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
         // Chart rankings.
         ...rankingRoutes({ store, catalogue }),
         ...noticeRoutes({ store, contentFolder }),
+        ...recentTrackRoutes(),
         ...shopRoutes(),
         ...playEndRoutes({ accounts, plays }),
         ...adPlayRoutes({ store, catalogue, plays }),

@@ -21,6 +21,13 @@ class Reply {
     }
 }
 
+// A handler's reply that is the whole body, without the envelope ("/api/track/recent").
+class PlainReply {
+    constructor(body) {
+        this.body = body;
+    }
+}
+
 function readBody(request) {
     return new Promise((resolve, reject) => {
         const chunks = [];
@@ -111,4 +118,4 @@ function sendFailure(response, status, message, gzip = false) {
     sendEnvelope(response, { status, state: status, message, data: null, gzip });
 }
 
-module.exports = { ApiError, Reply, readBody, parseForm, sendEnvelope, sendFailure, envelopeData };
+module.exports = { ApiError, Reply, PlainReply, readBody, parseForm, sendJson, sendEnvelope, sendFailure, envelopeData };

@@ -7,7 +7,7 @@ const { routes } = require("./api");
 const { loadCatalogue } = require("./catalogue");
 const { contentFile, sendContent } = require("./content");
 const { Mailbox } = require("./mailbox");
-const { ApiError, Reply, readBody, parseForm, sendEnvelope, sendFailure } = require("./http");
+const { ApiError, Reply, PlainReply, readBody, parseForm, sendJson, sendEnvelope, sendFailure } = require("./http");
 const { BattlePasses } = require("./battlepass");
 const { Buffs } = require("./buffs");
 const { Lotteries } = require("./gacha");
@@ -73,11 +73,13 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             if (params === null) throw new ApiError(400, "The path does not read.");
             if (route.auth) user = accounts.userOfToken(request.headers["custom-usertoken"]);
             const form = request.method === "POST" ? parseForm(request.headers["content-type"], await readBody(request)) : { fields: {}, files: {} };
-            const reply = await route.handler({ user, params, fields: form.fields, files: form.files, json: form.json, headers: request.headers });
+            const query = Object.fromEntries(new URL(request.url, "http://localhost").searchParams);
+            const reply = await route.handler({ user, params, query, fields: form.fields, files: form.files, json: form.json, headers: request.headers });
             done(200, user);
             // A signed-in reply carries the unread mail count, as the client resets it when the key is absent.
             const extra = user ? { unreadMailCount: mailbox.unreadCount(user) } : {};
-            if (reply instanceof Reply) sendEnvelope(response, { data: reply.data, gzip: route.gzip, extra: { ...extra, ...reply.topLevel } });
+            if (reply instanceof PlainReply) sendJson(response, 200, reply.body);
+            else if (reply instanceof Reply) sendEnvelope(response, { data: reply.data, gzip: route.gzip, extra: { ...extra, ...reply.topLevel } });
             else sendEnvelope(response, { data: reply, gzip: route.gzip, extra });
         } catch (error) {
             if (!(error instanceof ApiError)) {

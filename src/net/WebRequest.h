@@ -43,6 +43,8 @@ public:
     int32_t Timeout = 0;
     std::string Url;
     bool UseGZip = false;
+    // The reply's body is the JSON itself, not the envelope (WebResponse).
+    bool PlainReply = false;
     std::shared_ptr<WebResponse> Response;
 
     bool IsDone() const { return isDone; }

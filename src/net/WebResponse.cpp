@@ -38,7 +38,8 @@ std::optional<int32_t> Int32Of(const Tonvale::Models::JsonReader& value) {
 
 }  // namespace
 
-WebResponse::WebResponse(platform::HttpResponse reply, std::string url, bool useGZip) : LoomWebRequest(std::move(reply)) {
+WebResponse::WebResponse(platform::HttpResponse reply, std::string url, bool useGZip, bool plainReply)
+    : LoomWebRequest(std::move(reply)) {
     IsNetworkSucceed = !LoomWebRequest.IsConnectionError();
     IsSucceed = IsNetworkSucceed && (LoomWebRequest.Status == 200 || LoomWebRequest.Status == 201);
     if (ReadEnvelope(useGZip)) {
@@ -48,6 +49,8 @@ WebResponse::WebResponse(platform::HttpResponse reply, std::string url, bool use
         }
         return;
     }
+    // A plain reply's body is read by its request; one that fails reads like any other reply.
+    if (plainReply && IsSucceed) return;
     BodyText.clear();
     // An API reply that is not a whole envelope carries nothing its caller could use.
     if (Tonvale::ServerHosts::IsApiUrl(url)) IsSucceed = false;

@@ -19,7 +19,9 @@ class WebResponse {
 public:
     // Reads the finished transfer of `url`; `useGZip`: "data" is Base64 of gzip-compressed JSON.
     // Hands HTTP 403 and 406 of the API over to the client actions, which restart the game.
-    WebResponse(platform::HttpResponse reply, std::string url, bool useGZip);
+    // `plainReply`: a successful body that is no envelope is the reply itself, kept in BodyText and
+    // BodyJson for the request to read.
+    WebResponse(platform::HttpResponse reply, std::string url, bool useGZip, bool plainReply = false);
     ~WebResponse();
 
     platform::HttpResponse LoomWebRequest;

@@ -37,6 +37,7 @@
 #include "play/options/PopupNoteSkin.h"
 #include "play/options/PopupNoteSpeed2.h"
 #include "play/options/PopupSuggestionOption.h"
+#include "play/sync/SyncTemplates.h"
 #include "ui/kit/scroll/ControlInfinitieScrollView.h"
 #include "ui/kit/scroll/UIExtendInfiniteScrollView.h"
 #include "ui/kit/text/CRichText.h"
@@ -449,6 +450,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     PopupManager::RegisterPopupTemplate<PopupNoteSpeed2>(registry, BuildNoteSpeed);
     PopupManager::RegisterPopupTemplate<PopupNoteSkin>(registry, BuildNoteSkin);
     PopupManager::RegisterPopupTemplate<PopupSuggestionOption>(registry, BuildSuggestionOption);
+    PlaySync::RegisterTemplates(registry);
 }
 
 }  // namespace Tonvale::PlayOptions

@@ -1,4 +1,4 @@
-#include "features/songs/ApiPackGetList.h"
+#include "features/songs/requests/ApiPackGetList.h"
 
 #include "models/catalogue/Pack.h"
 #include "net/ReplyRecords.h"

@@ -9,16 +9,16 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the songs feature lands: what the refresh of User reads. Every pack of the catalogue.
-class ApiPackGetList : public VodiVoza::WebRequestGet {
+// Every chart of the catalogue, read again on its own.
+class ApiMapGetList : public VodiVoza::WebRequestGet {
 public:
-    static constexpr std::string_view URL = "/api/pack";
+    static constexpr std::string_view URL = "/api/map";
     static constexpr int32_t TimeoutSeconds = 30;
 
-    explicit ApiPackGetList(const std::string& token);
+    explicit ApiMapGetList(const std::string& token);
 
     // In reply order; none until a successful reply.
-    Collection<Models::Pack> Packs;
+    Collection<Models::Map> Maps;
 
 protected:
     engine::Task<void> Finished() override;

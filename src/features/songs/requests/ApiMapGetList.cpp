@@ -1,4 +1,4 @@
-#include "features/songs/ApiMapGetList.h"
+#include "features/songs/requests/ApiMapGetList.h"
 
 #include "models/catalogue/Map.h"
 #include "net/ReplyRecords.h"

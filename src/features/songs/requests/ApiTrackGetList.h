@@ -9,7 +9,7 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the songs feature lands: what the refresh of User reads. Every track of the catalogue.
+// Every track of the catalogue, read again on its own.
 class ApiTrackGetList : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/track";

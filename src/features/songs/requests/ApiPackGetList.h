@@ -9,16 +9,16 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the songs feature lands: what the refresh of User reads. Every chart of the catalogue.
-class ApiMapGetList : public VodiVoza::WebRequestGet {
+// Every pack of the catalogue, read again on its own.
+class ApiPackGetList : public VodiVoza::WebRequestGet {
 public:
-    static constexpr std::string_view URL = "/api/map";
+    static constexpr std::string_view URL = "/api/pack";
     static constexpr int32_t TimeoutSeconds = 30;
 
-    explicit ApiMapGetList(const std::string& token);
+    explicit ApiPackGetList(const std::string& token);
 
     // In reply order; none until a successful reply.
-    Collection<Models::Map> Maps;
+    Collection<Models::Pack> Packs;
 
 protected:
     engine::Task<void> Finished() override;

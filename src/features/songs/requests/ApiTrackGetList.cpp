@@ -1,4 +1,4 @@
-#include "features/songs/ApiTrackGetList.h"
+#include "features/songs/requests/ApiTrackGetList.h"
 
 #include "models/catalogue/Track.h"
 #include "net/ReplyRecords.h"
