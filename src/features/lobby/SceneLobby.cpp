@@ -44,6 +44,7 @@
 #include "models/items/Item.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
+#include "play/sync/PopupSync.h"
 #include "ui/kit/interactive/ControlBackgroundGenerator.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
@@ -189,7 +190,10 @@ engine::Task<void> SceneLobby::ShowPrologue() {
 }
 
 engine::Task<void> SceneLobby::ShowPopupSync() {
-    co_return;
+    // A guest is asked too: the offset belongs to the device.
+    if (!UserConfigs::IsFirstSync.Value()) co_return;
+    auto sync = PopupManager::ShowPopupAsync<PopupSync>(PopupSyncArgs{}, true, IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await sync;
 }
 
 void SceneLobby::SetBgm() {

@@ -146,7 +146,7 @@ TEST_F(HomeSceneTest, ANewMembersFirstEntryShowsEachOpeningStepInOrderAndIsReady
     EXPECT_FALSE(lobby->LobbyReady);
     EXPECT_TRUE(lobby->ControlPreventTouch->IsPreventActive());
     const auto seen = RunOpening();
-    EXPECT_EQ(seen, (std::vector<std::string>{"story", "tutorial", "teamcompetition_selectteam", "notice", "taskevent:1",
+    EXPECT_EQ(seen, (std::vector<std::string>{"story", "setting_detail_sync", "tutorial", "teamcompetition_selectteam", "notice", "taskevent:1",
                                               "taskevent:3", "coop", "teamcompetition"}));
     ASSERT_TRUE(lobby->LobbyReady);
     EXPECT_FALSE(lobby->ControlPreventTouch->IsPreventActive());
@@ -197,7 +197,8 @@ TEST_F(HomeSceneTest, AGuestGetsOnlyTheCalibrationAndTheLobbyMusic) {
     user->IsGuest = true;
     FillHomeEvents();
     SwitchTo<SceneLobby>();
-    EXPECT_EQ(RunOpening(), std::vector<std::string>{});
+    EXPECT_EQ(RunOpening(), std::vector<std::string>{"setting_detail_sync"});
+    EXPECT_FALSE(UserConfigs::IsFirstSync.Value()) << "the popup clears it when it is made";
     EXPECT_EQ(PlayingBgm(), "bgm/lobby");
     EXPECT_TRUE(UserConfigs::FirstPrologue2.Value());
     EXPECT_TRUE(UserConfigs::IsFirstLobby.Value());
