@@ -344,6 +344,7 @@ TEST_F(FrameTest, VolumeSettingsDriveTheSources) {
 
 TEST_F(FrameTest, EscapeReleaseDrivesBackNavigation) {
     StartGame();
+    Tonvale::UserConfigs::IsFirstSync.SetValue(false);  // the first calibration would wait for the player
     SwitchTo<Tonvale::UI::SceneLobby>();
     ASSERT_TRUE(Current<Tonvale::UI::SceneLobby>());
     // The home scene's opening runs on the task runner until the scene is ready.
