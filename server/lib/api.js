@@ -9,6 +9,7 @@ const { Category, ENERGY_KEY } = require("./catalogue");
 const { creditRoutes } = require("./credits");
 const { eventRoutes } = require("./events");
 const { listRoutes } = require("./lists");
+const { noticeRoutes } = require("./notice");
 const { playEndRoutes } = require("./playend");
 const { rankingRoutes } = require("./ranking");
 const { recentTrackRoutes } = require("./recenttracks");
@@ -54,7 +55,7 @@ function presetIndex(list, params) {
     return index;
 }
 
-function routes({ store, catalogue, accounts, plays, collections, initialInfo, lotteries, battlePasses, buffs, mailbox }) {
+function routes({ store, catalogue, accounts, plays, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, contentFolder }) {
     const save = () => store.save();
     return [
         // Signing in and the account.
@@ -259,6 +260,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
 
         // Chart rankings.
         ...rankingRoutes({ store, catalogue }),
+        ...noticeRoutes({ store, contentFolder }),
         ...recentTrackRoutes(),
         ...shopRoutes(),
         ...playEndRoutes({ accounts, plays }),

@@ -55,7 +55,7 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const table = routes({
         store, catalogue, accounts, plays, collections, initialInfo: initialInfoOf({ catalogue, collections }),
         lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
-        buffs: new Buffs({ store, catalogue }), mailbox,
+        buffs: new Buffs({ store, catalogue }), mailbox, contentFolder,
     }).map(compileRoute);
 
     // Each request's line is logged before its reply goes out, so a client that has the reply finds the line.

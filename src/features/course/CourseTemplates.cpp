@@ -1,6 +1,7 @@
 #include "features/course/CourseTemplates.h"
 
 #include "features/course/SceneDarkAreaResult.h"
+#include "features/course/SceneDarkArea2.h"
 #include "features/course/SceneDarkMoon.h"
 #include "frame/scenes/SceneManager.h"
 
@@ -9,6 +10,7 @@ namespace Tonvale::Course {
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkMoon>(registry);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkAreaResult>(registry);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkArea2>(registry);
 }
 
 }  // namespace Tonvale::Course

@@ -6,6 +6,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Image.h"
+#include "features/lobby/NoticeTemplates.h"
 #include "features/lobby/PopupNotice.h"
 #include "features/lobby/PopupUnlockHomeButton.h"
 #include "features/lobby/mail/MailTemplates.h"
@@ -50,7 +51,7 @@ void BuildUnlockHomeButton(engine::GameObject& root, UI::PopupUnlockHomeButton& 
 
 void RegisterHomeTemplates(engine::TemplateRegistry& registry) {
     RegisterMailTemplates(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupNotice>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupNotice>(registry, BuildPopupNotice);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupUnlockHomeButton>(registry, BuildUnlockHomeButton);
 }
 

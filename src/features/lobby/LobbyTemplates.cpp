@@ -7,6 +7,7 @@
 
 #include "engine/core/Templates.h"
 #include "features/lobby/SceneLobby.h"
+#include "features/lobby/SceneLobbyTemplate.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 
@@ -16,7 +17,7 @@ using VodiVoza::UI::SceneManager;
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     RegisterLoginTemplates(registry);
-    SceneManager::RegisterSceneTemplate<UI::SceneLobby>(registry);
+    SceneManager::RegisterSceneTemplate<UI::SceneLobby>(registry, BuildSceneLobby);
     RegisterGuideTemplates(registry);
     RegisterHomeTemplates(registry);
     RegisterTutorialTemplates(registry);

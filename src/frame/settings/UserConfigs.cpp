@@ -1,5 +1,7 @@
 #include "frame/settings/UserConfigs.h"
 
+#include <algorithm>
+
 #include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/core/Application.h"
@@ -211,12 +213,14 @@ void UserConfigs::InitList(UserConfig::UserConfigString& entry) { entry.SetValue
 
 void UserConfigs::SaveData(UserConfig::UserConfigString& entry, const std::string& keyToken,
                            const std::string& jsonText) {
+    // Other keys' entries stay: the entry is shared, as by the accounts that used this device.
+    platform::StringPairs dictionary = LoadDictionary(entry);
+    auto found = std::find_if(dictionary.begin(), dictionary.end(), [&](const auto& pair) { return pair.first == keyToken; });
+    if (found != dictionary.end()) found->second = jsonText;
+    else dictionary.emplace_back(keyToken, jsonText);
     bool written = false;
-    auto text = Helper::BinaryHelper::CollectionToBinary(platform::StringPairs{{keyToken, jsonText}}, written);
-    if (!written) {
-        entry.SetValue(nullptr);  // the helper logged why
-        return;
-    }
+    auto text = Helper::BinaryHelper::CollectionToBinary(dictionary, written);
+    if (!written) return;  // the helper logged why; the stored entries stay
     entry.SetValue(std::move(*text));
 }
 

@@ -172,7 +172,7 @@ public:
     static void SaveList(UserConfig::UserConfigString& entry, const std::string& value);
     static void InitList(UserConfig::UserConfigString& entry);
 
-    // Replaces the whole entry with one pair: keyToken -> jsonText.
+    // Puts keyToken -> jsonText into the entry's dictionary, keeping the other keys' pairs.
     static void SaveData(UserConfig::UserConfigString& entry, const std::string& keyToken, const std::string& jsonText);
     static bool CheckData(const UserConfig::UserConfigString& entry, std::string_view key);
     // The JSON text under key; empty when the dictionary lacks it.

@@ -10,6 +10,9 @@
 #include "engine/core/Templates.h"
 #include "features/lobby/PopupLogin2.h"
 #include "features/lobby/SceneLobby.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/util/Global.h"
+#include "net/User.h"
 #include "features/social/PopupUserProfile2.h"
 #include "frame/indicator/ControlProfileItemBase.h"
 #include "frame/indicator/ControlProfileItemTitle.h"
@@ -176,9 +179,15 @@ TEST_F(ProfilePart, ATapOpensTheOwnProfileOnlyOnTheReadyHomeScene) {
     host.Step(3);
     EXPECT_EQ(PopupManager::Count(), 0);
 
+    // The home scene's once-only steps are done, so its opening opens no popup.
+    Tonvale::UserConfigs::FirstPrologue2.SetValue(false);
+    Tonvale::UserConfigs::IsFirstSync.SetValue(false);
+    Tonvale::UserConfigs::IsFirstLobby.SetValue(false);
+    Tonvale::Global::User()->NoticeShown = true;
     SwitchTo<Tonvale::UI::SceneLobby>();
     auto* lobby = Current<Tonvale::UI::SceneLobby>();
     ASSERT_TRUE(lobby);
+    ASSERT_TRUE(host.StepUntil([&] { return lobby->LobbyReady; }, 300));
     Tonvale::UI::Indicator::SetIndicatorFlags(VodiVoza::UI::IndicatorFlags::ALL);
     host.Step();
     lobby->LobbyReady = false;
@@ -188,8 +197,8 @@ TEST_F(ProfilePart, ATapOpensTheOwnProfileOnlyOnTheReadyHomeScene) {
 
     lobby->LobbyReady = true;
     TapObject(*profilePart->RectUserProfile);
-    host.Step(3);
-    EXPECT_TRUE(PopupManager::IsPopupOpend<Tonvale::UI::PopupUserProfile2>());
+    // The home scene's corner groups leave before the profile opens.
+    EXPECT_TRUE(host.StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupUserProfile2>(); }, 120));
 }
 
 TEST_F(ProfilePart, ShowingTheProfileAgainReloadsIt) {

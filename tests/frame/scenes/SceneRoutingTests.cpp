@@ -11,6 +11,7 @@
 #include "features/lobby/PopupLogin2.h"
 #include "fixtures/LoopbackHttpServer.h"
 #include "features/lobby/SceneLobby.h"
+#include "frame/settings/UserConfigs.h"
 #include "frame/FrameTestKit.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
@@ -103,6 +104,7 @@ TEST_F(Routing, OnlyASignedInUserReachesAccountScenes) {
 }
 
 TEST_F(Routing, BackKeyClosesThePopupThenAsksToQuitOnTheHomeScene) {
+    Tonvale::UserConfigs::IsFirstSync.SetValue(false);  // no first calibration over the home scene
     SwitchTo<Tonvale::UI::SceneLobby>();
     PopupManager::ShowPopup<Tonvale::UI::PopupAlert>(Tonvale::UI::PopupAlertArgs("hi"), true, IndicatorFlags::DO_NOT_OVERRIDE);
 
@@ -132,6 +134,7 @@ TEST_F(Routing, BackKeyDoesNothingElsewhereOrWhenPrevented) {
     Back();
     EXPECT_EQ(PopupManager::Count(), 0);
 
+    Tonvale::UserConfigs::IsFirstSync.SetValue(false);
     SwitchTo<Tonvale::UI::SceneLobby>();
     PopupManager::ShowPopup<Tonvale::UI::PopupAlert>(Tonvale::UI::PopupAlertArgs("hi"), true, IndicatorFlags::DO_NOT_OVERRIDE);
     SceneManager::SetPreventInputEscape(true);

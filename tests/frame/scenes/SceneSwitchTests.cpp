@@ -344,8 +344,11 @@ TEST_F(FrameTest, VolumeSettingsDriveTheSources) {
 
 TEST_F(FrameTest, EscapeReleaseDrivesBackNavigation) {
     StartGame();
+    Tonvale::UserConfigs::IsFirstSync.SetValue(false);  // the first calibration would wait for the player
     SwitchTo<Tonvale::UI::SceneLobby>();
     ASSERT_TRUE(Current<Tonvale::UI::SceneLobby>());
+    // The home scene's opening runs on the task runner until the scene is ready.
+    ASSERT_TRUE(host.StepUntil([] { return Current<Tonvale::UI::SceneLobby>()->LobbyReady && LoomTask::GetTaskCount(LoomTaskLevel::LEVEL_0) == 0; }, 300));
 
     // A key still held does nothing; the release asks the quit question on the home scene.
     host.PressKey(engine::KeyCode::Escape);

@@ -208,19 +208,21 @@ TEST_F(UserConfigTest, ListsAppendAndReadBack) {
     EXPECT_FALSE(UserConfigs::LoadList(entry));
 }
 
-TEST_F(UserConfigTest, DictionariesHoldOnlyTheLastAccount) {
+TEST_F(UserConfigTest, DictionariesKeepEveryAccountsEntryInTheSameFormat) {
     auto& entry = UserConfigs::AlbumShown;
     EXPECT_FALSE(UserConfigs::CheckData(entry, "1"));
     UserConfigs::SaveData(entry, "1", "[1,2]");
     EXPECT_TRUE(UserConfigs::CheckData(entry, "1"));
     EXPECT_EQ(UserConfigs::GetData(entry, "1"), "[1,2]");
     UserConfigs::SaveData(entry, "2", "[]");
-    EXPECT_FALSE(UserConfigs::CheckData(entry, "1"));
-    EXPECT_FALSE(UserConfigs::GetData(entry, "1"));
+    EXPECT_EQ(UserConfigs::GetData(entry, "1"), "[1,2]");
     EXPECT_EQ(UserConfigs::GetData(entry, "2"), "[]");
+    UserConfigs::SaveData(entry, "1", "[3]");  // replaced in its place
+    EXPECT_EQ(entry.Value(), platform::BinaryCollection::DictionaryToText({{"1", "[3]"}, {"2", "[]"}}).Value());
 
-    UserConfigs::SaveData(entry, "3", std::string("\xff", 1));  // not UTF-8: nothing is kept
-    EXPECT_FALSE(engine::Preferences::HasKey(entry.Key));
+    const std::string before = entry.Value();
+    UserConfigs::SaveData(entry, "3", std::string("\xff", 1));  // not UTF-8: nothing is written
+    EXPECT_EQ(entry.Value(), before);
     EXPECT_FALSE(logLines.empty());
 }
 

@@ -1,4 +1,4 @@
-#include "features/missions/ApiCreditAchievement.h"
+#include "features/missions/ApiAchieveRequest.h"
 
 #include <vector>
 
@@ -11,9 +11,10 @@
 
 namespace Tonvale::Api {
 
-ApiCreditAchievement::ApiCreditAchievement(const std::string& token) : WebRequestPost(ApiUrl(URL), token, TimeoutSeconds, false) {}
+ApiAchieveRequest::ApiAchieveRequest(std::string_view url, const std::string& token)
+    : WebRequestPost(ApiUrl(url), token, TimeoutSeconds, false) {}
 
-engine::Task<void> ApiCreditAchievement::Finished() {
+engine::Task<void> ApiAchieveRequest::Finished() {
     if (!Response->IsSucceed) co_return;
     const Models::JsonReader data = Response->Data();
     if (!data.Has("achievedList")) co_return;
