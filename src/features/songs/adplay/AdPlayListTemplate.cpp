@@ -23,6 +23,7 @@
 #include "features/songs/panels/ControlPlayListSort.h"
 #include "features/songs/ranking/ControlPlayListRanking.h"
 #include "features/songs/widgets/ControlPlayListFavoriteCharacters.h"
+#include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/scroll/ControlInfinitieScrollView.h"
