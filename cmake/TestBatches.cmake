@@ -8,8 +8,8 @@
 # as TONVALE_TEST_DEFAULT_COST, so new test files join a batch with no list to edit.
 
 include(${CMAKE_CURRENT_LIST_DIR}/TestUnitCosts.cmake)
-set(TONVALE_TEST_BATCH_SECONDS 12 CACHE STRING "Estimated CPU seconds of one batch of a test binary")
-set(TONVALE_TEST_UNIT_BASE 2 CACHE STRING "CPU seconds of a test unit with nothing in it")
+set(TONVALE_TEST_BATCH_SECONDS 15 CACHE STRING "Estimated CPU seconds of one batch of a test binary")
+set(TONVALE_TEST_UNIT_BASE 1 CACHE STRING "CPU seconds of a test unit with nothing in it, counted low")
 set(TONVALE_TEST_DEFAULT_COST 8 CACHE STRING "CPU seconds counted for a test source not measured yet")
 foreach(entry IN LISTS tonvale_test_unit_costs)
     string(REPLACE "=" ";" entry "${entry}")
@@ -33,9 +33,10 @@ function(tonvale_test_batches target root)
         else()
             math(EXPR cost "${TONVALE_TEST_DEFAULT_COST} * 10")
         endif()
+        # What it adds to a batch: its cost beyond a unit's own, and half a second at the least.
         math(EXPR extra "${cost} - ${base}")
-        if(extra LESS 0)
-            set(extra 0)
+        if(extra LESS 5)
+            set(extra 5)
         endif()
         math(EXPR total "${estimate} + ${extra}")
         if(estimate GREATER 0 AND total GREATER budget)

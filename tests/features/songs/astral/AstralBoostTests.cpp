@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/RectTransform.h"
 #include "features/course/DarkMoonHelper.h"
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/astral/AstralBoostHelper.h"
