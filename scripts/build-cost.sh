@@ -5,8 +5,58 @@
 # UNIT_CPU=N also compiles the N slowest units again, one at a time, and prints their CPU seconds
 # (UNIT_CPU_RUNS=R times each); KEEP_SCRATCH=1 keeps the build folder.
 #        scripts/build-cost.sh --report DIR   (the figures again, of a folder kept before)
+#        scripts/build-cost.sh --test-costs DIR   (compiles each test source alone in the built folder DIR,
+#            JOBS=3 at a time, and writes their CPU seconds to cmake/TestUnitCosts.cmake, which the test
+#            batches are packed by)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+if [ "${1:-}" = "--test-costs" ]; then
+    python3 - "$root" "$2" "${JOBS:-3}" <<'PY'
+import concurrent.futures, json, os, shlex, subprocess, sys
+root, build, jobs = sys.argv[1], os.path.abspath(sys.argv[2]), int(sys.argv[3])
+tests = os.path.join(root, "tests")
+# One batch command of each test target: a source compiles alone with its target's flags and header.
+commands = {}
+for entry in json.load(open(os.path.join(build, "compile_commands.json"))):
+    args = shlex.split(entry["command"])
+    output = args[args.index("-o") + 1]
+    if output.startswith("tests/CMakeFiles/"):
+        commands.setdefault(output.split("/")[2][:-len(".dir")], (args, entry["directory"]))
+def target(path):
+    parts = path.split("/")
+    name = (parts[1] if parts[0] == "features" else parts[0]) + "_tests"
+    return name if name in commands else "test_kits"
+sources = sorted(os.path.relpath(os.path.join(d, f), tests) for d, _, files in os.walk(tests) for f in files
+                 if f.endswith(".cpp") and not os.path.relpath(d, tests).startswith("support"))
+def measure(path):
+    args, directory = commands[target(path)]
+    args = list(args)
+    args[args.index("-c") + 1] = os.path.join(tests, path)
+    args[args.index("-o") + 1] = os.path.join(build, "test-cost-%d.o" % abs(hash(path)))
+    process = subprocess.Popen(args, cwd=directory, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    try:
+        os.remove(args[args.index("-o") + 1])
+    except FileNotFoundError:
+        pass
+    return path, usage.ru_utime + usage.ru_stime, status
+with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+    results = sorted(pool.map(measure, sources))
+with open(os.path.join(root, "cmake", "TestUnitCosts.cmake"), "w") as out:
+    out.write("# CPU seconds (in tenths) of each test source compiled alone in the asan preset, written by\n"
+              "# scripts/build-cost.sh --test-costs DIR; cmake/TestBatches.cmake packs the test batches by them.\n"
+              "set(tonvale_test_unit_costs\n")
+    for path, seconds, status in results:
+        if status == 0:
+            out.write("    %s=%d\n" % (path, round(seconds * 10)))
+        else:
+            print("does not compile alone: %s" % path)
+    out.write(")\n")
+for path, seconds, status in sorted(results, key=lambda r: -r[1])[:15]:
+    print("%7.1f  %s" % (seconds, path))
+PY
+    exit 0
+fi
 if [ "${1:-}" = "--report" ]; then
     scratch="$2"
 else

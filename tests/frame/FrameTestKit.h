@@ -29,18 +29,11 @@ struct Journal {
 // A scene that writes its lifecycle to the journal and runs a hook once a frame.
 class ProbeScene : public VodiVoza::UI::Scene {
 public:
-    VodiVoza::UI::IndicatorFlags IndicatorFlags() const override { return flags; }
-    std::string SceneTitle() const override { return Label(); }
-    void OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters) override {
-        Journal::Write(Label() + ".OnInit");
-        int32_t value = 0;
-        if (sceneParameters.GetData("albumID", value)) albumID = value;
-    }
-    void OnEnterFrame(float) override {
-        ++frames;
-        if (onFrame) onFrame(*this);
-    }
-    void OnClose() override { Journal::Write(Label() + ".OnClose"); }
+    VodiVoza::UI::IndicatorFlags IndicatorFlags() const override;
+    std::string SceneTitle() const override;
+    void OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters) override;
+    void OnEnterFrame(float) override;
+    void OnClose() override;
 
     virtual std::string Label() const = 0;
 
@@ -50,61 +43,44 @@ public:
     int32_t frames = 0;
 
 protected:
-    void Awake() override { Journal::Write(Label() + ".Awake"); }
-    void OnDestroy() override { Journal::Write(Label() + ".OnDestroy"); }
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 class SceneAlpha : public ProbeScene {
 public:
     static constexpr std::string_view TypeName = "SceneAlpha";
-    std::string Label() const override { return "alpha"; }
+    std::string Label() const override;
 };
 
 class SceneBeta : public ProbeScene {
 public:
     static constexpr std::string_view TypeName = "SceneBeta";
-    std::string Label() const override { return "beta"; }
+    std::string Label() const override;
 };
 
 // A scene class whose template was never registered.
 class SceneMissing : public ProbeScene {
 public:
     static constexpr std::string_view TypeName = "SceneMissing";
-    std::string Label() const override { return "missing"; }
+    std::string Label() const override;
 };
 
 // A template registered under a scene's name that holds no scene component.
 class SceneHollow : public ProbeScene {
 public:
     static constexpr std::string_view TypeName = "SceneHollow";
-    std::string Label() const override { return "hollow"; }
+    std::string Label() const override;
 };
 
 // A fresh frame on a headless host: the game's templates plus the probe scenes.
 class FrameTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Tonvale::ResetFrameStaticState();
-        Journal::lines.clear();
-        auto& registry = engine::TemplateRegistry::Main();
-        Tonvale::RegisterTemplates(registry);
-        VodiVoza::UI::SceneManager::RegisterSceneTemplate<SceneAlpha>(registry);
-        VodiVoza::UI::SceneManager::RegisterSceneTemplate<SceneBeta>(registry);
-        registry.Register("prefab/scene/SCENE.hollow", [](engine::GameObject& root) { root.name = "Hollow"; });
-    }
-    void TearDown() override { Tonvale::ResetFrameStaticState(); }
+    void SetUp() override;
+    void TearDown() override;
 
     // Builds the game's root and steps until start-up has reached the login scene.
-    engine::GameObject& StartGame() {
-        root = engine::TemplateRegistry::Main().Instantiate(Tonvale::kRootTemplate);
-        EXPECT_TRUE(root);
-        EXPECT_TRUE(host.StepUntil(
-            [] { return VodiVoza::UI::SceneManager::IsCurrentSceneVisited<Tonvale::UI::SceneLogin2>(); }, 60));
-        // The splash sound took the first effect source: tests of what plays start from a quiet pool.
-        VodiVoza::UI::SceneManager::StopAllSfx();
-        if (VodiVoza::UI::SceneManager::singleton) VodiVoza::UI::SceneManager::singleton->audioSourceIndex = 0;
-        return *root;
-    }
+    engine::GameObject& StartGame();
 
     // Switches and steps one frame, so that the switch has ended.
     template <class T>

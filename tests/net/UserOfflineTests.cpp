@@ -31,6 +31,7 @@
 #include "net/ServerHosts.h"
 #include "net/User.h"
 #include "platform/Files.h"
+#include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
 #include "support/WavFiles.h"

@@ -27,29 +27,14 @@ namespace accounttest {
 using Tonvale::UI::PopupManager;
 
 // The account of a reply's "user": an ID account with `state` and the e-mail address.
-inline nlohmann::json AccountNode(int state, const std::string& email = "") {
-    return {{"pk", 77},        {"permission", 0},        {"state", state},        {"isLocal", true},
-            {"isGoogle", false}, {"isGamecenter", false}, {"googleSocialId", nullptr}, {"gamecenterSocialId", nullptr},
-            {"id", "player01"}, {"email", email}};
-}
+nlohmann::json AccountNode(int state, const std::string& email = "");
 
 // A refusal with the server's message.
-inline tests::ScriptedReply Refusal(const std::string& message, int status = 400) {
-    return tests::ScriptedReply{status, nlohmann::json{{"state", 1}, {"message", message}, {"data", nullptr}}.dump(),
-                                "application/json"};
-}
+tests::ScriptedReply Refusal(const std::string& message, int status = 400);
 
 class AccountPopupTest : public apitest::ApiTest {
 protected:
-    void SetUp() override {
-        ApiTest::SetUp();
-        StartGame();
-        SwitchTo<frametest::SceneAlpha>();
-        PopupManager::CloseAllPopup();
-        host.Step();
-        user = SignedInUser();
-        user->NickName = "nick";
-    }
+    void SetUp() override;
 
     // Opens the popup as its openers do and steps until its setup has run.
     template <class T, class A>
@@ -60,35 +45,18 @@ protected:
         return PopupManager::GetPopupFromOpenPopup<T>();
     }
     // A finger down and up on the control's centre: the click lands with the second frame.
-    void Tap(engine::Component& control) {
-        host.Tap(engine::TestHost::ScreenCentre(control.GetGameObject()));
-        host.Step(2);
-    }
+    void Tap(engine::Component& control);
     template <class T>
     static T* Top() {
         return dynamic_cast<T*>(PopupManager::GetCurrentPopup());
     }
     // The text of the top popup when it is an alert or a question; "(none)" otherwise.
-    static std::string TopText() {
-        if (auto* alert = Top<Tonvale::UI::PopupAlert>()) return alert->TxtContent->GetText();
-        if (auto* question = Top<Tonvale::UI::PopupYesNo>()) return question->TxtContent->GetText();
-        return "(none)";
-    }
+    static std::string TopText();
     // Closes the top alert with its button.
-    void DismissAlert() {
-        auto* alert = Top<Tonvale::UI::PopupAlert>();
-        ASSERT_TRUE(alert);
-        Tap(*alert->ButtonOk);
-    }
+    void DismissAlert();
     // Answers the top question.
-    void Answer(bool yes) {
-        auto* question = Top<Tonvale::UI::PopupYesNo>();
-        ASSERT_TRUE(question);
-        Tap(yes ? *question->ButtonYes : *question->ButtonNo);
-    }
-    bool WaitForRequests(size_t count) {
-        return StepUntil([&] { return server.RequestCount() >= count; });
-    }
+    void Answer(bool yes);
+    bool WaitForRequests(size_t count);
 
     std::shared_ptr<Tonvale::User> user;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "features/course/SceneDarkMoon.h"

@@ -46,10 +46,7 @@ struct OpenedBag {
     // The play's score as the result reads it.
     std::optional<double> score;
 };
-inline std::optional<OpenedBag>& LastOpenedBag() {
-    static std::optional<OpenedBag> opened;
-    return opened;
-}
+std::optional<OpenedBag>& LastOpenedBag();
 
 // A screen of class Base that only notes the bag it was opened with.
 template <class Base>
@@ -92,51 +89,17 @@ void ProbeScene() {
 // The play scene inside the running game, on a loopback server that is also the content host.
 class InTheGame : public frametest::FrameTest {
 protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        RegisterPlaySkin();
-        StartGame();
-        Tonvale::ServerHosts::Set("http://127.0.0.1:9", server.BaseUrl());
-        user = PublishPlayer();
-        LastOpenedBag().reset();
-    }
-    void TearDown() override {
-        Tonvale::ServerHosts::Reset();
-        FrameTest::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
-    void ServeSong(int seconds, int notes) {
-        server.On("GET", "/audfiles/song.ogg", {200, OggSeconds(seconds), "audio/ogg", kClose});
-        server.On("GET", "/mapfiles/song.bytes", {200, LateChart(notes), "application/octet-stream", kClose});
-    }
+    void ServeSong(int seconds, int notes);
 
     std::shared_ptr<VodiVoza::UI::SceneParameters> Bag(Tonvale::SceneRoot root,
-                                                       Tonvale::Models::PlayType playType = Tonvale::Models::PlayType::FREE_PLAY) {
-        auto bag = VodiVoza::UI::SceneParameters::Create();
-        bag->AddData("playType", playType)
-            .AddData("gameMode", Tonvale::GameMode::NONE)
-            .AddData("track", (*user->Tracks)[0])
-            .AddData("map", std::make_shared<Tonvale::Models::Map>((*user->Maps)[0]))
-            .AddData("lunaticMode", false)
-            .AddData("restrictionMode", Tonvale::RestrictionMode::NONE)
-            .AddData("sceneRoot", root);
-        return bag;
-    }
-    void Play(Tonvale::SceneRoot root) { Play(Bag(root)); }
-    void Play(std::shared_ptr<VodiVoza::UI::SceneParameters> bag) {
-        VodiVoza::UI::SceneManager::SceneTo<Tonvale::UI::SceneGamePlay>(std::move(bag));
-    }
+                                                       Tonvale::Models::PlayType playType = Tonvale::Models::PlayType::FREE_PLAY);
+    void Play(Tonvale::SceneRoot root);
+    void Play(std::shared_ptr<VodiVoza::UI::SceneParameters> bag);
     // Switches to the play scene and steps until its play has started.
-    Tonvale::UI::SceneGamePlay* Started(std::shared_ptr<VodiVoza::UI::SceneParameters> bag) {
-        Play(std::move(bag));
-        Tonvale::UI::SceneGamePlay* scene = nullptr;
-        const bool started = StepUntil([&] {
-            scene = Current<Tonvale::UI::SceneGamePlay>();
-            return scene != nullptr && scene->loaded;
-        });
-        EXPECT_TRUE(started);
-        return started ? scene : nullptr;
-    }
+    Tonvale::UI::SceneGamePlay* Started(std::shared_ptr<VodiVoza::UI::SceneParameters> bag);
     template <class Predicate>
     bool StepUntil(Predicate done, int frames = 2000) {
         for (int i = 0; i < frames && !done(); ++i) {

@@ -24,6 +24,7 @@
 #include "frame/popups/PopupAlert.h"
 #include "ui/kit/effects/ControlCompleteStamp.h"
 #include "ui/kit/items/ControlItem.h"
+#include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
 
