@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TestHost.h"
 #include "engine/input/Keyboard.h"
 #include "engine/render/ScreenCapture.h"
