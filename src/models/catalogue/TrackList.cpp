@@ -33,6 +33,7 @@ void TrackList::Refresh() {
     Difficulties.clear();
     IsMapUnlocked.clear();
     IsReleased.clear();
+    chartIndexByMode.assign(static_cast<std::size_t>(ModeCount), -1);
     for (int32_t mode = 0; mode < ModeCount; ++mode) {
         const Map* map =
             user ? FirstOf(user->Maps, [&](const Map& m) { return m.TrackID() == track.TrackID && m.Mode() == mode; }) : nullptr;
@@ -45,12 +46,17 @@ void TrackList::Refresh() {
         if (item->IsHidden && !RecordQueries::GetItemUnlocked(item->ItemID)) {
             Log::Warning("맵 아이탬에 대한 히든 처리가 아직 되어있지 않습니다");
         }
+        chartIndexByMode[static_cast<std::size_t>(mode)] = static_cast<int32_t>(IsMapUnlocked.size());
         IsReleased.push_back(map->IsRelease());
         Difficulties.push_back(map->Difficulty());
         IsMapUnlocked.push_back(RecordQueries::GetMapLockType(*this, mode) == 0);
         Records.push_back(BestRecord(user->BestMapRecords, track.TrackID, mode));
         LunaticRecords.push_back(BestRecord(user->BestLunaticMapRecords, track.TrackID, mode));
     }
+}
+
+int32_t TrackList::ChartIndex(int32_t mode) const {
+    return mode >= 0 && static_cast<std::size_t>(mode) < chartIndexByMode.size() ? chartIndexByMode[static_cast<std::size_t>(mode)] : -1;
 }
 
 }  // namespace Tonvale::Models

@@ -26,6 +26,8 @@ public:
     static bool IsMultifingerMode(int32_t mode) { return mode == 3 || mode == 4 || mode == 5 || mode == 7; }
 
     const Models::Track& Track() const { return track; }
+    // Where a mode's chart sits in the lists kept one per existing chart; -1 when the mode has none.
+    int32_t ChartIndex(int32_t mode) const;
 
     // One per existing chart, in mode order: the user's best record, or an empty one.
     std::vector<ChallengeRecord> Records;
@@ -42,6 +44,7 @@ public:
 
 private:
     Models::Track track;
+    std::vector<int32_t> chartIndexByMode;
 };
 
 }  // namespace Tonvale::Models

@@ -67,7 +67,7 @@ void ControlPlayListTrackItemUI::SetUI(const Models::TrackList& trackList, int32
         Log::Warning(engine::Format("{0}: the level text is missing", GetGameObject().name));
     }
     TrackItemShow(ObjectOriginal, trackList.Track().HasColumn("original"));
-    const Models::ChallengeRecord* record = TrackItemAt(lunatic ? trackList.LunaticRecords : trackList.Records, mode);
+    const Models::ChallengeRecord* record = TrackItemAt(lunatic ? trackList.LunaticRecords : trackList.Records, trackList.ChartIndex(mode));
     const int32_t lamp = record ? static_cast<int32_t>(record->Lamp) : 0;
     TrackItemShow(ObjectLamp, lamp >= kTrackItemClearLamp);
     if (lamp < kTrackItemClearLamp) return;
@@ -111,7 +111,7 @@ void ControlPlayListTrackItem::Draw() {
     const Models::TrackList& trackList = *TrackListInfo.TrackList;
     const int32_t mode = TrackListInfo.Mode;
     TrackItemShow(UI->ObjectSale, false);
-    isLock = !TrackItemFlag(trackList.IsMapUnlocked, mode);
+    isLock = !TrackItemFlag(trackList.IsMapUnlocked, trackList.ChartIndex(mode));
     UI->SetUI(trackList, mode, isLunatic);
     if (Util::IsFestival()) {
         isLock = false;

@@ -139,6 +139,29 @@ TEST_F(TrackItemRow, AnUnlockedRowShowsItsLevelLampAndMarks) {
     EXPECT_EQ(ui->ImageLamp->GetSprite(), ui->SpriteLamp[2]);
 }
 
+// The track list keeps its records one per existing chart: a track without an EASY chart still shows each
+// mode's own record.
+TEST_F(TrackItemRow, ATrackWithoutItsFirstChartShowsEachModesOwnRecord) {
+    world.AddPack(1, "pack.oruna");
+    world.AddTrack(6, 1, "Dusk");
+    world.AddMap(61, 6, 1, 12);
+    world.AddMap(62, 6, 2, 15);
+    world.AddRecord(6, 2, 990000, 980000, 4);
+    auto user = world.Publish();
+    auto list = ListOf(*user, 6);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Records.size(), 2u);
+    EXPECT_EQ(list->ChartIndex(0), -1);
+    EXPECT_EQ(list->ChartIndex(2), 1);
+    Init(list, 1);
+    EXPECT_FALSE(row->isLock);
+    EXPECT_FALSE(Shown(ui->ObjectLamp));
+    Init(list, 2);
+    EXPECT_FALSE(row->isLock);
+    EXPECT_TRUE(Shown(ui->ObjectLamp));
+    EXPECT_EQ(ui->TextLevel->GetText(), "15");
+}
+
 TEST_F(TrackItemRow, ALockedRowOfAnUnownedPackShowsItsSaleAndUnpurchasedMarks) {
     world.AddPack(2, "pack.Nova", songworld::NormalPack, false);
     world.AddTrack(6, 2, "Nocturne", false);
