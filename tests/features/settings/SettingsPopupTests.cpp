@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputActions.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "features/lobby/AccountPopupKit.h"
@@ -17,6 +22,8 @@
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
+#include "models/account/UserProfile.h"
+#include "support/TestFolders.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/Vibrator.h"
@@ -256,6 +263,55 @@ TEST_F(SettingsPopup, TheSettingsButtonIsBlockedWhileItIsOpen) {
     Tap(*popup->UI->ButtonClose);
     host.Step(2);
     EXPECT_FALSE(PopupManager::IsPopupOpend<PopupSetting3>());
+}
+
+TEST_F(SettingsPopup, ARatingToggleFollowsTheServersAnswer) {
+    PopupSetting3* popup = OpenSettings(1);
+    ASSERT_TRUE(popup);
+    engine::Toggle& thumb = *popup->UI->ToggleThumbRate;
+    ASSERT_FALSE(thumb.IsOn());
+    server.On("POST", "/api/astralrating/show/1", apitest::Reply({{"showThumbRating", 1}, {"showMultiRating", 0}}));
+    Tap(thumb);
+    ASSERT_TRUE(WaitForRequests(1));
+    host.Step(5);
+    EXPECT_EQ(server.LastRequest().Path, "/api/astralrating/show/1");
+    EXPECT_TRUE(user->Profile()->ShowThumbRating);
+    EXPECT_TRUE(thumb.IsOn());
+
+    // A refusal leaves the toggle where it was and shows the message.
+    server.On("POST", "/api/astralrating/hide/1", accounttest::Refusal("Later."));
+    Tap(thumb);
+    ASSERT_TRUE(StepUntil([] { return Top<PopupAlert>() != nullptr; }));
+    EXPECT_EQ(TopText(), "Later.");
+    EXPECT_TRUE(thumb.IsOn());
+    EXPECT_TRUE(user->Profile()->ShowThumbRating);
+}
+
+TEST_F(SettingsPopup, ScreenshotOfTheAccountTab) {
+    user->AccountLinked = true;
+    user->Account = "mina01";
+    PopupSetting3* popup = OpenSettings(1);
+    ASSERT_TRUE(popup);
+    host.Step(5);
+    const std::string path = tests::TestFolders::Root() + "/settings-account.png";
+    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR"))
+        engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/settings-account.png");
+    auto shot = engine::Texture::Load(path);
+    ASSERT_TRUE(shot);
+    const auto centre = [&](const engine::GameObject& object) {
+        const engine::Vector2 at = engine::TestHost::ScreenCentre(object);
+        return shot->GetPixel(static_cast<int32_t>(at.x), static_cast<int32_t>(at.y));
+    };
+    // The buttons are drawn in their blue face over the dark frame.
+    const engine::Rect logout = engine::TestHost::ScreenRect(popup->UI->ButtonLogout->GetGameObject());
+    const engine::Color face = shot->GetPixel(static_cast<int32_t>(logout.x + 4), static_cast<int32_t>(logout.y + 4));
+    EXPECT_GT(face.b, 0.5f);
+    EXPECT_LT(face.r, 0.45f);
+    const engine::Rect frame = engine::TestHost::ScreenRect(*popup->UI->GroupAccount);
+    const engine::Color back = shot->GetPixel(static_cast<int32_t>(frame.x + 6), static_cast<int32_t>(frame.y + frame.height * 0.5f));
+    EXPECT_LT(back.r, 0.3f);
+    EXPECT_GT(centre(popup->UI->ButtonClose->GetGameObject()).r, 0.3f);
 }
 
 }  // namespace
