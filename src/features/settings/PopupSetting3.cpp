@@ -3,6 +3,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/anim/Ease.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/TweenShortcuts.h"
+#include "engine/anim/UiTweens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Content.h"
 #include "engine/core/Application.h"
@@ -143,24 +147,45 @@ void ControlToggleSetting::Start() {
 }
 
 void ControlToggleSetting::Show(bool isOn) {
-    auto scale = [](const engine::Ref<engine::Image>& image, engine::Vector3 value) {
-        if (image) image->GetGameObject().GetTransform().SetLocalScale(value);
+    // Each change runs `duration` long, linear unless said otherwise.
+    auto scaleTo = [this](const engine::Ref<engine::Image>& image, engine::Vector3 end, engine::Ease ease) {
+        if (!image) return;
+        engine::Transform& transform = image->GetGameObject().GetTransform();
+        engine::TweenManager::Kill(transform);
+        engine::tweens::Scale(transform, end, duration).SetEase(ease);
     };
-    auto tint = [](const engine::Ref<engine::Image>& image, engine::Color value) {
-        if (image) image->color = value;
+    auto scaleFromTo = [&scaleTo](const engine::Ref<engine::Image>& image, engine::Vector3 start, engine::Vector3 end, engine::Ease ease) {
+        if (!image) return;
+        image->GetGameObject().GetTransform().SetLocalScale(start);
+        scaleTo(image, end, ease);
     };
+    auto fadeFromTo = [this](const engine::Ref<engine::Image>& image, engine::Color start, engine::Color end) {
+        if (!image) return;
+        engine::TweenManager::Kill(*image);
+        image->color = start;
+        engine::tweens::ColorTo(*image, end, duration).SetEase(engine::Ease::Linear);
+    };
+    const engine::Vector3 full{1, 1, 1};
+    const engine::Vector3 flat{1, 0, 1};
+    const engine::Color clear{0, 0, 0, 0};
+    const engine::Color white{1, 1, 1, 1};
     switch (AnimType) {
         case Anim::HORIZONTAL_SCALE:
             if (TextTitle) TextTitle->color = SettingHexColor(isOn ? StringHexColorOn : StringHexColorOff);
-            scale(ImageOn, isOn ? engine::Vector3{1, 1, 1} : engine::Vector3{0, 1, 1});
+            scaleTo(ImageOn, isOn ? full : engine::Vector3{0, 1, 1}, engine::Ease::Linear);
             break;
         case Anim::VERTICAL_SCALE:
-            scale(ImageOn, isOn ? engine::Vector3{1, 1, 1} : engine::Vector3{1, 0, 1});
-            scale(ImageOff, isOn ? engine::Vector3{1, 0, 1} : engine::Vector3{1, 1, 1});
+            if (isOn) {
+                scaleFromTo(ImageOn, flat, full, engine::Ease::Linear);
+                scaleFromTo(ImageOff, full, flat, engine::Ease::Linear);
+            } else {
+                scaleFromTo(ImageOn, full, flat, engine::Ease::Linear);
+                scaleFromTo(ImageOff, flat, full, engine::Ease::InQuint);
+            }
             break;
         case Anim::TRANSPARENT:
-            tint(ImageOn, isOn ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 0});
-            tint(ImageOff, isOn ? engine::Color{0, 0, 0, 0} : engine::Color{1, 1, 1, 1});
+            fadeFromTo(ImageOn, isOn ? clear : white, isOn ? white : clear);
+            fadeFromTo(ImageOff, isOn ? white : clear, isOn ? clear : white);
             break;
         default: throw std::out_of_range("ControlToggleSetting.Anim");
     }

@@ -9,11 +9,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputActions.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "features/lobby/AccountPopupKit.h"
 #include "features/lobby/SceneLobby.h"
@@ -62,6 +64,19 @@ TEST_F(SettingsPopup, TheTabOfTheArgumentIsTheOnlyPageShown) {
     EXPECT_FALSE(popup->UI->GroupSound->ActiveSelf());
     EXPECT_FALSE(popup->UI->GroupAccount->ActiveSelf());
     EXPECT_FALSE(popup->UI->GroupEtc->ActiveSelf());
+}
+
+TEST_F(SettingsPopup, TappingATabShowsItsPageAndMarksIt) {
+    PopupSetting3* popup = OpenSettings(0);
+    ASSERT_TRUE(popup);
+    Tap(*popup->UI->ToggleSettingAccount->self);
+    host.Step(20);  // past the 0.1 s change
+    EXPECT_FALSE(popup->UI->GroupSound->ActiveSelf());
+    EXPECT_TRUE(popup->UI->GroupAccount->ActiveSelf());
+    EXPECT_TRUE(popup->UI->ToggleSettingAccount->self->IsOn());
+    EXPECT_FALSE(popup->UI->ToggleSettingSound->self->IsOn());
+    EXPECT_FLOAT_EQ(popup->UI->ToggleSettingAccount->ImageOn->GetGameObject().GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(popup->UI->ToggleSettingSound->ImageOn->GetGameObject().GetTransform().LocalScale().x, 0.0f);
 }
 
 TEST_F(SettingsPopup, SlidersWriteTheirSettingAndShowTheWholePercent) {
