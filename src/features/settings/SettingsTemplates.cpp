@@ -12,6 +12,7 @@
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupSetting3.h"
 #include "features/settings/PopupSettingKeyboard.h"
+#include "features/settings/SettingPopupTemplate.h"
 #include "features/settings/charming/CharmingTemplates.h"
 #include "features/settings/stickers/StickerTemplates.h"
 #include "features/story/ControlCharacterBase.h"
@@ -63,7 +64,7 @@ void BuildPopupCredit(engine::GameObject& root, UI::PopupCredit& popup) {
 }  // namespace
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupSetting3>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupSetting3>(registry, UI::BuildPopupSetting3);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupPlayCustomize>(registry, UI::BuildPopupPlayCustomize);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupDeleteUser>(registry, BuildPopupDeleteUser);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupCredit>(registry, BuildPopupCredit);

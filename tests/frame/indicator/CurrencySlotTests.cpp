@@ -178,9 +178,10 @@ TEST_F(IndicatorTest, SettingsButtonOpensTheSettingsUnlessExcluded) {
     host.Step(3);
     auto* settings = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupSetting3>();
     ASSERT_TRUE(settings);
-    const auto* args = dynamic_cast<const Tonvale::UI::PopupSetting3Args*>(settings->OpenedWith.get());
-    ASSERT_TRUE(args);
-    EXPECT_EQ(args->Index, 0);
+    // Opened on the sound tab.
+    ASSERT_TRUE(settings->UI);
+    EXPECT_TRUE(settings->UI->GroupSound->ActiveSelf());
+    EXPECT_FALSE(settings->UI->GroupAccount->ActiveSelf());
     EXPECT_TRUE(settings->GetBgBlinder());
 }
 
