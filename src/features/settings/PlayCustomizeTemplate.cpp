@@ -16,6 +16,7 @@
 #include "features/lobby/ControlPlayCustomizeTutorial.h"
 #include "features/settings/ControlPanelDetailSetting.h"
 #include "features/settings/ControlPlaySkinSetting.h"
+#include "features/settings/DetailPanelTemplate.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupPlayCustomizeUI.h"
 #include "features/settings/stickers/ControlStickerSetting.h"
@@ -209,6 +210,7 @@ void BuildPopupPlayCustomize(engine::GameObject& root, PopupPlayCustomize& popup
     popup.ControlPanelDetailSetting = &BuildCustomizePanel<ControlPanelDetailSetting>("ControlPanelDetailSetting", base, popup, blocker);
     popup.ControlPlaySkinSetting = &BuildCustomizePanel<ControlPlaySkinSetting>("ControlPlaySkinSetting", base, popup, blocker);
     popup.ControlStickerSetting = &BuildCustomizePanel<ControlStickerSetting>("ControlStickerSetting", base, popup, blocker);
+    BuildDetailPanelControls(*popup.ControlPanelDetailSetting);
 
     engine::GameObject& tutorialObject = CustomizeStretched(root, "Tutorial").GetGameObject();
     auto& tutorial = tutorialObject.AddComponent<ControlPlayCustomizeTutorial>();

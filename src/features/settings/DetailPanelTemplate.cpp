@@ -1,0 +1,181 @@
+#include "features/settings/DetailPanelTemplate.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+#include <string_view>
+
+#include "engine/anim/Animation.h"
+#include "engine/base/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "features/settings/ControlPanelDetailSetting.h"
+#include "features/settings/ControlPanelDetailSettingUI.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/AnimationController.h"
+#include "ui/kit/widgets/CButton.h"
+#include "ui/kit/widgets/CImage.h"
+#include "ui/kit/widgets/KitTemplates.h"
+
+namespace Tonvale::UI {
+
+namespace {
+
+const engine::Color kDetailTrackColour = engine::Color::FromBytes(60, 60, 84, 255);
+const engine::Color kDetailMarkColour = engine::Color::FromBytes(120, 170, 255, 255);
+const engine::Color kDetailButtonColour = engine::Color::FromBytes(70, 84, 150, 255);
+
+engine::Image& DetailImage(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, engine::Color color) {
+    engine::Image& image = Child(name, parent, at, size).AddComponent<engine::Image>();
+    image.color = color;
+    return image;
+}
+
+CButton& DetailButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, std::string_view label) {
+    engine::Image& face = DetailImage(name, parent, at, size, kDetailButtonColour);
+    auto& button = face.GetGameObject().AddComponent<CButton>();
+    button.targetGraphic = &face;
+    ChildText("Label", face.GetGameObject(), {0, 0}, size, 18).SetText(std::string(label));
+    return button;
+}
+
+// A titled slider row with its value label on the right.
+engine::Slider& DetailSlider(const char* name, engine::GameObject& page, float y, std::string_view title, engine::Ref<CRichText>& label) {
+    ChildText("Title", page, {-130, y}, {150, 36}, 18).SetText(std::string(title));
+    engine::Image& track = DetailImage(name, page, {40, y}, {180, 20}, kDetailTrackColour);
+    auto& slider = track.GetGameObject().AddComponent<engine::Slider>();
+    engine::Image& fill = DetailImage("Fill", track.GetGameObject(), {0, 0}, {180, 20}, kDetailMarkColour);
+    engine::RectTransformOf(fill.GetGameObject())->Stretch();
+    fill.raycastTarget = false;
+    slider.fillRect = engine::RectTransformOf(fill.GetGameObject());
+    slider.targetGraphic = &track;
+    label = &ChildText("Value", page, {170, y}, {60, 36}, 18);
+    return slider;
+}
+
+engine::Toggle& DetailToggle(const char* name, engine::GameObject& page, engine::Vector2 at, std::string_view title) {
+    engine::Image& box = DetailImage(name, page, at, {36, 36}, kDetailTrackColour);
+    auto& toggle = box.GetGameObject().AddComponent<engine::Toggle>();
+    engine::Image& mark = DetailImage("Check", box.GetGameObject(), {0, 0}, {24, 24}, kDetailMarkColour);
+    mark.raycastTarget = false;
+    toggle.targetGraphic = &box;
+    toggle.graphic = &mark;
+    ChildText("Title", page, {at.x + 100, at.y}, {150, 36}, 16).SetText(std::string(title));
+    return toggle;
+}
+
+std::shared_ptr<engine::Sprite> DetailColourSprite(const char* name, uint8_t r, uint8_t g, uint8_t b) {
+    return engine::Sprite::Create(engine::Texture::FromPixels(1, 1, {r, g, b, 255}, name), {}, {0.5f, 0.5f},
+                                  engine::Sprite::kDefaultPixelsPerUnit, {}, name);
+}
+
+}  // namespace
+
+void BuildDetailPanelControls(ControlPanelDetailSetting& panel) {
+    engine::GameObject& root = panel.GetGameObject();
+    // Over the other panels: the sticker panel's faded-out groups still take taps.
+    root.SetAsLastSibling();
+    auto& ui = root.AddComponent<::ControlPanelDetailSettingUI>();
+    panel.UI = &ui;
+
+    engine::GameObject& group = Child("CTR_SETTING_OPTIONUIROOT", root, {0, 0}, {440, 580});
+    auto& animation = group.AddComponent<engine::Animation>();
+    animation.AddClip(engine::AnimationClip::FromJson(
+        R"({"name": "CTR_SETTING_OPTIONUIROOT", "length": 0.25, "curves": [{"path": "", "type": "RectTransform", "property": "localScale.x", "keys": [[0, 0], [0.25, 1]]}]})"));
+    auto& controller = group.AddComponent<::AnimationController>();
+    controller.animationSelf = &animation;
+    ui.AnimationUiContorller.emplace_back(&controller);
+    ui.RectOptionUiRoot = engine::RectTransformOf(group);
+
+    ui.SpriteButtonOn = DetailColourSprite("detail_page_on", 120, 170, 255);
+    ui.SpriteButtonOff = DetailColourSprite("detail_page_off", 50, 56, 90);
+    constexpr std::string_view kPageNames[] = {"PANEL", "SOUND", "VISUAL", "OPTION"};
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vector2 at{-156.0f + 104.0f * static_cast<float>(i), 250};
+        CButton& button = DetailButton(engine::Format("ButtonOptionUI{0}", i).c_str(), group, at, {96, 44}, kPageNames[i]);
+        ui.ButtonOptionUI.emplace_back(&button);
+        CImage& bg = Child("ImageOptionUiBG", button.GetGameObject(), {0, -26}, {96, 6}).AddComponent<CImage>();
+        bg.raycastTarget = false;
+        ui.ImageOptionUiBG.emplace_back(&bg);
+        ui.SpriteOptionUi.push_back(DetailColourSprite(engine::Format("detail_page_icon_{0}", i).c_str(), static_cast<uint8_t>(90 + 40 * i), 120, 200));
+    }
+    CImage& icon = Child("ImageCurrentOptionIcon", group, {-190, 200}, {32, 32}).AddComponent<CImage>();
+    icon.raycastTarget = false;
+    ui.ImageCurrentOptionIcon = &icon;
+    ui.LabelCurrentOptionTitle = &ChildText("LabelCurrentOptionTitle", group, {0, 200}, {320, 40}, 22);
+
+    std::vector<engine::GameObject*> pages;
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject& page = Child(engine::Format("RectOptionUI{0}", i).c_str(), group, {0, -20}, {420, 400});
+        ui.RectOptionUI.emplace_back(engine::RectTransformOf(page));
+        pages.push_back(&page);
+    }
+    // Panel geometry and play options.
+    engine::GameObject& geometry = *pages[0];
+    ui.SliderPanelWidth = &DetailSlider("SliderPanelWidth", geometry, 160, "WIDTH", ui.LabelPanelWidthValue);
+    ui.SliderVisualGradeLine = &DetailSlider("SliderVisualGradeLine", geometry, 110, "GRADE LINE", ui.LabelVisualGradeLineValue);
+    ui.SliderSystemGradeLine = &DetailSlider("SliderSystemGradeLine", geometry, 60, "JUDGE LINE", ui.LabelSystemGradeLineValue);
+    ui.ButtonPanelReset = &DetailButton("ButtonPanelReset", geometry, {120, 10}, {140, 40}, "RESET");
+    ui.LabelNoteSpeed = &ChildText("LabelNoteSpeed", geometry, {-130, -40}, {120, 40}, 20);
+    ui.ButtonNoteSpeed = &DetailButton("ButtonNoteSpeed", geometry, {20, -40}, {140, 40}, "SPEED");
+    ui.ButtonSync = &DetailButton("ButtonSync", geometry, {-100, -100}, {160, 40}, "SYNC");
+    ui.ButtonTutorial = &DetailButton("ButtonTutorial", geometry, {100, -100}, {160, 40}, "TUTORIAL");
+    ui.SliderPanelPosition = &DetailSlider("SliderPanelPosition", geometry, -150, "POSITION", ui.LabelPanelPostion);
+    // Sound.
+    engine::GameObject& sound = *pages[1];
+    ui.SliderGameSound = &DetailSlider("SliderGameSound", sound, 160, "MUSIC", ui.LabelGameSoundValue);
+    ui.SliderPlaySe = &DetailSlider("SliderPlaySe", sound, 110, "HIT SOUND", ui.LabelPlaySE);
+    ui.SliderVibrate = &DetailSlider("SliderVibrate", sound, 60, "VIBRATE", ui.LabelVibrateValue);
+    ui.SliderVibrateLong = &DetailSlider("SliderVibrateLong", sound, 10, "VIBRATE HOLD", ui.LabelVibrateLongValue);
+    ui.ButtonSoundReset = &DetailButton("ButtonSoundReset", sound, {120, -40}, {140, 40}, "RESET");
+    // Visual effects.
+    engine::GameObject& visual = *pages[2];
+    ui.SliderPanelBaseAlpah = &DetailSlider("SliderPanelBaseAlpah", visual, 160, "PANEL ALPHA", ui.LabelPanelBaseAlpahValue);
+    const std::pair<engine::Ref<engine::Toggle>*, const char*> effects[] = {
+        {&ui.TogglePanelLaser, "LASER"},         {&ui.TogglePanelLight, "LANE LIGHT"},     {&ui.ToggleHitEffect, "HIT EFFECT"},
+        {&ui.ToggleBackgroundEffect, "BACKGROUND"}, {&ui.TogglePanelAstralline, "LINE"}, {&ui.ToggleFancyEffect, "PULSE"}};
+    for (size_t i = 0; i < std::size(effects); ++i) {
+        const engine::Vector2 at{i % 2 == 0 ? -180.0f : 20.0f, 100.0f - 50.0f * static_cast<float>(i / 2)};
+        *effects[i].first = &DetailToggle(effects[i].second, visual, at, effects[i].second);
+    }
+    // Play options and the developer group.
+    engine::GameObject& options = *pages[3];
+    const std::pair<engine::Ref<engine::Toggle>*, const char*> plays[] = {{&ui.ToggleShowPlusMinus, "PLUS MINUS"},
+                                                                          {&ui.ToggleShowPageSpeed, "PAGE SPEED"},
+                                                                          {&ui.ToggleSideTouch, "SIDE TOUCH"},
+                                                                          {&ui.ToggleTouchEffect, "TOUCH EFFECT"},
+                                                                          {&ui.ToggleIngameAction, "ACTION"}};
+    for (size_t i = 0; i < std::size(plays); ++i) {
+        const engine::Vector2 at{i % 2 == 0 ? -180.0f : 20.0f, 160.0f - 50.0f * static_cast<float>(i / 2)};
+        *plays[i].first = &DetailToggle(plays[i].second, options, at, plays[i].second);
+    }
+    ui.TogglePanelVertical = &DetailToggle("TogglePanelVertical", options, {20, 60}, "VERTICAL");
+    ui.ButtonKeyboardSetting = &DetailButton("ButtonKeyboardSetting", options, {-100, 10}, {160, 40}, "KEYBOARD");
+    engine::GameObject& cheat = Child("RectCheat", options, {0, -110}, {420, 160});
+    ui.RectCheat = engine::RectTransformOf(cheat);
+    const std::pair<engine::Ref<engine::Toggle>*, const char*> developer[] = {{&ui.ToggleAuto, "AUTO"},
+                                                                              {&ui.ToggleArcade, "ARCADE"},
+                                                                              {&ui.ToggleIsTouchPanel, "TOUCH PANEL"},
+                                                                              {&ui.ToggleAutoClear, "AUTO CLEAR"},
+                                                                              {&ui.ToggleSaveResultToCSV, "CSV"}};
+    for (size_t i = 0; i < std::size(developer); ++i) {
+        const engine::Vector2 at{i % 2 == 0 ? -180.0f : 20.0f, 60.0f - 40.0f * static_cast<float>(i / 2)};
+        *developer[i].first = &DetailToggle(developer[i].second, cheat, at, developer[i].second);
+    }
+    ui.ButtonTimeScale = &DetailButton("ButtonTimeScale", cheat, {120, -60}, {120, 36}, "TIME");
+    ui.LabelTimeScale = &ChildText("LabelTimeScale", cheat, {-40, -60}, {160, 36}, 16);
+    cheat.SetActive(false);
+
+    ui.ButtonHideUI = &DetailButton("ButtonHideUI", root, {170, -260}, {90, 40}, "HIDE");
+    ui.ButtonShowUI = &DetailButton("ButtonShowUI", root, {170, -260}, {90, 40}, "SHOW");
+}
+
+}  // namespace Tonvale::UI
