@@ -5,19 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <typeinfo>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TestHost.h"
 #include "engine/input/Keyboard.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/lobby/ControlLobbyContents.h"
+#include "features/lobby/PopupEmailVerification2.h"
+#include "features/lobby/PopupSetNickName2.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/SceneLogin2.h"
 #include "features/settings/KeyboardHelper.h"
@@ -95,6 +99,29 @@ protected:
             if (PopupManager::GetCurrentPopup() && ++frames % 20 == 0) host.TapKey(engine::KeyCode::Escape);
             return done();
         }, maxFrames);
+    }
+
+    // A new account's prompts answered with touches; the texts are set into their fields, as the test
+    // host types no text.
+    bool AnswerAccountPromptsByTouch(const std::string& nickname, const std::string& email) {
+        using Tonvale::UI::PopupEmailVerification2;
+        using Tonvale::UI::PopupSetNickName2;
+        if (!StepUntil([] { return PopupManager::IsPopupOpend<PopupSetNickName2>(); })) return false;
+        auto* name = PopupManager::GetPopupFromOpenPopup<PopupSetNickName2>();
+        host.Step(30);
+        name->InputFieldNickname->SetText(nickname);
+        TapOn(name->ButtonOk->GetGameObject());
+        if (!StepUntil([] { return PopupManager::IsPopupOpend<PopupEmailVerification2>(); })) return false;
+        auto* mail = PopupManager::GetPopupFromOpenPopup<PopupEmailVerification2>();
+        host.Step(30);
+        TapOn(mail->ToggleOlderThan14->GetGameObject());
+        TapOn(mail->TogglePermissionPersonalInformation->GetGameObject());
+        mail->InputFieldEmail->SetText(email);
+        TapOn(mail->ButtonSendMail->GetGameObject());
+        if (!StepUntil([&] { return mail->RemainVerificationTime() > 0.0; })) return false;
+        mail->InputFieldVerification->SetText(standin::EmailCodeInLog(standIn));
+        TapOn(mail->ButtonVerification->GetGameObject());
+        return StepUntil([] { return !PopupManager::IsPopupOpend<PopupEmailVerification2>(); });
     }
 
     // Every text of the running game that is shown.
@@ -213,8 +240,7 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     host.Step(2);
     Shot(1, "title");
     TapOn(title->ButtonAnimSkip->GetGameObject());
-    ASSERT_TRUE(ChooseNicknameInPopup("Roadie")) << standIn.Log();
-    ASSERT_TRUE(VerifyEmailInPopup("roadie@example.com")) << standIn.Log();
+    ASSERT_TRUE(AnswerAccountPromptsByTouch("Roadie", "roadie@example.com")) << standIn.Log() << Where();
     ASSERT_TRUE(StepUntil([&] { return title->ButtonTouchToStart->GetGameObject().ActiveInHierarchy(); }, 1200)) << standIn.Log();
     Shot(2, "touch-to-start");
     TapOn(title->ButtonTouchToStart->GetGameObject());
