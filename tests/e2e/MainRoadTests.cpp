@@ -291,6 +291,7 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     EXPECT_EQ(result->TextCount[3]->GetText(), "0");
     EXPECT_TRUE(result->newRecord);
     Shot(7, "result");
+    EXPECT_EQ(standIn.LogLines("POST /api/play/end 200").size(), 1u) << "the play end was sent and accepted";
     const auto best = StoredRecord(mapID);
     EXPECT_EQ(best.Rate, 1000000) << standIn.Log();
     EXPECT_EQ(std::to_string(best.Score), result->TextCount[8]->GetText());
@@ -318,6 +319,7 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     EXPECT_FALSE(result->newRecord);
     Shot(9, "result-missed");
     EXPECT_EQ(result->ingameLogic->GetGradeCount(0), 0);
+    EXPECT_EQ(standIn.LogLines("POST /api/play/end 200").size(), 2u);
     const auto kept = StoredRecord(mapID);
     EXPECT_EQ(kept.Rate, 1000000) << "the best record is kept";
     EXPECT_EQ(kept.Score, best.Score);
