@@ -45,7 +45,6 @@
 #include "play/field/PatternMap.h"
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "play/result/SceneResult3.h"
-#include "play/scene/PlaySceneKit.h"
 #include "play/scene/SceneGamePlay.h"
 #include "platform/net/HttpClient.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
@@ -66,11 +65,6 @@ struct RoadKeyEvent {
 
 class MainRoad : public standin::StandInServerTest {
 protected:
-    void SetUp() override {
-        StandInServerTest::SetUp();
-        playscene::RegisterPlaySkin();
-    }
-
     void TapOn(const engine::GameObject& object) {
         host.Tap(engine::TestHost::ScreenCentre(object));
         host.Step(2);
