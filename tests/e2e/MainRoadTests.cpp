@@ -242,7 +242,7 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     ASSERT_TRUE(StepClosingPopups([] {
         auto* home = Current<Tonvale::UI::SceneLobby>();
         return home && home->LobbyReady;
-    }, 1200)) << standIn.Log() << "\npopup open: " << (PopupManager::GetCurrentPopup() ? typeid(*PopupManager::GetCurrentPopup()).name() : "none");
+    }, 1200)) << standIn.Log() << Where();
     host.Step(5);
     const auto user = Tonvale::Global::User();
     ASSERT_TRUE(user);
@@ -278,7 +278,8 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     EXPECT_EQ(result->endState, Tonvale::IngameEndState::PERFECT_CLEAR);
     EXPECT_EQ(result->ingameLogic->Score, 1000000.0);
     EXPECT_EQ(result->TextRate->GetText(), "100.00%");
-    EXPECT_EQ(result->TextCount[0]->GetText(), std::to_string(result->ingameLogic->GetGradeCount(0)));
+    EXPECT_EQ(result->ingameLogic->GetGradeCount(0), notes);
+    EXPECT_EQ(result->TextCount[0]->GetText(), std::to_string(notes));
     EXPECT_EQ(result->ingameLogic->GetGradeCount(1), 0);
     EXPECT_EQ(result->ingameLogic->GetGradeCount(2), 0);
     EXPECT_EQ(result->ingameLogic->MissCount, 0);
