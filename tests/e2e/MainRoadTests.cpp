@@ -45,7 +45,6 @@
 #include "play/field/PatternMap.h"
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "play/result/SceneResult3.h"
-#include "play/scene/PlaySceneKit.h"
 #include "play/scene/SceneGamePlay.h"
 #include "platform/net/HttpClient.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
@@ -66,11 +65,6 @@ struct RoadKeyEvent {
 
 class MainRoad : public standin::StandInServerTest {
 protected:
-    void SetUp() override {
-        StandInServerTest::SetUp();
-        playscene::RegisterPlaySkin();
-    }
-
     void TapOn(const engine::GameObject& object) {
         host.Tap(engine::TestHost::ScreenCentre(object));
         host.Step(2);
@@ -248,7 +242,7 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     ASSERT_TRUE(StepClosingPopups([] {
         auto* home = Current<Tonvale::UI::SceneLobby>();
         return home && home->LobbyReady;
-    }, 1200)) << standIn.Log() << "\npopup open: " << (PopupManager::GetCurrentPopup() ? typeid(*PopupManager::GetCurrentPopup()).name() : "none");
+    }, 1200)) << standIn.Log() << Where();
     host.Step(5);
     const auto user = Tonvale::Global::User();
     ASSERT_TRUE(user);
@@ -284,13 +278,15 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     EXPECT_EQ(result->endState, Tonvale::IngameEndState::PERFECT_CLEAR);
     EXPECT_EQ(result->ingameLogic->Score, 1000000.0);
     EXPECT_EQ(result->TextRate->GetText(), "100.00%");
-    EXPECT_EQ(result->TextCount[0]->GetText(), std::to_string(result->ingameLogic->GetGradeCount(0)));
+    EXPECT_EQ(result->ingameLogic->GetGradeCount(0), notes);
+    EXPECT_EQ(result->TextCount[0]->GetText(), std::to_string(notes));
     EXPECT_EQ(result->ingameLogic->GetGradeCount(1), 0);
     EXPECT_EQ(result->ingameLogic->GetGradeCount(2), 0);
     EXPECT_EQ(result->ingameLogic->MissCount, 0);
     EXPECT_EQ(result->TextCount[3]->GetText(), "0");
     EXPECT_TRUE(result->newRecord);
     Shot(7, "result");
+    EXPECT_EQ(standIn.LogLines("POST /api/play/end 200").size(), 1u) << "the play end was sent and accepted";
     const auto best = StoredRecord(mapID);
     EXPECT_EQ(best.Rate, 1000000) << standIn.Log();
     EXPECT_EQ(std::to_string(best.Score), result->TextCount[8]->GetText());
@@ -318,6 +314,7 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     EXPECT_FALSE(result->newRecord);
     Shot(9, "result-missed");
     EXPECT_EQ(result->ingameLogic->GetGradeCount(0), 0);
+    EXPECT_EQ(standIn.LogLines("POST /api/play/end 200").size(), 2u);
     const auto kept = StoredRecord(mapID);
     EXPECT_EQ(kept.Rate, 1000000) << "the best record is kept";
     EXPECT_EQ(kept.Score, best.Score);
