@@ -8,31 +8,47 @@
 #        scripts/build-cost.sh --test-costs DIR   (compiles each test source alone in the built folder DIR,
 #            JOBS=3 at a time, and writes their CPU seconds to cmake/TestUnitCosts.cmake, which the test
 #            batches are packed by)
+#        scripts/build-cost.sh --source-costs DIR   (the same for the product's batched sources, written to
+#            cmake/SourceUnitCosts.cmake)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if [ "${1:-}" = "--test-costs" ]; then
-    python3 - "$root" "$2" "${JOBS:-3}" <<'PY'
+if [ "${1:-}" = "--test-costs" ] || [ "${1:-}" = "--source-costs" ]; then
+    python3 - "$root" "$2" "${JOBS:-3}" "${1#--}" <<'PY'
 import concurrent.futures, json, os, shlex, subprocess, sys
-root, build, jobs = sys.argv[1], os.path.abspath(sys.argv[2]), int(sys.argv[3])
-tests = os.path.join(root, "tests")
-# One batch command of each test target: a source compiles alone with its target's flags and header.
-commands = {}
+root, build, jobs, kind = sys.argv[1], os.path.abspath(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+tests = kind == "test-costs"
+folder = os.path.join(root, "tests" if tests else "src")
+# One batch command of each target: a source compiles alone with its target's flags and header.
+commands, alone = {}, set()
 for entry in json.load(open(os.path.join(build, "compile_commands.json"))):
     args = shlex.split(entry["command"])
     output = args[args.index("-o") + 1]
-    if output.startswith("tests/CMakeFiles/"):
-        commands.setdefault(output.split("/")[2][:-len(".dir")], (args, entry["directory"]))
+    prefix = "tests/CMakeFiles/" if tests else "src/CMakeFiles/"
+    if output.startswith(prefix) and output.endswith(".o"):
+        if "/Unity/" in output:
+            commands.setdefault(output.split("/")[2][:-len(".dir")], (args, entry["directory"]))
+        else:
+            alone.add(os.path.relpath(entry["file"], folder))
 def target(path):
     parts = path.split("/")
-    name = (parts[1] if parts[0] == "features" else parts[0]) + "_tests"
-    return name if name in commands else "test_kits"
-sources = sorted(os.path.relpath(os.path.join(d, f), tests) for d, _, files in os.walk(tests) for f in files
-                 if f.endswith(".cpp") and not os.path.relpath(d, tests).startswith("support"))
+    if tests:
+        name = (parts[1] if parts[0] == "features" else parts[0]) + "_tests"
+        return name if name in commands else "test_kits"
+    if parts[0] in ("engine", "platform"):
+        return parts[0]
+    return "content_tools" if parts[:2] == ["tools", "content"] else "tonvale"
+# The product's sources outside the batches (the websocket steps, tonvale_unbatched_sources, the
+# programs' mains) are not measured.
+sources = sorted(os.path.relpath(os.path.join(d, f), folder) for d, _, files in os.walk(folder) for f in files
+                 if f.endswith(".cpp") and not os.path.relpath(d, folder).startswith("support"))
+if not tests:
+    sources = [s for s in sources if s not in alone and not s.startswith("app/")
+               and not s.endswith("ContentToolMain.cpp")]
 def measure(path):
     args, directory = commands[target(path)]
     args = list(args)
-    args[args.index("-c") + 1] = os.path.join(tests, path)
-    args[args.index("-o") + 1] = os.path.join(build, "test-cost-%d.o" % abs(hash(path)))
+    args[args.index("-c") + 1] = os.path.join(folder, path)
+    args[args.index("-o") + 1] = os.path.join(build, "unit-cost-%d.o" % abs(hash(path)))
     process = subprocess.Popen(args, cwd=directory, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(process.pid, 0)
     try:
@@ -42,16 +58,23 @@ def measure(path):
     return path, usage.ru_utime + usage.ru_stime, status
 with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
     results = sorted(pool.map(measure, sources))
-with open(os.path.join(root, "cmake", "TestUnitCosts.cmake"), "w") as out:
-    out.write("# CPU seconds (in tenths) of each test source compiled alone in the asan preset, written by\n"
-              "# scripts/build-cost.sh --test-costs DIR; cmake/TestBatches.cmake packs the test batches by them.\n"
-              "set(tonvale_test_unit_costs\n")
+if tests:
+    table, variable, header = "TestUnitCosts.cmake", "tonvale_test_unit_costs", (
+        "# CPU seconds (in tenths) of each test source compiled alone in the asan preset, written by\n"
+        "# scripts/build-cost.sh --test-costs DIR; cmake/TestBatches.cmake packs the test batches by them.\n")
+else:
+    table, variable, header = "SourceUnitCosts.cmake", "tonvale_source_unit_costs", (
+        "# CPU seconds (in tenths) of each batched product source compiled alone in the asan preset, written by\n"
+        "# scripts/build-cost.sh --source-costs DIR; cmake/SourceBatches.cmake packs the product batches by them.\n")
+with open(os.path.join(root, "cmake", table), "w") as out:
+    out.write(header + "set(%s\n" % variable)
     for path, seconds, status in results:
         if status == 0:
             out.write("    %s=%d\n" % (path, round(seconds * 10)))
         else:
             print("does not compile alone: %s" % path)
     out.write(")\n")
+print("%.0f CPU-s for the %d sources" % (sum(r[1] for r in results), len(results)))
 for path, seconds, status in sorted(results, key=lambda r: -r[1])[:15]:
     print("%7.1f  %s" % (seconds, path))
 PY

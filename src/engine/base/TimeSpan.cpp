@@ -26,7 +26,7 @@ TimeSpan Interval(double value, int64_t ticksPerUnit) {
     return FromDoubleTicks(value * static_cast<double>(ticksPerUnit));
 }
 
-[[noreturn]] void ThrowFormat(std::string_view format) {
+[[noreturn]] void ThrowTimeSpanFormat(std::string_view format) {
     throw TimeFormatError("invalid time-span format: \"" + std::string(format) + "\"");
 }
 
@@ -81,20 +81,20 @@ void FormatCustom(std::string& out, const Parts& p, std::string_view format, std
             case 'm':
             case 's': {
                 length = timeformat::RepeatCount(format, i);
-                if (length > 2) ThrowFormat(whole);
+                if (length > 2) ThrowTimeSpanFormat(whole);
                 int value = ch == 'h' ? p.hours : ch == 'm' ? p.minutes : p.seconds;
                 timeformat::AppendDigits(out, value, static_cast<int>(length));
                 break;
             }
             case 'd':
                 length = timeformat::RepeatCount(format, i);
-                if (length > 8) ThrowFormat(whole);
+                if (length > 8) ThrowTimeSpanFormat(whole);
                 timeformat::AppendDigits(out, p.days, static_cast<int>(length));
                 break;
             case 'f':
             case 'F':
                 length = timeformat::RepeatCount(format, i);
-                if (length > MaxFractionDigits) ThrowFormat(whole);
+                if (length > MaxFractionDigits) ThrowTimeSpanFormat(whole);
                 timeformat::AppendFraction(out, p.fraction, static_cast<int>(length), ch == 'F');
                 break;
             case '\'':
@@ -103,17 +103,17 @@ void FormatCustom(std::string& out, const Parts& p, std::string_view format, std
                 break;
             case '%':
                 // One specifier on its own, e.g. "%d"; "%%" and a trailing '%' are errors.
-                if (i + 1 >= format.size() || format[i + 1] == '%') ThrowFormat(whole);
+                if (i + 1 >= format.size() || format[i + 1] == '%') ThrowTimeSpanFormat(whole);
                 length = 1 + strings::Utf8SequenceLength(format, i + 1);
                 FormatCustom(out, p, format.substr(i + 1, length - 1), whole);
                 break;
             case '\\':
-                if (i + 1 >= format.size()) ThrowFormat(whole);
+                if (i + 1 >= format.size()) ThrowTimeSpanFormat(whole);
                 length = 1 + timeformat::AppendCharacter(out, format, i + 1);
                 break;
             default:
                 // Unlike date formats, every literal must be quoted or escaped.
-                ThrowFormat(whole);
+                ThrowTimeSpanFormat(whole);
         }
         i += length;
     }
@@ -198,7 +198,7 @@ std::string TimeSpan::ToString(std::string_view format) const {
             case 'G':
                 return FormatStandard(ticks, Standard::GeneralLong);
             default:
-                ThrowFormat(format);
+                ThrowTimeSpanFormat(format);
         }
     }
     std::string out;

@@ -1,7 +1,9 @@
 #include "play/adplay/ControlAdPlayListItem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "features/songs/AdPlayListHelper.h"
 #include "features/songs/ControlPlayListItem.h"
 #include "features/songs/PlayListTrack.h"
