@@ -67,10 +67,6 @@ constexpr float kAdPlayOptionCloseSpeed = -1.0f;
 constexpr int32_t kAdPlayFirstMultiMode = 3;
 constexpr int32_t kAdPlayLastFingerMode = 6;
 
-void AdPlayOptionListen(engine::Component& owner, engine::Button* button, std::function<void()> action) {
-    if (button) owner.AddSubscription(ListenTo(*button, button->onClick, std::move(action)));
-}
-
 void RunRotationRefresh() { LoomTaskExtension::Run(AdPlayListHelper::UpdateAdPlayRotationSongAsync(), VodiVoza::LoomTaskLevel::LEVEL_0); }
 
 }  // namespace
@@ -88,18 +84,18 @@ std::string PopupAdPlayOption::AnimationUIName(AnimationUIType type) {
 
 void PopupAdPlayOption::Awake() {
     IndicatorFlags(IndicatorFlags::VISIBLE_CURRENCY_ALL_INDICATOR);
-    if (UI && UI->ControlLunaticIcon) AdPlayOptionListen(*this, UI->ControlLunaticIcon->Button, [this] { OnClickChangeLunatic(); });
+    if (UI && UI->ControlLunaticIcon) PlayOptionSteps::ListenClick(*this, UI->ControlLunaticIcon->Button, [this] { OnClickChangeLunatic(); });
     if (ControlAdPlayListDifficultyMode) {
         const auto& items = ControlAdPlayListDifficultyMode->ControlPlayListDifficultyModeItemList;
         for (std::size_t i = 0; i < items.size(); ++i) {
             const auto mode = static_cast<int32_t>(i);
-            if (items[i]) AdPlayOptionListen(*this, items[i]->Button, [this, mode] { OnClickChangeDifficultyMode(mode); });
+            if (items[i]) PlayOptionSteps::ListenClick(*this, items[i]->Button, [this, mode] { OnClickChangeDifficultyMode(mode); });
         }
-        AdPlayOptionListen(*this, ControlAdPlayListDifficultyMode->ButtonChangeMode, [this] { OnClickChangeFingerMode(); });
+        PlayOptionSteps::ListenClick(*this, ControlAdPlayListDifficultyMode->ButtonChangeMode, [this] { OnClickChangeFingerMode(); });
     }
-    if (UI) AdPlayOptionListen(*this, UI->ButtonSuggestionOption, [this] { OnClickSuggestionOption(); });
-    if (ControlAdPlayListReady) AdPlayOptionListen(*this, ControlAdPlayListReady->ButtonReady, [this] { ClickGameStart(); });
-    if (UI) AdPlayOptionListen(*this, UI->ButtonBack, [this] { StartTask(CloseAction()); });
+    if (UI) PlayOptionSteps::ListenClick(*this, UI->ButtonSuggestionOption, [this] { OnClickSuggestionOption(); });
+    if (ControlAdPlayListReady) PlayOptionSteps::ListenClick(*this, ControlAdPlayListReady->ButtonReady, [this] { ClickGameStart(); });
+    if (UI) PlayOptionSteps::ListenClick(*this, UI->ButtonBack, [this] { StartTask(CloseAction()); });
     for (auto* shortcut : {ControlPlayCustomizationShortCutSticker.Get(), ControlPlayCustomizationShortCutDetail.Get()})
         if (shortcut) shortcut->SetAction([this] { RefreshUserPlayOption(); });
     if (ControlUserPlaySkin) ControlUserPlaySkin->SetActionRefresh([this] { RefreshUserPlayOption(); });

@@ -26,6 +26,7 @@
 #include "models/items/Item.h"
 #include "net/User.h"
 #include "ui/kit/widgets/AnimationController.h"
+#include "ui/kit/widgets/UiEventListening.h"
 
 namespace Tonvale::UI::PlayOptionSteps {
 
@@ -37,6 +38,10 @@ std::optional<std::string> PlayOptionStepToken() {
 }
 
 }  // namespace
+
+void ListenClick(engine::Component& owner, engine::Button* button, std::function<void()> action) {
+    if (button) owner.AddSubscription(ListenTo(*button, button->onClick, std::move(action)));
+}
 
 engine::Task<engine::Ref<ControlCharacterBase>> LoadCharacter(engine::Ref<engine::Component> owner, engine::Ref<engine::GameObject> anchor) {
     std::string key(DefaultCharacterKey);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace engine {
 class AudioSource;
+class Button;
 class Component;
 class GameObject;
 class Texture;
@@ -29,6 +31,9 @@ class ControlPopupGlobalPlayOption2UI;
 namespace PlayOptionSteps {
 
 inline constexpr const char* DefaultCharacterKey = "character.oruna";
+
+// Runs `action` on each click of `button` (none: nothing) while `owner` lives.
+void ListenClick(engine::Component& owner, engine::Button* button, std::function<void()> action);
 
 // The character of the profile's skin ("character.oruna" without one), under `anchor` at scale one and
 // position zero, set up and transparent white; none when it did not load or `owner` ended meanwhile.

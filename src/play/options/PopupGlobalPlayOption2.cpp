@@ -159,28 +159,24 @@ void PlayOptionActive(engine::Component* component, bool active) {
     if (component) component->GetGameObject().SetActive(active);
 }
 
-void PlayOptionListen(engine::Component& owner, engine::Button* button, std::function<void()> action) {
-    if (button) owner.AddSubscription(ListenTo(*button, button->onClick, std::move(action)));
-}
-
 }  // namespace
 
 // ---- Creation ----
 
 void PopupGlobalPlayOption2::Awake() {
     IndicatorFlags(Util::IsFestival() ? VodiVoza::UI::IndicatorFlags::NONE : VodiVoza::UI::IndicatorFlags::VISIBLE_CURRENCY_ALL_INDICATOR);
-    if (UI && UI->ControlLunaticIcon) PlayOptionListen(*this, UI->ControlLunaticIcon->Button, [this] { OnClickChangeLunatic(); });
+    if (UI && UI->ControlLunaticIcon) PlayOptionSteps::ListenClick(*this, UI->ControlLunaticIcon->Button, [this] { OnClickChangeLunatic(); });
     if (ControlPlayListDifficultyMode) {
         const auto& items = ControlPlayListDifficultyMode->ControlPlayListDifficultyModeItemList;
         for (std::size_t i = 0; i < items.size(); ++i) {
             const auto mode = static_cast<int32_t>(i);
-            if (items[i]) PlayOptionListen(*this, items[i]->Button, [this, mode] { OnClickChangeDifficultyMode(mode); });
+            if (items[i]) PlayOptionSteps::ListenClick(*this, items[i]->Button, [this, mode] { OnClickChangeDifficultyMode(mode); });
         }
-        PlayOptionListen(*this, ControlPlayListDifficultyMode->ButtonChangeMode, [this] { OnClickChangeFingerMode(); });
+        PlayOptionSteps::ListenClick(*this, ControlPlayListDifficultyMode->ButtonChangeMode, [this] { OnClickChangeFingerMode(); });
     }
-    if (UI) PlayOptionListen(*this, UI->ButtonSuggestionOption, [this] { OnClickSuggestionOption(); });
+    if (UI) PlayOptionSteps::ListenClick(*this, UI->ButtonSuggestionOption, [this] { OnClickSuggestionOption(); });
     if (ControlPlayListReady) ControlPlayListReady->Init([this](std::shared_ptr<PlayListTrack>) { ClickGameStart(); });
-    if (UI) PlayOptionListen(*this, UI->ButtonBack, [this] { OnClickBack(); });
+    if (UI) PlayOptionSteps::ListenClick(*this, UI->ButtonBack, [this] { OnClickBack(); });
     for (auto* shortcut : {ControlPlayCustomizationShortCutSticker.Get(), ControlPlayCustomizationShortCutDetail.Get()})
         if (shortcut) shortcut->SetAction([this] { RefreshUserPlayOption(); });
     if (ControlUserPlaySkin) ControlUserPlaySkin->SetActionRefresh([this] { RefreshUserPlayOption(); });
