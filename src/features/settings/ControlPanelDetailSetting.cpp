@@ -402,7 +402,7 @@ engine::Task<void> ControlPanelDetailSetting::FadeAllUiAnimation(float speed) {
 
 engine::Task<void> ControlPanelDetailSetting::HideAllUI() {
     engine::Ref<ControlPanelDetailSetting> self(*this);
-    SceneManager::PlaySfx("sfx/sfx_recommend_option");
+    PlayShowHideAllCue();
     if (ControlPreventTouch) ControlPreventTouch->SetPreventTouch(true);
     if (PopupGlobalPanelSetting) PopupGlobalPanelSetting->FadeAnimationUIExceptPanelBase(-1.0f);
     if (UI) {
@@ -415,7 +415,7 @@ engine::Task<void> ControlPanelDetailSetting::HideAllUI() {
 
 engine::Task<void> ControlPanelDetailSetting::ShowAllUI() {
     engine::Ref<ControlPanelDetailSetting> self(*this);
-    SceneManager::PlaySfx("sfx/sfx_recommend_option");
+    PlayShowHideAllCue();
     if (ControlPreventTouch) ControlPreventTouch->SetPreventTouch(true);
     if (PopupGlobalPanelSetting) PopupGlobalPanelSetting->FadeAnimationUIExceptPanelBase(1.0f);
     co_await FadeAllUiAnimation(1.0f);

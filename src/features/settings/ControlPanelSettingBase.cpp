@@ -1,5 +1,9 @@
 #include "features/settings/ControlPanelSettingBase.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/anim/UiTweens.h"
+#include "frame/scenes/SceneManager.h"
+
 namespace Tonvale::UI {
 
 engine::Task<void> ControlPanelSettingBase::SetupAsync() { co_return; }
@@ -19,5 +23,10 @@ engine::Task<void> ControlPanelSettingBase::OpenSetting() {
 engine::Task<void> ControlPanelSettingBase::SettingFinish() { co_return; }
 
 engine::Task<void> ControlPanelSettingBase::CloseSetting() { co_await FadeUI(false); }
+
+void ControlPanelSettingBase::PlayShowHideAllCue() {
+    SceneManager::PlaySfx("sfx/sfx_recommend_option");
+    if (engine::AudioSource* source = SceneManager::GetAudioSourceSfx()) engine::tweens::Fade(*source, 0.0f, 0.2f).SetDelay(0.8f);
+}
 
 }  // namespace Tonvale::UI

@@ -34,6 +34,9 @@ public:
 
 protected:
     void Awake() override { UiInit(); }
+    // The show/hide-all cue "sfx/sfx_recommend_option", its source faded out from 0.8 s over 0.2 s so it
+    // lasts at most a second.
+    static void PlayShowHideAllCue();
 };
 
 }  // namespace Tonvale::UI

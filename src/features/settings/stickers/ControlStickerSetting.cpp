@@ -568,8 +568,7 @@ void ControlStickerSetting::SetUIStickerSetting(const Models::Item* item) {
 
 engine::Task<void> ControlStickerSetting::HidePreviewAllUI() {
     engine::Ref<ControlStickerSetting> self = this;
-    SceneManager::PlaySfx("sfx/sfx_recommend_option");
-    if (engine::AudioSource* source = SceneManager::GetAudioSourceSfx()) engine::tweens::Fade(*source, 0.0f, 0.2f).SetDelay(0.8f);
+    PlayShowHideAllCue();
     StickerPanelBlock(ControlPreventTouch, true);
     ShowStickerObject(ButtonHidePreviewAllUI.Get(), false);
     ShowStickerObject(ButtonShowPreviewAllUI.Get(), true);
@@ -580,8 +579,7 @@ engine::Task<void> ControlStickerSetting::HidePreviewAllUI() {
 
 engine::Task<void> ControlStickerSetting::ShowPreveiwAllUI() {
     engine::Ref<ControlStickerSetting> self = this;
-    SceneManager::PlaySfx("sfx/sfx_recommend_option");
-    if (engine::AudioSource* source = SceneManager::GetAudioSourceSfx()) engine::tweens::Fade(*source, 0.0f, 0.2f).SetDelay(0.8f);
+    PlayShowHideAllCue();
     StickerPanelBlock(ControlPreventTouch, true);
     if (PopupGlobalPanelSetting) PopupGlobalPanelSetting->FadeAnimationUIExceptPanelBase(1.0f);
     co_await FadePreveiwAllUiAnimation(1.0f, true);
