@@ -4,6 +4,7 @@
 #include "engine/reactive/Observable.h"
 #include "features/lobby/ControlEventPopup.h"
 #include "frame/popups/PopupManager.h"
+#include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
 
 namespace Tonvale::UI {
@@ -53,6 +54,19 @@ void ControlStepTutorial::ObjectMoveEventRoot(int index) {
 
 void ControlStepTutorial::ObjectReturnLastParent(int index) {
     if (ControlEventPopup* spotlight = PopupManager::GetEventPopup()) spotlight->ReturnObject(MoveObject(index));
+}
+
+void ControlStepTutorial::LiftSelfIntoTouchRoot() {
+    if (ControlEventPopup* spotlight = PopupManager::GetEventPopup()) spotlight->MoveObjectFromTouchRoot(&GetGameObject(), -1);
+}
+
+void ControlStepTutorial::JumpToTime(float seconds) {
+    if (AnimationTutorial) AnimationTutorial->SetCurrentAnimationTime(seconds);
+}
+
+void ControlStepTutorial::JumpToStepTime(int index, std::span<const float> times) {
+    if (index < 0 || index >= static_cast<int>(times.size())) return;
+    JumpToTime(times[static_cast<size_t>(index)]);
 }
 
 engine::Task<void> ControlStepTutorial::SkipTutorial() { return AskSkip(true); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "features/lobby/ControlTutorialAnimation.h"
@@ -35,6 +36,12 @@ protected:
     void RegisterClipEvents() override;
     // RectMoveObject[index], or null for an index the template does not fill.
     engine::GameObject* MoveObject(int index) const;
+    // Lifts the tutorial's own object into the spotlight's touch root, above everything lifted before.
+    void LiftSelfIntoTouchRoot();
+    // Sets the clip to `seconds`, keeping its speed.
+    void JumpToTime(float seconds);
+    // Sets the clip to the time point of step `index` in `times`; an index outside it leaves the clip.
+    void JumpToStepTime(int index, std::span<const float> times);
 };
 
 }  // namespace Tonvale::UI

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "features/lobby/ControlPlayCustomizeTutorial.h"
+#include "features/lobby/StepTutorialTemplates.h"
 #include "features/settings/ControlPanelDetailSetting.h"
 #include "features/settings/ControlPlaySkinSetting.h"
 #include "features/settings/DetailPanelTemplate.h"
@@ -212,10 +213,7 @@ void BuildPopupPlayCustomize(engine::GameObject& root, PopupPlayCustomize& popup
     popup.ControlStickerSetting = &BuildCustomizePanel<ControlStickerSetting>("ControlStickerSetting", base, popup, blocker);
     BuildDetailPanelControls(*popup.ControlPanelDetailSetting);
 
-    engine::GameObject& tutorialObject = CustomizeStretched(root, "Tutorial").GetGameObject();
-    auto& tutorial = tutorialObject.AddComponent<ControlPlayCustomizeTutorial>();
-    tutorial.PopupGlobalPanelSetting = &popup;
-    ui.Tutorial = &tutorial;
+    ui.Tutorial = &BuildPlayCustomizeTutorial(root, popup, {&tabs, &base});
 }
 
 }  // namespace Tonvale::UI

@@ -20,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "features/events/ControlEventBannerViewer.h"
 #include "features/lobby/ControlLobbyPerformerLevel.h"
+#include "features/lobby/ControlPlaylistTutorial.h"
+#include "features/lobby/StepTutorialTemplates.h"
 #include "features/songs/ControlPlayEventToggle.h"
 #include "features/songs/ControlPlayListDifficultyMode.h"
 #include "features/songs/ControlPlayListDifficultyModeItem.h"
@@ -541,6 +543,10 @@ void BuildScenePlayList(engine::GameObject& root, ScenePlayList& scene) {
 
     scene.ControlPlayListRanking = &BuildPlayListRanking(root);
     BuildFilter(root, scene);
+
+    const auto objectOf = [](const engine::Component* part) { return part ? &part->GetGameObject() : nullptr; };
+    scene.TutorialPlayer = &BuildPlaylistTutorial(root, {objectOf(scene.ControlPlayListScrollView.Get()), objectOf(scene.ControlPlayListTrackInfo.Get()),
+                                                         &category.GetGameObject(), objectOf(scene.ControlPlayListDifficultyMode.Get())});
 
     scene.ControlPreventTouch = &BuildPlayListBlocker(root, ui);
 }

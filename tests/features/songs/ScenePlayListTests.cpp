@@ -23,6 +23,8 @@
 #include "features/songs/ControlPlayListDifficultyMode.h"
 #include "features/songs/ControlPlayListDifficultyModeItem.h"
 #include "features/songs/ControlPlayListItem.h"
+#include "features/lobby/ControlEventPopup.h"
+#include "features/lobby/ControlPlaylistTutorial.h"
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/ControlPlayListScrollView.h"
 #include "features/songs/PlayListHelper.h"
@@ -497,6 +499,43 @@ TEST_F(SongSelect, ScreenshotOfTheSongList) {
     EXPECT_NEAR(c.g, 96.0f / 255.0f, 0.06f);
     EXPECT_NEAR(c.b, 160.0f / 255.0f, 0.06f);
     EXPECT_EQ(List().MainControlPlayListItem->TextTitle->GetText(), "Aurora");
+}
+
+TEST_F(SongSelect, TheTutorialButtonPlaysTheStepTutorialOverTheSpotlightOnEveryPress) {
+    world.AddTrackWithModes(1, 1, "Aurora", {0, 1});
+    SignIn();
+    ASSERT_TRUE(Open());
+    auto* tutorial = dynamic_cast<Tonvale::UI::ControlPlaylistTutorial*>(scene->TutorialPlayer.Get());
+    ASSERT_TRUE(tutorial);
+    Tonvale::UI::ControlEventPopup& spotlight = *PopupManager::GetEventPopup();
+    engine::GameObject* list = &scene->ControlPlayListScrollView->GetGameObject();
+    engine::GameObject* listParent = list->Parent();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        scene->ControlScenePlayListUI->ButtonTutorial->onClick.Invoke();
+        host.Step(2);
+        EXPECT_TRUE(spotlight.GetGameObject().ActiveSelf());
+        EXPECT_TRUE(spotlight.ImageBG->GetGameObject().ActiveSelf()) << "dimmed";
+        EXPECT_TRUE(spotlight.ImagePreventTouch->GetGameObject().ActiveSelf()) << "touches blocked";
+        EXPECT_TRUE(tutorial->GetGameObject().ActiveSelf());
+        EXPECT_EQ(tutorial->GetGameObject().Parent(), spotlight.RectTouchRoot.Get());
+        EXPECT_EQ(tutorial->CurrentStep, 0);
+        EXPECT_FALSE(Tonvale::UI::Indicator::singleton->partFadedIn[0]) << "the top bar fades out";
+        for (int step = 1; step <= 6; ++step) {
+            ASSERT_TRUE(host.StepUntil([&] { return tutorial->ButtonNext->GetGameObject().ActiveSelf(); }, 200)) << step;
+            tutorial->ButtonNext->onClick.Invoke();
+            if (step == 1) {
+                host.Step(6);
+                EXPECT_EQ(list->Parent(), spotlight.RectRoot.Get()) << "the track list shows through";
+            }
+        }
+        ASSERT_TRUE(host.StepUntil([&] { return !spotlight.GetGameObject().ActiveSelf(); }, 30)) << "the sixth press ends it";
+        EXPECT_FALSE(tutorial->GetGameObject().ActiveSelf()) << "auto-close";
+        EXPECT_EQ(list->Parent(), listParent);
+        EXPECT_EQ(tutorial->GetGameObject().Parent(), &scene->GetGameObject());
+        host.Step(30);
+        EXPECT_TRUE(Tonvale::UI::Indicator::singleton->partFadedIn[0]) << "and back in";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tonvale::UI {
+
+class ControlPlayCustomizeTutorial;
+class ControlPlaylistTutorial;
+class PopupPlayCustomize;
+
+// The song-select tutorial over `parent`, hidden; `moved` are the track list, the track information,
+// the category button and the difficulty bar, lifted in that order.
+ControlPlaylistTutorial& BuildPlaylistTutorial(engine::GameObject& parent, const std::vector<engine::GameObject*>& moved);
+// The play customisation's tutorial over `parent`, hidden; `moved` are the tabs (lifted at each
+// panel change) and the panel base (lifted in the detail steps).
+ControlPlayCustomizeTutorial& BuildPlayCustomizeTutorial(engine::GameObject& parent, PopupPlayCustomize& popup,
+                                                         const std::vector<engine::GameObject*>& moved);
+
+}  // namespace Tonvale::UI
