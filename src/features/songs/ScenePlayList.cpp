@@ -705,10 +705,11 @@ engine::Task<void> ScenePlayList::UnlockDarkMoon(std::string mapItemKey) {
 void ScenePlayList::OnClickTutorial() { LoomTaskExtension::Run(TutorialAsync()); }
 
 engine::Task<void> ScenePlayList::TutorialAsync() {
+    engine::Ref<ScenePlayList> self(*this);
     ControlEventPopup* frame = PopupManager::GetEventPopup();
     if (frame) frame->InitEventPopup(true, true);
     if (TutorialPlayer) co_await TutorialPlayer->PlayTutorial(true, true);
-    // The spotlight belongs to the popup layer: it closes even when the scene has gone meanwhile.
+    if (!self) co_return;
     if (ControlEventPopup* open = PopupManager::GetEventPopup()) open->CloseEventPopup();
 }
 
