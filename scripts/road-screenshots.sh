@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Walks the main road (the end-to-end test) and keeps a picture of each scene it passes:
-# build/<preset>/screenshots/road-NN-<scene>.png. With --docs the home, song list and result pictures are
+# build/<preset>/screenshots/road-NN-<scene>.png. With --docs the home, song list, options, play and result pictures are
 # copied to docs/screenshots/ as well. The preset is the first argument (default: release).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,7 +21,7 @@ rm -f "build/$preset/screenshots"/road-*.png
 ls "build/$preset/screenshots"/road-*.png
 if [ "$docs" = 1 ]; then
     mkdir -p docs/screenshots
-    for name in road-03-home road-04-songs road-05-options road-07-result; do
+    for name in road-03-home road-04-songs road-05-options road-06-play road-07-result; do
         cp "build/$preset/screenshots/$name.png" docs/screenshots/
     done
 fi

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -16,6 +18,8 @@
 #include "engine/core/TestHost.h"
 #include "engine/input/Keyboard.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -43,6 +47,17 @@
 #include "play/field/IngameLogic.h"
 #include "play/field/NoteInfo.h"
 #include "play/field/PatternMap.h"
+#include "play/field/view/ControlIngameBackground.h"
+#include "play/field/view/ControlIngameComboJudge.h"
+#include "play/field/view/ControlIngameGear.h"
+#include "play/field/view/ControlIngameHitEffectBase.h"
+#include "play/field/view/ControlIngameNote.h"
+#include "play/field/view/ControlIngameOffsetSignBase.h"
+#include "play/field/view/ControlIngamePanel.h"
+#include "play/field/view/ControlIngamePlaySkinParts.h"
+#include "play/field/view/ControlIngamePulseEffectBase.h"
+#include "play/field/view/ControlIngameScouter.h"
+#include "play/field/view/ControlIngameTriggerNoteBase.h"
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "play/result/SceneResult3.h"
 #include "play/scene/SceneGamePlay.h"
@@ -95,25 +110,32 @@ protected:
         }, maxFrames);
     }
 
-    // A new account's prompts answered with touches; the texts are set into their fields, as the test
-    // host types no text.
+    // A field tapped and the text typed into it, as the window's text input delivers it.
+    void TypeInto(engine::InputField& field, const std::string& text) {
+        TapOn(field.GetGameObject());
+        engine::EventSystem::FeedText(text);
+        host.Step(2);
+        EXPECT_EQ(field.GetText(), text);
+    }
+
+    // A new account's prompts answered with touches and typing.
     bool AnswerAccountPromptsByTouch(const std::string& nickname, const std::string& email) {
         using Tonvale::UI::PopupEmailVerification2;
         using Tonvale::UI::PopupSetNickName2;
         if (!StepUntil([] { return PopupManager::IsPopupOpend<PopupSetNickName2>(); })) return false;
         auto* name = PopupManager::GetPopupFromOpenPopup<PopupSetNickName2>();
         host.Step(30);
-        name->InputFieldNickname->SetText(nickname);
+        TypeInto(*name->InputFieldNickname, nickname);
         TapOn(name->ButtonOk->GetGameObject());
         if (!StepUntil([] { return PopupManager::IsPopupOpend<PopupEmailVerification2>(); })) return false;
         auto* mail = PopupManager::GetPopupFromOpenPopup<PopupEmailVerification2>();
         host.Step(30);
         TapOn(mail->ToggleOlderThan14->GetGameObject());
         TapOn(mail->TogglePermissionPersonalInformation->GetGameObject());
-        mail->InputFieldEmail->SetText(email);
+        TypeInto(*mail->InputFieldEmail, email);
         TapOn(mail->ButtonSendMail->GetGameObject());
         if (!StepUntil([&] { return mail->RemainVerificationTime() > 0.0; })) return false;
-        mail->InputFieldVerification->SetText(standin::EmailCodeInLog(standIn));
+        TypeInto(*mail->InputFieldVerification, standin::EmailCodeInLog(standIn));
         TapOn(mail->ButtonVerification->GetGameObject());
         return StepUntil([] { return !PopupManager::IsPopupOpend<PopupEmailVerification2>(); });
     }
@@ -153,6 +175,30 @@ protected:
         return loaded ? Current<Tonvale::UI::SceneGamePlay>() : nullptr;
     }
 
+    // The pixels of a capture of the screen whose colour is within 24 of `colour` on each channel.
+    static int CountPixelsNear(const std::string& path, const std::array<int, 3>& colour) {
+        const auto texture = engine::Texture::Load(path);
+        if (!texture) return -1;
+        const auto& pixels = texture->Pixels();
+        int count = 0;
+        for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+            bool near = true;
+            for (size_t c = 0; c < 3; ++c) near = near && std::abs(static_cast<int>(pixels[i + c]) - colour[c]) <= 24;
+            count += near ? 1 : 0;
+        }
+        return count;
+    }
+
+    // The play half-way: its field drawn with the built-in skin, the lanes' rails and the falling notes of
+    // the odd and even lanes on the screen.
+    void ExpectTheFieldIsDrawn() {
+        const std::string path = (std::filesystem::temp_directory_path() / "tonvale-road-play.png").string();
+        ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+        EXPECT_GT(CountPixelsNear(path, {96, 110, 170}), 200) << "the lanes' rails";
+        EXPECT_GT(CountPixelsNear(path, {120, 230, 255}) + CountPixelsNear(path, {255, 140, 210}), 500) << "the notes";
+        std::filesystem::remove(path);
+    }
+
     // The player's lane keys pressed at every note's time, holds held to their end.
     static std::vector<RoadKeyEvent> KeysForEveryNote(const Tonvale::IngameLogic& logic) {
         const auto table = Tonvale::KeyboardHelper::GetKeyboardInputData().GetKeyCodeArray();
@@ -178,9 +224,12 @@ protected:
         std::size_t next = 0;
         bool shotTaken = shotNumber == 0;
         for (int i = 0; i < 20000; ++i) {
-            // The play seen half-way through its notes.
-            if (!shotTaken && next > events.size() / 2) {
+            // The play seen half-way through its notes, with the next note still on its way down.
+            if (!shotTaken && next > events.size() / 2 && next < events.size() && events[next].down &&
+                logic && events[next].atMilliseconds - logic->TimeMilliseconds > 40 &&
+                events[next].atMilliseconds - logic->TimeMilliseconds < 160) {
                 Shot(shotNumber + 1, "play");
+                ExpectTheFieldIsDrawn();
                 shotTaken = true;
             }
             auto* result = Current<Tonvale::UI::SceneResult3>();
@@ -272,6 +321,12 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     ASSERT_TRUE(logic);
     const int32_t notes = logic->NoteCount();
     ASSERT_GT(notes, 0);
+    // The field took all nine parts of the built-in skin.
+    const auto* parts = play->ControlIngamePanelBase->ControlIngamePlaySkinParts.Get();
+    ASSERT_TRUE(parts);
+    EXPECT_TRUE(parts->ControlIngameNote && parts->ControlIngameBackground && parts->ControlIngameScouter &&
+                parts->ControlIngameComboJudge && parts->ControlIngameGear && parts->ControlIngamePulseEffect &&
+                parts->ControlIngameOffsetSign && parts->ControlIngameSpeedChangeMarker && parts->ControlIngameHitEffect);
     const int64_t mapID = play->currentMap ? play->currentMap->MapID() : 0;
     auto* result = PlayToResult(*play, KeysForEveryNote(*logic));
     ASSERT_TRUE(result);

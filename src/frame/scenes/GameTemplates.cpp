@@ -27,6 +27,7 @@
 #include "features/songs/SongsTemplates.h"
 #include "play/options/PlayOptionTemplates.h"
 #include "play/scene/PlaySceneTemplates.h"
+#include "play/field/view/PlaySkinTemplates.h"
 #include "features/story/StoryTemplates.h"
 #include "frame/assets/AkBankLoader.h"
 #include "frame/assets/PackIconManager.h"
@@ -162,6 +163,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     Settings::RegisterTemplates(registry);
     Songs::RegisterTemplates(registry);
     PlayScene::RegisterTemplates(registry);
+    PlaySkin::RegisterTemplates(registry);
     PlayOptions::RegisterTemplates(registry);
     Story::RegisterTemplates(registry);
     Characters::RegisterTemplates(registry);

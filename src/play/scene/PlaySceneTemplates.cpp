@@ -25,6 +25,7 @@
 #include "play/field/screen/ControlIngamePanelUI.h"
 #include "play/field/screen/ControlIngamePause.h"
 #include "play/field/screen/ControlSuperAnim.h"
+#include "play/field/view/ControlIngameGearVisualDecoration.h"
 #include "play/field/view/ControlIngamePanel.h"
 #include "play/field/view/ControlIngamePlaySkinParts.h"
 #include "play/field/view/PlaySEManager.h"
@@ -59,9 +60,16 @@ void BuildPlayField(engine::GameObject& root, UI::SceneGamePlay& scene) {
     auto& panel = fieldObject.AddComponent<UI::ControlIngamePanel>();
     auto& panelUi = fieldObject.AddComponent<UI::ControlIngamePanelUI>();
     panel.UI = &panelUi;
-    panelUi.RectViewPort = &StretchedPlayRect(fieldObject, "RectViewPort");
     panelUi.RectViewportBack = &StretchedPlayRect(fieldObject, "RectViewportBack");
-    engine::RectTransform& parent = StretchedPlayRect(fieldObject, "RectParent");
+    // The field, sized and tilted by the settings, holds the inner field and the gear's panel image.
+    engine::RectTransform& viewport = StretchedPlayRect(fieldObject, "RectViewPort");
+    panelUi.RectViewPort = &viewport;
+    auto& panelImage = viewport.GetGameObject().AddComponent<engine::Image>();
+    panelImage.raycastTarget = false;
+    // Clear until a gear gives it its picture.
+    panelImage.color = engine::Color::Clear();
+    panelUi.ImageNotePanel = &panelImage;
+    engine::RectTransform& parent = StretchedPlayRect(viewport.GetGameObject(), "RectParent");
     parent.SetPivot({0.5f, 0.0f});
     panelUi.RectParent = &parent;
     engine::GameObject& parentObject = parent.GetGameObject();
@@ -69,6 +77,19 @@ void BuildPlayField(engine::GameObject& root, UI::SceneGamePlay& scene) {
     panelUi.RectNoteParent = &StretchedPlayRect(parentObject, "RectNoteParent");
     panelUi.RectNoteParent->SetPivot({0.5f, 0.0f});
     panelUi.RectGradeLine = &StretchedPlayRect(parentObject, "RectGradeLine");
+    // The gear's grade line and its glow along the inner field's bottom.
+    auto& decoration = fieldObject.AddComponent<UI::ControlIngameGearVisualDecoration>();
+    decoration.ImageNotePanel = &panelImage;
+    for (auto [image, name] : {std::pair{&decoration.ImageGradeLineEffect, "ImageGradeLineEffect"},
+                               std::pair{&decoration.ImageGradeLine, "ImageGradeLine"}}) {
+        engine::RectTransform& line = StretchedPlayRect(panelUi.RectGradeLine->GetGameObject(), name);
+        line.SetAnchorMin({0.0f, 0.0f});
+        line.SetAnchorMax({1.0f, 0.0f});
+        line.SetSizeDelta({0.0f, 6.0f});
+        *image = &line.GetGameObject().AddComponent<engine::Image>();
+        (*image)->raycastTarget = false;
+    }
+    panel.ControlIngameGearVisualDecoration = &decoration;
     panelUi.RectSystemGradeLine = &StretchedPlayRect(parentObject, "RectSystemGradeLine");
     panelUi.RectPlusMinus = &StretchedPlayRect(parentObject, "RectPlusMinus");
     panelUi.RectVfxs = &StretchedPlayRect(parentObject, "RectVfxs");
@@ -167,6 +188,7 @@ void BuildPlayScene(engine::GameObject& root, UI::SceneGamePlay& scene) {
     }
     for (const char* digit : {"sprite/ingame_count_3", "sprite/ingame_count_2", "sprite/ingame_count_1"})
         scene.SpriteCount.push_back(engine::Content::LoadResource<engine::Sprite>(digit));
+    ui.ControlIngameGearVisualDecoration = scene.ControlIngamePanelBase->ControlIngameGearVisualDecoration;
     scene.UI = &ui;
 
     engine::GameObject& noteObject = StretchedPlayRect(root, "IngameNotePanel").GetGameObject();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace {
@@ -77,6 +78,43 @@ TEST_F(SdlWindow, TheScreenIsWhatTheWindowDraws) {
     host.Run(1);
     EXPECT_EQ(ScreenSize(), Size(500, 300));
     EXPECT_EQ(ScreenSize(), Drawable(host));
+}
+
+// A key pressed in the window reaches the input as the game's key: the back key (Escape, and the
+// Android back key), the default lane keys of both layouts and a few a player may bind; a repeat of a
+// held key is no new press.
+TEST_F(SdlWindow, KeysOfTheWindowReachTheInput) {
+    ASSERT_TRUE(host.Open());
+    using engine::Input;
+    using engine::KeyCode;
+    const std::pair<SDL_Keycode, KeyCode> keys[] = {
+        {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_d, KeyCode::D},         {SDLK_f, KeyCode::F},
+        {SDLK_j, KeyCode::J},           {SDLK_k, KeyCode::K},            {SDLK_l, KeyCode::L},         {SDLK_z, KeyCode::Z},
+        {SDLK_s, KeyCode::S},           {SDLK_x, KeyCode::X},            {SDLK_c, KeyCode::C},         {SDLK_SPACE, KeyCode::Space},
+        {SDLK_SEMICOLON, KeyCode::Semicolon}, {SDLK_KP_4, KeyCode::Keypad4}, {SDLK_LSHIFT, KeyCode::LeftShift}};
+    const auto push = [](SDL_Keycode key, bool down, bool repeat) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.repeat = repeat ? 1 : 0;
+        event.key.keysym.sym = key;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    };
+    for (const auto& [sdlKey, key] : keys) {
+        SCOPED_TRACE(SDL_GetKeyName(sdlKey));
+        push(sdlKey, true, false);
+        host.Run(1);
+        EXPECT_TRUE(Input::GetKeyDown(key));
+        EXPECT_TRUE(Input::GetKey(key));
+        push(sdlKey, true, true);
+        host.Run(1);
+        EXPECT_FALSE(Input::GetKeyDown(key));
+        EXPECT_TRUE(Input::GetKey(key));
+        push(sdlKey, false, false);
+        host.Run(1);
+        EXPECT_TRUE(Input::GetKeyUp(key));
+        EXPECT_FALSE(Input::GetKey(key));
+    }
 }
 
 // Exclusive full screen for a window larger than every mode of the display finds no mode to take:

@@ -2,26 +2,45 @@
 
 #include <string>
 
+#include "engine/UiTestKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/UiTestKit.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "features/settings/PlaySkinPartsHelper.h"
 #include "frame/assets/AssetTestKit.h"
 #include "frame/tasks/MultiTask.h"
+#include "play/field/IngameLogicConfig.h"
 #include "play/field/screen/ControlIngamePanelUI.h"
 #include "play/field/view/ControlIngameBackground.h"
 #include "play/field/view/ControlIngameComboJudge.h"
+#include "play/field/view/ControlIngameComboScaleAnimation.h"
 #include "play/field/view/ControlIngameGear.h"
 #include "play/field/view/ControlIngameHitEffectBase.h"
+#include "play/field/view/ControlIngameHitEffectSprite.h"
+#include "play/field/view/ControlIngameHp.h"
+#include "play/field/view/ControlIngameJudgeMiddleBase.h"
 #include "play/field/view/ControlIngameNote.h"
+#include "play/field/view/ControlIngameNotePage.h"
+#include "play/field/view/ControlIngameNotePanelLaneSprite.h"
 #include "play/field/view/ControlIngameOffsetSignBase.h"
+#include "play/field/view/ControlIngameOffsetSignPosition.h"
 #include "play/field/view/ControlIngamePanel.h"
 #include "play/field/view/ControlIngamePlaySkinParts.h"
 #include "play/field/view/ControlIngameProgressBase.h"
 #include "play/field/view/ControlIngamePulseEffectBase.h"
+#include "play/field/view/ControlIngameRate.h"
+#include "play/field/view/ControlIngameScore.h"
 #include "play/field/view/ControlIngameScouter.h"
 #include "play/field/view/ControlIngameTrackInfo.h"
 #include "play/field/view/ControlIngameTriggerNoteBase.h"
+#include "play/field/view/ControlIngameTriggerNoteSpeed.h"
+#include "play/field/view/ControlPulseItemBase.h"
+#include "play/field/view/PlaySkinTemplates.h"
+#include "ui/kit/text/ImageToNumber.h"
+#include "ui/kit/widgets/CButton.h"
 
 namespace {
 
@@ -139,6 +158,108 @@ TEST_F(PlaySkinParts, APartThatFailsFallsBackToItsDefault) {
     ASSERT_TRUE(parts->ControlIngameGear);
     EXPECT_EQ(parts->ControlIngameGear->GetGameObject().tag, "playgear.default");
     EXPECT_EQ(errors.back(), "스킨파츠를 불러오지 못했습니다.");
+}
+
+// The built-in parts in place of the stand-ins, loaded by the same holder.
+class DefaultPlaySkin : public PlaySkinParts {
+protected:
+    void SetUp() override {
+        PlaySkinParts::SetUp();
+        Tonvale::PlaySkin::RegisterTemplates(engine::TemplateRegistry::Main());
+    }
+    bool Load() { return Run(parts->InstantiateSkinParts()); }
+};
+
+TEST_F(DefaultPlaySkin, EveryCategoryHasItsDefaultTemplate) {
+    for (int32_t value = static_cast<int32_t>(ItemCategoryType::PLAY_NOTE); value <= static_cast<int32_t>(ItemCategoryType::PLAY_HITEFFECT);
+         ++value) {
+        const std::string key = Tonvale::PlaySkinPartsHelper::GetSkinDefaultKey(static_cast<ItemCategoryType>(value));
+        EXPECT_TRUE(engine::TemplateRegistry::Main().Contains(key)) << key;
+    }
+}
+
+// Each part is the kind the play drives, with the pieces it reads filled in.
+TEST_F(DefaultPlaySkin, TheNinePartsLoadWithWhatThePlayReads) {
+    ASSERT_TRUE(Load());
+
+    ASSERT_TRUE(parts->ControlIngameNote);
+    const Tonvale::UI::ControlIngameNote& note = *parts->ControlIngameNote;
+    for (const auto* page : {note.PageShortNote.Get(), note.PageShortNoteMiss.Get(), note.PageLongNote.Get(), note.PageLongNotePress.Get(),
+                             note.PageLongNoteMiss.Get()}) {
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(page->Odd && page->Even) << page->GetGameObject().name;
+    }
+
+    ASSERT_TRUE(parts->ControlIngameGear);
+    const Tonvale::UI::ControlIngameGear& gear = *parts->ControlIngameGear;
+    EXPECT_TRUE(gear.SpritePanel && gear.SpriteGradeLine && gear.SpriteGradeLineEffect && gear.SpriteLazer);
+    auto* lane = dynamic_cast<Tonvale::UI::ControlIngameNotePanelLaneSprite*>(gear.LaneTemplate.Get());
+    ASSERT_TRUE(lane);
+    EXPECT_TRUE(lane->ImageBackground && lane->SpriteLightNormal);
+
+    ASSERT_TRUE(parts->ControlIngameComboJudge);
+    auto* combo = dynamic_cast<Tonvale::UI::ControlIngameComboScaleAnimation*>(parts->ControlIngameComboJudge->ControlIngameCombo.Get());
+    ASSERT_TRUE(combo);
+    EXPECT_TRUE(combo->ComboNumber && combo->ComboNumber->TargetSprite && combo->ImageGrade && combo->ImageComboLabel);
+    // Three grades each way, and the miss after the early ones.
+    EXPECT_EQ(combo->SpriteGradesEarly.size(), 4u);
+    EXPECT_EQ(combo->SpriteGradesLate.size(), 3u);
+    EXPECT_TRUE(parts->ControlIngameComboJudge->ControlIngameJudgeMiddle);
+
+    ASSERT_TRUE(parts->ControlIngameScouter);
+    const Tonvale::UI::ControlIngameScouter& scouter = *parts->ControlIngameScouter;
+    EXPECT_TRUE(scouter.ControlIngameRate && scouter.ControlIngameRate->TextRate);
+    EXPECT_TRUE(scouter.ControlIngameScore && scouter.ControlIngameScore->TextScore);
+    EXPECT_TRUE(scouter.ControlIngameHp && scouter.ControlIngameHp->SliderHp && scouter.ControlIngameHp->TextHp);
+    auto* progress = dynamic_cast<Tonvale::UI::ControlIngameProgressSlider*>(scouter.ControlIngameProgress.Get());
+    EXPECT_TRUE(progress && progress->SliderProgress);
+    EXPECT_TRUE(scouter.ControlIngameTrackInfo && scouter.ControlIngameTrackInfo->TextTitle && scouter.ControlIngameTrackInfo->TextArtist);
+    EXPECT_TRUE(scouter.ButtonPause);
+    // The progress and track info moved into their own places.
+    EXPECT_EQ(scouter.ControlIngameProgress->GetTransform().Parent(), ui->RectProgress.Get());
+    EXPECT_EQ(scouter.ControlIngameTrackInfo->GetTransform().Parent(), ui->RectTrackinfo.Get());
+
+    ASSERT_TRUE(parts->ControlIngameBackground);
+    const auto& backgrounds = parts->ControlIngameBackground->SpriterendererBackground;
+    ASSERT_EQ(backgrounds.size(), 4u);  // NONE, 40, 70, 100
+    for (const auto& sprite : backgrounds) EXPECT_TRUE(sprite && sprite->sprite);
+
+    auto* pulse = dynamic_cast<Tonvale::UI::ControlIngamePulseScaleAnimation*>(parts->ControlIngamePulseEffect.Get());
+    ASSERT_TRUE(pulse);
+    EXPECT_TRUE(pulse->PulseTemplate && pulse->PulseUITemplate);
+
+    auto* sign = dynamic_cast<Tonvale::UI::ControlIngameOffsetSignPosition*>(parts->ControlIngameOffsetSign.Get());
+    ASSERT_TRUE(sign);
+    EXPECT_TRUE(sign->ImagePlusMinus && sign->SpriteJudgePlus && sign->SpriteJudgeMinus);
+
+    auto* marker = dynamic_cast<Tonvale::UI::ControlIngameTriggerNoteSpeed*>(parts->ControlIngameSpeedChangeMarker.Get());
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->PageSpeedUps.size(), 3u);
+    EXPECT_EQ(marker->PageSpeedDowns.size(), 3u);
+    EXPECT_TRUE(marker->PagePeedUpDown);
+
+    auto* hit = dynamic_cast<Tonvale::UI::ControlIngameHitEffectSprite*>(parts->ControlIngameHitEffect.Get());
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->ImageVfx && hit->VfxHitShortOdd && hit->VfxHitLongOdd && hit->VfxHoldLongOdd);
+}
+
+// The combo part shows the grade word of each hit with the running count, and the miss word alone.
+TEST_F(DefaultPlaySkin, TheComboShowsEachGradeAndTheMiss) {
+    ASSERT_TRUE(Load());
+    auto* combo = dynamic_cast<Tonvale::UI::ControlIngameComboScaleAnimation*>(parts->ControlIngameComboJudge->ControlIngameCombo.Get());
+    ASSERT_TRUE(combo);
+    const Tonvale::IngameLogicConfig::GradeConfig grade;
+    for (int32_t index = 0; index < 3; ++index) {
+        combo->PlayCombo(10 + index, grade, index, index == 2);
+        const auto& sprites = index == 2 ? combo->SpriteGradesLate : combo->SpriteGradesEarly;
+        EXPECT_EQ(combo->ImageGrade->GetSprite(), sprites[static_cast<size_t>(index)]) << index;
+        EXPECT_EQ(combo->ComboNumber->Value, 10 + index);
+        EXPECT_TRUE(combo->ComboNumber->GetGameObject().ActiveSelf());
+    }
+    combo->Miss();
+    EXPECT_EQ(combo->ImageGrade->GetSprite(), combo->SpriteGradesEarly.back());
+    EXPECT_FALSE(combo->ComboNumber->GetGameObject().ActiveSelf());
+    EXPECT_NE(combo->SpriteGradesEarly.back(), combo->SpriteGradesEarly.front());
 }
 
 }  // namespace
