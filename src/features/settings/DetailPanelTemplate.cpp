@@ -121,8 +121,6 @@ void BuildDetailCheatGroups(::ControlPanelDetailSettingUI& ui, engine::GameObjec
 
 void BuildDetailPanelControls(ControlPanelDetailSetting& panel) {
     engine::GameObject& root = panel.GetGameObject();
-    // Over the other panels: the sticker panel's faded-out groups still take taps.
-    root.SetAsLastSibling();
     auto& ui = root.AddComponent<::ControlPanelDetailSettingUI>();
     panel.UI = &ui;
 

@@ -25,6 +25,7 @@
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupPlayCustomizeUI.h"
 #include "features/settings/PopupSettingKeyboard.h"
+#include "features/settings/stickers/ControlStickerSetting.h"
 #include "frame/localisation/L.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
@@ -328,6 +329,25 @@ TEST_F(DetailPanel, TheGraphicsSettingsAreStoredAndHandedToTheRenderer) {
     EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
     panel->SetAntiSotropicfiltering(false);
     EXPECT_FALSE(engine::QualitySettings::anisotropicFiltering());
+}
+
+TEST_F(DetailPanel, ATapWhereTheHiddenStickerPanelLiesReachesTheDetailPanel) {
+    ControlPanelDetailSetting* panel = OpenDetail();
+    ASSERT_TRUE(panel);
+    Tonvale::UI::ControlStickerSetting& stickers = *popup->ControlStickerSetting;
+    ASSERT_TRUE(stickers.GetGameObject().ActiveInHierarchy()) << "the faded sticker panel is still there";
+    ASSERT_GE(stickers.ButtonPresetList.size(), 2u);
+    int stickerTaps = 0;
+    stickers.ButtonPresetList[1]->onClick.AddListener([&stickerTaps] { ++stickerTaps; });
+    // The sticker preset button and the detail panel's sound page button share this point.
+    const engine::Vector2 at = engine::TestHost::ScreenCentre(stickers.ButtonPresetList[1]->GetGameObject());
+    const engine::Rect pageButton = engine::TestHost::ScreenRect(panel->UI->ButtonOptionUI[1]->GetGameObject());
+    ASSERT_TRUE(at.x > pageButton.x && at.x < pageButton.x + pageButton.width && at.y > pageButton.y && at.y < pageButton.y + pageButton.height);
+    host.Tap(at);
+    host.Step(2);
+    EXPECT_EQ(stickerTaps, 0);
+    EXPECT_TRUE(panel->UI->RectOptionUI[1]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(panel->UI->RectOptionUI[0]->GetGameObject().ActiveSelf());
 }
 
 // The developer group is hidden in this build; its buttons still do their work when pressed.
