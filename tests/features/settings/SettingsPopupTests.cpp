@@ -21,11 +21,20 @@
 #include "engine/ui/InputField.h"
 #include "features/lobby/AccountPopupKit.h"
 #include "features/lobby/PopupEmailVerification2.h"
+#include "features/lobby/HyperLinkHelper.h"
 #include "features/lobby/PopupLinkToAccount.h"
+#include "features/lobby/PopupLogin2.h"
+#include "features/lobby/PopupResetPassword.h"
 #include "features/lobby/PopupSetNickName2.h"
 #include "features/lobby/SceneLogin2.h"
 #include "features/missions/AchieveHelper.h"
+#include "features/settings/ControlPanelDetailSetting.h"
+#include "features/settings/ControlPanelDetailSettingUI.h"
+#include "features/settings/PopupCredit.h"
 #include "features/settings/PopupDeleteUser.h"
+#include "features/settings/PopupPlayCustomize.h"
+#include "features/settings/PopupPlayCustomizeUI.h"
+#include "ui/kit/widgets/ControlPreventTouch.h"
 #include "features/songs/popups/PopupDownloadAllSong.h"
 #include "features/story/PopupStory2.h"
 #include "frame/localisation/L.h"
@@ -589,6 +598,62 @@ TEST_F(SettingsPopup, APlatformLinkWithoutASignInSaysSoAndSendsNothing) {
     EXPECT_EQ(TopText(), Tonvale::L::Get("scene.login.social.fail"));
     EXPECT_EQ(server.RequestCount(), 0u);
     EXPECT_TRUE(Shown(popup->UI->ButtonLinkGoogle.Get()));
+}
+
+// The play customisation opens on its detail panel; what it changed is on the sliders once it closes.
+TEST_F(SettingsPopup, TheLiveControlReloadsTheSoundSlidersWhenItCloses) {
+    UserConfigs::TutorialGlobalPanelSetting.SetValue(true);
+    UserConfigs::GameSound.SetValue(0.5f);
+    PopupSetting3* popup = OpenSettings(0);
+    ASSERT_TRUE(popup);
+    Tap(*popup->UI->ButtonLiveControl);
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<PopupPlayCustomize>(); }, 30));
+    auto* customize = PopupManager::GetPopupFromOpenPopup<PopupPlayCustomize>();
+    ASSERT_TRUE(StepUntil([&] { return !customize->UI->ControlPreventTouch->IsPreventActive(); }, 60));
+    EXPECT_TRUE(customize->ControlPanelDetailSetting->GetGameObject().ActiveInHierarchy());
+    customize->ControlPanelDetailSetting->UI->SliderGameSound->SetValue(0.2f);
+    customize->ControlPanelDetailSetting->UI->SliderVibrate->SetValue(0.3f);
+    Tap(*customize->UI->ButtonBack);
+    ASSERT_TRUE(StepUntil([] { return !PopupManager::IsPopupOpend<PopupPlayCustomize>(); }, 60));
+    host.Step(2);
+    EXPECT_FLOAT_EQ(popup->UI->SliderMusicSound->Value(), 0.2f);
+    EXPECT_EQ(popup->UI->TextMusicSound->GetText(), "20");
+    EXPECT_FLOAT_EQ(popup->UI->SliderVibrateShort->Value(), 0.3f) << "written when the panel was left";
+}
+
+TEST_F(SettingsPopup, TheOtherButtonsOpenTheirPopupsAndPages) {
+    std::vector<std::string> opened;
+    engine::Application::SetOpenUrlHandler([&opened](const std::string& url) { opened.push_back(url); });
+    UserConfigs::Language.SetValue("ko");
+    user->AccountLinked = true;
+    PopupSetting3* popup = OpenSettings(1);
+    ASSERT_TRUE(popup);
+    Tap(*popup->UI->ButtonTerm);
+    UserConfigs::Language.SetValue("en");
+    Tap(*popup->UI->ButtonTerm);
+    EXPECT_EQ(opened, (std::vector<std::string>{Tonvale::HyperLinkHelper::TermsPageUrl("ko"),
+                                                Tonvale::HyperLinkHelper::TermsPageUrl("en")}));
+    EXPECT_NE(opened[0], opened[1]);
+    Tap(*popup->UI->ButtonChangePassWord);
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupResetPassword>(); }, 30));
+    PopupManager::CloseAllPopup();
+    host.Step(2);
+
+    popup = OpenSettings(2);
+    ASSERT_TRUE(popup);
+    Tap(*popup->UI->ButtonCredit);
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupCredit>(); }, 30));
+    EXPECT_TRUE(PopupManager::IsPopupOpend<PopupSetting3>());
+    PopupManager::CloseAllPopup();
+    host.Step(2);
+
+    user->IsGuest = true;
+    popup = OpenSettings(1);
+    ASSERT_TRUE(popup);
+    Tap(*popup->UI->ButtonLogin);
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupLogin2>(); }, 30));
+    EXPECT_EQ(server.RequestCount(), 0u);
+    engine::Application::SetOpenUrlHandler(nullptr);
 }
 
 }  // namespace
