@@ -23,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputActions.h"
 #include "engine/reactive/Observable.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/UiState.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ void ResetStaticState() {
     Input::Reset();
     Preferences::Reset();
     Screen::Reset();
+    QualitySettings::Reset();
     Application::Reset();
     Logger::Reset();
 }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/Logger.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ struct SdlRenderer::Impl {
         SDL_Texture* texture = nullptr;
         uint32_t version = 0;
         uint32_t lastUsed = 0;
+        SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     };
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;  // software back end only
@@ -32,6 +34,8 @@ struct SdlRenderer::Impl {
     std::vector<SDL_Vertex> vertices;
     uint32_t frame = 0;
     int32_t targetHeight = 0;
+    // The vertical-sync count last given to the renderer; -1 as it was made.
+    int32_t vsync = -1;
 
     ~Impl() {
         for (auto& [id, upload] : uploads) SDL_DestroyTexture(upload.texture);
@@ -43,7 +47,16 @@ struct SdlRenderer::Impl {
         if (!texture || !texture->IsCreated()) return nullptr;
         Upload& upload = uploads[texture->Id()];
         upload.lastUsed = frame;
-        if (upload.texture && upload.version == texture->Version()) return upload.texture;
+        const SDL_ScaleMode scaleMode = texture->filterMode == FilterMode::Point ? SDL_ScaleModeNearest
+                                        : QualitySettings::anisotropicFiltering()   ? SDL_ScaleModeBest
+                                                                                    : SDL_ScaleModeLinear;
+        if (upload.texture && upload.version == texture->Version()) {
+            if (upload.scaleMode != scaleMode) {
+                SDL_SetTextureScaleMode(upload.texture, scaleMode);
+                upload.scaleMode = scaleMode;
+            }
+            return upload.texture;
+        }
         bool target = texture->IsRenderTexture();
         if (upload.texture && !target) {
             int w = 0, h = 0;
@@ -66,8 +79,8 @@ struct SdlRenderer::Impl {
             }
             SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
         }
-        SDL_SetTextureScaleMode(upload.texture,
-                                texture->filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(upload.texture, scaleMode);
+        upload.scaleMode = scaleMode;
         if (!target) SDL_UpdateTexture(upload.texture, nullptr, texture->Pixels().data(), texture->Width() * 4);
         upload.version = texture->Version();
         return upload.texture;
@@ -130,6 +143,12 @@ void SdlRenderer::OutputSize(int32_t& width, int32_t& height) const {
 
 void SdlRenderer::BeginFrame(int32_t width, int32_t height, Color clear) {
     ++impl->frame;
+    const int32_t vsync = QualitySettings::vSyncCount();
+    if (vsync >= 0 && vsync != impl->vsync && !impl->surface) {
+        if (SDL_RenderSetVSync(impl->renderer, vsync > 0 ? 1 : 0) != 0)
+            Logger::Warning(std::string("vertical sync could not be changed: ") + SDL_GetError());
+        impl->vsync = vsync;
+    }
     SDL_SetRenderTarget(impl->renderer, nullptr);
     SetSize(width, height);
     ClearClips();

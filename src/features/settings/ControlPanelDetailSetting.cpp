@@ -4,6 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/anim/Tween.h"
+#include "engine/anim/TweenShortcuts.h"
+#include "engine/anim/UiTweens.h"
 #include "engine/base/Format.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -11,9 +14,11 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Color.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "features/developer/CheatManager.h"
 #include "features/settings/ControlPanelDetailSettingUI.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupSettingKeyboard.h"
@@ -205,6 +210,9 @@ void ControlPanelDetailSetting::BindControls() {
     BindDetailButton(ui.ButtonPanelReset, [this] { ClickPanelReset(); });
     BindDetailButton(ui.ButtonKeyboardSetting, [this] { ClickKeyboardSetting(); });
     BindDetailButton(ui.ButtonTimeScale, [this] { ClickTimeScale(); });
+    BindDetailButton(ui.ButtonCheatManager, [] {
+        if (CheatManager::singleton) LoomTaskExtension::Run(CheatManager::singleton->ShowPopupCheatList());
+    });
     BindDetailButton(ui.ButtonCheat1, [this] { ClickCheatGroup(1); });
     BindDetailButton(ui.ButtonCheat2, [this] { ClickCheatGroup(2); });
     BindDetailButton(ui.ButtonSaveUserStickerFestival, [this] { SaveFestivalUserSticker(); });
@@ -495,11 +503,16 @@ void ControlPanelDetailSetting::SetPanelBaseAlpha(float value) {
         ControlIngamePanelBase->UI->ImageNotePanel->color = engine::Color{1.0f, 1.0f, 1.0f, value};
 }
 
-// The engine has no switch of its own for these; the settings are what the next start reads.
-void ControlPanelDetailSetting::SetVsync(int32_t value) { UserConfigs::VSync.SetValue(value); }
+void ControlPanelDetailSetting::SetVsync(int32_t value) {
+    UserConfigs::VSync.SetValue(value);
+    engine::QualitySettings::SetVSyncCount(value);
+}
 
+// The 2D renderer draws without multisampling: the count is stored and handed on, and changes nothing
+// on the screen.
 void ControlPanelDetailSetting::SetAntialising(int32_t value) {
     UserConfigs::AntiAliasing.SetValue(value);
+    engine::QualitySettings::SetAntiAliasing(value);
     if (!UI) return;
     SetDetailToggle(UI->ToggleAntiAliasingNone, value == AntialisingNone);
     SetDetailToggle(UI->ToggleAntiAliasingX2, value == AntialisingX2);
@@ -512,7 +525,10 @@ void ControlPanelDetailSetting::SetFullscreen(bool isOn) {
                                   isOn ? engine::FullScreenMode::FullScreenWindow : engine::FullScreenMode::Windowed);
 }
 
-void ControlPanelDetailSetting::SetAntiSotropicfiltering(bool isOn) { UserConfigs::AnisotropicFiltering.SetValue(isOn); }
+void ControlPanelDetailSetting::SetAntiSotropicfiltering(bool isOn) {
+    UserConfigs::AnisotropicFiltering.SetValue(isOn);
+    engine::QualitySettings::SetAnisotropicFiltering(isOn);
+}
 
 void ControlPanelDetailSetting::SaveFestivalUserSticker() {
     const auto user = Global::User();
@@ -523,6 +539,69 @@ void ControlPanelDetailSetting::SaveFestivalUserSticker() {
 void ControlPanelDetailSetting::LoadFestivalUserSticker(int32_t index) {
     UserConfigs::FestivalStickerSlotIndex.SetValue(index);
     DetailToast(engine::Format("{0} 로드", index + 1));
+}
+
+// ---- Orientation ----
+
+engine::Task<void> ControlPanelDetailSetting::SetVerticalPanel(bool isVertical) {
+    engine::Ref<ControlPanelDetailSetting> self(*this);
+    engine::Ref<ControlIngamePanel> preview = ControlIngamePanelBase;
+    PreventPanelUpdate = true;
+    if (ControlPreventTouch) ControlPreventTouch->SetPreventTouch(true);
+    UserConfigs::PanelVertical.SetValue(isVertical);
+    currentPanelEdge = static_cast<float>(IngamePanelConstants::PanelEdge());
+    if (preview) {
+        preview->UISetNoteView();
+        preview->SetViewPanel();
+    }
+    engine::Ref<engine::RectTransform> viewport =
+        preview && preview->UI ? preview->UI->RectViewPort : engine::Ref<engine::RectTransform>();
+    const float edge = static_cast<float>(IngamePanelHelper::PanelEdge());
+    engine::Tween scale, size, move, rotation;
+    if (viewport) {
+        engine::RectTransform& rect = *viewport;
+        const float oldScale = isVertical ? 1.0f : ControlIngamePanel::VerticalScale;
+        const float newScale = isVertical ? ControlIngamePanel::VerticalScale : 1.0f;
+        rect.SetLocalScale({oldScale, oldScale, oldScale});
+        scale = engine::tweens::Scale(rect, newScale, VerticalPanelSeconds);
+        const float newWidth = screenWidth - edge;
+        size = engine::tweens::To<float>([viewport] { return viewport ? viewport->Width() : 0.0f; },
+                                         [viewport](float width) {
+                                             if (viewport)
+                                                 viewport->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
+                                         },
+                                         newWidth, VerticalPanelSeconds)
+                   .SetTarget(rect);
+        rect.SetAnchoredPosition(PanelPosition);
+        PanelPositionValue = isVertical && UI && UI->SliderPanelPosition ? 2.0f * UI->SliderPanelPosition->Value() - 1.0f : 0.0f;
+        UserConfigs::PanelPositionX.SetValue(PanelPositionValue);
+        const float x = PanelPositionValue * ((Util::convertedWidth - newScale * newWidth) * 0.5f);
+        move = engine::tweens::AnchorPos(rect, {x, 0.0f}, VerticalPanelSeconds);
+        rect.SetLocalEulerAngles({isVertical ? PanelTiltDegrees : 0.0f, 0.0f, 0.0f});
+        rotation = engine::tweens::LocalRotate(rect, {isVertical ? 0.0f : PanelTiltDegrees, 0.0f, 0.0f}, VerticalPanelSeconds);
+    } else {
+        PanelPositionValue = 0.0f;
+        UserConfigs::PanelPositionX.SetValue(PanelPositionValue);
+    }
+    if (UI) {
+        SetDetailSlider(UI->SliderPanelWidth, 1.0f - edge / currentPanelEdge);
+        SetDetailSlider(UI->SliderVisualGradeLine,
+                        static_cast<float>(IngamePanelHelper::VisualGradeLine()) / static_cast<float>(IngamePanelConstants::VisualHeight()));
+    }
+    if (preview) preview->SetPanelNoteUpdateState(false);
+    co_await scale.WaitForCompletion();
+    co_await size.WaitForCompletion();
+    co_await move.WaitForCompletion();
+    co_await rotation.WaitForCompletion();
+    if (!self) co_return;
+    if (preview) {
+        preview->SetIsVertical(isVertical);
+        preview->ResetNoteUpdate();
+        preview->SetPanelNoteUpdateState(true);
+        preview->SetViewPanel();
+    }
+    if (ControlPreventTouch) ControlPreventTouch->SetPreventTouch(false);
+    PreventPanelUpdate = false;
 }
 
 }  // namespace Tonvale::UI

@@ -34,6 +34,7 @@ public:
     static constexpr float PanelTiltDegrees = 50.0f;
     static constexpr float SystemGradeRange = 150.0f;
     static constexpr float waitAnimationTime = 0.1f;
+    static constexpr float VerticalPanelSeconds = 0.5f;
 
     engine::Ref<::ControlPanelDetailSettingUI> UI;
     int32_t TimeScaleValue = 1;
@@ -78,6 +79,8 @@ public:
     void SetAntiSotropicfiltering(bool isOn);
     void SaveFestivalUserSticker();
     void LoadFestivalUserSticker(int32_t index);
+    // Turns the preview between lying and upright over half a second; nothing calls it yet.
+    engine::Task<void> SetVerticalPanel(bool isVertical);
 
     // Reference width of the play field: 1280, or wider on screens wider than 16:9.
     static float ReferenceWidth(int32_t width, int32_t height);

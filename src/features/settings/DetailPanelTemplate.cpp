@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 #include <string_view>
+#include <tuple>
 
 #include "engine/anim/Animation.h"
 #include "engine/base/Format.h"
@@ -77,12 +78,49 @@ std::shared_ptr<engine::Sprite> DetailColourSprite(const char* name, uint8_t r, 
                                   engine::Sprite::kDefaultPixelsPerUnit, {}, name);
 }
 
+// The developer group's cheat list button and its two sub-groups: the exhibition sticker slots, and the
+// graphics quality.
+void BuildDetailCheatGroups(::ControlPanelDetailSettingUI& ui, engine::GameObject& cheat) {
+    ui.ButtonCheatManager = &DetailButton("ButtonCheatManager", cheat, {-150, -100}, {110, 32}, "CHEATS");
+    ui.ButtonCheat1 = &DetailButton("ButtonCheat1", cheat, {-30, -100}, {110, 32}, "STICKERS");
+    ui.ButtonCheat2 = &DetailButton("ButtonCheat2", cheat, {90, -100}, {110, 32}, "GRAPHICS");
+    ui.ToggleCheat1 = &DetailToggle("ToggleCheat1", cheat, {180, -100}, "");
+    ui.ToggleCheat2 = &DetailToggle("ToggleCheat2", cheat, {180, -140}, "");
+    // Both sub-groups start closed.
+    ui.ToggleCheat1->SetIsOnWithoutNotify(false);
+    ui.ToggleCheat2->SetIsOnWithoutNotify(false);
+    engine::GameObject& stickers = Child("RectCheat1", cheat, {0, -200}, {420, 80});
+    ui.RectCheat1 = engine::RectTransformOf(stickers);
+    ui.ButtonSaveUserStickerFestival = &DetailButton("ButtonSaveUserStickerFestival", stickers, {-150, 0}, {100, 32}, "SAVE");
+    for (int i = 0; i < 4; ++i)
+        ui.ButtonLoadUserStickerFestival.emplace_back(&DetailButton(engine::Format("ButtonLoadUserStickerFestival{0}", i).c_str(), stickers,
+                                                                    {-50.0f + 60.0f * static_cast<float>(i), 0}, {52, 32},
+                                                                    std::to_string(i + 1)));
+    stickers.SetActive(false);
+    engine::GameObject& graphics = Child("RectCheat2", cheat, {0, -200}, {420, 80});
+    ui.RectCheat2 = engine::RectTransformOf(graphics);
+    ui.ToggleVsync = &DetailToggle("ToggleVsync", graphics, {-190, 20}, "VSYNC");
+    ui.ToggleFullscreen = &DetailToggle("ToggleFullscreen", graphics, {-190, -20}, "FULL");
+    ui.ToggleAnisotropicFiltering = &DetailToggle("ToggleAnisotropicFiltering", graphics, {-60, -20}, "ANISO");
+    const std::tuple<engine::Ref<CButton>*, engine::Ref<engine::Toggle>*, const char*, float> samples[] = {
+        {&ui.ButtonAntiAliasingNone, &ui.ToggleAntiAliasingNone, "AA 0", -40.0f},
+        {&ui.ButtonAntiAliasingX2, &ui.ToggleAntiAliasingX2, "AA 2", 60.0f},
+        {&ui.ButtonAntiAliasingX4, &ui.ToggleAntiAliasingX4, "AA 4", 160.0f}};
+    for (const auto& [button, toggle, label, x] : samples) {
+        *button = &DetailButton(label, graphics, {x, 20}, {80, 32}, label);
+        // Shows the choice; the button takes the tap.
+        engine::Toggle& mark = DetailToggle("Toggle", (*button)->GetGameObject(), {30, 0}, "");
+        mark.SetInteractable(false);
+        mark.GetGameObject().GetComponent<engine::Image>()->raycastTarget = false;
+        *toggle = &mark;
+    }
+    graphics.SetActive(false);
+}
+
 }  // namespace
 
 void BuildDetailPanelControls(ControlPanelDetailSetting& panel) {
     engine::GameObject& root = panel.GetGameObject();
-    // Over the other panels: the sticker panel's faded-out groups still take taps.
-    root.SetAsLastSibling();
     auto& ui = root.AddComponent<::ControlPanelDetailSettingUI>();
     panel.UI = &ui;
 
@@ -172,6 +210,7 @@ void BuildDetailPanelControls(ControlPanelDetailSetting& panel) {
     }
     ui.ButtonTimeScale = &DetailButton("ButtonTimeScale", cheat, {120, -60}, {120, 36}, "TIME");
     ui.LabelTimeScale = &ChildText("LabelTimeScale", cheat, {-40, -60}, {160, 36}, 16);
+    BuildDetailCheatGroups(ui, cheat);
     cheat.SetActive(false);
 
     ui.ButtonHideUI = &DetailButton("ButtonHideUI", root, {170, -260}, {90, 40}, "HIDE");

@@ -525,7 +525,9 @@ engine::Task<void> PopupSetting3::ChangeEmail() {
 
 engine::Task<void> PopupSetting3::LinkLocalAccount() {
     engine::Ref<PopupSetting3> self(*this);
-    if (!co_await SettingAsk(L::Get("setting.asklinkaccount")) || !self) co_return;
+    const std::string question = L::Get("setting.asklinkaccount");
+    const bool yes = co_await SettingAsk(question);
+    if (!yes || !self) co_return;
     self->SetSpinner(true);
     auto open = PopupManager::ShowPopupAsync<PopupLinkToAccount>(PopupLinkToAccountArgs(false), true, IndicatorFlags::DO_NOT_OVERRIDE);
     co_await open;
@@ -539,7 +541,9 @@ engine::Task<void> PopupSetting3::LinkLocalAccount() {
 engine::Task<void> PopupSetting3::LinkPlatform() {
     engine::Ref<PopupSetting3> self(*this);
     const bool android = engine::Application::Platform() == "Android";
-    if (!co_await SettingAsk(L::Get(android ? "setting.asklinkgoogle" : "setting.asklinkgamecenter")) || !self) co_return;
+    const std::string question = L::Get(android ? "setting.asklinkgoogle" : "setting.asklinkgamecenter");
+    const bool yes = co_await SettingAsk(question);
+    if (!yes || !self) co_return;
     const LoginSocialPlatform platform = android ? LoginSocialPlatform::GOOGLE : LoginSocialPlatform::GAMECENTER;
     self->SetSpinner(true);
     co_await LoginHelper::GetSocialSecret(platform);
@@ -565,7 +569,9 @@ engine::Task<void> PopupSetting3::LinkPlatform() {
 engine::Task<void> PopupSetting3::Unlink(LoginSocialPlatform platform) {
     engine::Ref<PopupSetting3> self(*this);
     SceneManager::PlaySfx("sfx/sfx_open");
-    if (!co_await SettingAsk(L::Get("scene.social.unlink.question")) || !self) co_return;
+    const std::string question = L::Get("scene.social.unlink.question");
+    const bool yes = co_await SettingAsk(question);
+    if (!yes || !self) co_return;
     self->SetSpinner(true);
     const auto user = Global::User();
     Api::ApiUnlink request(platform, user ? user->Token : std::string());
@@ -582,7 +588,11 @@ engine::Task<void> PopupSetting3::Unlink(LoginSocialPlatform platform) {
 }
 
 engine::Task<void> PopupSetting3::Logout() {
-    if (!co_await SettingAsk(L::Get("setting.logout.context"))) co_return;
+    // Each question is built and answered into locals: with temporaries awaited inside the condition, the
+    // compiled task traps on its first step or frees a string it never made.
+    const std::string question = L::Get("setting.logout.context");
+    const bool yes = co_await SettingAsk(question);
+    if (!yes) co_return;
     PopupManager::CloseAllPopup();
     LoginHelper::Logout(true);
     SceneManager::SceneTo<SceneLogin2>();
@@ -590,7 +600,9 @@ engine::Task<void> PopupSetting3::Logout() {
 
 engine::Task<void> PopupSetting3::DeleteUser() {
     const auto user = Global::User();
-    if (!co_await SettingAsk(L::Get("popup.deleteuser.warning", user ? user->NickName : std::string()))) co_return;
+    const std::string question = L::Get("popup.deleteuser.warning", user ? user->NickName : std::string());
+    const bool yes = co_await SettingAsk(question);
+    if (!yes) co_return;
     auto open = PopupManager::ShowPopupAsync<PopupDeleteUser>(PopupDeleteUserArgs(), true, IndicatorFlags::DO_NOT_OVERRIDE);
     co_await open;
 }
@@ -623,13 +635,17 @@ engine::Task<void> PopupSetting3::ReplayPrologue() {
 }
 
 engine::Task<void> PopupSetting3::DownloadAllSong() {
-    if (!co_await SettingAsk(L::Get("setting.askdownloadallsong"))) co_return;
+    const std::string question = L::Get("setting.askdownloadallsong");
+    const bool yes = co_await SettingAsk(question);
+    if (!yes) co_return;
     PopupManager::ShowPopup<PopupDownloadAllSong>(PopupDownloadAllSongArgs(), true, IndicatorFlags::DO_NOT_OVERRIDE);
 }
 
 engine::Task<void> PopupSetting3::ApplyLanguage() {
     engine::Ref<PopupSetting3> self(*this);
-    if (!co_await SettingAsk(L::Get("setting.asklanguageapply")) || !self || !self->UI->DropdownLanguage) co_return;
+    const std::string question = L::Get("setting.asklanguageapply");
+    const bool yes = co_await SettingAsk(question);
+    if (!yes || !self || !self->UI->DropdownLanguage) co_return;
     const std::string code = GetLanguageCodeFromNumber(self->UI->DropdownLanguage->Value());
     UserConfigs::Language.SetValue(code);
     L::SetLanguage(code);

@@ -13,18 +13,22 @@
 #include "engine/core/Screen.h"
 #include "engine/core/TestHost.h"
 #include "engine/core/Time.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "features/developer/CheatManager.h"
 #include "features/lobby/AccountPopupKit.h"
 #include "features/settings/ControlPanelDetailSetting.h"
 #include "features/settings/ControlPanelDetailSettingUI.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupPlayCustomizeUI.h"
 #include "features/settings/PopupSettingKeyboard.h"
+#include "features/settings/stickers/ControlStickerSetting.h"
 #include "frame/localisation/L.h"
 #include "frame/settings/UserConfigs.h"
+#include "frame/tasks/LoomTask.h"
 #include "frame/util/Util.h"
 #include "play/field/screen/ControlIngamePanelUI.h"
 #include "play/field/view/ControlIngamePanel.h"
@@ -233,6 +237,147 @@ TEST_F(DetailPanel, PagesTimeScaleAndThePopupsOfItsButtons) {
     host.Step();
     Tap(*ui.ButtonKeyboardSetting);
     EXPECT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupSettingKeyboard>(); }, 30));
+}
+
+TEST_F(DetailPanel, TheOrientationSwitchTurnsThePreviewUprightAndBack) {
+    Tonvale::Util::convertedWidth = 1280.0f;
+    UserConfigs::PanelVertical.SetValue(false);
+    UserConfigs::PanelEdge.SetValue(240);
+    UserConfigs::PanelEdgeVertical.SetValue(180);
+    UserConfigs::VisualGradeLineDefualt.SetValue(150);
+    UserConfigs::VisualGradeLineVertical.SetValue(450);
+    ControlPanelDetailSetting* panel = OpenDetail();
+    ASSERT_TRUE(panel);
+    ControlPanelDetailSettingUI& ui = *panel->UI;
+    Tonvale::UI::ControlIngamePanel& preview = *panel->ControlIngamePanelBase;
+    engine::RectTransform& viewport = *preview.UI->RectViewPort;
+    Tonvale::UI::ControlPreventTouch& blocker = *popup->UI->ControlPreventTouch;
+    ui.SliderPanelPosition->SetValue(0.75f);
+
+    bool done = false;
+    auto run = [&done](engine::Task<void> task) -> engine::Task<void> {
+        co_await task;
+        done = true;
+    };
+    VodiVoza::LoomTaskExtension::Run(run(panel->SetVerticalPanel(true)));
+    host.Step();
+    EXPECT_TRUE(panel->PreventPanelUpdate);
+    EXPECT_TRUE(blocker.IsPreventActive());
+    EXPECT_TRUE(UserConfigs::PanelVertical.Value());
+    EXPECT_FLOAT_EQ(panel->currentPanelEdge, 720.0f);
+    EXPECT_FALSE(preview.IsNoteReady) << "the demo waits while the field turns";
+    // The sliders show the upright settings at once: 1 - 180 / 720 and 450 / 600.
+    EXPECT_FLOAT_EQ(ui.SliderPanelWidth->Value(), 0.75f);
+    EXPECT_FLOAT_EQ(ui.SliderVisualGradeLine->Value(), 0.75f);
+    EXPECT_FLOAT_EQ(panel->PanelPositionValue, 0.5f);
+    EXPECT_FLOAT_EQ(UserConfigs::PanelPositionX.Value(), 0.5f);
+    ASSERT_TRUE(StepUntil([&done] { return done; }, 120));
+    EXPECT_FALSE(panel->PreventPanelUpdate);
+    EXPECT_FALSE(blocker.IsPreventActive());
+    EXPECT_TRUE(preview.isVertical);
+    EXPECT_TRUE(preview.IsNoteReady);
+    constexpr float kUpright = Tonvale::UI::ControlIngamePanel::VerticalScale;
+    EXPECT_NEAR(viewport.LocalScale().x, kUpright, 1e-4f);
+    EXPECT_NEAR(viewport.LocalEulerAngles().x, 0.0f, 0.01f);
+    EXPECT_NEAR(viewport.Width(), 1280.0f - 180.0f, 0.01f);
+    EXPECT_NEAR(viewport.AnchoredPosition().x, 0.5f * ((1280.0f - kUpright * 1100.0f) * 0.5f), 0.05f);
+    // Saving writes the upright settings and the position.
+    host.Step();
+    EXPECT_FLOAT_EQ(panel->PanelEdge, 180.0f);
+    panel->SevePanelDetail();
+    EXPECT_EQ(UserConfigs::PanelEdgeVertical.Value(), 180);
+    EXPECT_EQ(UserConfigs::PanelEdge.Value(), 240);
+    EXPECT_EQ(UserConfigs::VisualGradeLineVertical.Value(), 450);
+
+    done = false;
+    VodiVoza::LoomTaskExtension::Run(run(panel->SetVerticalPanel(false)));
+    ASSERT_TRUE(StepUntil([&done] { return done; }, 120));
+    EXPECT_FALSE(UserConfigs::PanelVertical.Value());
+    EXPECT_FALSE(preview.isVertical);
+    EXPECT_FLOAT_EQ(panel->currentPanelEdge, 480.0f);
+    EXPECT_FLOAT_EQ(panel->PanelPositionValue, 0.0f);
+    EXPECT_FLOAT_EQ(UserConfigs::PanelPositionX.Value(), 0.0f);
+    EXPECT_FLOAT_EQ(ui.SliderPanelWidth->Value(), 0.5f);
+    EXPECT_FLOAT_EQ(ui.SliderVisualGradeLine->Value(), 0.5f);
+    EXPECT_NEAR(viewport.LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(viewport.LocalEulerAngles().x, ControlPanelDetailSetting::PanelTiltDegrees, 0.01f);
+    EXPECT_NEAR(viewport.Width(), 1040.0f, 0.01f);
+    EXPECT_NEAR(viewport.AnchoredPosition().x, 0.0f, 0.01f);
+}
+
+TEST_F(DetailPanel, TheGraphicsSettingsAreStoredAndHandedToTheRenderer) {
+    ControlPanelDetailSetting* panel = OpenDetail();
+    ASSERT_TRUE(panel);
+    panel->SetVsync(ControlPanelDetailSetting::VsyncOn);
+    EXPECT_EQ(UserConfigs::VSync.Value(), 1);
+    EXPECT_EQ(engine::QualitySettings::vSyncCount(), 1);
+    panel->SetVsync(ControlPanelDetailSetting::VsyncOff);
+    EXPECT_EQ(UserConfigs::VSync.Value(), 0);
+    EXPECT_EQ(engine::QualitySettings::vSyncCount(), 0);
+    for (int32_t samples : {ControlPanelDetailSetting::AntialisingX4, ControlPanelDetailSetting::AntialisingX2,
+                            ControlPanelDetailSetting::AntialisingNone}) {
+        panel->SetAntialising(samples);
+        EXPECT_EQ(UserConfigs::AntiAliasing.Value(), samples);
+        EXPECT_EQ(engine::QualitySettings::antiAliasing(), samples);
+    }
+    panel->SetAntiSotropicfiltering(true);
+    EXPECT_TRUE(UserConfigs::AnisotropicFiltering.Value());
+    EXPECT_TRUE(engine::QualitySettings::anisotropicFiltering());
+    // The screen still draws with the best filter on.
+    host.Step(2);
+    const std::string path = tests::TestFolders::Root() + "/detail-anisotropic.png";
+    EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+    panel->SetAntiSotropicfiltering(false);
+    EXPECT_FALSE(engine::QualitySettings::anisotropicFiltering());
+}
+
+TEST_F(DetailPanel, ATapWhereTheHiddenStickerPanelLiesReachesTheDetailPanel) {
+    ControlPanelDetailSetting* panel = OpenDetail();
+    ASSERT_TRUE(panel);
+    Tonvale::UI::ControlStickerSetting& stickers = *popup->ControlStickerSetting;
+    ASSERT_TRUE(stickers.GetGameObject().ActiveInHierarchy()) << "the faded sticker panel is still there";
+    ASSERT_GE(stickers.ButtonPresetList.size(), 2u);
+    int stickerTaps = 0;
+    stickers.ButtonPresetList[1]->onClick.AddListener([&stickerTaps] { ++stickerTaps; });
+    // The sticker preset button and the detail panel's sound page button share this point.
+    const engine::Vector2 at = engine::TestHost::ScreenCentre(stickers.ButtonPresetList[1]->GetGameObject());
+    const engine::Rect pageButton = engine::TestHost::ScreenRect(panel->UI->ButtonOptionUI[1]->GetGameObject());
+    ASSERT_TRUE(at.x > pageButton.x && at.x < pageButton.x + pageButton.width && at.y > pageButton.y && at.y < pageButton.y + pageButton.height);
+    host.Tap(at);
+    host.Step(2);
+    EXPECT_EQ(stickerTaps, 0);
+    EXPECT_TRUE(panel->UI->RectOptionUI[1]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(panel->UI->RectOptionUI[0]->GetGameObject().ActiveSelf());
+}
+
+// The developer group is hidden in this build; its buttons still do their work when pressed.
+TEST_F(DetailPanel, TheDeveloperSubGroupsShowOneAtATimeAndTheCheatListOpens) {
+    ControlPanelDetailSetting* panel = OpenDetail();
+    ASSERT_TRUE(panel);
+    ControlPanelDetailSettingUI& ui = *panel->UI;
+    const auto shown = [](const engine::Ref<engine::RectTransform>& rect) { return rect->GetGameObject().ActiveSelf(); };
+    ui.RectCheat->GetGameObject().SetActive(true);  // as a test-server build shows it
+    ui.ButtonCheat1->onClick.Invoke();
+    EXPECT_TRUE(ui.ToggleCheat1->IsOn());
+    EXPECT_TRUE(shown(ui.RectCheat1));
+    ui.ButtonCheat2->onClick.Invoke();
+    EXPECT_TRUE(ui.ToggleCheat2->IsOn());
+    EXPECT_TRUE(shown(ui.RectCheat2));
+    EXPECT_FALSE(shown(ui.RectCheat1)) << "opening one closes the other";
+    ui.ButtonCheat2->onClick.Invoke();
+    EXPECT_FALSE(shown(ui.RectCheat2));
+    EXPECT_TRUE(ui.ToggleCheat1->IsOn()) << "the other keeps its state";
+
+    ui.ButtonLoadUserStickerFestival[2]->onClick.Invoke();
+    EXPECT_EQ(UserConfigs::FestivalStickerSlotIndex.Value(), 2);
+
+    ui.ButtonCheatManager->onClick.Invoke();  // no cheat manager: nothing happens
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("CheatManager");
+    holder->AddComponent<Tonvale::UI::CheatManager>();
+    ASSERT_TRUE(Tonvale::UI::CheatManager::singleton);
+    ui.ButtonCheatManager->onClick.Invoke();
+    host.Step();
+    EXPECT_NE(log.find("cheat list"), std::string::npos);
 }
 
 TEST_F(DetailPanel, ScreenshotOfTheDetailPanelOverThePreview) {

@@ -62,6 +62,13 @@ engine::Task<bool> StickerPanelAsk(std::string text) {
     co_return question.Popup() && question.Popup()->Result;
 }
 
+// A faded-out group stays active under its canvas group; it must not take taps meant for the panel
+// shown in its place.
+void SetStickerGroupTouchable(const engine::Ref<::AnimationController>& group, bool touchable) {
+    if (!group) return;
+    if (auto* canvasGroup = group->GetGameObject().GetComponent<engine::CanvasGroup>()) canvasGroup->blocksRaycasts = touchable;
+}
+
 }  // namespace
 
 // ---- State ----
@@ -159,8 +166,10 @@ void ControlStickerSetting::UiInit() {
     }
 
     for (size_t i = 0; i < AnimationUiList.size(); ++i)
-        if (AnimationUiList[i] && i < std::size(AnimationUiTypeNames))
+        if (AnimationUiList[i] && i < std::size(AnimationUiTypeNames)) {
             AnimationUiList[i]->AnimationInit(0.0f, std::string(AnimationUiTypeNames[i]), -1.0f);
+            SetStickerGroupTouchable(AnimationUiList[i], false);
+        }
     if (AnimationStickerEditor) AnimationStickerEditor->AnimationInit(0.0f, std::string(StickerEditorAnimationClip), -1.0f);
     ShowStickerObject(RectStickerEditor.Get(), false);
 }
@@ -198,6 +207,7 @@ engine::Task<void> ControlStickerSetting::FadePreveiwAllUiAnimation(float timeSp
     engine::Ref<ControlStickerSetting> self = this;
     const std::vector<engine::Ref<::AnimationController>> groups = AnimationUiList;
     if (groups.empty()) co_return;
+    for (const auto& group : groups) SetStickerGroupTouchable(group, timeSpeed > 0.0f);
     for (size_t i = 0; i + 1 < groups.size(); ++i) {
         if (groups[i]) VodiVoza::LoomTaskExtension::Run(groups[i]->Play(timeSpeed, "", true, nullptr));
         if (isWait) {
