@@ -18,6 +18,7 @@
 #include "engine/core/TestHost.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "features/lobby/AccountPopupKit.h"
 #include "features/settings/ControlPanelDetailSetting.h"
@@ -43,6 +44,7 @@
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
 #include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
@@ -198,9 +200,18 @@ TEST_F(PlaySkinPanel, OwnedPartsComeFirstByOrderAndHiddenOnesOnlyWhenOwned) {
     EXPECT_TRUE(Entry("playnote.c")->isLock());
     EXPECT_EQ(panel->LabelItemTitle->text(), Entry("playnote.a")->Item()->Name());
     EXPECT_EQ(panel->currentPlaySkinPartsSlot.Get(), panel->PlaySkinPartsSlotPlayNote.Get());
+    EXPECT_FALSE(panel->GetCurrentPlaySkinPartsSlot(static_cast<ItemCategoryType>(450))) << "stickers have no slot";
     EXPECT_EQ(panel->PlaySkinPartsSlotPlayNote->Item()->Key, "playnote.a");
     EXPECT_EQ(panel->PlaySkinPartsSlotPlayGear->Item()->Key, "playgear.default");
+    EXPECT_GT(engine::Content::RequestCount("preview_playnote.a"), 0) << "the slot's picture";
     EXPECT_FALSE(SaveLooksActive());
+
+    // The stored part touched again: the preview shows it already, so only the slot is set up again.
+    const int32_t partLoads = engine::Content::RequestCount("playnote.a");
+    const int32_t pictureLoads = engine::Content::RequestCount("preview_playnote.a");
+    TouchPart("playnote.a");
+    EXPECT_EQ(engine::Content::RequestCount("playnote.a"), partLoads);
+    EXPECT_GT(engine::Content::RequestCount("preview_playnote.a"), pictureLoads);
 
     // Another category, and back: the entry of the selection is marked though it is not the stored one.
     TouchPart("playnote.b");
@@ -338,6 +349,28 @@ TEST_F(PlaySkinPanel, ARefusedSaveShowsTheServersMessageAndKeepsTheSelection) {
     Settle();
     EXPECT_EQ(UserConfigs::UserPlaySkinPresetIndex.Value(), 0);
     EXPECT_EQ(SelectedNote(), "playnote.b");
+}
+
+TEST_F(PlaySkinPanel, HidingTheControlsLeavesTheBarePreviewAndTheShowButton) {
+    ASSERT_TRUE(OpenPanel());
+    VodiVoza::UI::SceneManager::GetSfxsPool()["sfx/sfx_recommend_option"] =
+        engine::AudioClip::FromSamples(std::vector<float>(96000, 0.1f), 1, 48000, "sfx/sfx_recommend_option");
+    playsound::PlayedSfx();
+    panel->ButtonHideAllUI->onClick.Invoke();
+    host.Step();
+    EXPECT_EQ(playsound::PlayedSfx(), std::vector<std::string>{"sfx/sfx_recommend_option"});
+    Settle();
+    EXPECT_TRUE(panel->ButtonShowAllUI->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(panel->ButtonHideAllUI->GetGameObject().ActiveSelf());
+    for (const auto& group : panel->AnimationList) {
+        const auto* canvasGroup = group->GetGameObject().GetComponent<engine::CanvasGroup>();
+        EXPECT_FLOAT_EQ(canvasGroup->alpha, 0.0f);
+        EXPECT_FALSE(canvasGroup->blocksRaycasts) << "hidden controls take no touches";
+    }
+    Press(*panel->ButtonShowAllUI);
+    EXPECT_FALSE(panel->ButtonShowAllUI->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(panel->ButtonHideAllUI->GetGameObject().ActiveSelf());
+    for (const auto& group : panel->AnimationList) EXPECT_FLOAT_EQ(group->GetGameObject().GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
 }
 
 TEST_F(PlaySkinPanel, ScreenshotOfThePanelOverThePreview) {
