@@ -16,7 +16,8 @@
 #include "features/lobby/ControlPlayCustomizeTutorial.h"
 #include "features/lobby/StepTutorialTemplates.h"
 #include "features/settings/ControlPanelDetailSetting.h"
-#include "features/settings/ControlPlaySkinSetting.h"
+#include "features/settings/playskin/ControlPlaySkinSetting.h"
+#include "features/settings/playskin/PlaySkinTemplates.h"
 #include "features/settings/DetailPanelTemplate.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupPlayCustomizeUI.h"
@@ -212,6 +213,7 @@ void BuildPopupPlayCustomize(engine::GameObject& root, PopupPlayCustomize& popup
     popup.ControlPlaySkinSetting = &BuildCustomizePanel<ControlPlaySkinSetting>("ControlPlaySkinSetting", base, popup, blocker);
     popup.ControlStickerSetting = &BuildCustomizePanel<ControlStickerSetting>("ControlStickerSetting", base, popup, blocker);
     BuildDetailPanelControls(*popup.ControlPanelDetailSetting);
+    PlaySkin::BuildPlaySkinPanelControls(*popup.ControlPlaySkinSetting);
 
     ui.Tutorial = &BuildPlayCustomizeTutorial(root, popup, {&tabs, &base});
 }
