@@ -17,7 +17,7 @@
 #include "features/lobby/StepTutorialTemplates.h"
 #include "features/settings/ControlPanelDetailSetting.h"
 #include "features/settings/playskin/ControlPlaySkinSetting.h"
-#include "features/settings/playskin/PlaySkinTemplates.h"
+#include "features/settings/playskin/PlaySkinEditorTemplates.h"
 #include "features/settings/DetailPanelTemplate.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupPlayCustomizeUI.h"
@@ -213,7 +213,7 @@ void BuildPopupPlayCustomize(engine::GameObject& root, PopupPlayCustomize& popup
     popup.ControlPlaySkinSetting = &BuildCustomizePanel<ControlPlaySkinSetting>("ControlPlaySkinSetting", base, popup, blocker);
     popup.ControlStickerSetting = &BuildCustomizePanel<ControlStickerSetting>("ControlStickerSetting", base, popup, blocker);
     BuildDetailPanelControls(*popup.ControlPanelDetailSetting);
-    PlaySkin::BuildPlaySkinPanelControls(*popup.ControlPlaySkinSetting);
+    PlaySkinEditor::BuildPlaySkinPanelControls(*popup.ControlPlaySkinSetting);
 
     ui.Tutorial = &BuildPlayCustomizeTutorial(root, popup, {&tabs, &base});
 }

@@ -14,7 +14,7 @@
 #include "features/settings/PopupSettingKeyboard.h"
 #include "features/settings/SettingPopupTemplate.h"
 #include "features/settings/charming/CharmingTemplates.h"
-#include "features/settings/playskin/PlaySkinTemplates.h"
+#include "features/settings/playskin/PlaySkinEditorTemplates.h"
 #include "features/settings/stickers/StickerTemplates.h"
 #include "features/story/ControlCharacterBase.h"
 #include "frame/popups/PopupManager.h"
@@ -72,7 +72,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupSettingKeyboard>(registry, UI::BuildPopupSettingKeyboard);
     Stickers::RegisterTemplates(registry);
     Charming::RegisterTemplates(registry);
-    PlaySkin::RegisterTemplates(registry);
+    PlaySkinEditor::RegisterTemplates(registry);
 }
 
 }  // namespace Tonvale::Settings

@@ -12,7 +12,7 @@
 #include "features/lobby/ControlEventPopup.h"
 #include "features/lobby/ControlPlayCustomizeTutorial.h"
 #include "features/settings/ControlPanelDetailSetting.h"
-#include "features/settings/ControlPlaySkinSetting.h"
+#include "features/settings/playskin/ControlPlaySkinSetting.h"
 #include "features/settings/PlayCustomizeTemplate.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupPlayCustomizeUI.h"

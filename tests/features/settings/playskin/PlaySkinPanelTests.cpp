@@ -39,6 +39,8 @@
 #include "play/field/PlaySoundKit.h"
 #include "play/field/view/ControlIngameNote.h"
 #include "play/field/view/ControlIngamePanel.h"
+#include "play/field/view/ControlIngameGear.h"
+#include "play/field/view/ControlIngamePlaySkinParts.h"
 #include "support/ParsedJson.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
@@ -307,7 +309,12 @@ TEST_F(PlaySkinPanel, ClosingWithChangesAsksAndYesSavesAndReloadsThePreview) {
     ASSERT_TRUE(OpenPanel());
     TouchPart("playnote.b");
     server.On("POST", "/api/userplayskin/update/0", apitest::Reply({{"userPlaySkin", SkinPanelTestPreset(1, "playnote.b")}}));
-    const int32_t gearLoads = engine::Content::RequestCount("playgear.default");
+    // Pooled templates are built once, so a reload shows as a new gear instance while the popup is open.
+    engine::Ref<Tonvale::UI::ControlIngamePlaySkinParts> parts = popup->ControlIngamePanelBase->ControlIngamePlaySkinParts;
+    ASSERT_TRUE(parts);
+    const Tonvale::UI::ControlIngameGear* shownGear = parts->ControlIngameGear.Get();
+    ASSERT_NE(shownGear, nullptr);
+    bool gearReloaded = false;
     const size_t sent = server.RequestCount();
     Tap(*popup->UI->ButtonBack);
     ASSERT_TRUE(StepUntil([] { return TopText() != "(none)"; }, 30));
@@ -315,9 +322,13 @@ TEST_F(PlaySkinPanel, ClosingWithChangesAsksAndYesSavesAndReloadsThePreview) {
     Answer(true);
     ASSERT_TRUE(WaitForRequests(sent + 1));
     EXPECT_EQ(server.LastRequest().Field("noteItemKey"), "playnote.b");
-    ASSERT_TRUE(StepUntil([] { return !PopupManager::IsPopupOpend<PopupPlayCustomize>(); }, 240));
+    ASSERT_TRUE(StepUntil([&] {
+        if (!PopupManager::IsPopupOpend<PopupPlayCustomize>() || !parts) return true;
+        if (parts->ControlIngameGear && parts->ControlIngameGear.Get() != shownGear) gearReloaded = true;
+        return false;
+    }, 240));
     EXPECT_EQ((*user->UserPlaySkinList)[0].PlaySkinInfo.PlaySkinNoteKey, "playnote.b");
-    EXPECT_GT(engine::Content::RequestCount("playgear.default"), gearLoads) << "all nine preview parts reloaded";
+    EXPECT_TRUE(gearReloaded) << "all nine preview parts reloaded";
 }
 
 TEST_F(PlaySkinPanel, ARefusedSaveShowsTheServersMessageAndKeepsTheSelection) {

@@ -1,4 +1,4 @@
-#include "features/settings/playskin/PlaySkinTemplates.h"
+#include "features/settings/playskin/PlaySkinEditorTemplates.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +26,7 @@
 #include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
-namespace Tonvale::PlaySkin {
+namespace Tonvale::PlaySkinEditor {
 
 namespace {
 
@@ -203,4 +203,4 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     registry.Register(PartsItemTemplate, BuildPartsItem);
 }
 
-}  // namespace Tonvale::PlaySkin
+}  // namespace Tonvale::PlaySkinEditor

@@ -11,7 +11,7 @@ namespace Tonvale::UI {
 class ControlPlaySkinSetting;
 }
 
-namespace Tonvale::PlaySkin {
+namespace Tonvale::PlaySkinEditor {
 
 // Template keys of a part slot and a parts-list entry.
 inline constexpr std::string_view PartsSlotTemplate = "ControlPlaySkinPartsSlot";
@@ -25,4 +25,4 @@ void BuildPartsItem(engine::GameObject& root);
 void BuildPlaySkinPanelControls(UI::ControlPlaySkinSetting& panel);
 void RegisterTemplates(engine::TemplateRegistry& registry);
 
-}  // namespace Tonvale::PlaySkin
+}  // namespace Tonvale::PlaySkinEditor
