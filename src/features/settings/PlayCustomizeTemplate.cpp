@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "features/lobby/ControlPlayCustomizeTutorial.h"
 #include "features/settings/ControlPanelDetailSetting.h"
-#include "features/settings/ControlPlaySkinSetting.h"
+#include "features/settings/playskin/ControlPlaySkinSetting.h"
 #include "features/settings/DetailPanelTemplate.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupPlayCustomizeUI.h"

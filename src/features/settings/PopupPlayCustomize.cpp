@@ -12,7 +12,7 @@
 #include "features/lobby/ControlPlayCustomizeTutorial.h"
 #include "features/settings/ControlPanelDetailSetting.h"
 #include "features/settings/ControlPanelSettingBase.h"
-#include "features/settings/ControlPlaySkinSetting.h"
+#include "features/settings/playskin/ControlPlaySkinSetting.h"
 #include "features/settings/PopupPlayCustomizeUI.h"
 #include "features/settings/stickers/ControlStickerSetting.h"
 #include "frame/popups/PopupManager.h"

@@ -27,7 +27,7 @@
 #include "features/lobby/PopupLogin2.h"
 #include "features/settings/ControlPanelDetailSetting.h"
 #include "features/settings/ControlPlayCustomizationShortCut.h"
-#include "features/settings/ControlPlaySkinSetting.h"
+#include "features/settings/playskin/ControlPlaySkinSetting.h"
 #include "features/settings/ControlUserPlaySkin.h"
 #include "features/settings/PlayCustomizeTemplate.h"
 #include "features/settings/PopupPlayCustomize.h"
