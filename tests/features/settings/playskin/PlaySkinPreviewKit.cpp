@@ -114,18 +114,22 @@ void PlaySkinScreenTest::SetUp() {
     SetPreset("neon", PartKey(ItemCategoryType::PLAY_NOTE, "neon"));
 }
 
+nlohmann::json PresetNode(const std::string& name, const std::string& note) {
+    return {{"presetNumber", 0},
+            {"scouterItemKey", "playscouter." + name},
+            {"comboJudgeItemKey", "playcombojudge." + name},
+            {"gearItemKey", "playgear." + name},
+            {"noteItemKey", note},
+            {"backgroundItemKey", "playbackground." + name},
+            {"pulseEffectItemKey", "playpulseeffect." + name},
+            {"offsetSignItemKey", "playoffsetsign." + name},
+            {"speedChangeMarkerItemKey", "playspeedchangemarker." + name},
+            {"hitEffectItemKey", "playhiteffect." + name}};
+}
+
 void PlaySkinScreenTest::SetPreset(const std::string& name, const std::string& note) {
     auto presets = std::make_shared<std::vector<Tonvale::Models::UserPlaySkin>>();
-    presets->emplace_back(tests::ParsedJson(nlohmann::json{{"presetNumber", 0},
-                                                            {"scouterItemKey", "playscouter." + name},
-                                                            {"comboJudgeItemKey", "playcombojudge." + name},
-                                                            {"gearItemKey", "playgear." + name},
-                                                            {"noteItemKey", note},
-                                                            {"backgroundItemKey", "playbackground." + name},
-                                                            {"pulseEffectItemKey", "playpulseeffect." + name},
-                                                            {"offsetSignItemKey", "playoffsetsign." + name},
-                                                            {"speedChangeMarkerItemKey", "playspeedchangemarker." + name},
-                                                            {"hitEffectItemKey", "playhiteffect." + name}}));
+    presets->emplace_back(tests::ParsedJson(PresetNode(name, note)));
     user->UserPlaySkinList = presets;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "features/lobby/AccountPopupKit.h"
 #include "models/items/ItemCategoryType.h"
 
@@ -33,6 +35,9 @@ std::string PartKey(ItemCategoryType category, const std::string& name);
 std::string ShownKey(const Tonvale::UI::ControlIngamePanel& preview, ItemCategoryType category);
 // The object id of the loaded part of the category (0: none); a reload gives a new one.
 int32_t ShownPartId(const Tonvale::UI::ControlIngamePanel& preview, ItemCategoryType category);
+
+// The server's preset 0 with the part `name` in every category, `note` for the note.
+nlohmann::json PresetNode(const std::string& name, const std::string& note);
 
 class PlaySkinScreenTest : public accounttest::AccountPopupTest {
 protected:
