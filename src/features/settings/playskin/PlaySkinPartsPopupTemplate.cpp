@@ -170,10 +170,10 @@ void BuildPopupPlaySkinPartsSetting(engine::GameObject& root, PopupPlaySkinParts
     popup.AnimationList.emplace_back(&BuildFadeGroup(back, {PopupPlaySkinPartsSetting::ClipName(AnimationUiType::CTR_BACKBUTTON)}));
     popup.ButtonBack = &PartsPopupButton("ButtonBack", back, {0, 0}, {100, 60}, "BACK", nullptr);
 
-    // While the controls are hidden the hide button waits in the corner, with the show button over it.
-    engine::GameObject& hiddenPlace = Child("RectShowHide", root, {580, 310}, {56, 56});
+    // While the controls are hidden the hide button waits below the top bar, with the show button over it.
+    engine::GameObject& hiddenPlace = Child("RectShowHide", root, {580, 200}, {56, 56});
     popup.RectShowHide = engine::RectTransformOf(hiddenPlace);
-    popup.ButtonShowAllUI = &PartsPopupButton("ButtonShowAllUI", root, {580, 310}, {56, 56}, "", nullptr);
+    popup.ButtonShowAllUI = &PartsPopupButton("ButtonShowAllUI", root, {580, 200}, {56, 56}, "", nullptr);
 
     engine::GameObject& blocker = Child("ImagePreventTouch", root, {0, 0}, {4000, 4000});
     auto& cover = blocker.AddComponent<engine::Image>();

@@ -18,6 +18,13 @@
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneManager.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/toasts/ControlToastItem.h"
+#include "frame/toasts/ToastMessageManager.h"
+#include "play/field/PlaySoundKit.h"
+#include "support/ParsedJson.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/AnimationController.h"
 #include "models/items/Item.h"
 #include "models/items/UserPlaySkin.h"
 #include "net/ApiTestKit.h"
@@ -53,6 +60,19 @@ protected:
     void Touch(PopupPlaySkinPartsSetting& popup, const std::string& key) {
         Tap(*Entry(popup, key).ButtonSelf);
         host.Step(10);
+    }
+    // The texts of the normal toasts on screen now.
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> texts;
+        Tonvale::UI::ToastMessageManager* manager = Tonvale::UI::ToastMessageManager::Instance.Get();
+        if (!manager) return texts;
+        const engine::GameObject& root = manager->GetGameObject();
+        for (int32_t i = 0; i < root.ChildCount(); ++i) {
+            auto* item = root.GetChild(i)->GetComponent<Tonvale::UI::ControlToastItem>();
+            if (item && root.GetChild(i)->ActiveSelf() && item != manager->ToastItemTemplate.Get() && item->TextNormal)
+                texts.push_back(item->TextNormal->text());
+        }
+        return texts;
     }
     static std::vector<std::string> Marked(const PopupPlaySkinPartsSetting& popup) {
         std::vector<std::string> keys;
@@ -190,6 +210,65 @@ TEST_F(PlaySkinPartsPopup, AnAcceptedSaveStoresTheSelectionAndReloadsThePreview)
     EXPECT_NE(ShownPartId(*popup->ControlIngamePanelBase, ItemCategoryType::PLAY_NOTE), tried) << "the preview reloads the stored preset";
     EXPECT_EQ(Marked(*popup), std::vector<std::string>{"playnote.default"});
     EXPECT_EQ(popup->ImageButtonSavePreset->GetSprite(), popup->SpriteButtonDisable);
+}
+
+TEST_F(PlaySkinPartsPopup, APresetButtonSwitchesThePresetQuietlyAndAsksFirstWithChanges) {
+    playsound::CacheSfx({"sfx/sfx_deco_out"});
+    auto presets = std::make_shared<std::vector<Tonvale::Models::UserPlaySkin>>(*user->UserPlaySkinList);
+    presets->emplace_back(tests::ParsedJson(playskintest::PresetNode("default", "playnote.default")));
+    user->UserPlaySkinList = presets;
+    PopupPlaySkinPartsSetting* popup = OpenParts();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->ButtonPresetList.size(), 3u);
+    EXPECT_EQ(popup->ImageButtonPresetList[0]->GetSprite(), popup->SpritePresetSelected);
+    playsound::PlayedSfx();
+
+    Tap(*popup->ButtonPresetList[1]);
+    host.StepSeconds(0.3);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{Tonvale::L::Get("global.presetsaveindex", 2)});
+    ASSERT_TRUE(host.StepUntil([] { return !VodiVoza::UI::SceneManager::IsLoading(); }, 120));
+    host.Step(5);
+    EXPECT_TRUE(playsound::PlayedSfx().empty()) << "no sound when switching";
+    EXPECT_EQ(Tonvale::UserConfigs::UserPlaySkinPresetIndex.Value(), 1);
+    EXPECT_EQ(popup->currentPresetIndex, 1);
+    EXPECT_EQ(popup->ImageButtonPresetList[1]->GetSprite(), popup->SpritePresetSelected);
+    EXPECT_EQ(popup->ImageButtonPresetList[0]->GetSprite(), popup->SpritePresetUnSelected);
+    EXPECT_EQ(ShownKeys(*popup->ControlIngamePanelBase), Keys("default"));
+    EXPECT_EQ(Marked(*popup), std::vector<std::string>{"playnote.default"});
+
+    ASSERT_TRUE(host.StepUntil([] { return Toasts().empty(); }, 300)) << "taps wait while a toast shows";
+    // The button in use does nothing; with a change the question comes first, and no switches anyway.
+    Tap(*popup->ButtonPresetList[1]);
+    host.Step(5);
+    EXPECT_EQ(PopupManager::GetCurrentPopup(), popup);
+    Touch(*popup, "playnote.neon");
+    Tap(*popup->ButtonPresetList[0]);
+    ASSERT_TRUE(host.StepUntil([] { return Top<Tonvale::UI::PopupYesNo>() != nullptr; }, 60));
+    Answer(false);
+    ASSERT_TRUE(host.StepUntil([] { return Tonvale::UserConfigs::UserPlaySkinPresetIndex.Value() == 0 && !VodiVoza::UI::SceneManager::IsLoading(); }, 120));
+    host.Step(5);
+    EXPECT_EQ(ShownKeys(*popup->ControlIngamePanelBase), Keys("neon"));
+    EXPECT_FALSE(popup->IsPartItemChanged());
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(PlaySkinPartsPopup, HideAllLeavesOnlyTheShowButtonAndShowAllBringsTheControlsBack) {
+    PopupPlaySkinPartsSetting* popup = OpenParts();
+    ASSERT_TRUE(popup);
+    Tap(*popup->ButtonHideAllUI);
+    ASSERT_TRUE(host.StepUntil([&] { return popup->ButtonShowAllUI->GetGameObject().ActiveSelf(); }, 120));
+    EXPECT_EQ(popup->ImageShowHide->GetSprite(), popup->SpriteShowUI);
+    EXPECT_EQ(popup->ButtonHideAllUI->GetGameObject().Parent(), &popup->RectShowHide->GetGameObject());
+    EXPECT_FALSE(popup->ImagePreventTouch->GetGameObject().ActiveSelf());
+    for (const auto& group : popup->AnimationList) EXPECT_FALSE(group->IsPlaying());
+
+    Tap(*popup->ButtonShowAllUI);
+    EXPECT_FALSE(popup->ButtonShowAllUI->GetGameObject().ActiveSelf());
+    ASSERT_TRUE(host.StepUntil([&] { return !popup->ImagePreventTouch->GetGameObject().ActiveSelf(); }, 120));
+    EXPECT_EQ(popup->ImageShowHide->GetSprite(), popup->SpriteHideUI);
+    EXPECT_EQ(popup->ButtonHideAllUI->GetGameObject().Parent(), &popup->RectShowHideParts->GetGameObject());
+    Touch(*popup, "playnote.dusk");
+    EXPECT_EQ(ShownKey(*popup->ControlIngamePanelBase, ItemCategoryType::PLAY_NOTE), "playnote.dusk") << "the list takes touches again";
 }
 
 TEST_F(PlaySkinPartsPopup, OutsideCloseRequestsAndTheBackKeyLeaveItOpen) {
