@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/DateTime.h"
@@ -306,8 +307,9 @@ public:
     engine::Task<void> UpdateTaskEvent(int32_t taskEventID);
     // The player's missions arrive with the reply's common keys; `onEnd` hears the outcome.
     engine::Task<void> UpdateUserMissions(OnEnd onEnd = nullptr);
-    // The preset writers: on success the server's preset takes the slot `index` of its list.
-    engine::Task<void> UpdateUserPlaySkinPreset(Models::PlaySkinInfo playSkinInfo, int32_t index);
+    // The preset writers: on success the server's preset takes the slot `index` of its list. The play-skin
+    // writer answers whether the server stored the preset, and its message when it did not.
+    engine::Task<std::pair<bool, std::string>> UpdateUserPlaySkinPreset(Models::PlaySkinInfo playSkinInfo, int32_t index);
     // `onEnd` hears whether the sticker layout was stored and the server's message.
     engine::Task<void> UpddateUserPlayDecoPreset(std::string userPlayDeco, int32_t presetIndex, OnEnd onEnd = nullptr);
     // The cool-down refreshes: a record younger than its cool-down is kept and reported as true; a failure

@@ -285,15 +285,20 @@ engine::Task<void> User::UpdateUserMembershipAsync() {
 
 // ---- Preset writers ----
 
-engine::Task<void> User::UpdateUserPlaySkinPreset(Models::PlaySkinInfo playSkinInfo, int32_t index) {
+engine::Task<std::pair<bool, std::string>> User::UpdateUserPlaySkinPreset(Models::PlaySkinInfo playSkinInfo, int32_t index) {
     const auto keepAlive = weak_from_this().lock();
-    auto request = co_await UserRefreshSend<Api::ApiUpdateUserPlaySkin>(playSkinInfo, index, Token);
-    if (!request) co_return;
+    Api::ApiUpdateUserPlaySkin request(playSkinInfo, index, Token);
+    co_await request.Send();
+    if (!request.Response->IsSucceed) {
+        Log::Trace("refresh of " + WebLog::Url(request.Url) + " failed: " + request.Response->Message);
+        co_return std::pair<bool, std::string>{false, request.Response->Message};
+    }
     if (!UserPlaySkinList || index < 0 || static_cast<size_t>(index) >= UserPlaySkinList->size()) {
         Log::Warning("play-skin preset {0} is not held; the stored preset is not kept", index);
-        co_return;
+    } else if (request.UserPlaySkin) {
+        (*UserPlaySkinList)[static_cast<size_t>(index)] = *request.UserPlaySkin;
     }
-    (*UserPlaySkinList)[static_cast<size_t>(index)] = *request->UserPlaySkin;
+    co_return std::pair<bool, std::string>{true, request.Response->Message};
 }
 
 engine::Task<void> User::UpddateUserPlayDecoPreset(std::string userPlayDeco, int32_t presetIndex, OnEnd onEnd) {

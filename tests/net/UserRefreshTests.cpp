@@ -378,7 +378,13 @@ TEST_F(UserRefresh, PresetWritersReplaceOneSlot) {
     const auto skins = user->UserPlaySkinList;
     server.On("POST", "/api/userplayskin/update/1", apitest::Reply({{"userPlaySkin", RefreshPlaySkin(1, "note.b")}}));
     server.On("POST", "/api/userplaydeco/update/0", apitest::Reply({{"userPlayDeco", {{"presetNumber", 7}}}}));
-    ASSERT_TRUE(RunTask(user->UpdateUserPlaySkinPreset(Tonvale::Models::PlaySkinInfo{}, 1)));
+    std::pair<bool, std::string> outcome;
+    auto saveSkin = [&](int32_t index) -> Task {
+        auto save = user->UpdateUserPlaySkinPreset(Tonvale::Models::PlaySkinInfo{}, index);
+        outcome = co_await save;
+    };
+    ASSERT_TRUE(RunTask(saveSkin(1)));
+    EXPECT_TRUE(outcome.first);
     ASSERT_TRUE(RunTask(user->UpddateUserPlayDecoPreset("[]", 0)));
     EXPECT_EQ(user->UserPlaySkinList, skins);  // the same list, one slot changed
     EXPECT_EQ((*user->UserPlaySkinList)[1].PlaySkinInfo.PlaySkinNoteKey, "note.b");
@@ -389,8 +395,15 @@ TEST_F(UserRefresh, PresetWritersReplaceOneSlot) {
 
     // A slot the list does not hold keeps the list as it was.
     server.On("POST", "/api/userplayskin/update/5", apitest::Reply({{"userPlaySkin", RefreshPlaySkin(5, "note.c")}}));
-    ASSERT_TRUE(RunTask(user->UpdateUserPlaySkinPreset(Tonvale::Models::PlaySkinInfo{}, 5)));
+    ASSERT_TRUE(RunTask(saveSkin(5)));
     EXPECT_EQ(user->UserPlaySkinList->size(), 2u);
+
+    // A refused save answers the server's message and keeps the stored preset.
+    server.On("POST", "/api/userplayskin/update/1", apitest::Reply(nullptr, 400));
+    ASSERT_TRUE(RunTask(saveSkin(1)));
+    EXPECT_FALSE(outcome.first);
+    EXPECT_EQ(outcome.second, "server text");
+    EXPECT_EQ((*user->UserPlaySkinList)[1].PlaySkinInfo.PlaySkinNoteKey, "note.b");
 }
 
 TEST_F(UserRefresh, UserMissionsArriveWithTheCommonKeysAndTheCallbackHearsTheOutcome) {

@@ -16,6 +16,7 @@
 #include "features/lobby/ControlPlayCustomizeTutorial.h"
 #include "features/settings/ControlPanelDetailSetting.h"
 #include "features/settings/playskin/ControlPlaySkinSetting.h"
+#include "features/settings/playskin/PlaySkinTemplates.h"
 #include "features/settings/DetailPanelTemplate.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupPlayCustomizeUI.h"
@@ -211,6 +212,7 @@ void BuildPopupPlayCustomize(engine::GameObject& root, PopupPlayCustomize& popup
     popup.ControlPlaySkinSetting = &BuildCustomizePanel<ControlPlaySkinSetting>("ControlPlaySkinSetting", base, popup, blocker);
     popup.ControlStickerSetting = &BuildCustomizePanel<ControlStickerSetting>("ControlStickerSetting", base, popup, blocker);
     BuildDetailPanelControls(*popup.ControlPanelDetailSetting);
+    PlaySkin::BuildPlaySkinPanelControls(*popup.ControlPlaySkinSetting);
 
     engine::GameObject& tutorialObject = CustomizeStretched(root, "Tutorial").GetGameObject();
     auto& tutorial = tutorialObject.AddComponent<ControlPlayCustomizeTutorial>();

@@ -16,6 +16,7 @@
 #include "features/settings/charming/CharmingTemplates.h"
 #include "features/settings/playskin/PlaySkinPartsPopupTemplate.h"
 #include "features/settings/playskin/PopupPlaySkinPartsSetting.h"
+#include "features/settings/playskin/PlaySkinTemplates.h"
 #include "features/settings/stickers/StickerTemplates.h"
 #include "features/story/ControlCharacterBase.h"
 #include "frame/popups/PopupManager.h"
@@ -74,6 +75,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupPlaySkinPartsSetting>(registry, UI::BuildPopupPlaySkinPartsSetting);
     Stickers::RegisterTemplates(registry);
     Charming::RegisterTemplates(registry);
+    PlaySkin::RegisterTemplates(registry);
 }
 
 }  // namespace Tonvale::Settings

@@ -13,7 +13,10 @@ using Tonvale::Models::ItemCategoryType;
 engine::Task<void> ControlPlaySkinPartsSlot::SetupAsync(ItemCategoryType category, std::function<void(Tonvale::Models::Item)> onSelected) {
     OnSelected = std::move(onSelected);
     const Tonvale::Models::Item* userItem = Tonvale::PlaySkinPartsHelper::GetPlaySkinUserItem(category);
-    co_await ControlEquipmentSlotItem::SetupAsync(userItem ? std::make_shared<const Tonvale::Models::Item>(*userItem) : nullptr);
+    std::shared_ptr<const Tonvale::Models::Item> shown;
+    if (userItem) shown = std::make_shared<const Tonvale::Models::Item>(*userItem);
+    engine::Task<void> setup = ControlEquipmentSlotItem::SetupAsync(std::move(shown));
+    co_await setup;
 }
 
 void ControlPlaySkinPartsSlot::SetSlotItemText() {

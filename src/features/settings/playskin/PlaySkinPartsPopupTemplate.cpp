@@ -10,16 +10,15 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/settings/PlayCustomizeTemplate.h"
 #include "features/settings/playskin/ControlPlaySkinParts.h"
+#include "features/settings/playskin/PlaySkinTemplates.h"
 #include "features/settings/playskin/PopupPlaySkinPartsSetting.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
-#include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::UI {
@@ -30,13 +29,6 @@ using AnimationUiType = PopupPlaySkinPartsSetting::AnimationUiType;
 
 const engine::Color kPartsPopupPanelColour = engine::Color::FromBytes(24, 26, 44, 230);
 const engine::Color kPartsPopupButtonColour = engine::Color::FromBytes(80, 96, 160, 255);
-
-engine::Image& PartsPopupMark(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, engine::Color color) {
-    engine::Image& mark = Child(name, parent, at, size).AddComponent<engine::Image>();
-    mark.color = color;
-    mark.raycastTarget = false;
-    return mark;
-}
 
 // A button whose face is a CImage that takes the popup's sprites.
 CButton& PartsPopupButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, const std::string& label,
@@ -50,62 +42,14 @@ CButton& PartsPopupButton(const char* name, engine::GameObject& parent, engine::
     return button;
 }
 
-engine::Ref<engine::GameObject> PartsPopupLoading(engine::GameObject& parent) {
-    return engine::Build("ControlLoading", BuildControlLoading, &parent);
-}
-
-::ControlPlaySkinPartsSlot& BuildPartsPopupSlot(const char* name, engine::GameObject& column, float y) {
-    engine::GameObject& body = Child(name, column, {0, y}, {220, 56});
-    body.AddComponent<engine::Image>().color = engine::Color::FromBytes(48, 48, 72, 255);
-    auto& slot = body.AddComponent<::ControlPlaySkinPartsSlot>();
-    slot.RectMain = engine::RectTransformOf(body);
-    slot.ButtonSlot = &body.AddComponent<CButton>();
-    engine::Image& picture = PartsPopupMark("ImageSlotItem", body, {-82, 0}, {48, 48}, engine::Color::White());
-    picture.preserveAspect = true;
-    slot.ImageSlotItem = &picture;
-    slot.LabelSlotTitle = &ChildText("LabelSlotTitle", body, {30, 12}, {150, 26}, 16);
-    slot.LabelSlotItemTitle = &ChildText("LabelSlotItemTitle", body, {30, -12}, {150, 26}, 16);
-    slot.RectSelected = PartsPopupMark("RectSelected", body, {0, 0}, {220, 56}, engine::Color::FromBytes(120, 170, 255, 70)).GetRectTransform();
-    slot.RectSelected->GetGameObject().SetActive(false);
-    slot.ControlLoading = PartsPopupLoading(body)->GetComponent<ControlLoading>();
-    return slot;
-}
-
-// The list entry that the popup copies into the parts list.
-void BuildPartsPopupItem(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>().SetSizeDelta({96, 96});
-    root.AddComponent<engine::Image>().color = engine::Color::FromBytes(48, 48, 72, 255);
-    auto& entry = root.AddComponent<::ControlPlaySkinPartsItem>();
-    entry.ButtonSelf = &root.AddComponent<CButton>();
-    engine::Image& picture = PartsPopupMark("ImageItem", root, {0, 0}, {84, 84}, engine::Color::White());
-    picture.preserveAspect = true;
-    entry.ImageItem = &picture;
-    entry.RectUsed = PartsPopupMark("RectUsed", root, {34, 34}, {20, 20}, engine::Color::FromBytes(238, 99, 163, 255)).GetRectTransform();
-    entry.RectSelected = PartsPopupMark("RectSelected", root, {0, -40}, {96, 8}, engine::Color::White()).GetRectTransform();
-    entry.RectLocked = PartsPopupMark("RectLocked", root, {0, 0}, {96, 96}, engine::Color::FromBytes(0, 0, 0, 140)).GetRectTransform();
-    entry.ControlLoading = PartsPopupLoading(root)->GetComponent<ControlLoading>();
-}
-
+// The parts list: a scroll view whose content lays the entries out in rows of five.
 engine::ScrollRect& BuildPartsPopupList(engine::GameObject& parent) {
-    engine::GameObject& view = Child("ScrollPlaySkinParts", parent, {0, 110}, {400, 220});
-    view.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 40);
-    view.AddComponent<engine::RectMask2D>();
-    auto& scroll = view.AddComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-    engine::GameObject& content = Child("Content", view, {0, 0}, {400, 220});
-    engine::RectTransform* rect = engine::RectTransformOf(content);
-    rect->SetAnchorMin({0.0f, 1.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetPivot({0.5f, 1.0f});
-    rect->SetAnchoredPosition({0, 0});
-    rect->SetSizeDelta({0, 220});
-    auto& grid = content.AddComponent<engine::GridLayoutGroup>();
-    grid.cellSize = {96, 96};
-    grid.spacing = {4, 4};
+    engine::ScrollRect& scroll = ChildScrollView("ScrollPlaySkinParts", parent, {0, 110}, {400, 220});
+    auto& grid = scroll.content->GetGameObject().AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {64, 64};
+    grid.spacing = {6, 6};
     grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = 4;
-    content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll.content = rect;
+    grid.constraintCount = 5;
     return scroll;
 }
 
@@ -134,10 +78,12 @@ void BuildPopupPlaySkinPartsSetting(engine::GameObject& root, PopupPlaySkinParts
         {"SlotPlayComboJudge", &PopupPlaySkinPartsSetting::PlaySkinPartsSlotPlayComboJudge},
         {"SlotPlayOffsetSign", &PopupPlaySkinPartsSetting::PlaySkinPartsSlotPlayOffsetSign},
         {"SlotPlaySpeedChangeMarker", &PopupPlaySkinPartsSetting::PlaySkinPartsSlotPlaySpeedChangeMarker}};
-    float y = 240.0f;
+    float y = 248.0f;
     for (const auto& [name, member] : slots) {
-        popup.*member = &BuildPartsPopupSlot(name, column, y);
-        y -= 60.0f;
+        engine::Ref<engine::GameObject> slot = engine::Build(name, PlaySkin::BuildPartsSlot, &column);
+        engine::RectTransformOf(*slot)->SetAnchoredPosition({0.0f, y});
+        popup.*member = slot->GetComponent<::ControlPlaySkinPartsSlot>();
+        y -= 62.0f;
     }
 
     // The parts list with the detail, the obtain and save buttons and the presets on the right.
@@ -146,7 +92,7 @@ void BuildPopupPlaySkinPartsSetting(engine::GameObject& root, PopupPlaySkinParts
     popup.AnimationList.emplace_back(&BuildFadeGroup(parts, {PopupPlaySkinPartsSetting::ClipName(AnimationUiType::CTR_PLAYSKINPART_PARTS)}));
     popup.TextPartsTitle = &ChildText("TextPartsTitle", parts, {0, 258}, {400, 40}, 26);
     popup.ScrollPlaySkinParts = &BuildPartsPopupList(parts);
-    engine::Ref<engine::GameObject> entry = engine::Build("TemplatePlaySkinPartsItem", BuildPartsPopupItem, &parts);
+    engine::Ref<engine::GameObject> entry = engine::Build("TemplatePlaySkinPartsItem", PlaySkin::BuildPartsItem, &parts);
     entry->SetActive(false);
     popup.TemplatePlaySkinPartsItem = entry->GetComponent<::ControlPlaySkinPartsItem>();
     popup.TextDescription = &ChildText("TextDescription", parts, {0, -40}, {400, 90}, 18);

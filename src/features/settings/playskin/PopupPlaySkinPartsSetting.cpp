@@ -15,6 +15,7 @@
 #include "features/settings/PlaySkinPartsHelper.h"
 #include "features/settings/playskin/ControlPlaySkinParts.h"
 #include "frame/localisation/L.h"
+#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneManager.h"
@@ -70,12 +71,6 @@ bool PartsPopupSameKeys(const Models::PlaySkinInfo& a, const Models::PlaySkinInf
         ItemCategoryType::PLAY_OFFSETSIGN, ItemCategoryType::PLAY_SPEEDCHANGEMARKER, ItemCategoryType::PLAY_HITEFFECT};
     return std::all_of(std::begin(kCategories), std::end(kCategories),
                        [&](ItemCategoryType category) { return a.GetPlayPartsKey(category) == b.GetPlayPartsKey(category); });
-}
-
-bool PartsPopupStoredPresetIs(const Models::PlaySkinInfo& selection) {
-    Models::PlaySkinInfo stored;
-    stored.SetUserPlaySkinInfo();
-    return PartsPopupSameKeys(stored, selection);
 }
 
 // The slot's own set-up with the category's part in use; the item is a named local here, as a temporary
@@ -396,9 +391,16 @@ engine::Task<void> PopupPlaySkinPartsSetting::SavePreset(bool refreshPanelBase) 
     const std::shared_ptr<User> user = Global::User();
     if (!user) co_return;
     SceneManager::SetLoading(true, LoadingType::SIMPLE);
-    co_await user->UpdateUserPlaySkinPreset(SelectedPlaySkinInfo, currentPresetIndex);
-    // Only a save the server took replaces the stored preset, which then yields the selection.
-    if (self && PartsPopupStoredPresetIs(SelectedPlaySkinInfo)) {
+    auto save = user->UpdateUserPlaySkinPreset(SelectedPlaySkinInfo, currentPresetIndex);
+    const std::pair<bool, std::string> outcome = co_await save;
+    if (self && !outcome.first) {
+        // The stored preset is unchanged: the selection and the preview stay for another try.
+        SceneManager::SetLoading(false, LoadingType::BASIC);
+        auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(outcome.second), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        co_await alert;
+        co_return;
+    }
+    if (self) {
         SetCurrentPlayPartsSlotKey();
         co_await RefreshSlot(currentItemCategory);
         if (self) co_await RefreshPartsItems(currentItemCategory);

@@ -10,6 +10,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "frame/util/Log.h"
 #include "ui/kit/text/CRichText.h"
@@ -54,6 +57,24 @@ CRichText& ChildText(const char* name, engine::GameObject& parent, engine::Vecto
     text.fontSize = fontSize;
     text.raycastTarget = false;
     return text;
+}
+
+engine::ScrollRect& ChildScrollView(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
+    engine::GameObject& view = Child(name, parent, position, size);
+    view.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 40);
+    view.AddComponent<engine::RectMask2D>();
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    scroll.horizontal = false;
+    engine::GameObject& content = Child("Content", view, {0, 0}, size);
+    auto* rect = engine::RectTransformOf(content);
+    rect->SetAnchorMin({0.0f, 1.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetSizeDelta({0, size.y});
+    content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll.content = rect;
+    return scroll;
 }
 
 CButton& ChildButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,

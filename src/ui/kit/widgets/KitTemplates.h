@@ -9,6 +9,7 @@
 namespace engine {
 class GameObject;
 class InputField;
+class ScrollRect;
 class TemplateRegistry;
 }  // namespace engine
 
@@ -40,6 +41,9 @@ CRichText& ChildText(const char* name, engine::GameObject& parent, engine::Vecto
 // A button child of that colour with its label (size 26) from the localisation table.
 CButton& ChildButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                      const char* labelKey, engine::Color color);
+// A vertical scroll view child over a faint backing that clips its content; the content, held at the
+// top, grows with what is put in it.
+engine::ScrollRect& ChildScrollView(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size);
 // A light one-line input field child (hidden characters for a password).
 engine::InputField& ChildInputField(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                                     bool password);

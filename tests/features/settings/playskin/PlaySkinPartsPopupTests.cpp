@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TestHost.h"
 #include "engine/input/Input.h"
 #include "features/settings/PlayCustomizeTemplate.h"
@@ -176,7 +177,7 @@ TEST_F(PlaySkinPartsPopup, LeavingByBackWithoutSavingReturnsTheLentPreviewToTheS
     EXPECT_EQ(server.RequestCount(), 0u);
 }
 
-TEST_F(PlaySkinPartsPopup, ARefusedSaveKeepsTheSelectionAndThePreview) {
+TEST_F(PlaySkinPartsPopup, ARefusedSaveShowsTheMessageAndKeepsTheSelectionAndThePreview) {
     server.On("POST", "/api/userplayskin/update/0", accounttest::Refusal("Try later."));
     PopupPlaySkinPartsSetting* popup = OpenParts();
     ASSERT_TRUE(popup);
@@ -184,7 +185,9 @@ TEST_F(PlaySkinPartsPopup, ARefusedSaveKeepsTheSelectionAndThePreview) {
     Tap(*popup->ButtonSavePreset);
     ASSERT_TRUE(host.StepUntil([] { return Top<Tonvale::UI::PopupYesNo>() != nullptr; }, 60));
     Answer(true);
-    ASSERT_TRUE(StepUntil([this] { return server.RequestCount() == 1u && !VodiVoza::UI::SceneManager::IsLoading(); }, 300));
+    ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupAlert>() != nullptr; }, 300));
+    EXPECT_EQ(TopText(), "Try later.");
+    DismissAlert();
     host.Step(5);
     EXPECT_EQ(popup->SelectedPlaySkinInfo.GetPlayPartsKey(ItemCategoryType::PLAY_NOTE), "playnote.default");
     EXPECT_EQ(popup->UsedPlaySkinInfo.GetPlayPartsKey(ItemCategoryType::PLAY_NOTE), "playnote.neon");

@@ -1,0 +1,206 @@
+#include "features/settings/playskin/PlaySkinTemplates.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/anim/Animation.h"
+#include "engine/base/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/settings/playskin/ControlPlaySkinParts.h"
+#include "features/settings/playskin/ControlPlaySkinSetting.h"
+#include "ui/kit/screen/RectRebuildLayout.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/AnimationController.h"
+#include "ui/kit/widgets/CButton.h"
+#include "ui/kit/widgets/CImage.h"
+#include "ui/kit/widgets/KitTemplates.h"
+
+namespace Tonvale::PlaySkin {
+
+namespace {
+
+using UI::Child;
+using UI::ChildText;
+
+const engine::Color kSkinTemplateSlotColour = engine::Color::FromBytes(48, 50, 80, 255);
+const engine::Color kSkinTemplateMarkColour = engine::Color::FromBytes(150, 120, 240, 255);
+const engine::Color kSkinTemplateButtonColour = engine::Color::FromBytes(70, 84, 150, 255);
+
+engine::Image& SkinTemplateImage(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, engine::Color color) {
+    engine::Image& image = Child(name, parent, at, size).AddComponent<engine::Image>();
+    image.color = color;
+    return image;
+}
+
+// A mark that takes no touches, hidden until shown.
+engine::RectTransform* SkinTemplateMark(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, engine::Color color) {
+    engine::Image& mark = SkinTemplateImage(name, parent, at, size, color);
+    mark.raycastTarget = false;
+    mark.GetGameObject().SetActive(false);
+    return engine::RectTransformOf(mark.GetGameObject());
+}
+
+std::shared_ptr<engine::Sprite> SkinTemplateColourSprite(const char* name, uint8_t r, uint8_t g, uint8_t b) {
+    return engine::Sprite::Create(engine::Texture::FromPixels(1, 1, {r, g, b, 255}, name), {}, {0.5f, 0.5f},
+                                  engine::Sprite::kDefaultPixelsPerUnit, {}, name);
+}
+
+// A button whose face is a CImage, with a plain label.
+UI::CButton& SkinTemplateButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, const std::string& label,
+                            engine::Color colour = engine::Color::White()) {
+    auto& face = Child(name, parent, at, size).AddComponent<UI::CImage>();
+    face.color = colour;
+    auto& button = face.GetGameObject().AddComponent<UI::CButton>();
+    button.targetGraphic = &face;
+    ChildText("Label", face.GetGameObject(), {0, 0}, size, 18).SetText(label);
+    return button;
+}
+
+::AnimationController& SkinTemplateFadeGroup(engine::GameObject& object, std::string_view clipName) {
+    object.AddComponent<engine::CanvasGroup>();
+    auto& animation = object.AddComponent<engine::Animation>();
+    animation.AddClip(engine::AnimationClip::FromJson(engine::Format(
+        R"({{"name": "{0}", "length": 0.2, "curves": [{{"path": "", "type": "CanvasGroup", "property": "alpha", "keys": [[0, 0], [0.2, 1]]}}]}})",
+        clipName)));
+    auto& controller = object.AddComponent<::AnimationController>();
+    controller.animationSelf = &animation;
+    controller.currentClipName = std::string(clipName);
+    return controller;
+}
+
+engine::GameObject& SkinTemplateStretched(engine::GameObject& parent, const char* name) {
+    engine::GameObject& object = Child(name, parent, {0, 0}, {0, 0});
+    engine::RectTransformOf(object)->Stretch();
+    return object;
+}
+
+void BuildSkinTemplateSlots(UI::ControlPlaySkinSetting& panel, engine::GameObject& group) {
+    using Slot = engine::Ref<::ControlPlaySkinPartsSlot> UI::ControlPlaySkinSetting::*;
+    // Three rows of three, in the slots' set-up order.
+    const Slot slots[] = {&UI::ControlPlaySkinSetting::PlaySkinPartsSlotPlayScouter,
+                          &UI::ControlPlaySkinSetting::PlaySkinPartsSlotPlayComboJudge,
+                          &UI::ControlPlaySkinSetting::PlaySkinPartsSlotPlayGear,
+                          &UI::ControlPlaySkinSetting::PlaySkinPartsSlotPlayNote,
+                          &UI::ControlPlaySkinSetting::PlaySkinPartsSlotPlayBackground,
+                          &UI::ControlPlaySkinSetting::PlaySkinPartsSlotPlayPulseEffect,
+                          &UI::ControlPlaySkinSetting::PlaySkinPartsSlotPlayOffsetSign,
+                          &UI::ControlPlaySkinSetting::PlaySkinPartsSlotPlaySpeedChangeMarker,
+                          &UI::ControlPlaySkinSetting::PlaySkinPartsHitEffect};
+    for (size_t i = 0; i < std::size(slots); ++i) {
+        engine::Ref<engine::GameObject> object = engine::TemplateRegistry::Main().Instantiate(PartsSlotTemplate, &group);
+        if (!object) continue;
+        const float x = -142.0f + 142.0f * static_cast<float>(i % 3);
+        const float y = 190.0f - 66.0f * static_cast<float>(i / 3);
+        engine::RectTransformOf(*object)->SetAnchoredPosition({x, y});
+        panel.*(slots[i]) = object->GetComponent<::ControlPlaySkinPartsSlot>();
+    }
+}
+
+void BuildSkinTemplateList(UI::ControlPlaySkinSetting& panel, engine::GameObject& group) {
+    panel.LabelPartsTitle = &ChildText("LabelPartsTitle", group, {-100, 0}, {220, 30}, 20);
+    engine::ScrollRect& list = UI::ChildScrollView("ScrollPlaySkinParts", group, {0, -85}, {420, 140});
+    auto& grid = list.content->GetGameObject().AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {64, 64};
+    grid.spacing = {6, 6};
+    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = 6;
+    panel.ScrollPlaySkinParts = &list;
+
+    panel.LabelItemTitle = &ChildText("LabelItemTitle", group, {-80, -172}, {260, 28}, 20);
+    engine::ScrollRect& description = UI::ChildScrollView("ScrollDescription", group, {-60, -222}, {300, 64});
+    panel.ScrollDescription = &description;
+    panel.LabelDescription = &ChildText("LabelDescription", description.content->GetGameObject(), {0, -32}, {290, 60}, 15);
+    auto& rebuild = description.content->GetGameObject().AddComponent<UI::RectRebuildLayout>();
+    panel.RebuildDescription = &rebuild;
+    panel.LabelObtain = &ChildText("LabelObtain", group, {-60, -270}, {300, 26}, 15);
+    UI::CButton& obtain = SkinTemplateButton("ButtonObtain", group, {160, -222}, {100, 44}, "GET");
+    panel.ButtonObtain = &obtain;
+    panel.ImageButtonObtain = obtain.GetGameObject().GetComponent<UI::CImage>();
+    obtain.GetGameObject().SetActive(false);
+    panel.ButtonHideAllUI = &SkinTemplateButton("ButtonHideAllUI", group, {170, -270}, {80, 32}, "HIDE", kSkinTemplateButtonColour);
+}
+
+}  // namespace
+
+void BuildPartsSlot(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>().SetSizeDelta({136, 60});
+    root.AddComponent<engine::Image>().color = kSkinTemplateSlotColour;
+    auto& slot = root.AddComponent<::ControlPlaySkinPartsSlot>();
+    slot.ButtonSlot = &root.AddComponent<UI::CButton>();
+    slot.RectMain = engine::RectTransformOf(root);
+    slot.RectSelected = SkinTemplateMark("RectSelected", root, {0, 0}, {136, 60}, engine::Color::FromBytes(150, 120, 240, 110));
+    engine::Image& picture = SkinTemplateImage("ImageSlotItem", root, {-42, 0}, {48, 48}, engine::Color::White());
+    picture.raycastTarget = false;
+    picture.preserveAspect = true;
+    slot.ImageSlotItem = &picture;
+    slot.LabelSlotTitle = &ChildText("LabelSlotTitle", root, {24, 14}, {84, 24}, 13);
+    slot.LabelSlotItemTitle = &ChildText("LabelSlotItemTitle", root, {24, -12}, {84, 28}, 14);
+}
+
+void BuildPartsItem(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>().SetSizeDelta({64, 64});
+    root.AddComponent<engine::Image>().color = kSkinTemplateSlotColour;
+    auto& entry = root.AddComponent<::ControlPlaySkinPartsItem>();
+    entry.ButtonSelf = &root.AddComponent<UI::CButton>();
+    engine::Image& picture = SkinTemplateImage("ImageItem", root, {0, 0}, {56, 56}, engine::Color::White());
+    picture.raycastTarget = false;
+    picture.preserveAspect = true;
+    entry.ImageItem = &picture;
+    entry.RectLocked = SkinTemplateMark("RectLocked", root, {0, 0}, {64, 64}, engine::Color::FromBytes(0, 0, 0, 140));
+    entry.RectUsed = SkinTemplateMark("RectUsed", root, {22, 22}, {16, 16}, engine::Color::FromBytes(240, 200, 90, 255));
+    entry.RectSelected = SkinTemplateMark("RectSelected", root, {0, -29}, {64, 6}, kSkinTemplateMarkColour);
+}
+
+void BuildPlaySkinPanelControls(UI::ControlPlaySkinSetting& panel) {
+    engine::GameObject& root = panel.GetGameObject();
+    panel.SpriteBtnPurple = SkinTemplateColourSprite("playskin_button_purple", 130, 100, 220);
+    panel.SpriteBtnRed = SkinTemplateColourSprite("playskin_button_red", 200, 70, 80);
+    panel.SpriteBtnDisable = SkinTemplateColourSprite("playskin_button_disable", 80, 80, 96);
+    panel.SpritePresetSelected = SkinTemplateColourSprite("playskin_preset_selected", 255, 255, 255);
+    panel.SpritePresetUnSelected = SkinTemplateColourSprite("playskin_preset_unselected", 70, 70, 96);
+
+    engine::GameObject& slots = SkinTemplateStretched(root, "CTR_PLAYSKINPART_SLOT");
+    panel.AnimationList.emplace_back(&SkinTemplateFadeGroup(slots, UI::ControlPlaySkinSetting::AnimationUiTypeNames[0]));
+    for (int i = 0; i < 3; ++i) {
+        UI::CButton& preset = SkinTemplateButton(engine::Format("ButtonPreset{0}", i).c_str(), slots, {-170.0f + 74.0f * static_cast<float>(i), 255},
+                                             {64, 44}, std::to_string(i + 1));
+        if (auto* label = preset.GetGameObject().GetComponentInChildren<UI::CRichText>()) label->color = engine::Color::FromBytes(30, 30, 40, 255);
+        panel.ButtonPresetList.emplace_back(&preset);
+        panel.ImageButtonPresetList.emplace_back(preset.GetGameObject().GetComponent<UI::CImage>());
+    }
+    UI::CButton& save = SkinTemplateButton("ButtonSavePreset", slots, {160, 255}, {100, 44}, "SAVE");
+    panel.ButtonSavePreset = &save;
+    panel.ImageButtonSavePreset = save.GetGameObject().GetComponent<UI::CImage>();
+    panel.ImageButtonSavePreset->SetSprite(panel.SpriteBtnDisable);
+    BuildSkinTemplateSlots(panel, slots);
+
+    engine::GameObject& parts = SkinTemplateStretched(root, "CTR_PLAYSKINPART_PARTS");
+    panel.AnimationList.emplace_back(&SkinTemplateFadeGroup(parts, UI::ControlPlaySkinSetting::AnimationUiTypeNames[1]));
+    BuildSkinTemplateList(panel, parts);
+    panel.RectShowHideParts = engine::RectTransformOf(Child("RectShowHideParts", parts, {170, -270}, {80, 32}));
+    panel.ButtonShowAllUI = &SkinTemplateButton("ButtonShowAllUI", root, {170, -270}, {80, 32}, "SHOW", kSkinTemplateButtonColour);
+
+    engine::Ref<engine::GameObject> entry = engine::TemplateRegistry::Main().Instantiate(PartsItemTemplate, &root);
+    if (entry) {
+        entry->SetActive(false);
+        panel.TemplatePlaySkinPartsItem = entry->GetComponent<::ControlPlaySkinPartsItem>();
+    }
+}
+
+void RegisterTemplates(engine::TemplateRegistry& registry) {
+    registry.Register(PartsSlotTemplate, BuildPartsSlot);
+    registry.Register(PartsItemTemplate, BuildPartsItem);
+}
+
+}  // namespace Tonvale::PlaySkin
