@@ -219,3 +219,13 @@ void BuildPopupPlayCustomize(engine::GameObject& root, PopupPlayCustomize& popup
 }
 
 }  // namespace Tonvale::UI
+
+namespace Tonvale::UI {
+
+ControlIngamePanel& BuildPlayFieldPreview(engine::GameObject& root) { return BuildCustomizePreview(root); }
+
+::AnimationController& BuildFadeGroup(engine::GameObject& object, const std::vector<std::string_view>& clips) {
+    return CustomizeAnimated(object, clips);
+}
+
+}  // namespace Tonvale::UI

@@ -15,6 +15,8 @@
 #include "features/settings/SettingPopupTemplate.h"
 #include "features/settings/charming/CharmingTemplates.h"
 #include "features/settings/playskin/PlaySkinEditorTemplates.h"
+#include "features/settings/playskin/PlaySkinPartsPopupTemplate.h"
+#include "features/settings/playskin/PopupPlaySkinPartsSetting.h"
 #include "features/settings/stickers/StickerTemplates.h"
 #include "features/story/ControlCharacterBase.h"
 #include "frame/popups/PopupManager.h"
@@ -70,6 +72,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupDeleteUser>(registry, BuildPopupDeleteUser);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupCredit>(registry, BuildPopupCredit);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupSettingKeyboard>(registry, UI::BuildPopupSettingKeyboard);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupPlaySkinPartsSetting>(registry, UI::BuildPopupPlaySkinPartsSetting);
     Stickers::RegisterTemplates(registry);
     Charming::RegisterTemplates(registry);
     PlaySkinEditor::RegisterTemplates(registry);
