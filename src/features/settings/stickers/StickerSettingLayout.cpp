@@ -100,26 +100,6 @@ engine::RectTransform& StickerLayerSection(const char* name, engine::GameObject&
     return *engine::RectTransformOf(section);
 }
 
-// A vertical scroll view whose content is laid out by `layout`.
-engine::ScrollRect& StickerLayoutScroll(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
-    engine::GameObject& view = Child(name, parent, position, size);
-    view.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 40);
-    view.AddComponent<engine::RectMask2D>();
-    auto& scroll = view.AddComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-    engine::GameObject& content = Child("Content", view, {0, 0}, size);
-    auto* rect = engine::RectTransformOf(content);
-    rect->SetAnchorMin({0.0f, 1.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetPivot({0.5f, 1.0f});
-    rect->SetAnchoredPosition({0, 0});
-    rect->SetSizeDelta({0, size.y});
-    auto& fitter = content.AddComponent<engine::ContentSizeFitter>();
-    fitter.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll.content = rect;
-    return scroll;
-}
-
 // A tinted option button with its icon.
 CButton& StickerOptionButton(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* label,
                              engine::Ref<engine::Image>& face, engine::Ref<engine::Image>& icon) {
@@ -149,7 +129,7 @@ void BuildPanelMode(ControlStickerSetting& panel, engine::GameObject& root) {
     panel.LabelUserUsed = &ChildText("LabelUserUsed", group, {0, 205}, {200, 36}, 22);
     panel.ButtonFilter = &StickerLayoutButton("ButtonFilter", group, {-160, 205}, {100, 40}, "FILTER");
     panel.ButtonDeleteAllSlot = &StickerLayoutButton("ButtonDeleteAllSlot", group, {160, 205}, {100, 40}, "CLEAR");
-    engine::ScrollRect& catalogue = StickerLayoutScroll("ScrollSticker", group, {0, -35}, {420, 420});
+    engine::ScrollRect& catalogue = ChildScrollView("ScrollSticker", group, {0, -35}, {420, 420});
     auto& grid = catalogue.content->GetGameObject().AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {96, 96};
     grid.spacing = {8, 8};
@@ -218,7 +198,7 @@ void BuildLayerOptions(ControlStickerSetting& panel, engine::GameObject& editor)
     panel.RectOptionLayer = engine::RectTransformOf(layer);
     panel.LabelStickerLayerCount = &ChildText("LabelStickerLayerCount", layer, {-120, 105}, {160, 30}, 20);
     panel.ButtonCloseOptionLayer = &StickerLayoutButton("ButtonCloseOptionLayer", layer, {170, 105}, {70, 30}, "CLOSE");
-    engine::ScrollRect& scroll = StickerLayoutScroll("ScrollSlot", layer, {-40, -10}, {330, 190});
+    engine::ScrollRect& scroll = ChildScrollView("ScrollSlot", layer, {-40, -10}, {330, 190});
     auto& stack = scroll.content->GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
     stack.spacing = 6.0f;
     stack.childControlWidth = stack.childControlHeight = false;
