@@ -32,13 +32,15 @@ namespace {
 
 enum class WaitKind { Frame, ScaledTime, RealTime, Predicate };
 
+// Kept small: a frame's waits are walked once each, so their size is what the walk reads. The
+// predicate of the rare predicate wait lives on its own.
 struct Wait {
     std::shared_ptr<TaskJob> job;
     std::coroutine_handle<> handle;
-    WaitKind kind;
-    int32_t frame;
     double until = 0.0;
-    std::function<bool()> predicate;
+    std::unique_ptr<std::function<bool()>> predicate;
+    int32_t frame;
+    WaitKind kind;
 };
 
 struct Ready {
@@ -74,10 +76,12 @@ void JoinLive(const std::shared_ptr<TaskJob>& job) {
     state.live.push_back(job);
 }
 
-void LeaveLive(TaskJob& job) {
+// Closes the holes of the live list once they are half of it. Not while the waits are walked: the jobs
+// still running would each be touched to move them, and when many end in one frame they are touched again
+// as they end; the walk closes the holes once it is done.
+void CompactLive() {
     auto& state = Scheduler();
-    state.live[job.liveSlot] = nullptr;
-    if (++state.liveHoles * 2 <= state.live.size()) return;
+    if (state.pumping || state.liveHoles * 2 <= state.live.size()) return;
     std::size_t kept = 0;
     for (std::size_t slot = 0; slot < state.live.size(); ++slot) {
         if (!state.live[slot]) continue;
@@ -87,6 +91,13 @@ void LeaveLive(TaskJob& job) {
     }
     state.live.resize(kept);
     state.liveHoles = 0;
+}
+
+void LeaveLive(TaskJob& job) {
+    auto& state = Scheduler();
+    state.live[job.liveSlot] = nullptr;
+    ++state.liveHoles;
+    CompactLive();
 }
 
 void Finish(TaskJob& job, TaskOutcome outcome) {
@@ -166,14 +177,16 @@ bool WaitIsOver(Wait& wait) {
     case WaitKind::Frame: return true;
     case WaitKind::ScaledTime: return Time::TimeSinceStartAsDouble() >= wait.until;
     case WaitKind::RealTime: return Time::RealtimeSinceStartupAsDouble() >= wait.until;
-    case WaitKind::Predicate: return wait.predicate();
+    case WaitKind::Predicate: return (*wait.predicate)();
     }
     return true;
 }
 
 void AddWait(TaskJob* job, std::coroutine_handle<> handle, WaitKind kind, double until,
              std::function<bool()> predicate = nullptr) {
-    Scheduler().incoming.push_back({Shared(job), handle, kind, Time::FrameCount(), until, std::move(predicate)});
+    Scheduler().incoming.push_back(
+        {Shared(job), handle, until,
+         predicate ? std::make_unique<std::function<bool()>>(std::move(predicate)) : nullptr, Time::FrameCount(), kind});
 }
 
 }  // namespace
@@ -317,7 +330,9 @@ TaskHandle Run(Task<void> task, RunOptions options) {
 void TaskScheduler::Pump() {
     auto& state = Scheduler();
     DrainReady();
-    if (!state.incoming.empty()) {
+    if (state.waits.empty()) {
+        state.waits.swap(state.incoming);
+    } else if (!state.incoming.empty()) {
         state.waits.insert(state.waits.end(), std::make_move_iterator(state.incoming.begin()),
                            std::make_move_iterator(state.incoming.end()));
         state.incoming.clear();
@@ -347,6 +362,7 @@ void TaskScheduler::Pump() {
     }
     state.waits.resize(kept);
     state.pumping = false;
+    CompactLive();
     DrainReady();
 }
 
