@@ -32,15 +32,13 @@ namespace {
 
 enum class WaitKind { Frame, ScaledTime, RealTime, Predicate };
 
-// Kept small: a frame's waits are walked once each, so their size is what the walk reads. The
-// predicate of the rare predicate wait lives on its own.
 struct Wait {
     std::shared_ptr<TaskJob> job;
     std::coroutine_handle<> handle;
-    double until = 0.0;
-    std::unique_ptr<std::function<bool()>> predicate;
-    int32_t frame;
     WaitKind kind;
+    int32_t frame;
+    double until = 0.0;
+    std::function<bool()> predicate;
 };
 
 struct Ready {
@@ -177,16 +175,14 @@ bool WaitIsOver(Wait& wait) {
     case WaitKind::Frame: return true;
     case WaitKind::ScaledTime: return Time::TimeSinceStartAsDouble() >= wait.until;
     case WaitKind::RealTime: return Time::RealtimeSinceStartupAsDouble() >= wait.until;
-    case WaitKind::Predicate: return (*wait.predicate)();
+    case WaitKind::Predicate: return wait.predicate();
     }
     return true;
 }
 
 void AddWait(TaskJob* job, std::coroutine_handle<> handle, WaitKind kind, double until,
              std::function<bool()> predicate = nullptr) {
-    Scheduler().incoming.push_back(
-        {Shared(job), handle, until,
-         predicate ? std::make_unique<std::function<bool()>>(std::move(predicate)) : nullptr, Time::FrameCount(), kind});
+    Scheduler().incoming.push_back({Shared(job), handle, kind, Time::FrameCount(), until, std::move(predicate)});
 }
 
 }  // namespace
@@ -330,9 +326,7 @@ TaskHandle Run(Task<void> task, RunOptions options) {
 void TaskScheduler::Pump() {
     auto& state = Scheduler();
     DrainReady();
-    if (state.waits.empty()) {
-        state.waits.swap(state.incoming);
-    } else if (!state.incoming.empty()) {
+    if (!state.incoming.empty()) {
         state.waits.insert(state.waits.end(), std::make_move_iterator(state.incoming.begin()),
                            std::make_move_iterator(state.incoming.end()));
         state.incoming.clear();
