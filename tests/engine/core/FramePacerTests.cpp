@@ -7,6 +7,15 @@
 
 #include "engine/core/FramePacer.h"
 
+#ifdef __linux__
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <thread>
+#endif
+
 using namespace engine;
 
 namespace {
@@ -153,3 +162,48 @@ TEST(FramePacer, SleepsThatOftenEndLateCostOnlyAShortSpin) {
 }
 
 }  // namespace
+
+#ifdef __linux__
+namespace {
+
+struct PacerTestSchedAttributes {
+    std::uint32_t size;
+    std::uint32_t sched_policy;
+    std::uint64_t sched_flags;
+    std::int32_t sched_nice;
+    std::uint32_t sched_priority;
+    std::uint64_t sched_runtime;
+    std::uint64_t sched_deadline;
+    std::uint64_t sched_period;
+};
+
+PacerTestSchedAttributes ThreadSchedAttributes() {
+    PacerTestSchedAttributes attributes{};
+    attributes.size = sizeof attributes;
+    syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0);
+    return attributes;
+}
+
+}  // namespace
+
+// On its own thread, as the slice stays with the thread that made the pacer.
+TEST(FramePacer, TheSteadyClockPacerAsksAShortSliceAndKeepsTheThreadsNiceness) {
+    std::uint64_t before = 0;
+    std::uint64_t after = 0;
+    int nice = 0;
+    int asked = 0;
+    std::thread([&] {
+        const auto thread = static_cast<id_t>(syscall(SYS_gettid));
+        // One step nicer is always allowed.
+        asked = std::min(19, getpriority(PRIO_PROCESS, thread) + 1);
+        setpriority(PRIO_PROCESS, thread, asked);
+        before = ThreadSchedAttributes().sched_runtime;
+        const FramePacer pacer;
+        after = ThreadSchedAttributes().sched_runtime;
+        nice = getpriority(PRIO_PROCESS, thread);
+    }).join();
+    EXPECT_EQ(nice, asked);
+    if (after == before && before != FramePacer::kSliceNanoseconds) GTEST_SKIP() << "this kernel keeps no slice of a thread's own";
+    EXPECT_EQ(after, FramePacer::kSliceNanoseconds);
+}
+#endif
