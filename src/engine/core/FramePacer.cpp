@@ -45,11 +45,15 @@ struct PacerSchedAttributes {
     std::uint64_t sched_period;
 };
 
-void AskShortSlice() {
-    PacerSchedAttributes attributes{};
+bool ReadThreadSchedAttributes(PacerSchedAttributes& attributes) {
+    attributes = {};
     attributes.size = sizeof attributes;
-    if (syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0) != 0) return;
-    if (attributes.sched_policy != SCHED_OTHER) return;
+    return syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0) == 0;
+}
+
+void AskShortSlice() {
+    PacerSchedAttributes attributes;
+    if (!ReadThreadSchedAttributes(attributes) || attributes.sched_policy != SCHED_OTHER) return;
     attributes.sched_runtime = FramePacer::kSliceNanoseconds;
     // A kernel without custom slices refuses or ignores it; either is fine.
     syscall(SYS_sched_setattr, 0, &attributes, 0);
@@ -64,6 +68,15 @@ FramePacer::FramePacer() : FramePacer(SteadySeconds, SleepSeconds) {
     // as asked, or it spins longer to make up for them.
     prctl(PR_SET_TIMERSLACK, 1UL);
     AskShortSlice();
+#endif
+}
+
+std::uint64_t FramePacer::ThreadSliceNanoseconds() {
+#ifdef __linux__
+    PacerSchedAttributes attributes;
+    return ReadThreadSchedAttributes(attributes) ? attributes.sched_runtime : 0;
+#else
+    return 0;
 #endif
 }
 

@@ -35,6 +35,8 @@ public:
     // wakes with a short slice is run sooner when every core is busy, so a loaded machine delays its
     // frames less. Its share of the processor stays the same.
     static constexpr std::uint64_t kSliceNanoseconds = 300'000;
+    // The slice the kernel keeps for the calling thread; 0 where it keeps none or cannot tell.
+    static std::uint64_t ThreadSliceNanoseconds();
 
 private:
     ReadClock readClock;

@@ -8,7 +8,6 @@
 #include "engine/core/FramePacer.h"
 
 #ifdef __linux__
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -164,28 +163,6 @@ TEST(FramePacer, SleepsThatOftenEndLateCostOnlyAShortSpin) {
 }  // namespace
 
 #ifdef __linux__
-namespace {
-
-struct PacerTestSchedAttributes {
-    std::uint32_t size;
-    std::uint32_t sched_policy;
-    std::uint64_t sched_flags;
-    std::int32_t sched_nice;
-    std::uint32_t sched_priority;
-    std::uint64_t sched_runtime;
-    std::uint64_t sched_deadline;
-    std::uint64_t sched_period;
-};
-
-PacerTestSchedAttributes ThreadSchedAttributes() {
-    PacerTestSchedAttributes attributes{};
-    attributes.size = sizeof attributes;
-    syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0);
-    return attributes;
-}
-
-}  // namespace
-
 // On its own thread, as the slice stays with the thread that made the pacer.
 TEST(FramePacer, TheSteadyClockPacerAsksAShortSliceAndKeepsTheThreadsNiceness) {
     std::uint64_t before = 0;
@@ -197,9 +174,9 @@ TEST(FramePacer, TheSteadyClockPacerAsksAShortSliceAndKeepsTheThreadsNiceness) {
         // One step nicer is always allowed.
         asked = std::min(19, getpriority(PRIO_PROCESS, thread) + 1);
         setpriority(PRIO_PROCESS, thread, asked);
-        before = ThreadSchedAttributes().sched_runtime;
+        before = FramePacer::ThreadSliceNanoseconds();
         const FramePacer pacer;
-        after = ThreadSchedAttributes().sched_runtime;
+        after = FramePacer::ThreadSliceNanoseconds();
         nice = getpriority(PRIO_PROCESS, thread);
     }).join();
     EXPECT_EQ(nice, asked);
