@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <utility>
 #include <vector>
 
+#include "engine/core/FramePacer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SdlHost.h"
 #include "engine/core/StaticState.h"
@@ -26,12 +28,29 @@ protected:
     void Update() override { stamps->push_back(engine::Time::RealtimeSinceStartupAsDouble()); }
 };
 
-double ProcessCpuSeconds() {
+double CpuSecondsOf(int who) {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
+
+// The spread of frame intervals, as counters.
+void SetIntervalCounters(benchmark::State& state, std::vector<double> intervals) {
+    if (intervals.empty()) return;
+    const double mean = std::accumulate(intervals.begin(), intervals.end(), 0.0) / static_cast<double>(intervals.size());
+    double squares = 0.0;
+    for (double interval : intervals) squares += (interval - mean) * (interval - mean);
+    std::sort(intervals.begin(), intervals.end());
+    const auto at = [&](double fraction) { return intervals[static_cast<size_t>(fraction * static_cast<double>(intervals.size() - 1))]; };
+    state.counters["interval_mean_ms"] = mean * 1e3;
+    state.counters["interval_sd_us"] = std::sqrt(squares / static_cast<double>(intervals.size())) * 1e6;
+    state.counters["interval_p01_ms"] = at(0.01) * 1e3;
+    state.counters["interval_p99_ms"] = at(0.99) * 1e3;
+    state.counters["interval_max_ms"] = intervals.back() * 1e3;
+}
+
+double ProcessCpuSeconds() { return CpuSecondsOf(RUSAGE_SELF); }
 
 void BM_IdleFramesAt60Fps(benchmark::State& state) {
     const auto frames = state.range(0);
@@ -58,18 +77,47 @@ void BM_IdleFramesAt60Fps(benchmark::State& state) {
     }
     engine::ResetStaticState();
     if (intervals.empty()) return;
-    const double mean = std::accumulate(intervals.begin(), intervals.end(), 0.0) / static_cast<double>(intervals.size());
-    double squares = 0.0;
-    for (double interval : intervals) squares += (interval - mean) * (interval - mean);
-    std::sort(intervals.begin(), intervals.end());
-    const auto at = [&](double fraction) { return intervals[static_cast<size_t>(fraction * static_cast<double>(intervals.size() - 1))]; };
     state.counters["cpu_ms_per_frame"] = cpu * 1e3 / static_cast<double>(ran);
-    state.counters["interval_mean_ms"] = mean * 1e3;
-    state.counters["interval_sd_us"] = std::sqrt(squares / static_cast<double>(intervals.size())) * 1e6;
-    state.counters["interval_p01_ms"] = at(0.01) * 1e3;
-    state.counters["interval_p99_ms"] = at(0.99) * 1e3;
-    state.counters["interval_max_ms"] = intervals.back() * 1e3;
+    SetIntervalCounters(state, std::move(intervals));
 }
 BENCHMARK(BM_IdleFramesAt60Fps)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The pacer alone, as the host's loop drives it: each wait's deadline a frame after the previous wake.
+// Argument 0 is the pacer, 1 the baseline that spins on the clock the whole frame; the thread's CPU
+// time a frame and the spread of the wake intervals. Run them with random interleaving so both meet the
+// same load.
+void BM_PacerWaitsAt60Fps(benchmark::State& state) {
+    const auto frames = state.range(0);
+    const bool busyWait = state.range(1) != 0;
+    std::vector<double> intervals;
+    double cpu = 0.0;
+    int64_t ran = 0;
+    for (auto _ : state) {
+        engine::FramePacer pacer;
+        const double before = CpuSecondsOf(RUSAGE_THREAD);
+        double last = pacer.Now();
+        for (int64_t frame = 0; frame < frames; ++frame) {
+            const double deadline = last + 1.0 / 60.0;
+            double now = pacer.Now();
+            if (busyWait) {
+                while (now < deadline) now = pacer.Now();
+            } else {
+                now = pacer.WaitUntil(deadline);
+            }
+            intervals.push_back(now - last);
+            last = now;
+        }
+        cpu += CpuSecondsOf(RUSAGE_THREAD) - before;
+        ran += frames;
+    }
+    state.counters["cpu_ms_per_frame"] = cpu * 1e3 / static_cast<double>(ran);
+    SetIntervalCounters(state, std::move(intervals));
+}
+BENCHMARK(BM_PacerWaitsAt60Fps)
+    ->ArgNames({"frames", "busy_wait"})
+    ->Args({180, 0})
+    ->Args({180, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

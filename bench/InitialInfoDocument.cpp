@@ -39,13 +39,19 @@ struct RecordShape {
     std::vector<std::string_view> members;
 };
 
+// The stand-in server sends the best records in the order they are read.
+std::vector<std::string_view> BestRecordMembers() {
+    return {"pk", "TrackPk", "PackPk", "MapPk", "mode", "endState", "lampState", "lunaticLampState", "category", "rate",
+            "rank", "score", "perfect", "great", "good", "miss", "maxCombo"};
+}
+
 const std::vector<RecordShape>& RecordShapes() {
     namespace nodes = tests::nodes;
     static const std::vector<RecordShape> shapes = {
         {"items", nullptr, {"pk", "key", "category", "isHidden", "order", "state", "rootCharacterKey", "provideType", "isNameHiddenInTitle"}},
-        {"useritems", nullptr, {"pk", "ItemPk", "amount", "renewedDate", "state", "startDate", "endDate"}},
-        {"bestRecords", nullptr, {"pk", "TrackPk", "PackPk", "MapPk", "mode", "rate", "score", "endState", "lampState",
-                                  "lunaticLampState", "category", "rank", "perfect", "great", "good", "miss", "maxCombo"}},
+        {"useritems", nullptr, {"pk", "amount", "ItemPk", "renewedDate", "state", "startDate", "endDate"}},
+        {"bestRecords", nullptr, BestRecordMembers()},
+        {"lunaticBestRecords", nullptr, BestRecordMembers()},
         {"maps", nullptr, {"pk", "TrackPk", "mapFileName", "mode", "difficulty", "mapItemKey", "isSpeedChange", "isDarkmoonChart", "state"}},
         {"tracks", nullptr, {"pk", "title", "Artist", "trackItemKey", "PackPk", "state", "stageNum", "coverFileName",
                              "thumbnailFileName", "audioFileName", "audioPreviewFileName", "midiFileName", "duration", "new",

@@ -6,13 +6,28 @@ const { completeBestRecord } = require("./play");
 
 const NONE = () => [];
 
+// The members of the records whose stored order differs from the order the client reads them: sent in
+// the reading order, so the client finds each member where it looks first. Members not named follow.
+const HOLDING_MEMBERS = ["pk", "amount", "ItemPk", "renewedDate", "state", "startDate", "endDate"];
+const BEST_RECORD_MEMBERS = ["pk", "TrackPk", "PackPk", "MapPk", "mode", "endState", "lampState", "lunaticLampState",
+    "category", "rate", "rank", "score", "perfect", "great", "good", "miss", "maxCombo"];
+
+function inReadingOrder(record, members) {
+    const ordered = {};
+    for (const key of members) if (key in record) ordered[key] = record[key];
+    for (const key of Object.keys(record)) if (!(key in ordered)) ordered[key] = record[key];
+    return ordered;
+}
+
+const bestRecordsOf = (records) => records.map((record) => inReadingOrder(completeBestRecord(record), BEST_RECORD_MEMBERS));
+
 // Reply key -> the collection for an account. Lists the sample catalogue has nothing for stay empty.
 function collectionsOf({ catalogue, accounts }) {
     return {
         items: () => catalogue.itemRecords,
-        useritems: (user) => user.holdings,
-        bestRecords: (user) => user.bestRecords.map(completeBestRecord),
-        lunaticBestRecords: (user) => user.lunaticBestRecords.map(completeBestRecord),
+        useritems: (user) => user.holdings.map((holding) => inReadingOrder(holding, HOLDING_MEMBERS)),
+        bestRecords: (user) => bestRecordsOf(user.bestRecords),
+        lunaticBestRecords: (user) => bestRecordsOf(user.lunaticBestRecords),
         maps: () => catalogue.maps,
         tracks: () => catalogue.tracks,
         packs: () => catalogue.packs,

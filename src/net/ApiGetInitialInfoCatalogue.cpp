@@ -1,9 +1,9 @@
 #include "net/ApiGetInitialInfo.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,19 +26,31 @@ using Models::JsonReader;
 
 // One record per chart: the highest score, and of equal scores the one that stands last. The records
 // kept stay in reply order, as when each chart's other records are removed where its first one stands.
+// The charts are told apart in one open-addressed table of record places, made once for the list.
 std::vector<Models::ChallengeRecord> BestRecordPerMap(std::vector<Models::ChallengeRecord> records) {
-    std::unordered_map<int64_t, size_t> best;
-    best.reserve(records.size());
-    for (size_t i = 0; i < records.size(); ++i) {
-        const auto [kept, first] = best.try_emplace(records[i].MapID, i);
-        if (!first && records[i].Score >= records[kept->second].Score) kept->second = i;
+    constexpr std::size_t empty = static_cast<std::size_t>(-1);
+    std::size_t slots = 16;
+    while (slots < 2 * records.size()) slots *= 2;
+    std::vector<std::size_t> best(slots, empty);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto map = static_cast<std::uint64_t>(records[i].MapID);
+        std::size_t slot = static_cast<std::size_t>((map * 0x9E3779B97F4A7C15ull) >> 32) & (slots - 1);
+        while (best[slot] != empty && records[best[slot]].MapID != records[i].MapID) slot = (slot + 1) & (slots - 1);
+        if (best[slot] == empty) {
+            best[slot] = i;
+            ++kept;
+        } else if (records[i].Score >= records[best[slot]].Score) {
+            best[slot] = i;
+        }
     }
-    if (best.size() == records.size()) return records;
+    if (kept == records.size()) return records;
     std::vector<bool> keep(records.size(), false);
-    for (const auto& [map, index] : best) keep[index] = true;
+    for (const std::size_t index : best)
+        if (index != empty) keep[index] = true;
     std::vector<Models::ChallengeRecord> reduced;
-    reduced.reserve(best.size());
-    for (size_t i = 0; i < records.size(); ++i)
+    reduced.reserve(kept);
+    for (std::size_t i = 0; i < records.size(); ++i)
         if (keep[i]) reduced.push_back(std::move(records[i]));
     return reduced;
 }

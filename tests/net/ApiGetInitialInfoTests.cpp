@@ -165,6 +165,11 @@ TEST_F(InitialInfo, BestRecordsKeepOneRecordPerChart) {
         {"a single map among duplicates stays where it is", {{5, 1}, {1, 30}, {7, 2}, {1, 40}, {8, 3}}, {1, 3, 4, 5}},
         {"the best stands first", {{1, 50}, {2, 1}, {1, 10}}, {1, 2}},
         {"no records", {}, {}},
+        {"charts 0 and -1 are told apart", {{0, 5}, {-1, 7}, {0, 6}, {-1, 7}}, {3, 4}},
+        {"more charts than the table's first size, each twice",
+         {{11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 1}, {20, 1},
+          {11, 2}, {12, 0}, {13, 2}, {14, 0}, {15, 2}, {16, 0}, {17, 2}, {18, 0}, {19, 2}, {20, 0}},
+         {2, 4, 6, 8, 10, 11, 13, 15, 17, 19}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <thread>
 #include <utility>
 
 #ifdef __linux__
 #include <sys/prctl.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #endif
 
 namespace engine {
@@ -28,6 +32,34 @@ double SteadySeconds() {
 
 void SleepSeconds(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
+#ifdef __linux__
+// The kernel's scheduling attributes, as its system calls read and write them.
+struct PacerSchedAttributes {
+    std::uint32_t size;
+    std::uint32_t sched_policy;
+    std::uint64_t sched_flags;
+    std::int32_t sched_nice;
+    std::uint32_t sched_priority;
+    std::uint64_t sched_runtime;
+    std::uint64_t sched_deadline;
+    std::uint64_t sched_period;
+};
+
+bool ReadThreadSchedAttributes(PacerSchedAttributes& attributes) {
+    attributes = {};
+    attributes.size = sizeof attributes;
+    return syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0) == 0;
+}
+
+void AskShortSlice() {
+    PacerSchedAttributes attributes;
+    if (!ReadThreadSchedAttributes(attributes) || attributes.sched_policy != SCHED_OTHER) return;
+    attributes.sched_runtime = FramePacer::kSliceNanoseconds;
+    // A kernel without custom slices refuses or ignores it; either is fine.
+    syscall(SYS_sched_setattr, 0, &attributes, 0);
+}
+#endif
+
 }  // namespace
 
 FramePacer::FramePacer() : FramePacer(SteadySeconds, SleepSeconds) {
@@ -35,6 +67,16 @@ FramePacer::FramePacer() : FramePacer(SteadySeconds, SleepSeconds) {
     // By default the kernel may end a sleep 50 µs late, to batch wake-ups; the pacer's sleeps must end
     // as asked, or it spins longer to make up for them.
     prctl(PR_SET_TIMERSLACK, 1UL);
+    AskShortSlice();
+#endif
+}
+
+std::uint64_t FramePacer::ThreadSliceNanoseconds() {
+#ifdef __linux__
+    PacerSchedAttributes attributes;
+    return ReadThreadSchedAttributes(attributes) ? attributes.sched_runtime : 0;
+#else
+    return 0;
 #endif
 }
 

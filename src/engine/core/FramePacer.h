@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -30,6 +31,12 @@ public:
     static constexpr double kLeastSpin = 20e-6;
     static constexpr double kMostSpin = 2e-3;
     static constexpr double kMostMargin = 50e-6;
+    // The scheduler's time slice the steady-clock pacer asks for its thread, on Linux: a thread that
+    // wakes with a short slice is run sooner when every core is busy, so a loaded machine delays its
+    // frames less. Its share of the processor stays the same.
+    static constexpr std::uint64_t kSliceNanoseconds = 300'000;
+    // The slice the kernel keeps for the calling thread; 0 where it keeps none or cannot tell.
+    static std::uint64_t ThreadSliceNanoseconds();
 
 private:
     ReadClock readClock;

@@ -74,10 +74,12 @@ void JoinLive(const std::shared_ptr<TaskJob>& job) {
     state.live.push_back(job);
 }
 
-void LeaveLive(TaskJob& job) {
+// Closes the holes of the live list once they are half of it. Not while the waits are walked: the jobs
+// still running would each be touched to move them, and when many end in one frame they are touched again
+// as they end; the walk closes the holes once it is done.
+void CompactLive() {
     auto& state = Scheduler();
-    state.live[job.liveSlot] = nullptr;
-    if (++state.liveHoles * 2 <= state.live.size()) return;
+    if (state.pumping || state.liveHoles * 2 <= state.live.size()) return;
     std::size_t kept = 0;
     for (std::size_t slot = 0; slot < state.live.size(); ++slot) {
         if (!state.live[slot]) continue;
@@ -87,6 +89,13 @@ void LeaveLive(TaskJob& job) {
     }
     state.live.resize(kept);
     state.liveHoles = 0;
+}
+
+void LeaveLive(TaskJob& job) {
+    auto& state = Scheduler();
+    state.live[job.liveSlot] = nullptr;
+    ++state.liveHoles;
+    CompactLive();
 }
 
 void Finish(TaskJob& job, TaskOutcome outcome) {
@@ -347,6 +356,7 @@ void TaskScheduler::Pump() {
     }
     state.waits.resize(kept);
     state.pumping = false;
+    CompactLive();
     DrainReady();
 }
 

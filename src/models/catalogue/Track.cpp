@@ -1,6 +1,8 @@
 #include "models/catalogue/Track.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 #include "models/json/JsonReader.h"
 
@@ -29,9 +31,16 @@ Track::Track(const JsonReader& node) {
     AudioPreviewFileName = node.Text("audioPreviewFileName");
     MidiFileName = node.Text("midiFileName");
     Duration = node.TextOrEmpty("duration");
-    for (const std::string_view key : columnKeys) {
-        if (node.Int(key) == 1) Column.emplace_back(key);
+    // The tags are read first, so the list is allocated once.
+    bool tagged[std::size(columnKeys)] = {};
+    std::size_t tags = 0;
+    for (std::size_t i = 0; i < std::size(columnKeys); ++i) {
+        tagged[i] = node.Int(columnKeys[i]) == 1;
+        tags += tagged[i] ? 1 : 0;
     }
+    Column.reserve(tags);
+    for (std::size_t i = 0; i < std::size(columnKeys); ++i)
+        if (tagged[i]) Column.emplace_back(columnKeys[i]);
 }
 
 bool Track::HasColumn(std::string_view column) const {

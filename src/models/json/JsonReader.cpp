@@ -450,6 +450,8 @@ JsonReader JsonReader::Raw(std::string_view key) const {
     }
     const std::size_t object = node.second;
     if (tape.TypeAt(object) != '{') return JsonReader();
+    // A record's first read, the object's first member: no search.
+    if (lastKey == 0 && tape.TypeAt(object + 1) == '"' && KeyMatcher(key).Matches(tape, object + 1)) return FoundAt(object + 1);
     return Search(key, tape.After(object) - 1);
 }
 

@@ -7,6 +7,14 @@
 
 #include "engine/core/FramePacer.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <thread>
+#endif
+
 using namespace engine;
 
 namespace {
@@ -153,3 +161,26 @@ TEST(FramePacer, SleepsThatOftenEndLateCostOnlyAShortSpin) {
 }
 
 }  // namespace
+
+#ifdef __linux__
+// On its own thread, as the slice stays with the thread that made the pacer.
+TEST(FramePacer, TheSteadyClockPacerAsksAShortSliceAndKeepsTheThreadsNiceness) {
+    std::uint64_t before = 0;
+    std::uint64_t after = 0;
+    int nice = 0;
+    int asked = 0;
+    std::thread([&] {
+        const auto thread = static_cast<id_t>(syscall(SYS_gettid));
+        // One step nicer is always allowed.
+        asked = std::min(19, getpriority(PRIO_PROCESS, thread) + 1);
+        setpriority(PRIO_PROCESS, thread, asked);
+        before = FramePacer::ThreadSliceNanoseconds();
+        const FramePacer pacer;
+        after = FramePacer::ThreadSliceNanoseconds();
+        nice = getpriority(PRIO_PROCESS, thread);
+    }).join();
+    EXPECT_EQ(nice, asked);
+    if (after == before && before != FramePacer::kSliceNanoseconds) GTEST_SKIP() << "this kernel keeps no slice of a thread's own";
+    EXPECT_EQ(after, FramePacer::kSliceNanoseconds);
+}
+#endif
