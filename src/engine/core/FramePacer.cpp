@@ -24,7 +24,7 @@ constexpr double kOverrunWeight = 1.0 / 8.0;
 // Overruns that grow are followed faster: the window's margin is capped, so it cannot cover them.
 constexpr double kRiseWeight = 1.0 / 4.0;
 constexpr double kSpreadWeight = 1.0 / 4.0;
-constexpr double kSpreads = 4.0;
+constexpr double kSpreads = 2.0;
 
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -100,7 +100,7 @@ double FramePacer::WaitUntil(double deadline) {
             // An overrun counts for at most the window and its margin: a rare stall, or the long waits of
             // a loaded machine, widen the window a little only, while a lasting change still moves it
             // a margin a frame.
-            const double late = std::min(woke - wake, SpinWindow() + kMostMargin);
+            const double late = std::min(woke - wake, SpinWindow() + kMostLateStep);
             spread += (std::abs(late - overrun) - spread) * kSpreadWeight;
             overrun += (late - overrun) * (late > overrun ? kRiseWeight : kOverrunWeight);
         }

@@ -27,10 +27,12 @@ public:
 
     // The spin kept when sleeps overrun by the same amount every time, the most that the window may
     // grow to, and the most it reaches beyond the average overrun: sleeps whose overrun strays widely
-    // (a loaded machine) would otherwise be met by spinning most of a millisecond every frame.
+    // (a loaded machine) would otherwise be met by spinning most of a millisecond every frame. One late
+    // sleep counts for at most the window and kMostLateStep, so a lasting change is followed that fast.
     static constexpr double kLeastSpin = 20e-6;
     static constexpr double kMostSpin = 2e-3;
-    static constexpr double kMostMargin = 50e-6;
+    static constexpr double kMostMargin = 20e-6;
+    static constexpr double kMostLateStep = 100e-6;
     // The scheduler's time slice the steady-clock pacer asks for its thread, on Linux: a thread that
     // wakes with a short slice is run sooner when every core is busy, so a loaded machine delays its
     // frames less. Its share of the processor stays the same.
