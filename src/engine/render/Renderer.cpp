@@ -27,9 +27,10 @@ void DrawPerspective(Renderer& renderer, const PerspectiveQuad& quad) {
     vertices.clear();
     indices.clear();
     auto along = [](Vector2 a, float wa, Vector2 b, float wb, float t) {
-        // Linear in the plane means linear in 1/w on the screen.
-        float ia = wa > 0.0f ? 1.0f / wa : 1.0f, ib = wb > 0.0f ? 1.0f / wb : 1.0f;
-        float ka = (1.0f - t) * ia, kb = t * ib;
+        // A point a fraction t along the plane: before the division by depth its coordinates (screen
+        // times depth) and its depth are linear in t.
+        float da = wa > 0.0f ? wa : 1.0f, db = wb > 0.0f ? wb : 1.0f;
+        float ka = (1.0f - t) * da, kb = t * db;
         float sum = ka + kb;
         return sum > 0.0f ? Vector2{(a.x * ka + b.x * kb) / sum, (a.y * ka + b.y * kb) / sum} : a;
     };
