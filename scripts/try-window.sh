@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tries the main road as a new player would, in a real window on a virtual X display: scripts/run-game.sh
-# under Xvfb, driven with xdotool (touch to start, the home's free play, the song list's ready buttons, the
-# lane keys during the play, Escape as the back key), with a screenshot after each step in
+# under Xvfb, driven with xdotool at the places of the 1280 x 720 window (a new account signed up, the
+# prologue and home guide passed, free play, the option popup's start, the lane keys during the play,
+# Escape as the back key), with a screenshot after each step in
 # build/release/try-window/NN-<step>.png and the game's log in build/release/try-window/game.log.
 # Not run by CI. Needs sudo for the X packages.
 set -euo pipefail
@@ -59,30 +60,71 @@ wait_seconds() {
     fi
 }
 
-wait_seconds 15
+# type TEXT into the field at X Y
+type_into() {
+    click "$1" "$2"
+    sleep 0.4
+    xdotool type --delay 50 "$3"
+}
+account="try$(date +%s)"
+wait_seconds 12
 shot title
-# The intro skipped, then touch to start (a new account signs in as a guest on the way).
+# The intro skipped with a touch and its Skip button.
 click 640 360
 wait_seconds 3
-shot title-skipped
-click 640 600
-wait_seconds 8
-shot after-touch-to-start
-# The day's notices and events closed with the back key.
-for _ in 1 2 3 4 5; do
-    key Escape
-    wait_seconds 1.5
-done
-shot home
-# Home to the song list: the free-play button.
-click "${TRY_FREE_PLAY_X:-1000}" "${TRY_FREE_PLAY_Y:-420}"
-wait_seconds 5
-shot songs
-# The current row's ready button, then the option popup's.
-click "${TRY_READY_X:-1130}" "${TRY_READY_Y:-650}"
+click 1200 50
 wait_seconds 3
+shot sign-in
+# A new account: sign in with an ID, the sign-up tab, ID, password twice, create.
+click 640 470
+wait_seconds 2
+click 760 190
+wait_seconds 1
+type_into 640 260 "$account"
+type_into 640 330 "Passw0rd77"
+type_into 640 400 "Passw0rd77"
+shot sign-up
+click 640 500
+wait_seconds 3
+type_into 640 330 "Newbie"
+click 640 470
+wait_seconds 3
+# The e-mail check: both boxes, the address, the code the stand-in server logs instead of mailing it.
+click 382 160
+click 382 210
+type_into 550 290 "$account@example.com"
+click 910 290
+wait_seconds 2
+code="$(sed -n "s/.*($account@example.com): \([0-9]*\).*/\1/p" "$root/build/release/server.log" | tail -n 1)"
+type_into 550 400 "$code"
+shot e-mail
+click 910 400
+wait_seconds 6
+# The prologue (it shows nothing yet): the back key, then its Skip corner.
+shot prologue
+key Escape
+wait_seconds 2
+key Escape
+wait_seconds 2
+click 1200 50
+wait_seconds 3
+shot home
+# The home guide skipped, then free play: the option popup of the first track.
+click 840 580
+wait_seconds 2
+click 1180 650
+wait_seconds 5
 shot options
-click "${TRY_READY_X:-1130}" "${TRY_READY_Y:-650}"
+# Start; no tutorial; download the track; OK; start again.
+click 1080 560
+wait_seconds 3
+click 770 490
+wait_seconds 3
+click 510 490
+wait_seconds 8
+click 640 490
+wait_seconds 2
+click 1080 560
 wait_seconds 6
 shot play-start
 # The lane keys of the default layout, pressed in turn through the play.

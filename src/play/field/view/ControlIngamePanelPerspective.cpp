@@ -132,6 +132,7 @@ void ControlIngamePanelPerspective::Draw(const engine::DrawContext& context) con
     quad.color = color * Tint();
     quad.color.a *= context.alpha;
     quad.strips = Strips;
+    quad.columns = Columns;
     quad.source = context.source;
     engine::DrawPerspective(context.renderer, quad);
 }

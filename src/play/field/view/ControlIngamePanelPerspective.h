@@ -32,6 +32,7 @@ public:
     // Texture pixels per canvas unit.
     static constexpr float TextureScale = 0.5f;
     static constexpr int32_t Strips = 256;
+    static constexpr int32_t Columns = 16;
 
     // Where a field point (x from the centre line, h up from the bottom edge, in canvas units) is seen in
     // this graphic's rect, and its depth (1 at the screen's plane).

@@ -110,13 +110,13 @@ TEST_F(PlayFieldPerspective, TheFieldIsDrawnFlatIntoATextureAndShownInPerspectiv
     EXPECT_EQ(shown[0]->kind, engine::RecordingRenderer::Command::Kind::Triangles);
     EXPECT_EQ(shown[0]->target, nullptr);
     EXPECT_EQ(shown[0]->quad.texture, perspective->FieldTexture());
-    EXPECT_EQ(shown[0]->indexCount, ControlIngamePanelPerspective::Strips * 6);
+    EXPECT_EQ(shown[0]->indexCount, ControlIngamePanelPerspective::Strips * ControlIngamePanelPerspective::Columns * 6);
     // Each strip's left end where the field's left edge is seen at that distance.
     const auto& vertices = recorder.Vertices();
     for (int strip : {0, 10, 64, 200}) {
         const float h = perspective->Length() * static_cast<float>(strip) / ControlIngamePanelPerspective::Strips;
         const engine::Vector2 expected = perspective->Project(ScreenRect(), -perspective->Width() * 0.5f, h);
-        const engine::Vertex& left = vertices[static_cast<size_t>(shown[0]->firstVertex + strip * 2)];
+        const engine::Vertex& left = vertices[static_cast<size_t>(shown[0]->firstVertex + strip * (ControlIngamePanelPerspective::Columns + 1))];
         EXPECT_NEAR(left.position.x, expected.x + 640.0f, 0.05f) << strip;
         EXPECT_NEAR(left.position.y, expected.y + 360.0f, 0.05f) << strip;
     }
