@@ -224,10 +224,11 @@ protected:
         std::size_t next = 0;
         bool shotTaken = shotNumber == 0;
         for (int i = 0; i < 20000; ++i) {
-            // The play seen half-way through its notes, with the next note still on its way down.
+            // The play seen half-way through its notes, with the next note still on its way down, near
+            // enough to be drawn large and below the combo.
             if (!shotTaken && next > events.size() / 2 && next < events.size() && events[next].down &&
-                logic && events[next].atMilliseconds - logic->TimeMilliseconds > 40 &&
-                events[next].atMilliseconds - logic->TimeMilliseconds < 160) {
+                logic && events[next].atMilliseconds - logic->TimeMilliseconds > 20 &&
+                events[next].atMilliseconds - logic->TimeMilliseconds < 100) {
                 Shot(shotNumber + 1, "play");
                 ExpectTheFieldIsDrawn();
                 shotTaken = true;

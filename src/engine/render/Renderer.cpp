@@ -27,23 +27,33 @@ void DrawPerspective(Renderer& renderer, const PerspectiveQuad& quad) {
     vertices.clear();
     indices.clear();
     auto along = [](Vector2 a, float wa, Vector2 b, float wb, float t) {
-        // Linear in the plane means linear in 1/w on the screen.
-        float ia = wa > 0.0f ? 1.0f / wa : 1.0f, ib = wb > 0.0f ? 1.0f / wb : 1.0f;
-        float ka = (1.0f - t) * ia, kb = t * ib;
+        // A point a fraction t along the plane: before the division by depth its coordinates (screen
+        // times depth) and its depth are linear in t.
+        float da = wa > 0.0f ? wa : 1.0f, db = wb > 0.0f ? wb : 1.0f;
+        float ka = (1.0f - t) * da, kb = t * db;
         float sum = ka + kb;
         return sum > 0.0f ? Vector2{(a.x * ka + b.x * kb) / sum, (a.y * ka + b.y * kb) / sum} : a;
     };
     const Vector2* c = quad.corners;
     const float* w = quad.depths;
+    // Each band is cut into columns too: a band's two triangles map affinely, and narrower cells keep
+    // straight texture lines from kinking where the band narrows.
+    const int32_t columns = std::clamp(quad.columns, 1, 64);
     for (int32_t k = 0; k <= strips; ++k) {
         float t = static_cast<float>(k) / static_cast<float>(strips);
         float v = quad.uv.y + quad.uv.height * t;
-        vertices.push_back({along(c[0], w[0], c[1], w[1], t), {quad.uv.x, v}, quad.color});
-        vertices.push_back({along(c[3], w[3], c[2], w[2], t), {quad.uv.x + quad.uv.width, v}, quad.color});
+        const Vector2 left = along(c[0], w[0], c[1], w[1], t), right = along(c[3], w[3], c[2], w[2], t);
+        for (int32_t j = 0; j <= columns; ++j) {
+            float s = static_cast<float>(j) / static_cast<float>(columns);
+            vertices.push_back({{left.x + (right.x - left.x) * s, left.y + (right.y - left.y) * s},
+                                {quad.uv.x + quad.uv.width * s, v}, quad.color});
+        }
         if (k == 0) continue;
-        int32_t base = (k - 1) * 2;
-        const int32_t band[6] = {base, base + 2, base + 3, base, base + 3, base + 1};
-        indices.insert(indices.end(), band, band + 6);
+        for (int32_t j = 0; j < columns; ++j) {
+            int32_t below = (k - 1) * (columns + 1) + j, above = below + columns + 1;
+            const int32_t cell[6] = {below, above, above + 1, below, above + 1, below + 1};
+            indices.insert(indices.end(), cell, cell + 6);
+        }
     }
     renderer.DrawTriangles(quad.texture, vertices, indices, quad.source);
 }

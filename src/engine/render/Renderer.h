@@ -78,6 +78,7 @@ struct PerspectiveQuad {
     Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
     Color color;
     int32_t strips = 16;
+    int32_t columns = 1;  // cells across each band
     int32_t source = 0;
 };
 void DrawPerspective(Renderer& renderer, const PerspectiveQuad& quad);

@@ -27,6 +27,7 @@
 #include "play/field/screen/ControlSuperAnim.h"
 #include "play/field/view/ControlIngameGearVisualDecoration.h"
 #include "play/field/view/ControlIngamePanel.h"
+#include "play/field/view/ControlIngamePanelPerspective.h"
 #include "play/field/view/ControlIngamePlaySkinParts.h"
 #include "play/field/view/PlaySEManager.h"
 #include "play/field/view/stickers/ControlIngameStickerManager.h"
@@ -61,22 +62,33 @@ void BuildPlayField(engine::GameObject& root, UI::SceneGamePlay& scene) {
     auto& panelUi = fieldObject.AddComponent<UI::ControlIngamePanelUI>();
     panel.UI = &panelUi;
     panelUi.RectViewportBack = &StretchedPlayRect(fieldObject, "RectViewportBack");
-    // The field, sized and tilted by the settings, holds the inner field and the gear's panel image.
+    // The field, sized and tilted by the settings; what it holds is drawn flat into a texture and shown
+    // leaning back in perspective.
     engine::RectTransform& viewport = StretchedPlayRect(fieldObject, "RectViewPort");
     panelUi.RectViewPort = &viewport;
-    auto& panelImage = viewport.GetGameObject().AddComponent<engine::Image>();
+    engine::GameObject& perspectiveObject = StretchedPlayRect(fieldObject, "RectFieldPerspective").GetGameObject();
+    auto& perspective = perspectiveObject.AddComponent<UI::ControlIngamePanelPerspective>();
+    perspective.raycastTarget = false;
+    perspective.Panel = &panel;
+    panel.Perspective = &perspective;
+    engine::GameObject& flatObject = StretchedPlayRect(fieldObject, "RectFieldFlat").GetGameObject();
+    perspective.FlatField = &flatObject;
+    auto& panelImage = flatObject.AddComponent<engine::Image>();
     panelImage.raycastTarget = false;
     // Clear until a gear gives it its picture.
     panelImage.color = engine::Color::Clear();
     panelUi.ImageNotePanel = &panelImage;
-    engine::RectTransform& parent = StretchedPlayRect(viewport.GetGameObject(), "RectParent");
+    engine::RectTransform& parent = StretchedPlayRect(flatObject, "RectParent");
     parent.SetPivot({0.5f, 0.0f});
     panelUi.RectParent = &parent;
     engine::GameObject& parentObject = parent.GetGameObject();
+    // The lanes and the grade line turn about the judgement line, so the line stays where notes are judged.
     panelUi.RectLanes = &StretchedPlayRect(parentObject, "RectLanes");
+    panelUi.RectLanes->SetPivot({0.5f, 0.0f});
     panelUi.RectNoteParent = &StretchedPlayRect(parentObject, "RectNoteParent");
     panelUi.RectNoteParent->SetPivot({0.5f, 0.0f});
     panelUi.RectGradeLine = &StretchedPlayRect(parentObject, "RectGradeLine");
+    panelUi.RectGradeLine->SetPivot({0.5f, 0.0f});
     // The gear's grade line and its glow along the inner field's bottom.
     auto& decoration = fieldObject.AddComponent<UI::ControlIngameGearVisualDecoration>();
     decoration.ImageNotePanel = &panelImage;
@@ -97,17 +109,17 @@ void BuildPlayField(engine::GameObject& root, UI::SceneGamePlay& scene) {
     panelUi.RectCircle = &StretchedPlayRect(parentObject, "RectCircle");
     for (int lane = 0; lane < UI::SceneGamePlay::LaneCount; ++lane)
         panelUi.RectJudgePanel.push_back(&StretchedPlayRect(parentObject, "RectJudgePanel" + std::to_string(lane)));
-    const std::pair<engine::Ref<engine::RectTransform> UI::ControlIngamePanelUI::*, engine::Vector2> corners[] = {
-        {&UI::ControlIngamePanelUI::leftbot, {0.0f, 0.0f}},
-        {&UI::ControlIngamePanelUI::rightbot, {1.0f, 0.0f}},
-        {&UI::ControlIngamePanelUI::lefttop, {0.0f, 1.0f}},
-        {&UI::ControlIngamePanelUI::righttop, {1.0f, 1.0f}}};
-    for (const auto& [field, anchor] : corners) {
-        engine::RectTransform& corner = StretchedPlayRect(parentObject, "Corner");
-        corner.SetAnchorMin(anchor);
-        corner.SetAnchorMax(anchor);
+    // The corners where the field is seen on the screen, in the perspective's order; it places them.
+    engine::Ref<engine::RectTransform> UI::ControlIngamePanelUI::* const corners[] = {
+        &UI::ControlIngamePanelUI::leftbot, &UI::ControlIngamePanelUI::lefttop, &UI::ControlIngamePanelUI::righttop,
+        &UI::ControlIngamePanelUI::rightbot};
+    for (size_t i = 0; i < std::size(corners); ++i) {
+        engine::RectTransform& corner = StretchedPlayRect(perspectiveObject, "Corner");
+        corner.SetAnchorMin({0.5f, 0.5f});
+        corner.SetAnchorMax({0.5f, 0.5f});
         corner.SetSizeDelta({0.0f, 0.0f});
-        panelUi.*field = &corner;
+        panelUi.*corners[i] = &corner;
+        perspective.Corners[i] = &corner;
     }
     panelUi.RectViewportFront = &StretchedPlayRect(fieldObject, "RectViewportFront");
     panelUi.RectComboFront = &StretchedPlayRect(fieldObject, "RectComboFront");
@@ -122,6 +134,7 @@ void BuildPlayField(engine::GameObject& root, UI::SceneGamePlay& scene) {
     parts.ControlIngamePanelBase = &panel;
     panel.ControlIngamePlaySkinParts = &parts;
     scene.ControlIngamePanelBase = &panel;
+    perspective.Refresh();
 }
 
 // The clip of each opening, in GamePlayOpeningType order.

@@ -239,9 +239,9 @@ TEST(RenderPerspective, StripEdgesFollowDepthAndTextureRowsStayEven) {
     EXPECT_EQ(command.vertexCount, 10);
     EXPECT_EQ(command.indexCount, 4 * 6);
     const Vertex& middleLeft = recorder.Vertices()[4];  // halfway up the plane
-    // Weights 1/1 and 1/2 for the near and far corner: a third of the way up the screen.
-    EXPECT_NEAR(middleLeft.position.x, 10, 1e-4f);
-    EXPECT_NEAR(middleLeft.position.y, 30, 1e-4f);
+    // The plane's middle is seen two thirds of the way up: its far half is drawn smaller.
+    EXPECT_NEAR(middleLeft.position.x, 20, 1e-4f);
+    EXPECT_NEAR(middleLeft.position.y, 60, 1e-4f);
     EXPECT_NEAR(middleLeft.uv.y, 0.5f, 1e-6f);
 
     quad.depths[1] = quad.depths[2] = 1;  // flat: an even split

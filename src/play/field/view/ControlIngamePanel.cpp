@@ -18,6 +18,7 @@
 #include "play/field/view/ControlIngameGearVisualDecoration.h"
 #include "play/field/view/ControlIngameHitEffectBase.h"
 #include "play/field/view/ControlIngameNote.h"
+#include "play/field/view/ControlIngamePanelPerspective.h"
 #include "play/field/view/ControlIngamePlaySkinParts.h"
 
 namespace Tonvale::UI {
@@ -87,6 +88,7 @@ void ControlIngamePanel::SetPanelUserConfigs(bool vertical) {
         const float angle = PanelAngle * std::numbers::pi_v<float> / 180.0f;
         ui.RectPlusMinus->SetSizeDelta({0.0f, height * PlusMinusPositionNormlize / std::sin(angle) * 2.0f});
     }
+    if (Perspective) Perspective->Refresh();
 }
 
 void ControlIngamePanel::SetViewPanel() {
@@ -113,6 +115,7 @@ void ControlIngamePanel::SetViewGear() {
             ui.RectViewPort->SetAnchoredPosition({0.0f, 0.0f});
         }
         SetLanesTop(ui.RectLanes.Get(), TiltedLanesTop);
+        if (Perspective) Perspective->Refresh();
         return;
     }
     if (ui.RectViewPort) {
@@ -122,6 +125,7 @@ void ControlIngamePanel::SetViewGear() {
         ui.RectViewPort->SetAnchoredPosition({x, 0.0f});
     }
     SetLanesTop(ui.RectLanes.Get(), TiltedLanesTop * VerticalScale);
+    if (Perspective) Perspective->Refresh();
 }
 
 void ControlIngamePanel::SetViewHiteEffect() {

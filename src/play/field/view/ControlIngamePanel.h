@@ -33,6 +33,7 @@ class ControlIngameSpeedChangeMarkerBase;
 class ControlPlayEffectAsset;
 class ControlPulseItemBase;
 class ControlIngamePanelUI;
+class ControlIngamePanelPerspective;
 class ControlIngamePlaySkinParts;
 class ControlSticker;
 
@@ -144,6 +145,8 @@ public:
 
     // The view's containers, set in the template.
     engine::Ref<ControlIngamePanelUI> UI;
+    // The play's perspective view of the field, when the template has one.
+    engine::Ref<ControlIngamePanelPerspective> Perspective;
     engine::Ref<UI::ControlIngameGearVisualDecoration> ControlIngameGearVisualDecoration;
     engine::Ref<UI::ControlIngamePlaySkinParts> ControlIngamePlaySkinParts;
 
