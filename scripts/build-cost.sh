@@ -19,16 +19,21 @@ root, build, jobs, kind = sys.argv[1], os.path.abspath(sys.argv[2]), int(sys.arg
 tests = kind == "test-costs"
 folder = os.path.join(root, "tests" if tests else "src")
 # One batch command of each target: a source compiles alone with its target's flags and header.
-commands, alone = {}, set()
+# A target built without batches (the test kits) lends the command of one of its sources.
+commands, unbatched, alone = {}, {}, set()
 for entry in json.load(open(os.path.join(build, "compile_commands.json"))):
     args = shlex.split(entry["command"])
     output = args[args.index("-o") + 1]
     prefix = "tests/CMakeFiles/" if tests else "src/CMakeFiles/"
     if output.startswith(prefix) and output.endswith(".o"):
+        name = output.split("/")[2][:-len(".dir")]
         if "/Unity/" in output:
-            commands.setdefault(output.split("/")[2][:-len(".dir")], (args, entry["directory"]))
+            commands.setdefault(name, (args, entry["directory"]))
         else:
+            unbatched.setdefault(name, (args, entry["directory"]))
             alone.add(os.path.relpath(entry["file"], folder))
+for name, command in unbatched.items():
+    commands.setdefault(name, command)
 def target(path):
     parts = path.split("/")
     if tests:

@@ -25,8 +25,8 @@ engine::Task<void> ControlPanelSettingBase::SettingFinish() { co_return; }
 engine::Task<void> ControlPanelSettingBase::CloseSetting() { co_await FadeUI(false); }
 
 void ControlPanelSettingBase::PlayShowHideAllCue() {
-    SceneManager::PlaySfx("sfx/sfx_recommend_option");
-    if (engine::AudioSource* source = SceneManager::GetAudioSourceSfx()) engine::tweens::Fade(*source, 0.0f, 0.2f).SetDelay(0.8f);
+    VodiVoza::UI::SceneManager::PlaySfx("sfx/sfx_recommend_option");
+    if (engine::AudioSource* source = VodiVoza::UI::SceneManager::GetAudioSourceSfx()) engine::tweens::Fade(*source, 0.0f, 0.2f).SetDelay(0.8f);
 }
 
 }  // namespace Tonvale::UI
