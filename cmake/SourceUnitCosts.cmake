@@ -227,7 +227,8 @@ set(tonvale_source_unit_costs
     features/settings/PopupCredit.cpp=27
     features/settings/PopupDeleteUser.cpp=76
     features/settings/PopupPlayCustomize.cpp=74
-    features/settings/PopupSetting3.cpp=341
+    features/settings/PopupSetting3.cpp=114
+    features/settings/PopupSetting3Tasks.cpp=117
     features/settings/PopupSettingKeyboard.cpp=64
     features/settings/SettingPopupTemplate.cpp=40
     features/settings/SettingSliderSound.cpp=17
