@@ -13,14 +13,7 @@
 
 namespace {
 
-using engine::Observable;
-using engine::ReactiveFrame;
-using engine::ReactiveProperty;
-using engine::Subject;
-using engine::Subscription;
-using engine::Subscriptions;
-using reactivetest::Failure;
-using reactivetest::Recorder;
+using namespace reactivetest;
 
 using FrameClockOperatorTest = reactivetest::ReactiveTest;
 using MergeTest = reactivetest::ReactiveTest;

@@ -13,6 +13,13 @@
 
 namespace reactivetest {
 
+using engine::Observable;
+using engine::ReactiveFrame;
+using engine::ReactiveProperty;
+using engine::Subject;
+using engine::Subscription;
+using engine::Subscriptions;
+
 // Everything a stream delivered, in order.
 template <class T>
 struct Recorder {
