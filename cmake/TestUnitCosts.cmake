@@ -33,7 +33,8 @@ set(tonvale_test_unit_costs
     engine/input/InputActionTests.cpp=68
     engine/input/TouchInputTests.cpp=26
     engine/reactive/ReactiveBindingTests.cpp=27
-    engine/reactive/ReactiveTests.cpp=154
+    engine/reactive/ReactiveStreamTests.cpp=77
+    engine/reactive/ReactiveTests.cpp=76
     engine/render/RenderTests.cpp=44
     engine/ui/LayoutTests.cpp=29
     engine/ui/TextTests.cpp=36
@@ -203,7 +204,8 @@ set(tonvale_test_unit_costs
     net/UserAppliersTests.cpp=96
     net/UserOfflineTests.cpp=95
     net/UserQueriesTests.cpp=66
-    net/UserRefreshTests.cpp=153
+    net/UserRefreshTaskTests.cpp=124
+    net/UserRefreshTests.cpp=136
     net/UserSignInTests.cpp=110
     net/UserTests.cpp=58
     net/WebRequestTests.cpp=112
@@ -269,13 +271,14 @@ set(tonvale_test_unit_costs
     play/result/ResultExperienceTests.cpp=86
     play/result/ResultSceneKit.cpp=60
     play/result/ResultSceneTests.cpp=111
+    play/scene/PlaySceneAlbumRunTests.cpp=109
     play/scene/PlaySceneEndTests.cpp=106
     play/scene/PlaySceneInTheGame.cpp=52
     play/scene/PlaySceneKit.cpp=54
     play/scene/PlaySceneLaneKeyTests.cpp=57
     play/scene/PlayScenePauseTests.cpp=67
     play/scene/PlaySceneRoutingTests.cpp=54
-    play/scene/PlaySceneRunsTests.cpp=153
+    play/scene/PlaySceneRunsTests.cpp=131
     play/scene/SceneGamePlayTests.cpp=133
     play/sync/PopupSyncTests.cpp=59
     server/AccountPopupTests.cpp=96
