@@ -458,6 +458,11 @@ TEST_F(SongSelect, TheFirstVisitAsksTheFingerModeAfterTheOpeningAndMultiFingerSw
     auto* popup = Top<Tonvale::UI::PopupPlayListFingerMode>();
     EXPECT_EQ(popup->RectMove.Get(), &scene->ControlPlayListDifficultyMode->ButtonChangeMode->GetGameObject().GetTransform());
     ASSERT_TRUE(StepUntil([&] { return !popup->ObjectTouchBlocker->ActiveSelf(); }));
+    // No blinder, yet nothing beneath can be pressed before the choice: the scene's play button opens nothing.
+    Tap(*scene->ControlPlayListReady->ButtonReady);
+    host.Step(30);
+    EXPECT_EQ(PopupManager::Count(), 1);
+    EXPECT_EQ(Top<Tonvale::UI::PopupPlayListFingerMode>(), popup);
     Tap(*popup->ButtonMulti);
     Tap(*popup->ButtonConfirm);
     EXPECT_FALSE(UserConfigs::PlayListFirstPlay.Value());
