@@ -93,7 +93,7 @@ void BuildPopupPlayListFingerMode(engine::GameObject& root, PopupPlayListFingerM
         image->raycastTarget = false;
         image->GetGameObject().SetActive(false);
     }
-    popup.ButtonConfirm = &SongPopupButton("ButtonConfirm", root, {0, -380}, {300, 80}, "OK");
+    popup.ButtonConfirm = &SongPopupButton("ButtonConfirm", root, {0, -270}, {300, 80}, "OK");
     engine::Image& blocker = SongPopupImage("TouchBlocker", root, {0, 0}, {1920, 1080}, engine::Color::FromBytes(0, 0, 0, 1));
     engine::RectTransformOf(blocker.GetGameObject())->Stretch();
     popup.ObjectTouchBlocker = &blocker.GetGameObject();
