@@ -5,8 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
@@ -19,6 +23,8 @@
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Pack.h"
 #include "models/catalogue/Track.h"
+#include "models/items/Item.h"
+#include "models/items/ItemCategoryType.h"
 #include "net/ApiGetInitialInfo.h"
 #include "net/MetaData.h"
 #include "net/ServerHosts.h"
@@ -146,6 +152,29 @@ TEST_F(SampleCatalogueTest, ThePackIconAtlasAndTheTextPatchDownload) {
         EXPECT_EQ(row[3], (std::pair<std::string, std::string>("jp", "夜明け")));
     }
     EXPECT_TRUE(named);
+}
+
+// No item of the initial data shows as its raw key: each has its name in the game's own table (the built-in
+// defaults) or in the sample's text patch. The charts' unlock items are left out: no screen names them.
+TEST_F(SampleCatalogueTest, EveryItemButTheChartsIsNamedByTheGamesTableOrThePatch) {
+    std::set<std::string> named;
+    const auto keysOf = [&named](std::string_view text) {
+        for (const auto& row : Tonvale::CSVReader::Read(text))
+            if (row.size() > 1 && !row[1].second.empty()) named.insert(row[0].second);
+    };
+    std::ifstream table(std::string(TONVALE_SERVER_DIR) + "/../content/localization/frame.csv", std::ios::binary);
+    ASSERT_TRUE(table);
+    keysOf(std::string(std::istreambuf_iterator<char>(table), {}));
+    Tonvale::Api::ApiDownloadText patch(info->LocalizationEntryFilename);
+    ASSERT_TRUE(Run(patch));
+    const auto bytes = patch.Response->BodyBytes();
+    keysOf(Tonvale::CSVReader::DecodeUtf8(std::span(bytes.data(), bytes.size())));
+    ASSERT_TRUE(info->Items);
+    std::vector<std::string> unnamed;
+    for (const auto& item : *info->Items)
+        if (item.Category != Tonvale::Models::ItemCategoryType::MAP && !named.count("item.name." + item.Key)) unnamed.push_back(item.Key);
+    EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
+    EXPECT_TRUE(named.count("item.name.sfx.default"));
 }
 
 // A play's chart and a track's cover come through their download members: from the content host

@@ -56,6 +56,8 @@ namespace {
 constexpr int kSfxSourceCount = 4;
 // The pack icon shown until the atlas has arrived.
 constexpr const char* kDefaultPackIcon = "sprite/transparent";
+// World units in front of the camera of the pulse root; the built-in play background stands as deep.
+constexpr float kPortalDepth = 100.0f;
 
 engine::GameObject& StretchedChild(const char* name, engine::GameObject& parent) {
     auto child = engine::GameObject::CreateUI(name, &parent);
@@ -96,6 +98,8 @@ void BuildRoot(engine::GameObject& root) {
     engine::GameObject::Create("ControlIngameBackground", backRoot.Get())->AddComponent<UI::ControlIngameBackground>();
     auto portal = engine::GameObject::Create("PortalParent", &root);
     portal->tag = "PortalParent";
+    // The play's pulse visuals stand in the world as deep in front of the camera as the play background.
+    portal->GetTransform().SetLocalPosition({0.0f, 0.0f, kPortalDepth});
 
     // The text and font tables, there before the manager opens the first scene.
     auto localization = engine::GameObject::Create("Localization", &root);

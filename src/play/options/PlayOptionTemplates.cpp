@@ -57,6 +57,7 @@ namespace {
 const engine::Color kOptionPanel = engine::Color::FromBytes(28, 30, 54, 235);
 const engine::Color kOptionButton = engine::Color::FromBytes(80, 96, 160, 255);
 const engine::Color kOptionMark = engine::Color::FromBytes(255, 210, 110, 255);
+const engine::Color kOptionReadyLabel = engine::Color::FromBytes(60, 20, 50, 255);
 
 }  // namespace
 
@@ -336,6 +337,10 @@ void BuildOptionReady(engine::GameObject& right, PopupGlobalPlayOption2& popup) 
     ready.ImageReadyTitle->raycastTarget = false;
     ready.ImageLunatic = &OptionImage("ImageLunatic", object, {0, 0}, {260, 90}, engine::Color::FromBytes(255, 255, 255, 0));
     ready.ImageLunatic->raycastTarget = false;
+    // The title pictures are not drawn yet: the word stands over the button, after the lunatic overlay.
+    engine::Text& label = OptionText("Label", object, {0, 0}, {200, 50}, 28);
+    label.SetText("PLAY");
+    label.color = kOptionReadyLabel;
     ready.ObjectAdMark = &OptionMark("ObjectAdMark", object, {-110, 35}, {24, 16});
     ready.ObjectCancel = &OptionMark("ObjectCancel", object, {110, 35}, {24, 16});
     ready.ObjectCostGroup = &BuildCostSlots(object, ready.CostSlots);

@@ -95,6 +95,13 @@ struct TrackRecord : SampleTrackPlan {
     }
 };
 
+struct ItemRecord : SampleItemPlan {
+    explicit ItemRecord(const JsonReader& node) {
+        Key = node.Text("key");
+        Names = ReadLocalisedText(node, "names");
+    }
+};
+
 struct PackRecord : SamplePackPlan {
     explicit PackRecord(const JsonReader& node) {
         Pk = node.Long("pk");
@@ -117,6 +124,7 @@ SampleCatalogue ReadSampleCatalogue(std::string_view text) {
         SampleCatalogue catalogue;
         catalogue.IconAtlasFile = ReadFileName(root, "iconAtlas");
         catalogue.TextPatchFile = ReadFileName(root, "textPatch");
+        for (auto& item : root.Records<ItemRecord>("items")) catalogue.Items.push_back(item);
         for (auto& pack : root.Records<PackRecord>("packs")) catalogue.Packs.push_back(pack);
         for (auto& track : root.Records<TrackRecord>("tracks")) catalogue.Tracks.push_back(track);
         return catalogue;

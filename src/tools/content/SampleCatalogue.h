@@ -75,11 +75,18 @@ struct SamplePackPlan {
     LocalisedText Descriptions;
 };
 
+// An item of the catalogue's own list (currencies, buffs, profile and play-skin parts): its key and name.
+struct SampleItemPlan {
+    std::string Key;
+    LocalisedText Names;
+};
+
 // The sample catalogue of the stand-in server (server/sample/catalogue.json): what the content tool
 // writes for it.
 struct SampleCatalogue {
     std::string IconAtlasFile;
     std::string TextPatchFile;
+    std::vector<SampleItemPlan> Items;
     std::vector<SamplePackPlan> Packs;
     std::vector<SampleTrackPlan> Tracks;
 };

@@ -59,6 +59,7 @@ std::string SampleTextPatch(const SampleCatalogue& catalogue) {
     std::string table = "key";
     for (const std::string_view language : SampleLanguages) table += "," + std::string(language);
     table += "\nADD" + std::string(SampleLanguages.size(), ',') + "\n";
+    for (const SampleItemPlan& item : catalogue.Items) AddPatchRow(table, "item.name." + item.Key, item.Names);
     for (const SamplePackPlan& pack : catalogue.Packs) {
         AddPatchRow(table, "item.name." + pack.Key, pack.Names);
         AddPatchRow(table, "item.description." + pack.Key, pack.Descriptions);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/core/TestHost.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
@@ -458,6 +459,20 @@ TEST_F(SongSelect, TheFirstVisitAsksTheFingerModeAfterTheOpeningAndMultiFingerSw
     auto* popup = Top<Tonvale::UI::PopupPlayListFingerMode>();
     EXPECT_EQ(popup->RectMove.Get(), &scene->ControlPlayListDifficultyMode->ButtonChangeMode->GetGameObject().GetTransform());
     ASSERT_TRUE(StepUntil([&] { return !popup->ObjectTouchBlocker->ActiveSelf(); }));
+    // No blinder, yet nothing beneath can be pressed before the choice: the scene's play button opens nothing.
+    Tap(*scene->ControlPlayListReady->ButtonReady);
+    host.Step(30);
+    EXPECT_EQ(PopupManager::Count(), 1);
+    EXPECT_EQ(Top<Tonvale::UI::PopupPlayListFingerMode>(), popup);
+    // The two choices and the confirm button lie on the screen.
+    for (const engine::Button* button : {popup->ButtonThumb.Get(), popup->ButtonMulti.Get(), popup->ButtonConfirm.Get()}) {
+        const engine::Rect box = engine::TestHost::ScreenRect(button->GetGameObject());
+        EXPECT_TRUE(box.x >= 0.0f && box.y >= 0.0f && box.x + box.width <= static_cast<float>(engine::Screen::Width()) &&
+                    box.y + box.height <= static_cast<float>(engine::Screen::Height()))
+            << button->GetGameObject().name << " at " << box.x << "," << box.y;
+    }
+    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR"))
+        engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/finger-mode.png");
     Tap(*popup->ButtonMulti);
     Tap(*popup->ButtonConfirm);
     EXPECT_FALSE(UserConfigs::PlayListFirstPlay.Value());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,7 +9,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TestHost.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "features/course/ControlAstralBonusUI.h"
 #include "features/settings/options/ControlPlayOptionWidgets.h"
 #include "features/songs/ControlPlayEventToggle.h"
@@ -32,6 +37,7 @@
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "support/ParsedJson.h"
 #include "support/RecordNodes.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -155,6 +161,31 @@ TEST_F(PlayOptionPopup, ThePriceShowsOnTheReadyPanelAndTheEventToggleOnlyFromSon
     EXPECT_EQ(costs[0]->Value, 3);
     EXPECT_FALSE(popup->ControlPlayListReady->ControlPlayEventToggle->GetGameObject().ActiveSelf());
     EXPECT_FALSE(popup->IsCanUseAstralBoost());
+    // What the player sees on the ready button: its word, and under it the price's amount.
+    const auto& ready = *popup->ControlPlayListReady;
+    const engine::Text* word = nullptr;
+    for (const auto* text : ready.GetGameObject().GetComponentsInChildren<engine::Text>())
+        if (text->GetGameObject().ActiveInHierarchy() && !text->GetText().empty() && !word) word = text;
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->GetText(), "PLAY");
+    ASSERT_TRUE(ready.CostSlots[0].Root->ActiveInHierarchy());
+    EXPECT_EQ(ready.CostSlots[0].TextAmount->GetText(), "3");
+    EXPECT_FALSE(ready.CostSlots[1].Root->ActiveInHierarchy());
+    host.Step(30);  // the right side's opening clip, which the back key does not wait for without a character
+    const std::string path = tests::TestFolders::Root() + "/play-options.png";
+    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR"))
+        engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/play-options.png");
+    const auto shot = engine::Texture::Load(path);
+    ASSERT_TRUE(shot);
+    // The word's dark ink stands on the light button.
+    const engine::Rect box = engine::TestHost::ScreenRect(word->GetGameObject());
+    int ink = 0;
+    for (int32_t x = static_cast<int32_t>(box.x); x < static_cast<int32_t>(box.x + box.width); ++x) {
+        const engine::Color c = shot->GetPixel(x, static_cast<int32_t>(box.y + box.height / 2));
+        ink += c.r < 0.4f && c.g < 0.2f ? 1 : 0;
+    }
+    EXPECT_GT(ink, 4);
 }
 
 TEST_F(PlayOptionPopup, ACourseShowsItsBonusWidgetInsteadOfTheTrackAndCostsTheNextDraw) {

@@ -112,6 +112,7 @@ TEST(SampleCatalogue, AnEntryThatDoesNotReadIsNamed) {
         {"a file name with a folder", [](nlohmann::json& c) { c["tracks"][0]["audio"] = "../a.ogg"; }, "tracks[0].audio"},
         {"an icon outside the atlas", [](nlohmann::json& c) { c["packs"][0]["icon"] = 257; }, "packs[0].icon"},
         {"a language missing", [](nlohmann::json& c) { c["packs"][0]["names"].erase("zh_cht"); }, "packs[0].names.zh_cht"},
+        {"an item without a name", [](nlohmann::json& c) { c["items"][2].erase("names"); }, "items[2].names"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,7 +236,8 @@ TEST(SampleTexts, ThePatchNamesEveryItemInEveryLanguage) {
     description["packs"][0]["names"]["en"] = "Dawn, \"early\" light";
     const SampleCatalogue catalogue = ReadSampleCatalogue(description.dump());
     const auto rows = Tonvale::CSVReader::Read(SampleTextPatch(catalogue));
-    ASSERT_EQ(rows.size(), 1 + 2 * catalogue.Packs.size() + catalogue.Tracks.size());  // the ADD marker first
+    ASSERT_FALSE(catalogue.Items.empty());
+    ASSERT_EQ(rows.size(), 1 + catalogue.Items.size() + 2 * catalogue.Packs.size() + catalogue.Tracks.size());  // the ADD marker first
     EXPECT_EQ(rows[0][0].second, "ADD");
     std::map<std::string, Tonvale::CsvRow> byKey;
     for (const auto& row : rows) byKey[row[0].second] = row;
@@ -247,6 +249,13 @@ TEST(SampleTexts, ThePatchNamesEveryItemInEveryLanguage) {
     }
     EXPECT_EQ(byKey.count("item.description." + catalogue.Packs[0].Key), 1u);
     EXPECT_EQ(byKey.count("item.name." + catalogue.Tracks[0].Key), 1u);
+    // The catalogue's own items (buffs, tickets, profile and play-skin parts) are named too.
+    for (const SampleItemPlan& item : catalogue.Items) {
+        SCOPED_TRACE(item.Key);
+        ASSERT_EQ(byKey.count("item.name." + item.Key), 1u);
+        EXPECT_EQ(byKey.at("item.name." + item.Key)[1].second, item.Names[0]);
+        EXPECT_FALSE(item.Names[0].empty());
+    }
 }
 
 TEST(SampleContent, WritesEveryFileInTheContentHostsLayout) {

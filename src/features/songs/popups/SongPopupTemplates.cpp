@@ -66,6 +66,10 @@ void BuildPopupPlayListSort(engine::GameObject& root, PopupPlayListSort& popup) 
 }
 
 void BuildPopupPlayListFingerMode(engine::GameObject& root, PopupPlayListFingerMode& popup) {
+    // Shown without a blinder, yet the choice must be made first: the whole screen takes the touches the
+    // choice does not, so nothing of the scene beneath can be pressed.
+    engine::Image& catcher = SongPopupImage("TouchCatcher", root, {0, 0}, {1920, 1080}, engine::Color::Clear());
+    engine::RectTransformOf(catcher.GetGameObject())->Stretch();
     engine::Image& center = SongPopupImage("FingerModeCenter", root, {0, 40}, {900, 480}, engine::Color::FromBytes(32, 32, 48, 240));
     popup.RectFingerModeCenter = &center.GetGameObject().GetTransform();
     popup.FadeGraphics.push_back(&center);
@@ -89,7 +93,7 @@ void BuildPopupPlayListFingerMode(engine::GameObject& root, PopupPlayListFingerM
         image->raycastTarget = false;
         image->GetGameObject().SetActive(false);
     }
-    popup.ButtonConfirm = &SongPopupButton("ButtonConfirm", root, {0, -380}, {300, 80}, "OK");
+    popup.ButtonConfirm = &SongPopupButton("ButtonConfirm", root, {0, -270}, {300, 80}, "OK");
     engine::Image& blocker = SongPopupImage("TouchBlocker", root, {0, 0}, {1920, 1080}, engine::Color::FromBytes(0, 0, 0, 1));
     engine::RectTransformOf(blocker.GetGameObject())->Stretch();
     popup.ObjectTouchBlocker = &blocker.GetGameObject();

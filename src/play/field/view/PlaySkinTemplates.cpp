@@ -276,11 +276,12 @@ void BuildSkinNote(engine::GameObject& root) {
 
 // ---- Gear ----
 
-// The field: five dark lanes between light rails.
+// The field: five dark lanes between light rails. The lanes let a good part of what lies behind the field
+// show through, the pulse circles among it, which the play draws in the world behind the field.
 std::shared_ptr<engine::Sprite> SkinPanelSprite() {
     constexpr int32_t laneWidth = 24;
     constexpr int32_t lanes = 5;
-    SkinCanvas canvas(laneWidth * lanes + 1, 4, {14, 16, 34, 235});
+    SkinCanvas canvas(laneWidth * lanes + 1, 4, {14, 16, 34, 120});
     for (int32_t lane = 0; lane <= lanes; ++lane)
         for (int32_t y = 0; y < 4; ++y) canvas.Set(lane * laneWidth, y, {96, 110, 170, 255});
     return canvas.ToSprite("playgear.default.panel", false);
@@ -302,17 +303,21 @@ void BuildSkinGear(engine::GameObject& root) {
     gear.SpriteSquareDecoLeft = RoundSprite(6, 0.0f, {150, 170, 255, 255}, "playgear.default.deco");
     gear.SpriteSquareDecoRight = gear.SpriteSquareDecoLeft;
     gear.SpriteLazer = SolidSprite({120, 200, 255, 90}, "playgear.default.laser");
-    // The lane light: a glow that rises from the judgement line.
-    engine::RectTransform& laneRect = StretchedSkinRect(root, "Lane");
-    auto& lane = laneRect.GetGameObject().AddComponent<UI::ControlIngameNotePanelLaneSprite>();
-    lane.OddEven = true;
-    engine::RectTransform& lightRect = StretchedSkinRect(laneRect.GetGameObject(), "ImageBackground");
+    // The lane light: a glow that rises from the judgement line. Built by a builder of its own, as the panel
+    // copies it once a lane.
     SkinCanvas light(1, 32, kSkinClear);
     for (int32_t y = 0; y < 32; ++y) light.Set(0, y, {255, 255, 255, static_cast<uint8_t>(y * 5)});
-    lane.SpriteLightNormal = light.ToSprite("playgear.default.light", false);
-    lane.SpriteLightNormalEven = lane.SpriteLightNormal;
-    lane.ImageBackground = &SkinImage(lightRect, lane.SpriteLightNormal, SkinColour({150, 220, 255, 150}));
-    gear.LaneTemplate = &lane;
+    std::shared_ptr<engine::Sprite> lightSprite = light.ToSprite("playgear.default.light", false);
+    engine::Ref<engine::GameObject> laneObject = engine::Build("Lane", [lightSprite](engine::GameObject& object) {
+        SkinRoot(object);
+        auto& lane = object.AddComponent<UI::ControlIngameNotePanelLaneSprite>();
+        lane.OddEven = true;
+        lane.SpriteLightNormal = lightSprite;
+        lane.SpriteLightNormalEven = lightSprite;
+        engine::RectTransform& lightRect = StretchedSkinRect(object, "ImageBackground");
+        lane.ImageBackground = &SkinImage(lightRect, lightSprite, SkinColour({150, 220, 255, 150}));
+    }, &root);
+    gear.LaneTemplate = laneObject->GetComponent<UI::ControlIngameNotePanelLaneSprite>();
 }
 
 // ---- Combo and judgement ----
@@ -466,16 +471,28 @@ void BuildSkinBackground(engine::GameObject& root) {
 
 void BuildSkinPulseEffect(engine::GameObject& root) {
     auto& pulse = root.AddComponent<UI::ControlIngamePulseScaleAnimation>();
-    // The play's circle, in the world behind the field.
-    engine::Ref<engine::GameObject> circle = engine::GameObject::Create("PulseCircle", &root);
-    circle->AddComponent<engine::SpriteRenderer>().sprite = RoundSprite(32, 3.0f, {140, 200, 255, 160}, "playpulseeffect.default.circle", 6.4f);
-    pulse.PulseTemplate = &circle->AddComponent<UI::ControlPulseCircle>();
+    // The two circles are copied, each by a builder of its own. The play's circle, in the world behind the field.
+    // 240 units across, 100 units in front of the camera: from about a tenth to two fifths of the screen's width.
+    std::shared_ptr<engine::Sprite> circleSprite = RoundSprite(128, 6.0f, {140, 200, 255, 160}, "playpulseeffect.default.circle", 256.0f / 240.0f);
+    engine::Ref<engine::GameObject> circle = engine::Build("PulseCircle", [circleSprite](engine::GameObject& object) {
+        object.AddComponent<engine::SpriteRenderer>().sprite = circleSprite;
+        object.AddComponent<UI::ControlPulseCircle>();
+    }, &root);
+    pulse.PulseTemplate = circle->GetComponent<UI::ControlPulseCircle>();
     circle->SetActive(false);
     // The previews' circle, on the canvas.
-    engine::RectTransform& uiRect = PlacedSkinRect(root, "PulseCircleUI", {0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 160.0f});
-    SkinImage(uiRect, RoundSprite(32, 3.0f, {140, 200, 255, 160}, "playpulseeffect.default.circleui"));
-    pulse.PulseUITemplate = &uiRect.GetGameObject().AddComponent<UI::ControlPortalCircleUI>();
-    uiRect.GetGameObject().SetActive(false);
+    std::shared_ptr<engine::Sprite> uiSprite = RoundSprite(32, 3.0f, {140, 200, 255, 160}, "playpulseeffect.default.circleui");
+    engine::Ref<engine::GameObject> uiCircle = engine::Build("PulseCircleUI", [uiSprite](engine::GameObject& object) {
+        engine::RectTransform& rect = SkinRoot(object);
+        rect.SetAnchorMin({0.5f, 0.5f});
+        rect.SetAnchorMax({0.5f, 0.5f});
+        rect.SetAnchoredPosition({0.0f, 0.0f});
+        rect.SetSizeDelta({160.0f, 160.0f});
+        SkinImage(rect, uiSprite);
+        object.AddComponent<UI::ControlPortalCircleUI>();
+    }, &root);
+    pulse.PulseUITemplate = uiCircle->GetComponent<UI::ControlPortalCircleUI>();
+    uiCircle->SetActive(false);
 }
 
 // ---- Offset sign ----
