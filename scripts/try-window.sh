@@ -1,33 +1,62 @@
 #!/usr/bin/env bash
-# Tries the main road as a new player would, in a real window on a virtual X display: scripts/run-game.sh
-# under Xvfb, driven with xdotool at the places of the 1280 x 720 window (a new account signed up, the
-# prologue and home guide passed, free play, the option popup's start, the lane keys during the play,
-# Escape as the back key), with a screenshot after each step in
-# build/release/try-window/NN-<step>.png and the game's log in build/release/try-window/game.log.
-# Not run by CI. Needs sudo for the X packages.
+# Walks the main road as a new player would, in a real window on a virtual X display: scripts/run-game.sh
+# under Xvfb with fresh data folders (no stored account, every first-time step still due), driven with
+# xdotool at the places of the 1280 x 720 window: the title, a new account signed up (ID, nickname, the
+# e-mail code), the home scene's first steps, free play's song list, the option popup's start, the play with
+# the lane keys, Escape as the back key (the pause menu), the result and its OK, the song list again. After
+# each step it takes a screenshot, build/release/try-window/NN-<step>.png; a stage counts as reached when
+# the stand-in server's log holds the request it sends, or when a control of its screen shows at its place
+# (the colour of one point); the walk stops at the first stage not reached and says how far it got. The
+# game's log is in build/release/try-window/game.log, the server's in build/release/server.log.
+# Not run by CI. Needs sudo for the X packages when they are missing.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
-sudo_or_root=()
-if [ "$(id -u)" != 0 ]; then sudo_or_root=(sudo); fi
-"${sudo_or_root[@]}" apt-get install -y xvfb xdotool x11-apps netpbm >/dev/null
+missing=()
+for tool in Xvfb xdotool xwd xdpyinfo xwdtopnm pnmtopng; do
+    if ! command -v "$tool" >/dev/null; then missing+=("$tool"); fi
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+    sudo_or_root=()
+    if [ "$(id -u)" != 0 ]; then sudo_or_root=(sudo); fi
+    "${sudo_or_root[@]}" apt-get install -y xvfb xdotool x11-apps x11-utils netpbm >/dev/null
+fi
 
 out="$root/build/release/try-window"
+server_log="$root/build/release/server.log"
 mkdir -p "$out"
-rm -f "$out"/*.png
+rm -rf "$out"/*.png "$out/data" "$out/cache"
 display=":${TRY_WINDOW_DISPLAY:-97}"
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
 xvfb_pid=$!
 game_pid=""
+# The road's stages in order; each is reached when its check passes.
+stages=(title sign-up nickname e-mail home song-list options play-start play result song-list-again)
+reached=""
+report() {
+    local last="${reached:-nothing}" next="" i
+    for i in "${!stages[@]}"; do
+        if [ "${stages[$i]}" = "$last" ] && [ $((i + 1)) -lt "${#stages[@]}" ]; then next="${stages[$((i + 1))]}"; fi
+    done
+    if [ -z "$reached" ]; then next="${stages[0]}"; fi
+    if [ -z "$next" ]; then
+        echo "try-window: the whole road was walked (${stages[*]})"
+    else
+        echo "try-window: reached '$last'; '$next' was not reached (screenshots in $out)"
+    fi
+}
 cleanup() {
+    local status=$?
+    report
     if [ -n "$game_pid" ]; then kill -- "-$game_pid" 2>/dev/null || kill "$game_pid" 2>/dev/null || true; fi
     kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
+    exit "$status"
 }
 trap cleanup EXIT
 export DISPLAY="$display"
 for _ in $(seq 1 50); do
-    if xdpyinfo >/dev/null 2>&1 || [ -e "/tmp/.X11-unix/X${display#:}" ]; then break; fi
+    if xdpyinfo >/dev/null 2>&1; then break; fi
     sleep 0.1
 done
 
@@ -35,8 +64,11 @@ done
 cmake --preset release >/dev/null
 nice cmake --build --preset release -j"${TRY_WINDOW_JOBS:-3}" >"$out/build.log"
 
-# Its own process group, so that the game, the server and the script are ended together.
-setsid env SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" scripts/run-game.sh >"$out/game.log" 2>&1 &
+# Its own process group, so that the game, the server and the script are ended together; its own data
+# folders, so that it starts as a new player.
+rm -f "$server_log"
+setsid env SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" XDG_DATA_HOME="$out/data" XDG_CACHE_HOME="$out/cache" \
+    scripts/run-game.sh >"$out/game.log" 2>&1 &
 game_pid=$!
 
 step=0
@@ -51,33 +83,106 @@ click() {
 key() {
     xdotool key --clearmodifiers "$@"
 }
-wait_seconds() {
-    sleep "$1"
+alive() {
     if ! kill -0 "$game_pid" 2>/dev/null; then
         echo "try-window: the game ended; its log:" >&2
         tail -n 40 "$out/game.log" >&2
         exit 1
     fi
 }
-
+wait_seconds() {
+    sleep "$1"
+    alive
+}
 # type TEXT into the field at X Y
 type_into() {
     click "$1" "$2"
     sleep 0.4
     xdotool type --delay 50 "$3"
 }
+# Waits up to SECONDS for a line of the server's log that matches PATTERN (extended grep).
+server_saw() {
+    local pattern="$1" seconds="$2" i
+    for i in $(seq 1 $((seconds * 10))); do
+        if grep -q -E "$pattern" "$server_log" 2>/dev/null; then return 0; fi
+        sleep 0.1
+        if [ $((i % 10)) = 0 ]; then alive; fi
+    done
+    return 1
+}
+# The colour of the screen's point X Y as "R G B".
+pixel() {
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmcut -left "$1" -top "$2" -width 1 -height 1 | pnmtoplainpnm |
+        tail -n +4 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+}
+# True when the point X Y is brighter than LEVEL (the sum of its three channels): not under a blinder.
+bright() {
+    local rgb
+    read -r -a rgb <<<"$(pixel "$1" "$2")"
+    [ $((rgb[0] + rgb[1] + rgb[2])) -gt "$3" ]
+}
+# Clicks X Y while that point is brighter than LEVEL (the control is there), at most five times; the
+# walk stops when it is still there after them.
+press_while_shown() {
+    local i
+    for i in 1 2 3 4 5; do
+        if ! bright "$1" "$2" "$3"; then return 0; fi
+        click "$1" "$2"
+        wait_seconds 2
+    done
+    if bright "$1" "$2" "$3"; then
+        echo "try-window: $4 does not go away" >&2
+        shot "$4-stuck"
+        exit 1
+    fi
+}
+# STAGE is reached when the point X Y is brighter than LEVEL (a control of that screen is there and not
+# covered); otherwise the walk stops there.
+expect_shown() {
+    if bright "$2" "$3" "$4"; then
+        reached="$1"
+        echo "try-window: $1: ok"
+    else
+        echo "try-window: $1: the point $2 $3 is $(pixel "$2" "$3"), not brighter than $4" >&2
+        shot "$1-failed"
+        exit 1
+    fi
+}
+# STAGE is reached when the server saw PATTERN within SECONDS; otherwise the walk stops there.
+expect_stage() {
+    local stage="$1" pattern="$2" seconds="$3"
+    if server_saw "$pattern" "$seconds"; then
+        reached="$stage"
+        echo "try-window: $stage: ok"
+    else
+        echo "try-window: $stage: the server never saw /${pattern}/ within ${seconds} s" >&2
+        shot "$stage-failed"
+        exit 1
+    fi
+}
+
 account="try$(date +%s)"
-wait_seconds 12
+for _ in $(seq 1 600); do
+    if xdotool search --onlyvisible --name '.*' >/dev/null 2>&1; then break; fi
+    wait_seconds 0.1
+done
+if ! xdotool search --onlyvisible --name '.*' >/dev/null 2>&1; then
+    echo "try-window: no game window after a minute" >&2
+    exit 1
+fi
+reached=title
+wait_seconds 8
 shot title
-# The intro skipped with a touch and its Skip button.
+# The intro skipped with a touch and its Skip button; the login popup opens by itself.
 click 640 360
-wait_seconds 3
+wait_seconds 2
 click 1200 50
 wait_seconds 3
 shot sign-in
 # A new account: sign in with an ID, the sign-up tab, ID, password twice, create.
 click 640 470
 wait_seconds 2
+shot log-in-tab
 click 760 190
 wait_seconds 1
 type_into 640 260 "$account"
@@ -85,58 +190,112 @@ type_into 640 330 "Passw0rd77"
 type_into 640 400 "Passw0rd77"
 shot sign-up
 click 640 500
+expect_stage sign-up "POST /api/auth/signup 200" 15
 wait_seconds 3
+shot nickname
 type_into 640 330 "Newbie"
 click 640 470
+expect_stage nickname "POST /api/user/profile/update/nickname 200" 15
 wait_seconds 3
 # The e-mail check: both boxes, the address, the code the stand-in server logs instead of mailing it.
+shot e-mail-empty
 click 382 160
 click 382 210
 type_into 550 290 "$account@example.com"
 click 910 290
-wait_seconds 2
-code="$(sed -n "s/.*($account@example.com): \([0-9]*\).*/\1/p" "$root/build/release/server.log" | tail -n 1)"
+server_saw "POST /api/user/email/send/code 200" 15 || true
+wait_seconds 1
+code="$(sed -n "s/.*($account@example.com): \([0-9]*\).*/\1/p" "$server_log" | tail -n 1)"
 type_into 550 400 "$code"
 shot e-mail
 click 910 400
-wait_seconds 6
-# The prologue (it shows nothing yet): the back key, then its Skip corner.
-shot prologue
-key Escape
-wait_seconds 2
-key Escape
-wait_seconds 2
-click 1200 50
+expect_stage e-mail "POST /api/user/email/verify/code 200" 15
+# The home scene's first entry: the prologue (no story rows in the sample content: it closes by
+# itself), the timing calibration (the back key closes it), the home tutorial (its Skip), then the
+# notices of the sign-in.
+expect_stage home "POST /api/prologue/achieve 200" 30
 wait_seconds 3
-shot home
-# The home guide skipped, then free play: the option popup of the first track.
-click 840 580
+shot calibration
+key Escape
 wait_seconds 2
+shot home-tutorial
+# Its Skip (a mauve button) while it is there; then the notices' close button (a mauve square).
+press_while_shown 840 580 200 home-tutorial
+wait_seconds 3
+press_while_shown 1150 90 250 notices
+shot home
+# Free play: the song list (its BACK button, top left).
 click 1180 650
-wait_seconds 5
+wait_seconds 4
+shot song-list
+expect_shown song-list 50 50 300
+# The option popup of the first track.
+click 1180 650
+wait_seconds 4
 shot options
+# The option popup's start button, a white box at the bottom right.
+expect_shown options 1080 560 600
 # Start; no tutorial; download the track; OK; start again.
 click 1080 560
 wait_seconds 3
+shot start-question
 click 770 490
 wait_seconds 3
 click 510 490
 wait_seconds 8
+shot downloaded
 click 640 490
 wait_seconds 2
 click 1080 560
-wait_seconds 6
+expect_stage play-start "POST /api/play/start 200" 20
+wait_seconds 4
 shot play-start
-# The lane keys of the default layout, pressed in turn through the play.
+# The first play asks how the player holds the device (THUMB or MULTI): THUMB, then the confirm button
+# at the bottom edge.
+if bright 420 320 300; then
+    echo "try-window: play-start: a question (THUMB / MULTI) is open over the play; THUMB is pressed"
+    click 420 320
+    wait_seconds 1
+    shot play-question-answered
+    click 640 712
+    wait_seconds 1
+    shot play-question-confirmed
+    if bright 860 320 300; then echo "try-window: play-start: the question is still open after its confirm"; fi
+fi
+# The lane keys of the default layout, pressed in turn, until the play ends (or three minutes pass);
+# Escape once on the way: the pause menu, then its resume.
 lanes=(d f j k l)
-for i in $(seq 1 40); do
+paused=false
+for i in $(seq 1 720); do
     key "${lanes[$((i % 5))]}"
     sleep 0.25
-    if [ $((i % 10)) = 0 ]; then shot "play-$i"; fi
+    if [ $((i % 40)) = 0 ]; then shot "play-$i"; fi
+    if [ "$paused" = false ] && [ "$i" = 60 ]; then
+        key Escape
+        wait_seconds 1.5
+        shot pause
+        key Escape
+        wait_seconds 4
+        shot resumed
+        paused=true
+    fi
+    if grep -q -E "POST /api/play/end" "$server_log"; then break; fi
+    if [ $((i % 8)) = 0 ]; then alive; fi
 done
-# Escape: the pause menu.
-key Escape
-wait_seconds 1.5
-shot pause
-grep -i -E "audio|sync|position|play" "$out/game.log" | tail -n 20 || true
-echo "try-window: screenshots in $out"
+expect_stage play "POST /api/play/end 200" 5
+wait_seconds 8
+shot result
+# The result's OK button, bottom right, uncovered; when something covers it, the back key once.
+if ! bright 1140 680 250; then
+    echo "try-window: result: the OK button is covered ($(pixel 1140 680)); Escape"
+    key Escape
+    wait_seconds 2
+    shot result-after-escape
+fi
+expect_shown result 1140 680 250
+click 1140 680
+wait_seconds 5
+shot song-list-again
+# The song list's BACK button, top left.
+expect_shown song-list-again 60 60 300
+grep -i -E "error|warning" "$out/game.log" | sort | uniq -c | sort -rn | head -n 20 || true

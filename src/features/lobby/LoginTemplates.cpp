@@ -60,8 +60,30 @@ engine::Image& LoginImage(const char* name, engine::GameObject& parent, engine::
     return image;
 }
 
-engine::InputField& LoginField(const char* name, engine::GameObject& parent, engine::Vector2 position, bool password) {
-    return UI::ChildInputField(name, parent, position, kLoginFieldSize, password);
+// A text input whose grey placeholder names what goes in it while it is empty.
+engine::InputField& LoginField(const char* name, engine::GameObject& parent, engine::Vector2 position, bool password,
+                               const char* placeholderKey) {
+    engine::InputField& field = UI::ChildInputField(name, parent, position, kLoginFieldSize, password);
+    UI::CRichText& hint = UI::ChildText("Placeholder", field.GetGameObject(), {0, 0}, {kLoginFieldSize.x - 24, kLoginFieldSize.y}, 24);
+    hint.alignment = engine::TextAnchor::MiddleLeft;
+    hint.color = engine::Color::FromBytes(120, 120, 140, 255);
+    hint.m_IsLocalizationEntry = true;
+    hint.m_LocalizationEntryKey = placeholderKey;
+    field.placeholder = &hint;
+    return field;
+}
+
+// A tab button: the open tab (not clickable) shows at full colour, the other one dimmed.
+UI::CButton& LoginTab(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* labelKey) {
+    UI::CButton& tab = UI::ChildButton(name, parent, position, {220, 60}, labelKey, engine::Color::FromBytes(96, 124, 220, 255));
+    engine::ColorBlock colors = tab.colors;
+    colors.normalColor = engine::Color::FromBytes(110, 110, 120, 255);
+    colors.highlightedColor = engine::Color::FromBytes(140, 140, 150, 255);
+    colors.selectedColor = colors.normalColor;
+    colors.pressedColor = engine::Color::FromBytes(170, 170, 180, 255);
+    colors.disabledColor = engine::Color::White();
+    tab.colors = colors;
+    return tab;
 }
 
 engine::RectTransform& LoginPanel(const char* name, engine::GameObject& parent, engine::Vector2 size) {
@@ -117,7 +139,7 @@ void BuildSceneLogin2(engine::GameObject& root, UI::SceneLogin2& scene) {
 
 void BuildPopupLogin2(engine::GameObject& root, UI::PopupLogin2& popup) {
     engine::GameObject& frame = UI::Child("Frame", root, {0, 0}, {760, 560});
-    frame.AddComponent<engine::Image>().color = engine::Color::FromBytes(32, 32, 52, 240);
+    frame.AddComponent<engine::Image>().color = engine::Color::FromBytes(32, 32, 52, 255);
     auto& animation = frame.AddComponent<engine::Animation>();
     popup.AnimationPopup = &animation;
     UI::CRichText& heading = UI::ChildText("Title", frame, {0, 230}, {700, 60}, 34);
@@ -137,16 +159,16 @@ void BuildPopupLogin2(engine::GameObject& root, UI::PopupLogin2& popup) {
     engine::RectTransform& account = LoginPanel("RectAccount", frame, {760, 480});
     popup.RectAccount = &account;
     engine::GameObject& accountObject = account.GetGameObject();
-    popup.ButtonTabLogin = &UI::ChildButton("ButtonTabLogin", accountObject, {-120, 170}, {220, 60}, "popup.login.tablogin", blue);
-    popup.ButtonTabSignUp = &UI::ChildButton("ButtonTabSignUp", accountObject, {120, 170}, {220, 60}, "popup.login.tabsignup", blue);
+    popup.ButtonTabLogin = &LoginTab("ButtonTabLogin", accountObject, {-120, 170}, "popup.login.tablogin");
+    popup.ButtonTabSignUp = &LoginTab("ButtonTabSignUp", accountObject, {120, 170}, "popup.login.tabsignup");
     popup.ButtonCloseAccount = &UI::ChildButton("ButtonCloseAccount", accountObject, {330, 230}, {64, 64}, "word.back",
                                             engine::Color::FromBytes(90, 70, 90, 255));
 
     engine::RectTransform& tabLogin = LoginPanel("RectTabLogin", accountObject, {760, 320});
     popup.RectTabLogin = &tabLogin;
     engine::GameObject& loginObject = tabLogin.GetGameObject();
-    popup.InputFieldID = &LoginField("InputFieldID", loginObject, {0, 80}, false);
-    popup.InputFieldPassword = &LoginField("InputFieldPassword", loginObject, {0, 0}, true);
+    popup.InputFieldID = &LoginField("InputFieldID", loginObject, {0, 80}, false, "popup.login.placeholder.id");
+    popup.InputFieldPassword = &LoginField("InputFieldPassword", loginObject, {0, 0}, true, "popup.login.placeholder.password");
     popup.MessageLogin = &UI::ChildText("MessageLogin", loginObject, {0, -60}, {700, 40}, 22);
     popup.ButtonLogin = &UI::ChildButton("ButtonLogin", loginObject, {0, -120}, {260, 64}, "popup.login.login", blue);
     popup.ButtonFindID = &UI::ChildButton("ButtonFindID", loginObject, {-250, -120}, {180, 48}, "popup.login.findid",
@@ -157,9 +179,11 @@ void BuildPopupLogin2(engine::GameObject& root, UI::PopupLogin2& popup) {
     engine::RectTransform& tabSignUp = LoginPanel("RectTabSignUp", accountObject, {760, 320});
     popup.RectTabSignUp = &tabSignUp;
     engine::GameObject& signUpObject = tabSignUp.GetGameObject();
-    popup.InputFieldSignUpID = &LoginField("InputFieldSignUpID", signUpObject, {0, 100}, false);
-    popup.InputFieldSignUpPassword = &LoginField("InputFieldSignUpPassword", signUpObject, {0, 30}, true);
-    popup.InputFieldSignUpPasswordCheck = &LoginField("InputFieldSignUpPasswordCheck", signUpObject, {0, -40}, true);
+    popup.InputFieldSignUpID = &LoginField("InputFieldSignUpID", signUpObject, {0, 100}, false, "popup.login.placeholder.signupid");
+    popup.InputFieldSignUpPassword = &LoginField("InputFieldSignUpPassword", signUpObject, {0, 30}, true,
+                                                    "popup.login.placeholder.signuppassword");
+    popup.InputFieldSignUpPasswordCheck = &LoginField("InputFieldSignUpPasswordCheck", signUpObject, {0, -40}, true,
+                                                         "popup.login.placeholder.passwordcheck");
     popup.MessageSignUp = &UI::ChildText("MessageSignUp", signUpObject, {0, -90}, {700, 40}, 22);
     popup.ButtonSignUpOK = &UI::ChildButton("ButtonSignUpOK", signUpObject, {0, -140}, {260, 60}, "popup.login.signup", blue);
     signUpObject.SetActive(false);
@@ -177,7 +201,7 @@ const engine::Color kAccountGrey = engine::Color::FromBytes(60, 60, 80, 255);
 // The popup's framed panel with its localised title line.
 engine::GameObject& AccountFrame(engine::GameObject& root, engine::Vector2 size, const char* titleKey) {
     engine::GameObject& frame = UI::Child("Frame", root, {0, 0}, size);
-    frame.AddComponent<engine::Image>().color = engine::Color::FromBytes(32, 32, 52, 240);
+    frame.AddComponent<engine::Image>().color = engine::Color::FromBytes(32, 32, 52, 255);
     UI::CRichText& heading = UI::ChildText("Title", frame, {0, size.y / 2 - 40}, {size.x - 60, 56}, 32);
     heading.m_IsLocalizationEntry = true;
     heading.m_LocalizationEntryKey = titleKey;
@@ -218,7 +242,7 @@ void BuildPopupSetNickName2(engine::GameObject& root, UI::PopupSetNickName2& pop
     constexpr engine::Vector2 size{640, 360};
     engine::GameObject& frame = AccountFrame(root, size, "popup.nickname.title");
     popup.ButtonClose = &AccountCornerButton("ButtonClose", frame, size, 50, "word.close");
-    popup.InputFieldNickname = &LoginField("InputFieldNickname", frame, {0, 30}, false);
+    popup.InputFieldNickname = &LoginField("InputFieldNickname", frame, {0, 30}, false, "popup.nickname.placeholder");
     popup.ButtonOk = &UI::ChildButton("ButtonOk", frame, {0, -110}, {240, 64}, "word.ok", kAccountBlue);
 }
 
@@ -232,10 +256,11 @@ void BuildPopupEmailVerification2(engine::GameObject& root, UI::PopupEmailVerifi
         &AccountToggle("TogglePermissionPersonalInformation", frame, {0, 150}, "popup.emailverification.personalinformation");
     popup.ButtonPersonalInformationLink = &UI::ChildButton("ButtonPersonalInformationLink", frame, {320, 150}, {110, 40},
                                                        "popup.emailverification.terms", kAccountGrey);
-    popup.InputFieldEmail = &LoginField("InputFieldEmail", frame, {-90, 70}, false);
+    popup.InputFieldEmail = &LoginField("InputFieldEmail", frame, {-90, 70}, false, "popup.login.placeholder.email");
     popup.ButtonSendMail = &UI::ChildButton("ButtonSendMail", frame, {270, 70}, {180, 64}, "popup.emailverification.send", kAccountBlue);
     popup.TextRemainButtonTime = &UI::ChildText("TextRemainButtonTime", frame, {270, 20}, {180, 32}, 22);
-    popup.InputFieldVerification = &LoginField("InputFieldVerification", frame, {-90, -40}, false);
+    popup.InputFieldVerification = &LoginField("InputFieldVerification", frame, {-90, -40}, false,
+                                            "popup.emailverification.placeholder.code");
     popup.ButtonVerification =
         &UI::ChildButton("ButtonVerification", frame, {270, -40}, {180, 64}, "popup.emailverification.verify", kAccountBlue);
     popup.TextRemainVerificationTime = &UI::ChildText("TextRemainVerificationTime", frame, {270, -90}, {180, 32}, 22);
@@ -246,7 +271,7 @@ void BuildPopupEmailVerification2(engine::GameObject& root, UI::PopupEmailVerifi
 void BuildPopupFindID(engine::GameObject& root, UI::PopupFindID& popup) {
     constexpr engine::Vector2 size{640, 340};
     engine::GameObject& frame = AccountFrame(root, size, "popup.login.findid");
-    popup.InputFieldEmail = &LoginField("InputFieldEmail", frame, {0, 30}, false);
+    popup.InputFieldEmail = &LoginField("InputFieldEmail", frame, {0, 30}, false, "popup.login.placeholder.email");
     popup.ButtonFind = &UI::ChildButton("ButtonFind", frame, {0, -90}, {240, 64}, "popup.findid.find", kAccountBlue);
     popup.ButtonClose = &AccountCornerButton("ButtonClose", frame, size, 50, "word.close");
 }
@@ -256,8 +281,8 @@ void BuildPopupFindPassword2(engine::GameObject& root, UI::PopupFindPassword2& p
     engine::GameObject& frame = AccountFrame(root, size, "popup.login.findpassword");
     popup.ButtonClose = &AccountCornerButton("ButtonClose", frame, size, 50, "word.close");
     popup.ButtonBack = &AccountCornerButton("ButtonBack", frame, size, size.x - 50, "word.back");
-    popup.InputFieldAccount = &LoginField("InputFieldAccount", frame, {0, 90}, false);
-    popup.InputFieldEmail = &LoginField("InputFieldEmail", frame, {0, 15}, false);
+    popup.InputFieldAccount = &LoginField("InputFieldAccount", frame, {0, 90}, false, "popup.login.placeholder.id");
+    popup.InputFieldEmail = &LoginField("InputFieldEmail", frame, {0, 15}, false, "popup.login.placeholder.email");
     popup.MessageFindPassword = &UI::ChildText("MessageFindPassword", frame, {0, -55}, {580, 48}, 22);
     popup.ButtonFind = &UI::ChildButton("ButtonFind", frame, {0, -140}, {240, 64}, "popup.findpassword.find", kAccountBlue);
     popup.CtrLoading = AccountSpinner(frame);
@@ -274,9 +299,11 @@ void BuildPopupLinkToAccount(engine::GameObject& root, UI::PopupLinkToAccount& p
     popup.AnimationPopup = &animation;
     popup.ButtonClose = &AccountCornerButton("ButtonClose", frame, size, 50, "word.close");
     popup.ButtonBack = &AccountCornerButton("ButtonBack", frame, size, size.x - 50, "word.back");
-    popup.InputFieldSignUpID = &LoginField("InputFieldSignUpID", frame, {0, 130}, false);
-    popup.InputFieldSignUpPassword = &LoginField("InputFieldSignUpPassword", frame, {0, 55}, true);
-    popup.InputFieldSignUpPasswordCheck = &LoginField("InputFieldSignUpPasswordCheck", frame, {0, -20}, true);
+    popup.InputFieldSignUpID = &LoginField("InputFieldSignUpID", frame, {0, 130}, false, "popup.login.placeholder.signupid");
+    popup.InputFieldSignUpPassword = &LoginField("InputFieldSignUpPassword", frame, {0, 55}, true,
+                                                    "popup.login.placeholder.signuppassword");
+    popup.InputFieldSignUpPasswordCheck = &LoginField("InputFieldSignUpPasswordCheck", frame, {0, -20}, true,
+                                                         "popup.login.placeholder.passwordcheck");
     popup.MessageSignUp = &UI::ChildText("MessageSignUp", frame, {0, -85}, {660, 48}, 22);
     popup.ButtonSignUpOK = &UI::ChildButton("ButtonSignUpOK", frame, {0, -170}, {260, 64}, "popup.linkaccount.link", kAccountBlue);
     popup.CtrLoading = AccountSpinner(frame);
@@ -287,9 +314,10 @@ void BuildPopupResetPassword(engine::GameObject& root, UI::PopupResetPassword& p
     engine::GameObject& frame = AccountFrame(root, size, "popup.resetpassword.title");
     popup.ButtonClose = &AccountCornerButton("ButtonClose", frame, size, 50, "word.close");
     popup.ButtonBack = &AccountCornerButton("ButtonBack", frame, size, size.x - 50, "word.back");
-    popup.InputFieldOldPassword = &LoginField("InputFieldOldPassword", frame, {0, 120}, true);
-    popup.InputFieldNewPassword = &LoginField("InputFieldNewPassword", frame, {0, 45}, true);
-    popup.InputFieldNewPasswordConfirm = &LoginField("InputFieldNewPasswordConfirm", frame, {0, -30}, true);
+    popup.InputFieldOldPassword = &LoginField("InputFieldOldPassword", frame, {0, 120}, true, "popup.resetpassword.placeholder.old");
+    popup.InputFieldNewPassword = &LoginField("InputFieldNewPassword", frame, {0, 45}, true, "popup.resetpassword.placeholder.new");
+    popup.InputFieldNewPasswordConfirm = &LoginField("InputFieldNewPasswordConfirm", frame, {0, -30}, true,
+                                                       "popup.resetpassword.placeholder.newcheck");
     popup.MessageResetPassword = &UI::ChildText("MessageResetPassword", frame, {0, -95}, {580, 48}, 22);
     popup.ButtonReset = &UI::ChildButton("ButtonReset", frame, {0, -170}, {240, 64}, "popup.resetpassword.reset", kAccountBlue);
     popup.CtrLoading = AccountSpinner(frame);

@@ -1,5 +1,7 @@
 #include "features/lobby/AccountPopupKit.h"
 
+#include "engine/ui/Text.h"
+
 namespace accounttest {
 
 nlohmann::json AccountNode(int state, const std::string& email) {
@@ -11,6 +13,13 @@ nlohmann::json AccountNode(int state, const std::string& email) {
 tests::ScriptedReply Refusal(const std::string& message, int status) {
     return tests::ScriptedReply{status, nlohmann::json{{"state", 1}, {"message", message}, {"data", nullptr}}.dump(),
                                 "application/json"};
+}
+
+std::string ShownPlaceholder(const engine::InputField& field) {
+    const auto* text = dynamic_cast<const engine::Text*>(field.placeholder.Get());
+    if (!text) return "(none)";
+    if (!text->Enabled() || !text->GetGameObject().ActiveInHierarchy()) return "(hidden)";
+    return text->GetText();
 }
 
 void AccountPopupTest::SetUp() {

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestHost.h"
+#include "engine/ui/InputField.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -31,6 +32,9 @@ nlohmann::json AccountNode(int state, const std::string& email = "");
 
 // A refusal with the server's message.
 tests::ScriptedReply Refusal(const std::string& message, int status = 400);
+
+// The text an input's placeholder shows; "(hidden)" while it is hidden and "(none)" without one.
+std::string ShownPlaceholder(const engine::InputField& field);
 
 class AccountPopupTest : public apitest::ApiTest {
 protected:

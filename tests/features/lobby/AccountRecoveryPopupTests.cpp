@@ -1,10 +1,11 @@
 // The find-ID and find-password popups, the link-to-account and change-password popups, the
-// store-review prompt and the outside links, against a loopback server.
+// store-review prompt and the outside links, against a loopback server; the account fields' placeholders.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,10 +15,12 @@
 #include "engine/ui/InputField.h"
 #include "features/lobby/AccountPopupKit.h"
 #include "features/lobby/HyperLinkHelper.h"
+#include "features/lobby/PopupEmailVerification2.h"
 #include "features/lobby/PopupFindID.h"
 #include "features/lobby/PopupFindPassword2.h"
 #include "features/lobby/PopupLinkToAccount.h"
 #include "features/lobby/PopupResetPassword.h"
+#include "features/lobby/PopupSetNickName2.h"
 #include "features/lobby/PopupStoreNotice.h"
 #include "features/lobby/SceneLobby.h"
 #include "frame/localisation/L.h"
@@ -150,6 +153,59 @@ TEST_F(AccountRecovery, BackButtonsWaitForTheFirstSecond) {
     }
     EXPECT_TRUE(UserConfigs::ClickStoreReview.Value());
     EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+// Each field shows what goes in it until something is typed, the nickname and e-mail popups' too.
+TEST_F(AccountRecovery, EveryFieldNamesWhatGoesInItWhileEmpty) {
+    using Fields = std::vector<std::pair<engine::InputField*, std::string>>;
+    const auto check = [this](Popup* popup, const Fields& fields) {
+        ASSERT_TRUE(popup);
+        for (const auto& [field, expected] : fields) {
+            SCOPED_TRACE(expected);
+            ASSERT_TRUE(field);
+            EXPECT_EQ(accounttest::ShownPlaceholder(*field), expected);
+            field->SetText("typed");
+            EXPECT_EQ(accounttest::ShownPlaceholder(*field), "(hidden)");
+            field->SetText("");
+            EXPECT_EQ(accounttest::ShownPlaceholder(*field), expected);
+        }
+        PopupManager::CloseAllPopup();
+        host.Step();
+    };
+    {
+        SCOPED_TRACE("nickname");
+        auto* popup = Open<PopupSetNickName2>(PopupSetNickName2Args(true));
+        check(popup, {{popup->InputFieldNickname.Get(), "Nickname (2 to 8 characters)"}});
+    }
+    {
+        SCOPED_TRACE("e-mail");
+        auto* popup = Open<PopupEmailVerification2>(PopupEmailVerification2Args(false));
+        check(popup, {{popup->InputFieldEmail.Get(), "E-mail address"}, {popup->InputFieldVerification.Get(), "Code from the e-mail"}});
+    }
+    {
+        SCOPED_TRACE("find ID");
+        auto* popup = Open<PopupFindID>(PopupFindIDArgs());
+        check(popup, {{popup->InputFieldEmail.Get(), "E-mail address"}});
+    }
+    {
+        SCOPED_TRACE("find password");
+        auto* popup = Open<PopupFindPassword2>(PopupFindPassword2Args(false));
+        check(popup, {{popup->InputFieldAccount.Get(), "ID"}, {popup->InputFieldEmail.Get(), "E-mail address"}});
+    }
+    {
+        SCOPED_TRACE("link");
+        auto* popup = Open<PopupLinkToAccount>(PopupLinkToAccountArgs(false));
+        check(popup, {{popup->InputFieldSignUpID.Get(), "ID (6 to 15 letters and digits)"},
+                      {popup->InputFieldSignUpPassword.Get(), "Password (8 to 21 characters)"},
+                      {popup->InputFieldSignUpPasswordCheck.Get(), "Password again"}});
+    }
+    {
+        SCOPED_TRACE("change password");
+        auto* popup = Open<PopupResetPassword>(PopupResetPasswordArgs(false));
+        check(popup, {{popup->InputFieldOldPassword.Get(), "Current password"},
+                      {popup->InputFieldNewPassword.Get(), "New password"},
+                      {popup->InputFieldNewPasswordConfirm.Get(), "New password again"}});
+    }
 }
 
 TEST_F(AccountRecovery, TheLinkRulesTakeASixCharacterPassword) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,9 +34,11 @@
 #include "features/songs/ScenePlayList.h"
 #include "features/story/PopupStory2.h"
 #include "features/story/SceneZoveChapterSelect.h"
+#include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
+#include "models/catalogue/Pack.h"
 #include "models/events/AllPlayerCoopPointGatheringEvent.h"
 #include "models/events/TaskEvent.h"
 #include "models/events/TeamCompetitionEvent.h"
@@ -55,6 +59,8 @@ using VodiVoza::UI::SceneManager;
 
 const engine::DateTime kHomeNow(2025, 5, 5, 12, 0, 0, engine::DateTimeKind::Utc);
 
+constexpr std::string_view kPrologueRow = "key,en\nprologue.0.0.0.go.await.sleep.10,-\n";
+
 int32_t HomeHoursNow() { return static_cast<int32_t>((kHomeNow.Ticks() - engine::DateTime::UnixEpochTicks) / 36000000000LL); }
 
 class HomeSceneTest : public apitest::ApiTest {
@@ -67,6 +73,8 @@ protected:
         user = SignedInUser();
         server.On("GET", "/api/notice", apitest::Reply({{"notices", nlohmann::json::array()}}));
         server.On("POST", "/api/prologue/achieve", apitest::Reply({{"achievedList", nlohmann::json::array()}}));
+        // A row of the prologue, so that its popup stays open until the test closes it.
+        Tonvale::L::Add({reinterpret_cast<const uint8_t*>(kPrologueRow.data()), kPrologueRow.size()});
     }
     void TearDown() override {
         engine::Clock::Reset();
@@ -191,6 +199,34 @@ TEST_F(HomeSceneTest, ASkippedPrologueOrOneAlreadyAchievedSendsNoRequestAndAFail
     SwitchTo<SceneLobby>();
     EXPECT_EQ(RunOpening(), (std::vector<std::string>{"story", "alert"}));
     EXPECT_EQ(Posts("/api/prologue/achieve"), 1u);
+}
+
+// With no row in the tables the prologue closes by itself, ended and not skipped, and earns its achievement.
+TEST_F(HomeSceneTest, APrologueWithoutRowsClosesByItselfAndIsCredited) {
+    Tonvale::L::Remove({reinterpret_cast<const uint8_t*>(kPrologueRow.data()), kPrologueRow.size()});
+    UserConfigs::IsFirstSync.SetValue(false);
+    UserConfigs::IsFirstLobby.SetValue(false);
+    user->NoticeShown = true;
+    SwitchTo<SceneLobby>();
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupStory2>(); }));
+    const Tonvale::UI::PopupStory2* story = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupStory2>();
+    EXPECT_TRUE(story->convEnd);
+    EXPECT_FALSE(story->isStorySkiped);
+    ASSERT_TRUE(StepUntil([] {
+        const SceneLobby* lobby = Current<SceneLobby>();
+        return lobby && lobby->LobbyReady;
+    }, 300));
+    EXPECT_EQ(PopupManager::Count(), 0u);
+    EXPECT_EQ(Posts("/api/prologue/achieve"), 1u);
+    EXPECT_FALSE(UserConfigs::FirstPrologue2.Value());
+}
+
+TEST(StoryKeys, PrepositionPackAndChapterJoinedByDots) {
+    EXPECT_EQ(Tonvale::UI::PopupStory2Args("prologue", "0", 0, false, true).StoryKey, "prologue.0.0");
+    EXPECT_EQ(Tonvale::UI::PopupStory2Args("zove", "Initium-2", 3, false, true).StoryKey, "zove.initium-2.3");
+    const auto pack = std::make_shared<const Tonvale::Models::Pack>(
+        tests::ParsedJson(tests::nodes::Pack({{"pk", 7}, {"packItemKey", "Pack.Lab"}})));
+    EXPECT_EQ(Tonvale::UI::PopupStory2Args("labstory", pack, 2, true, true).StoryKey, "labstory.Lab.2");
 }
 
 TEST_F(HomeSceneTest, AGuestGetsOnlyTheCalibrationAndTheLobbyMusic) {

@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "features/lobby/AccountPopupKit.h"
 #include "features/lobby/PopupLogin2.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/SceneLogin2.h"
@@ -338,6 +339,30 @@ TEST_F(LoginPopup, ARefusedLoginShowsTheServerMessageAndUnlocks) {
     EXPECT_EQ(server.RequestCount(), 1u);
     EXPECT_EQ(UserConfigs::GetUserToken(), "");
     EXPECT_EQ(UserConfigs::AccountEmail.Value(), "");
+}
+
+// The open tab is the one drawn at full colour, and each field names what goes in it while empty.
+TEST_F(LoginPopup, TheOpenTabStandsOutAndTheFieldsNameWhatGoesInThem) {
+    PopupLogin2* popup = OpenFromTitle();
+    ASSERT_TRUE(popup);
+    const auto brightness = [](const engine::Ref<Tonvale::UI::CButton>& tab) {
+        const engine::Color tint = tab->targetGraphic->Tint();
+        return tint.r + tint.g + tint.b;
+    };
+    EXPECT_GT(brightness(popup->ButtonTabLogin), brightness(popup->ButtonTabSignUp));
+    EXPECT_EQ(accounttest::ShownPlaceholder(*popup->InputFieldID), "ID");
+    EXPECT_EQ(accounttest::ShownPlaceholder(*popup->InputFieldPassword), "Password");
+    popup->InputFieldPassword->SetText("secret1");
+    EXPECT_EQ(accounttest::ShownPlaceholder(*popup->InputFieldPassword), "(hidden)");
+
+    Tap(*popup->ButtonTabSignUp);
+    EXPECT_GT(brightness(popup->ButtonTabSignUp), brightness(popup->ButtonTabLogin));
+    EXPECT_EQ(accounttest::ShownPlaceholder(*popup->InputFieldSignUpID), "ID (6 to 15 letters and digits)");
+    EXPECT_EQ(accounttest::ShownPlaceholder(*popup->InputFieldSignUpPassword), "Password (8 to 21 characters)");
+    EXPECT_EQ(accounttest::ShownPlaceholder(*popup->InputFieldSignUpPasswordCheck), "Password again");
+
+    Tap(*popup->ButtonTabLogin);
+    EXPECT_GT(brightness(popup->ButtonTabLogin), brightness(popup->ButtonTabSignUp));
 }
 
 TEST_F(LoginPopup, TheLastLoginIdFillsTheNextOpening) {

@@ -517,6 +517,9 @@ TEST_F(SettingsPopup, DeletingTheAccountAsksWithTheNicknameFirst) {
 // The prologue plays as "prologue" . "0" . 0; a signed-in player who watched it to the end earns the
 // achievement once, and a refusal is shown.
 TEST_F(SettingsPopup, ThePrologueReplaysAndEarnsItsAchievementOnce) {
+    // A row of the prologue, so that the story stays open until the test closes it.
+    const std::string row = "key,en\nprologue.0.0.0.go.await.sleep.10,-\n";
+    Tonvale::L::Add({reinterpret_cast<const uint8_t*>(row.data()), row.size()});
     const auto playPrologue = [this](PopupSetting3& popup, bool skip) {
         Tap(*popup.UI->ButtonPrologue);
         ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupStory2>(); }, 30));

@@ -17,6 +17,7 @@
 #include "features/story/PopupStory2.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/FrameTestKit.h"
+#include "frame/localisation/L.h"
 #include "frame/popups/Guide.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -195,6 +196,9 @@ TEST_F(UtilStories, LabStoriesPlayTheirMusicAndWaitForThePopup) {
 }
 
 TEST_F(UtilStories, SimulationsPlayAPreviewUnderTheStoryPlayer) {
+    // A row of the story, so that it stays open until the test closes it.
+    const std::string row = "key,en\nlabstory.Lab.2.0.go.await.sleep.10,-\n";
+    Tonvale::L::Add({reinterpret_cast<const uint8_t*>(row.data()), row.size()});
     for (const char* category : {"simulation", "calm_simulation"}) {
         SCOPED_TRACE(category);
         ended = false;
