@@ -3,7 +3,7 @@
 # under Xvfb with fresh data folders (no stored account, every first-time step still due), driven with
 # xdotool at the places of the 1280 x 720 window: the title, a new account signed up (ID, nickname, the
 # e-mail code), the home scene's first steps, free play's song list, the option popup's start, the play with
-# the lane keys, Escape as the back key (the pause menu), the result and its OK, the song list again. After
+# the lane keys, the result and its OK, the song list again. After
 # each step it takes a screenshot, build/release/try-window/NN-<step>.png; a stage counts as reached when
 # the stand-in server's log holds the request it sends, or when a control of its screen shows at its place
 # (the colour of one point); the walk stops at the first stage not reached and says how far it got. The
@@ -228,6 +228,14 @@ shot home
 click 1180 650
 wait_seconds 4
 shot song-list
+# The first visit asks how the player holds the device (THUMB or MULTI) before any play: THUMB, OK.
+if bright 420 320 300; then
+    click 420 320
+    wait_seconds 1
+    shot finger-mode
+    click 640 630
+    wait_seconds 3
+fi
 expect_shown song-list 50 50 300
 # The option popup of the first track.
 click 1180 650
@@ -250,35 +258,14 @@ click 1080 560
 expect_stage play-start "POST /api/play/start 200" 20
 wait_seconds 4
 shot play-start
-# The first play asks how the player holds the device (THUMB or MULTI): THUMB, then the confirm button
-# at the bottom edge.
-if bright 420 320 300; then
-    echo "try-window: play-start: a question (THUMB / MULTI) is open over the play; THUMB is pressed"
-    click 420 320
-    wait_seconds 1
-    shot play-question-answered
-    click 640 712
-    wait_seconds 1
-    shot play-question-confirmed
-    if bright 860 320 300; then echo "try-window: play-start: the question is still open after its confirm"; fi
-fi
-# The lane keys of the default layout, pressed in turn, until the play ends (or three minutes pass);
-# Escape once on the way: the pause menu, then its resume.
+if bright 420 320 300; then echo "try-window: play-start: a question (THUMB / MULTI) is open over the play" >&2; fi
+# The lane keys of the default layout, pressed in turn, until the play ends (or three minutes pass).
+# The back key does nothing on the play scene; its pause is the scouter's button.
 lanes=(d f j k l)
-paused=false
 for i in $(seq 1 720); do
     key "${lanes[$((i % 5))]}"
     sleep 0.25
     if [ $((i % 40)) = 0 ]; then shot "play-$i"; fi
-    if [ "$paused" = false ] && [ "$i" = 60 ]; then
-        key Escape
-        wait_seconds 1.5
-        shot pause
-        key Escape
-        wait_seconds 4
-        shot resumed
-        paused=true
-    fi
     if grep -q -E "POST /api/play/end" "$server_log"; then break; fi
     if [ $((i % 8)) = 0 ]; then alive; fi
 done
