@@ -36,6 +36,16 @@ std::optional<int32_t> Int32Of(const Tonvale::Models::JsonReader& value) {
     return static_cast<int32_t>(number);
 }
 
+// The unzipped data of the replies read on this thread, kept for the next reply: a large reply's bytes
+// are then neither allocated nor cleared again. Only up to a size, so one huge reply does not stay in memory.
+constexpr std::size_t LargestKeptUnzippedReplyBytes = 8 * 1024 * 1024;
+static_assert(platform::Gzip::SpareCapacity >= Tonvale::Models::JsonDocument::ParsePadding);
+
+platform::Bytes& UnzippedReplyBuffer() {
+    thread_local platform::Bytes buffer;
+    return buffer;
+}
+
 }  // namespace
 
 WebResponse::WebResponse(platform::HttpResponse reply, std::string url, bool useGZip, bool plainReply)
@@ -87,10 +97,15 @@ bool WebResponse::ReadEnvelope(bool useGZip) {
     if (!base64) return false;
     auto zipped = platform::Base64::Decode(*base64);
     if (!zipped) return false;
-    // Unzipped and parsed where the bytes lie, without a copy as text.
-    auto text = platform::Gzip::Decompress(zipped.Value());
-    if (!text) return false;
-    unzippedData = Tonvale::Models::JsonDocument::Parse(text.Value());
+    // Unzipped and parsed where the bytes lie, without a copy as text; the document keeps none of them.
+    platform::Bytes& buffer = UnzippedReplyBuffer();
+    const auto text = platform::Gzip::DecompressInto(zipped.Value(), buffer);
+    if (text) {
+        const platform::ByteView bytes = text.Value();
+        unzippedData = Tonvale::Models::JsonDocument::ParsePadded(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    }
+    if (buffer.size() > LargestKeptUnzippedReplyBytes) platform::Bytes().swap(buffer);
     if (!unzippedData) return false;
     data = unzippedData->Root();
     return true;

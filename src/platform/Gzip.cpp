@@ -45,11 +45,10 @@ Bytes Compress(ByteView bytes) {
 // Whole members at once. The output is sized from the size the stream states, capped by what its length
 // could honestly unpack to and by `maximumSize`; a member that needs more is unpacked again into twice the
 // room, so a false size costs time, never a wrong result.
-Result<Bytes> Decompress(ByteView gzip, std::size_t maximumSize) {
+Result<ByteView> DecompressInto(ByteView gzip, Bytes& out, std::size_t maximumSize) {
     if (gzip.size() < kSmallestMember || gzip[0] != 0x1F || gzip[1] != 0x8B) return Error{"not a gzip stream"};
     const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(libdeflate_alloc_decompressor());
     if (!decompressor) return Error{"gzip: the decompressor could not start"};
-    Bytes out;
     std::size_t produced = 0;
     std::size_t offset = 0;
     std::size_t room = std::min({StatedSize(gzip), gzip.size() * kMostExpansion, maximumSize});
@@ -58,7 +57,7 @@ Result<Bytes> Decompress(ByteView gzip, std::size_t maximumSize) {
         if (member.size() < kSmallestMember) return Error{"gzip stream is cut short"};
         room = std::min(room, maximumSize - produced);
         // The spare bytes also give the output an address when there is no room.
-        out.resize(produced + room + SpareCapacity);
+        if (out.size() < produced + room + SpareCapacity) out.resize(produced + room + SpareCapacity);
         std::size_t consumed = 0;
         std::size_t written = 0;
         const libdeflate_result result = libdeflate_gzip_decompress_ex(decompressor.get(), member.data(), member.size(),
@@ -77,7 +76,14 @@ Result<Bytes> Decompress(ByteView gzip, std::size_t maximumSize) {
         // Another member follows: it states its own size only at its end, so start from what is left.
         room = std::min((gzip.size() - offset) * kMostExpansion, kFirstGuess);
     }
-    out.resize(produced);
+    return ByteView(out.data(), produced);
+}
+
+Result<Bytes> Decompress(ByteView gzip, std::size_t maximumSize) {
+    Bytes out;
+    auto unpacked = DecompressInto(gzip, out, maximumSize);
+    if (!unpacked) return std::move(unpacked).TakeError();
+    out.resize(unpacked.Value().size());
     return out;
 }
 

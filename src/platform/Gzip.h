@@ -25,6 +25,9 @@ constexpr std::size_t SpareCapacity = 64;
 // One gzip member or several in a row (their contents are joined). Anything that is not gzip, is cut
 // short, fails its checksum or grows past `maximumSize` is an error.
 Result<Bytes> Decompress(ByteView gzip, std::size_t maximumSize = DefaultMaximumSize);
+// The same, unpacked into the first bytes of `buffer`, with at least SpareCapacity bytes of it after them.
+// The buffer only grows: one kept for the next stream is neither allocated nor cleared again.
+Result<ByteView> DecompressInto(ByteView gzip, Bytes& buffer, std::size_t maximumSize = DefaultMaximumSize);
 
 }  // namespace Gzip
 

@@ -137,6 +137,25 @@ TEST(Gzip, JoinsMembersLargerThanTheLastOneStates) {
     EXPECT_TRUE(platform::Gzip::Decompress(stream, expected.size()));
 }
 
+// One buffer for stream after stream: each stream's bytes are its first ones, with room after them, and
+// a shorter stream neither shrinks it nor keeps the longer one's bytes in its view.
+TEST(Gzip, UnpacksIntoAKeptBuffer) {
+    const Bytes large = platform::RandomBytes(200000);
+    Bytes buffer;
+    auto first = platform::Gzip::DecompressInto(platform::Gzip::Compress(large), buffer);
+    ASSERT_TRUE(first) << first.ErrorMessage();
+    EXPECT_EQ(Bytes(first.Value().begin(), first.Value().end()), large);
+    EXPECT_EQ(first.Value().data(), buffer.data());
+    EXPECT_GE(buffer.size() - first.Value().size(), platform::Gzip::SpareCapacity);
+    const std::size_t kept = buffer.size();
+    auto second = platform::Gzip::DecompressInto(platform::Gzip::Compress(std::string_view("short")), buffer);
+    ASSERT_TRUE(second) << second.ErrorMessage();
+    EXPECT_EQ(platform::ToString(second.Value()), "short");
+    EXPECT_EQ(buffer.size(), kept);
+    EXPECT_FALSE(platform::Gzip::DecompressInto(Bytes(40, 'a'), buffer));
+    EXPECT_FALSE(platform::Gzip::DecompressInto(platform::Gzip::Compress(large), buffer, large.size() - 1));
+}
+
 TEST(Gzip, StopsAtTheSizeLimit) {
     Bytes zeros(4 * 1024 * 1024, 0);
     Bytes bomb = platform::Gzip::Compress(zeros);

@@ -51,16 +51,18 @@ constexpr CategoryWord categoryWords[] = {
 
 RewardCategory RewardItem::CategoryFromKey(std::string_view key) {
     const std::string_view word = key.substr(0, key.find('.'));
-    // The words are lower case and short: a longer first word names none of them.
+    // The words are lower case and short: an empty or longer first word names none of them.
     char lower[32];
-    if (word.size() > sizeof lower) return RewardCategory::OTHER;
+    if (word.empty() || word.size() > sizeof lower) return RewardCategory::OTHER;
     for (std::size_t i = 0; i < word.size(); ++i) {
         const char c = word[i];
         lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
     const std::string_view lowered(lower, word.size());
+    // The length and first letter tell most words apart before their bytes are compared.
     for (const CategoryWord& entry : categoryWords) {
-        if (entry.word == lowered) return entry.category;
+        if (entry.word.size() == lowered.size() && entry.word.front() == lowered.front() && entry.word == lowered)
+            return entry.category;
     }
     return RewardCategory::OTHER;
 }
@@ -72,9 +74,13 @@ RewardItem::RewardItem(std::string key, int64_t value) : Value(value), ItemAmoun
 RewardItem::RewardItem(const JsonReader& node) {
     key = node.Text("key");
     Value = node.Long("value");
-    Category = node.Enum("showMethod", RewardCategory::NONE);
+    // The key is looked up once: an absent one is searched for through every member.
+    if (node.Contains("showMethod")) {
+        Category = node.Enum<RewardCategory>("showMethod");
+    } else {
+        SetCategory(key);
+    }
     ItemAmount = Models::ItemAmount(Value);
-    if (!node.Contains("showMethod")) SetCategory(key);
 }
 
 }  // namespace Tonvale::Models

@@ -30,6 +30,8 @@ public:
     // capacity holds ParsePadding bytes (the parser reads that far past the end).
     static std::optional<JsonDocument> Parse(const platform::Bytes& text);
     static constexpr std::size_t ParsePadding = 64;
+    // The same for a text followed by ParsePadding readable bytes, read where it lies.
+    static std::optional<JsonDocument> ParsePadded(std::string_view text) { return ParseText(text, true); }
 
     // A reader of the root node; valid while this document or a copy of it lives.
     JsonReader Root() const { return JsonReader(root); }

@@ -276,7 +276,7 @@ std::vector<T> JsonReader::RecordsOf(std::string_view path) const {
     std::size_t index = 0;
     for (const JsonReader& element : Each()) {
         try {
-            records.push_back(T(element));
+            records.emplace_back(element);
         } catch (const RecordReadError& error) {
             // The path is built only for the failure.
             throw error.Within(ElementPath(path, index));
