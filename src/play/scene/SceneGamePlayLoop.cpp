@@ -71,8 +71,8 @@ void SceneGamePlay::ReportSync(const engine::AudioSource& audio, int32_t clockMi
     lastSyncSample.driftMilliseconds =
         static_cast<int32_t>(std::lround((lastSyncSample.musicSeconds - lastSyncSample.clockSeconds) * 1000.0));
     if (!Log::IsDebugEnabled()) return;
-    // The offset stands for the device's latency as the player calibrated it: with the two equal, the
-    // drift of music in time with the clock is near 0.
+    // The offset stands for the device's latency as the player calibrated it: while the clock follows the
+    // music, drift + offset + latency is near 0, and near 0 drift is music heard on the clock.
     const int32_t rate = engine::AudioMixer::OutputSampleRate();
     const auto latency = static_cast<int32_t>(std::lround(engine::AudioMixer::DeviceLatencyFrames() * 1000.0 / (rate > 0 ? rate : 1)));
     char line[160];
