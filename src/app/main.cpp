@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -20,12 +21,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: game [--headless] [--frames N] [--content DIR] [--server URL]\n"
+    "usage: game [--headless] [--frames N] [--content DIR] [--server URL] [--verbose]\n"
     "  --headless     run without a window, on SDL's dummy video and audio drivers\n"
     "  --frames N     stop after N frames\n"
     "  --content DIR  the built-in content folder; by default the one beside the game\n"
     "  --server URL   the server of the API and the content (http://127.0.0.1:8080); by default\n"
     "                 TONVALE_SERVER_URL, else the hosts the build was made for\n"
+    "  --verbose      also the developer's debug lines (the play's music against its clock, once a\n"
+    "                 second); also TONVALE_VERBOSE=1\n"
     "  --help         print this and end\n";
 
 struct Arguments {
@@ -34,6 +37,7 @@ struct Arguments {
     std::string content;
     std::optional<std::string> server;
     bool help = false;
+    bool verbose = false;
     bool ok = true;
 };
 
@@ -48,6 +52,8 @@ Arguments Parse(int argc, char** argv) {
             auto text = value();
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), args.frames);
             if (error != std::errc() || end != text.data() + text.size() || args.frames <= 0) args.ok = false;
+        } else if (arg == "--verbose") {
+            args.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             args.help = true;
         } else if (arg == "--content") {
@@ -74,6 +80,9 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    const char* verbose = std::getenv("TONVALE_VERBOSE");
+    if (verbose && *verbose && std::string_view(verbose) != "0") args.verbose = true;
+    if (args.verbose) engine::Logger::SetMinimumLevel(engine::LogLevel::Debug);
     // Without its content the game would start on placeholders and a line of errors per missing file.
     const std::string content = args.content.empty() ? engine::Application::StreamingAssetsPath() : args.content;
     std::error_code ignored;

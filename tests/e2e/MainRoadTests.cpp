@@ -14,7 +14,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
 #include "engine/core/TestHost.h"
 #include "engine/input/Keyboard.h"
 #include "engine/render/ScreenCapture.h"
@@ -46,6 +48,7 @@
 #include "play/field/IngameEndState.h"
 #include "play/field/IngameLogic.h"
 #include "play/field/NoteInfo.h"
+#include "play/field/screen/ControlGamePlayUI.h"
 #include "play/field/PatternMap.h"
 #include "play/field/view/ControlIngameBackground.h"
 #include "play/field/view/ControlIngameComboJudge.h"
@@ -223,6 +226,7 @@ protected:
         const int32_t frame = static_cast<int32_t>(host.FrameSeconds() * 1000.0);
         std::size_t next = 0;
         bool shotTaken = shotNumber == 0;
+        syncLeast = syncMost = 0.0;
         for (int i = 0; i < 20000; ++i) {
             // The play seen half-way through its notes, with the next note still on its way down, near
             // enough to be drawn large and below the combo.
@@ -246,6 +250,12 @@ protected:
             }
             platform::HttpClient::Main().WaitForActivity(1);
             host.Step();
+            if (auto* running = Current<Tonvale::UI::SceneGamePlay>(); running && logic && !running->isFinished) {
+                const double drift = (running->UI->AudioPlayer->PlayedTime() - logic->TimeMilliseconds * 0.001 +
+                                      static_cast<double>(running->sync)) * 1000.0;
+                syncLeast = std::min(syncLeast, drift);
+                syncMost = std::max(syncMost, drift);
+            }
         }
         ADD_FAILURE() << "the result did not open\n" << standIn.Log();
         return nullptr;
@@ -260,7 +270,26 @@ protected:
         return {};
     }
 
+    // The developer's sync lines the log took since `from`: each line's drift less what the offset and the
+    // device latency it names account for, in ms.
+    std::vector<int> SyncLinesSince(size_t from) const {
+        std::vector<int> offsets;
+        for (size_t at = log.find("play sync: ", from); at != std::string::npos; at = log.find("play sync: ", at + 1)) {
+            const std::string line = log.substr(at, log.find('\n', at) - at);
+            const auto number = [&](const std::string& after) {
+                const auto p = line.find(after);
+                return p == std::string::npos ? 99999 : std::stoi(line.substr(p + after.size()));
+            };
+            offsets.push_back(number("drift ") + number("offset ") + number("device latency "));
+        }
+        return offsets;
+    }
+
     std::string token;
+    // The widest the music played out and the play clock were apart, less the offset, over the frames of
+    // the last play (ms).
+    double syncLeast = 0.0;
+    double syncMost = 0.0;
     // The number of the option popup's screenshot, the play's the next; 0 for none.
     int shotNumber = 5;
 };
@@ -329,8 +358,24 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
                 parts->ControlIngameComboJudge && parts->ControlIngameGear && parts->ControlIngamePulseEffect &&
                 parts->ControlIngameOffsetSign && parts->ControlIngameSpeedChangeMarker && parts->ControlIngameHitEffect);
     const int64_t mapID = play->currentMap ? play->currentMap->MapID() : 0;
+    // The developer's sync lines on for the play.
+    engine::Logger::SetMinimumLevel(engine::LogLevel::Debug);
+    const size_t logAtStart = log.size();
     auto* result = PlayToResult(*play, KeysForEveryNote(*logic));
+    engine::Logger::SetMinimumLevel(engine::LogLevel::Trace);
     ASSERT_TRUE(result);
+    // The music as played out stayed on the play clock, less the offset, within a frame over the whole play,
+    // by every frame and by the lines the log took once a second and at the end.
+    // (A frame, and the millisecond the clock's whole milliseconds drop.)
+    const double frameMs = host.FrameSeconds() * 1000.0 + 1.0;
+    EXPECT_GE(syncLeast, -frameMs - 1e-3);
+    EXPECT_LE(syncMost, frameMs + 1e-3);
+    auto syncLines = SyncLinesSince(logAtStart);
+    ASSERT_EQ(syncLines.size(), static_cast<size_t>(logic->TimeMilliseconds / 1000 + 2)) << log.substr(logAtStart);
+    // The line at the end: the music, ahead of the clock by the offset, has come to rest at the clip's end.
+    EXPECT_LE(syncLines.back(), 0) << log.substr(logAtStart);
+    syncLines.pop_back();
+    for (const int off : syncLines) EXPECT_LE(std::abs(off), frameMs) << log.substr(logAtStart);
     EXPECT_EQ(result->endState, Tonvale::IngameEndState::PERFECT_CLEAR);
     EXPECT_EQ(result->ingameLogic->Score, 1000000.0);
     EXPECT_EQ(result->TextRate->GetText(), "100.00%");

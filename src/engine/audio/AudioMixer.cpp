@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -16,6 +17,20 @@
 namespace engine {
 
 namespace {
+
+// One buffer a voice was mixed into: the output frame it began at, its length, where the voice was at its
+// start and end, and its step per output frame (0 when it did not play).
+struct MixedSpan {
+    int64_t outputFrame = 0;
+    int32_t frames = 0;
+    double from = 0.0;
+    double to = 0.0;
+    double step = 0.0;
+    bool loop = false;
+};
+
+// Enough buffers to cover the latency of any device we drive (32 buffers of 512 frames: 340 ms at 48 kHz).
+constexpr uint32_t kSpanHistory = 32;
 
 struct Voice {
     std::shared_ptr<const PcmBuffer> pcm;
@@ -32,6 +47,9 @@ struct Voice {
     int64_t fadeDone = 0;
     uint32_t generation = 0;
     bool used = false;
+    // The last kSpanHistory buffers, a ring; spanCount counts every buffer since the voice was made.
+    std::array<MixedSpan, kSpanHistory> spans{};
+    uint32_t spanCount = 0;
 };
 
 constexpr int32_t kChunkFrames = 1024;
@@ -50,10 +68,13 @@ struct MixerState {
     std::atomic<int64_t> mixedFrames{0};
     std::atomic<int32_t> sampleRate{48000};
     std::atomic<bool> manual{false};
+    // What the device holds after taking a buffer.
+    std::atomic<int32_t> latencyFrames{0};
 
     // Main thread only.
     SDL_AudioDeviceID device = 0;
     bool deviceTried = false;
+    bool external = false;
     double pendingFrames = 0.0;
 
     ~MixerState() {
@@ -210,13 +231,43 @@ void MixVoice(Voice& v, float* out, int32_t frames, int32_t outChannels, int32_t
 
 void MixLocked(MixerState& s, float* out, int32_t frames) {
     const int32_t channels = s.config.channels;
+    const int64_t start = s.mixedFrames.load(std::memory_order_relaxed);
     std::memset(out, 0, sizeof(float) * static_cast<size_t>(frames) * channels);
     for (Voice& v : s.voices) {
         if (!v.used) continue;
+        MixedSpan& span = v.spans[v.spanCount++ % kSpanHistory];
+        span.outputFrame = start;
+        span.frames = frames;
+        span.from = v.position;
+        span.loop = v.loop;
+        span.step = v.state == VoiceState::Playing && v.pcm ? static_cast<double>(v.pitch) * v.pcm->frequency / s.config.sampleRate : 0.0;
         if (v.state == VoiceState::Playing) MixVoice(v, out, frames, channels, s.config.sampleRate, s.masterVolume);
         else AdvanceFade(v, frames);
+        span.to = v.position;
     }
     s.mixedFrames.fetch_add(frames, std::memory_order_relaxed);
+}
+
+int64_t PlayedFramesLocked(const MixerState& s) {
+    const int64_t latency = s.manual.load(std::memory_order_relaxed) ? 0 : s.latencyFrames.load(std::memory_order_relaxed);
+    return std::max<int64_t>(0, s.mixedFrames.load(std::memory_order_relaxed) - latency);
+}
+
+// The voice's position at output frame `played`, from the buffers it was mixed into.
+double PositionAtOutput(const Voice& v, int64_t played) {
+    const uint32_t kept = std::min(v.spanCount, kSpanHistory);
+    if (kept == 0) return v.position;
+    for (uint32_t i = 0; i < kept; ++i) {
+        const MixedSpan& span = v.spans[(v.spanCount - 1 - i) % kSpanHistory];
+        if (played < span.outputFrame) continue;
+        // Past the newest buffer: nothing is queued, the voice is where it stands now.
+        if (played >= span.outputFrame + span.frames) return i == 0 ? v.position : span.to;
+        const double at = span.from + static_cast<double>(played - span.outputFrame) * span.step;
+        const double length = v.pcm ? static_cast<double>(v.pcm->frames) : 0.0;
+        if (span.loop && length > 0.0) return Wrap(at, length);
+        return std::clamp(at, std::min(span.from, span.to), std::max(span.from, span.to));
+    }
+    return v.spans[v.spanCount <= kSpanHistory ? 0 : v.spanCount % kSpanHistory].from;
 }
 
 void SDLCALL DeviceCallback(void*, Uint8* stream, int length) {
@@ -260,6 +311,7 @@ bool OpenDevice(MixerState& s) {
                         SDL_GetError());
         return false;
     }
+    s.latencyFrames.store(have.samples + have.samples / 2, std::memory_order_relaxed);
     SDL_PauseAudioDevice(s.device, 0);
     return true;
 }
@@ -267,6 +319,7 @@ bool OpenDevice(MixerState& s) {
 void CloseOpenDevice(MixerState& s) {
     // Closing waits for a running callback, which takes the mutex: never hold it here.
     if (s.device) SDL_CloseAudioDevice(s.device);
+    if (s.device && !s.external) s.latencyFrames.store(0, std::memory_order_relaxed);
     s.device = 0;
 }
 
@@ -399,6 +452,13 @@ VoiceState AudioMixer::State(VoiceId id) {
 
 double AudioMixer::Position(VoiceId id) { return ReadVoice(id, 0.0, [](const Voice& v) { return v.position; }); }
 
+double AudioMixer::PlayedPosition(VoiceId id) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    const Voice* v = Find(s, id);
+    return v ? PositionAtOutput(*v, PlayedFramesLocked(s)) : 0.0;
+}
+
 void AudioMixer::Seek(VoiceId id, double frame) {
     WithVoice(id, [&](Voice& v) {
         double length = v.pcm ? static_cast<double>(v.pcm->frames) : 0.0;
@@ -421,6 +481,13 @@ double AudioMixer::DspTime() {
 
 int64_t AudioMixer::MixedFrames() { return S().mixedFrames.load(std::memory_order_relaxed); }
 
+int64_t AudioMixer::PlayedFrames() { return PlayedFramesLocked(S()); }
+
+int32_t AudioMixer::DeviceLatencyFrames() {
+    auto& s = S();
+    return s.manual.load(std::memory_order_relaxed) ? 0 : s.latencyFrames.load(std::memory_order_relaxed);
+}
+
 AudioConfiguration AudioMixer::Configuration() {
     auto& s = S();
     std::lock_guard lock(s.mutex);
@@ -439,6 +506,7 @@ bool AudioMixer::Configure(AudioConfiguration config) {
         for (Voice& v : s.voices) {
             StopAndRewind(v);
             v.fading = false;
+            v.spanCount = 0;  // the output frames start again
         }
         s.mixedFrames.store(0, std::memory_order_relaxed);
         s.sampleRate.store(s.config.sampleRate, std::memory_order_relaxed);
@@ -446,7 +514,7 @@ bool AudioMixer::Configure(AudioConfiguration config) {
     s.pendingFrames = 0.0;
     s.deviceTried = false;
     if (!hadDevice && !SDL_WasInit(SDL_INIT_AUDIO)) return true;
-    return s.manual ? true : OpenDevice(s);
+    return s.manual || s.external ? true : OpenDevice(s);
 }
 
 void AudioMixer::SetMasterVolume(float volume) {
@@ -467,13 +535,14 @@ void AudioMixer::OnFrame(double realSeconds) {
     if (s.device && !SDL_WasInit(SDL_INIT_AUDIO)) {
         // SDL's audio was shut down under us, closing the device: open again once it is back.
         s.device = 0;
+        s.latencyFrames.store(0, std::memory_order_relaxed);
         s.deviceTried = false;
     } else if (s.device && SDL_GetAudioDeviceStatus(s.device) == SDL_AUDIO_STOPPED) {
         Logger::Warning("audio device lost, the audio clock follows the frames");
         CloseOpenDevice(s);
     }
-    if (!manual && !s.deviceTried) OpenDevice(s);
-    if (!manual && s.device) return;
+    if (!manual && !s.external && !s.deviceTried) OpenDevice(s);
+    if (!manual && (s.device || s.external)) return;
     if (!(realSeconds > 0.0)) return;
     // Without a device a long stall is not made up in one go, as a device would not either.
     if (!manual) realSeconds = std::min(realSeconds, 1.0);
@@ -498,6 +567,15 @@ void AudioMixer::CloseDevice() {
     auto& s = S();
     CloseOpenDevice(s);
     s.deviceTried = true;  // stays closed until the output is configured again
+}
+
+void AudioMixer::SetExternalDevice(bool external, int32_t latencyFrames) {
+    auto& s = S();
+    if (external) CloseOpenDevice(s);
+    s.external = external;
+    s.latencyFrames.store(external ? std::max(0, latencyFrames) : 0, std::memory_order_relaxed);
+    s.pendingFrames = 0.0;
+    s.deviceTried = false;
 }
 
 void AudioMixer::Mix(float* out, int32_t frames) {
@@ -536,6 +614,8 @@ void AudioMixer::Reset() {
         s.sampleRate.store(s.config.sampleRate, std::memory_order_relaxed);
     }
     s.manual.store(false, std::memory_order_relaxed);
+    s.latencyFrames.store(0, std::memory_order_relaxed);
+    s.external = false;
     s.deviceTried = false;
     s.pendingFrames = 0.0;
 }

@@ -69,12 +69,22 @@ public:
     // at the end it ran into (the clip's length, or 0 backwards) until it is played, stopped or seeked.
     static double Position(VoiceId voice);
     static void Seek(VoiceId voice, double frame);
+    // Where the voice was in the output the device is playing out now (PlayedFrames), in frames of the
+    // clip: Position less what is still queued in the device. Exact to the mixed buffer it falls in,
+    // interpolated inside it; before the oldest buffer kept (about 30 buffers) it reads that buffer's start.
+    static double PlayedPosition(VoiceId voice);
     static int32_t VoiceCount();
 
     // ---- Clock and output ----
     // Seconds of output mixed since the output (re)started.
     static double DspTime();
     static int64_t MixedFrames();
+    // Output frames played out: the frames handed to the device less what it still holds (its latency).
+    static int64_t PlayedFrames();
+    // Frames the device holds after taking a buffer. SDL2 does not report it: for its device we take one
+    // and a half buffers (the buffer playing, half done on average, and the one just mixed), right to half
+    // a buffer plus whatever the system's sound server keeps; 0 without a device and while mixing manually.
+    static int32_t DeviceLatencyFrames();
     static AudioConfiguration Configuration();
     static int32_t OutputSampleRate();
     // Restarts the output with `config` (clamped to what we support): every voice stops, the clock
@@ -94,6 +104,9 @@ public:
     static bool IsManualMixing();
     static bool IsDeviceOpen();
     static void CloseDevice();
+    // A device outside the mixer (tests, benchmarks): the frames stop mixing on the main thread, the
+    // device pulls with Mix and holds `latencyFrames` of what it took. False gives the clock back to the frames.
+    static void SetExternalDevice(bool external, int32_t latencyFrames = 0);
 
     // Mixes `frames` frames of output into `out` (interleaved, the configured channels) and advances
     // the clock. The device callback, manual frames and benchmarks call it.

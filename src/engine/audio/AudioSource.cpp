@@ -56,6 +56,11 @@ int32_t AudioSource::TimeSamples() const {
     return static_cast<int32_t>(AudioMixer::Position(voice) + 1e-6);
 }
 
+double AudioSource::PlayedTime() const {
+    if (!clip || clip->Frequency() <= 0) return 0.0;
+    return AudioMixer::PlayedPosition(voice) / clip->Frequency();
+}
+
 void AudioSource::SetTimeSamples(int32_t samples) {
     if (clip) SeekFrames(samples);
 }

@@ -40,6 +40,9 @@ public:
     void SetTime(float seconds);
     // The same in sample frames of the clip.
     int32_t TimeSamples() const;
+    // Seconds into the clip of the sound the device is playing out now: Time less what the device still
+    // holds (AudioMixer::PlayedPosition).
+    double PlayedTime() const;
     void SetTimeSamples(int32_t samples);
 
     // Plays from the start offset (0 unless a time was set since the last play or stop).

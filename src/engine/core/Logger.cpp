@@ -12,6 +12,7 @@ Logger::Sink sink;
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Trace: return "trace";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
@@ -36,6 +37,7 @@ void Logger::Write(LogLevel level, std::string_view message) {
 }
 
 void Logger::SetMinimumLevel(LogLevel level) { minimumLevel = level; }
+bool Logger::IsEnabled(LogLevel level) { return level >= minimumLevel; }
 void Logger::SetSink(Sink newSink) { sink = std::move(newSink); }
 
 void Logger::Reset() {

@@ -10,6 +10,9 @@ namespace Tonvale {
 // The format forms fill the composite format first and throw engine::FormatError on a bad one.
 class Log {
 public:
+    // A developer's line, written only when the log's minimum level is Debug (the game's --verbose).
+    static void Debug(std::string_view text);
+    static bool IsDebugEnabled();
     static void Trace(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);

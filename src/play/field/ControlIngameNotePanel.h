@@ -108,6 +108,9 @@ public:
     void Play();
     void UnPlay();
     bool IsPlaying() const { return isPlaying; }
+    // What the clock will move on by when the field steps later in this frame: the frame's delta time in
+    // milliseconds while it plays and has not stepped yet, 0 once it has.
+    int32_t ClockStepPendingMilliseconds() const;
     // Pausing is the IsPaused flag the scene sets.
     void PauseGame() {}
     void UnPauseGame() {}
@@ -235,6 +238,8 @@ public:
 
     // The play clock, the audio's position (both seconds) and the audio offset.
     float time = 0.0f;
+    // The frame (Time::FrameCount) of the last clock step.
+    int32_t clockFrame = -1;
     float audioTime = 0.0f;
     float sync = 0.0f;
     // The settings copied at set-up.

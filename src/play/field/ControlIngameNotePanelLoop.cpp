@@ -52,6 +52,7 @@ void ControlIngameNotePanel::Update() {
     const float deltaTime = engine::Time::DeltaTime();
 
     time += deltaTime;
+    clockFrame = engine::Time::FrameCount();
     UpdateAudioTime();
     // Only ever forward: an audio position behind the clock is the play scene's to re-seek.
     if (audioTime - time > audioTimeModifyConstant) time = audioTime;
@@ -105,6 +106,11 @@ void ControlIngameNotePanel::Update() {
         notesParent->SetAnchoredPosition({at.x, static_cast<float>(-scroll * config->PixelsPerSecond)});
     }
     UpdateWindowAhead();
+}
+
+int32_t ControlIngameNotePanel::ClockStepPendingMilliseconds() const {
+    if (!isPlaying || IsPaused || !ingameLogic || clockFrame == engine::Time::FrameCount()) return 0;
+    return GetMilliSecondFromSecond(engine::Time::DeltaTime());
 }
 
 void ControlIngameNotePanel::UpdateAudioTime() {

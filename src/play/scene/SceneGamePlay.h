@@ -35,6 +35,7 @@
 
 namespace engine {
 class AudioClip;
+class AudioSource;
 class Sprite;
 class Texture;
 }
@@ -155,6 +156,16 @@ public:
     void VibrateLong();
     engine::Task<void> PlaySeDelay(int32_t gradeIndex, float delay, int32_t timeMilliseconds);
     engine::Task<void> Corou();
+    // The developer's line of the music as the device played it out against the play clock, once a second
+    // of the clock and at the track's end: "play sync: music 12.345 s, clock 12.339 s, drift +6 ms (…)".
+    struct SyncSample {
+        double musicSeconds = 0.0;
+        double clockSeconds = 0.0;
+        int32_t driftMilliseconds = 0;
+    };
+    void ReportSync(const engine::AudioSource& audio, int32_t clockMilliseconds);
+    SyncSample lastSyncSample;
+    int32_t nextSyncReportMilliseconds = 0;
 
     // ---- Hits, misses, HP and constraints (SceneGamePlayRules.cpp) ----
     void OnNoteHit(const NoteHitEventArgs& e);

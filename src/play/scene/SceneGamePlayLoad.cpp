@@ -291,6 +291,7 @@ engine::Task<void> SceneGamePlay::StartStageAudio() {
     const auto& logic = Logic();
     const double startTime = ((logic ? logic->TimeMilliseconds : 0) - sync * 1000.0) * 0.001;
     if (audio) audio->SetTime(static_cast<float>(startTime));
+    nextSyncReportMilliseconds = 0;
     controlIngameActionManager.ActionStart(startTime);
     gameState = GameState::START;
     if (vibrate || vibrateLong) Vibrator::InitTimer();

@@ -1,9 +1,12 @@
 // The play scene's frame step and fixed step: the audio kept on the play clock, the end of the track,
 // the queued hit sounds, the scroll speed and the HUD texts.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBanks.h"
 #include "engine/core/Time.h"
@@ -35,13 +38,18 @@ void SceneGamePlay::OnEnterFrame(float) {
     const float clipLength = audio->Clip()->Length();
     if (ControlIngameProgress) ControlIngameProgress->SetProgressNormalize(audio->Time() * audioLengthDevided);
 
-    const float target = static_cast<float>(logic->TimeMilliseconds - static_cast<int32_t>(sync * 1000.0f)) * 0.001f;
+    // The note field may step its clock after this step in the frame; until it has, its clock is the last
+    // frame's, and the music of a long frame would read as ahead of it and be moved back.
+    const int32_t clock = logic->TimeMilliseconds + IngameNotePanel->ClockStepPendingMilliseconds();
+    const float target = static_cast<float>(clock - static_cast<int32_t>(sync * 1000.0f)) * 0.001f;
     const float drift = audio->Time() - target;
     if ((drift > SyncModifyConstant || drift < -SyncModifyConstant) && target < clipLength) audio->SetTime(target);
+    if (!isFinished && clock >= nextSyncReportMilliseconds) ReportSync(*audio, clock);
 
     if (!isFinished && clipLength > 0.0f &&
         clipLength * 1000.0f - static_cast<float>(EndMarginMilliseconds) < static_cast<float>(logic->TimeMilliseconds)) {
         isFinished = true;
+        ReportSync(*audio, clock);
         audio->Pause();
         if (PlaySE) PlaySEManager::PlaySE_LongEnd();
         VodiVoza::LoomTaskExtension::Run(Exit(TrackEndState(), false), VodiVoza::LoomTaskLevel::LEVEL_1);
@@ -54,6 +62,24 @@ void SceneGamePlay::OnEnterFrame(float) {
             PlaySePoolList.erase(PlaySePoolList.begin());
         }
     }
+}
+
+void SceneGamePlay::ReportSync(const engine::AudioSource& audio, int32_t clockMilliseconds) {
+    nextSyncReportMilliseconds = (clockMilliseconds / 1000 + 1) * 1000;
+    lastSyncSample.musicSeconds = audio.PlayedTime();
+    lastSyncSample.clockSeconds = clockMilliseconds * 0.001;
+    lastSyncSample.driftMilliseconds =
+        static_cast<int32_t>(std::lround((lastSyncSample.musicSeconds - lastSyncSample.clockSeconds) * 1000.0));
+    if (!Log::IsDebugEnabled()) return;
+    // The offset stands for the device's latency as the player calibrated it: while the clock follows the
+    // music, drift + offset + latency is near 0, and near 0 drift is music heard on the clock.
+    const int32_t rate = engine::AudioMixer::OutputSampleRate();
+    const auto latency = static_cast<int32_t>(std::lround(engine::AudioMixer::DeviceLatencyFrames() * 1000.0 / (rate > 0 ? rate : 1)));
+    char line[160];
+    std::snprintf(line, sizeof line, "play sync: music %.3f s, clock %.3f s, drift %+d ms (offset %+d ms, device latency %d ms)",
+                  lastSyncSample.musicSeconds, lastSyncSample.clockSeconds, lastSyncSample.driftMilliseconds,
+                  static_cast<int>(std::lround(sync * 1000.0f)), latency);
+    Log::Debug(line);
 }
 
 void SceneGamePlay::FixedUpdate() {

@@ -404,6 +404,8 @@ TEST(AudioMixerDevice, TheDeviceThreadMixesAndCountsTheClock) {
         EXPECT_TRUE(WaitFor([] { return AudioMixer::MixedFrames() > 0; }));
         EXPECT_TRUE(WaitFor([&] { return source.TimeSamples() > 0; }));
         EXPECT_EQ(AudioMixer::MixedFrames() % AudioMixer::Configuration().dspBufferSize, 0);
+        // What the device holds is taken as one and a half of its buffers.
+        EXPECT_EQ(AudioMixer::DeviceLatencyFrames(), 768);
         // Changing settings while the device runs is safe.
         for (int32_t i = 0; i < 200; ++i) {
             source.SetVolume(static_cast<float>(i % 10) / 10.0f);
@@ -416,6 +418,7 @@ TEST(AudioMixerDevice, TheDeviceThreadMixesAndCountsTheClock) {
         source.Play();
         EXPECT_TRUE(WaitFor([] { return AudioMixer::MixedFrames() >= 256; }));
         EXPECT_EQ(AudioMixer::MixedFrames() % 256, 0);
+        EXPECT_EQ(AudioMixer::DeviceLatencyFrames(), 384);
 
         // With SDL's audio gone the frames drive the clock, and a device comes back with it.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -423,6 +426,7 @@ TEST(AudioMixerDevice, TheDeviceThreadMixesAndCountsTheClock) {
         plain.Frame(0.1);
         EXPECT_FALSE(AudioMixer::IsDeviceOpen());
         EXPECT_EQ(AudioMixer::MixedFrames(), before + 4410);
+        EXPECT_EQ(AudioMixer::DeviceLatencyFrames(), 0);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
         plain.Frame(0.1);
         EXPECT_TRUE(AudioMixer::IsDeviceOpen());
