@@ -326,7 +326,10 @@ TaskHandle Run(Task<void> task, RunOptions options) {
 void TaskScheduler::Pump() {
     auto& state = Scheduler();
     DrainReady();
-    if (!state.incoming.empty()) {
+    if (state.waits.empty()) {
+        // Only the waits registered since the last pump: take them whole instead of moving each.
+        state.waits.swap(state.incoming);
+    } else if (!state.incoming.empty()) {
         state.waits.insert(state.waits.end(), std::make_move_iterator(state.incoming.begin()),
                            std::make_move_iterator(state.incoming.end()));
         state.incoming.clear();

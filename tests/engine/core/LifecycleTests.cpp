@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
+#include "engine/core/Task.h"
 #include "engine/core/Templates.h"
 #include "engine/core/TestHost.h"
 #include "engine/core/Time.h"
@@ -221,6 +222,41 @@ TEST_F(LifecycleTest, HandlesReadEmptyAfterDestroy) {
     EXPECT_FALSE(child);
     EXPECT_TRUE(copy == nullptr);
     EXPECT_EQ(GameObject::FindByName("target"), nullptr);
+}
+
+Task<void> LifecycleWaitsForever() {
+    for (;;) co_await NextFrame();
+}
+
+// The transform is retired with its object although it runs no hooks, and so is a component that an
+// OnDestroy hook adds to the dying object.
+TEST_F(LifecycleTest, ADestroyRetiresTheTransformAndComponentsItsHooksAdd) {
+    struct AddsOnDestroy : Quiet {
+        using Quiet::Quiet;
+        Ref<Quiet>* late = nullptr;
+        void OnDestroy() override {
+            Quiet::OnDestroy();
+            *late = &GetGameObject().AddComponent<Quiet>("late");
+        }
+    };
+    const int32_t before = World::ComponentCount();
+    auto go = GameObject::CreateUI("target");
+    Transform& transform = go->GetTransform();
+    Ref<Transform> transformHandle = &transform;
+    TaskHandle onTransform = transform.StartTask(LifecycleWaitsForever());
+    bool unsubscribed = false;
+    transform.AddSubscription(Subscription([&] { unsubscribed = true; }));
+    Ref<Quiet> late;
+    go->AddComponent<AddsOnDestroy>("adder").late = &late;
+
+    DestroyImmediate(go);
+    EXPECT_FALSE(transformHandle);
+    EXPECT_TRUE(onTransform.IsDone());
+    EXPECT_EQ(onTransform.Outcome(), TaskOutcome::Stopped);
+    EXPECT_TRUE(unsubscribed);
+    EXPECT_EQ(events.back(), "late:OnEnable");
+    EXPECT_FALSE(late);
+    EXPECT_EQ(World::ComponentCount(), before);
 }
 
 // Destroyed now but kept: hooks run and handles read empty at once, the fields stay readable until

@@ -369,6 +369,25 @@ TEST_F(TaskTest, TasksEndingInTheSameFrameLeaveTheRestInStartOrder) {
     EXPECT_EQ(Guard::alive, 0);
 }
 
+// A frame's waits are walked in the order they were registered, both when the frame takes over the
+// waits registered since the last one whole and when some are still waiting from earlier frames.
+TEST_F(TaskTest, WaitsKeptFromEarlierFramesResumeBeforeNewerOnes) {
+    bool open = false;
+    engine::Run(Until([&] { return open; }));  // stays waiting from frame to frame
+    engine::Run(Frames("a", 1));
+    host.Step();
+    engine::Run(Frames("b", 1));
+    open = true;
+    host.Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a start@0", "a end@1", "b start@1", "until@2", "b end@2"}));
+    trace.clear();
+    engine::Run(Frames("c", 2));
+    engine::Run(Frames("d", 1));
+    host.Step(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"c start@2", "d start@2", "d end@3", "c end@4"}));
+    EXPECT_EQ(TaskScheduler::RunningCount(), 0);
+}
+
 // Many starts on one component, with some of its tasks ending between them: the component's end
 // still stops every task that runs.
 TEST_F(TaskTest, AComponentStopsAllItsTasksAfterManyStartsAndEnds) {
