@@ -164,7 +164,10 @@ protected:
         EXPECT_TRUE(opened) << "the option popup did not open";
         if (!opened) return nullptr;
         auto* popup = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupGlobalPlayOption2>();
-        if (shotNumber > 0) Shot(shotNumber, "options");
+        if (shotNumber > 0) {
+            host.Step(15);  // past the popup's opening clip
+            Shot(shotNumber, "options");
+        }
         TapOn(popup->ControlPlayListReady->ButtonReady->GetGameObject());
         const bool loaded = StepUntil([this] {
             if (auto* question = dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup()))
