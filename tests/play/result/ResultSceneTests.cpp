@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -189,9 +190,14 @@ TEST_F(ResultScreen, TheFirstAndThirdFailShowTheirNoticesAndTheSecondNone) {
     using Tonvale::UI::PopupManager;
     using Tonvale::UI::PopupSimpleEvent;
     const auto noticeOf = [&]() -> int {
+        // The event whose first line the open popup holds.
         auto* popup = PopupManager::GetPopupFromOpenPopup<PopupSimpleEvent>();
-        const auto* args = popup ? static_cast<const Tonvale::UI::PopupSimpleEventArgs*>(popup->OpenedWith.get()) : nullptr;
-        const int key = args ? static_cast<int>(args->EventKey) : -1;
+        int key = -1;
+        const std::pair<EventKey, const char*> firstLines[] = {{EventKey::FIRST_CLEAR, "firstclear.dialogue.zuzu.normal.0"},
+                                                               {EventKey::FIRST_FAIL, "firstfail.dialogue.zuzu.normal.0"},
+                                                               {EventKey::MANY_FAIL, "manyfail.dialogue.vizi.normal.0"}};
+        for (const auto& [event, line] : firstLines)
+            if (popup && !popup->convList.empty() && popup->convList.front().Script == Tonvale::L::Get(line)) key = static_cast<int>(event);
         PopupManager::CloseAllPopup();
         return key;
     };
