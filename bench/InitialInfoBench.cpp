@@ -26,7 +26,8 @@ namespace Models = Tonvale::Models;
 constexpr std::size_t ReplyDataBytes = 5'000'000;
 constexpr const char* InitialInfoUrl = "https://api.tonvale.example/api/initialinfo";
 
-// The generated reply, made once: the data text, its gzip, the Base64 of that, and the whole body.
+// The generated reply, made once: the data text, its gzip, the Base64 of that, and the whole body. Every
+// benchmark takes it before its timed loop, so whichever runs first does not time its making.
 struct InitialInfoReply {
     InitialInfoReply() : data(bench::InitialInfoData(ReplyDataBytes)), body(bench::InitialInfoReplyBody(data)) {
         const auto envelope = Models::JsonDocument::Parse(body);
@@ -91,24 +92,27 @@ BENCHMARK(BM_InitialInfoReplyWhole)->Unit(benchmark::kMillisecond);
 
 // The stages of the path one by one.
 void BM_InitialInfoEnvelope(benchmark::State& state) {
+    const std::string& body = Reply().body;
     for (auto _ : state) {
-        auto envelope = Models::JsonDocument::Parse(Reply().body);
+        auto envelope = Models::JsonDocument::Parse(body);
         benchmark::DoNotOptimize(envelope);
     }
 }
 BENCHMARK(BM_InitialInfoEnvelope)->Unit(benchmark::kMillisecond);
 
 void BM_InitialInfoBase64(benchmark::State& state) {
+    const std::string& base64 = Reply().base64;
     for (auto _ : state) {
-        auto bytes = platform::Base64::Decode(Reply().base64);
+        auto bytes = platform::Base64::Decode(base64);
         benchmark::DoNotOptimize(bytes);
     }
 }
 BENCHMARK(BM_InitialInfoBase64)->Unit(benchmark::kMillisecond);
 
 void BM_InitialInfoGunzip(benchmark::State& state) {
+    const platform::Bytes& gzip = Reply().gzip;
     for (auto _ : state) {
-        auto bytes = platform::Gzip::Decompress(Reply().gzip);
+        auto bytes = platform::Gzip::Decompress(gzip);
         benchmark::DoNotOptimize(bytes);
     }
     SetTextBytes(state);
@@ -116,8 +120,9 @@ void BM_InitialInfoGunzip(benchmark::State& state) {
 BENCHMARK(BM_InitialInfoGunzip)->Unit(benchmark::kMillisecond);
 
 void BM_InitialInfoParse(benchmark::State& state) {
+    const platform::Bytes& unzipped = Reply().unzipped;
     for (auto _ : state) {
-        auto document = Models::JsonDocument::Parse(Reply().unzipped);
+        auto document = Models::JsonDocument::Parse(unzipped);
         if (!document) std::abort();
         benchmark::DoNotOptimize(document);
     }

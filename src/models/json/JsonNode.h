@@ -3,6 +3,7 @@
 // The parser's side of JsonReader: its nodes as the parser's DOM elements. Only the reader and the
 // document include this; everything else sees JsonReader alone.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -64,17 +65,8 @@ public:
     // The place after the value at `at`.
     std::size_t After(std::size_t at) const {
         const std::uint64_t word = words[at];
-        switch (static_cast<char>(word >> 56)) {
-            case '{':
-            case '[':
-                return static_cast<std::uint32_t>(word);
-            case 'l':
-            case 'u':
-            case 'd':
-                return at + 2;
-            default:
-                return at + 1;
-        }
+        const std::uint8_t step = StepOver[word >> 56];
+        return step != 0 ? at + step : static_cast<std::uint32_t>(word);
     }
     // The length of the text at `at`, which must be one, and where its bytes lie. They are followed by a
     // zero and at least 7 more readable bytes.
@@ -99,6 +91,16 @@ public:
     }
 
 private:
+    // The words a value of each kind takes: a number two, any other scalar one; 0 for an array or object,
+    // whose word holds the place after it.
+    static constexpr std::array<std::uint8_t, 256> StepOver = [] {
+        std::array<std::uint8_t, 256> steps{};
+        steps.fill(1);
+        steps['{'] = steps['['] = 0;
+        steps['l'] = steps['u'] = steps['d'] = 2;
+        return steps;
+    }();
+
     const std::uint64_t* words = nullptr;
     const std::uint8_t* strings = nullptr;
 };

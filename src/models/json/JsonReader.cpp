@@ -382,20 +382,20 @@ std::size_t JsonReader::Size() const {
 
 namespace {
 
-std::uint64_t LoadWord(const char* bytes) {
+[[gnu::always_inline]] inline std::uint64_t LoadWord(const char* bytes) {
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, sizeof word);
     return word;
 }
 
-std::uint32_t LoadHalf(const char* bytes) {
+[[gnu::always_inline]] inline std::uint32_t LoadHalf(const char* bytes) {
     std::uint32_t half = 0;
     std::memcpy(&half, bytes, sizeof half);
     return half;
 }
 
 // The first min(size, 8) bytes of `bytes` as a word, the rest zero, read without passing their end.
-std::uint64_t HeadWord(const char* bytes, std::size_t size) {
+[[gnu::always_inline]] inline std::uint64_t HeadWord(const char* bytes, std::size_t size) {
     const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i); };
     if (size >= 8) return LoadWord(bytes);
     if (size >= 4) return LoadHalf(bytes) | std::uint64_t{LoadHalf(bytes + size - 4)} << (8 * (size - 4));
@@ -409,12 +409,12 @@ std::uint64_t HeadWord(const char* bytes, std::size_t size) {
 // word is read whole and the bytes past its end masked off.
 class KeyMatcher {
 public:
-    explicit KeyMatcher(std::string_view key)
+    [[gnu::always_inline]] explicit KeyMatcher(std::string_view key)
         : key(key),
           head(HeadWord(key.data(), key.size())),
           mask(key.size() >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * key.size())) - 1) {}
 
-    bool Matches(const JsonNode::Tape& tape, std::size_t at) const {
+    [[gnu::always_inline]] bool Matches(const JsonNode::Tape& tape, std::size_t at) const {
         const char* text = nullptr;
         if (tape.TextLengthAt(at, text) != key.size()) return false;
         if ((LoadWord(text) & mask) != head) return false;
@@ -433,6 +433,24 @@ private:
     std::uint64_t mask;
 };
 
+// The value of `key` when the hint finds it: the member after the one found last (a key was found, so
+// this is an object, and the word after that member's value is the next key or the closing bracket), or,
+// before any was found, the object's first member. That member becomes the one found last. 0 when the
+// hint misses; Raw then searches. Inlined into the hot reads, which then read the value from the same tape.
+[[gnu::always_inline]] inline std::size_t HintedValue(const JsonNode::Tape& tape, std::size_t object, std::size_t& lastKey,
+                                                      std::string_view key) {
+    std::size_t at = 0;
+    if (lastKey != 0) {
+        at = tape.After(lastKey + 1);
+    } else {
+        if (tape.TypeAt(object) != '{') return 0;
+        at = object + 1;
+    }
+    if (tape.TypeAt(at) != '"' || !KeyMatcher(key).Matches(tape, at)) return 0;
+    lastKey = at;
+    return at + 1;
+}
+
 }  // namespace
 
 // The member including a null; none when the key is absent or the node is no object. The search starts
@@ -441,17 +459,9 @@ private:
 JsonReader JsonReader::Raw(std::string_view key) const {
     if (!present) return JsonReader();
     const JsonNode::Tape tape(node);
-    // Keys read in the object's order: the member after the one found last, checked before anything else.
-    // A key was found, so this is an object, and the word after that member's value is the next key or the
-    // object's closing bracket.
-    if (lastKey != 0) {
-        const std::size_t after = tape.After(lastKey + 1);
-        if (tape.TypeAt(after) == '"' && KeyMatcher(key).Matches(tape, after)) return FoundAt(after);
-    }
+    if (const std::size_t value = HintedValue(tape, node.second, lastKey, key)) return JsonReader(NodeWords{node.first, value});
     const std::size_t object = node.second;
     if (tape.TypeAt(object) != '{') return JsonReader();
-    // A record's first read, the object's first member: no search.
-    if (lastKey == 0 && tape.TypeAt(object + 1) == '"' && KeyMatcher(key).Matches(tape, object + 1)) return FoundAt(object + 1);
     return Search(key, tape.After(object) - 1);
 }
 
@@ -544,22 +554,45 @@ template <class T, class Convert>
 
 }  // namespace
 
+namespace {
+
 template <class T>
-T JsonReader::Integer(std::string_view key, const T* fallback) const {
-    const JsonReader value = Raw(key);
-    // A JSON integer that fits, the common case, is read from the tape at once.
-    if (value.present) {
-        const JsonNode::Tape tape(value.node);
-        if (tape.TypeAt(value.node.second) == 'l') {
-            const auto number = tape.NumberAt<int64_t>(value.node.second);
-            if (number >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
-                (sizeof(T) == 8 || number <= static_cast<int64_t>(std::numeric_limits<T>::max())))
-                return static_cast<T>(number);
+bool FitsInteger(int64_t number) {
+    return number >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+           (sizeof(T) == 8 || number <= static_cast<int64_t>(std::numeric_limits<T>::max()));
+}
+
+// An integer member read by the convention, kept out of line so the hinted read stays small.
+template <class T>
+[[gnu::noinline]] T IntegerOfMember(const JsonReader& reader, const JsonReader& value, std::string_view key, const T* fallback) {
+    if (value.HasNode()) {
+        const JsonNode::Tape tape(value.Words());
+        if (tape.TypeAt(value.Words().second) == 'l') {
+            const auto number = tape.NumberAt<int64_t>(value.Words().second);
+            if (FitsInteger<T>(number)) return static_cast<T>(number);
         }
     }
-    return Convention<T>(*this, value, key, fallback,
+    return Convention<T>(reader, value, key, fallback,
                          sizeof(T) == 8 ? "a 64-bit integer" : sizeof(T) == 4 ? "a 32-bit integer" : "a small integer",
                          [](const Element& value) { return ToInteger<T>(value); });
+}
+
+}  // namespace
+
+template <class T>
+T JsonReader::Integer(std::string_view key, const T* fallback) const {
+    // A JSON integer that fits, found by the hint, the common case, is read from the tape at once.
+    if (present) {
+        const JsonNode::Tape tape(node);
+        if (const std::size_t at = HintedValue(tape, node.second, lastKey, key)) {
+            if (tape.TypeAt(at) == 'l') {
+                const auto number = tape.NumberAt<int64_t>(at);
+                if (FitsInteger<T>(number)) return static_cast<T>(number);
+            }
+            return IntegerOfMember<T>(*this, JsonReader(NodeWords{node.first, at}), key, fallback);
+        }
+    }
+    return IntegerOfMember<T>(*this, Raw(key), key, fallback);
 }
 
 template int8_t JsonReader::Integer<int8_t>(std::string_view, const int8_t*) const;
@@ -591,8 +624,9 @@ double JsonReader::Double(std::string_view key, double fallback) const {
 }
 namespace {
 
-// true and false, the common case, read from the tape at once; anything else by the convention.
-bool BoolOfMember(const JsonReader& reader, const JsonReader& value, std::string_view key, const bool* fallback) {
+// A boolean member: true and false, the common case, read from the tape at once; anything else by the
+// convention.
+[[gnu::noinline]] bool BoolOfValue(const JsonReader& reader, const JsonReader& value, std::string_view key, const bool* fallback) {
     if (value.HasNode()) {
         const char type = JsonNode::Tape(value.Words()).TypeAt(value.Words().second);
         if (type == 't') return true;
@@ -601,10 +635,24 @@ bool BoolOfMember(const JsonReader& reader, const JsonReader& value, std::string
     return Convention<bool>(reader, value, key, fallback, "a boolean", ToBool);
 }
 
+// As BoolOfValue, with the member found by the hint first; `lastKey` is the reader's own.
+bool BoolOfMember(const JsonReader& reader, std::size_t& lastKey, std::string_view key, const bool* fallback) {
+    if (reader.HasNode()) {
+        const JsonNode::Tape tape(reader.Words());
+        if (const std::size_t at = HintedValue(tape, reader.Words().second, lastKey, key)) {
+            const char type = tape.TypeAt(at);
+            if (type == 't') return true;
+            if (type == 'f') return false;
+            return BoolOfValue(reader, JsonReader(JsonReader::NodeWords{reader.Words().first, at}), key, fallback);
+        }
+    }
+    return BoolOfValue(reader, reader.Raw(key), key, fallback);
+}
+
 }  // namespace
 
-bool JsonReader::Bool(std::string_view key) const { return BoolOfMember(*this, Raw(key), key, nullptr); }
-bool JsonReader::Bool(std::string_view key, bool fallback) const { return BoolOfMember(*this, Raw(key), key, &fallback); }
+bool JsonReader::Bool(std::string_view key) const { return BoolOfMember(*this, lastKey, key, nullptr); }
+bool JsonReader::Bool(std::string_view key, bool fallback) const { return BoolOfMember(*this, lastKey, key, &fallback); }
 engine::DateTime JsonReader::Date(std::string_view key) const {
     return Convention<engine::DateTime>(*this, Raw(key), key, nullptr, "a date-time", ToDate);
 }
@@ -630,11 +678,26 @@ namespace {
 
 std::optional<std::string> JsonReader::NullableText(std::string_view key) const { return TextOfMember(Required(key), key); }
 
-std::string JsonReader::Text(std::string_view key) const {
-    const JsonReader value = Required(key);
-    const JsonNode::Tape tape(value.node);
-    if (tape.TypeAt(value.node.second) == '"') return std::string(tape.TextAt(value.node.second));
+namespace {
+
+// A required text member found by a search, or one of another kind than a text.
+[[gnu::noinline]] std::string TextOfValue(const JsonReader& value, std::string_view key) {
+    const JsonNode::Tape tape(value.Words());
+    if (tape.TypeAt(value.Words().second) == '"') return std::string(tape.TextAt(value.Words().second));
     return TextOfMember(value, key).value_or(std::string());
+}
+
+}  // namespace
+
+std::string JsonReader::Text(std::string_view key) const {
+    if (present) {
+        const JsonNode::Tape tape(node);
+        if (const std::size_t at = HintedValue(tape, node.second, lastKey, key)) {
+            if (tape.TypeAt(at) == '"') return std::string(tape.TextAt(at));
+            return TextOfValue(JsonReader(NodeWords{node.first, at}), key);
+        }
+    }
+    return TextOfValue(Required(key), key);
 }
 
 std::optional<std::string> JsonReader::OptionalText(std::string_view key) const {
