@@ -374,7 +374,10 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     EXPECT_GE(syncLeast, -frameMs - 1e-3);
     EXPECT_LE(syncMost, frameMs + 1e-3);
     auto syncLines = SyncLinesSince(logAtStart);
-    ASSERT_EQ(syncLines.size(), static_cast<size_t>(logic->TimeMilliseconds / 1000 + 2)) << log.substr(logAtStart);
+    // One a second of clock (the last second's may fall on the end's frame) and one at the end.
+    const auto seconds = static_cast<size_t>(logic->TimeMilliseconds / 1000);
+    ASSERT_GE(syncLines.size(), seconds + 1) << log.substr(logAtStart);
+    ASSERT_LE(syncLines.size(), seconds + 2) << log.substr(logAtStart);
     // The line at the end: the music, ahead of the clock by the offset, has come to rest at the clip's end.
     EXPECT_LE(syncLines.back(), 0) << log.substr(logAtStart);
     syncLines.pop_back();
