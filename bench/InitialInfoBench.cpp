@@ -71,24 +71,38 @@ void SetTextBytes(benchmark::State& state) {
     state.counters["data_MB"] = static_cast<double>(Reply().data.size()) / 1e6;
 }
 
-// The whole path of the reply: the envelope read, "data" Base64-decoded, unzipped and parsed, then the tables
-// built into their records.
+// The response as the request gets it: the envelope read, "data" Base64-decoded, unzipped and parsed. The
+// reply's copy into its HTTP response is left out of the timing.
+std::shared_ptr<VodiVoza::WebResponse> TimedResponse(benchmark::State& state) {
+    state.PauseTiming();
+    platform::HttpResponse reply = ReplyOf(Reply().body);
+    state.ResumeTiming();
+    auto response = std::make_shared<VodiVoza::WebResponse>(std::move(reply), InitialInfoUrl, true);
+    if (!response->IsSucceed) std::abort();
+    return response;
+}
+
+// The whole path of the reply: the response, then the tables built into their records.
 void BM_InitialInfoReplyWhole(benchmark::State& state) {
-    const std::string& body = Reply().body;
     size_t rows = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        platform::HttpResponse reply = ReplyOf(body);
-        state.ResumeTiming();
-        auto response = std::make_shared<VodiVoza::WebResponse>(std::move(reply), InitialInfoUrl, true);
-        if (!response->IsSucceed) std::abort();
-        rows = ReadInitialInfo(std::move(response));
+        rows = ReadInitialInfo(TimedResponse(state));
         benchmark::DoNotOptimize(rows);
     }
     SetTextBytes(state);
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_InitialInfoReplyWhole)->Unit(benchmark::kMillisecond);
+
+// The response alone, no records built.
+void BM_InitialInfoResponse(benchmark::State& state) {
+    for (auto _ : state) {
+        auto response = TimedResponse(state);
+        benchmark::DoNotOptimize(response);
+    }
+    SetTextBytes(state);
+}
+BENCHMARK(BM_InitialInfoResponse)->Unit(benchmark::kMillisecond);
 
 // The stages of the path one by one.
 void BM_InitialInfoEnvelope(benchmark::State& state) {

@@ -12,7 +12,7 @@ packages=(
     cmake ninja-build pkgconf g++ git lld
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev
     libcurl4-openssl-dev libboost-dev libssl-dev zlib1g-dev libpcre2-dev libsqlite3-dev
-    nlohmann-json3-dev libsimdjson-dev libdeflate-dev libicu-dev
+    nlohmann-json3-dev libsimdjson-dev libdeflate-dev libicu-dev libmimalloc-dev
     ca-certificates fonts-noto-core fonts-noto-cjk
 )
 if [ "$game_only" = false ]; then

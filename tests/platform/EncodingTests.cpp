@@ -51,6 +51,31 @@ TEST(Base64, RejectsAnythingButCanonicalText) {
     EXPECT_FALSE(platform::Base64::Decode(withNul));
 }
 
+// Long texts go through the vector decoder block by block and the rest one group at a time.
+TEST(Base64, LongTextsDecodeAsTheirBytesAndRejectEveryForeignCharacter) {
+    for (std::size_t length = 0; length < 420; ++length) {
+        const Bytes bytes = platform::RandomBytes(length);
+        ASSERT_EQ(platform::Base64::Decode(platform::Base64::Encode(bytes)).Value(), bytes) << length;
+    }
+    // Every value 0..63 in every place of a block.
+    Bytes all;
+    for (int i = 0; i < 4 * 48; ++i) all.push_back(static_cast<std::uint8_t>(i * 37 + i / 64));
+    EXPECT_EQ(platform::Base64::Decode(platform::Base64::Encode(all)).Value(), all);
+
+    const std::string text = platform::Base64::Encode(platform::RandomBytes(300));
+    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int value = 0; value < 256; ++value) {
+        const char c = static_cast<char>(value);
+        // Padding at the end may make a valid shorter text.
+        if (alphabet.find(c) != std::string_view::npos || c == '=') continue;
+        for (std::size_t at = 0; at < text.size(); at += value % 7 + 1) {
+            std::string bad = text;
+            bad[at] = c;
+            ASSERT_FALSE(platform::Base64::Decode(bad)) << "byte " << value << " at " << at;
+        }
+    }
+}
+
 TEST(Base64, RoundTripsRandomBytes) {
     for (std::size_t length = 0; length < 70; ++length) {
         Bytes bytes = platform::RandomBytes(length);

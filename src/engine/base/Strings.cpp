@@ -95,18 +95,28 @@ std::string ChangeFirstCase(std::string_view text, bool upper) {
 }
 
 // [begin, end) of the text without leading and/or trailing white space; empty if it is all white space.
+// A byte below 0x80 is always a character of its own (no longer character holds one), so trailing ASCII
+// is stepped over from the back and only a text that ends in other characters is read from its start.
 std::pair<size_t, size_t> TrimmedRange(std::string_view text, bool start, bool end) {
-    size_t firstText = std::string_view::npos;
-    size_t lastTextEnd = 0;
-    for (size_t i = 0; i < text.size();) {
-        Decoded d = Decode(text, i);
-        if (!d.valid || !IsWhiteSpace(d.codePoint)) {
-            if (firstText == std::string_view::npos) firstText = i;
-            lastTextEnd = i + d.length;
-        }
-        i += d.length;
+    size_t firstText = 0;
+    while (firstText < text.size()) {
+        const Decoded d = Decode(text, firstText);
+        if (!d.valid || !IsWhiteSpace(d.codePoint)) break;
+        firstText += d.length;
     }
-    if (firstText == std::string_view::npos) return {0, 0};
+    if (firstText == text.size()) return {0, 0};
+    size_t lastTextEnd = text.size();
+    const auto byteAt = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    while (byteAt(lastTextEnd - 1) < 0x80 && IsWhiteSpace(byteAt(lastTextEnd - 1))) --lastTextEnd;
+    if (byteAt(lastTextEnd - 1) >= 0x80) {
+        // The byte at lastTextEnd, if any, is ASCII, so no character read here runs past it.
+        const std::string_view head = text.substr(0, lastTextEnd);
+        for (size_t i = firstText; i < head.size();) {
+            const Decoded d = Decode(head, i);
+            if (!d.valid || !IsWhiteSpace(d.codePoint)) lastTextEnd = i + d.length;
+            i += d.length;
+        }
+    }
     return {start ? firstText : 0, end ? lastTextEnd : text.size()};
 }
 

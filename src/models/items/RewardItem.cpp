@@ -1,5 +1,7 @@
 #include "models/items/RewardItem.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "models/json/JsonReader.h"
@@ -47,22 +49,43 @@ constexpr CategoryWord categoryWords[] = {
     {"skin", RewardCategory::NOTSHOW},
 };
 
+// The words sorted by length, and where each length's words start: a key's first word is compared only
+// with the words of its length.
+constexpr std::size_t LongestWord = 32;
+constexpr auto wordsByLength = [] {
+    std::array<CategoryWord, std::size(categoryWords)> words{};
+    std::copy(std::begin(categoryWords), std::end(categoryWords), words.begin());
+    std::sort(words.begin(), words.end(), [](const CategoryWord& a, const CategoryWord& b) { return a.word.size() < b.word.size(); });
+    return words;
+}();
+constexpr auto lengthStarts = [] {
+    std::array<std::uint8_t, LongestWord + 2> starts{};
+    for (std::size_t length = 0; length <= LongestWord + 1; ++length) {
+        starts[length] = static_cast<std::uint8_t>(
+            std::find_if(wordsByLength.begin(), wordsByLength.end(), [&](const CategoryWord& w) { return w.word.size() >= length; }) -
+            wordsByLength.begin());
+    }
+    return starts;
+}();
+static_assert(std::all_of(std::begin(categoryWords), std::end(categoryWords),
+                          [](const CategoryWord& w) { return !w.word.empty() && w.word.size() <= LongestWord; }));
+
+// `lower` is a lower-case word; `text` matches it in any case.
+bool EqualsLowerIgnoringCase(std::string_view lower, std::string_view text) {
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 RewardCategory RewardItem::CategoryFromKey(std::string_view key) {
     const std::string_view word = key.substr(0, key.find('.'));
-    // The words are lower case and short: an empty or longer first word names none of them.
-    char lower[32];
-    if (word.empty() || word.size() > sizeof lower) return RewardCategory::OTHER;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const char c = word[i];
-        lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    const std::string_view lowered(lower, word.size());
-    // The length and first letter tell most words apart before their bytes are compared.
-    for (const CategoryWord& entry : categoryWords) {
-        if (entry.word.size() == lowered.size() && entry.word.front() == lowered.front() && entry.word == lowered)
-            return entry.category;
+    if (word.empty() || word.size() > LongestWord) return RewardCategory::OTHER;
+    for (std::size_t i = lengthStarts[word.size()]; i < lengthStarts[word.size() + 1]; ++i) {
+        if (EqualsLowerIgnoringCase(wordsByLength[i].word, word)) return wordsByLength[i].category;
     }
     return RewardCategory::OTHER;
 }

@@ -577,22 +577,30 @@ template <class T>
                          [](const Element& value) { return ToInteger<T>(value); });
 }
 
+// The integer member the hinted read did not take: the value at `at`, or, when the hint missed (0), the
+// member searched for.
+template <class T>
+[[gnu::noinline]] T IntegerAt(const JsonReader& reader, std::size_t at, std::string_view key, const T* fallback) {
+    const JsonReader value = at != 0 ? JsonReader(JsonReader::NodeWords{reader.Words().first, at}) : reader.Raw(key);
+    return IntegerOfMember<T>(reader, value, key, fallback);
+}
+
 }  // namespace
 
+// A JSON integer that fits, found by the hint, the common case, is read from the tape at once; every
+// other case goes on in one call, so this path needs no stack frame.
 template <class T>
 T JsonReader::Integer(std::string_view key, const T* fallback) const {
-    // A JSON integer that fits, found by the hint, the common case, is read from the tape at once.
+    std::size_t at = 0;
     if (present) {
         const JsonNode::Tape tape(node);
-        if (const std::size_t at = HintedValue(tape, node.second, lastKey, key)) {
-            if (tape.TypeAt(at) == 'l') {
-                const auto number = tape.NumberAt<int64_t>(at);
-                if (FitsInteger<T>(number)) return static_cast<T>(number);
-            }
-            return IntegerOfMember<T>(*this, JsonReader(NodeWords{node.first, at}), key, fallback);
+        at = HintedValue(tape, node.second, lastKey, key);
+        if (at != 0 && tape.TypeAt(at) == 'l') {
+            const auto number = tape.NumberAt<int64_t>(at);
+            if (FitsInteger<T>(number)) return static_cast<T>(number);
         }
     }
-    return IntegerOfMember<T>(*this, Raw(key), key, fallback);
+    return IntegerAt<T>(*this, at, key, fallback);
 }
 
 template int8_t JsonReader::Integer<int8_t>(std::string_view, const int8_t*) const;

@@ -114,6 +114,12 @@ TEST(Strings, TrimRemovesUnicodeWhiteSpace) {
     EXPECT_EQ(strings::Trim("   "), "");
     EXPECT_EQ(strings::TrimEnd(" \u3000"), "");
     EXPECT_EQ(strings::Trim(""), "");
+    // White space of both kinds mixed at the end, and stray bytes, which are text.
+    EXPECT_EQ(strings::Trim("x\u3000 \u2003\t"), "x");
+    EXPECT_EQ(strings::Trim(" é\u00A0 "), "é");
+    EXPECT_EQ(strings::Trim("a\xE3\x80 "), "a\xE3\x80");
+    EXPECT_EQ(strings::Trim("\xC2 \xA0"), "\xC2 \xA0");
+    EXPECT_EQ(strings::TrimEnd("\u3000 a\u3000"), "\u3000 a");
     EXPECT_TRUE(strings::IsNullOrWhiteSpace(""));
     EXPECT_TRUE(strings::IsNullOrWhiteSpace(" \t\n\u2028"));
     EXPECT_FALSE(strings::IsNullOrWhiteSpace(" a "));

@@ -163,6 +163,9 @@ TEST(RewardItem, CategoryFromTheKeysFirstWord) {
         {"album.global", RewardCategory::ALBUM},
         {"", RewardCategory::OTHER},
         {".icon", RewardCategory::OTHER},
+        {"tracks.1", RewardCategory::OTHER},
+        {"Playspeedchangemarker.x", RewardCategory::PLAYSKIN},
+        {"playspeedchangemarkerplayspeedchangemarker.x", RewardCategory::OTHER},
     };
     for (const auto& [key, category] : cases) {
         SCOPED_TRACE(key);
