@@ -75,8 +75,11 @@ WebResponse::~WebResponse() = default;
 
 bool WebResponse::ReadEnvelope(bool useGZip) {
     ResponseCode = LoomWebRequest.Status;
-    BodyText = std::string(LoomWebRequest.Text());
-    json = Tonvale::Models::JsonDocument::Parse(BodyText);
+    // Kept with room for the parser after it, so the envelope is parsed where it lies.
+    const std::string_view reply = LoomWebRequest.Text();
+    BodyText.reserve(reply.size() + Tonvale::Models::JsonDocument::ParsePadding);
+    BodyText.assign(reply);
+    json = Tonvale::Models::JsonDocument::ParsePadded(BodyText);
     if (!json) return false;
     const Tonvale::Models::JsonReader envelope = json->Root();
     if (!envelope.IsObject()) return false;

@@ -388,49 +388,30 @@ namespace {
     return word;
 }
 
-[[gnu::always_inline]] inline std::uint32_t LoadHalf(const char* bytes) {
-    std::uint32_t half = 0;
-    std::memcpy(&half, bytes, sizeof half);
-    return half;
-}
-
-// The first min(size, 8) bytes of `bytes` as a word, the rest zero, read without passing their end.
-[[gnu::always_inline]] inline std::uint64_t HeadWord(const char* bytes, std::size_t size) {
-    const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i); };
-    if (size >= 8) return LoadWord(bytes);
-    if (size >= 4) return LoadHalf(bytes) | std::uint64_t{LoadHalf(bytes + size - 4)} << (8 * (size - 4));
-    if (size == 0) return 0;
-    return byte(0) | byte(size / 2) | byte(size - 1);
-}
-
 // A key to look up, compared with the keys of an object's members: first its length and its first
 // eight bytes as one word, then the rest a word at a time. A key text in the document is followed by at
 // least eight readable bytes (its terminating zero, the next texts, the buffer's padding), so its first
 // word is read whole and the bytes past its end masked off.
 class KeyMatcher {
 public:
-    [[gnu::always_inline]] explicit KeyMatcher(std::string_view key)
-        : key(key),
-          head(HeadWord(key.data(), key.size())),
-          mask(key.size() >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * key.size())) - 1) {}
+    [[gnu::always_inline]] explicit KeyMatcher(const JsonKey& key) : key(key) {}
 
     [[gnu::always_inline]] bool Matches(const JsonNode::Tape& tape, std::size_t at) const {
         const char* text = nullptr;
-        if (tape.TextLengthAt(at, text) != key.size()) return false;
-        if ((LoadWord(text) & mask) != head) return false;
-        if (key.size() <= 8) return true;
+        const std::size_t size = key.text.size();
+        if (tape.TextLengthAt(at, text) != size) return false;
+        if ((LoadWord(text) & key.mask) != key.head) return false;
+        if (size <= 8) return true;
         // The last word may overlap the one before it.
-        for (std::size_t i = 8; i < key.size(); i += 8) {
-            const std::size_t from = std::min(i, key.size() - 8);
-            if (LoadWord(text + from) != LoadWord(key.data() + from)) return false;
+        for (std::size_t i = 8; i < size; i += 8) {
+            const std::size_t from = std::min(i, size - 8);
+            if (LoadWord(text + from) != LoadWord(key.text.data() + from)) return false;
         }
         return true;
     }
 
 private:
-    std::string_view key;
-    std::uint64_t head;
-    std::uint64_t mask;
+    const JsonKey& key;
 };
 
 // The value of `key` when the hint finds it: the member after the one found last (a key was found, so
@@ -438,7 +419,7 @@ private:
 // before any was found, the object's first member. That member becomes the one found last. 0 when the
 // hint misses; Raw then searches. Inlined into the hot reads, which then read the value from the same tape.
 [[gnu::always_inline]] inline std::size_t HintedValue(const JsonNode::Tape& tape, std::size_t object, std::size_t& lastKey,
-                                                      std::string_view key) {
+                                                      const JsonKey& key) {
     std::size_t at = 0;
     if (lastKey != 0) {
         at = tape.After(lastKey + 1);
@@ -456,7 +437,7 @@ private:
 // The member including a null; none when the key is absent or the node is no object. The search starts
 // after the member found last and wraps around, so reads in the object's own order find each key at once;
 // the member found last is tried second, as a record often asks whether a key is there and then reads it.
-JsonReader JsonReader::Raw(std::string_view key) const {
+JsonReader JsonReader::Find(const JsonKey& key) const {
     if (!present) return JsonReader();
     const JsonNode::Tape tape(node);
     if (const std::size_t value = HintedValue(tape, node.second, lastKey, key)) return JsonReader(NodeWords{node.first, value});
@@ -466,7 +447,7 @@ JsonReader JsonReader::Raw(std::string_view key) const {
 }
 
 // The rest of the lookup, after the member after the one found last did not match.
-[[gnu::noinline]] JsonReader JsonReader::Search(std::string_view key, std::size_t end) const {
+[[gnu::noinline]] JsonReader JsonReader::Search(const JsonKey& key, std::size_t end) const {
     const JsonNode::Tape tape(node);
     const KeyMatcher matcher(key);
     const auto matches = [&](std::size_t at) { return matcher.Matches(tape, at); };
@@ -590,7 +571,7 @@ template <class T>
 // A JSON integer that fits, found by the hint, the common case, is read from the tape at once; every
 // other case goes on in one call, so this path needs no stack frame.
 template <class T>
-T JsonReader::Integer(std::string_view key, const T* fallback) const {
+T JsonReader::Integer(const JsonKey& key, const T* fallback) const {
     std::size_t at = 0;
     if (present) {
         const JsonNode::Tape tape(node);
@@ -600,23 +581,17 @@ T JsonReader::Integer(std::string_view key, const T* fallback) const {
             if (FitsInteger<T>(number)) return static_cast<T>(number);
         }
     }
-    return IntegerAt<T>(*this, at, key, fallback);
+    return IntegerAt<T>(*this, at, key.text, fallback);
 }
 
-template int8_t JsonReader::Integer<int8_t>(std::string_view, const int8_t*) const;
-template uint8_t JsonReader::Integer<uint8_t>(std::string_view, const uint8_t*) const;
-template int16_t JsonReader::Integer<int16_t>(std::string_view, const int16_t*) const;
-template uint16_t JsonReader::Integer<uint16_t>(std::string_view, const uint16_t*) const;
-template int32_t JsonReader::Integer<int32_t>(std::string_view, const int32_t*) const;
-template uint32_t JsonReader::Integer<uint32_t>(std::string_view, const uint32_t*) const;
-template int64_t JsonReader::Integer<int64_t>(std::string_view, const int64_t*) const;
+template int8_t JsonReader::Integer<int8_t>(const JsonKey&, const int8_t*) const;
+template uint8_t JsonReader::Integer<uint8_t>(const JsonKey&, const uint8_t*) const;
+template int16_t JsonReader::Integer<int16_t>(const JsonKey&, const int16_t*) const;
+template uint16_t JsonReader::Integer<uint16_t>(const JsonKey&, const uint16_t*) const;
+template int32_t JsonReader::Integer<int32_t>(const JsonKey&, const int32_t*) const;
+template uint32_t JsonReader::Integer<uint32_t>(const JsonKey&, const uint32_t*) const;
+template int64_t JsonReader::Integer<int64_t>(const JsonKey&, const int64_t*) const;
 
-int64_t JsonReader::Long(std::string_view key) const { return Integer<int64_t>(key, nullptr); }
-int64_t JsonReader::Long(std::string_view key, int64_t fallback) const { return Integer<int64_t>(key, &fallback); }
-int32_t JsonReader::Int(std::string_view key) const { return Integer<int32_t>(key, nullptr); }
-int32_t JsonReader::Int(std::string_view key, int32_t fallback) const { return Integer<int32_t>(key, &fallback); }
-uint8_t JsonReader::Byte(std::string_view key) const { return Integer<uint8_t>(key, nullptr); }
-uint8_t JsonReader::Byte(std::string_view key, uint8_t fallback) const { return Integer<uint8_t>(key, &fallback); }
 
 float JsonReader::Float(std::string_view key) const {
     return Convention<float>(*this, Raw(key), key, nullptr, "a number", ToFloat);
@@ -643,24 +618,21 @@ namespace {
     return Convention<bool>(reader, value, key, fallback, "a boolean", ToBool);
 }
 
-// As BoolOfValue, with the member found by the hint first; `lastKey` is the reader's own.
-bool BoolOfMember(const JsonReader& reader, std::size_t& lastKey, std::string_view key, const bool* fallback) {
-    if (reader.HasNode()) {
-        const JsonNode::Tape tape(reader.Words());
-        if (const std::size_t at = HintedValue(tape, reader.Words().second, lastKey, key)) {
+}  // namespace
+
+// As BoolOfValue, with the member found by the hint first.
+bool JsonReader::ReadBool(const JsonKey& key, const bool* fallback) const {
+    if (present) {
+        const JsonNode::Tape tape(node);
+        if (const std::size_t at = HintedValue(tape, node.second, lastKey, key)) {
             const char type = tape.TypeAt(at);
             if (type == 't') return true;
             if (type == 'f') return false;
-            return BoolOfValue(reader, JsonReader(JsonReader::NodeWords{reader.Words().first, at}), key, fallback);
+            return BoolOfValue(*this, JsonReader(NodeWords{node.first, at}), key.text, fallback);
         }
     }
-    return BoolOfValue(reader, reader.Raw(key), key, fallback);
+    return BoolOfValue(*this, Raw(key.text), key.text, fallback);
 }
-
-}  // namespace
-
-bool JsonReader::Bool(std::string_view key) const { return BoolOfMember(*this, lastKey, key, nullptr); }
-bool JsonReader::Bool(std::string_view key, bool fallback) const { return BoolOfMember(*this, lastKey, key, &fallback); }
 engine::DateTime JsonReader::Date(std::string_view key) const {
     return Convention<engine::DateTime>(*this, Raw(key), key, nullptr, "a date-time", ToDate);
 }
@@ -697,15 +669,15 @@ namespace {
 
 }  // namespace
 
-std::string JsonReader::Text(std::string_view key) const {
+std::string JsonReader::ReadText(const JsonKey& key) const {
     if (present) {
         const JsonNode::Tape tape(node);
         if (const std::size_t at = HintedValue(tape, node.second, lastKey, key)) {
             if (tape.TypeAt(at) == '"') return std::string(tape.TextAt(at));
-            return TextOfValue(JsonReader(NodeWords{node.first, at}), key);
+            return TextOfValue(JsonReader(NodeWords{node.first, at}), key.text);
         }
     }
-    return TextOfValue(Required(key), key);
+    return TextOfValue(Required(key.text), key.text);
 }
 
 std::optional<std::string> JsonReader::OptionalText(std::string_view key) const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,38 @@ public:
 private:
     std::string path;
     std::string reason;
+};
+
+// A key to look up, with its length and first eight bytes as one word (the bytes past a shorter key's end
+// zero) and the mask of those bytes. The reads make it inline where they name their key, so a literal
+// key's word is known when the program is built.
+struct JsonKey {
+    [[gnu::always_inline]] explicit JsonKey(std::string_view text)
+        : text(text), head(HeadWord(text)), mask(text.size() >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * text.size())) - 1) {}
+
+    std::string_view text;
+    std::uint64_t head;
+    std::uint64_t mask;
+
+    // The first min(size, 8) bytes as a word, read without passing their end.
+    [[gnu::always_inline]] static std::uint64_t HeadWord(std::string_view text) {
+        const char* bytes = text.data();
+        const std::size_t size = text.size();
+        const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i); };
+        const auto half = [&](std::size_t from) {
+            std::uint32_t value = 0;
+            std::memcpy(&value, bytes + from, sizeof value);
+            return std::uint64_t{value};
+        };
+        if (size >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes, sizeof word);
+            return word;
+        }
+        if (size >= 4) return half(0) | half(size - 4) << (8 * (size - 4));
+        if (size == 0) return 0;
+        return byte(0) | byte(size / 2) | byte(size - 1);
+    }
 };
 
 // Reads the members of one JSON node by the record conventions. The node belongs to a parsed document
@@ -78,22 +111,22 @@ public:
     bool HasText(std::string_view key) const;
 
     // Convention reads: required (no fall-back) and optional (with one).
-    int64_t Long(std::string_view key) const;
-    int64_t Long(std::string_view key, int64_t fallback) const;
-    int32_t Int(std::string_view key) const;
-    int32_t Int(std::string_view key, int32_t fallback) const;
-    uint8_t Byte(std::string_view key) const;
-    uint8_t Byte(std::string_view key, uint8_t fallback) const;
+    int64_t Long(std::string_view key) const { return Integer<int64_t>(JsonKey(key), nullptr); }
+    int64_t Long(std::string_view key, int64_t fallback) const { return Integer<int64_t>(JsonKey(key), &fallback); }
+    int32_t Int(std::string_view key) const { return Integer<int32_t>(JsonKey(key), nullptr); }
+    int32_t Int(std::string_view key, int32_t fallback) const { return Integer<int32_t>(JsonKey(key), &fallback); }
+    uint8_t Byte(std::string_view key) const { return Integer<uint8_t>(JsonKey(key), nullptr); }
+    uint8_t Byte(std::string_view key, uint8_t fallback) const { return Integer<uint8_t>(JsonKey(key), &fallback); }
     float Float(std::string_view key) const;
     float Float(std::string_view key, float fallback) const;
     double Double(std::string_view key) const;
     double Double(std::string_view key, double fallback) const;
-    bool Bool(std::string_view key) const;
-    bool Bool(std::string_view key, bool fallback) const;
+    bool Bool(std::string_view key) const { return ReadBool(JsonKey(key), nullptr); }
+    bool Bool(std::string_view key, bool fallback) const { return ReadBool(JsonKey(key), &fallback); }
     // A flag sent as an integer: set only when the number is exactly 1.
     bool Flag(std::string_view key) const { return Int(key) == 1; }
     // A null gives the empty text.
-    std::string Text(std::string_view key) const;
+    std::string Text(std::string_view key) const { return ReadText(JsonKey(key)); }
     // A null gives no text.
     std::optional<std::string> NullableText(std::string_view key) const;
     // An absent key or a null gives no text.
@@ -108,12 +141,12 @@ public:
     // Enumerations travel as integers of the enumeration's width; a number that names no member stays.
     template <class E>
     E Enum(std::string_view key) const {
-        return static_cast<E>(Integer<std::underlying_type_t<E>>(key, nullptr));
+        return static_cast<E>(Integer<std::underlying_type_t<E>>(JsonKey(key), nullptr));
     }
     template <class E>
     E Enum(std::string_view key, E fallback) const {
         const auto value = static_cast<std::underlying_type_t<E>>(fallback);
-        return static_cast<E>(Integer<std::underlying_type_t<E>>(key, &value));
+        return static_cast<E>(Integer<std::underlying_type_t<E>>(JsonKey(key), &value));
     }
     // An 8-bit enumeration whose integer keeps only its low 8 bits.
     template <class E>
@@ -176,7 +209,7 @@ public:
     // The member as a reader; a reader of nothing when it is absent or null.
     JsonReader Child(std::string_view key) const;
     // The member as it is, also a null; a reader of nothing when the key is absent or the node is no object.
-    JsonReader Raw(std::string_view key) const;
+    JsonReader Raw(std::string_view key) const { return Find(JsonKey(key)); }
     // The member as a reader; an absent key or a null fails.
     JsonReader RequiredChild(std::string_view key) const;
     // Runs `read`; a failure inside it names its key below `path`.
@@ -223,8 +256,11 @@ private:
     }
     static std::string ElementPath(std::string_view path, size_t index);
 
+    JsonReader Find(const JsonKey& key) const;
+    bool ReadBool(const JsonKey& key, const bool* fallback) const;
+    std::string ReadText(const JsonKey& key) const;
     // Raw's search past the member after the one found last; `end` is the object's closing bracket.
-    JsonReader Search(std::string_view key, std::size_t end) const;
+    JsonReader Search(const JsonKey& key, std::size_t end) const;
     // The member whose key is at `key`, remembered as the one found last.
     JsonReader FoundAt(std::size_t key) const;
     // The member when it is there and not null; a reader of nothing otherwise.
@@ -233,7 +269,7 @@ private:
     JsonReader Required(std::string_view key) const;
     // The member converted to T; an absent key gives *fallback, or fails without one.
     template <class T>
-    T Integer(std::string_view key, const T* fallback) const;
+    T Integer(const JsonKey& key, const T* fallback) const;
 
     NodeWords node{};
     // Where the key of the member found last lies in the document, 0 before the first: the next key
