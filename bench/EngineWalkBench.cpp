@@ -182,6 +182,18 @@ void BM_PlaceChildren(benchmark::State& state) {
 
 // ---- Tasks --------------------------------------------------------------------------------------
 
+// Tasks are made and freed inside the timed work, so they cannot be spread like the objects above.
+// Instead each run starts with the caches full of other data: every count then meets its tasks in
+// memory, where without this the smaller counts' tasks stay in the caches from the run before.
+constexpr size_t kEvictBytes = size_t{64} << 20;
+
+void EvictCaches() {
+    static std::vector<std::uint64_t> scratch(kEvictBytes / sizeof(std::uint64_t));
+    for (auto& word : scratch) ++word;
+    benchmark::DoNotOptimize(scratch.data());
+    benchmark::ClobberMemory();
+}
+
 engine::Task<void> WalkEndsNextFrame() { co_await engine::NextFrame(); }
 engine::Task<void> WalkEndsAtOnce() { co_return; }
 engine::Task<void> WalkWaitsForever() {
@@ -194,6 +206,9 @@ void StartThenStep(benchmark::State& state, engine::Task<void> (*task)()) {
     engine::ResetStaticState();
     engine::TestHost host;
     for (auto _ : state) {
+        state.PauseTiming();
+        EvictCaches();
+        state.ResumeTiming();
         for (int64_t i = 0; i < count; ++i) engine::Run(task());
         host.Step();
     }
@@ -216,7 +231,9 @@ void BM_StartTasksOnOneComponent(benchmark::State& state) {
         state,
         [&] {
             auto* owner = &GameObject::Create("owner")->AddComponent<WalkTaskOwner>();
-            return std::vector<WalkTaskOwner*>(static_cast<size_t>(state.range(0)), owner);
+            std::vector<WalkTaskOwner*> owners(static_cast<size_t>(state.range(0)), owner);
+            EvictCaches();
+            return owners;
         },
         StartOnEach);
 }
@@ -228,6 +245,7 @@ void BM_StartTasksOnOwnComponents(benchmark::State& state) {
         [&] {
             std::vector<WalkTaskOwner*> owners;
             for (int64_t i = 0; i < state.range(0); ++i) owners.push_back(&GameObject::Create("owner")->AddComponent<WalkTaskOwner>());
+            EvictCaches();
             return owners;
         },
         StartOnEach);
@@ -235,7 +253,8 @@ void BM_StartTasksOnOwnComponents(benchmark::State& state) {
 
 void Counts(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond); }
 
-// The spread objects' set-up is untimed but as long for every count: a fixed number of runs keeps it short.
+// The spread objects' set-up and the caches' filling are untimed but as long for every count: a fixed
+// number of runs keeps them short.
 void SpreadCounts(benchmark::internal::Benchmark* b) { Counts(b); b->Iterations(50); }
 
 void CountsAndOrders(benchmark::internal::Benchmark* b) {
@@ -249,9 +268,9 @@ BENCHMARK(BM_DestroyChildrenOneByOne)->Apply(CountsAndOrders);
 BENCHMARK(BM_DestroySubtree)->Apply(SpreadCounts);
 BENCHMARK(BM_ReparentChildrenOneByOne)->Apply(CountsAndOrders);
 BENCHMARK(BM_PlaceChildren)->Apply(SpreadCounts);
-BENCHMARK(BM_TasksEndingInOneFrame)->Apply(Counts);
-BENCHMARK(BM_TasksEndingInTheirFirstStep)->Apply(Counts);
-BENCHMARK(BM_StartTasksOnOneComponent)->Apply(Counts);
-BENCHMARK(BM_StartTasksOnOwnComponents)->Apply(Counts);
+BENCHMARK(BM_TasksEndingInOneFrame)->Apply(SpreadCounts);
+BENCHMARK(BM_TasksEndingInTheirFirstStep)->Apply(SpreadCounts);
+BENCHMARK(BM_StartTasksOnOneComponent)->Apply(SpreadCounts);
+BENCHMARK(BM_StartTasksOnOwnComponents)->Apply(SpreadCounts);
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() { World::ForgetHostedTasks(*this); }
 
 // The base hooks tell the world that this class has no such hook, so the loop stops calling it.
 void Component::Update() { World::DropHook(*this, World::kUpdateHook); }

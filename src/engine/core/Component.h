@@ -73,6 +73,8 @@ private:
 
     GameObject* owner = nullptr;
     std::vector<std::shared_ptr<TaskJob>> tasks;
+    // How many of `tasks` have ended: the list is swept of them only when there are any.
+    std::size_t endedTasks = 0;
     std::vector<Subscription> subscriptions;
     int32_t registryIndex = -1;
     bool enabled = true;

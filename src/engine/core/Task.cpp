@@ -22,6 +22,8 @@ public:
     TaskOutcome outcome = TaskOutcome::Running;
     // Its place in the scheduler's live list.
     std::size_t liveSlot = 0;
+    // The component whose list holds it, told when it ends.
+    Component* host = nullptr;
     int32_t running = 0;
     bool stopRequested = false;
 
@@ -108,6 +110,7 @@ void Finish(TaskJob& job, TaskOutcome outcome) {
     job.rootPromise = nullptr;
 
     LeaveLive(job);
+    if (Component* host = std::exchange(job.host, nullptr)) World::HostedTaskEnded(*host);
 
     for (auto& [waiter, handle] : job.waiters) Scheduler().ready.push_back({std::move(waiter), handle});
     job.waiters.clear();
@@ -391,19 +394,30 @@ void TaskScheduler::StopAll() {
 int32_t TaskScheduler::RunningCount() { return static_cast<int32_t>(Scheduler().live.size() - Scheduler().liveHoles); }
 
 void World::StopHostedTasks(Component& component) {
+    ForgetHostedTasks(component);
     auto tasks = std::move(component.tasks);
     component.tasks.clear();
     for (auto& job : tasks) RequestStop(*job);
 }
 
+void World::ForgetHostedTasks(Component& component) {
+    for (auto& job : component.tasks) job->host = nullptr;
+    component.endedTasks = 0;
+}
+
 void World::HostTask(Component& component, const std::shared_ptr<TaskJob>& job) {
     auto& tasks = component.tasks;
-    // Ended tasks are swept only when the list is full, and room is left for as many starts as
-    // remain, so each start pays a constant share of the sweeps.
+    // Ended tasks are swept only when the list is full and some have ended, and room is left for as
+    // many starts as remain, so each start pays a constant share of the sweeps. A sweep reads every
+    // task, which is far in memory when there are many: none is made while all still run.
     if (tasks.size() == tasks.capacity()) {
-        std::erase_if(tasks, [](const auto& j) { return j->Finished(); });
+        if (component.endedTasks > 0) {
+            std::erase_if(tasks, [](const auto& j) { return j->Finished(); });
+            component.endedTasks = 0;
+        }
         tasks.reserve(2 * tasks.size());
     }
+    job->host = &component;
     tasks.push_back(job);
 }
 

@@ -74,6 +74,10 @@ public:
     static void DestroyComponentNow(Component& component);
     static void HostTask(Component& component, const std::shared_ptr<TaskJob>& job);
     static void StopHostedTasks(Component& component);
+    // The component's hosted tasks no longer count their ends on it (it is going away).
+    static void ForgetHostedTasks(Component& component);
+    // A task the component hosts has ended.
+    static void HostedTaskEnded(Component& component) { ++component.endedTasks; }
     static void FreePending();
     static void CompactRegistry();
     static void SendToEnabled(const char* hookName, const std::function<void(Component&)>& send);
