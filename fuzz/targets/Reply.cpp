@@ -82,7 +82,7 @@ void Run(Input data) {
     http.BodyBuffer().assign(data.begin() + 1, data.end());
     VodiVoza::WebResponse reply(std::move(http), Url, zipped);
 
-    if (!reply.BodyText.empty()) {
+    if (!reply.BodyText().empty()) {
         // The envelope read: its state is the reply's, not a narrowed copy.
         int64_t state = 0;
         Require(reply["state"].AsInteger(state) && state == reply.State, "State is the envelope's state");

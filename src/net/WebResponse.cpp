@@ -54,14 +54,14 @@ WebResponse::WebResponse(platform::HttpResponse reply, std::string url, bool use
     IsSucceed = IsNetworkSucceed && (LoomWebRequest.Status == 200 || LoomWebRequest.Status == 201);
     if (ReadEnvelope(useGZip)) {
         if (!IsSucceed) {
-            engine::Logger::Warning("web request error (" + Tonvale::WebLog::Url(url) + "): " + Tonvale::WebLog::Body(BodyText));
+            engine::Logger::Warning("web request error (" + Tonvale::WebLog::Url(url) + "): " + Tonvale::WebLog::Body(BodyText()));
             HandOverClientAction(url);
         }
         return;
     }
     // A plain reply's body is read by its request; one that fails reads like any other reply.
     if (plainReply && IsSucceed) return;
-    BodyText.clear();
+    bodyRead = false;
     // An API reply that is not a whole envelope carries nothing its caller could use.
     if (Tonvale::ServerHosts::IsApiUrl(url)) IsSucceed = false;
     if (MayAlert(url)) {
@@ -75,11 +75,14 @@ WebResponse::~WebResponse() = default;
 
 bool WebResponse::ReadEnvelope(bool useGZip) {
     ResponseCode = LoomWebRequest.Status;
-    // Kept with room for the parser after it, so the envelope is parsed where it lies.
-    const std::string_view reply = LoomWebRequest.Text();
-    BodyText.reserve(reply.size() + Tonvale::Models::JsonDocument::ParsePadding);
-    BodyText.assign(reply);
-    json = Tonvale::Models::JsonDocument::ParsePadded(BodyText);
+    // Room for the parser after the body, so the envelope is parsed where it lies; a body that starts
+    // with a byte-order mark is parsed after it.
+    platform::Bytes& received = LoomWebRequest.BodyBuffer();
+    if (received.capacity() - received.size() < Tonvale::Models::JsonDocument::ParsePadding)
+        received.reserve(received.size() + Tonvale::Models::JsonDocument::ParsePadding);
+    const std::string_view receivedText = LoomWebRequest.Text();
+    json = receivedText.size() == received.size() ? Tonvale::Models::JsonDocument::Parse(received)
+                                                  : Tonvale::Models::JsonDocument::Parse(receivedText);
     if (!json) return false;
     const Tonvale::Models::JsonReader envelope = json->Root();
     if (!envelope.IsObject()) return false;

@@ -27,8 +27,8 @@ public:
     platform::HttpResponse LoomWebRequest;
     bool IsNetworkSucceed = false;
     bool IsSucceed = false;
-    // Empty when the body could not be read as an envelope.
-    std::string BodyText;
+    // The body as text; empty when it could not be read as an envelope.
+    std::string_view BodyText() const { return bodyRead ? LoomWebRequest.Text() : std::string_view(); }
     int64_t ResponseCode = 0;
     int32_t State = 0;
     std::string Message;
@@ -55,6 +55,7 @@ private:
     std::optional<Tonvale::Models::JsonDocument> unzippedData;
     Tonvale::Models::JsonReader data;
     bool handedOver = false;
+    bool bodyRead = true;
 };
 
 }  // namespace VodiVoza

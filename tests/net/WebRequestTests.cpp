@@ -244,7 +244,7 @@ TEST_F(RestClient, CompressedDataIsBase64OfGzip) {
     ProbeGet broken(Api("broken"), std::string("t"), 30, true);
     ASSERT_TRUE(Run(broken));
     EXPECT_FALSE(broken.Response->IsSucceed);
-    EXPECT_EQ(broken.Response->BodyText, "");
+    EXPECT_EQ(broken.Response->BodyText(), "");
     EXPECT_EQ(AlertOnTop(), NetworkError());
 }
 
@@ -287,7 +287,7 @@ TEST_F(RestClient, LocalFilesNeverAlert) {
     ProbeGet request("file://" + path, std::nullopt, 30, false);
     ASSERT_TRUE(Run(request));
     EXPECT_TRUE(request.Response->IsSucceed);  // not an API reply: the status decides
-    EXPECT_EQ(request.Response->BodyText, "");
+    EXPECT_EQ(request.Response->BodyText(), "");
     EXPECT_EQ(PopupManager::GetCurrentPopup(), nullptr);
 }
 

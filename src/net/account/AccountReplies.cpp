@@ -30,7 +30,7 @@ std::optional<std::string> ReadToken(const VodiVoza::WebResponse& response) {
 bool CheckSucceeded(VodiVoza::WebResponse& response) {
     if (response.IsSucceed) return true;
     const bool successStatus = response.ResponseCode == 200 || response.ResponseCode == 201;
-    if (response.IsNetworkSucceed && successStatus && response.BodyText.empty())
+    if (response.IsNetworkSucceed && successStatus && response.BodyText().empty())
         response.Message = L::Get("scene.message.networkerror");
     return false;
 }
