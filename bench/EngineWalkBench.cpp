@@ -36,7 +36,9 @@ enum WalkOrder : int64_t {
 // The objects of every count lie spread over the memory that the largest count's take: after each
 // object the allocator hands out the room of the objects that the largest count makes in between. So
 // every count walks the same layout and meets the same cache misses an object, and the ratio between
-// counts shows what the walk itself costs.
+// counts shows what the walk itself costs. That holds for an allocator that hands out one heap in order,
+// as the C library's does; mimalloc keeps each block size on pages of its own, so under it the objects of
+// a count lie together whatever the gaps.
 constexpr int64_t kSpreadCount = 100000;
 // About what one object with its transform and name takes from the allocator.
 constexpr size_t kObjectBytes = sizeof(GameObject) + sizeof(engine::Transform) + 64;
