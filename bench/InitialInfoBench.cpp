@@ -49,9 +49,11 @@ const InitialInfoReply& Reply() {
     return reply;
 }
 
+// The reply as the HTTP client receives it: the body in a buffer with the client's room after it.
 platform::HttpResponse ReplyOf(const std::string& body) {
     platform::HttpResponse reply;
     reply.Status = 200;
+    reply.BodyBuffer().reserve(body.size() + platform::HttpResponse::BodySpareBytes);
     reply.BodyBuffer().assign(body.begin(), body.end());
     return reply;
 }

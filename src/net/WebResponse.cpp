@@ -40,6 +40,7 @@ std::optional<int32_t> Int32Of(const Tonvale::Models::JsonReader& value) {
 // are then neither allocated nor cleared again. Only up to a size, so one huge reply does not stay in memory.
 constexpr std::size_t LargestKeptUnzippedReplyBytes = 8 * 1024 * 1024;
 static_assert(platform::Gzip::SpareCapacity >= Tonvale::Models::JsonDocument::ParsePadding);
+static_assert(platform::HttpResponse::BodySpareBytes >= Tonvale::Models::JsonDocument::ParsePadding);
 
 platform::Bytes& UnzippedReplyBuffer() {
     thread_local platform::Bytes buffer;

@@ -133,7 +133,7 @@ size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
         auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
         if (error == std::errc() && length > 0) {
             auto& body = transfer.response.BodyBuffer();
-            body.reserve(static_cast<size_t>(std::min(length, transfer.request.MaxBodyBytes)));
+            body.reserve(static_cast<size_t>(std::min(length, transfer.request.MaxBodyBytes)) + HttpResponse::BodySpareBytes);
         }
     }
     return bytes;

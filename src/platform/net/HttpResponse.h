@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -30,6 +31,10 @@ std::string_view ToString(HttpError error);
 // clip belongs to the engine's content types, which take Body().
 class HttpResponse {
 public:
+    // Room the client leaves after a body whose length the reply states, for readers that load whole
+    // blocks past a text's end (the JSON parser), so they read the body where it lies.
+    static constexpr std::size_t BodySpareBytes = 64;
+
     // A connection error: no reply at all (status 0, no body).
     bool IsConnectionError() const { return Error != HttpError::None; }
     bool HasReply() const { return Error == HttpError::None; }
