@@ -76,11 +76,9 @@ WebResponse::~WebResponse() = default;
 
 bool WebResponse::ReadEnvelope(bool useGZip) {
     ResponseCode = LoomWebRequest.Status;
-    // Room for the parser after the body, so the envelope is parsed where it lies; a body that starts
-    // with a byte-order mark is parsed after it.
-    platform::Bytes& received = LoomWebRequest.BodyBuffer();
-    if (received.capacity() - received.size() < Tonvale::Models::JsonDocument::ParsePadding)
-        received.reserve(received.size() + Tonvale::Models::JsonDocument::ParsePadding);
+    // Parsed where it was received when the client left room after it (a copy otherwise); a body that
+    // starts with a byte-order mark is parsed after it.
+    const platform::Bytes& received = LoomWebRequest.BodyBuffer();
     const std::string_view receivedText = LoomWebRequest.Text();
     json = receivedText.size() == received.size() ? Tonvale::Models::JsonDocument::Parse(received)
                                                   : Tonvale::Models::JsonDocument::Parse(receivedText);

@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kStandard = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::string_view kUrl = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 constexpr std::uint8_t kInvalid = 0xFF;
+constexpr const char* kForeignCharacter = "Base64 text holds a character outside its alphabet";
 
 constexpr std::array<std::uint8_t, 256> ReverseOf(std::string_view alphabet) {
     std::array<std::uint8_t, 256> table{};
@@ -49,7 +50,7 @@ std::string EncodeWith(ByteView bytes, std::string_view alphabet, bool pad) {
 
 #if defined(__x86_64__)
 
-// Whole blocks of 32 standard-alphabet characters into 24 bytes each, 16 bytes a block on the processor's
+// Whole blocks of 32 standard-alphabet characters into 24 bytes each, a block at a time on the processor's
 // 256-bit vectors: each character is checked by two nibble tables (a character is outside the alphabet
 // exactly when the entries of its low and its high nibble share a bit), moved to its 6-bit value by an
 // offset chosen by its high nibble ("/" apart), and the four values of each 32-bit lane packed into three
@@ -110,7 +111,7 @@ Result<Bytes> DecodeUnpadded(std::string_view text, const std::array<std::uint8_
     // The blocks whose 32-byte writes stay inside the output; the groups after them are decoded one by one.
     const std::size_t blocks = &reverse == &kStandardReverse && groups * 3 >= 32 ? (groups * 3 - 32) / 24 + 1 : 0;
     if (blocks > 0 && HasAvx2()) {
-        if (!DecodeBlocksAvx2(text.data(), blocks, write)) return Error{"Base64 text holds a character outside its alphabet"};
+        if (!DecodeBlocksAvx2(text.data(), blocks, write)) return Error{kForeignCharacter};
         group = blocks * 8;
         write += blocks * 24;
     }
@@ -119,7 +120,7 @@ Result<Bytes> DecodeUnpadded(std::string_view text, const std::array<std::uint8_
         const std::size_t i = group * 4;
         const std::uint8_t a = value(i), b = value(i + 1), c = value(i + 2), d = value(i + 3);
         // kInvalid is the only table value with its top bits set.
-        if ((a | b | c | d) & 0xC0) return Error{"Base64 text holds a character outside its alphabet"};
+        if ((a | b | c | d) & 0xC0) return Error{kForeignCharacter};
         const std::uint32_t n = std::uint32_t{a} << 18 | std::uint32_t{b} << 12 | std::uint32_t{c} << 6 | d;
         *write++ = static_cast<std::uint8_t>(n >> 16);
         *write++ = static_cast<std::uint8_t>(n >> 8);
@@ -129,7 +130,7 @@ Result<Bytes> DecodeUnpadded(std::string_view text, const std::array<std::uint8_
     std::uint32_t n = 0;
     for (std::size_t i = groups * 4; i < text.size(); ++i) {
         const std::uint8_t bits = value(i);
-        if (bits == kInvalid) return Error{"Base64 text holds a character outside its alphabet"};
+        if (bits == kInvalid) return Error{kForeignCharacter};
         n = n << 6 | bits;
     }
     // Two characters hold one byte and 4 unused bits; three hold two bytes and 2 unused bits.

@@ -101,6 +101,8 @@ std::optional<JsonDocument> JsonDocument::ParseText(std::string_view text, bool 
 std::optional<JsonDocument> JsonDocument::Parse(std::string_view text) { return ParseText(text, false); }
 
 std::optional<JsonDocument> JsonDocument::Parse(const platform::Bytes& text) {
+    // A buffer that never held anything has no address for the parser to copy from.
+    if (text.empty()) return ParseText("", false);
     const bool padded = text.capacity() - text.size() >= ParsePadding;
     return ParseText(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), padded);
 }

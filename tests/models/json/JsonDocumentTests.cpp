@@ -66,6 +66,8 @@ TEST(JsonDocument, ParsesABufferInPlaceOrCopied) {
         EXPECT_EQ(document->Root().Text("key"), "sfx.a");
         EXPECT_EQ(document->Root().LongList("list"), (std::vector<int64_t>{1, 2, 3}));
     }
+    // An empty buffer that never held anything is no JSON.
+    EXPECT_FALSE(JsonDocument::Parse(platform::Bytes()).has_value());
 }
 
 // Documents whose last copy is gone give their memory to the next parses; a document still held, or a
