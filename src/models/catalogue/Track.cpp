@@ -11,9 +11,10 @@ namespace Tonvale::Models {
 namespace {
 
 // The keys of the column tags from NEW to COLLABORATION, each the tag's name in lower case.
-constexpr std::string_view columnKeys[] = {"new",      "hot",    "beginners", "aggressive", "energetic",
-                                           "acoustic", "pop",    "majestic",  "dreamy",     "comics",
-                                           "bms",      "classics", "original", "collaboration"};
+constexpr JsonKey columnKeys[] = {JsonKey("new"),      JsonKey("hot"),      JsonKey("beginners"), JsonKey("aggressive"),
+                                  JsonKey("energetic"), JsonKey("acoustic"), JsonKey("pop"),       JsonKey("majestic"),
+                                  JsonKey("dreamy"),    JsonKey("comics"),   JsonKey("bms"),       JsonKey("classics"),
+                                  JsonKey("original"),  JsonKey("collaboration")};
 
 }  // namespace
 
@@ -40,7 +41,7 @@ Track::Track(const JsonReader& node) {
     }
     Column.reserve(tags);
     for (std::size_t i = 0; i < std::size(columnKeys); ++i)
-        if (tagged[i]) Column.emplace_back(columnKeys[i]);
+        if (tagged[i]) Column.emplace_back(columnKeys[i].text);
 }
 
 bool Track::HasColumn(std::string_view column) const {

@@ -402,34 +402,47 @@ public:
         if (tape.TextLengthAt(at, text) != size) return false;
         if ((LoadWord(text) & key.mask) != key.head) return false;
         if (size <= 8) return true;
-        // The last word may overlap the one before it.
-        for (std::size_t i = 8; i < size; i += 8) {
-            const std::size_t from = std::min(i, size - 8);
-            if (LoadWord(text + from) != LoadWord(key.text.data() + from)) return false;
-        }
-        return true;
+        // The last word may overlap the first.
+        if (size <= 16) return LoadWord(text + size - 8) == LoadWord(key.text.data() + size - 8);
+        return RestMatches(text, key.text);
     }
 
 private:
+    // The bytes after the first eight of a key longer than 16, out of the hot path.
+    [[gnu::noinline]] static bool RestMatches(const char* text, std::string_view key) {
+        return std::memcmp(text + 8, key.data() + 8, key.size() - 8) == 0;
+    }
+
     const JsonKey& key;
 };
 
 // The value of `key` when the hint finds it: the member after the one found last (a key was found, so
 // this is an object, and the word after that member's value is the next key or the closing bracket), or,
 // before any was found, the object's first member. That member becomes the one found last. 0 when the
-// hint misses; Raw then searches. Inlined into the hot reads, which then read the value from the same tape.
+// hint misses; Raw then searches. Inlined into the hot reads, which then read the value from the same tape
+// and, knowing its width, say where the next key lies.
 [[gnu::always_inline]] inline std::size_t HintedValue(const JsonNode::Tape& tape, std::size_t object, std::size_t& lastKey,
-                                                      const JsonKey& key) {
-    std::size_t at = 0;
-    if (lastKey != 0) {
-        at = tape.After(lastKey + 1);
-    } else {
-        if (tape.TypeAt(object) != '{') return 0;
-        at = object + 1;
+                                                      std::size_t& nextKey, const JsonKey& key) {
+    std::size_t at = nextKey;
+    if (at == 0) {
+        if (lastKey != 0) {
+            at = tape.After(lastKey + 1);
+        } else {
+            if (tape.TypeAt(object) != '{') return 0;
+            at = object + 1;
+        }
     }
     if (tape.TypeAt(at) != '"' || !KeyMatcher(key).Matches(tape, at)) return 0;
     lastKey = at;
+    nextKey = 0;
     return at + 1;
+}
+
+// Whether the key at `nextKey`, where the read before said the next key lies, is `key`, for a key of at
+// most 16 bytes. The typed reads take their common case this way without a stack frame and leave every
+// other case to the hint and the search.
+[[gnu::always_inline]] inline bool NextKeyIs(const JsonNode::Tape& tape, std::size_t nextKey, const JsonKey& key) {
+    return key.text.size() <= 16 && tape.TypeAt(nextKey) == '"' && KeyMatcher(key).Matches(tape, nextKey);
 }
 
 }  // namespace
@@ -440,7 +453,10 @@ private:
 JsonReader JsonReader::Find(const JsonKey& key) const {
     if (!present) return JsonReader();
     const JsonNode::Tape tape(node);
-    if (const std::size_t value = HintedValue(tape, node.second, lastKey, key)) return JsonReader(NodeWords{node.first, value});
+    if (const std::size_t value = HintedValue(tape, node.second, lastKey, nextKey, key)) {
+        nextKey = tape.After(value);
+        return JsonReader(NodeWords{node.first, value});
+    }
     const std::size_t object = node.second;
     if (tape.TypeAt(object) != '{') return JsonReader();
     return Search(key, tape.After(object) - 1);
@@ -476,10 +492,11 @@ JsonReader JsonReader::Find(const JsonKey& key) const {
 
 JsonReader JsonReader::FoundAt(std::size_t key) const {
     lastKey = key;
+    nextKey = 0;
     return JsonReader(NodeWords{node.first, key + 1});
 }
 
-bool JsonReader::Contains(std::string_view key) const { return Raw(key).HasNode(); }
+bool JsonReader::Contains(const JsonKey& key) const { return Find(key).HasNode(); }
 
 std::vector<std::string_view> JsonReader::Keys() const {
     std::vector<std::string_view> keys;
@@ -490,15 +507,15 @@ std::vector<std::string_view> JsonReader::Keys() const {
     return keys;
 }
 
-JsonReader JsonReader::Member(std::string_view key) const {
-    JsonReader value = Raw(key);
+JsonReader JsonReader::Member(const JsonKey& key) const {
+    JsonReader value = Find(key);
     return value.IsNull() ? JsonReader() : value;
 }
 
-bool JsonReader::Has(std::string_view key) const { return Member(key).HasNode(); }
-bool JsonReader::HasObject(std::string_view key) const { return Member(key).IsObject(); }
-bool JsonReader::HasArray(std::string_view key) const { return Member(key).IsArray(); }
-bool JsonReader::HasText(std::string_view key) const { return Member(key).IsText(); }
+bool JsonReader::Has(const JsonKey& key) const { return Member(key).HasNode(); }
+bool JsonReader::HasObject(const JsonKey& key) const { return Member(key).IsObject(); }
+bool JsonReader::HasArray(const JsonKey& key) const { return Member(key).IsArray(); }
+bool JsonReader::HasText(const JsonKey& key) const { return Member(key).IsText(); }
 
 namespace {
 
@@ -509,9 +526,9 @@ std::string_view MissingReason(const JsonReader& reader) {
 
 }  // namespace
 
-JsonReader JsonReader::Required(std::string_view key) const {
-    JsonReader value = Raw(key);
-    if (!value.HasNode()) Fail(key, MissingReason(*this));
+JsonReader JsonReader::Required(const JsonKey& key) const {
+    JsonReader value = Find(key);
+    if (!value.HasNode()) Fail(key.text, MissingReason(*this));
     return value;
 }
 
@@ -561,27 +578,47 @@ template <class T>
 // The integer member the hinted read did not take: the value at `at`, or, when the hint missed (0), the
 // member searched for.
 template <class T>
-[[gnu::noinline]] T IntegerAt(const JsonReader& reader, std::size_t at, std::string_view key, const T* fallback) {
+[[gnu::noinline]] T IntegerAt(const JsonReader& reader, std::size_t at, const JsonKey& key, const T* fallback) {
     const JsonReader value = at != 0 ? JsonReader(JsonReader::NodeWords{reader.Words().first, at}) : reader.Raw(key);
-    return IntegerOfMember<T>(reader, value, key, fallback);
+    return IntegerOfMember<T>(reader, value, key.text, fallback);
 }
 
 }  // namespace
 
-// A JSON integer that fits, found by the hint, the common case, is read from the tape at once; every
-// other case goes on in one call, so this path needs no stack frame.
+// A JSON integer that fits, the next key in the object, the common case, is read from the tape at once;
+// every other case goes on in one call, so this path needs no stack frame.
 template <class T>
 T JsonReader::Integer(const JsonKey& key, const T* fallback) const {
+    if (const std::size_t at = nextKey; at != 0) {
+        const JsonNode::Tape tape(node);
+        if (NextKeyIs(tape, at, key) && tape.TypeAt(at + 1) == 'l') {
+            const auto number = tape.NumberAt<int64_t>(at + 1);
+            if (FitsInteger<T>(number)) {
+                lastKey = at;
+                nextKey = at + 3;
+                return static_cast<T>(number);
+            }
+        }
+    }
+    return HintedInteger(key, fallback);
+}
+
+// As Integer, with the member found by the hint or the search.
+template <class T>
+[[gnu::noinline]] T JsonReader::HintedInteger(const JsonKey& key, const T* fallback) const {
     std::size_t at = 0;
     if (present) {
         const JsonNode::Tape tape(node);
-        at = HintedValue(tape, node.second, lastKey, key);
+        at = HintedValue(tape, node.second, lastKey, nextKey, key);
         if (at != 0 && tape.TypeAt(at) == 'l') {
             const auto number = tape.NumberAt<int64_t>(at);
-            if (FitsInteger<T>(number)) return static_cast<T>(number);
+            if (FitsInteger<T>(number)) {
+                nextKey = at + 2;
+                return static_cast<T>(number);
+            }
         }
     }
-    return IntegerAt<T>(*this, at, key.text, fallback);
+    return IntegerAt<T>(*this, at, key, fallback);
 }
 
 template int8_t JsonReader::Integer<int8_t>(const JsonKey&, const int8_t*) const;
@@ -593,17 +630,17 @@ template uint32_t JsonReader::Integer<uint32_t>(const JsonKey&, const uint32_t*)
 template int64_t JsonReader::Integer<int64_t>(const JsonKey&, const int64_t*) const;
 
 
-float JsonReader::Float(std::string_view key) const {
-    return Convention<float>(*this, Raw(key), key, nullptr, "a number", ToFloat);
+float JsonReader::Float(const JsonKey& key) const {
+    return Convention<float>(*this, Find(key), key.text, nullptr, "a number", ToFloat);
 }
-float JsonReader::Float(std::string_view key, float fallback) const {
-    return Convention<float>(*this, Raw(key), key, &fallback, "a number", ToFloat);
+float JsonReader::Float(const JsonKey& key, float fallback) const {
+    return Convention<float>(*this, Find(key), key.text, &fallback, "a number", ToFloat);
 }
-double JsonReader::Double(std::string_view key) const {
-    return Convention<double>(*this, Raw(key), key, nullptr, "a number", ToDouble);
+double JsonReader::Double(const JsonKey& key) const {
+    return Convention<double>(*this, Find(key), key.text, nullptr, "a number", ToDouble);
 }
-double JsonReader::Double(std::string_view key, double fallback) const {
-    return Convention<double>(*this, Raw(key), key, &fallback, "a number", ToDouble);
+double JsonReader::Double(const JsonKey& key, double fallback) const {
+    return Convention<double>(*this, Find(key), key.text, &fallback, "a number", ToDouble);
 }
 namespace {
 
@@ -620,24 +657,41 @@ namespace {
 
 }  // namespace
 
-// As BoolOfValue, with the member found by the hint first.
+// As BoolOfValue: true and false at the next key at once, as Integer; the rest by the hint first.
 bool JsonReader::ReadBool(const JsonKey& key, const bool* fallback) const {
+    if (const std::size_t at = nextKey; at != 0) {
+        const JsonNode::Tape tape(node);
+        if (NextKeyIs(tape, at, key)) {
+            const char type = tape.TypeAt(at + 1);
+            if (type == 't' || type == 'f') {
+                lastKey = at;
+                nextKey = at + 2;
+                return type == 't';
+            }
+        }
+    }
+    return HintedBool(key, fallback);
+}
+
+[[gnu::noinline]] bool JsonReader::HintedBool(const JsonKey& key, const bool* fallback) const {
     if (present) {
         const JsonNode::Tape tape(node);
-        if (const std::size_t at = HintedValue(tape, node.second, lastKey, key)) {
+        if (const std::size_t at = HintedValue(tape, node.second, lastKey, nextKey, key)) {
             const char type = tape.TypeAt(at);
-            if (type == 't') return true;
-            if (type == 'f') return false;
+            if (type == 't' || type == 'f') {
+                nextKey = at + 1;
+                return type == 't';
+            }
             return BoolOfValue(*this, JsonReader(NodeWords{node.first, at}), key.text, fallback);
         }
     }
-    return BoolOfValue(*this, Raw(key.text), key.text, fallback);
+    return BoolOfValue(*this, Find(key), key.text, fallback);
 }
-engine::DateTime JsonReader::Date(std::string_view key) const {
-    return Convention<engine::DateTime>(*this, Raw(key), key, nullptr, "a date-time", ToDate);
+engine::DateTime JsonReader::Date(const JsonKey& key) const {
+    return Convention<engine::DateTime>(*this, Find(key), key.text, nullptr, "a date-time", ToDate);
 }
-engine::DateTime JsonReader::Date(std::string_view key, engine::DateTime fallback) const {
-    return Convention<engine::DateTime>(*this, Raw(key), key, &fallback, "a date-time", ToDate);
+engine::DateTime JsonReader::Date(const JsonKey& key, engine::DateTime fallback) const {
+    return Convention<engine::DateTime>(*this, Find(key), key.text, &fallback, "a date-time", ToDate);
 }
 
 namespace {
@@ -656,7 +710,7 @@ namespace {
 
 }  // namespace
 
-std::optional<std::string> JsonReader::NullableText(std::string_view key) const { return TextOfMember(Required(key), key); }
+std::optional<std::string> JsonReader::NullableText(const JsonKey& key) const { return TextOfMember(Required(key), key.text); }
 
 namespace {
 
@@ -670,28 +724,39 @@ namespace {
 }  // namespace
 
 std::string JsonReader::ReadText(const JsonKey& key) const {
+    if (const std::size_t at = nextKey; at != 0) {
+        const JsonNode::Tape tape(node);
+        if (NextKeyIs(tape, at, key) && tape.TypeAt(at + 1) == '"') {
+            lastKey = at;
+            nextKey = at + 2;
+            return std::string(tape.TextAt(at + 1));
+        }
+    }
     if (present) {
         const JsonNode::Tape tape(node);
-        if (const std::size_t at = HintedValue(tape, node.second, lastKey, key)) {
-            if (tape.TypeAt(at) == '"') return std::string(tape.TextAt(at));
+        if (const std::size_t at = HintedValue(tape, node.second, lastKey, nextKey, key)) {
+            if (tape.TypeAt(at) == '"') {
+                nextKey = at + 1;
+                return std::string(tape.TextAt(at));
+            }
             return TextOfValue(JsonReader(NodeWords{node.first, at}), key.text);
         }
     }
-    return TextOfValue(Required(key.text), key.text);
+    return TextOfValue(Required(key), key.text);
 }
 
-std::optional<std::string> JsonReader::OptionalText(std::string_view key) const {
-    const JsonReader value = Raw(key);
+std::optional<std::string> JsonReader::OptionalText(const JsonKey& key) const {
+    const JsonReader value = Find(key);
     if (!value.HasNode()) return std::nullopt;
-    return TextOfMember(value, key);
+    return TextOfMember(value, key.text);
 }
 
-std::string JsonReader::TextOrEmpty(std::string_view key) const { return OptionalText(key).value_or(std::string()); }
+std::string JsonReader::TextOrEmpty(const JsonKey& key) const { return OptionalText(key).value_or(std::string()); }
 
-int64_t JsonReader::ForeignKey(std::string_view key) const {
+int64_t JsonReader::ForeignKey(const JsonKey& key) const {
     const JsonReader value = Required(key);
     if (value.IsNull()) return 0;
-    return Convention<int64_t>(*this, value, key, nullptr, "a 64-bit integer", ToInteger<int64_t>);
+    return Convention<int64_t>(*this, value, key.text, nullptr, "a 64-bit integer", ToInteger<int64_t>);
 }
 
 namespace {
@@ -713,22 +778,22 @@ std::vector<T> ValuesOf(const JsonReader& list, std::string_view key, std::strin
 
 }  // namespace
 
-std::vector<int64_t> JsonReader::LongList(std::string_view key) const {
+std::vector<int64_t> JsonReader::LongList(const JsonKey& key) const {
     const JsonReader list = Required(key);
-    if (!list.IsArray()) Fail(key, "is not an array");
-    return ValuesOf<int64_t>(list, key, "a 64-bit integer", ToInteger<int64_t>);
+    if (!list.IsArray()) Fail(key.text, "is not an array");
+    return ValuesOf<int64_t>(list, key.text, "a 64-bit integer", ToInteger<int64_t>);
 }
 
-std::vector<int32_t> JsonReader::IntList(std::string_view key) const {
+std::vector<int32_t> JsonReader::IntList(const JsonKey& key) const {
     const JsonReader list = Required(key);
-    if (!list.IsArray()) Fail(key, "is not an array");
-    return ValuesOf<int32_t>(list, key, "a 32-bit integer", ToInteger<int32_t>);
+    if (!list.IsArray()) Fail(key.text, "is not an array");
+    return ValuesOf<int32_t>(list, key.text, "a 32-bit integer", ToInteger<int32_t>);
 }
 
-std::vector<std::string> JsonReader::TextList(std::string_view key) const {
+std::vector<std::string> JsonReader::TextList(const JsonKey& key) const {
     const JsonReader list = Required(key);
-    if (!list.IsArray()) Fail(key, "is not an array");
-    return ValuesOf<std::string>(list, key, "a text", [](const Element& element) -> std::optional<std::string> {
+    if (!list.IsArray()) Fail(key.text, "is not an array");
+    return ValuesOf<std::string>(list, key.text, "a text", [](const Element& element) -> std::optional<std::string> {
         // A null element is the null text, kept as the empty text.
         if (element.type() == Type::NULL_VALUE) return std::string();
         return ToText(element);
@@ -792,11 +857,11 @@ engine::DateTime JsonReader::DateOr(std::string_view key, engine::DateTime fallb
     return engine::DateTime::ParseIso8601(*text).value_or(fallback);
 }
 
-JsonReader JsonReader::Child(std::string_view key) const { return Member(key); }
+JsonReader JsonReader::Child(const JsonKey& key) const { return Member(key); }
 
-JsonReader JsonReader::RequiredChild(std::string_view key) const {
+JsonReader JsonReader::RequiredChild(const JsonKey& key) const {
     JsonReader child = Required(key);
-    if (child.IsNull()) Fail(key, "is null");
+    if (child.IsNull()) Fail(key.text, "is null");
     return child;
 }
 
@@ -813,10 +878,17 @@ std::vector<JsonReader> JsonReader::Elements() const {
     return elements;
 }
 
+// An element's reader; an object's first key is where its first lookup looks.
+JsonReader JsonReader::ElementRange::ElementReader(const NodeWords& element) {
+    JsonReader reader(element);
+    if (JsonNode::Tape(element).TypeAt(element.second) == '{') reader.nextKey = element.second + 1;
+    return reader;
+}
+
 JsonReader::ElementRange::Iterator JsonReader::ElementRange::begin() const {
     Iterator iterator;
     iterator.position = first;
-    if (first != last) iterator.current = JsonNode::Reader(*JsonNode::FromWords<JsonNode::Array::iterator>(first));
+    if (first != last) iterator.current = ElementReader(JsonNode::ToWords(*JsonNode::FromWords<JsonNode::Array::iterator>(first)));
     return iterator;
 }
 
@@ -831,7 +903,7 @@ JsonReader::ElementRange::Iterator JsonReader::ElementRange::end() const {
     ++element;
     position = JsonNode::ToWords(element);
     // At the end this names the closing bracket, which is never read.
-    current = JsonNode::Reader(*element);
+    current = ElementReader(JsonNode::ToWords(*element));
     return *this;
 }
 

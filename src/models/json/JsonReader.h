@@ -35,7 +35,7 @@ private:
 // zero) and the mask of those bytes. The reads make it inline where they name their key, so a literal
 // key's word is known when the program is built.
 struct JsonKey {
-    [[gnu::always_inline]] explicit JsonKey(std::string_view text)
+    [[gnu::always_inline]] explicit constexpr JsonKey(std::string_view text)
         : text(text), head(HeadWord(text)), mask(text.size() >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * text.size())) - 1) {}
 
     std::string_view text;
@@ -43,9 +43,14 @@ struct JsonKey {
     std::uint64_t mask;
 
     // The first min(size, 8) bytes as a word, read without passing their end.
-    [[gnu::always_inline]] static std::uint64_t HeadWord(std::string_view text) {
+    [[gnu::always_inline]] static constexpr std::uint64_t HeadWord(std::string_view text) {
         const char* bytes = text.data();
         const std::size_t size = text.size();
+        if (std::is_constant_evaluated()) {
+            std::uint64_t word = 0;
+            for (std::size_t i = 0; i < size && i < 8; ++i) word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+            return word;
+        }
         const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i); };
         const auto half = [&](std::size_t from) {
             std::uint32_t value = 0;
@@ -100,27 +105,29 @@ public:
     // The members of an object or the elements of an array; 0 for anything else.
     std::size_t Size() const;
     // The key is there, whatever its value, also a null.
-    bool Contains(std::string_view key) const;
+    bool Contains(std::string_view key) const { return Contains(JsonKey(key)); }
     // The keys of an object's members in the text's order, valid while the document lives; none for
     // anything else.
     std::vector<std::string_view> Keys() const;
     // The key is there and not null.
-    bool Has(std::string_view key) const;
-    bool HasObject(std::string_view key) const;
-    bool HasArray(std::string_view key) const;
-    bool HasText(std::string_view key) const;
+    bool Has(std::string_view key) const { return Has(JsonKey(key)); }
+    bool HasObject(std::string_view key) const { return HasObject(JsonKey(key)); }
+    bool HasArray(std::string_view key) const { return HasArray(JsonKey(key)); }
+    bool HasText(std::string_view key) const { return HasText(JsonKey(key)); }
 
     // Convention reads: required (no fall-back) and optional (with one).
     int64_t Long(std::string_view key) const { return Integer<int64_t>(JsonKey(key), nullptr); }
     int64_t Long(std::string_view key, int64_t fallback) const { return Integer<int64_t>(JsonKey(key), &fallback); }
     int32_t Int(std::string_view key) const { return Integer<int32_t>(JsonKey(key), nullptr); }
     int32_t Int(std::string_view key, int32_t fallback) const { return Integer<int32_t>(JsonKey(key), &fallback); }
+    // With a key made once, for keys read from a table.
+    int32_t Int(const JsonKey& key) const { return Integer<int32_t>(key, nullptr); }
     uint8_t Byte(std::string_view key) const { return Integer<uint8_t>(JsonKey(key), nullptr); }
     uint8_t Byte(std::string_view key, uint8_t fallback) const { return Integer<uint8_t>(JsonKey(key), &fallback); }
-    float Float(std::string_view key) const;
-    float Float(std::string_view key, float fallback) const;
-    double Double(std::string_view key) const;
-    double Double(std::string_view key, double fallback) const;
+    float Float(std::string_view key) const { return Float(JsonKey(key)); }
+    float Float(std::string_view key, float fallback) const { return Float(JsonKey(key), fallback); }
+    double Double(std::string_view key) const { return Double(JsonKey(key)); }
+    double Double(std::string_view key, double fallback) const { return Double(JsonKey(key), fallback); }
     bool Bool(std::string_view key) const { return ReadBool(JsonKey(key), nullptr); }
     bool Bool(std::string_view key, bool fallback) const { return ReadBool(JsonKey(key), &fallback); }
     // A flag sent as an integer: set only when the number is exactly 1.
@@ -128,15 +135,15 @@ public:
     // A null gives the empty text.
     std::string Text(std::string_view key) const { return ReadText(JsonKey(key)); }
     // A null gives no text.
-    std::optional<std::string> NullableText(std::string_view key) const;
+    std::optional<std::string> NullableText(std::string_view key) const { return NullableText(JsonKey(key)); }
     // An absent key or a null gives no text.
-    std::optional<std::string> OptionalText(std::string_view key) const;
+    std::optional<std::string> OptionalText(std::string_view key) const { return OptionalText(JsonKey(key)); }
     // An absent key or a null gives the empty text.
-    std::string TextOrEmpty(std::string_view key) const;
-    engine::DateTime Date(std::string_view key) const;
-    engine::DateTime Date(std::string_view key, engine::DateTime fallback) const;
+    std::string TextOrEmpty(std::string_view key) const { return TextOrEmpty(JsonKey(key)); }
+    engine::DateTime Date(std::string_view key) const { return Date(JsonKey(key)); }
+    engine::DateTime Date(std::string_view key, engine::DateTime fallback) const { return Date(JsonKey(key), fallback); }
     // A reference to another record that may be null: a null is 0 (no record), an absent key fails.
-    int64_t ForeignKey(std::string_view key) const;
+    int64_t ForeignKey(std::string_view key) const { return ForeignKey(JsonKey(key)); }
 
     // Enumerations travel as integers of the enumeration's width; a number that names no member stays.
     template <class E>
@@ -156,9 +163,9 @@ public:
     }
 
     // Value lists: the key must hold an array; each element converts like a member, or the record fails.
-    std::vector<int64_t> LongList(std::string_view key) const;
-    std::vector<int32_t> IntList(std::string_view key) const;
-    std::vector<std::string> TextList(std::string_view key) const;
+    std::vector<int64_t> LongList(std::string_view key) const { return LongList(JsonKey(key)); }
+    std::vector<int32_t> IntList(std::string_view key) const { return IntList(JsonKey(key)); }
+    std::vector<std::string> TextList(std::string_view key) const { return TextList(JsonKey(key)); }
     // An absent key, a null or a value that is not an array gives an empty list.
     std::vector<int64_t> OptionalLongList(std::string_view key) const;
 
@@ -207,11 +214,12 @@ public:
     std::vector<std::string> TextListOr(std::string_view key) const;
 
     // The member as a reader; a reader of nothing when it is absent or null.
-    JsonReader Child(std::string_view key) const;
+    JsonReader Child(std::string_view key) const { return Child(JsonKey(key)); }
     // The member as it is, also a null; a reader of nothing when the key is absent or the node is no object.
     JsonReader Raw(std::string_view key) const { return Find(JsonKey(key)); }
+    JsonReader Raw(const JsonKey& key) const { return Find(key); }
     // The member as a reader; an absent key or a null fails.
-    JsonReader RequiredChild(std::string_view key) const;
+    JsonReader RequiredChild(std::string_view key) const { return RequiredChild(JsonKey(key)); }
     // Runs `read`; a failure inside it names its key below `path`.
     template <class Read>
     static auto Scoped(std::string_view path, Read&& read) -> decltype(read()) {
@@ -257,24 +265,53 @@ private:
     static std::string ElementPath(std::string_view path, size_t index);
 
     JsonReader Find(const JsonKey& key) const;
+    // The reads above with their key made where they name it.
+    bool Contains(const JsonKey& key) const;
+    bool Has(const JsonKey& key) const;
+    bool HasObject(const JsonKey& key) const;
+    bool HasArray(const JsonKey& key) const;
+    bool HasText(const JsonKey& key) const;
+    float Float(const JsonKey& key) const;
+    float Float(const JsonKey& key, float fallback) const;
+    double Double(const JsonKey& key) const;
+    double Double(const JsonKey& key, double fallback) const;
+    std::optional<std::string> NullableText(const JsonKey& key) const;
+    std::optional<std::string> OptionalText(const JsonKey& key) const;
+    std::string TextOrEmpty(const JsonKey& key) const;
+    engine::DateTime Date(const JsonKey& key) const;
+    engine::DateTime Date(const JsonKey& key, engine::DateTime fallback) const;
+    int64_t ForeignKey(const JsonKey& key) const;
+    std::vector<int64_t> LongList(const JsonKey& key) const;
+    std::vector<int32_t> IntList(const JsonKey& key) const;
+    std::vector<std::string> TextList(const JsonKey& key) const;
+    JsonReader Child(const JsonKey& key) const;
+    JsonReader RequiredChild(const JsonKey& key) const;
+    JsonReader Member(const JsonKey& key) const;
+    JsonReader Required(const JsonKey& key) const;
     bool ReadBool(const JsonKey& key, const bool* fallback) const;
+    bool HintedBool(const JsonKey& key, const bool* fallback) const;
     std::string ReadText(const JsonKey& key) const;
     // Raw's search past the member after the one found last; `end` is the object's closing bracket.
     JsonReader Search(const JsonKey& key, std::size_t end) const;
     // The member whose key is at `key`, remembered as the one found last.
     JsonReader FoundAt(std::size_t key) const;
     // The member when it is there and not null; a reader of nothing otherwise.
-    JsonReader Member(std::string_view key) const;
+    JsonReader Member(std::string_view key) const { return Member(JsonKey(key)); }
     // The member as a reader; fails when the key is absent (a null is kept).
-    JsonReader Required(std::string_view key) const;
+    JsonReader Required(std::string_view key) const { return Required(JsonKey(key)); }
     // The member converted to T; an absent key gives *fallback, or fails without one.
     template <class T>
     T Integer(const JsonKey& key, const T* fallback) const;
+    template <class T>
+    T HintedInteger(const JsonKey& key, const T* fallback) const;
 
     NodeWords node{};
     // Where the key of the member found last lies in the document, 0 before the first: the next key
     // lookup starts after it.
     mutable std::size_t lastKey = 0;
+    // Where the key after that member lies, set by a read that knew its value's width without looking it
+    // up, so the next lookup does not wait on the tape; 0 when it is worked out from lastKey.
+    mutable std::size_t nextKey = 0;
     bool present = false;
 };
 
@@ -300,6 +337,8 @@ public:
     Iterator end() const;
 
 private:
+    static JsonReader ElementReader(const NodeWords& element);
+
     NodeWords first{};
     NodeWords last{};
 };

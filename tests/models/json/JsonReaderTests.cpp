@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,62 @@ TEST(JsonReader, KeysOfEveryLengthAreMatchedWhole) {
         EXPECT_FALSE(node.Contains(absent));
         EXPECT_EQ(node.Long(absent, -1), -1);
     }
+}
+
+// A record reads its keys in the server's order through reads of every kind, each finding its key where
+// the read before left off; a value of another kind than the read expects, a failed read and a read of
+// the same key again leave the next reads right.
+TEST(JsonReader, ReadsInTheTextsOrderOverValuesOfEveryKind) {
+    const tests::ParsedJson parsed(R"({"id": 7, "name": "seven", "on": true, "nested": {"pk": 1, "x": [1, 2]},
+        "count": "12", "list": [1, 2, 3], "off": false, "big": 9223372036854775807, "small": 300,
+        "when": "2024-03-01T10:00:00Z", "ratio": 2.5, "ref": null, "flags": {}, "tail": "end"})");
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        const JsonReader node = parsed.Reader();
+        EXPECT_EQ(node.Long("id"), 7);
+        EXPECT_EQ(node.Text("name"), "seven");
+        EXPECT_TRUE(node.Bool("on"));
+        EXPECT_EQ(node.Child("nested").Long("pk"), 1);
+        EXPECT_EQ(node.Int("count"), 12);
+        EXPECT_EQ(node.LongList("list"), (std::vector<int64_t>{1, 2, 3}));
+        EXPECT_FALSE(node.Bool("off"));
+        EXPECT_EQ(node.Long("big"), std::numeric_limits<int64_t>::max());
+        EXPECT_THROW(node.Byte("small"), RecordReadError);
+        EXPECT_EQ(node.Int("small"), 300);
+        EXPECT_EQ(node.Date("when").Hour(), 10);
+        EXPECT_EQ(node.Double("ratio"), 2.5);
+        EXPECT_EQ(node.ForeignKey("ref"), 0);
+        EXPECT_TRUE(node.HasObject("flags"));
+        EXPECT_EQ(node.Text("tail"), "end");
+        // Past the end and back.
+        EXPECT_FALSE(node.Contains("absent"));
+        EXPECT_EQ(node.Text("name"), "seven");
+        EXPECT_EQ(node.Long("id"), 7);
+        EXPECT_EQ(node.Text("tail"), "end");
+        EXPECT_EQ(node.Long("absent", -1), -1);
+        EXPECT_THROW(node.Long("tail"), RecordReadError);
+    }
+}
+
+// A text value that spells the next key is never taken for that key.
+TEST(JsonReader, ValuesThatSpellTheNextKeyAreNotKeys) {
+    const tests::ParsedJson parsed(R"({"a": "b", "b": "c", "c": true, "t": 1, "u": "t", "v": 2})");
+    const JsonReader node = parsed.Reader();
+    EXPECT_EQ(node.Text("a"), "b");
+    EXPECT_EQ(node.Text("b"), "c");
+    EXPECT_TRUE(node.Bool("c"));
+    EXPECT_EQ(node.Long("t"), 1);
+    EXPECT_EQ(node.OptionalText("u"), "t");
+    EXPECT_EQ(node.Long("v"), 2);
+}
+
+// Each element of a list of records starts its lookups at its own first key, an empty object and an
+// element that is no object included.
+TEST(JsonReader, ElementsOfAListEachStartAtTheirFirstKey) {
+    const tests::ParsedJson parsed(R"([{"a": 1, "b": "x"}, {}, {"b": "y", "a": 2}, 5, {"a": 3}, [{"a": 9}], {"b": "z"}])");
+    std::vector<std::pair<int64_t, std::string>> read;
+    for (const JsonReader& element : parsed.Reader().Each()) read.emplace_back(element.Long("a", -1), element.TextOrEmpty("b"));
+    EXPECT_EQ(read, (std::vector<std::pair<int64_t, std::string>>{{1, "x"}, {-1, ""}, {2, "y"}, {-1, ""}, {3, ""}, {-1, ""}, {-1, "z"}}));
 }
 
 // Keys come in the text's order, a null member's too; anything but an object has none.
