@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -247,6 +248,42 @@ TEST(ChartRecord, WritersAnnounceEachChangeAndModifyAnnouncesOnce) {
     EXPECT_EQ(changes, 6);
     note.SetLane(0);  // announcing again after a failed edit
     EXPECT_EQ(changes, 7);
+}
+
+// Watched records keep their own streams while others are watched and let go, their places given again.
+TEST(ChartRecord, EachWatchedRecordHearsOnlyItsOwnChanges) {
+    struct Watched {
+        std::unique_ptr<NoteInfo> note;
+        int changes = 0;
+        engine::Subscription subscription;
+    };
+    std::vector<Watched> watched(6);
+    const auto watch = [](Watched& entry, int32_t time) {
+        entry.note = std::make_unique<NoteInfo>(time, 0, Trigger::NOTE, 0, 0);
+        entry.changes = 0;
+        entry.subscription = entry.note->OnValueChangedAsObservable().Subscribe([&entry](engine::Unit) { ++entry.changes; });
+    };
+    for (std::size_t i = 0; i < watched.size(); ++i) watch(watched[i], static_cast<int32_t>(i));
+    // Every other one goes, and new ones take their places.
+    for (std::size_t i = 0; i < watched.size(); i += 2) {
+        watched[i].subscription = {};
+        watched[i].note.reset();
+    }
+    for (std::size_t i = 0; i < watched.size(); i += 2) watch(watched[i], static_cast<int32_t>(100 + i));
+    for (std::size_t i = 0; i < watched.size(); ++i) {
+        for (std::size_t edit = 0; edit <= i; ++edit) watched[i].note->SetParameterA(static_cast<int32_t>(edit));
+    }
+    for (std::size_t i = 0; i < watched.size(); ++i) EXPECT_EQ(watched[i].changes, static_cast<int>(i) + 1) << i;
+    // A record in a chart that was watched is let go with the chart.
+    {
+        PatternMap chart = Load({Note(10, 0), Note(20, 1)});
+        int changes = 0;
+        auto subscription = chart.NoteInfos()[1]->OnValueChangedAsObservable().Subscribe([&](engine::Unit) { ++changes; });
+        chart.NoteInfos()[1]->SetLane(2);
+        EXPECT_EQ(changes, 1);
+    }
+    watched[1].note->SetLane(4);
+    EXPECT_EQ(watched[1].changes, 3);
 }
 
 TEST(ChartEditing, AddAndRemoveAnnounceAndASpeedRecordRebuildsTheLists) {

@@ -1,13 +1,56 @@
 #include "play/field/NoteInfo.h"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/reactive/Subject.h"
 #include "play/field/LittleEndian.h"
 
 namespace Tonvale {
 
-void NoteInfo::ValueChangedDeleter::operator()(engine::Subject<engine::Unit>* subject) const { delete subject; }
+namespace {
+
+// The change streams of the watched records, by place; place 0 is never given. Places let go of are
+// given again.
+class Watchers {
+public:
+    uint32_t Add() {
+        if (!free.empty()) {
+            const uint32_t place = free.back();
+            free.pop_back();
+            streams[place] = std::make_unique<engine::Subject<engine::Unit>>();
+            return place;
+        }
+        if (streams.size() > UINT32_MAX) throw std::length_error("too many watched chart records");
+        streams.push_back(std::make_unique<engine::Subject<engine::Unit>>());
+        return static_cast<uint32_t>(streams.size() - 1);
+    }
+    engine::Subject<engine::Unit>& At(uint32_t place) { return *streams[place]; }
+    void Remove(uint32_t place) {
+        // Taken out before it is destroyed: a subscriber told of its end may watch another record.
+        std::unique_ptr<engine::Subject<engine::Unit>> stream = std::move(streams[place]);
+        free.push_back(place);
+    }
+
+private:
+    std::vector<std::unique_ptr<engine::Subject<engine::Unit>>> streams = std::vector<std::unique_ptr<engine::Subject<engine::Unit>>>(1);
+    std::vector<uint32_t> free;
+};
+
+// Never destroyed, so a record that outlives the program's other statics still finds it.
+Watchers& TheWatchers() {
+    static Watchers* const watchers = new Watchers();
+    return *watchers;
+}
+
+}  // namespace
+
+void NoteInfo::Unwatch() {
+    TheWatchers().Remove(watcher);
+    watcher = 0;
+}
 
 void NoteInfo::SetLane(uint8_t value) {
     lane = value;
@@ -39,11 +82,11 @@ bool NoteInfo::TypeIs(std::span<const TriggerType> types) const {
 }
 
 engine::Observable<engine::Unit> NoteInfo::OnValueChangedAsObservable() const {
-    if (!valueChanged) {
-        valueChanged.reset(new engine::Subject<engine::Unit>());
+    if (watcher == 0) {
+        watcher = TheWatchers().Add();
         ++watchCount;
     }
-    return valueChanged->AsObservable();
+    return TheWatchers().At(watcher).AsObservable();
 }
 
 void NoteInfo::Modify(const std::function<void(NoteInfo&)>& action) {
@@ -68,8 +111,8 @@ void NoteInfo::WriteTo(LittleEndianWriter& writer) const {
 
 void NoteInfo::Changed() {
     ++editCount;
-    if (skipEvent || !valueChanged) return;
-    valueChanged->OnNext(engine::Unit{});
+    if (skipEvent || watcher == 0) return;
+    TheWatchers().At(watcher).OnNext(engine::Unit{});
 }
 
 }  // namespace Tonvale

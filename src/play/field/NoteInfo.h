@@ -38,7 +38,9 @@ public:
           parameterA(reader.ReadInt32()),
           parameterB(reader.ReadInt32()) {}
     // Inline too: a record nobody watched ends with one test.
-    ~NoteInfo() override = default;
+    ~NoteInfo() override {
+        if (watcher != 0) Unwatch();
+    }
     NoteInfo(const NoteInfo&) = delete;
     NoteInfo& operator=(const NoteInfo&) = delete;
 
@@ -74,11 +76,9 @@ public:
     static uint64_t WatchCount() { return watchCount; }
 
 private:
-    struct ValueChangedDeleter {
-        void operator()(engine::Subject<engine::Unit>* subject) const;
-    };
-
     void Changed();
+    // Lets go of this record's change stream.
+    void Unwatch();
 
     inline static uint64_t editCount = 0;
     inline static uint64_t watchCount = 0;
@@ -88,11 +88,14 @@ private:
     int32_t timeMilliseconds;
     uint8_t lane;
     Tonvale::Trigger trigger;
+    bool skipEvent = false;
     int32_t parameterA;
     int32_t parameterB;
-    bool skipEvent = false;
-    // Made on the first subscription: only the chart tools watch records, and a chart has many.
-    mutable std::unique_ptr<engine::Subject<engine::Unit>, ValueChangedDeleter> valueChanged;
+    // The record's change stream, made on the first subscription (only the chart tools watch records,
+    // and a chart has many): its place in the table of watched records' streams, 0 for none. A place
+    // instead of a pointer keeps a record at 32 bytes, and a chart read writes every record.
+    mutable uint32_t watcher = 0;
 };
+static_assert(sizeof(void*) != 8 || sizeof(NoteInfo) == 32, "a chart record keeps to half a cache line");
 
 }  // namespace Tonvale

@@ -1,6 +1,8 @@
 #include "play/field/PatternMap.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -91,6 +93,26 @@ const NoteInfo* Due(const PatternMap::NoteList& queue, double t, int32_t cursor)
     return t >= Seconds(note) ? &note : nullptr;
 }
 
+// The places of a run of records, for filling a list with them in one pass (a list resized first is
+// written twice).
+struct RecordPointer {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = NoteInfo*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = NoteInfo* const*;
+    using reference = NoteInfo*;
+
+    NoteInfo* at;
+    NoteInfo* operator*() const { return at; }
+    RecordPointer& operator++() {
+        ++at;
+        return *this;
+    }
+    RecordPointer operator++(int) { return {at++}; }
+    difference_type operator-(const RecordPointer& other) const { return at - other.at; }
+    bool operator==(const RecordPointer& other) const { return at == other.at; }
+};
+
 }  // namespace
 
 PatternMap::PatternMap() = default;
@@ -123,8 +145,7 @@ PatternMap::PatternMap(std::span<const uint8_t> bytes, GameMode gameMode, engine
         if (p[5] != static_cast<uint8_t>(Trigger::NOTE)) triggers.push_back(place);
         return NoteInfo(time, p[4], static_cast<Trigger>(p[5]), LittleEndianInt32At(p + 6), LittleEndianInt32At(p + 10));
     });
-    noteInfos.resize(count);
-    for (std::size_t i = 0; i < count; ++i) noteInfos[i] = records + i;
+    noteInfos.assign(RecordPointer{records}, RecordPointer{records + count});
     std::optional<bool> ingameAction;
     NoteList bars;
     for (NoteInfo* note : triggers) FileByKind(note, ingameAction, &bars);
