@@ -902,7 +902,7 @@ JsonReader::ElementRange::Iterator JsonReader::ElementRange::end() const {
     auto element = JsonNode::FromWords<JsonNode::Array::iterator>(position);
     ++element;
     position = JsonNode::ToWords(element);
-    // At the end this names the closing bracket, which is never read.
+    // At the end this names the closing bracket, of which only the kind is read.
     current = ElementReader(JsonNode::ToWords(*element));
     return *this;
 }

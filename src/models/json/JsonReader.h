@@ -309,8 +309,8 @@ private:
     // Where the key of the member found last lies in the document, 0 before the first: the next key
     // lookup starts after it.
     mutable std::size_t lastKey = 0;
-    // Where the key after that member lies, set by a read that knew its value's width without looking it
-    // up, so the next lookup does not wait on the tape; 0 when it is worked out from lastKey.
+    // Where the key after that member lies, set by the read that found it, so the next lookup checks that
+    // place at once; 0 when it is worked out from lastKey.
     mutable std::size_t nextKey = 0;
     bool present = false;
 };

@@ -20,22 +20,25 @@ public:
         if (!free.empty()) {
             const uint32_t place = free.back();
             free.pop_back();
-            streams[place] = std::make_unique<engine::Subject<engine::Unit>>();
+            streams[place] = std::make_unique<Stream>();
             return place;
         }
         if (streams.size() > UINT32_MAX) throw std::length_error("too many watched chart records");
-        streams.push_back(std::make_unique<engine::Subject<engine::Unit>>());
+        streams.push_back(std::make_unique<Stream>());
         return static_cast<uint32_t>(streams.size() - 1);
     }
     engine::Subject<engine::Unit>& At(uint32_t place) { return *streams[place]; }
     void Remove(uint32_t place) {
-        // Taken out before it is destroyed: a subscriber told of its end may watch another record.
-        std::unique_ptr<engine::Subject<engine::Unit>> stream = std::move(streams[place]);
+        // Out of the table before it is destroyed, so the table is whole whatever its end runs.
+        const std::unique_ptr<Stream> stream = std::move(streams[place]);
         free.push_back(place);
     }
 
 private:
-    std::vector<std::unique_ptr<engine::Subject<engine::Unit>>> streams = std::vector<std::unique_ptr<engine::Subject<engine::Unit>>>(1);
+    using Stream = engine::Subject<engine::Unit>;
+    // Each stream on its own, so that one being told of a change stays where it is while another record
+    // is watched and the table grows.
+    std::vector<std::unique_ptr<Stream>> streams = std::vector<std::unique_ptr<Stream>>(1);
     std::vector<uint32_t> free;
 };
 

@@ -3,17 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 
 #include "play/field/INoteInfoReadOnly.h"
 #include "play/field/LittleEndian.h"
 #include "play/field/Trigger.h"
-
-namespace engine {
-template <class T>
-class Subject;
-}
 
 namespace Tonvale {
 
