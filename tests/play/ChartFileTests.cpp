@@ -250,6 +250,33 @@ TEST(ChartRecord, WritersAnnounceEachChangeAndModifyAnnouncesOnce) {
     EXPECT_EQ(changes, 7);
 }
 
+// A record read from the file's bytes starts with no scroll time and its writers announcing, whatever
+// the stored bytes after its trigger hold (here all ones).
+TEST(ChartRecord, ARecordReadFromItsBytesStartsPlainWhateverItsParametersHold) {
+    const auto file = ChartBytes({{-7, 4, 0, -1, -1}});
+    LittleEndianReader reader(file);
+    NoteInfo fromBytes(file.data());
+    NoteInfo fromReader(reader);
+    PatternMap chart(file, GameMode::NONE);
+    std::vector<NoteInfo*> records = {&fromBytes, &fromReader};
+    for (NoteInfo* note : chart.NoteInfos()) {
+        if (note->Trigger() == Trigger::NOTE) records.push_back(note);
+    }
+    ASSERT_EQ(records.size(), 3U);
+    for (NoteInfo* note : records) {
+        EXPECT_EQ(note->TimeMilliseconds(), -7);
+        EXPECT_EQ(note->Lane(), 4);
+        EXPECT_EQ(note->Trigger(), Trigger::NOTE);
+        EXPECT_EQ(note->ParameterA(), -1);
+        EXPECT_EQ(note->ParameterB(), -1);
+        EXPECT_EQ(note->TriggeredTimeMilliseconds(), 0);
+        int changes = 0;
+        auto subscription = note->OnValueChangedAsObservable().Subscribe([&](engine::Unit) { ++changes; });
+        note->SetLane(1);
+        EXPECT_EQ(changes, 1);
+    }
+}
+
 // Watched records keep their own streams while others are watched and let go, their places given again.
 TEST(ChartRecord, EachWatchedRecordHearsOnlyItsOwnChanges) {
     struct Watched {

@@ -50,72 +50,83 @@ Watchers& TheWatchers() {
 
 }  // namespace
 
-void NoteInfo::Unwatch() {
-    TheWatchers().Remove(watcher);
-    watcher = 0;
+NoteInfo::NoteInfo(LittleEndianReader& reader) : INoteInfoReadOnly(Read(reader)) {}
+
+NoteInfo::Fields NoteInfo::Read(LittleEndianReader& reader) {
+    // Read in file order: each read may throw.
+    const int32_t time = reader.ReadInt32();
+    const uint8_t lane = reader.ReadByte();
+    const auto trigger = static_cast<Tonvale::Trigger>(reader.ReadByte());
+    const int32_t parameterA = reader.ReadInt32();
+    return {time, lane, trigger, false, 0, parameterA, reader.ReadInt32(), 0, 0};
 }
 
-void NoteInfo::SetLane(uint8_t value) {
-    lane = value;
+void INoteInfoReadOnly::Unwatch() {
+    TheWatchers().Remove(fields.watcher);
+    fields.watcher = 0;
+}
+
+void INoteInfoReadOnly::SetLane(uint8_t value) {
+    fields.lane = value;
     Changed();
 }
 
 void NoteInfo::SetTimeMilliseconds(int32_t value) {
-    timeMilliseconds = value;
+    fields.timeMilliseconds = value;
     Changed();
 }
 
 void NoteInfo::SetTrigger(Tonvale::Trigger value) {
-    trigger = value;
+    fields.trigger = value;
     Changed();
 }
 
 void NoteInfo::SetParameterA(int32_t value) {
-    parameterA = value;
+    fields.parameterA = value;
     Changed();
 }
 
 void NoteInfo::SetParameterB(int32_t value) {
-    parameterB = value;
+    fields.parameterB = value;
     Changed();
 }
 
-bool NoteInfo::TypeIs(std::span<const TriggerType> types) const {
-    return std::find(types.begin(), types.end(), Type()) != types.end();
+bool INoteInfoReadOnly::TypeIs(std::span<const TriggerType> types) const {
+    return std::find(types.begin(), types.end(), ToTriggerType(fields.trigger)) != types.end();
 }
 
-engine::Observable<engine::Unit> NoteInfo::OnValueChangedAsObservable() const {
-    if (watcher == 0) {
-        watcher = TheWatchers().Add();
+engine::Observable<engine::Unit> INoteInfoReadOnly::OnValueChangedAsObservable() const {
+    if (fields.watcher == 0) {
+        fields.watcher = TheWatchers().Add();
         ++watchCount;
     }
-    return TheWatchers().At(watcher).AsObservable();
+    return TheWatchers().At(fields.watcher).AsObservable();
 }
 
 void NoteInfo::Modify(const std::function<void(NoteInfo&)>& action) {
-    skipEvent = true;
+    fields.skipEvent = true;
     try {
         action(*this);
     } catch (...) {
-        skipEvent = false;  // later writes announce again
+        fields.skipEvent = false;  // later writes announce again
         throw;
     }
-    skipEvent = false;
+    fields.skipEvent = false;
     Changed();
 }
 
 void NoteInfo::WriteTo(LittleEndianWriter& writer) const {
-    writer.WriteInt32(timeMilliseconds);
-    writer.WriteByte(lane);
-    writer.WriteByte(static_cast<uint8_t>(trigger));
-    writer.WriteInt32(parameterA);
-    writer.WriteInt32(parameterB);
+    writer.WriteInt32(fields.timeMilliseconds);
+    writer.WriteByte(fields.lane);
+    writer.WriteByte(static_cast<uint8_t>(fields.trigger));
+    writer.WriteInt32(fields.parameterA);
+    writer.WriteInt32(fields.parameterB);
 }
 
-void NoteInfo::Changed() {
+void INoteInfoReadOnly::Changed() {
     ++editCount;
-    if (skipEvent || watcher == 0) return;
-    TheWatchers().At(watcher).OnNext(engine::Unit{});
+    if (fields.skipEvent || fields.watcher == 0) return;
+    TheWatchers().At(fields.watcher).OnNext(engine::Unit{});
 }
 
 }  // namespace Tonvale

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
-#include <span>
 
 #include "play/field/INoteInfoReadOnly.h"
 #include "play/field/LittleEndian.h"
@@ -17,38 +18,16 @@ class NoteInfo final : public INoteInfoReadOnly {
 public:
     static constexpr std::size_t ByteSize = 14;
 
-    // Defined here so that a whole chart file is read without a call per record.
     NoteInfo(int32_t timeMilliseconds, uint8_t lane, Tonvale::Trigger trigger, int32_t parameterA, int32_t parameterB)
-        : timeMilliseconds(timeMilliseconds),
-          lane(lane),
-          trigger(trigger),
-          parameterA(parameterA),
-          parameterB(parameterB) {}
+        : INoteInfoReadOnly(Fields{timeMilliseconds, lane, trigger, false, 0, parameterA, parameterB, 0, 0}) {}
     // Reads one record; throws EndOfStreamException when the data ends inside it.
-    explicit NoteInfo(LittleEndianReader& reader)
-        : timeMilliseconds(reader.ReadInt32()),
-          lane(reader.ReadByte()),
-          trigger(static_cast<Tonvale::Trigger>(reader.ReadByte())),
-          parameterA(reader.ReadInt32()),
-          parameterB(reader.ReadInt32()) {}
-    // Inline too: a record nobody watched ends with one test.
-    ~NoteInfo() override {
-        if (watcher != 0) Unwatch();
-    }
+    explicit NoteInfo(LittleEndianReader& reader);
+    // The record whose 14 stored bytes start at `record`; defined here so that a whole chart file is read
+    // without a call per record.
+    explicit NoteInfo(const uint8_t* record) : INoteInfoReadOnly(Read(record)) {}
+    ~NoteInfo() = default;
     NoteInfo(const NoteInfo&) = delete;
     NoteInfo& operator=(const NoteInfo&) = delete;
-
-    int32_t TriggeredTimeMilliseconds() const override { return triggeredTimeMilliseconds; }
-    void SetTriggeredTimeMilliseconds(int32_t value) override { triggeredTimeMilliseconds = value; }
-    int32_t TimeMilliseconds() const override { return timeMilliseconds; }
-    uint8_t Lane() const override { return lane; }
-    void SetLane(uint8_t value) override;
-    Tonvale::Trigger Trigger() const override { return trigger; }
-    int32_t ParameterA() const override { return parameterA; }
-    int32_t ParameterB() const override { return parameterB; }
-    using INoteInfoReadOnly::TypeIs;
-    bool TypeIs(std::span<const TriggerType> types) const override;
-    engine::Observable<engine::Unit> OnValueChangedAsObservable() const override;
 
     // Each writer stores the value and raises the value-changed event, unless inside Modify.
     void SetTimeMilliseconds(int32_t value);
@@ -56,7 +35,7 @@ public:
     void SetParameterA(int32_t value);
     void SetParameterB(int32_t value);
 
-    TriggerType Type() const { return ToTriggerType(trigger); }
+    TriggerType Type() const { return ToTriggerType(fields.trigger); }
     // Runs `action` on the record with the writers' events held back, then raises one event.
     void Modify(const std::function<void(NoteInfo&)>& action);
     // Writes the 14 stored bytes.
@@ -70,26 +49,37 @@ public:
     static uint64_t WatchCount() { return watchCount; }
 
 private:
-    void Changed();
-    // Lets go of this record's change stream.
-    void Unwatch();
-
-    inline static uint64_t editCount = 0;
-    inline static uint64_t watchCount = 0;
-
-    int32_t triggeredTimeMilliseconds = 0;
-    // Declared in file order: the reader constructor reads them in this order.
-    int32_t timeMilliseconds;
-    uint8_t lane;
-    Tonvale::Trigger trigger;
-    bool skipEvent = false;
-    int32_t parameterA;
-    int32_t parameterB;
-    // The record's change stream, made on the first subscription (only the chart tools watch records,
-    // and a chart has many): its place in the table of watched records' streams, 0 for none. A place
-    // instead of a pointer keeps a record at 32 bytes, and a chart read writes every record.
-    mutable uint32_t watcher = 0;
+    static Fields Read(LittleEndianReader& reader);
+    // The record whose 14 stored bytes start at `record`.
+    static Fields Read(const uint8_t* record) {
+        if constexpr (std::endian::native == std::endian::little) {
+            uint64_t head = 0;    // time, lane, trigger; then the bytes of skipEvent and unused, zero
+            uint64_t stored = 0;  // parameters A and B
+            std::memcpy(&head, record, sizeof head);
+            std::memcpy(&stored, record + 6, sizeof stored);
+            head &= 0x0000'FFFF'FFFF'FFFFULL;
+            const uint64_t unset = 0;  // the scroll time and the change stream
+            Fields fields;
+            auto* bytes = reinterpret_cast<unsigned char*>(&fields);
+            std::memcpy(bytes, &head, sizeof head);
+            std::memcpy(bytes + 8, &stored, sizeof stored);
+            std::memcpy(bytes + 16, &unset, sizeof unset);
+            return fields;
+        } else {
+            return {LittleEndianInt32At(record),
+                    record[4],
+                    static_cast<Tonvale::Trigger>(record[5]),
+                    false,
+                    0,
+                    LittleEndianInt32At(record + 6),
+                    LittleEndianInt32At(record + 10),
+                    0,
+                    0};
+        }
+    }
+    static_assert(offsetof(Fields, parameterA) == 8 && offsetof(Fields, triggeredTimeMilliseconds) == 16,
+                  "the file's values lie where Read puts them");
 };
-static_assert(sizeof(void*) != 8 || sizeof(NoteInfo) == 32, "a chart record keeps to half a cache line");
+static_assert(sizeof(NoteInfo) == 24, "a chart record keeps to its values");
 
 }  // namespace Tonvale

@@ -113,6 +113,9 @@ struct RecordPointer {
     bool operator==(const RecordPointer& other) const { return at == other.at; }
 };
 
+// Out of the chart read's loop, which keeps its registers for the records.
+[[gnu::noinline]] void AddTrigger(PatternMap::NoteList& triggers, NoteInfo* trigger) { triggers.push_back(trigger); }
+
 }  // namespace
 
 PatternMap::PatternMap() = default;
@@ -142,8 +145,10 @@ PatternMap::PatternMap(std::span<const uint8_t> bytes, GameMode gameMode, engine
                                                       MaxRecordTimeMilliseconds));
         }
         latest = std::max(latest, time);
-        if (p[5] != static_cast<uint8_t>(Trigger::NOTE)) triggers.push_back(place);
-        return NoteInfo(time, p[4], static_cast<Trigger>(p[5]), LittleEndianInt32At(p + 6), LittleEndianInt32At(p + 10));
+        if (p[5] != static_cast<uint8_t>(Trigger::NOTE)) [[unlikely]] {
+            AddTrigger(triggers, place);
+        }
+        return NoteInfo(p);
     });
     noteInfos.assign(RecordPointer{records}, RecordPointer{records + count});
     std::optional<bool> ingameAction;
