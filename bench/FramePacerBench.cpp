@@ -52,10 +52,12 @@ void SetIntervalCounters(benchmark::State& state, std::vector<double> intervals)
 
 double ProcessCpuSeconds() { return CpuSecondsOf(RUSAGE_SELF); }
 
+// The process's CPU time a frame, with the audio device's thread, and the frame loop's own (its thread's).
 void BM_IdleFramesAt60Fps(benchmark::State& state) {
     const auto frames = state.range(0);
     std::vector<double> intervals;
     double cpu = 0.0;
+    double loopCpu = 0.0;
     int64_t ran = 0;
     for (auto _ : state) {
         engine::ResetStaticState();
@@ -71,13 +73,16 @@ void BM_IdleFramesAt60Fps(benchmark::State& state) {
         stamps.reserve(static_cast<size_t>(frames));
         engine::GameObject::Create("stamps")->AddComponent<PacerFrameStamps>().stamps = &stamps;
         const double before = ProcessCpuSeconds();
+        const double loopBefore = CpuSecondsOf(RUSAGE_THREAD);
         ran += host.Run(frames);
+        loopCpu += CpuSecondsOf(RUSAGE_THREAD) - loopBefore;
         cpu += ProcessCpuSeconds() - before;
         for (size_t i = 1; i < stamps.size(); ++i) intervals.push_back(stamps[i] - stamps[i - 1]);
     }
     engine::ResetStaticState();
     if (intervals.empty()) return;
     state.counters["cpu_ms_per_frame"] = cpu * 1e3 / static_cast<double>(ran);
+    state.counters["loop_cpu_ms_per_frame"] = loopCpu * 1e3 / static_cast<double>(ran);
     SetIntervalCounters(state, std::move(intervals));
 }
 BENCHMARK(BM_IdleFramesAt60Fps)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
