@@ -6,9 +6,11 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -88,12 +90,13 @@ void BM_IdleFramesAt60Fps(benchmark::State& state) {
 BENCHMARK(BM_IdleFramesAt60Fps)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The pacer alone, as the host's loop drives it: each wait's deadline a frame after the previous wake.
-// Argument 0 is the pacer, 1 the baseline that spins on the clock the whole frame; the thread's CPU
-// time a frame and the spread of the wake intervals. Run them with random interleaving so both meet the
-// same load.
+// Argument 0 is the pacer; the baselines are 1, a spin on the clock the whole frame, and 2, the host's
+// wait before the pacer (a sleep of whole milliseconds to within one or two of the deadline, then a spin);
+// the thread's CPU time a frame and the spread of the wake intervals. Run them with random interleaving
+// so all meet the same load.
 void BM_PacerWaitsAt60Fps(benchmark::State& state) {
     const auto frames = state.range(0);
-    const bool busyWait = state.range(1) != 0;
+    const auto baseline = state.range(1);
     std::vector<double> intervals;
     double cpu = 0.0;
     int64_t ran = 0;
@@ -104,10 +107,14 @@ void BM_PacerWaitsAt60Fps(benchmark::State& state) {
         for (int64_t frame = 0; frame < frames; ++frame) {
             const double deadline = last + 1.0 / 60.0;
             double now = pacer.Now();
-            if (busyWait) {
-                while (now < deadline) now = pacer.Now();
-            } else {
+            if (baseline == 0) {
                 now = pacer.WaitUntil(deadline);
+            } else {
+                if (baseline == 2 && deadline - now > 0.002) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>((deadline - now - 0.001) * 1000.0)));
+                    now = pacer.Now();
+                }
+                while (now < deadline) now = pacer.Now();
             }
             intervals.push_back(now - last);
             last = now;
@@ -119,9 +126,10 @@ void BM_PacerWaitsAt60Fps(benchmark::State& state) {
     SetIntervalCounters(state, std::move(intervals));
 }
 BENCHMARK(BM_PacerWaitsAt60Fps)
-    ->ArgNames({"frames", "busy_wait"})
+    ->ArgNames({"frames", "baseline"})
     ->Args({180, 0})
     ->Args({180, 1})
+    ->Args({180, 2})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
