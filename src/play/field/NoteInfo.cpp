@@ -50,15 +50,10 @@ Watchers& TheWatchers() {
 
 }  // namespace
 
-NoteInfo::NoteInfo(LittleEndianReader& reader) : INoteInfoReadOnly(Read(reader)) {}
-
-NoteInfo::Fields NoteInfo::Read(LittleEndianReader& reader) {
-    // Read in file order: each read may throw.
-    const int32_t time = reader.ReadInt32();
-    const uint8_t lane = reader.ReadByte();
-    const auto trigger = static_cast<Tonvale::Trigger>(reader.ReadByte());
-    const int32_t parameterA = reader.ReadInt32();
-    return {time, lane, trigger, false, 0, parameterA, reader.ReadInt32(), 0, 0};
+void INoteInfoReadOnly::Changed() {
+    ++editCount;
+    if (fields.skipEvent || fields.watcher == 0) return;
+    TheWatchers().At(fields.watcher).OnNext(engine::Unit{});
 }
 
 void INoteInfoReadOnly::Unwatch() {
@@ -69,6 +64,29 @@ void INoteInfoReadOnly::Unwatch() {
 void INoteInfoReadOnly::SetLane(uint8_t value) {
     fields.lane = value;
     Changed();
+}
+
+bool INoteInfoReadOnly::TypeIs(std::span<const TriggerType> types) const {
+    return std::find(types.begin(), types.end(), ToTriggerType(fields.trigger)) != types.end();
+}
+
+engine::Observable<engine::Unit> INoteInfoReadOnly::OnValueChangedAsObservable() const {
+    if (fields.watcher == 0) {
+        fields.watcher = TheWatchers().Add();
+        ++watchCount;
+    }
+    return TheWatchers().At(fields.watcher).AsObservable();
+}
+
+NoteInfo::NoteInfo(LittleEndianReader& reader) : INoteInfoReadOnly(Read(reader)) {}
+
+NoteInfo::Fields NoteInfo::Read(LittleEndianReader& reader) {
+    // Read in file order: each read may throw.
+    const int32_t time = reader.ReadInt32();
+    const uint8_t lane = reader.ReadByte();
+    const auto trigger = static_cast<Tonvale::Trigger>(reader.ReadByte());
+    const int32_t parameterA = reader.ReadInt32();
+    return {time, lane, trigger, false, 0, parameterA, reader.ReadInt32(), 0, 0};
 }
 
 void NoteInfo::SetTimeMilliseconds(int32_t value) {
@@ -91,18 +109,6 @@ void NoteInfo::SetParameterB(int32_t value) {
     Changed();
 }
 
-bool INoteInfoReadOnly::TypeIs(std::span<const TriggerType> types) const {
-    return std::find(types.begin(), types.end(), ToTriggerType(fields.trigger)) != types.end();
-}
-
-engine::Observable<engine::Unit> INoteInfoReadOnly::OnValueChangedAsObservable() const {
-    if (fields.watcher == 0) {
-        fields.watcher = TheWatchers().Add();
-        ++watchCount;
-    }
-    return TheWatchers().At(fields.watcher).AsObservable();
-}
-
 void NoteInfo::Modify(const std::function<void(NoteInfo&)>& action) {
     fields.skipEvent = true;
     try {
@@ -121,12 +127,6 @@ void NoteInfo::WriteTo(LittleEndianWriter& writer) const {
     writer.WriteByte(static_cast<uint8_t>(fields.trigger));
     writer.WriteInt32(fields.parameterA);
     writer.WriteInt32(fields.parameterB);
-}
-
-void INoteInfoReadOnly::Changed() {
-    ++editCount;
-    if (fields.skipEvent || fields.watcher == 0) return;
-    TheWatchers().At(fields.watcher).OnNext(engine::Unit{});
 }
 
 }  // namespace Tonvale
