@@ -111,7 +111,8 @@ void BM_PacerWaitsAt60Fps(benchmark::State& state) {
                 now = pacer.WaitUntil(deadline);
             } else {
                 if (baseline == 2 && deadline - now > 0.002) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>((deadline - now - 0.001) * 1000.0)));
+                    const auto whole = static_cast<int>((deadline - now - 0.001) * 1000.0);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(whole));
                     now = pacer.Now();
                 }
                 while (now < deadline) now = pacer.Now();

@@ -25,7 +25,6 @@ public:
     // The record whose 14 stored bytes start at `record`; defined here so that a whole chart file is read
     // without a call per record.
     explicit NoteInfo(const uint8_t* record) : INoteInfoReadOnly(Read(record)) {}
-    ~NoteInfo() = default;
     NoteInfo(const NoteInfo&) = delete;
     NoteInfo& operator=(const NoteInfo&) = delete;
 
