@@ -128,9 +128,9 @@ void BM_PacerWaitsAt60Fps(benchmark::State& state) {
 }
 BENCHMARK(BM_PacerWaitsAt60Fps)
     ->ArgNames({"frames", "baseline"})
-    ->Args({180, 0})
-    ->Args({180, 1})
-    ->Args({180, 2})
+    ->Args({600, 0})
+    ->Args({600, 1})
+    ->Args({600, 2})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -87,24 +87,37 @@ double FramePacer::SpinWindow() const {
     return std::min(kMostSpin, kLeastSpin + overrun + std::min(kMostMargin, kSpreads * spread));
 }
 
-double FramePacer::WaitUntil(double deadline) {
-    double time = readClock();
-    // The sleep ends where the spin begins; one that ends before that (a signal) is slept again.
-    const double wake = deadline - SpinWindow();
-    while (time < wake) {
-        const double asleep = wake - time;
-        sleepFor(asleep);
-        const double woke = readClock();
+double FramePacer::NapLead() const { return SpinWindow() + kNap + longOverrun; }
+
+double FramePacer::SleepUntil(double time, double until, double& late) {
+    late = -1.0;
+    while (time < until) {
+        sleepFor(until - time);
+        time = readClock();
         // An early end says nothing about lateness.
-        if (woke >= wake) {
-            // An overrun counts for at most the window and its margin: a rare stall, or the long waits of
-            // a loaded machine, widen the window a little only, while a lasting change still moves it
-            // a margin a frame.
-            const double late = std::min(woke - wake, SpinWindow() + kMostLateStep);
-            spread += (std::abs(late - overrun) - spread) * kSpreadWeight;
-            overrun += (late - overrun) * (late > overrun ? kRiseWeight : kOverrunWeight);
-        }
-        time = woke;
+        if (time >= until) late = time - until;
+    }
+    return time;
+}
+
+double FramePacer::WaitUntil(double deadline) {
+    const double window = SpinWindow();
+    const double wake = deadline - window;
+    // An overrun counts for at most the time left to the next step and kMostLateStep: a rare stall, or
+    // the long waits of a loaded machine, move the averages a little only, while a lasting change is
+    // still followed that fast a frame.
+    double late = 0.0;
+    double time = SleepUntil(readClock(), wake - kNap - longOverrun, late);
+    if (late >= 0.0) {
+        late = std::min(late, kNap + longOverrun + kMostLateStep);
+        longOverrun += (late - longOverrun) * (late > longOverrun ? kRiseWeight : kOverrunWeight);
+        longOverrun = std::min(longOverrun, kMostLongOverrun);
+    }
+    time = SleepUntil(time, wake, late);
+    if (late >= 0.0) {
+        late = std::min(late, window + kMostLateStep);
+        spread += (std::abs(late - overrun) - spread) * kSpreadWeight;
+        overrun += (late - overrun) * (late > overrun ? kRiseWeight : kOverrunWeight);
     }
     while (time < deadline) time = readClock();
     return time;
