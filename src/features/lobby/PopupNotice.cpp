@@ -64,15 +64,6 @@ void SetNoticeObjectActive(const engine::Ref<engine::GameObject>& object, bool o
     if (object) object->SetActive(on);
 }
 
-const char* NoticeCategoryName(NoticeBannerType type) {
-    switch (type) {
-        case NoticeBannerType::IMAGE: return "IMAGE";
-        case NoticeBannerType::TEXT: return "TEXT";
-        case NoticeBannerType::CUSTOM_PREFAB: return "CUSTOM_PREFAB";
-    }
-    return "";
-}
-
 engine::Task<void> NoticeCountDown(engine::Ref<PopupNotice> self) {
     self->currentCountDown = PopupNotice::DefaultCountDownTime;
     if (self->isCountDown) co_return;  // the running one goes on from the restored time

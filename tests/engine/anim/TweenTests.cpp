@@ -704,12 +704,16 @@ TEST_F(TweenTest, AShakeWalksRoundItsStartWithinItsStrengthFadingAndEndsOnIt) {
             const float distance = std::sqrt(dx * dx + dy * dy);
             EXPECT_LE(distance, 10.0f + 0.75f);
             EXPECT_EQ(at.z, 1.0f);
-            if (c.snapping) EXPECT_EQ(at.x, std::round(at.x));
+            if (c.snapping) {
+                EXPECT_EQ(at.x, std::round(at.x));
+            }
             if (frame < 15) early = std::max(early, distance);
             if (frame > 35) late = std::max(late, distance);
         }
         EXPECT_GT(early, 4.0f);
-        if (c.fadeOut) EXPECT_LT(late, early * 0.6f);
+        if (c.fadeOut) {
+            EXPECT_LT(late, early * 0.6f);
+        }
         host.Step(2);
         EXPECT_EQ(object->GetTransform().LocalPosition(), (Vector3{5.0f, -3.0f, 1.0f}));
     }

@@ -70,7 +70,9 @@ TEST_F(SdlWindow, TheScreenIsWhatTheWindowDraws) {
         EXPECT_EQ(ScreenSize(), Drawable(host));
         const Uint32 fullScreen = SDL_GetWindowFlags(Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         EXPECT_EQ(Screen::FullScreen(), fullScreen != 0);
-        if (fullScreen == step.windowFlag) EXPECT_EQ(Screen::FullScreenMode(), step.mode);
+        if (fullScreen == step.windowFlag) {
+            EXPECT_EQ(Screen::FullScreenMode(), step.mode);
+        }
     }
     EXPECT_EQ(ScreenSize(), Size(800, 450));
 

@@ -98,7 +98,9 @@ TEST_F(IndicatorTest, EnergySlotShowsCountOverMaximumAndTheNextUnitsTime) {
         host.Step();
         EXPECT_EQ(SlotAmountText(energy), c.text);
         EXPECT_EQ(energy.TextRemainTime->GetGameObject().ActiveSelf(), c.countdown != nullptr);
-        if (c.countdown) EXPECT_EQ(energy.TextRemainTime->text(), c.countdown);
+        if (c.countdown) {
+            EXPECT_EQ(energy.TextRemainTime->text(), c.countdown);
+        }
     }
 }
 

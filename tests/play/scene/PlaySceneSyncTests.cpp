@@ -189,10 +189,16 @@ TEST_P(PlaySceneUnsteadyDevice, TheMusicIsFollowedWithinTheTolerance) {
         ASSERT_GE(trace.perFrame[i], behind) << "at " << clock << " s";
     }
     // Each run reached its bound, so the corrections were needed, not merely allowed.
-    if (run.pace > 1.0) EXPECT_GT(most, 40.0);
-    if (run.pace < 1.0 || run.stallSeconds > 0.0) EXPECT_LT(least, -140.0);
+    if (run.pace > 1.0) {
+        EXPECT_GT(most, 40.0);
+    }
+    if (run.pace < 1.0 || run.stallSeconds > 0.0) {
+        EXPECT_LT(least, -140.0);
+    }
     // A hitch of the frames leaves the music where it was: the device went on meanwhile.
-    if (run.hitchSeconds > 0.0) EXPECT_GE(least, -(frameMs + bufferMs));
+    if (run.hitchSeconds > 0.0) {
+        EXPECT_GE(least, -(frameMs + bufferMs));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PlaySceneUnsteadyDevice,

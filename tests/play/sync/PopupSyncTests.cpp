@@ -117,7 +117,9 @@ TEST_F(SyncPopup, FourTapsAlongTheBeatGiveTheWeightedEstimate) {
         TapAt(*popup, taps[i]);
         EXPECT_EQ(popup->step.Value(), static_cast<int32_t>(i) + 1);
         for (std::size_t mark = 0; mark < popup->ImageHit.size(); ++mark) EXPECT_EQ(Shown(popup->ImageHit[mark]), mark <= i) << mark;
-        if (i < countDown.size()) EXPECT_EQ(Label(popup->TextStep), countDown[i]);
+        if (i < countDown.size()) {
+            EXPECT_EQ(Label(popup->TextStep), countDown[i]);
+        }
     }
     EXPECT_NEAR(popup->sync.Value(), -0.045625f, 1e-5);
     EXPECT_EQ(Label(popup->TextSync), "54ms");

@@ -69,7 +69,9 @@ TEST_F(DecorativeEffects, AFlashStartsWhiteAndIsGoneAfterATwentiethOfAMinuteAtSi
     while (!task.IsDone() && frames < 40) {
         host.Step();
         ++frames;
-        if (frames == 10) EXPECT_NEAR(effect->colorFactor, 0.5f, 1e-4f);
+        if (frames == 10) {
+            EXPECT_NEAR(effect->colorFactor, 0.5f, 1e-4f);
+        }
     }
     EXPECT_EQ(frames, 20);
     EXPECT_EQ(effect->colorFactor, 0.0f);
