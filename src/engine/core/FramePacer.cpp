@@ -26,6 +26,11 @@ constexpr double kRiseWeight = 1.0 / 4.0;
 constexpr double kSpreadWeight = 1.0 / 4.0;
 constexpr double kSpreads = 2.0;
 
+// Moves an average of how late sleeps end toward `late`, faster when they end later.
+void FollowLateness(double& average, double late) {
+    average += (late - average) * (late > average ? kRiseWeight : kOverrunWeight);
+}
+
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -106,18 +111,18 @@ double FramePacer::WaitUntil(double deadline) {
     // An overrun counts for at most the time left to the next step and kMostLateStep: a rare stall, or
     // the long waits of a loaded machine, move the averages a little only, while a lasting change is
     // still followed that fast a frame.
-    double late = 0.0;
+    double late;
     double time = SleepUntil(readClock(), wake - kNap - longOverrun, late);
     if (late >= 0.0) {
         late = std::min(late, kNap + longOverrun + kMostLateStep);
-        longOverrun += (late - longOverrun) * (late > longOverrun ? kRiseWeight : kOverrunWeight);
+        FollowLateness(longOverrun, late);
         longOverrun = std::min(longOverrun, kMostLongOverrun);
     }
     time = SleepUntil(time, wake, late);
     if (late >= 0.0) {
         late = std::min(late, window + kMostLateStep);
         spread += (std::abs(late - overrun) - spread) * kSpreadWeight;
-        overrun += (late - overrun) * (late > overrun ? kRiseWeight : kOverrunWeight);
+        FollowLateness(overrun, late);
     }
     while (time < deadline) time = readClock();
     return time;

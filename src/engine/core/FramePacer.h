@@ -9,8 +9,8 @@ namespace engine {
 // on time without burning the processor while it waits. It sleeps in two steps: a long sleep to a nap's
 // length before the spin, then the nap. A long sleep ends later and less evenly (on a virtual machine
 // 0.1 ms late, at times 0.8) than a short one, so the spin need only cover how late naps end. How early
-// each step ends follows how much its recent sleeps have overrun: the long sleep's their average, the
-// nap's their average and their spread up to a fraction of a millisecond.
+// each step ends follows how much its recent sleeps have overrun: the long sleep by their average, the
+// nap by their average and their spread up to a fraction of a millisecond.
 class FramePacer {
 public:
     // Reads seconds on a steady clock.
