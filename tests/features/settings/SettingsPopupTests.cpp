@@ -329,6 +329,8 @@ TEST_F(SettingsPopup, ARatingToggleFollowsTheServersAnswer) {
     server.On("POST", "/api/astralrating/show/1", apitest::Reply({{"showThumbRating", 1}, {"showMultiRating", 0}}));
     Tap(thumb);
     ASSERT_TRUE(WaitForRequests(1));
+    // The reply may reach the client frames after the request reached the server.
+    StepUntil([&] { return user->Profile()->ShowThumbRating; });
     host.Step(5);
     EXPECT_EQ(server.LastRequest().Path, "/api/astralrating/show/1");
     EXPECT_TRUE(user->Profile()->ShowThumbRating);
@@ -444,6 +446,8 @@ TEST_F(SettingsPopup, AnEmailChangeShowsTheVerifiedAddress) {
     email->InputFieldEmail->SetText("new@example.com");
     Tap(*email->ButtonSendMail);
     ASSERT_TRUE(WaitForRequests(1));
+    // The code can be entered once the mail's reply has been read.
+    StepUntil([&] { return email->ButtonVerification->IsInteractable(); });
     host.Step(5);
     email->InputFieldVerification->SetText("123456");
     Tap(*email->ButtonVerification);
