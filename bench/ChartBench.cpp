@@ -14,7 +14,7 @@
 #include "engine/base/Preferences.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
-#include "play/field/GameMode.h"
+#include "models/play/GameMode.h"
 #include "play/field/PatternMap.h"
 
 namespace {

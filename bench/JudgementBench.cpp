@@ -8,7 +8,7 @@
 #include "BenchPlay.h"
 #include "engine/core/Logger.h"
 #include "play/field/ControlIngameNotePanel.h"
-#include "play/field/GameMode.h"
+#include "models/play/GameMode.h"
 #include "play/field/IngameLogic.h"
 #include "play/field/PatternMap.h"
 

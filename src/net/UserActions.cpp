@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/base/Format.h"
-#include "features/developer/ApiUserItemCreate.h"
-#include "features/developer/ApiUserItemDelete.h"
-#include "features/lobby/PopupLogin2.h"
-#include "features/songs/ApiTrackFavoriteAdd.h"
-#include "features/songs/ApiTrackFavoriteRemove.h"
+#include "net/developer/ApiUserItemCreate.h"
+#include "net/developer/ApiUserItemDelete.h"
+#include "features/lobby/signin/PopupLogin2.h"
+#include "net/songs/ApiTrackFavoriteAdd.h"
+#include "net/songs/ApiTrackFavoriteRemove.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "features/course/ApiDarkMoonAll.h"
-#include "features/lobby/PopupEmailVerification2.h"
-#include "features/lobby/PopupSetNickName2.h"
-#include "features/missions/ApiBattlePassAllReceiveReward.h"
+#include "net/course/ApiDarkMoonAll.h"
+#include "features/lobby/signin/PopupEmailVerification2.h"
+#include "features/lobby/signin/PopupSetNickName2.h"
+#include "net/missions/ApiBattlePassAllReceiveReward.h"
 #include "frame/assets/PackIconManager.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/IndicatorFlags.h"

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/TestHost.h"
-#include "features/lobby/SceneLogin2.h"
+#include "features/lobby/signin/SceneLogin2.h"
 #include "frame/scenes/GameTemplates.h"
 #include "frame/scenes/ISceneParameters.h"
 #include "frame/scenes/Scene.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/lobby/PopupLogin2.h"
+#include "features/lobby/signin/PopupLogin2.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/toasts/ToastMessageManager.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "play/field/GameMode.h"
+#include "models/play/GameMode.h"
 #include "play/field/PatternMap.h"
 #include "play/field/Trigger.h"
 

@@ -18,7 +18,7 @@
 #include "play/field/actions/IngamePanelHelper.h"
 #include "play/field/actions/IngameSystemHelper.h"
 #include "play/field/screen/ControlGamePlayUI.h"
-#include "play/field/view/ControlIngameGearVisualDecoration.h"
+#include "play/field/view/hud/ControlIngameGearVisualDecoration.h"
 
 using namespace Tonvale;
 using namespace Tonvale::UI;

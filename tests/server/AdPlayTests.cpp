@@ -28,7 +28,7 @@
 #include "platform/services/DesktopAdService.h"
 #include "platform/services/DeviceServices.h"
 #include "play/adplay/PopupAdPlayOption.h"
-#include "play/field/IngameEndState.h"
+#include "models/play/IngameEndState.h"
 #include "play/result/SceneResult3.h"
 #include "play/scene/PlaySceneKit.h"
 #include "play/scene/SceneGamePlay.h"
@@ -39,9 +39,9 @@
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "platform/crypto/RsaPublicKey.h"
-#include "play/requests/ApiADPlayStart.h"
-#include "play/requests/ApiAlbumPlayStart.h"
-#include "play/requests/ApiRecordStart.h"
+#include "net/play/ApiADPlayStart.h"
+#include "net/play/ApiAlbumPlayStart.h"
+#include "net/play/ApiRecordStart.h"
 #include "server/StandInServerTestKit.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "features/lobby/mail/ApiMailBoxDeleteAll.h"
-#include "features/lobby/mail/ApiMailBoxGet.h"
-#include "features/lobby/mail/ApiMailBoxView.h"
-#include "features/lobby/mail/ApiReceiveMailReward.h"
-#include "features/missions/ApiAchievementRewardGet.h"
+#include "net/mail/ApiMailBoxDeleteAll.h"
+#include "net/mail/ApiMailBoxGet.h"
+#include "net/mail/ApiMailBoxView.h"
+#include "net/mail/ApiReceiveMailReward.h"
+#include "net/missions/ApiAchievementRewardGet.h"
 #include "models/account/UserProfile.h"
 #include "models/missions/Achievement.h"
 #include "net/ApiGetInitialInfo.h"

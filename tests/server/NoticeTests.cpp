@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
-#include "features/lobby/ApiNoticeGet.h"
-#include "features/missions/ApiPrologueAchieve.h"
-#include "features/songs/ApiDownloadImages.h"
+#include "net/notices/ApiNoticeGet.h"
+#include "net/missions/ApiPrologueAchieve.h"
+#include "net/downloads/ApiDownloadImages.h"
 #include "models/missions/Achievement.h"
 #include "models/notices/Notice.h"
 #include "net/User.h"

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "features/songs/requests/ApiChallengeRecentTrackIDGetList.h"
-#include "features/songs/requests/ApiMapGetList.h"
-#include "features/songs/requests/ApiTrackGetList.h"
+#include "net/catalogue/ApiChallengeRecentTrackIDGetList.h"
+#include "net/catalogue/ApiMapGetList.h"
+#include "net/catalogue/ApiTrackGetList.h"
 #include "frame/data/DataEncryptor.h"
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Track.h"
 #include "net/WebResponse.h"
-#include "play/requests/ApiPlayStart.h"
-#include "play/requests/SafeApiPlayEnd.h"
+#include "net/play/ApiPlayStart.h"
+#include "net/play/SafeApiPlayEnd.h"
 #include "server/StandInServerTestKit.h"
 
 namespace {

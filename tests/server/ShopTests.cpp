@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "features/shop/ApiBuyProduct.h"
+#include "net/shop/ApiBuyProduct.h"
 #include "net/WebResponse.h"
 #include "server/StandInServerTestKit.h"
 

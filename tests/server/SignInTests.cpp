@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "features/lobby/PopupEmailVerification2.h"
-#include "features/lobby/PopupSetNickName2.h"
+#include "features/lobby/signin/PopupEmailVerification2.h"
+#include "features/lobby/signin/PopupSetNickName2.h"
 #include "frame/assets/PackIconManager.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"

@@ -5,8 +5,8 @@
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
-#include "features/lobby/PopupEmailVerification2.h"
-#include "features/lobby/PopupSetNickName2.h"
+#include "features/lobby/signin/PopupEmailVerification2.h"
+#include "features/lobby/signin/PopupSetNickName2.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/util/Global.h"
 #include "net/User.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "features/events/EventType.h"
+#include "models/events/EventType.h"
 #include "models/events/AllPlayerCoopPointGatheringEvent.h"
 
 namespace Tonvale::Helper {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/events/SpecialEventType.h"
+#include "models/events/SpecialEventType.h"
 
 namespace Tonvale::Helper {
 

@@ -1,7 +1,7 @@
 #include "features/lobby/ControlLobbyContentBase.h"
 
 #include "engine/core/GameObject.h"
-#include "features/lobby/PopupLogin2.h"
+#include "features/lobby/signin/PopupLogin2.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/util/Global.h"

@@ -1,9 +1,9 @@
 #include "features/lobby/LobbyTemplates.h"
 
-#include "features/lobby/GuideTemplates.h"
+#include "features/lobby/tutorials/GuideTemplates.h"
 #include "features/lobby/HomeTemplates.h"
-#include "features/lobby/LoginTemplates.h"
-#include "features/lobby/TutorialTemplates.h"
+#include "features/lobby/signin/LoginTemplates.h"
+#include "features/lobby/tutorials/TutorialTemplates.h"
 
 #include "engine/core/Templates.h"
 #include "features/lobby/SceneLobby.h"

@@ -18,7 +18,7 @@
 #include "features/lobby/ControlLobbyContents.h"
 #include "features/lobby/ControlLobbyEventButtons.h"
 #include "features/lobby/ControlLobbyEventGenerator.h"
-#include "features/lobby/ControlLobbyTutorial.h"
+#include "features/lobby/tutorials/ControlLobbyTutorial.h"
 #include "features/lobby/ControlMainDialog.h"
 #include "features/lobby/ControlTaskEventButton.h"
 #include "features/lobby/SceneLobby.h"

@@ -4,7 +4,7 @@
 #include "engine/reactive/Observable.h"
 #include "engine/ui/Image.h"
 #include "features/missions/AchieveHelper.h"
-#include "features/missions/ApiCreditAchievement.h"
+#include "net/missions/ApiCreditAchievement.h"
 #include "features/story/ControlCharacterBase.h"
 #include "frame/util/Global.h"
 #include "net/User.h"

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reactive/Observable.h"
 #include "engine/ui/InputField.h"
-#include "features/lobby/SceneLogin2.h"
+#include "features/lobby/signin/SceneLogin2.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupAlert.h"

@@ -9,7 +9,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/reactive/Observable.h"
 #include "features/lobby/ControlEventPopup.h"
-#include "features/lobby/ControlPlayCustomizeTutorial.h"
+#include "features/lobby/tutorials/ControlPlayCustomizeTutorial.h"
 #include "features/settings/ControlPanelDetailSetting.h"
 #include "features/settings/ControlPanelSettingBase.h"
 #include "features/settings/playskin/ControlPlaySkinSetting.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "features/gacha/items/ItemHelper.h"
-#include "features/shop/ApiBuyProduct.h"
+#include "net/shop/ApiBuyProduct.h"
 #include "features/shop/PopupBuyVeziraDovova.h"
 #include "features/shop/PopupShopManager.h"
 #include "frame/localisation/L.h"

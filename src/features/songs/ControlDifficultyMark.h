@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "play/field/RestrictionMode.h"
+#include "models/play/RestrictionMode.h"
 
 namespace engine {
 class GameObject;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "features/events/EventType.h"
+#include "models/events/EventType.h"
 
 namespace engine {
 class Button;

@@ -10,7 +10,7 @@
 #include "frame/util/Global.h"
 #include "models/catalogue/Track.h"
 #include "net/User.h"
-#include "play/field/IngameEndState.h"
+#include "models/play/IngameEndState.h"
 #include "ui/kit/widgets/UiEventListening.h"
 
 namespace Tonvale::UI {

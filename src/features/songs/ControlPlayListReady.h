@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/render/Color.h"
-#include "features/events/EventType.h"
+#include "models/events/EventType.h"
 #include "features/songs/PlayListTypes.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "frame/data/ResourcePoolTemp.h"
 #include "frame/localisation/FontManager.h"
 #include "frame/util/Log.h"
-#include "play/field/NoteSkin.h"
+#include "models/items/NoteSkin.h"
 
 namespace VodiVoza {
 

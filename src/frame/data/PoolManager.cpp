@@ -7,7 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "frame/data/PrefabResourcePool.h"
 #include "frame/data/ResourcePoolTemp.h"
-#include "play/field/NoteSkin.h"
+#include "models/items/NoteSkin.h"
 
 namespace VodiVoza {
 

@@ -1,6 +1,6 @@
 #include "frame/indicator/ControlIndicatorBase.h"
 
-#include "features/lobby/PopupLogin2.h"
+#include "features/lobby/signin/PopupLogin2.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/util/Global.h"
 #include "net/User.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/base/Strings.h"
-#include "features/songs/ApiDownloadText.h"
+#include "net/downloads/ApiDownloadText.h"
 #include "frame/data/ScriptDataTableBase.h"
 #include "frame/localisation/L.h"
 #include "frame/util/Log.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/services/AmplitudeEvent.h"
-#include "play/field/IngameEndState.h"
+#include "models/play/IngameEndState.h"
 
 namespace Tonvale {
 

@@ -1,7 +1,7 @@
 #include "frame/util/ClientActionHelper.h"
 
 #include "engine/core/Application.h"
-#include "features/lobby/SceneLogin2.h"
+#include "features/lobby/signin/SceneLogin2.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "play/field/IngameEndState.h"
+#include "models/play/IngameEndState.h"
 
 namespace Tonvale::Models {
 

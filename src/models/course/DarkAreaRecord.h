@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "play/field/IngameEndState.h"
+#include "models/play/IngameEndState.h"
 
 namespace Tonvale::Models {
 

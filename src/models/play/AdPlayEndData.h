@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "features/events/EventType.h"
+#include "models/events/EventType.h"
 #include "models/play/PlayType.h"
-#include "play/field/GameMode.h"
-#include "play/field/IngameEndState.h"
-#include "play/field/RestrictionMode.h"
+#include "models/play/GameMode.h"
+#include "models/play/IngameEndState.h"
+#include "models/play/RestrictionMode.h"
 
 namespace Tonvale::Models {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "play/field/IngameEndState.h"
+#include "models/play/IngameEndState.h"
 
 namespace Tonvale::Models {
 

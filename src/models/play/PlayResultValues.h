@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "play/field/IngameEndState.h"
+#include "models/play/IngameEndState.h"
 
 namespace Tonvale::Models {
 

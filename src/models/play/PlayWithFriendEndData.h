@@ -4,7 +4,7 @@
 #include <string>
 
 #include "models/play/StageEntry.h"
-#include "play/field/GameMode.h"
+#include "models/play/GameMode.h"
 
 namespace Tonvale::Models {
 

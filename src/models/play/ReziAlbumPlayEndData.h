@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "play/field/GameMode.h"
-#include "play/field/IngameEndState.h"
+#include "models/play/GameMode.h"
+#include "models/play/IngameEndState.h"
 
 namespace Tonvale::Models {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "play/field/IngameEndState.h"
+#include "models/play/IngameEndState.h"
 
 namespace Tonvale {
 class IngameLogic;

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "play/field/IngameEndState.h"
+#include "models/play/IngameEndState.h"
 
 namespace Tonvale::Models {
 

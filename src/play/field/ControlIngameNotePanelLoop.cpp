@@ -25,7 +25,7 @@
 #include "play/field/actions/IngameActionHelper.h"
 #include "play/field/actions/IngameSystemHelper.h"
 #include "play/field/screen/ControlGamePlayUI.h"
-#include "play/field/view/ControlIngameComboJudge.h"
+#include "play/field/view/hud/ControlIngameComboJudge.h"
 #include "play/field/view/ControlIngameHitEffectBase.h"
 #include "play/field/view/ControlIngameNote.h"
 #include "play/field/view/ControlIngameOffsetSignBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/field/RestrictionMode.h"
+#include "models/play/RestrictionMode.h"
 
 namespace Tonvale {
 

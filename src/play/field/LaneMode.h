@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "play/field/GameMode.h"
+#include "models/play/GameMode.h"
 
 namespace engine {
 class RandomGenerator;

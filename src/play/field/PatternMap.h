@@ -10,7 +10,7 @@
 
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/Subject.h"
-#include "play/field/GameMode.h"
+#include "models/play/GameMode.h"
 #include "play/field/NoteInfo.h"
 #include "play/field/NoteStore.h"
 

@@ -9,8 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "models/items/Item.h"
-#include "play/field/GameMode.h"
-#include "play/field/RestrictionMode.h"
+#include "models/play/GameMode.h"
+#include "models/play/RestrictionMode.h"
 
 namespace engine {
 class Button;

@@ -12,11 +12,11 @@
 #include "features/course/DarkMoonHelper.h"
 #include "features/events/EventPlayHelper.h"
 #include "features/events/SpecialEventHelper.h"
-#include "features/lobby/TutorialHelper.h"
+#include "features/lobby/tutorials/TutorialHelper.h"
 #include "features/settings/options/ControlPlayOptionWidgets.h"
 #include "features/shop/ProductHelper.h"
 #include "engine/render/Texture.h"
-#include "features/songs/ApiDownloadImageV2.h"
+#include "net/downloads/ApiDownloadImageV2.h"
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/PlayListHelper.h"
 #include "features/songs/PlayListTrack.h"
@@ -47,7 +47,7 @@
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "play/options/PlayOptionSteps.h"
-#include "play/requests/ApiPlayStart.h"
+#include "net/play/ApiPlayStart.h"
 #include "play/scene/SceneGamePlay.h"
 
 namespace Tonvale::UI {

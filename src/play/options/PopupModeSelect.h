@@ -10,8 +10,8 @@
 #include "frame/popups/IPopupArgs.h"
 #include "frame/popups/Popup.h"
 #include "models/play/PlayType.h"
-#include "play/field/GameMode.h"
-#include "play/field/RestrictionMode.h"
+#include "models/play/GameMode.h"
+#include "models/play/RestrictionMode.h"
 
 class AnimationController;
 

@@ -18,7 +18,7 @@
 #include "features/gacha/PopupReward3.h"
 #include "features/missions/ControlPerformerEXP.h"
 #include "features/songs/AdPlayListHelper.h"
-#include "features/songs/ApiDownloadImageV2.h"
+#include "net/downloads/ApiDownloadImageV2.h"
 #include "features/songs/ControlDifficultyMark.h"
 #include "features/story/PopupSimpleEvent.h"
 #include "frame/assets/ControlPackIconLoader.h"

@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/render/Color.h"
-#include "features/events/EventType.h"
+#include "models/events/EventType.h"
 #include "frame/scenes/Scene.h"
 #include "frame/scenes/SceneRoot.h"
 #include "models/catalogue/Map.h"
@@ -23,9 +23,9 @@
 #include "models/items/ItemAmount.h"
 #include "models/items/UpdatedUserItem.h"
 #include "models/play/PlayType.h"
-#include "play/field/GameMode.h"
-#include "play/field/IngameEndState.h"
-#include "play/field/RestrictionMode.h"
+#include "models/play/GameMode.h"
+#include "models/play/IngameEndState.h"
+#include "models/play/RestrictionMode.h"
 
 namespace engine {
 class AudioClip;

@@ -32,7 +32,7 @@
 #include "models/items/Item.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
-#include "play/requests/ApiPlayStart.h"
+#include "net/play/ApiPlayStart.h"
 #include "play/result/SceneResult3.h"
 #include "play/scene/SceneGamePlay.h"
 #include "ui/kit/widgets/CButton.h"

@@ -19,7 +19,7 @@
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "play/field/IngameLogic.h"
-#include "play/requests/SafeApiADPlayEndSaveRecord.h"
+#include "net/play/SafeApiADPlayEndSaveRecord.h"
 #include "play/result/SceneResult3.h"
 #include "ui/kit/widgets/LoadingType.h"
 

@@ -25,7 +25,7 @@
 #include "play/field/screen/ControlIngamePanelUI.h"
 #include "play/field/screen/ControlIngamePause.h"
 #include "play/field/screen/ControlSuperAnim.h"
-#include "play/field/view/ControlIngameGearVisualDecoration.h"
+#include "play/field/view/hud/ControlIngameGearVisualDecoration.h"
 #include "play/field/view/ControlIngamePanel.h"
 #include "play/field/view/ControlIngamePanelPerspective.h"
 #include "play/field/view/ControlIngamePlaySkinParts.h"

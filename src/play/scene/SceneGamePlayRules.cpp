@@ -17,9 +17,9 @@
 #include "play/field/screen/ControlReziAlbumVersusHp.h"
 #include "play/field/screen/ControlSuperAnim.h"
 #include "play/field/view/ControlIngameBackground.h"
-#include "play/field/view/ControlIngameHp.h"
-#include "play/field/view/ControlIngameRate.h"
-#include "play/field/view/ControlIngameScore.h"
+#include "play/field/view/hud/ControlIngameHp.h"
+#include "play/field/view/hud/ControlIngameRate.h"
+#include "play/field/view/hud/ControlIngameScore.h"
 #include "play/field/view/PlaySEManager.h"
 #include "play/scene/SceneGamePlay.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "features/developer/ApiUserItemCreate.h"
-#include "features/developer/ApiUserItemDelete.h"
+#include "net/developer/ApiUserItemCreate.h"
+#include "net/developer/ApiUserItemDelete.h"
 #include "net/ApiTestKit.h"
 
 namespace {

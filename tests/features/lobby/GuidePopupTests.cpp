@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "features/lobby/GuidePopups.h"
+#include "features/lobby/tutorials/GuidePopups.h"
 #include "features/lobby/TutorialTestKit.h"
 #include "ui/kit/widgets/CImage.h"
 

@@ -13,7 +13,7 @@
 #include "features/lobby/ControlLobbyMembership.h"
 #include "features/lobby/ControlLobbyPerformerLevel.h"
 #include "features/lobby/LobbyWidgetKit.h"
-#include "features/lobby/PopupLogin2.h"
+#include "features/lobby/signin/PopupLogin2.h"
 #include "features/lobby/mail/PopupMailBox.h"
 #include "features/missions/PopupMission2.h"
 #include "features/shop/PopupShopManager.h"

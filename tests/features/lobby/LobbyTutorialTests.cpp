@@ -7,7 +7,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
-#include "features/lobby/ControlLobbyTutorial.h"
+#include "features/lobby/tutorials/ControlLobbyTutorial.h"
 #include "features/lobby/TutorialTestKit.h"
 #include "frame/popups/Indicator.h"
 #include "support/TestFolders.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Templates.h"
 #include "features/lobby/AccountPopupKit.h"
 #include "features/lobby/ControlEventPopup.h"
-#include "features/lobby/ControlPlayCustomizeTutorial.h"
+#include "features/lobby/tutorials/ControlPlayCustomizeTutorial.h"
 #include "features/settings/ControlPanelDetailSetting.h"
 #include "features/settings/playskin/ControlPlaySkinSetting.h"
 #include "features/settings/PlayCustomizeTemplate.h"

@@ -21,7 +21,7 @@
 #include "features/gacha/SceneGacha.h"
 #include "features/lab/SceneZuzuLab.h"
 #include "features/lobby/ControlLobbyContents.h"
-#include "features/lobby/ControlLobbyTutorial.h"
+#include "features/lobby/tutorials/ControlLobbyTutorial.h"
 #include "features/lobby/LobbyWidgetKit.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/missions/SceneAchievement.h"

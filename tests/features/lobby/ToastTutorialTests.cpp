@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Templates.h"
-#include "features/lobby/ControlAdPlayListTutorial.h"
-#include "features/lobby/ControlToastMessageTutorial.h"
-#include "features/lobby/ControlViziGuideIndicatorItem.h"
+#include "features/lobby/tutorials/ControlAdPlayListTutorial.h"
+#include "features/lobby/tutorials/ControlToastMessageTutorial.h"
+#include "features/lobby/tutorials/ControlViziGuideIndicatorItem.h"
 #include "features/lobby/TutorialTestKit.h"
 #include "frame/localisation/L.h"
 #include "frame/util/Global.h"

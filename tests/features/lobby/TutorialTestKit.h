@@ -12,7 +12,7 @@
 #include "engine/core/TestHost.h"
 #include "engine/ui/Image.h"
 #include "features/lobby/ControlEventPopup.h"
-#include "features/lobby/SceneLogin2.h"
+#include "features/lobby/signin/SceneLogin2.h"
 #include "frame/FrameTestKit.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "features/lobby/AccountPopupKit.h"
-#include "features/lobby/SceneLogin2.h"
+#include "features/lobby/signin/SceneLogin2.h"
 #include "features/settings/PopupCredit.h"
 #include "features/settings/PopupDeleteUser.h"
 #include "features/settings/PopupSetting3.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "features/lobby/PopupLogin2.h"
+#include "features/lobby/signin/PopupLogin2.h"
 #include "features/shop/PopupShopManager.h"
 #include "features/songs/ControlPlayListScrollView.h"
 #include "features/songs/PlayListTrack.h"

@@ -15,7 +15,7 @@
 #include "engine/core/Logger.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "features/songs/ApiDownloadImageV2.h"
+#include "net/downloads/ApiDownloadImageV2.h"
 #include "fixtures/LoopbackHttpServer.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/FrameTestKit.h"

@@ -7,7 +7,7 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/ScreenCapture.h"
-#include "features/lobby/PopupLogin2.h"
+#include "features/lobby/signin/PopupLogin2.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupSetting3.h"
 #include "features/shop/PopupBuyVeziraDovova.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/RectTransform.h"
-#include "features/lobby/PopupLogin2.h"
+#include "features/lobby/signin/PopupLogin2.h"
 #include "frame/indicator/ControlIndicatorMission.h"
 #include "frame/indicator/IndicatorTemplate.h"
 #include "frame/indicator/IndicatorTestKit.h"

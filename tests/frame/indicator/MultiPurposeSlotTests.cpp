@@ -8,7 +8,7 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RectTransform.h"
-#include "features/lobby/PopupLogin2.h"
+#include "features/lobby/signin/PopupLogin2.h"
 #include "frame/indicator/ControlCurrencyEnergyGreenSlot.h"
 #include "frame/indicator/ControlCurrencyFragmentSlot.h"
 #include "frame/indicator/ControlCurrencyMultiPurposeSlot.h"

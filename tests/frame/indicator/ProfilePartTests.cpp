@@ -8,7 +8,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
-#include "features/lobby/PopupLogin2.h"
+#include "features/lobby/signin/PopupLogin2.h"
 #include "features/lobby/SceneLobby.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"

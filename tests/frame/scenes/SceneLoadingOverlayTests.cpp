@@ -13,7 +13,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "features/songs/ApiDownloadImageV2.h"
+#include "net/downloads/ApiDownloadImageV2.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/FrameTestKit.h"
 #include "frame/data/PlayPoolingHelper.h"

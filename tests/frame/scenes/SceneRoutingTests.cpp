@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/TestHost.h"
 #include "engine/core/Time.h"
-#include "features/lobby/PopupLogin2.h"
+#include "features/lobby/signin/PopupLogin2.h"
 #include "fixtures/LoopbackHttpServer.h"
 #include "features/lobby/SceneLobby.h"
 #include "frame/settings/UserConfigs.h"

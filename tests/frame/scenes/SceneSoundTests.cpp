@@ -15,7 +15,7 @@
 #include "engine/base/Content.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Time.h"
-#include "features/songs/ApiDownloadTrackMp3.h"
+#include "net/downloads/ApiDownloadTrackMp3.h"
 #include "fixtures/LoopbackHttpServer.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/FrameTestKit.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/settings/options/ControlPlayOptionWidgets.h"
-#include "features/songs/ApiDownloadTrackMp3.h"
+#include "net/downloads/ApiDownloadTrackMp3.h"
 #include "features/songs/ControlPlayListDifficultyModeItem.h"
 #include "features/songs/PlayListTrack.h"
 #include "features/songs/SongWorld.h"

@@ -22,7 +22,7 @@
 #include "play/field/PatternMap.h"
 #include "play/field/screen/ControlGamePlayUI.h"
 #include "play/field/screen/ControlIngamePanelUI.h"
-#include "play/field/view/ControlIngameComboJudge.h"
+#include "play/field/view/hud/ControlIngameComboJudge.h"
 #include "play/field/view/ControlIngameHitEffectBase.h"
 #include "play/field/view/ControlIngameNote.h"
 #include "play/field/view/ControlIngameNotePage.h"

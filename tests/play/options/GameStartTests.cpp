@@ -9,7 +9,7 @@
 #include <string>
 
 #include "features/settings/options/ControlPlayOptionWidgets.h"
-#include "features/songs/ApiDownloadTrackMp3.h"
+#include "net/downloads/ApiDownloadTrackMp3.h"
 #include "features/songs/ControlPlayEventToggle.h"
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/ControlPlayListScrollView.h"

@@ -23,7 +23,7 @@
 #include "net/ServerHosts.h"
 #include "play/field/ControlIngameNotePanel.h"
 #include "play/field/IngameLogic.h"
-#include "play/field/IngameEndState.h"
+#include "models/play/IngameEndState.h"
 #include "play/field/screen/ControlGameOver.h"
 #include "play/field/screen/ControlIngamePause.h"
 #include "play/result/SceneResult3.h"

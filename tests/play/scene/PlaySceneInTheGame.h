@@ -21,10 +21,10 @@
 #include "net/ServerHosts.h"
 #include "net/User.h"
 #include "platform/net/HttpClient.h"
-#include "play/field/GameMode.h"
-#include "play/field/IngameEndState.h"
+#include "models/play/GameMode.h"
+#include "models/play/IngameEndState.h"
 #include "play/field/IngameLogic.h"
-#include "play/field/RestrictionMode.h"
+#include "models/play/RestrictionMode.h"
 #include "play/scene/PlaySceneKit.h"
 #include "play/scene/SceneGamePlay.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
-#include "features/songs/ApiDownloadCachedFile.h"
+#include "net/downloads/ApiDownloadCachedFile.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"

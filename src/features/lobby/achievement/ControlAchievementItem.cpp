@@ -8,7 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/reactive/Observable.h"
 #include "features/gacha/PopupReward3.h"
-#include "features/missions/ApiAchievementRewardGet.h"
+#include "net/missions/ApiAchievementRewardGet.h"
 #include "features/missions/SceneAchievement.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupAlert.h"

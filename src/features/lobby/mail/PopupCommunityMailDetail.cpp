@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reactive/Observable.h"
-#include "features/lobby/mail/ApiReceiveMailReward.h"
+#include "net/mail/ApiReceiveMailReward.h"
 #include "features/lobby/mail/ControlCommunityMailRewardString.h"
 #include "features/lobby/mail/MailSteps.h"
 #include "frame/popups/PopupManager.h"

@@ -13,8 +13,8 @@
 #include "engine/render/Color.h"
 #include "models/items/Item.h"
 #include "models/play/PlayType.h"
-#include "play/field/GameMode.h"
-#include "play/field/RestrictionMode.h"
+#include "models/play/GameMode.h"
+#include "models/play/RestrictionMode.h"
 
 class AnimationController;
 

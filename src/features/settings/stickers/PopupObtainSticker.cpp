@@ -9,7 +9,7 @@
 #include "engine/reactive/Observable.h"
 #include "features/gacha/items/ItemHelper.h"
 #include "features/settings/stickers/ControlObtainButton.h"
-#include "features/shop/ApiBuyProduct.h"
+#include "net/shop/ApiBuyProduct.h"
 #include "features/shop/ControlPurchaseButton.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/localisation/L.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "features/lobby/ControlAdPlayListTutorial.h"
+#include "features/lobby/tutorials/ControlAdPlayListTutorial.h"
 #include "features/songs/ScenePlayListTemplate.h"
 #include "features/songs/adplay/ControlAdPlayListScrollView.h"
 #include "features/songs/adplay/ControlAdPlayListTrackInfo.h"

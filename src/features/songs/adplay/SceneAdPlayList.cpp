@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "features/lobby/ControlAdPlayListTutorial.h"
+#include "features/lobby/tutorials/ControlAdPlayListTutorial.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/songs/AdPlayListHelper.h"
 #include "features/songs/ControlPlayListDifficultyModeItem.h"

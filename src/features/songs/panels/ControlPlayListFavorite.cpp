@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "features/lobby/PopupLogin2.h"
+#include "features/lobby/signin/PopupLogin2.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "features/songs/ApiDownloadTrackMp3.h"
+#include "net/downloads/ApiDownloadTrackMp3.h"
 #include "frame/data/CacheHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"

@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "features/songs/ApiDownloadImageV2.h"
+#include "net/downloads/ApiDownloadImageV2.h"
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"
 #include "models/catalogue/Track.h"

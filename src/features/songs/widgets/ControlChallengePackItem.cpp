@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/ui/Image.h"
-#include "features/songs/ApiDownloadImages.h"
+#include "net/downloads/ApiDownloadImages.h"
 #include "frame/util/Global.h"
 #include "net/User.h"
 

@@ -7,7 +7,7 @@
 #include "play/field/ControlIngameNotePanel.h"
 #include "play/field/actions/IngameSystemType.h"
 #include "play/field/screen/ControlGamePlayUI.h"
-#include "play/field/view/ControlIngameGearVisualDecoration.h"
+#include "play/field/view/hud/ControlIngameGearVisualDecoration.h"
 
 namespace Tonvale {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
-#include "play/field/RestrictionMode.h"
+#include "models/play/RestrictionMode.h"
 #include "play/field/view/ControlPlayEffectAsset.h"
 
 namespace engine {

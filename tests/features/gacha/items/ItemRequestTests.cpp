@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "features/gacha/items/ApiItemGetList.h"
-#include "features/gacha/items/ApiUseBuff.h"
-#include "features/gacha/items/ApiUserItemGetList.h"
+#include "net/items/ApiItemGetList.h"
+#include "net/items/ApiUseBuff.h"
+#include "net/items/ApiUserItemGetList.h"
 #include "models/items/Item.h"
 #include "models/items/UserItem.h"
 #include "net/ApiTestKit.h"

@@ -6,10 +6,10 @@
 #include <tuple>
 #include <vector>
 
-#include "features/gacha/lottery/ApiGachaDrawOne.h"
-#include "features/gacha/lottery/ApiGachaDrawTen.h"
-#include "features/gacha/lottery/ApiGachaStepUp.h"
-#include "features/gacha/lottery/ApiGetGacha.h"
+#include "net/gacha/ApiGachaDrawOne.h"
+#include "net/gacha/ApiGachaDrawTen.h"
+#include "net/gacha/ApiGachaStepUp.h"
+#include "net/gacha/ApiGetGacha.h"
 #include "models/gacha/Gacha.h"
 #include "models/gacha/GachaAccumulativeItem.h"
 #include "models/gacha/GachaBonusItem.h"

@@ -39,7 +39,7 @@
 #include "play/field/PlaySoundKit.h"
 #include "play/field/view/ControlIngameNote.h"
 #include "play/field/view/ControlIngamePanel.h"
-#include "play/field/view/ControlIngameGear.h"
+#include "play/field/view/hud/ControlIngameGear.h"
 #include "play/field/view/ControlIngamePlaySkinParts.h"
 #include "support/ParsedJson.h"
 #include "support/RecordCollections.h"

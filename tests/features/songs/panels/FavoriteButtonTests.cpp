@@ -6,7 +6,7 @@
 
 #include "engine/UiTestKit.h"
 #include "engine/core/Templates.h"
-#include "features/lobby/PopupLogin2.h"
+#include "features/lobby/signin/PopupLogin2.h"
 #include "features/songs/panels/ControlPlayListFavorite.h"
 #include "frame/popups/PopupManager.h"
 #include "net/ApiTestKit.h"

@@ -8,7 +8,7 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "features/songs/ApiDownloadTrackMp3.h"
+#include "net/downloads/ApiDownloadTrackMp3.h"
 #include "features/songs/popups/PopupDownloadAllSong.h"
 #include "features/songs/popups/PopupDownloadAssets.h"
 #include "fixtures/LoopbackHttpServer.h"

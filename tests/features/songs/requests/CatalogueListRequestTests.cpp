@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "features/songs/requests/ApiChallengeRecentTrackIDGetList.h"
-#include "features/songs/requests/ApiMapGetList.h"
-#include "features/songs/requests/ApiPackGetList.h"
-#include "features/songs/requests/ApiTrackGetList.h"
+#include "net/catalogue/ApiChallengeRecentTrackIDGetList.h"
+#include "net/catalogue/ApiMapGetList.h"
+#include "net/catalogue/ApiPackGetList.h"
+#include "net/catalogue/ApiTrackGetList.h"
 #include "frame/popups/PopupManager.h"
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Pack.h"

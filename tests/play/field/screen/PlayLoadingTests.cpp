@@ -16,7 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "features/album/ReziAlbumHelper.h"
-#include "features/songs/ApiDownloadImageV2.h"
+#include "net/downloads/ApiDownloadImageV2.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/data/PlayPoolingHelper.h"
 #include "frame/tasks/LoomTask.h"

@@ -11,9 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/UiTestKit.h"
 #include "play/field/IngameLogicConfig.h"
-#include "play/field/view/ControlIngameComboJudge.h"
-#include "play/field/view/ControlIngameComboScaleAnimation.h"
-#include "play/field/view/ControlIngameJudgeMiddleBase.h"
+#include "play/field/view/hud/ControlIngameComboJudge.h"
+#include "play/field/view/hud/ControlIngameComboScaleAnimation.h"
+#include "play/field/view/hud/ControlIngameJudgeMiddleBase.h"
 #include "ui/kit/text/ImageToNumber.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/UiTestKit.h"
 #include "play/field/screen/ControlIngamePanelUI.h"
-#include "play/field/view/ControlIngameGear.h"
+#include "play/field/view/hud/ControlIngameGear.h"
 #include "play/field/view/ControlIngamePanel.h"
 #include "play/field/view/ControlPlayEffectAssets.h"
 

@@ -12,12 +12,12 @@
 #include "engine/UiTestKit.h"
 #include "play/field/IngameHpHelper.h"
 #include "play/field/screen/ControlReziAlbumVersusHp.h"
-#include "play/field/view/ControlIngameHp.h"
-#include "play/field/view/ControlIngameProgressBase.h"
-#include "play/field/view/ControlIngameRate.h"
-#include "play/field/view/ControlIngameScore.h"
-#include "play/field/view/ControlIngameScouter.h"
-#include "play/field/view/ControlIngameTrackInfo.h"
+#include "play/field/view/hud/ControlIngameHp.h"
+#include "play/field/view/hud/ControlIngameProgressBase.h"
+#include "play/field/view/hud/ControlIngameRate.h"
+#include "play/field/view/hud/ControlIngameScore.h"
+#include "play/field/view/hud/ControlIngameScouter.h"
+#include "play/field/view/hud/ControlIngameTrackInfo.h"
 #include "ui/kit/effects/UIGradientEx.h"
 
 namespace {

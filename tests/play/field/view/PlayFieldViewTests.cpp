@@ -15,8 +15,8 @@
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Util.h"
 #include "play/field/screen/ControlIngamePanelUI.h"
-#include "play/field/view/ControlIngameGear.h"
-#include "play/field/view/ControlIngameGearVisualDecoration.h"
+#include "play/field/view/hud/ControlIngameGear.h"
+#include "play/field/view/hud/ControlIngameGearVisualDecoration.h"
 #include "play/field/view/ControlIngameHitEffectBase.h"
 #include "play/field/view/ControlIngamePanel.h"
 

@@ -1,0 +1,111 @@
+#include "features/lobby/tutorials/StepTutorialTemplates.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Color.h"
+#include "engine/ui/Image.h"
+#include "features/lobby/tutorials/ControlPlayCustomizeTutorial.h"
+#include "features/lobby/tutorials/ControlPlaylistTutorial.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/AnimationController.h"
+#include "ui/kit/widgets/CButton.h"
+#include "ui/kit/widgets/KitTemplates.h"
+
+namespace Tonvale::UI {
+
+namespace {
+
+engine::AnimationEvent StepTutorialEvent(float time, const char* function, int32_t argument = 0) {
+    engine::AnimationEvent event;
+    event.time = time;
+    event.function = function;
+    event.argument.intParameter = argument;
+    return event;
+}
+
+CButton& StepTutorialButton(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* text, engine::Color color) {
+    engine::GameObject& object = Child(name, parent, position, {110, 44});
+    object.AddComponent<engine::Image>().color = color;
+    auto& button = object.AddComponent<CButton>();
+    ChildText("Label", object, {0, 0}, {110, 44}, 20).SetText(text);
+    return button;
+}
+
+// The tutorial's box with its line, next and skip buttons and its clip. The clip waits before each
+// step's time point with the next button shown as its touch target: next jumps to the following step
+// and lets the clip run on.
+template <class T>
+T& BuildStepTutorialShell(engine::GameObject& parent, const char* name, const char* clipName, float length,
+                          std::vector<engine::AnimationEvent> events, const char* line) {
+    engine::GameObject& object = Child(name, parent, {0, -250}, {560, 120});
+    object.AddComponent<engine::Image>().color = engine::Color::FromBytes(20, 24, 40, 230);
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = clipName;
+    clip->length = length;
+    clip->events = std::move(events);
+    clip->Finish();
+    object.AddComponent<engine::Animation>().AddClip(clip, clip->name);
+    auto& controller = object.AddComponent<::AnimationController>();
+    ChildText("TextLine", object, {-60, 0}, {400, 100}, 20).SetText(line);
+    CButton& next = StepTutorialButton("ButtonNext", object, {210, -25}, "Next", engine::Color::FromBytes(80, 96, 160));
+    CButton& skip = StepTutorialButton("ButtonSkip", object, {210, 30}, "Skip", engine::Color::FromBytes(96, 72, 96));
+    T& tutorial = object.AddComponent<T>();
+    tutorial.AnimationTutorial = &controller;
+    tutorial.ClipName = clip->name;
+    tutorial.ButtonNext = &next;
+    tutorial.ButtonSkip = &skip;
+    tutorial.ButtonTouchList = {&next};
+    object.SetActive(false);
+    return tutorial;
+}
+
+// Waits before each of `times` but the first, and once more before `length`.
+void AddStepWaits(std::vector<engine::AnimationEvent>& events, const float* times, int count, float length) {
+    for (int i = 1; i < count; ++i) events.push_back(StepTutorialEvent(times[i] - 0.1f, "PauseAndUserTouch", 0));
+    events.push_back(StepTutorialEvent(length - 0.1f, "PauseAndUserTouch", 0));
+}
+
+}  // namespace
+
+ControlPlaylistTutorial& BuildPlaylistTutorial(engine::GameObject& parent, const std::vector<engine::GameObject*>& moved) {
+    using T = ControlPlaylistTutorial;
+    constexpr float kLength = T::StepEnd + 0.6f;
+    std::vector<engine::AnimationEvent> events;
+    // Each shown step lifts its part and returns the one before.
+    for (int part = 0; part < 4; ++part) {
+        const float at = T::StepTimes[static_cast<size_t>(part) + 1] + 0.05f;
+        if (part > 0) events.push_back(StepTutorialEvent(at, "ObjectReturnLastParent", part - 1));
+        events.push_back(StepTutorialEvent(at + 0.01f, "ObjectMoveEventRoot", part));
+    }
+    events.push_back(StepTutorialEvent(T::StepEnd + 0.05f, "ObjectReturnLastParent", 3));
+    AddStepWaits(events, T::StepTimes.data(), static_cast<int>(T::StepTimes.size()), kLength);
+    T& tutorial = BuildStepTutorialShell<T>(parent, "ControlPlaylistTutorial", "CTR_PLAYLIST_TUTORIAL", kLength, std::move(events),
+                                            "Pick a track, read its information, change the category and the difficulty.");
+    for (engine::GameObject* part : moved) tutorial.RectMoveObject.emplace_back(part);
+    return tutorial;
+}
+
+ControlPlayCustomizeTutorial& BuildPlayCustomizeTutorial(engine::GameObject& parent, PopupPlayCustomize& popup,
+                                                         const std::vector<engine::GameObject*>& moved) {
+    using T = ControlPlayCustomizeTutorial;
+    constexpr float kLength = T::StepDetail_3 + 0.6f;
+    // The change steps go on by themselves once their panel is in place, so nothing waits in them.
+    const float waits[] = {T::StepWait, T::StepChangePlaySkin, T::StepPlaySkin_2, T::StepChangeSticker,
+                           T::StepSticker_2, T::StepChangeDetail, T::StepDetail_2, T::StepDetail_3};
+    std::vector<engine::AnimationEvent> events;
+    AddStepWaits(events, waits, static_cast<int>(std::size(waits)), kLength);
+    T& tutorial = BuildStepTutorialShell<T>(parent, "ControlPlayCustomizeTutorial", "CTR_PLAYCUSTOMIZE_TUTORIAL", kLength, std::move(events),
+                                            "Choose the play skin, place stickers and fine-tune the play field.");
+    tutorial.PopupGlobalPanelSetting = &popup;
+    for (engine::GameObject* part : moved) tutorial.RectMoveObject.emplace_back(part);
+    return tutorial;
+}
+
+}  // namespace Tonvale::UI

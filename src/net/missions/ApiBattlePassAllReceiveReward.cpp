@@ -1,0 +1,19 @@
+#include "net/missions/ApiBattlePassAllReceiveReward.h"
+
+#include "engine/base/Format.h"
+#include "models/missions/UserBattlePassRewardItem.h"
+#include "net/ReplyRecords.h"
+#include "net/WebResponse.h"
+#include "net/account/AccountReplies.h"
+
+namespace Tonvale::Api {
+
+ApiBattlePassAllReceiveReward::ApiBattlePassAllReceiveReward(int64_t bttlePassID, const std::string& token)
+    : WebRequestPost(ApiUrl(engine::Format(URL, bttlePassID)), token, TimeoutSeconds, false) {}
+
+engine::Task<void> ApiBattlePassAllReceiveReward::Finished() {
+    if (!Response->IsSucceed) co_return;
+    UserBattlePassRewardItems = ReplyRecords<Models::UserBattlePassRewardItem>(*Response, "userBattlePassRewardItems");
+}
+
+}  // namespace Tonvale::Api

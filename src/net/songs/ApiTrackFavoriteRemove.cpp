@@ -1,0 +1,11 @@
+#include "net/songs/ApiTrackFavoriteRemove.h"
+
+#include "engine/base/Format.h"
+#include "net/account/AccountReplies.h"
+
+namespace Tonvale::Api {
+
+ApiTrackFavoriteRemove::ApiTrackFavoriteRemove(int64_t trackID, const std::string& token)
+    : WebRequestPost(ApiUrl(engine::Format(URL, trackID)), token, TimeoutSeconds, false) {}
+
+}  // namespace Tonvale::Api

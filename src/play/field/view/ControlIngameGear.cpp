@@ -1,9 +1,0 @@
-#include "play/field/view/ControlIngameGear.h"
-
-#include "engine/core/GameObject.h"
-
-namespace Tonvale::UI {
-
-void ControlIngameGear::DestroyGear() { engine::Destroy(&GetGameObject()); }
-
-}  // namespace Tonvale::UI
