@@ -84,7 +84,7 @@ set(tonvale_source_unit_costs
     engine/ui/UiNodes.cpp=14
     engine/ui/UiState.cpp=5
     features/album/AlbumTemplates.cpp=35
-    features/album/ControlAquaLevelImage.cpp=19
+    frame/indicator/ControlAquaLevelImage.cpp=19
     features/album/ControlReziAlbumIngamePlayConstraint.cpp=20
     features/album/ControlReziAlbumIngamePlayConstraintItem.cpp=10
     features/album/ControlReziAlbumPlayConstraintItem.cpp=32
@@ -96,7 +96,7 @@ set(tonvale_source_unit_costs
     features/characters/CharactersTemplates.cpp=14
     features/characters/ConstellationHelper.cpp=18
     features/characters/DialogueHelper.cpp=6
-    features/characters/SkillEffectValues.cpp=14
+    models/characters/SkillEffectValues.cpp=14
     net/course/ApiDarkAreaBestRecord.cpp=19
     net/course/ApiDarkMoonAll.cpp=19
     features/course/AstralBonusHelper.cpp=7
@@ -398,7 +398,7 @@ set(tonvale_source_unit_costs
     frame/popups/PopupYesNo.cpp=18
     frame/scenes/CameraInit.cpp=6
     frame/scenes/ControlBackgroundLoading.cpp=32
-    frame/scenes/GameTemplates.cpp=52
+    frame/routes/GameTemplates.cpp=52
     frame/scenes/Scene.cpp=4
     frame/scenes/SceneManagerLoading.cpp=16
     frame/scenes/SceneParameters.cpp=11
@@ -420,7 +420,7 @@ set(tonvale_source_unit_costs
     frame/tasks/MultiTask.cpp=13
     frame/tasks/TaskFailure.cpp=7
     frame/toasts/ControlToastAsset.cpp=13
-    frame/toasts/ControlToastAssetCharacterSpine.cpp=6
+    features/story/ControlToastAssetCharacterSpine.cpp=6
     frame/toasts/ControlToastItem.cpp=19
     frame/toasts/ControlToastSkillItem.cpp=20
     frame/toasts/ControlToastTopMessageAchievement.cpp=21

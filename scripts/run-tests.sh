@@ -4,6 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 scripts/install-deps.sh
+scripts/check-layers.sh
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 cd build/asan

@@ -15,7 +15,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/SdlHost.h"
 #include "engine/core/Templates.h"
-#include "frame/scenes/GameTemplates.h"
+#include "frame/routes/GameTemplates.h"
 #include "net/ServerHosts.h"
 
 namespace {

@@ -15,6 +15,10 @@
 #include "engine/core/Task.h"
 #include "engine/reactive/Reactive.h"
 
+namespace engine {
+class Text;
+}
+
 namespace Tonvale {
 
 namespace Models {
@@ -125,10 +129,6 @@ enum class ProfileItemType : int32_t;
 
 namespace Api {
 class ApiDarkMoonAll;
-}
-
-namespace UI {
-class SceneLogin2;
 }
 
 // How the account signed in.
@@ -275,7 +275,7 @@ public:
     engine::Task<void> LoadPacks();
     // Fetches each track's preview audio, cover and first chart that are not stored yet, one after the
     // other, counting the three files of every track in the login scene's status line.
-    engine::Task<void> DownloadPreviews(engine::Ref<UI::SceneLogin2> sceneLogin);
+    engine::Task<void> DownloadPreviews(engine::Ref<engine::Text> status);
     // The stored name of a track's chart of one mode.
     static std::string ChartStoreName(int64_t trackID, int32_t mode);
 

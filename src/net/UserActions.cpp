@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/base/Format.h"
+#include "frame/routes/Routes.h"
 #include "net/developer/ApiUserItemCreate.h"
 #include "net/developer/ApiUserItemDelete.h"
-#include "features/lobby/signin/PopupLogin2.h"
 #include "net/songs/ApiTrackFavoriteAdd.h"
 #include "net/songs/ApiTrackFavoriteRemove.h"
 #include "frame/localisation/L.h"
@@ -101,8 +101,7 @@ engine::Task<void> User::FunctionNeedLogin() {
                                                                      IndicatorFlags::DO_NOT_OVERRIDE);
     co_await question;
     const UI::PopupYesNo* answer = question.Popup();
-    if (answer && answer->Result)
-        UI::PopupManager::ShowPopup<UI::PopupLogin2>(UI::PopupLoginArgs(), true, IndicatorFlags::DO_NOT_OVERRIDE);
+    if (answer && answer->Result) Routes::ShowLoginPopup();
 }
 
 engine::Task<void> User::AddUserItem(std::string key, int32_t amount) {

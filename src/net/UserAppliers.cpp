@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
-#include "features/events/TeamCompetitionEventHelper.h"
 #include "frame/localisation/L.h"
+#include "frame/routes/Routes.h"
 #include "frame/toasts/ToastTopMessageManager.h"
 #include "frame/util/Log.h"
 #include "models/account/UserOpenContents.h"
@@ -15,6 +15,7 @@
 #include "models/catalogue/UserSuperBonusTrack.h"
 #include "models/characters/UserCharacterAwaken.h"
 #include "models/characters/UserConstellationCharacter.h"
+#include "models/events/CompetitionTeamPointReward.h"
 #include "models/events/CompetitionTeamRankingInfo.h"
 #include "models/events/RankingTeamCompetitionEvent.h"
 #include "models/events/TaskEvent.h"
@@ -290,10 +291,10 @@ void User::UpdateUserTeamCompetitionEvent(const JsonReader& node) {
     auto record = std::make_shared<Models::UserTeamCompetitionEvent>(node);
     // The rewards are those of the old record's team and points, so ask before replacing it.
     if (UserTeamCompetitionEvent) {
-        const auto next = Helper::TeamCompetitionEventHelper::GetNextCompetitionTeamPointReward();
+        const auto next = Routes::NextCompetitionTeamPointReward();
         if (next && record->Point >= next->RequiredPoint) {
             for (const auto& reward :
-                 Helper::TeamCompetitionEventHelper::GetTeamPointRewardListFromMinMax(next->RequiredPoint, record->Point))
+                 Routes::TeamPointRewardsBetween(next->RequiredPoint, record->Point))
                 ToastTopMessageManager::AddAndShowToastTopMessage(std::make_shared<Models::ToastTopMessageInfo>(
                     L::Get("toasttopmessage.teamcompetition_point", reward.RequiredPoint),
                     Models::ToastTopMessageType::TEAMCOMPETITION_POINT));

@@ -7,7 +7,6 @@
 
 #include "engine/base/Format.h"
 #include "engine/ui/Text.h"
-#include "features/lobby/signin/SceneLogin2.h"
 #include "net/downloads/ApiDownloadImageV2.h"
 #include "net/downloads/ApiDownloadTrackMapBinary.h"
 #include "net/downloads/ApiDownloadTrackMp3.h"
@@ -116,7 +115,7 @@ engine::Task<void> User::LoadPacks() {
 
 std::string User::ChartStoreName(int64_t trackID, int32_t mode) { return engine::Format("{0}-{1}", trackID, mode); }
 
-engine::Task<void> User::DownloadPreviews(engine::Ref<UI::SceneLogin2> sceneLogin) {
+engine::Task<void> User::DownloadPreviews(engine::Ref<engine::Text> status) {
     const auto keepAlive = weak_from_this().lock();
     Log::Trace("preview download started");
     const Collection<Models::Track> tracks = Tracks;
@@ -125,8 +124,7 @@ engine::Task<void> User::DownloadPreviews(engine::Ref<UI::SceneLogin2> sceneLogi
     int64_t step = 0;
     const auto nextStep = [&] {
         ++step;
-        if (sceneLogin && sceneLogin->TextStatus)
-            sceneLogin->TextStatus->SetText(engine::Format("파일을 불러오는 중 {0} / {1}", step, trackCount * 3));
+        if (status) status->SetText(engine::Format("파일을 불러오는 중 {0} / {1}", step, trackCount * 3));
     };
     for (std::size_t i = 0; i < trackCount; ++i) {
         const Models::Track& track = (*tracks)[i];

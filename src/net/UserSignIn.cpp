@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "net/course/ApiDarkMoonAll.h"
-#include "features/lobby/signin/PopupEmailVerification2.h"
-#include "features/lobby/signin/PopupSetNickName2.h"
+#include "frame/routes/Routes.h"
 #include "net/missions/ApiBattlePassAllReceiveReward.h"
 #include "frame/assets/PackIconManager.h"
 #include "frame/localisation/L.h"
@@ -34,19 +33,6 @@
 #include "platform/Bytes.h"
 
 namespace Tonvale {
-
-namespace {
-
-// Opens a sign-in prompt and waits until it has closed; whether it closed with its Result set.
-template <class T, class A>
-engine::Task<bool> SignInPrompt(A args) {
-    auto popup = UI::PopupManager::ShowPopupAsync<T>(std::move(args), true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
-    co_await popup;
-    const T* closed = popup.Popup();
-    co_return closed && closed->Result();
-}
-
-}  // namespace
 
 engine::Task<void> User::TryLogin() {
     const auto keepAlive = weak_from_this().lock();
@@ -150,14 +136,16 @@ engine::Task<void> User::LoadUserProfile() {
 
 engine::Task<void> User::SetNicknameAsync(OnEnd onEnd) {
     const auto keepAlive = weak_from_this().lock();
-    const bool chosen = co_await SignInPrompt<UI::PopupSetNickName2>(UI::PopupSetNickName2Args(true));
+    auto ask = Routes::AskNickname();
+    const bool chosen = co_await ask;
     if (chosen) UserState = 1;
     if (onEnd) onEnd(chosen, chosen ? "" : L::Get("popup.setnickname.needsetnickname"));
 }
 
 engine::Task<void> User::SetUserEmail(OnEnd onEnd) {
     const auto keepAlive = weak_from_this().lock();
-    const bool verified = co_await SignInPrompt<UI::PopupEmailVerification2>(UI::PopupEmailVerification2Args(false));
+    auto ask = Routes::AskEmailVerification();
+    const bool verified = co_await ask;
     if (onEnd) onEnd(verified, verified ? "" : L::Get("popup.emailverification.needemailverification"));
 }
 

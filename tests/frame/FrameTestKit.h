@@ -12,7 +12,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/TestHost.h"
 #include "features/lobby/signin/SceneLogin2.h"
-#include "frame/scenes/GameTemplates.h"
+#include "frame/routes/GameTemplates.h"
 #include "frame/scenes/ISceneParameters.h"
 #include "frame/scenes/Scene.h"
 #include "frame/scenes/SceneManager.h"

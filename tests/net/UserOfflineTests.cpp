@@ -246,7 +246,7 @@ protected:
 };
 
 TEST_F(PreviewDownload, FetchesTheMissingFilesOfEveryTrackAndCountsThreeATrack) {
-    ASSERT_TRUE(frametest::RunToEnd(host, user->DownloadPreviews(scene)));
+    ASSERT_TRUE(frametest::RunToEnd(host, user->DownloadPreviews(scene->TextStatus)));
     EXPECT_EQ(RequestedPaths(),
               (std::vector<std::string>{"/audfiles/p1.ogg", "/covfiles/c1.png", "/mapfiles/m1.bytes",
                                         "/audfiles/p2.ogg", "/covfiles/c2.png", "/mapfiles/m2.bytes"}));
@@ -259,7 +259,7 @@ TEST_F(PreviewDownload, FetchesTheMissingFilesOfEveryTrackAndCountsThreeATrack) 
 
 TEST_F(PreviewDownload, WithEveryFileStoredNothingIsSentAndEveryStepCounts) {
     for (const char* file : {"p1.ogg", "c1.png", "1-0", "p2.ogg", "c2.png", "2-0"}) Store(file);
-    ASSERT_TRUE(frametest::RunToEnd(host, user->DownloadPreviews(scene)));
+    ASSERT_TRUE(frametest::RunToEnd(host, user->DownloadPreviews(scene->TextStatus)));
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_EQ(status->Seen, Steps(6));
     EXPECT_EQ(User::ChartStoreName(12, 0), "12-0");
@@ -270,7 +270,7 @@ TEST_F(PreviewDownload, EachFileOfATrackIsCheckedOnItsOwn) {
     Store("p1.ogg");
     Store("c2.png");
     Store("2-0");
-    ASSERT_TRUE(frametest::RunToEnd(host, user->DownloadPreviews(scene)));
+    ASSERT_TRUE(frametest::RunToEnd(host, user->DownloadPreviews(scene->TextStatus)));
     EXPECT_EQ(RequestedPaths(),
               (std::vector<std::string>{"/covfiles/c1.png", "/mapfiles/m1.bytes", "/audfiles/p2.ogg"}));
     EXPECT_EQ(status->Seen, Steps(6));
@@ -280,13 +280,13 @@ TEST_F(PreviewDownload, AFailedDownloadIsNotLookedAtAndTheNextRunTriesAgain) {
     server.On("GET", "/covfiles/c1.png", {404, "", "text/plain", {{"Connection", "close"}}});
     user->Maps = tests::nodes::Records<Tonvale::Models::Map>(
         R"([{"pk": 21, "TrackPk": 2, "mode": 0, "mapFileName": "m2.bytes"}])", tests::nodes::Map);
-    ASSERT_TRUE(frametest::RunToEnd(host, user->DownloadPreviews(scene)));
+    ASSERT_TRUE(frametest::RunToEnd(host, user->DownloadPreviews(scene->TextStatus)));
     // Track 1 has no chart of mode 0: nothing is fetched for it.
     EXPECT_EQ(RequestedPaths(), (std::vector<std::string>{"/audfiles/p1.ogg", "/covfiles/c1.png", "/audfiles/p2.ogg",
                                                           "/covfiles/c2.png", "/mapfiles/m2.bytes"}));
     EXPECT_FALSE(std::filesystem::exists(Tonvale::Api::ApiDownloadCachedFile::CachePath("c1.png")));
     server.ClearRequests();
-    ASSERT_TRUE(frametest::RunToEnd(host, user->DownloadPreviews(scene)));
+    ASSERT_TRUE(frametest::RunToEnd(host, user->DownloadPreviews(scene->TextStatus)));
     // The charts stored under their own names are read from the cache; only the cover is asked again.
     EXPECT_EQ(RequestedPaths(), std::vector<std::string>{"/covfiles/c1.png"});
 }

@@ -397,7 +397,7 @@ TEST_F(StandInPlayTest, ACourseEndStoresTheChartsRecordsAndTheBestCourse) {
         std::vector<Tonvale::Models::DarkAreaStageData> stages;
         for (size_t i = 0; i < ends.size(); ++i) {
             play.logic.Score = scores[i];
-            stages.emplace_back(play.logic, Tonvale::Models::CourseTrack(map->MapID()), ends[i]);
+            stages.emplace_back(play.logic.Tally(), Tonvale::Models::CourseTrack(map->MapID()), ends[i]);
         }
         const std::vector<std::string> packKeys = {"pack.a"};
         return std::make_unique<Tonvale::Api::SafeApiDarkAreaEnd>(

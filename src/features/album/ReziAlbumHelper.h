@@ -10,6 +10,7 @@
 
 #include "engine/render/Color.h"
 #include "models/album/AlbumCategoryType.h"
+#include "models/album/AlbumChallengeDifficulty.h"
 #include "models/album/AlbumPlayConstraintType.h"
 #include "models/album/AlbumType.h"
 
@@ -60,9 +61,9 @@ public:
     static constexpr std::string_view OBSTRUCTION_0 = "obstruction_of_vission_0";
 
     // Difficulties of the challenge albums.
-    static constexpr int32_t ReziAlbumChallengeLastTrialDifficulty = 10;
-    static constexpr int32_t ReziAlbumChallengeInvitation = 11;
-    static constexpr int32_t ReziAlbumChallengeVersus = 12;
+    static constexpr int32_t ReziAlbumChallengeLastTrialDifficulty = Models::ReziAlbumChallengeLastTrialDifficulty;
+    static constexpr int32_t ReziAlbumChallengeInvitation = Models::ReziAlbumChallengeInvitation;
+    static constexpr int32_t ReziAlbumChallengeVersus = Models::ReziAlbumChallengeVersus;
     // Chart modes of the extra charts, both ends included.
     static constexpr int32_t ExtraModeMin = 10;
     static constexpr int32_t ExtraModeMax = 20;

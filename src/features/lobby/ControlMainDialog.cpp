@@ -12,6 +12,7 @@
 #include "features/story/ControlCharacterDialog.h"
 #include "features/story/ControlScriptItem2.h"
 #include "features/story/StoryCommandHelper.h"
+#include "features/story/InstantiateCharacter.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/localisation/L.h"
 #include "frame/scenes/SceneManager.h"

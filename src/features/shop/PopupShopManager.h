@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "features/shop/ShopTabType.h"
+#include "models/shop/ShopTabType.h"
 #include "frame/scenes/StandIns.h"
 
 namespace Tonvale::UI {

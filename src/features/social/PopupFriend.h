@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "features/social/FriendTabType.h"
+#include "models/social/FriendTabType.h"
 #include "frame/scenes/StandIns.h"
 
 namespace Tonvale::UI {

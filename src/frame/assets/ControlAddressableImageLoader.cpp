@@ -10,9 +10,9 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "features/characters/CharacterHelper.h"
 #include "frame/assets/LoadAsset.h"
 #include "frame/data/PlayPoolingHelper.h"
+#include "frame/routes/Routes.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
 #include "frame/util/Util.h"
@@ -48,7 +48,7 @@ std::string AddressableKeyOf(const Models::RewardItem& item, bool isPreview, std
             return engine::Format("dirodivopack.{0}", key);
         case RewardCategory::CHARACTER:
         case RewardCategory::ROOTCHARACTER:
-            return isPreview ? engine::Format("profile{0}", Helper::CharacterHelper::GetCharacterKeyFromRootCharacterKey(key))
+            return isPreview ? engine::Format("profile{0}", Routes::CharacterKeyOfRootCharacterKey(key))
                              : engine::Format("characterskin.preview.{0}", key);
         case RewardCategory::TRACK: {
             auto user = Global::User();

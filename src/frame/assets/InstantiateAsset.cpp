@@ -2,26 +2,12 @@
 
 #include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
-#include "features/events/ControlEventBannerBase.h"
-#include "features/story/ControlCharacterBase.h"
-#include "features/story/ControlStoryAsset.h"
 #include "frame/assets/AssetHelper.h"
 #include "frame/data/PoolManager.h"
 #include "frame/data/PrefabResourcePool.h"
 #include "frame/util/Log.h"
-#include "play/field/view/stickers/ControlSticker.h"
 
 namespace VodiVoza {
-
-namespace {
-
-// The typed component of a clone; empty without a clone.
-template <class T>
-engine::Ref<T> ComponentOfResult(const engine::Ref<engine::GameObject>& result) {
-    return result ? engine::Ref<T>(result->GetComponent<T>()) : engine::Ref<T>();
-}
-
-}  // namespace
 
 InstantiateAsset::InstantiateAsset(std::string path, std::string key, PoolSlot pool)
     : Key(std::move(key)), path(std::move(path)), pool(pool) {}
@@ -79,35 +65,6 @@ InstantiateBackground::InstantiateBackground(std::string key)
     : InstantiateAsset(key, key, &PoolManager::BigSizePrefabResourcePool) {}
 engine::Task<void> InstantiateBackground::Finished() {
     if (Result) ResultBackground = Result;
-    co_return;
-}
-
-InstantiateCharacter::InstantiateCharacter(std::string key)
-    : InstantiateAsset(key, key, &PoolManager::BigSizePrefabResourcePool) {}
-engine::Task<void> InstantiateCharacter::Finished() {
-    ResultCharacter = ComponentOfResult<Tonvale::UI::ControlCharacterBase>(Result);
-    if (!Result) Tonvale::Log::Error("캐릭터를 불러올 수 없습니다 : {0}", Key);
-    co_return;
-}
-
-InstantiateEventBanner::InstantiateEventBanner(std::string key)
-    : InstantiateAsset(key, key, &PoolManager::PrefabResourcePool) {}
-engine::Task<void> InstantiateEventBanner::Finished() {
-    BannerResult = ComponentOfResult<Tonvale::UI::ControlEventBannerBase>(Result);
-    co_return;
-}
-
-InstantiateSticker::InstantiateSticker(std::string key)
-    : InstantiateAsset(engine::Format(PathFormat, key), key, &PoolManager::PrefabResourcePool) {}
-engine::Task<void> InstantiateSticker::Finished() {
-    ResultSticker = ComponentOfResult<Tonvale::UI::ControlSticker>(Result);
-    co_return;
-}
-
-InstantiateStoryAsset::InstantiateStoryAsset(std::string key)
-    : InstantiateAsset(key, key, &PoolManager::StoryAssetPrefabResourcePool) {}
-engine::Task<void> InstantiateStoryAsset::Finished() {
-    ResultStoryAsset = ComponentOfResult<Tonvale::UI::ControlStoryAsset>(Result);
     co_return;
 }
 

@@ -14,13 +14,6 @@ namespace engine {
 class GameObject;
 }
 
-namespace Tonvale::UI {
-class ControlCharacterBase;
-class ControlEventBannerBase;
-class ControlSticker;
-class ControlStoryAsset;
-}  // namespace Tonvale::UI
-
 namespace VodiVoza {
 
 class PoolManager;
@@ -67,6 +60,12 @@ protected:
     virtual bool TryInstantiateAssetFromPool(const std::string& key, engine::Ref<engine::GameObject>& result);
     virtual engine::Task<void> Finished() { co_return; }
 
+    // The typed component of a clone; empty without a clone.
+    template <class T, class Result>
+    static engine::Ref<T> ComponentOfResult(const Result& result) {
+        return result ? engine::Ref<T>(result->template GetComponent<T>()) : engine::Ref<T>();
+    }
+
     bool isDone = false;
 
 private:
@@ -92,47 +91,6 @@ class InstantiateBackground : public InstantiateAsset {
 public:
     explicit InstantiateBackground(std::string key);
     engine::Ref<engine::GameObject> ResultBackground;
-
-protected:
-    engine::Task<void> Finished() override;
-};
-
-// Character templates; a key that gives nothing is logged.
-class InstantiateCharacter : public InstantiateAsset {
-public:
-    explicit InstantiateCharacter(std::string key);
-    engine::Ref<Tonvale::UI::ControlCharacterBase> ResultCharacter;
-
-protected:
-    engine::Task<void> Finished() override;
-};
-
-class InstantiateEventBanner : public InstantiateAsset {
-public:
-    explicit InstantiateEventBanner(std::string key);
-    engine::Ref<Tonvale::UI::ControlEventBannerBase> BannerResult;
-
-protected:
-    engine::Task<void> Finished() override;
-};
-
-// Stickers: the template of sticker "k" is "sticker_k"; Key keeps the bare sticker key.
-class InstantiateSticker : public InstantiateAsset {
-public:
-    static constexpr std::string_view PathFormat = "sticker_{0}";
-
-    explicit InstantiateSticker(std::string key);
-    engine::Ref<Tonvale::UI::ControlSticker> ResultSticker;
-
-protected:
-    engine::Task<void> Finished() override;
-};
-
-// Story stage objects.
-class InstantiateStoryAsset : public InstantiateAsset {
-public:
-    explicit InstantiateStoryAsset(std::string key);
-    engine::Ref<Tonvale::UI::ControlStoryAsset> ResultStoryAsset;
 
 protected:
     engine::Task<void> Finished() override;

@@ -6,12 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
-#include "features/gacha/items/ItemHelper.h"
-#include "features/shop/PopupShopManager.h"
 #include "frame/indicator/ControlIndicatorBase.h"
 #include "frame/indicator/CurrencyEasing.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/routes/Routes.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
@@ -31,7 +30,7 @@ namespace {
 // The first released obtain condition of the item that leads to a place the client can open.
 const Models::ItemObtainCondition* CurrencySlotObtainRoute(const User& user, const Models::Item& item) {
     return FirstOf(user.ItemObtainConditions, [&](const Models::ItemObtainCondition& condition) {
-        return condition.ItemKey == item.Key && condition.IsReleased() && ItemHelper::IsCanMoveObtainTarget(condition);
+        return condition.ItemKey == item.Key && condition.IsReleased() && Routes::CanOpenObtainPlace(condition);
     });
 }
 
@@ -43,7 +42,7 @@ void ControlCurrencySlotBase::SetActivePlus(bool value) {
 
 void ControlCurrencySlotBase::SetUIItemAmount(CRichText* text, CurrencyEasing* easing) {
     if (!easing) return;
-    if (text) text->SetText(ItemHelper::GetItemAmountStringToSymbol(easing->EasingItemAmount));
+    if (text) text->SetText(Routes::ItemAmountText(easing->EasingItemAmount));
     const int64_t target = easing->UserItemAmount();
     if (easing->LastItemAmount == target) return;
     BounceItemIcon();
@@ -83,7 +82,7 @@ engine::Task<void> ControlCurrencySlotBase::ObtainItem(std::string itemKey) {
     Indicator::SetPreventTouchCurrency(true);
     // Opens the place of the first route that leads somewhere; an item without one opens nothing.
     if (const Models::ItemObtainCondition* route = CurrencySlotObtainRoute(*user, *item)) {
-        auto move = ItemHelper::ObtainCategoryAskAndResult(*route, nullptr);
+        auto move = Routes::AskAndOpenObtainPlace(*route, nullptr);
         co_await move;
     }
     Indicator::SetPreventTouchCurrency(false);
@@ -96,10 +95,9 @@ bool ControlCurrencySlotBase::CanMoveObtainTarget(const Models::Item& item) {
 
 void ControlCurrencySlotBase::OpenCurrencyShop(std::string targetAction) {
     if (IsCurrencyTouchBlocked() || ControlIndicatorBase::OpenLoginForGuest()) return;
-    if (PopupManager::IsPopupOpend<PopupShopManager>()) return;
+    if (Routes::IsShopOpen()) return;
     VodiVoza::UI::SceneManager::PlaySfx("sfx/sfx_noahmove", 1.0f, 0.0f);
-    PopupManager::ShowPopup<PopupShopManager>(PopupShopManagerArgs(ShopTabType::CURRENCY, std::move(targetAction), 0), true,
-                                              VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    Routes::ShowShop(ShopTabType::CURRENCY, std::move(targetAction), true);
 }
 
 void ControlCurrencySlotBase::ShowItemTooltip(std::string itemKey) {

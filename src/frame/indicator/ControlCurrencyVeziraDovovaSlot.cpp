@@ -6,12 +6,11 @@
 #include "engine/base/Format.h"
 #include "engine/base/MathUtil.h"
 #include "engine/core/GameObject.h"
-#include "features/gacha/items/ItemHelper.h"
-#include "features/shop/PopupBuyVeziraDovova.h"
 #include "frame/indicator/ControlIndicatorBase.h"
 #include "frame/indicator/CurrencyEasing.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/routes/Routes.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"
@@ -48,8 +47,8 @@ void ControlCurrencyVeziraDovovaSlot::UpdateItemAmount() {
     SetActiveRemainTime(remaining.has_value());
     if (remaining && TextRemainTime) TextRemainTime->SetText(VeziraDovovaCountdownText(*remaining));
     if (text)
-        text->SetText(engine::Format("{0}/{1}", ItemHelper::GetItemAmountStringToSymbol(held),
-                                     ItemHelper::GetItemAmountStringToSymbol(maxCount)));
+        text->SetText(engine::Format("{0}/{1}", Routes::ItemAmountText(held),
+                                     Routes::ItemAmountText(maxCount)));
 }
 
 void ControlCurrencyVeziraDovovaSlot::OnClickObtain() {
@@ -58,10 +57,9 @@ void ControlCurrencyVeziraDovovaSlot::OnClickObtain() {
 }
 
 engine::Task<void> ControlCurrencyVeziraDovovaSlot::OpenBuyVeziraDovova() {
-    if (PopupManager::IsPopupOpend<PopupBuyVeziraDovova>()) co_return;
+    if (Routes::IsVeziraDovovaRefillOpen()) co_return;
     Indicator::SetPreventTouchCurrency(true);
-    auto popup = PopupManager::ShowPopupAsync<PopupBuyVeziraDovova>(PopupBuyVeziraDovovaArgs{}, false,
-                                                                    VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    auto popup = Routes::ShowVeziraDovovaRefillAndWait(false);
     co_await popup;
     Indicator::SetPreventTouchCurrency(false);
 }

@@ -4,9 +4,6 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
-#include "features/settings/PopupPlayCustomize.h"
-#include "features/settings/PopupSetting3.h"
-#include "features/shop/PopupBuyVeziraDovova.h"
 #include "frame/indicator/ControlCurrencyDarkmatterSlot.h"
 #include "frame/indicator/ControlCurrencyEnergyGreenSlot.h"
 #include "frame/indicator/ControlCurrencyFragmentSlot.h"
@@ -14,6 +11,7 @@
 #include "frame/indicator/ControlCurrencyVeziraDovovaSlot.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/routes/Routes.h"
 #include "frame/scenes/Scene.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
@@ -73,10 +71,9 @@ engine::Task<void> ControlIndicatorCurrency::AnimateFadeOut() { return PlayCurre
 
 engine::Task<void> ControlIndicatorCurrency::OpenSetting() {
     Indicator* bar = Indicator::singleton.Get();
-    if ((bar && bar->IsPreventTouchSetting()) || PopupManager::IsPopupOpend<PopupBuyVeziraDovova>() ||
-        PopupManager::IsPopupOpend<PopupPlayCustomize>() || PopupManager::IsPopupOpend<PopupSetting3>())
+    if ((bar && bar->IsPreventTouchSetting()) || Routes::IsVeziraDovovaRefillOpen() || Routes::IsSettingsOrCustomiseOpen())
         co_return;
-    PopupManager::ShowPopup<PopupSetting3>(PopupSetting3Args(0), true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    Routes::ShowSettings();
 }
 
 void ControlIndicatorCurrency::Update() {

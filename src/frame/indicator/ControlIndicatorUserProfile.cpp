@@ -3,9 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "features/lobby/SceneLobby.h"
-#include "features/missions/PerformerLevelHelper.h"
 #include "frame/indicator/ControlUserProfile.h"
+#include "frame/routes/Routes.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
@@ -56,8 +55,7 @@ void ControlIndicatorUserProfile::Update() {
 
 void ControlIndicatorUserProfile::OnClickUserProfile() {
     if (OpenLoginForGuest()) return;
-    auto* lobby = dynamic_cast<SceneLobby*>(VodiVoza::UI::SceneManager::GetCurrentScene());
-    if (lobby && lobby->LobbyReady) VodiVoza::LoomTaskExtension::Run(lobby->OpenMyProfile(), VodiVoza::LoomTaskLevel::LEVEL_0);
+    Routes::OpenOwnProfileFromHome();
 }
 
 void ControlIndicatorUserProfile::SetIndicatorFlags(VodiVoza::UI::IndicatorFlags indicatorFlags) {
@@ -91,7 +89,7 @@ engine::Task<void> ControlIndicatorUserProfile::RefreshUserProfile() {
     if (!user || !user->IsLoginAttemptFinished) co_return;
     if (ControlUserProfile) {
         ControlUserProfile->SetNickname(user->NickName);
-        ControlUserProfile->SetPerformerLevel(PerformerLevelHelper::GetUserPerformerLevel());
+        ControlUserProfile->SetPerformerLevel(Routes::UserPerformerLevel());
     }
     ShowMultiAstralRating = false;
     ShowThumbAstralRating = false;

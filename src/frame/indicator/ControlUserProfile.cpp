@@ -4,7 +4,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/core/RectTransform.h"
-#include "features/album/ControlAquaLevelImage.h"
+#include "frame/indicator/ControlAquaLevelImage.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/indicator/ControlProfileItemBase.h"
 #include "frame/util/Global.h"

@@ -8,7 +8,7 @@
 #include "engine/render/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "features/album/ControlAquaLevelImage.h"
+#include "frame/indicator/ControlAquaLevelImage.h"
 #include "frame/assets/ControlAddressableImageLoader.h"
 #include "frame/indicator/ControlCurrencyDarkmatterSlot.h"
 #include "frame/indicator/ControlCurrencyEnergyGreenSlot.h"

@@ -5,27 +5,15 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Image.h"
-#include "features/events/AllPlayerCoopPointGatheringEventHelper.h"
-#include "features/events/PopupAllPlayerCoopPointGatheringEvent.h"
-#include "features/events/PopupTeamCompetitionEvent.h"
-#include "features/events/TeamCompetitionEventHelper.h"
-#include "features/lobby/ControlEventPopup.h"
-#include "features/missions/BattlePassHelper.h"
-#include "features/missions/PopupBattlePass.h"
-#include "features/missions/PopupPerformerLevel.h"
-#include "features/shop/PopupBuyVeziraDovova.h"
-#include "features/shop/PopupShopManager.h"
-#include "features/social/PopupFriend.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupYesNo.h"
+#include "frame/routes/Routes.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/scenes/TemplateNames.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
-#include "models/events/AllPlayerCoopPointGatheringEvent.h"
-#include "models/missions/BattlePass.h"
 #include "net/User.h"
 #include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/KitTemplates.h"
@@ -102,8 +90,7 @@ void PopupManager::BuildTemplate(engine::GameObject& root) {
     manager.Blinder = blinder;
 
     auto eventPopup = engine::GameObject::CreateUI("ControlEventPopup", &root);
-    ControlEventPopup::BuildTemplate(*eventPopup);
-    manager.EventPopup = eventPopup->GetComponent<ControlEventPopup>();
+    Tonvale::Routes::BuildEventPopup(*eventPopup, manager);
     eventPopup->SetActive(false);
 
     auto loading = engine::Build("ControlLoading", BuildControlLoading, &root);
@@ -306,11 +293,6 @@ bool PopupManager::IsLoading() {
     return manager && manager->isLoading;
 }
 
-ControlEventPopup* PopupManager::GetEventPopup() {
-    PopupManager* manager = Instance();
-    return manager ? manager->EventPopup.Get() : nullptr;
-}
-
 // ---- Routes to popups ----
 
 engine::Task<void> PopupManager::ShowPopupFromPopupRoot(Tonvale::PopupRoot popupRoot) {
@@ -319,48 +301,7 @@ engine::Task<void> PopupManager::ShowPopupFromPopupRoot(Tonvale::PopupRoot popup
     co_await show;
 }
 
-engine::Task<void> PopupManager::PopupRootShow(Tonvale::PopupRoot popupRoot) {
-    const std::shared_ptr<Tonvale::User> user = Global::User();
-    switch (popupRoot) {
-        case PopupRoot::POPUP_BATTLEPASS:
-            if (!user) return {};
-            if (const auto* pass = FirstOf(user->BattlePasses, [](const Models::BattlePass& p) {
-                    return Helper::BattlePassHelper::IsBattlePassReleased(&p);
-                }))
-                return ShowAndWait<PopupBattlePass>(PopupBattlePassArgs(pass->ID), true);
-            return {};
-        case PopupRoot::POPUP_MEMBERSHIP:
-            if (PopupShopManager* shop = GetPopupFromOpenPopup<PopupShopManager>()) {
-                shop->ChangeShopTabFromTabType(ShopTabType::MEMBERSHIP);
-                return {};
-            }
-            return ShowAndWait<PopupShopManager>(PopupShopManagerArgs(ShopTabType::MEMBERSHIP, "none", 0), true);
-        case PopupRoot::POPUP_COOP:
-            if (!user) return {};
-            if (const auto* event = FirstOf(user->AllPlayerCoopPointGatheringEvents, [](const Models::AllPlayerCoopPointGatheringEvent& e) {
-                    return Helper::AllPlayerCoopPointGatheringEventHelper::IsAllPlayerCoopPointGatheringRewardEventReleased(&e);
-                }))
-                return ShowAndWait<PopupAllPlayerCoopPointGatheringEvent>(PopupAllPlayerCoopPointGatheringEventArgs(event->EventID, false), false);
-            return {};
-        case PopupRoot::POPUP_TEAMCOMPETITION:
-            if (!Helper::TeamCompetitionEventHelper::IsTeamCompetitionRewardEventReleased()) return {};
-            return ShowAndWait<PopupTeamCompetitionEvent>(PopupTeamCompetitionEventArgs(), true);
-        case PopupRoot::POPUP_ENERGY_SHOP:
-            return ShowAndWait<PopupShopManager>(PopupShopManagerArgs(ShopTabType::CURRENCY, "currency_energy", 0), true);
-        case PopupRoot::POPUP_TRADE_SHOP:
-            return ShowAndWait<PopupShopManager>(PopupShopManagerArgs(ShopTabType::TRADE, "none", 0), true);
-        case PopupRoot::POPUP_CURRENCY_SHOP:
-            return ShowAndWait<PopupShopManager>(PopupShopManagerArgs(ShopTabType::CURRENCY, "none", 0), true);
-        case PopupRoot::POPUP_MUSICPACK_SHOP:
-            return ShowAndWait<PopupShopManager>(PopupShopManagerArgs(ShopTabType::MUSIC, "music_pack", 0), true);
-        case PopupRoot::POPUP_FRIEND:
-            return ShowAndWait<PopupFriend>(PopupFriendArgs(FriendTabType::FRIEND_LIST), true);
-        case PopupRoot::POPUP_PERFORMERLEVEL:
-            return ShowAndWait<PopupPerformerLevel>(PopupPerformerLevelArgs(), true);
-        default:
-            return {};
-    }
-}
+engine::Task<void> PopupManager::PopupRootShow(Tonvale::PopupRoot popupRoot) { return Routes::ShowPopupRoot(popupRoot); }
 
 engine::Task<void> PopupManager::ShowItemLessPopup(std::string itemKey) {
     if (itemKey == "energy.green") {
@@ -374,11 +315,11 @@ engine::Task<void> PopupManager::ShowItemLessPopup(std::string itemKey) {
     const PopupYesNo* answer = question.Popup();
     if (!answer || !answer->Result) co_return;
     if (itemKey == "fragment")
-        ShowWithoutWaiting<PopupShopManager>(PopupShopManagerArgs(ShopTabType::CURRENCY, "none", 0), false);
+        Routes::ShowShop(ShopTabType::CURRENCY, "none", false);
     else if (itemKey == "darkmatter")
-        ShowWithoutWaiting<PopupShopManager>(PopupShopManagerArgs(ShopTabType::CURRENCY, "currency_darkmatter", 0), false);
+        Routes::ShowShop(ShopTabType::CURRENCY, "currency_darkmatter", false);
     else if (itemKey == "veziradovova")
-        ShowWithoutWaiting<PopupBuyVeziraDovova>(PopupBuyVeziraDovovaArgs(), true);
+        Routes::ShowVeziraDovovaRefill(true);
 }
 
 }  // namespace Tonvale::UI

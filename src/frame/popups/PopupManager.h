@@ -115,7 +115,12 @@ public:
     static void ActiveLoading();
     static void InActiveLoading();
     static bool IsLoading();
-    static ControlEventPopup* GetEventPopup();
+    // A template so that only its callers need the event popup's class.
+    template <class T = ControlEventPopup>
+    static T* GetEventPopup() {
+        PopupManager* manager = Instance();
+        return manager ? static_cast<T*>(manager->EventPopup.Get()) : nullptr;
+    }
 
     // ---- Helpers ----
 
@@ -151,7 +156,8 @@ public:
 
     static engine::Ref<PopupManager> singleton;
     engine::Ref<Tonvale::UI::ControlLoading> ControlLoading;
-    engine::Ref<ControlEventPopup> EventPopup;
+    // The event popup's frame (a ControlEventPopup, built by the routes).
+    engine::Ref<engine::Component> EventPopup;
     bool isLoading = false;
     std::string loopPath;
     bool isSfxLoopPlay = false;

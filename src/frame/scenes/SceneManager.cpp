@@ -1,4 +1,5 @@
 #include "frame/scenes/SceneManager.h"
+#include "frame/routes/Routes.h"
 
 #include <algorithm>
 #include <limits>
@@ -19,19 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "features/album/SceneReziAlbum.h"
-#include "features/characters/SceneCollection.h"
-#include "features/course/SceneDarkMoon.h"
-#include "features/gacha/SceneGacha.h"
-#include "features/lab/SceneZuzuLab.h"
-#include "features/lobby/signin/PopupLogin2.h"
-#include "features/lobby/signin/SceneInit.h"
-#include "features/lobby/SceneLobby.h"
-#include "features/missions/SceneAchievement.h"
-#include "features/social/SocketHelper.h"
 #include "net/downloads/ApiDownloadTrackMp3.h"
-#include "features/songs/ScenePlayList.h"
-#include "features/story/SceneZoveChapterSelect.h"
 #include "frame/data/PlayPoolingHelper.h"
 #include "frame/data/PoolManager.h"
 #include "frame/localisation/L.h"
@@ -83,8 +72,6 @@ void SceneManager::Awake() {
     gamePlayInputEscape->Escape().Enable();
 
     BackRoot = engine::GameObject::FindWithTag("BackRoot");
-    ControlIngameBackground =
-        BackRoot ? BackRoot->GetComponentInChildren<Tonvale::UI::ControlIngameBackground>(true) : nullptr;
     PortalRoot = engine::GameObject::FindWithTag("PortalParent");
     currentEventSystem = engine::EventSystem::Current();
 
@@ -105,7 +92,7 @@ void SceneManager::Awake() {
     ApplyVolume(AudioSourcePreview.Get(), Tonvale::UserConfigs::GameSound.Value());
 }
 
-void SceneManager::Start() { SceneTo<Tonvale::UI::SceneInit>(nullptr, SceneLoadingType::NONE, true); }
+void SceneManager::Start() { Tonvale::Routes::SceneToStart(); }
 
 void SceneManager::Update() {
     Scene* scene = GetCurrentScene();
@@ -120,11 +107,11 @@ void SceneManager::Update() {
 
 void SceneManager::OnApplicationFocus(bool focused) {
     if (!focused) {
-        Tonvale::SocketHelper::OnApplicationPause(true);
+        Tonvale::Routes::OnApplicationPause(true);
         isApplicationPaused = true;
         return;
     }
-    Tonvale::SocketHelper::OnApplicationPause(false);
+    Tonvale::Routes::OnApplicationPause(false);
     if (isApplicationPaused && !IsCheckDspTime && IsCanCheckDspTime)
         LoomTaskExtension::Run(CheckDspTimeAsync(), LoomTaskLevel::LEVEL_0);
     isApplicationPaused = false;
@@ -317,52 +304,12 @@ engine::CanvasScaler* SceneManager::MainCanvasScaler() {
 
 // ---- Routing and access ----
 
-void SceneManager::MoveToSceneFromSceneRoot(Tonvale::SceneRoot sceneRoot) {
-    using Tonvale::SceneRoot;
-    namespace UIs = Tonvale::UI;
-    switch (sceneRoot) {
-        case SceneRoot::SCENE_LOBBY:
-            SceneTo<UIs::SceneLobby>(nullptr, SceneLoadingType::NONE, true);
-            return;
-        case SceneRoot::SCENE_ROZEZUZ:
-        case SceneRoot::SCENE_ROZEZUZ_MISSION:
-        case SceneRoot::SCENE_ROZEZUZ_LINKEDMELODY:
-            SceneTo<UIs::SceneZuzuLab>(nullptr, SceneLoadingType::NONE, true);
-            return;
-        case SceneRoot::SCENE_COLLECTION:
-            SceneTo<UIs::SceneCollection>(nullptr, SceneLoadingType::NONE, true);
-            return;
-        case SceneRoot::SCENE_ZOVE:
-        case SceneRoot::SCENE_ZOVE_STAGESELECT:
-        case SceneRoot::SCENE_ZOVE_PARTSELECT:
-            SceneTo<UIs::SceneZoveChapterSelect>(nullptr, SceneLoadingType::NONE, true);
-            return;
-        case SceneRoot::SCENE_DARK_MOON:
-            SceneTo<UIs::SceneDarkMoon>(nullptr, SceneLoadingType::NONE, true);
-            return;
-        case SceneRoot::SCENE_PLAYLIST:
-            SceneTo<UIs::ScenePlayList>(nullptr, SceneLoadingType::NONE, true);
-            return;
-        case SceneRoot::SCENE_STAGEMODE:
-            SceneTo<UIs::SceneReziAlbum>(nullptr, SceneLoadingType::NONE, true);
-            return;
-        case SceneRoot::SCENE_GACHA:
-            SceneTo<UIs::SceneGacha>(nullptr, SceneLoadingType::NONE, true);
-            return;
-        case SceneRoot::SCENE_ACHIEVEMENT:
-            SceneTo<UIs::SceneAchievement>(nullptr, SceneLoadingType::NONE, true);
-            return;
-        default:
-            return;
-    }
-}
+void SceneManager::MoveToSceneFromSceneRoot(Tonvale::SceneRoot sceneRoot) { Tonvale::Routes::SceneToSceneRoot(sceneRoot); }
 
 bool SceneManager::CheckSceneAccessibility(bool showPopup) {
     const std::shared_ptr<Tonvale::User> user = Tonvale::Global::User();
     if (user && !user->IsGuest) return true;
-    if (showPopup)
-        Tonvale::UI::PopupManager::ShowPopup<Tonvale::UI::PopupLogin2>(Tonvale::UI::PopupLoginArgs(), true,
-                                                                       UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    if (showPopup) Tonvale::Routes::ShowLoginPopup();
     return false;
 }
 
@@ -384,7 +331,7 @@ void SceneManager::InputActionEscape(const engine::InputAction::CallbackContext&
         Tonvale::UI::PopupManager::CloseFirstPopup();
         return;
     }
-    if (IsCurrentSceneVisited<Tonvale::UI::SceneLobby>()) LoomTaskExtension::Run(CloseGameAsync(), LoomTaskLevel::LEVEL_0);
+    if (Tonvale::Routes::IsHomeSceneCurrent()) LoomTaskExtension::Run(CloseGameAsync(), LoomTaskLevel::LEVEL_0);
 }
 
 engine::Task<void> SceneManager::CloseGameAsync() {

@@ -23,7 +23,6 @@
 #include "frame/scenes/SceneParameters.h"
 #include "frame/scenes/SceneRoot.h"
 #include "frame/tasks/LoomTask.h"
-#include "play/field/view/ControlIngameBackground.h"
 
 namespace engine {
 class AudioClip;
@@ -48,6 +47,7 @@ class Track;
 namespace Tonvale::UI {
 class ControlBackgroundLoading;
 class ControlGamePlayLoading;
+class ControlIngameBackground;
 class ControlLoading;
 enum class LoadingType : int32_t;
 }  // namespace Tonvale::UI

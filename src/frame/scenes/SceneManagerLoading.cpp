@@ -5,21 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "frame/scenes/ControlBackgroundLoading.h"
+#include "frame/routes/Routes.h"
 #include "frame/scenes/SceneManager.h"
 #include "models/catalogue/Track.h"
-#include "play/field/screen/ControlGamePlayLoading.h"
 #include "ui/kit/widgets/ControlLoading.h"
 
 namespace VodiVoza::UI {
-
-namespace {
-
-engine::Ref<Tonvale::UI::ControlGamePlayLoading> PlayLoadingScreen() {
-    SceneManager* manager = SceneManager::singleton.Get();
-    return manager ? manager->ControlGamePlayLoading : engine::Ref<Tonvale::UI::ControlGamePlayLoading>();
-}
-
-}  // namespace
 
 void SceneManager::SetLoading(bool onOff, Tonvale::UI::LoadingType type, bool force) {
     if (!singleton) return;
@@ -44,34 +35,21 @@ engine::Task<void> SceneManager::BackgroundLoadingClose() {
 }
 
 engine::Task<void> SceneManager::GamePlayLoading(Tonvale::Models::Track track) {
-    engine::Ref<Tonvale::UI::ControlGamePlayLoading> screen = PlayLoadingScreen();
-    if (!screen) co_return;
-    screen->GetGameObject().SetActive(true);
-    co_await screen->SetLoading(std::move(track));
+    return Tonvale::Routes::PlayLoading(std::move(track));
 }
 
 engine::Task<void> SceneManager::GamePlayLoading(std::vector<Tonvale::Models::Track> trackList, int32_t currentIndex,
                                                  int32_t albumID) {
-    engine::Ref<Tonvale::UI::ControlGamePlayLoading> screen = PlayLoadingScreen();
-    if (!screen) co_return;
-    screen->GetGameObject().SetActive(true);
-    co_await screen->SetLoading(std::move(trackList), currentIndex, albumID);
+    return Tonvale::Routes::PlayLoading(std::move(trackList), currentIndex, albumID);
 }
 
 engine::Task<void> SceneManager::GamePlayLoadingWait(std::vector<Tonvale::Models::Track> trackList, int32_t currentIndex,
                                                      int32_t albumID) {
-    engine::Ref<Tonvale::UI::ControlGamePlayLoading> screen = PlayLoadingScreen();
-    if (screen) co_await screen->SetLoadingWait(std::move(trackList), currentIndex, albumID);
+    return Tonvale::Routes::PlayLoadingWait(std::move(trackList), currentIndex, albumID);
 }
 
-engine::Task<void> SceneManager::GamePlayLoaidngAnimation() {
-    engine::Ref<Tonvale::UI::ControlGamePlayLoading> screen = PlayLoadingScreen();
-    if (screen) co_await screen->PlayAnimationLoading();
-}
+engine::Task<void> SceneManager::GamePlayLoaidngAnimation() { return Tonvale::Routes::PlayLoadingAnimation(); }
 
-engine::Task<void> SceneManager::GamePlayLoadingOff() {
-    engine::Ref<Tonvale::UI::ControlGamePlayLoading> screen = PlayLoadingScreen();
-    if (screen) co_await screen->CloseLoading();
-}
+engine::Task<void> SceneManager::GamePlayLoadingOff() { return Tonvale::Routes::PlayLoadingOff(); }
 
 }  // namespace VodiVoza::UI

@@ -1,10 +1,10 @@
 #include "frame/util/ClientActionHelper.h"
 
 #include "engine/core/Application.h"
-#include "features/lobby/signin/SceneLogin2.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
+#include "frame/routes/Routes.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/ClientAction.h"
@@ -22,7 +22,7 @@ void StopEverythingAndSignOut(bool removeAutoLoginToken, const std::string* aler
         Tonvale::UI::PopupManager::ShowPopup<Tonvale::UI::PopupAlert>(Tonvale::UI::PopupAlertArgs(*alert), true,
                                                                       IndicatorFlags::DO_NOT_OVERRIDE);
     Tonvale::LoginHelper::Logout(removeAutoLoginToken);
-    VodiVoza::UI::SceneManager::SceneTo<Tonvale::UI::SceneLogin2>(nullptr, VodiVoza::UI::SceneLoadingType::NONE, true);
+    Tonvale::Routes::SceneToTitle();
 }
 
 }  // namespace

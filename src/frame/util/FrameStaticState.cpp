@@ -1,7 +1,5 @@
 #include "frame/util/FrameStaticState.h"
 
-#include "features/characters/SceneGamePlaySkillHelper.h"
-#include "features/characters/SkillManager.h"
 #include "frame/assets/AkBankLoader.h"
 #include "frame/assets/PackIconManager.h"
 #include "frame/data/DataEncryptor.h"
@@ -9,6 +7,7 @@
 #include "frame/localisation/LocalizationStaticState.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/routes/Routes.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/services/AdManager.h"
 #include "frame/services/AmplitudeManager.h"
@@ -21,7 +20,6 @@
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"
 #include "net/LoginHelper.h"
-#include "play/field/IngameHpHelper.h"
 #include "ui/kit/widgets/KitStaticState.h"
 
 namespace Tonvale {
@@ -39,9 +37,7 @@ void ResetFrameStaticState() {
     UserConfigs::Reset();
     Helper::DataEncryptor::Reset();
     ResetLocalizationStaticState();
-    IngameHpHelper::Reset();
-    SkillManager::Reset();
-    SceneGamePlaySkillHelper::Reset();
+    Routes::ResetPlayStatics();
     UI::ResetKitStaticState();
     VodiVoza::PoolManager::Reset();
     PackIconManager::Reset();

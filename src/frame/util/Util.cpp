@@ -17,13 +17,10 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "features/lobby/tutorials/GuidePopups.h"
-#include "features/lobby/signin/PopupLogin2.h"
-#include "features/story/PopupLabStory.h"
-#include "features/story/PopupStory2.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Guide.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/routes/Routes.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/ClientActionHelper.h"
@@ -94,22 +91,6 @@ engine::Color PackLabelColor(Predicate matches) {
     return pack == nullptr ? engine::Color::White() : Util::ColorFromHex(pack->PackLabelColor);
 }
 
-template <class T, class A>
-void ShowPopup(A args) {
-    UI::PopupManager::ShowPopup<T>(std::move(args), true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
-}
-
-// The guide of the story-mode selection screens and the album at its first page; false for others.
-bool ShowPagedGuide(Guide guide) {
-    switch (guide) {
-        case Guide::ZOVE_CHAPTER_SELECT: ShowPopup<UI::PopupGuideZoveChapterSelect>(UI::PopupGuideZoveChapterSelectArgs(0)); return true;
-        case Guide::ZOVE_PART_SELECT: ShowPopup<UI::PopupGuideZovePartSelect>(UI::PopupGuideZovePartSelectArgs(0)); return true;
-        case Guide::ZOVE_STAGE_SELECT: ShowPopup<UI::PopupGuideZoveStageSelect>(UI::PopupGuideZoveStageSelectArgs(0)); return true;
-        case Guide::REZI_ALBUM: ShowPopup<UI::PopupGuideReziAlbum>(UI::PopupGuideReziAlbumArgs(0)); return true;
-        default: return false;
-    }
-}
-
 // The setting that says a first-time guide is still to be shown; null for guides without one.
 UserConfig::UserConfigBool* FirstTimeSetting(Guide guide) {
     switch (guide) {
@@ -119,12 +100,6 @@ UserConfig::UserConfigBool* FirstTimeSetting(Guide guide) {
         case Guide::REZI_ALBUM: return &UserConfigs::ReziAlbumGuideFirst;
         default: return nullptr;
     }
-}
-
-template <class T, class A>
-engine::Task<void> ShowAndWait(A args) {
-    auto operation = UI::PopupManager::ShowPopupAsync<T>(std::move(args), true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
-    co_await operation;
 }
 
 }  // namespace
@@ -437,66 +412,18 @@ void Util::CheckAndShowGuide(Guide guide) {
     UserConfig::UserConfigBool* first = FirstTimeSetting(guide);
     if (first == nullptr || !first->Value()) return;
     first->SetValue(false);
-    ShowPagedGuide(guide);
+    Routes::ShowPagedGuide(guide);
 }
 
 void Util::ShowGuide(Guide guide) {
     // The album's guide is shown only the first time.
-    if (guide == Guide::REZI_ALBUM || ShowPagedGuide(guide)) return;
-    switch (guide) {
-        case Guide::GLOBALPLAYOPTION_OPTION: ShowPopup<UI::PopupGuideGlobalPlayOptionTooltipOption>(UI::PopupGuideGlobalPlayOptionTooltipOptionArgs()); break;
-        case Guide::GLOBALPLAYOPTION_PATTERN: ShowPopup<UI::PopupGuideGlobalPlayOptionTooltipPatternType>(UI::PopupGuideGlobalPlayOptionTooltipPatternTypeArgs()); break;
-        case Guide::GLOBALPLAYOPTION_PLAYTYPE: ShowPopup<UI::PopupGuideGlobalPlayOptionTooltipPlayType>(UI::PopupGuideGlobalPlayOptionTooltipPlayTypeArgs()); break;
-        case Guide::GLOBALPLAYOPTION_RATING: ShowPopup<UI::PopupGuideGlobalPlayOptionTooltipRatingApply>(UI::PopupGuideGlobalPlayOptionTooltipRatingApplyArgs()); break;
-        default: break;
-    }
+    if (guide == Guide::REZI_ALBUM || Routes::ShowPagedGuide(guide)) return;
+    Routes::ShowTooltipGuide(guide);
 }
 
-engine::Task<void> Util::ShowStoryPopup(Models::LabMission labMission) {
-    using Models::LabMissionStoryCategory;
-    using VodiVoza::UI::SceneManager;
-    const auto user = Global::User();
-    std::shared_ptr<const Models::Pack> pack;
-    if (user) {
-        const Models::Pack* found = FirstOf(user->Packs, [&](const Models::Pack& p) { return p.PackID == labMission.PackID; });
-        if (found != nullptr) pack = std::make_shared<const Models::Pack>(*found);
-    }
-    if (!pack) {
-        Log::Warning("no pack {0} for the story of a lab mission", labMission.PackID);
-        co_return;
-    }
-    const std::string packKey = engine::strings::ToLowerInvariant(pack->PackItemKey.value_or(""));
-    switch (labMission.StoryCategory) {
-        case LabMissionStoryCategory::LAB_TYPE:
-            SceneManager::PlayBGM("bgm/rozezuz");
-            SceneManager::SetBgmPause(false);
-            co_await ShowAndWait<UI::PopupLabStory>(UI::PopupLabStoryArgs("labstory", packKey, labMission.Order, false));
-            break;
-        case LabMissionStoryCategory::CALM_LAB_TYPE:
-            co_await ShowAndWait<UI::PopupLabStory>(UI::PopupLabStoryArgs("labstory", packKey, labMission.Order, true));
-            break;
-        case LabMissionStoryCategory::SIMULATION:
-        case LabMissionStoryCategory::CALM_SIMULATION: {
-            SceneManager::SetBgmPause(true);
-            std::string audio = "calm";
-            if (labMission.StoryCategory == LabMissionStoryCategory::SIMULATION) {
-                const Models::Track* track = FirstOf(user->Tracks, [&](const Models::Track& t) {
-                    return t.PackID == pack->PackID && t.StageNum == labMission.Order;
-                });
-                // Without the stage's track the story plays without a preview.
-                audio = track ? track->AudioPreviewFileName : std::string();
-            }
-            if (!audio.empty()) co_await SceneManager::LoadTrackAudio(audio, false);
-            co_await ShowAndWait<UI::PopupStory2>(UI::PopupStory2Args("labstory", pack, labMission.Order, true, true));
-            SceneManager::SetPreviewPause(true);
-            SceneManager::SetBgmPause(false);
-            break;
-        }
-        default: break;
-    }
-}
+engine::Task<void> Util::ShowStoryPopup(Models::LabMission labMission) { return Routes::ShowLabMissionStory(std::move(labMission)); }
 
-void Util::Login() { ShowPopup<UI::PopupLogin2>(UI::PopupLoginArgs()); }
+void Util::Login() { Routes::ShowLoginPopup(); }
 
 void Util::OpenStoreURL() { engine::Application::OpenURL(ClientActionHelper::StorePageUrl()); }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Format.h"
-#include "features/album/ReziAlbumHelper.h"
+#include "frame/routes/Routes.h"
 #include "models/account/RecordQueries.h"
 #include "models/json/JsonReader.h"
 
@@ -35,7 +35,7 @@ Album::Album(const JsonReader& node) {
 }
 
 bool Album::IsReleased() const {
-    if (!Helper::ReziAlbumHelper::IsAlbumOpenByDate(*this)) return false;
+    if (!Routes::IsAlbumOpenByDate(*this)) return false;
     return AlbumState == Models::AlbumState::RELEASED;
 }
 

@@ -1,7 +1,7 @@
 #include "models/album/AlbumPlayConstraint.h"
 
 #include "engine/base/Format.h"
-#include "features/album/ReziAlbumHelper.h"
+#include "frame/routes/Routes.h"
 #include "models/account/RecordQueries.h"
 #include "models/json/JsonReader.h"
 
@@ -21,7 +21,7 @@ std::string AlbumPlayConstraint::Title() const {
 }
 
 std::string AlbumPlayConstraint::Description() const {
-    return Helper::ReziAlbumHelper::GetAlbumPlayConstraintDescriptionString(*this);
+    return Routes::AlbumPlayConstraintText(*this);
 }
 
 }  // namespace Tonvale::Models

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/Format.h"
-#include "features/characters/SkillEffectValues.h"
+#include "models/characters/SkillEffectValues.h"
 #include "frame/localisation/L.h"
 #include "frame/util/Util.h"
 #include "models/json/JsonReader.h"

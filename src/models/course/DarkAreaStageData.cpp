@@ -4,9 +4,9 @@
 
 namespace Tonvale::Models {
 
-DarkAreaStageData::DarkAreaStageData(const IngameLogic& ingameLogic, const CourseTrack& courseTrack,
+DarkAreaStageData::DarkAreaStageData(const JudgementTally& tally, const CourseTrack& courseTrack,
                                      IngameEndState endState)
-    : StageEntry(ingameLogic, courseTrack, endState), trackID(TrackPk) {}
+    : StageEntry(tally, courseTrack, endState), trackID(TrackPk) {}
 
 std::string DarkAreaStageData::ToJson() const {
     return BodyJsonWriter()

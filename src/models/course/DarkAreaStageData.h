@@ -8,10 +8,11 @@
 
 namespace Tonvale::Models {
 
+struct JudgementTally;
 // One stage of a course run: the stage's results with the score rounded, and its chart.
 class DarkAreaStageData : public StageEntry {
 public:
-    DarkAreaStageData(const IngameLogic& ingameLogic, const CourseTrack& courseTrack, IngameEndState endState);
+    DarkAreaStageData(const JudgementTally& tally, const CourseTrack& courseTrack, IngameEndState endState);
 
     std::string ToJson() const;
     // The "stages" text of the course body: the stages in play order as a JSON array.

@@ -1,6 +1,6 @@
 #include "models/events/CompetitionTeamPointReward.h"
 
-#include "features/events/TeamCompetitionEventHelper.h"
+#include "frame/routes/Routes.h"
 #include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
@@ -12,6 +12,6 @@ CompetitionTeamPointReward::CompetitionTeamPointReward(const JsonReader& node)
       CompetitionTeamID(node.Int("CompetitionTeamPk")),
       IsTeamUniqueReward(node.Bool("isTeamUniqueReward", false)) {}
 
-bool CompetitionTeamPointReward::IsReceived() const { return Helper::TeamCompetitionEventHelper::IsPointRewardReceived(ID); }
+bool CompetitionTeamPointReward::IsReceived() const { return Routes::IsTeamPointRewardReceived(ID); }
 
 }  // namespace Tonvale::Models

@@ -1,7 +1,7 @@
 #include "models/gacha/Gacha.h"
 
 #include "engine/base/Format.h"
-#include "features/gacha/lottery/GachaHelper.h"
+#include "frame/routes/Routes.h"
 #include "models/account/RecordQueries.h"
 #include "models/json/JsonReader.h"
 
@@ -30,6 +30,6 @@ Gacha::Gacha(const JsonReader& node) {
 
 std::string Gacha::Name() const { return RecordQueries::Localized(engine::Format("gachatitle.{0}", Key)); }
 
-bool Gacha::IsReleased() const { return Helper::GachaHelper::IsGachaReleased(*this); }
+bool Gacha::IsReleased() const { return Routes::IsGachaReleased(*this); }
 
 }  // namespace Tonvale::Models

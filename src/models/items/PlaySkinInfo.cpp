@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "features/settings/PlaySkinPartsHelper.h"
+#include "frame/routes/Routes.h"
 #include "frame/util/Log.h"
 #include "models/items/Item.h"
 
@@ -24,16 +24,15 @@ std::string PlaySkinInfo::*PlaySkinInfo::FieldOf(ItemCategoryType category) {
 }
 
 void PlaySkinInfo::SetUserPlaySkinInfo() {
-    using Helper = PlaySkinPartsHelper;
-    PlaySkinScouterKey = Helper::GetSkinPartKey(ItemCategoryType::PLAY_SCOUTER);
-    PlaySkinComboJudgeKey = Helper::GetSkinPartKey(ItemCategoryType::PLAY_COMBOJUDGE);
-    PlaySkinGearKey = Helper::GetSkinPartKey(ItemCategoryType::PLAY_GEAR);
-    PlaySkinNoteKey = Helper::GetSkinPartKey(ItemCategoryType::PLAY_NOTE);
-    PlaySkinBackgroundKey = Helper::GetSkinPartKey(ItemCategoryType::PLAY_BACKGROUND);
-    PlaySkinPulseEffectKey = Helper::GetSkinPartKey(ItemCategoryType::PLAY_PULSEEFFECT);
-    PlaySkinOffsetSignKey = Helper::GetSkinPartKey(ItemCategoryType::PLAY_OFFSETSIGN);
-    PlaySkinSpeedChangeMarkerKey = Helper::GetSkinPartKey(ItemCategoryType::PLAY_SPEEDCHANGEMARKER);
-    PlaySkinHitEffectKey = Helper::GetSkinPartKey(ItemCategoryType::PLAY_HITEFFECT);
+    PlaySkinScouterKey = Routes::SkinPartKey(ItemCategoryType::PLAY_SCOUTER);
+    PlaySkinComboJudgeKey = Routes::SkinPartKey(ItemCategoryType::PLAY_COMBOJUDGE);
+    PlaySkinGearKey = Routes::SkinPartKey(ItemCategoryType::PLAY_GEAR);
+    PlaySkinNoteKey = Routes::SkinPartKey(ItemCategoryType::PLAY_NOTE);
+    PlaySkinBackgroundKey = Routes::SkinPartKey(ItemCategoryType::PLAY_BACKGROUND);
+    PlaySkinPulseEffectKey = Routes::SkinPartKey(ItemCategoryType::PLAY_PULSEEFFECT);
+    PlaySkinOffsetSignKey = Routes::SkinPartKey(ItemCategoryType::PLAY_OFFSETSIGN);
+    PlaySkinSpeedChangeMarkerKey = Routes::SkinPartKey(ItemCategoryType::PLAY_SPEEDCHANGEMARKER);
+    PlaySkinHitEffectKey = Routes::SkinPartKey(ItemCategoryType::PLAY_HITEFFECT);
 }
 
 std::string PlaySkinInfo::GetPlayPartsKey(ItemCategoryType itemCategory) const {

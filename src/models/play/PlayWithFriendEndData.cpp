@@ -4,9 +4,9 @@
 
 namespace Tonvale::Models {
 
-PlayWithFriendEndData::PlayWithFriendEndData(const IngameLogic& ingameLogic, const CourseTrack& courseTrack,
+PlayWithFriendEndData::PlayWithFriendEndData(const JudgementTally& tally, const CourseTrack& courseTrack,
                                              GameMode gameMode, IngameEndState endState, bool isLunatic)
-    : StageEntry(ingameLogic, courseTrack, endState),
+    : StageEntry(tally, courseTrack, endState),
       noteMode(static_cast<int32_t>(gameMode)),
       lunaticMode(isLunatic ? 1 : 0) {}
 

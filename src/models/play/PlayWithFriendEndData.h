@@ -8,10 +8,11 @@
 
 namespace Tonvale::Models {
 
+struct JudgementTally;
 // A friend play's result, sent on the friend-play socket: the stage values with the lane and lunatic modes.
 class PlayWithFriendEndData : public StageEntry {
 public:
-    PlayWithFriendEndData(const IngameLogic& ingameLogic, const CourseTrack& courseTrack, GameMode gameMode,
+    PlayWithFriendEndData(const JudgementTally& tally, const CourseTrack& courseTrack, GameMode gameMode,
                           IngameEndState endState, bool isLunatic);
 
     // "noteMode", the stage values from "mode" to "MapPk", "lunaticMode".

@@ -3,24 +3,23 @@
 #include "frame/util/Global.h"
 #include "models/json/BodyJsonWriter.h"
 #include "models/play/CourseTrack.h"
+#include "models/play/JudgementTally.h"
 #include "models/play/PlayResultValues.h"
-#include "play/field/IngameLogic.h"
 
 namespace Tonvale::Models {
 
-StageEntry::StageEntry(const IngameLogic& ingameLogic, const CourseTrack& courseTrack, IngameEndState endState)
+StageEntry::StageEntry(const JudgementTally& tally, const CourseTrack& courseTrack, IngameEndState endState)
     : mode(courseTrack.Mode),
       rank(0),
       endState(endState),
-      rate(PlayResultValues::RoundedScore(ingameLogic.Score)),
-      score(PlayResultValues::CountScore(ingameLogic.GetGradeCount(0), ingameLogic.GetGradeCount(1),
-                                         ingameLogic.GetGradeCount(2))),
-      miss(ingameLogic.MissCount),
-      good(ingameLogic.GetGradeCount(2)),
-      great(ingameLogic.GetGradeCount(1)),
-      perfect(ingameLogic.GetGradeCount(0)),
-      maxCombo(ingameLogic.MaxCombo),
-      hp(PlayResultValues::HpPercent(ingameLogic.HP)),
+      rate(PlayResultValues::RoundedScore(tally.Score)),
+      score(PlayResultValues::CountScore(tally.GradeCounts[0], tally.GradeCounts[1], tally.GradeCounts[2])),
+      miss(tally.MissCount),
+      good(tally.GradeCounts[2]),
+      great(tally.GradeCounts[1]),
+      perfect(tally.GradeCounts[0]),
+      maxCombo(tally.MaxCombo),
+      hp(PlayResultValues::HpPercent(tally.HP)),
       PackPk(courseTrack.PackID),
       TrackPk(courseTrack.TrackID),
       MapPk(courseTrack.MapID) {

@@ -4,12 +4,9 @@
 
 #include "models/play/IngameEndState.h"
 
-namespace Tonvale {
-class IngameLogic;
-}
-
 namespace Tonvale::Models {
 
+struct JudgementTally;
 class BodyJsonWriter;
 class CourseTrack;
 
@@ -17,7 +14,7 @@ class CourseTrack;
 // with the score rounded half to even, ranked on that, and the ids and mode of the stage's chart.
 class StageEntry {
 public:
-    StageEntry(const IngameLogic& ingameLogic, const CourseTrack& courseTrack, IngameEndState endState);
+    StageEntry(const JudgementTally& tally, const CourseTrack& courseTrack, IngameEndState endState);
 
     int32_t mode;
     int32_t rank;

@@ -4,7 +4,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/MathUtil.h"
-#include "features/shop/membership/SubscriptionHelper.h"
+#include "frame/routes/Routes.h"
 #include "frame/util/CONSTANTS.h"
 #include "models/account/RecordQueries.h"
 #include "models/json/JsonReader.h"
@@ -87,7 +87,7 @@ int32_t Product::DiscountRatio() const {
 
 int64_t Product::GetFinalPrice() const {
     const bool membershipSale = category == ProductCategory::MUSIC_PACK || category == ProductCategory::SINGLE_TRACK;
-    if (!membershipSale || !Helper::SubscriptionHelper::IsMembershipBenefitFromMembershipType(MembershipType::VOVIRE)) return discountedPrice;
+    if (!membershipSale || !Routes::IsMembershipBenefit(MembershipType::VOVIRE)) return discountedPrice;
     const float sale = CONSTANTS::VovireSale * static_cast<float>(originalPrice);
     return discountedPrice - engine::MathUtil::TruncateToInt64(sale);
 }

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "features/missions/PopupMissionResearchable.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/routes/Routes.h"
 #include "frame/util/Global.h"
 #include "models/json/JsonReader.h"
 #include "models/missions/Achievement.h"
@@ -43,8 +43,7 @@ engine::Task<void> SafeApiADPlayEnd::Finished() {
 
     if (missionResearchable) {
         if (user) co_await user->UpdateUserLabMissions();
-        auto notice = UI::PopupManager::ShowPopupAsync<UI::PopupMissionResearchable>(UI::PopupMissionResearchableArgs(), true,
-                                                                                       VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+        auto notice = Routes::ShowMissionResearchable();
         co_await notice;
     }
     if (user && achieved && !achieved->empty()) co_await user->GetAchievement(std::move(*achieved));

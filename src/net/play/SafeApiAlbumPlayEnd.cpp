@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "features/album/ReziAlbumHelper.h"
+#include "frame/routes/Routes.h"
 #include "frame/util/Global.h"
 #include "models/account/UserProfile.h"
 #include "models/album/Album.h"
@@ -74,7 +74,7 @@ engine::Task<void> SafeApiAlbumPlayEnd::Finished() {
         unlockedIDs.push_back(album.AlbumID);
         user->UpdateUserAlbum(std::move(album));
     }
-    Helper::ReziAlbumHelper::SaveUnlockAlbumIDs(unlockedIDs);
+    Routes::SaveUnlockedAlbumIDs(unlockedIDs);
     if (UpdatedLevel > 0) {
         const Models::Album* album = FirstOf(user->Albums, [&](const Models::Album& a) { return a.AlbumID == albumID; });
         if (const auto& profile = user->Profile(); profile && album != nullptr) {

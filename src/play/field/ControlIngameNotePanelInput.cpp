@@ -7,7 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/input/Keyboard.h"
-#include "features/settings/KeyboardHelper.h"
+#include "frame/routes/Routes.h"
 #include "play/field/ControlIngameNotePanel.h"
 #include "play/field/ControlIngameNotePanelConfig.h"
 #include "play/field/ControlTouchPanelTest.h"
@@ -44,7 +44,7 @@ void ControlIngameNotePanel::BindKeyboardInput() {
     keyboardSubscriptions.clear();
     keyboardInput = std::make_unique<engine::InputActionAsset>("NotePanelKeyboard");
     engine::InputActionMap& map = keyboardInput->AddActionMap("Lanes");
-    const auto table = KeyboardHelper::GetKeyboardInputData().GetKeyCodeArray();
+    const auto table = Routes::LaneKeyCodes();
     const std::size_t laneCount = std::min<std::size_t>({table.size(), keyboardInputCount.size(), config->LaneCount});
     for (std::size_t lane = 0; lane < laneCount; ++lane) {
         for (std::size_t k = 0; k < table[lane].size(); ++k) {

@@ -11,8 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
-#include "features/characters/SceneGamePlaySkillHelper.h"
-#include "features/characters/SkillManager.h"
+#include "frame/routes/Routes.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Log.h"
 #include "frame/util/Util.h"
@@ -327,8 +326,8 @@ void ControlIngameNotePanel::OnIngameNoteHit(const Tonvale::IngameLogic::NoteHit
             PlaySEManager::PlaySE_LongEnd();
         }
     }
-    const bool multiply = isCanSkill && SkillManager::CheckSkillActivationBySkillConditionKey(ComboVisualMultiplyKey);
-    const int32_t shownCombo = ingameLogic->Combo * (multiply ? SceneGamePlaySkillHelper::ComboMultiply : 1);
+    const bool multiply = isCanSkill && Routes::IsSkillActive(ComboVisualMultiplyKey);
+    const int32_t shownCombo = ingameLogic->Combo * (multiply ? Routes::SkillComboMultiplier() : 1);
     if (controlIngameComboJudge) controlIngameComboJudge->Hit(shownCombo, e.GradeConfig, e.GradeIndex, e.Positive);
 
     NoteHitEventArgs args;

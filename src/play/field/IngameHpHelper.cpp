@@ -2,8 +2,7 @@
 
 #include <limits>
 
-#include "features/characters/SceneGamePlaySkillHelper.h"
-#include "features/characters/SkillManager.h"
+#include "frame/routes/Routes.h"
 #include "frame/util/Log.h"
 
 namespace Tonvale {
@@ -20,8 +19,8 @@ bool IsEmpty(float hp) { return hp < std::numeric_limits<float>::denorm_min(); }
 
 void IngameHpHelper::InitHpMinMaxValue(RestrictionMode mode) {
     HPMaxValue = DefaultHpMaxValue;
-    if (mode != RestrictionMode::REZI_ALBUM && SkillManager::CheckSkillActivationBySkillConditionKey(HpSkillKey)) {
-        HPMaxValue = SceneGamePlaySkillHelper::MaxHpValue;
+    if (mode != RestrictionMode::REZI_ALBUM && Routes::IsSkillActive(HpSkillKey)) {
+        HPMaxValue = Routes::SkillMaxHp();
         Log::Trace("HP max value : {0}", HPMaxValue);
     }
     HPMinValue = DefaultHpMinValue;
@@ -58,7 +57,7 @@ bool IngameHpHelper::IsGameOverByHP(float hp, RestrictionMode mode) {
         case RestrictionMode::ALL_PERFECT:
         case RestrictionMode::REZI_ALBUM: return IsEmpty(hp);
         case RestrictionMode::DARK_AREA:
-            return IsEmpty(hp) && !SkillManager::CheckSkillActivationBySkillConditionKey(UndeadSkillKey);
+            return IsEmpty(hp) && !Routes::IsSkillActive(UndeadSkillKey);
         default: return false;
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/reactive/Subject.h"
+#include "models/play/JudgementTally.h"
 #include "play/field/IngameLogicConfig.h"
 
 namespace Tonvale {
@@ -62,6 +63,10 @@ public:
     void SetClearScore(int32_t noteCount, int32_t comboCount);
 
     int32_t GetGradeCount(int32_t index) const { return gradeCounts.at(index); }
+    // The counts the stage records take.
+    Models::JudgementTally Tally() const {
+        return {Score, {GetGradeCount(0), GetGradeCount(1), GetGradeCount(2)}, MissCount, MaxCombo, HP};
+    }
     int32_t GetPlusCount() const { return plusCount; }
     int32_t GetMinusCount() const { return minusCount; }
     const IngameLogicConfig& GetLogicConfig() const { return config; }

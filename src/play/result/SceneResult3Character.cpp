@@ -15,6 +15,7 @@
 #include "features/characters/ConstellationHelper.h"
 #include "features/story/CharacterBrambul.h"
 #include "features/story/ControlCharacterBase.h"
+#include "features/story/InstantiateCharacter.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"

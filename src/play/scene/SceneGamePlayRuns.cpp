@@ -71,7 +71,7 @@ std::vector<Stage> StageRecordsOfRun(const std::vector<std::shared_ptr<IngameLog
                                      const std::vector<Models::CourseTrack>& tracks, const std::vector<IngameEndState>& ends) {
     std::vector<Stage> stages;
     for (size_t i = 0; i < logics.size() && i < tracks.size() && i < ends.size(); ++i)
-        if (logics[i]) stages.emplace_back(*logics[i], tracks[i], ends[i]);
+        if (logics[i]) stages.emplace_back(logics[i]->Tally(), tracks[i], ends[i]);
     return stages;
 }
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "features/story/ControlCharacterSpineGraphic.h"
 #include "frame/toasts/ControlToastAsset.h"
-#include "frame/toasts/ControlToastAssetCharacterSpine.h"
+#include "features/story/ControlToastAssetCharacterSpine.h"
 #include "frame/toasts/ControlToastSkillItem.h"
 #include "frame/toasts/ToastMessage.h"
 #include "frame/toasts/ToastMessageManager.h"

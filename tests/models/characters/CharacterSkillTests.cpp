@@ -3,7 +3,7 @@
 
 #include <typeinfo>
 
-#include "features/characters/SkillEffectValues.h"
+#include "models/characters/SkillEffectValues.h"
 #include "models/RecordFixtures.h"
 #include "models/characters/CharacterSkill.h"
 

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(StageBody, CourseStageKeysAndRoundedScore) {
     Fill(play.logic, 999999.5, 0.45f);
-    const DarkAreaStageData stage(play.logic, CourseTrack(204), IngameEndState::CLEAR);
+    const DarkAreaStageData stage(play.logic.Tally(), CourseTrack(204), IngameEndState::CLEAR);
     EXPECT_EQ(stage.ToJson(),
               R"({"trackID":31,"mode":5,"rank":9,"endState":3,"rate":1000000,"perfect":10,"great":0,"good":0,)"
               R"("miss":3,"maxCombo":9,"hp":45.0,"score":1000,"PackPk":7,"TrackPk":31,"MapPk":204})");
@@ -65,19 +65,19 @@ TEST_F(StageBody, CourseStageKeysAndRoundedScore) {
 
 TEST_F(StageBody, AlbumStageKeys) {
     Fill(play.logic, 955000.0, 1.0f);
-    const ReziAlbumStageData stage(play.logic, CourseTrack(204), IngameEndState::FULLCOMBO_CLEAR);
+    const ReziAlbumStageData stage(play.logic.Tally(), CourseTrack(204), IngameEndState::FULLCOMBO_CLEAR);
     EXPECT_EQ(stage.ToJson(),
               R"({"mode":5,"rank":5,"endState":5,"rate":955000,"score":1000,"miss":3,"good":0,"great":0,)"
               R"("perfect":10,"maxCombo":9,"hp":100.0,"PackPk":7,"TrackPk":31,"MapPk":204})");
     Fill(play.logic, 995000.0, 1.0f);
-    EXPECT_EQ(ReziAlbumStageData(play.logic, CourseTrack(204), IngameEndState::CLEAR).rank, 8);
+    EXPECT_EQ(ReziAlbumStageData(play.logic.Tally(), CourseTrack(204), IngameEndState::CLEAR).rank, 8);
     Fill(play.logic, 999998.5, 1.0f);  // halves go to the even neighbour
-    EXPECT_EQ(ReziAlbumStageData(play.logic, CourseTrack(204), IngameEndState::CLEAR).rate, 999998);
+    EXPECT_EQ(ReziAlbumStageData(play.logic.Tally(), CourseTrack(204), IngameEndState::CLEAR).rate, 999998);
 }
 
 TEST_F(StageBody, FriendPlayKeys) {
     Fill(play.logic, 1000000.0, 0.7f);
-    const PlayWithFriendEndData body(play.logic, CourseTrack(204), GameMode::MIRROR, IngameEndState::PERFECT_CLEAR, true);
+    const PlayWithFriendEndData body(play.logic.Tally(), CourseTrack(204), GameMode::MIRROR, IngameEndState::PERFECT_CLEAR, true);
     EXPECT_EQ(body.ToJson(),
               R"({"noteMode":1,"mode":5,"rank":9,"endState":6,"rate":1000000,"score":1000,"miss":3,"good":0,)"
               R"("great":0,"perfect":10,"maxCombo":9,"hp":70.0,"PackPk":7,"TrackPk":31,"MapPk":204,"lunaticMode":1})");
@@ -86,9 +86,9 @@ TEST_F(StageBody, FriendPlayKeys) {
 TEST_F(StageBody, CourseRunEndingInTheSecondStage) {
     std::vector<DarkAreaStageData> stages;
     Fill(play.logic, 990000.0, 0.8f);
-    stages.emplace_back(play.logic, CourseTrack(204), IngameEndState::FULLCOMBO_CLEAR);
+    stages.emplace_back(play.logic.Tally(), CourseTrack(204), IngameEndState::FULLCOMBO_CLEAR);
     Fill(play.logic, 400000.0, 0.0f);
-    stages.emplace_back(play.logic, CourseTrack(204), IngameEndState::DEAD);
+    stages.emplace_back(play.logic.Tally(), CourseTrack(204), IngameEndState::DEAD);
     const IngameEndState states[] = {stages[0].endState, stages[1].endState};
     const double rates[] = {990000.0, 400000.0};
     const int64_t avgRate = PlayResultValues::AverageRate(rates);

@@ -12,6 +12,7 @@
 #include "net/shop/ApiBuyProduct.h"
 #include "features/shop/ControlPurchaseButton.h"
 #include "frame/assets/InstantiateAsset.h"
+#include "play/field/view/stickers/InstantiateSticker.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
-#include "features/story/ControlLightStickEffect.h"
+#include "play/field/actions/ControlLightStickEffect.h"
 #include "play/field/ControlIngameNotePanel.h"
 #include "play/field/actions/ControlIdolEffectStick.h"
 #include "play/field/actions/IngameActionSteps.h"

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
-#include "features/album/ReziAlbumHelper.h"
+#include "frame/routes/Routes.h"
 #include "frame/tasks/MultiTask.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
@@ -47,7 +47,7 @@ engine::Task<void> ControlGameLoadingProgress::SetupProgressAsync(std::vector<Mo
             continue;
         }
         item->GetGameObject().SetActive(true);
-        if (album && Helper::ReziAlbumHelper::IsMapAlbumHidden(*album, index) && index > currentIndex)
+        if (album && Routes::IsMapAlbumHidden(*album, index) && index > currentIndex)
             item->SetHidden();
         else
             VodiVoza::MultiTask::AddTask(item->SetCoverAsync(trackList[i]));

@@ -4,8 +4,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "features/album/ReziAlbumHelper.h"
 #include "frame/data/PlayPoolingHelper.h"
+#include "frame/routes/Routes.h"
 
 namespace Tonvale::UI {
 
@@ -21,7 +21,7 @@ engine::Task<void> ControlGameLoadingProgressItem::SetCoverAsync(Models::Track t
 
 void ControlGameLoadingProgressItem::SetProgress(bool value) {
     if (ImageProgressState)
-        ImageProgressState->color = value ? Helper::ReziAlbumHelper::ColorProgressActive : Helper::ReziAlbumHelper::ColorProgressDisabled;
+        ImageProgressState->color = Routes::AlbumProgressColor(value);
 }
 
 void ControlGameLoadingProgressItem::SetCurrentPosition(bool value) {

@@ -1,9 +1,9 @@
 #include "play/field/screen/ControlGamePlayOpening.h"
 
 #include "engine/core/GameObject.h"
-#include "features/album/ReziAlbumHelper.h"
 #include "frame/util/Log.h"
 #include "models/album/Album.h"
+#include "models/album/AlbumChallengeDifficulty.h"
 #include "play/field/screen/ControlGamePlayOpeningItem.h"
 
 namespace Tonvale::UI {
@@ -26,15 +26,14 @@ engine::Task<void> ControlGamePlayOpening::PlayOpening(int32_t openingType) {
 
 GamePlayOpeningType ControlGamePlayOpening::GetOpeningType(Models::PlayType playType, const Models::Album* album,
                                                            int32_t stageIndex, bool isLunatic) {
-    using Helper::ReziAlbumHelper;
     if (playType == Models::PlayType::REZI_ALBUM && album && album->AlbumType == Models::AlbumType::CHALLENGE) {
         switch (album->Difficulty) {
-            case ReziAlbumHelper::ReziAlbumChallengeVersus:
+            case Models::ReziAlbumChallengeVersus:
                 if (stageIndex == 0) return GamePlayOpeningType::REZI_ALBUM_FIRST_STAGE;
                 if (stageIndex == 1) return GamePlayOpeningType::REZI_ALBUM_SECOND_STAGE;
                 return GamePlayOpeningType::REZI_ALBUM_LAST_STAGE;
-            case ReziAlbumHelper::ReziAlbumChallengeInvitation: return GamePlayOpeningType::REZI_ALBUM_INVITATION;
-            case ReziAlbumHelper::ReziAlbumChallengeLastTrialDifficulty: return GamePlayOpeningType::REZI_ALBUM_LAST_TRAIL;
+            case Models::ReziAlbumChallengeInvitation: return GamePlayOpeningType::REZI_ALBUM_INVITATION;
+            case Models::ReziAlbumChallengeLastTrialDifficulty: return GamePlayOpeningType::REZI_ALBUM_LAST_TRAIL;
             default: return GamePlayOpeningType::REZI_ALBUM_TRIAL;
         }
     }

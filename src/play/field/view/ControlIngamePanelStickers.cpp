@@ -6,8 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "features/settings/StickerHelper.h"
 #include "frame/assets/InstantiateAsset.h"
+#include "models/items/StickerInfoList.h"
+#include "play/field/view/stickers/InstantiateSticker.h"
+#include "frame/routes/Routes.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
 #include "frame/util/Util.h"
@@ -40,12 +42,12 @@ engine::Task<void> ControlIngamePanel::LoadStickerLayout(Models::StickerInfoList
 engine::Task<void> ControlIngamePanel::UserStickerLoad() {
     const std::shared_ptr<User> user = Global::User();
     if (!(user && !user->IsGuest) && !Util::IsFestival()) co_return;
-    co_await LoadStickerLayout(StickerHelper::GetUserStickerData());
+    co_await LoadStickerLayout(Routes::UserStickerLayout());
 }
 
 engine::Task<void> ControlIngamePanel::FestivalStickerLoad(int32_t index) {
     if (!Util::IsFestival()) co_return;
-    co_await LoadStickerLayout(StickerHelper::LoadFestivalSticker(index));
+    co_await LoadStickerLayout(Routes::FestivalStickerLayout(index));
 }
 
 engine::Task<void> ControlIngamePanel::StickerLoad(Models::StickerInfo info) {

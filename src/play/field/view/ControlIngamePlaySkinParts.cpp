@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RectTransform.h"
-#include "features/settings/PlaySkinPartsHelper.h"
 #include "frame/assets/InstantiateAsset.h"
+#include "frame/routes/Routes.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/MultiTask.h"
 #include "play/field/screen/ControlIngamePanelUI.h"
@@ -109,7 +109,7 @@ void ControlIngamePlaySkinParts::SetDefaultPlaySkinKey() {
     for (int32_t value = static_cast<int32_t>(ItemCategoryType::PLAY_NOTE);
          value <= static_cast<int32_t>(ItemCategoryType::PLAY_HITEFFECT); ++value) {
         const auto category = static_cast<ItemCategoryType>(value);
-        SetPlaySkinKey(category, PlaySkinPartsHelper::GetSkinDefaultKey(category));
+        SetPlaySkinKey(category, Routes::SkinDefaultKey(category));
     }
 }
 
@@ -132,7 +132,7 @@ engine::Task<void> ControlIngamePlaySkinParts::InstantiateSkinPartsPlayWithFrien
 }
 
 std::string ControlIngamePlaySkinParts::TakeSkinKey(ItemCategoryType category, std::string& keyField) {
-    std::string key = keyField.empty() ? PlaySkinPartsHelper::GetSkinPartKey(category) : keyField;
+    std::string key = keyField.empty() ? Routes::SkinPartKey(category) : keyField;
     keyField.clear();
     return key;
 }
@@ -144,7 +144,7 @@ engine::Task<engine::Ref<engine::GameObject>> ControlIngamePlaySkinParts::LoadSk
     if (loader.ResultGameObject) co_return loader.ResultGameObject;
     engine::Logger::Error("스킨파츠를 불러오지 못했습니다.");
     // A part that cannot be loaded falls back to its category's default.
-    const std::string fallback = PlaySkinPartsHelper::GetSkinDefaultKey(category);
+    const std::string fallback = Routes::SkinDefaultKey(category);
     if (fallback.empty() || fallback == key) co_return engine::Ref<engine::GameObject>{};
     VodiVoza::InstantiateGameObject fallbackLoader(fallback);
     co_await fallbackLoader.Load();

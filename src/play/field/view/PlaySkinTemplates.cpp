@@ -21,7 +21,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "features/settings/PlaySkinPartsHelper.h"
+#include "frame/routes/Routes.h"
 #include "models/items/ItemCategoryType.h"
 #include "play/field/view/ControlIngameBackground.h"
 #include "play/field/view/hud/ControlIngameComboJudge.h"
@@ -594,7 +594,7 @@ constexpr std::pair<ItemCategoryType, void (*)(engine::GameObject&)> kSkinBuilde
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     for (const auto& [category, builder] : kSkinBuilders)
-        registry.Register(PlaySkinPartsHelper::GetSkinDefaultKey(category), builder);
+        registry.Register(Routes::SkinDefaultKey(category), builder);
 }
 
 }  // namespace Tonvale::PlaySkin

@@ -4,13 +4,13 @@
 
 #include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
-#include "features/shop/ProductHelper.h"
+#include "models/account/RecordQueries.h"
 #include "models/shop/Product.h"
 #include "models/shop/ProductBundle.h"
 #include "ui/kit/text/CRichText.h"
 
 void ControlSaleLabelItem::Setup(const Tonvale::Models::Product& product) {
-    const bool shown = product.IsDiscount() && !Tonvale::Helper::ProductHelper::IsProductPurchased(product);
+    const bool shown = product.IsDiscount() && !Tonvale::Models::RecordQueries::IsProductPurchased(product);
     GetGameObject().SetActive(shown);
     if (TextDiscountRatio) TextDiscountRatio->SetText(engine::Format("-{0}%", product.DiscountRatio()));
     if (!TextBeforeDiscountPrice) return;

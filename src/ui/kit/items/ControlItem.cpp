@@ -11,8 +11,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
-#include "features/gacha/items/ItemHelper.h"
 #include "frame/assets/ControlAddressableImageLoader.h"
+#include "frame/routes/Routes.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
@@ -170,7 +170,7 @@ void ControlItem::OnClickItemSelf() {
 }
 
 void ControlItem::ShowTooltipSelf() {
-    if (!rewardItemSelf || ItemHelper::GetRewardItemNameString(RewardItemKey()).empty()) return;
+    if (!rewardItemSelf || Routes::RewardItemName(RewardItemKey()).empty()) return;
     VodiVoza::LoomTaskExtension::Run(ShowTooltip(*rewardItemSelf), VodiVoza::LoomTaskLevel::LEVEL_0);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "features/gacha/items/ItemHelper.h"
+#include "frame/routes/Routes.h"
 #include "models/items/RewardItem.h"
 #include "ui/kit/items/ControlItem.h"
 #include "ui/kit/text/CRichText.h"
@@ -12,8 +12,8 @@ namespace Tonvale::UI {
 namespace {
 
 void NameItemTooltip(const engine::Ref<CRichText>& title, const engine::Ref<CRichText>& name, const std::string& key) {
-    if (title) title->SetText(ItemHelper::GetRewardItemCategoryNameString(key));
-    if (name) name->SetText(ItemHelper::GetRewardItemNameString(key));
+    if (title) title->SetText(Routes::RewardItemCategoryName(key));
+    if (name) name->SetText(Routes::RewardItemName(key));
 }
 
 }  // namespace

@@ -5,11 +5,8 @@
 #include "engine/base/Strings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "features/gacha/items/ItemHelper.h"
-#include "features/gacha/items/PopupItemTooltip.h"
-#include "features/gacha/items/PopupRandomBoxDetail.h"
-#include "features/songs/PlayListHelper.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/routes/Routes.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
@@ -107,7 +104,7 @@ engine::Task<void> ItemTooltipManager::SetupTooltip(engine::Ref<engine::RectTran
 void ItemTooltipManager::RefreshTooltipUI() {
     if (!itemSelf || !currentRewardItem) return;
     SetTooltipText(TextTooltipTitle, itemSelf->Name());
-    SetTooltipText(TextTooltipCategory, ItemHelper::GetRewardItemCategoryNameString(*currentRewardItem));
+    SetTooltipText(TextTooltipCategory, Routes::RewardItemCategoryName(*currentRewardItem));
     SetTooltipText(TextTooltipDescription, TooltipLineBreaks(itemSelf->Description()));
     if (itemSelf->Category == ItemCategoryType::TRACK) {
         if (RectTrackInfo) RectTrackInfo->GetGameObject().SetActive(true);
@@ -122,7 +119,7 @@ void ItemTooltipManager::RefreshTooltipUI() {
                     return candidate.TrackID() == track->TrackID && candidate.Mode() == mode;
                 });
             if (static_cast<std::size_t>(mode) < TextTrackLevels.size())
-                SetTooltipText(TextTrackLevels[static_cast<std::size_t>(mode)], PlayListHelper::GetTrackLevelString(map));
+                SetTooltipText(TextTrackLevels[static_cast<std::size_t>(mode)], Routes::TrackLevelText(map));
         }
         SetTooltipText(TextArtist, track ? track->Artist.Name : std::string());
     } else {
@@ -174,11 +171,9 @@ void ItemTooltipManager::OnClickShowDetail() {
     HideTooltip();
     if (!currentRewardItem) return;
     if (IsRandomItem())
-        PopupManager::ShowPopup<PopupRandomBoxDetail>(PopupRandomBoxDetailArgs(currentRewardItem->Key()), true,
-                                                      VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+        Routes::ShowRandomBoxDetail(currentRewardItem->Key());
     else
-        PopupManager::ShowPopup<PopupItemTooltip>(PopupItemTooltipArgs(*currentRewardItem), true,
-                                                  VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+        Routes::ShowItemTooltip(*currentRewardItem);
 }
 
 void ItemTooltipManager::HideTooltip() {

@@ -6,8 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "features/settings/StickerHelper.h"
 #include "frame/assets/InstantiateAsset.h"
+#include "models/items/StickerInfoList.h"
+#include "play/field/view/stickers/InstantiateSticker.h"
+#include "frame/routes/Routes.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
 #include "frame/util/Util.h"
@@ -25,7 +27,7 @@ engine::Task<void> ControlIngameStickerManager::LoadUserStickers() {
     const bool signedIn = user && !user->IsGuest;
     if (!signedIn && !Util::IsFestival()) co_return;
     if (!controlGamePlayUI) co_return;
-    layout = StickerHelper::GetUserStickerData().ListInfo;
+    layout = Routes::UserStickerLayout().ListInfo;
     co_await StickerLayoutLoading::LoadLayout(this, &ControlStickerList, &layout, controlGamePlayUI->RectHiden,
                                               controlGamePlayUI->RectViewportFront, controlGamePlayUI->RectViewportBack);
 }

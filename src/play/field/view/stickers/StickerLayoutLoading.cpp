@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "frame/assets/InstantiateAsset.h"
+#include "play/field/view/stickers/InstantiateSticker.h"
 #include "frame/util/Log.h"
 #include "play/field/view/stickers/ControlSticker.h"
 

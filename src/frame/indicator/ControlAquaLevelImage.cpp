@@ -1,4 +1,4 @@
-#include "features/album/ControlAquaLevelImage.h"
+#include "frame/indicator/ControlAquaLevelImage.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "features/characters/SkillEffectValues.h"
+#include "models/characters/SkillEffectValues.h"
 
 #include "models/json/JsonReader.h"
 

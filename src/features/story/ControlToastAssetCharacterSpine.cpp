@@ -1,4 +1,4 @@
-#include "frame/toasts/ControlToastAssetCharacterSpine.h"
+#include "features/story/ControlToastAssetCharacterSpine.h"
 
 #include "features/story/ControlCharacterSpineGraphic.h"
 #include "frame/tasks/LoomTask.h"

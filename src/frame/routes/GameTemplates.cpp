@@ -1,4 +1,4 @@
-#include "frame/scenes/GameTemplates.h"
+#include "frame/routes/GameTemplates.h"
 
 #include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/KitTemplates.h"
@@ -17,6 +17,7 @@
 #include "features/characters/CharactersTemplates.h"
 #include "features/course/CourseTemplates.h"
 #include "features/events/EventsTemplates.h"
+#include "features/lobby/ControlEventPopup.h"
 #include "features/gacha/GachaTemplates.h"
 #include "features/lab/LabTemplates.h"
 #include "features/lobby/LobbyTemplates.h"
@@ -39,6 +40,7 @@
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupTemplates.h"
+#include "frame/routes/Routes.h"
 #include "frame/scenes/CameraInit.h"
 #include "frame/scenes/ControlBackgroundLoading.h"
 #include "frame/scenes/SceneManager.h"
@@ -95,7 +97,8 @@ void BuildRoot(engine::GameObject& root) {
 
     auto backRoot = engine::GameObject::Create("BackRoot", &root);
     backRoot->tag = "BackRoot";
-    engine::GameObject::Create("ControlIngameBackground", backRoot.Get())->AddComponent<UI::ControlIngameBackground>();
+    VodiVoza::UI::SceneManager::ControlIngameBackground =
+        engine::GameObject::Create("ControlIngameBackground", backRoot.Get())->AddComponent<UI::ControlIngameBackground>();
     auto portal = engine::GameObject::Create("PortalParent", &root);
     portal->tag = "PortalParent";
     // The play's pulse visuals stand in the world as deep in front of the camera as the play background.
@@ -158,6 +161,11 @@ void BuildRoot(engine::GameObject& root) {
 }
 
 }  // namespace
+
+void Routes::BuildEventPopup(engine::GameObject& host, UI::PopupManager& manager) {
+    UI::ControlEventPopup::BuildTemplate(host);
+    manager.EventPopup = host.GetComponent<UI::ControlEventPopup>();
+}
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     registry.Register(kRootTemplate, BuildRoot);

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The layer check passes on the repository and fails, naming the file and line, on a copy with includes
+# added against the table; the routes' sources may include features, their header may not.
+set -euo pipefail
+repo="$1"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+"$repo/scripts/check-layers.sh" "$repo"
+
+cp -r "$repo/docs" "$repo/src" "$scratch/"
+"$repo/scripts/check-layers.sh" "$scratch"
+
+printf '#include "features/songs/ScenePlayList.h"\n' >> "$scratch/src/frame/routes/SceneRoutes.cpp"
+"$repo/scripts/check-layers.sh" "$scratch"
+
+line=$(( $(wc -l < "$scratch/src/net/User.h") + 1 ))
+printf '#include "features/lobby/SceneLobby.h"\n' >> "$scratch/src/net/User.h"
+printf '#include "features/songs/ScenePlayList.h"\n' >> "$scratch/src/frame/routes/Routes.h"
+printf '#include "play/field/IngameLogic.h"\n' >> "$scratch/src/models/album/Album.cpp"
+printf '#include "net/User.h"\n' >> "$scratch/src/engine/core/Task.h"
+printf '#include "play/scene/SceneGamePlay.h"\n' >> "$scratch/src/play/field/IngameLogic.cpp"
+if out="$("$repo/scripts/check-layers.sh" "$scratch" 2>&1)"; then
+    echo "check-layers passed a tree with includes against the table" >&2
+    exit 1
+fi
+for expected in "src/net/User.h:$line: includes \"features/lobby/SceneLobby.h\" (layer 5) from layer 3" \
+    'src/frame/routes/Routes.h:' 'src/models/album/Album.cpp:' 'src/engine/core/Task.h:' \
+    'src/play/field/IngameLogic.cpp:' 'check-layers: 5 include(s) against'; do
+    if ! printf '%s\n' "$out" | grep -qF "$expected"; then
+        printf 'missing from the report: %s\n%s\n' "$expected" "$out" >&2
+        exit 1
+    fi
+done
+
+# A table that cannot be read is an error, not a pass.
+sed -i 's/<!-- layers -->//' "$scratch/docs/architecture.md"
+if "$repo/scripts/check-layers.sh" "$scratch" >/dev/null 2>&1; then
+    echo "check-layers passed without a layer table" >&2
+    exit 1
+fi
+echo "check-layers: the table holds and each include against it is named"
