@@ -2,13 +2,19 @@
 # Checks that every include of the sources runs down the layers: reads the layer table of
 # docs/architecture.md (the rows between "<!-- layers -->" and "<!-- /layers -->") and fails on each
 # include of a higher layer, naming the file and line. The sources of src/frame/routes/ may include
-# every layer. With a folder argument it checks that tree instead of this repository.
+# every layer. Inside the features' layer a feature reaches another only through its interface: its rule
+# helpers ("*Helper.h"), scenes and popups ("Scene*.h", "Popup*.h" with their arguments), interfaces
+# ("I*.h") and types ("*Type.h", "*Types.h"); the older includes of other widgets are listed, one
+# "file -> included" a line, in scripts/layers-exceptions.txt, which may only shrink: a listed include that
+# is gone fails too. With a folder argument it checks that tree instead of this repository.
 set -euo pipefail
 
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 table="$root/docs/architecture.md"
 [ -f "$table" ] || { echo "check-layers: no $table" >&2; exit 2; }
 [ -d "$root/src" ] || { echo "check-layers: no $root/src" >&2; exit 2; }
+exceptions="$root/scripts/layers-exceptions.txt"
+[ -f "$exceptions" ] || exceptions=/dev/null
 
 # "layer<TAB>folder" a line, from rows "| N name | `src/a/`, `src/b/` | ... |".
 layers="$(awk '
@@ -36,8 +42,10 @@ find . -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) -printf '%P\
         sub(/".*$/, "", path)
         print FILENAME "\t" FNR "\t" path
     }' |
-    awk -F'\t' -v layers="$layers" '
+    awk -F'\t' -v layers="$layers" -v exceptions="$exceptions" '
         BEGIN {
+            while ((getline line < exceptions) > 0)
+                if (line !~ /^#/ && line != "") listed[line] = 1
             n = split(layers, rows, "\n")
             for (i = 1; i <= n; i++) {
                 split(rows[i], cell, "\t")
@@ -46,6 +54,12 @@ find . -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) -printf '%P\
             }
             count = n
             bad = 0
+        }
+        # The feature folder of a path in the features layer ("features/songs", "play/options").
+        function feature(path,    parts) {
+            if (path !~ /^(features|play)\//) return ""
+            split(path, parts, "/")
+            return parts[1] "/" parts[2]
         }
         # The layer of a path: its longest folder in the table; -1 when none names it.
         function layer(path,    best, bestLength, i) {
@@ -61,12 +75,31 @@ find . -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) -printf '%P\
         {
             from = layer($1)
             to = layer($3)
-            if (from < 0 || to < 0 || to <= from) next
+            if (from < 0 || to < 0) next
+            if (to == from) {
+                a = feature($1)
+                b = feature($3)
+                if (a == "" || b == "" || a == b) next
+                base = $3
+                sub(/^.*\//, "", base)
+                if (base ~ /^(.*Helper|Scene.*|Popup.*|I[A-Z].*|.*Types?)\.h$/) next
+                key = $1 " -> " $3
+                if (key in listed) { seen[key] = 1; next }
+                printf "src/%s:%s: includes \"%s\", which is not an interface of %s\n", $1, $2, $3, b
+                bad++
+                next
+            }
+            if (to < from) next
             if (index($1, "frame/routes/") == 1 && $1 ~ /\.cpp$/) next
             printf "src/%s:%s: includes \"%s\" (layer %d) from layer %d\n", $1, $2, $3, to, from
             bad++
         }
         END {
+            for (key in listed)
+                if (!(key in seen)) {
+                    printf "scripts/layers-exceptions.txt: \"%s\" is gone; take it off the list\n", key
+                    bad++
+                }
             if (bad > 0) {
                 printf "check-layers: %d include(s) against the layer table of docs/architecture.md\n", bad
                 exit 1

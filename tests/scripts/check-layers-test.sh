@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The layer check passes on the repository and fails, naming the file and line, on a copy with includes
-# added against the table; the routes' sources may include features, their header may not.
+# added against the table; the routes' sources may include features, their header may not; a feature
+# reaches another only through its interface or a listed older include, and a listed one that is gone fails.
 set -euo pipefail
 repo="$1"
 scratch="$(mktemp -d)"
@@ -9,6 +10,13 @@ trap 'rm -rf "$scratch"' EXIT
 "$repo/scripts/check-layers.sh" "$repo"
 
 cp -r "$repo/docs" "$repo/src" "$scratch/"
+mkdir "$scratch/scripts"
+cp "$repo/scripts/layers-exceptions.txt" "$scratch/scripts/"
+"$repo/scripts/check-layers.sh" "$scratch"
+
+# A feature reaches another through its helpers, scenes, popups and types.
+printf '#include "features/shop/ProductHelper.h"\n#include "features/songs/ScenePlayList.h"\n#include "features/shop/PopupShopManager.h"\n' \
+    >> "$scratch/src/features/lobby/SceneLobby.cpp"
 "$repo/scripts/check-layers.sh" "$scratch"
 
 printf '#include "features/songs/ScenePlayList.h"\n' >> "$scratch/src/frame/routes/SceneRoutes.cpp"
@@ -20,13 +28,17 @@ printf '#include "features/songs/ScenePlayList.h"\n' >> "$scratch/src/frame/rout
 printf '#include "play/field/IngameLogic.h"\n' >> "$scratch/src/models/album/Album.cpp"
 printf '#include "net/User.h"\n' >> "$scratch/src/engine/core/Task.h"
 printf '#include "play/scene/SceneGamePlay.h"\n' >> "$scratch/src/play/field/IngameLogic.cpp"
+printf '#include "features/songs/ControlPlayListItem.h"\n' >> "$scratch/src/features/lobby/SceneLobby.cpp"
+printf 'features/lobby/SceneLobby.cpp -> features/story/ControlGone.h\n' >> "$scratch/scripts/layers-exceptions.txt"
 if out="$("$repo/scripts/check-layers.sh" "$scratch" 2>&1)"; then
     echo "check-layers passed a tree with includes against the table" >&2
     exit 1
 fi
 for expected in "src/net/User.h:$line: includes \"features/lobby/SceneLobby.h\" (layer 5) from layer 3" \
     'src/frame/routes/Routes.h:' 'src/models/album/Album.cpp:' 'src/engine/core/Task.h:' \
-    'src/play/field/IngameLogic.cpp:' 'check-layers: 5 include(s) against'; do
+    'src/play/field/IngameLogic.cpp:' \
+    'src/features/lobby/SceneLobby.cpp:' 'includes "features/songs/ControlPlayListItem.h", which is not an interface of features/songs' \
+    '"features/lobby/SceneLobby.cpp -> features/story/ControlGone.h" is gone' 'check-layers: 7 include(s) against'; do
     if ! printf '%s\n' "$out" | grep -qF "$expected"; then
         printf 'missing from the report: %s\n%s\n' "$expected" "$out" >&2
         exit 1
