@@ -45,6 +45,8 @@ public:
     bool UseGZip = false;
     // The reply's body is the JSON itself, not the envelope (WebResponse).
     bool PlainReply = false;
+    // False for a caller that asks its own question after a network failure: the reply raises no alert.
+    bool NetworkAlert = true;
     std::shared_ptr<WebResponse> Response;
 
     bool IsDone() const { return isDone; }

@@ -49,7 +49,7 @@ platform::Bytes& UnzippedReplyBuffer() {
 
 }  // namespace
 
-WebResponse::WebResponse(platform::HttpResponse reply, std::string url, bool useGZip, bool plainReply)
+WebResponse::WebResponse(platform::HttpResponse reply, std::string url, bool useGZip, bool plainReply, bool networkAlert)
     : LoomWebRequest(std::move(reply)) {
     IsNetworkSucceed = !LoomWebRequest.IsConnectionError();
     IsSucceed = IsNetworkSucceed && (LoomWebRequest.Status == 200 || LoomWebRequest.Status == 201);
@@ -67,8 +67,9 @@ WebResponse::WebResponse(platform::HttpResponse reply, std::string url, bool use
     if (Tonvale::ServerHosts::IsApiUrl(url)) IsSucceed = false;
     if (MayAlert(url)) {
         engine::Logger::Warning("unreadable reply of " + Tonvale::WebLog::Url(url));
-        Tonvale::UI::PopupManager::ShowPopup<Tonvale::UI::PopupAlert>(Tonvale::UI::PopupAlertArgs(Tonvale::L::Get("scene.message.networkerror")), true,
-                                             UI::IndicatorFlags::DO_NOT_OVERRIDE);
+        if (networkAlert)
+            Tonvale::UI::PopupManager::ShowPopup<Tonvale::UI::PopupAlert>(
+                Tonvale::UI::PopupAlertArgs(Tonvale::L::Get("scene.message.networkerror")), true, UI::IndicatorFlags::DO_NOT_OVERRIDE);
     }
 }
 
