@@ -47,13 +47,12 @@ engine::Image& LobbyImage(const char* name, engine::GameObject& parent, engine::
     return image;
 }
 
-UI::CRichText& LobbyLabel(engine::GameObject& parent, const char* text, engine::Vector2 size) {
-    auto& label = Child("Label", parent, {0, -size.y / 2 + 16}, {size.x, 28}).AddComponent<UI::CRichText>();
+UI::CRichText& LobbyLabel(engine::GameObject& parent, const char* labelKey, engine::Vector2 size) {
+    auto& label = Child("Label", parent, {0, -size.y / 2 + 16}, {size.x - 8, 28}).AddComponent<UI::CRichText>();
     label.alignment = engine::TextAnchor::MiddleCenter;
     label.fontSize = 18;
     label.raycastTarget = false;
-    label.SetText(text);
-    return label;
+    return UI::SizedToFit(UI::Localized(label, labelKey), 11);
 }
 
 // A clip of the corner group: it slides in from `offset` and fades in over 0.3 s.
@@ -73,14 +72,14 @@ UI::CRichText& LobbyLabel(engine::GameObject& parent, const char* text, engine::
 }
 
 template <class T>
-T& LobbyContentButton(engine::GameObject& group, const char* name, LobbyContentType type, engine::Vector2 position, const char* label,
+T& LobbyContentButton(engine::GameObject& group, const char* name, LobbyContentType type, engine::Vector2 position, const char* labelKey,
                       engine::Color color) {
     engine::GameObject& object = Child(name, group, position, kLobbyButtonSize);
     object.AddComponent<engine::Image>().color = color;
     auto& button = object.AddComponent<T>();
     button.ButtonSelf = &object.AddComponent<UI::CButton>();
     button.ContentType = type;
-    LobbyLabel(object, label, kLobbyButtonSize);
+    LobbyLabel(object, labelKey, kLobbyButtonSize);
     auto& alarm = LobbyImage("RectAlarm", object, {48, 38}, {20, 20}, engine::Color::FromBytes(230, 40, 60));
     alarm.raycastTarget = false;
     alarm.GetGameObject().SetActive(false);
@@ -88,8 +87,9 @@ T& LobbyContentButton(engine::GameObject& group, const char* name, LobbyContentT
     return button;
 }
 
-UI::CButton& LobbyPlainButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* text,
-                              engine::Color color) {
+// `labelKey` names the label's text; a symbol stands as it is.
+UI::CButton& LobbyPlainButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* labelKey,
+                              engine::Color color, bool symbol = false) {
     engine::GameObject& object = Child(name, parent, position, size);
     object.AddComponent<engine::Image>().color = color;
     auto& button = object.AddComponent<UI::CButton>();
@@ -97,14 +97,17 @@ UI::CButton& LobbyPlainButton(const char* name, engine::GameObject& parent, engi
     label.alignment = engine::TextAnchor::MiddleCenter;
     label.fontSize = 20;
     label.raycastTarget = false;
-    label.SetText(text);
+    if (symbol)
+        label.SetText(labelKey);
+    else
+        UI::SizedToFit(UI::Localized(label, labelKey), 12);
     return button;
 }
 
 UI::CRichText& LobbyCount(engine::GameObject& alarm) {
     auto& count = Child("TextCount", alarm, {0, 0}, {20, 20}).AddComponent<UI::CRichText>();
     count.alignment = engine::TextAnchor::MiddleCenter;
-    count.fontSize = 14;
+    count.fontSize = 13;
     count.raycastTarget = false;
     return count;
 }
@@ -193,9 +196,9 @@ void BuildLobbyTutorial(engine::GameObject& root, SceneLobby& scene, const std::
     auto& line = Child("TextLine", object, {-60, 0}, {380, 100}).AddComponent<UI::CRichText>();
     line.fontSize = 20;
     line.raycastTarget = false;
-    line.SetText("Welcome home. These buttons take you everywhere.");
-    tutorial.ButtonNext = &LobbyPlainButton("ButtonNext", object, {200, -20}, {100, 44}, "Next", engine::Color::FromBytes(80, 96, 160));
-    tutorial.ButtonSkip = &LobbyPlainButton("ButtonSkip", object, {200, 30}, {100, 36}, "Skip", engine::Color::FromBytes(96, 72, 96));
+    UI::SizedToFit(UI::Localized(line, "scene.home.tutorial.welcome"), 12);
+    tutorial.ButtonNext = &LobbyPlainButton("ButtonNext", object, {200, -20}, {100, 44}, "word.next", engine::Color::FromBytes(80, 96, 160));
+    tutorial.ButtonSkip = &LobbyPlainButton("ButtonSkip", object, {200, 30}, {100, 36}, "word.skip", engine::Color::FromBytes(96, 72, 96));
     for (engine::GameObject* part : moved) tutorial.RectMoveObject.emplace_back(part);
     object.SetActive(false);
     scene.ControlLobbyTutorial = &tutorial;
@@ -242,33 +245,33 @@ void BuildSceneLobby(engine::GameObject& root, SceneLobby& scene) {
     const engine::Color shop = engine::Color::FromBytes(200, 160, 60);
     const engine::Color social = engine::Color::FromBytes(90, 180, 120);
     scene.ControlLobbyFreePlay = &LobbyContentButton<UI::ControlLobbyFreePlay>(bottomRight, "ControlLobbyFreePlay", LobbyContentType::FREE_PLAY,
-                                                                               {370, 0}, "Free play", play);
+                                                                               {370, 0}, "scene.home.freeplay", play);
     scene.ControlLobbyMultiPlay = &LobbyContentButton<UI::ControlLobbyMultiPlay>(bottomRight, "ControlLobbyMultiPlay",
-                                                                                 LobbyContentType::MULTIPLAY, {240, 0}, "With friends", play);
+                                                                                 LobbyContentType::MULTIPLAY, {240, 0}, "scene.home.multiplay", play);
     scene.ControlLobbyStoryMode = &LobbyContentButton<UI::ControlLobbyStoryMode>(bottomRight, "ControlLobbyStoryMode",
-                                                                                 LobbyContentType::STORY_MODE, {110, 0}, "Story", mode);
+                                                                                 LobbyContentType::STORY_MODE, {110, 0}, "scene.home.storymode", mode);
     scene.ControlLobbyStageMode = &LobbyContentButton<UI::ControlLobbyStageMode>(bottomRight, "ControlLobbyStageMode",
-                                                                                 LobbyContentType::STAGE_MODE, {-20, 0}, "Albums", mode);
+                                                                                 LobbyContentType::STAGE_MODE, {-20, 0}, "scene.home.stagemode", mode);
     scene.ControlLobbyWish = &LobbyContentButton<UI::ControlLobbyWish>(bottomRight, "ControlLobbyWish", LobbyContentType::GACHA, {-150, 0},
-                                                                       "Wish", shop);
+                                                                       "scene.home.wish", shop);
     scene.ControlLobbyDarkArea = &LobbyContentButton<UI::ControlLobbyDarkArea>(bottomRight, "ControlLobbyDarkArea", LobbyContentType::DARKAREA,
-                                                                               {-280, 0}, "Dark area", mode);
+                                                                               {-280, 0}, "scene.home.darkarea", mode);
     scene.ControlLobbyZuzuLab = &LobbyContentButton<UI::ControlLobbyZuzuLab>(bottomRight, "ControlLobbyZuzuLab", LobbyContentType::ROZEZUZ,
-                                                                             {-410, 0}, "Lab", mode);
+                                                                             {-410, 0}, "scene.home.lab", mode);
     scene.ControlLobbyCollectaion = &LobbyContentButton<UI::ControlLobbyCollectaion>(right, "ControlLobbyCollectaion",
-                                                                                     LobbyContentType::COLLECTION, {0, 170}, "Collection", social);
-    scene.ControlLobbyShop = &LobbyContentButton<UI::ControlLobbyShop>(right, "ControlLobbyShop", LobbyContentType::SHOP, {0, 55}, "Shop", shop);
-    scene.ControlLobbyMail = &LobbyContentButton<UI::ControlLobbyMail>(right, "ControlLobbyMail", LobbyContentType::MAIL, {0, -60}, "Mail", social);
+                                                                                     LobbyContentType::COLLECTION, {0, 170}, "scene.home.collection", social);
+    scene.ControlLobbyShop = &LobbyContentButton<UI::ControlLobbyShop>(right, "ControlLobbyShop", LobbyContentType::SHOP, {0, 55}, "scene.home.shop", shop);
+    scene.ControlLobbyMail = &LobbyContentButton<UI::ControlLobbyMail>(right, "ControlLobbyMail", LobbyContentType::MAIL, {0, -60}, "scene.home.mail", social);
     scene.ControlLobbyNotice = &LobbyContentButton<UI::ControlLobbyNotice>(right, "ControlLobbyNotice", LobbyContentType::NOTICE, {0, -175},
-                                                                           "Notices", social);
+                                                                           "scene.home.notice", social);
     scene.ControlLobbyFriend = &LobbyContentButton<UI::ControlLobbyFriend>(topLeft, "ControlLobbyFriend", LobbyContentType::FRIEND, {-130, 0},
-                                                                           "Friends", social);
+                                                                           "scene.home.friend", social);
     scene.ControlLobbyFriend->TextCount = &LobbyCount(*scene.ControlLobbyFriend->RectAlarm);
     scene.ControlLobbyAchievement = &LobbyContentButton<UI::ControlLobbyAchievement>(topLeft, "ControlLobbyAchievement",
-                                                                                     LobbyContentType::ACHIEVEMENT, {0, 0}, "Achievements", shop);
+                                                                                     LobbyContentType::ACHIEVEMENT, {0, 0}, "scene.home.achievement", shop);
     scene.ControlLobbyAchievement->TextRewardCount = &LobbyCount(*scene.ControlLobbyAchievement->RectAlarm);
     scene.ControlLobbyPeriodicMission = &LobbyContentButton<UI::ControlLobbyPeriodicMission>(
-        topLeft, "ControlLobbyPeriodicMission", LobbyContentType::PERIODIC_MISSION, {130, 0}, "Missions", social);
+        topLeft, "ControlLobbyPeriodicMission", LobbyContentType::PERIODIC_MISSION, {130, 0}, "scene.home.mission", social);
     auto& missionIcon = LobbyImage("RectIcon", scene.ControlLobbyPeriodicMission->GetGameObject(), {0, 10}, {44, 44},
                                    engine::Color::FromBytes(240, 240, 250));
     missionIcon.raycastTarget = false;
@@ -286,7 +289,7 @@ void BuildSceneLobby(engine::GameObject& root, SceneLobby& scene) {
     BuildLobbyEventButtonTemplates(templates, generator);
     scene.ControlLobbyEventGenerator = &generator;
     scene.ControlEventBannerViewer = &Child("ControlEventBannerViewer", bottomLeft, {0, -220}, {160, 60}).AddComponent<UI::ControlEventBannerViewer>();
-    scene.ButtonTutorial = &LobbyPlainButton("ButtonTutorial", bottomLeft, {0, -250}, {60, 44}, "?", engine::Color::FromBytes(96, 104, 140));
+    scene.ButtonTutorial = &LobbyPlainButton("ButtonTutorial", bottomLeft, {0, -250}, {60, 44}, "?", engine::Color::FromBytes(96, 104, 140), true);
 
     const engine::Ref<UI::ControlLobbyContentBase> order[] = {
         scene.ControlLobbyFreePlay.Get(), scene.ControlLobbyMultiPlay.Get(), scene.ControlLobbyStoryMode.Get(), scene.ControlLobbyStageMode.Get(),

@@ -34,10 +34,7 @@ engine::Image& SettingImage(const char* name, engine::GameObject& parent, engine
 CRichText& SettingLabel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                         const char* key) {
     CRichText& text = ChildText(name, parent, position, size, 22);
-    if (key) {
-        text.m_IsLocalizationEntry = true;
-        text.m_LocalizationEntryKey = key;
-    }
+    if (key) SizedToFit(Localized(text, key), 12);
     return text;
 }
 
@@ -218,7 +215,8 @@ void BuildPopupSetting3(engine::GameObject& root, PopupSetting3& popup) {
     frame.AddComponent<engine::Image>().color = engine::Color::FromBytes(32, 32, 52, 240);
     auto& ui = root.AddComponent<ControlPopupSettingUI>();
     popup.UI = &ui;
-    SettingLabel("Title", frame, {0, 320}, {400, 56}, "setting.title");
+    // At the left: the top bar's currency stands over the middle of the frame's top.
+    SettingLabel("Title", frame, {-380, 320}, {400, 56}, "setting.title");
     auto& group = frame.AddComponent<engine::ToggleGroup>();
     group.allowSwitchOff = true;
     ui.ToggleSettingSound = &SettingTab("ToggleSettingSound", frame, {-300, 260}, "setting.tab.sound", group);

@@ -50,6 +50,7 @@
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
+#include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::UI {
@@ -61,8 +62,9 @@ const engine::Color kButtonColour = engine::Color::FromBytes(80, 96, 160, 255);
 const engine::Color kMarkColour = engine::Color::FromBytes(255, 210, 110, 255);
 
 // The filter's tab labels, by category.
-constexpr std::string_view kPlayListSceneTabLabels[] = {"ALL",        "ORIGINAL", "PREMIUM",   "COLLABORATION",
-                                                         "MEMBERSHIP", "SINGLE",   "FAVORITES", "AD PLAY"};
+constexpr std::string_view kPlayListSceneTabLabels[] = {
+    "scene.playlist.tab.all",        "scene.playlist.tab.original", "scene.playlist.tab.premium",   "scene.playlist.tab.collaboration",
+    "scene.playlist.tab.membership", "scene.playlist.tab.single",   "scene.playlist.tab.favorites", "scene.playlist.tab.adplay"};
 
 engine::Image& PlayListSceneImage(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                                   engine::Color color) {
@@ -80,13 +82,27 @@ engine::Text& PlayListSceneText(const char* name, engine::GameObject& parent, en
     return text;
 }
 
+// A localised text that shrinks to fit its box.
+CRichText& PlayListSceneLabel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, int32_t fontSize,
+                              std::string_view key) {
+    return SizedToFit(Localized(ChildText(name, parent, position, size, fontSize), key), 11);
+}
+
+// A button labelled with the text of `labelKey` (none when empty).
 engine::Button& PlayListSceneButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                                    std::string_view label, engine::Color color = kButtonColour) {
+                                    std::string_view labelKey, engine::Color color = kButtonColour) {
     engine::Image& image = PlayListSceneImage(name, parent, position, size, color);
     auto& button = image.GetGameObject().AddComponent<engine::Button>();
     button.targetGraphic = &image;
-    if (!label.empty())
-        PlayListSceneText("Label", image.GetGameObject(), {0, 0}, size, 20, engine::TextAnchor::MiddleCenter).SetText(std::string(label));
+    if (!labelKey.empty()) PlayListSceneLabel("Label", image.GetGameObject(), {0, 0}, {size.x - 6, size.y}, 20, labelKey);
+    return button;
+}
+
+// A button marked with a symbol, the same in every language.
+engine::Button& PlayListSceneSymbolButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                          std::string_view symbol) {
+    engine::Button& button = PlayListSceneButton(name, parent, position, size, "");
+    PlayListSceneText("Label", button.GetGameObject(), {0, 0}, size, 20, engine::TextAnchor::MiddleCenter).SetText(std::string(symbol));
     return button;
 }
 
@@ -264,10 +280,10 @@ void BuildPlayListTrackInfoParts(engine::GameObject& panel, ControlPlayListTrack
         y -= 12;
     }
     info.TextLockOr = &PlayListSceneText("TextLockOr", lock, {0, -20}, {320, 20}, 14, engine::TextAnchor::MiddleCenter);
-    info.ButtonLockPurchase = &PlayListSceneButton("ButtonLockPurchase", lock, {-110, -60}, {96, 32}, "BUY");
-    info.ButtonLockObtain = &PlayListSceneButton("ButtonLockObtain", lock, {0, -60}, {96, 32}, "GET");
-    info.ButtonPerformer = &PlayListSceneButton("ButtonPerformer", lock, {110, -60}, {96, 32}, "LEVEL");
-    info.ButtonLockMembership = &PlayListSceneButton("ButtonLockMembership", lock, {0, -60}, {96, 32}, "MEMBER");
+    info.ButtonLockPurchase = &PlayListSceneButton("ButtonLockPurchase", lock, {-110, -60}, {96, 32}, "scene.playlist.lock.buy");
+    info.ButtonLockObtain = &PlayListSceneButton("ButtonLockObtain", lock, {0, -60}, {96, 32}, "scene.playlist.lock.get");
+    info.ButtonPerformer = &PlayListSceneButton("ButtonPerformer", lock, {110, -60}, {96, 32}, "scene.playlist.lock.level");
+    info.ButtonLockMembership = &PlayListSceneButton("ButtonLockMembership", lock, {0, -60}, {96, 32}, "scene.playlist.membership");
     info.RectLockPlayWithFriend = &PlayListSceneMark("RectLockPlayWithFriend", panel, {90, -60}, {320, 40});
 }
 
@@ -295,9 +311,7 @@ void BuildReady(engine::GameObject& right, ScenePlayList& scene) {
                                    &PlayListSceneText("Amount", slot, {10, 0}, {50, 24}, 16)});
         slot.SetActive(false);
     }
-    engine::Text& label =
-        PlayListSceneText("Label", object, {0, 0}, {160, 50}, 28, engine::TextAnchor::MiddleCenter);
-    label.SetText("PLAY");
+    CRichText& label = PlayListSceneLabel("Label", object, {0, 0}, {160, 50}, 28, "scene.playlist.play");
     label.color = engine::Color::FromBytes(60, 20, 50, 255);
     engine::Image& toggleImage = PlayListSceneImage("ControlPlayEventToggle", right, {-120, -235}, {180, 60}, kPanelColour);
     engine::GameObject& toggleObject = toggleImage.GetGameObject();
@@ -319,14 +333,14 @@ ControlPlayListRanking& BuildPlayListRanking(engine::GameObject& root) {
                                     .GetGameObject();
     auto& ranking = panel.AddComponent<ControlPlayListRanking>();
     ranking.RectMain = &panel;
-    ranking.ButtonTop = &PlayListSceneButton("ButtonTop", panel, {-170, 240}, {150, 44}, "TOP");
-    ranking.ButtonMy = &PlayListSceneButton("ButtonMy", panel, {-10, 240}, {150, 44}, "MY");
-    ranking.ButtonFriend = &PlayListSceneButton("ButtonFriend", panel, {150, 240}, {130, 44}, "FRIEND");
+    ranking.ButtonTop = &PlayListSceneButton("ButtonTop", panel, {-170, 240}, {150, 44}, "scene.playlist.ranking.top");
+    ranking.ButtonMy = &PlayListSceneButton("ButtonMy", panel, {-10, 240}, {150, 44}, "scene.playlist.ranking.my");
+    ranking.ButtonFriend = &PlayListSceneButton("ButtonFriend", panel, {150, 240}, {130, 44}, "scene.playlist.ranking.friend");
     ranking.ObjectMarkTop = &PlayListSceneMark("ObjectMarkTop", panel, {-170, 214}, {150, 4});
     ranking.ObjectMarkMy = &PlayListSceneMark("ObjectMarkMy", panel, {-10, 214}, {150, 4});
     ranking.ObjectMarkFriend = &PlayListSceneMark("ObjectMarkFriend", panel, {150, 214}, {130, 4});
-    ranking.ButtonClose = &PlayListSceneButton("ButtonClose", panel, {230, 300}, {50, 44}, "X");
-    ranking.ButtonRefresh = &PlayListSceneButton("ButtonRefresh", panel, {170, 300}, {50, 44}, "R");
+    ranking.ButtonClose = &PlayListSceneSymbolButton("ButtonClose", panel, {230, 300}, {50, 44}, "X");
+    ranking.ButtonRefresh = &PlayListSceneSymbolButton("ButtonRefresh", panel, {170, 300}, {50, 44}, "R");
     engine::GameObject& listObject = Child("RankingList", panel, {0, -30}, {480, 460});
     ranking.ControlInfinitieScrollView = &PlayListSceneVerticalList(listObject, false);
     engine::Ref<engine::GameObject> item = engine::Build("ControlPlayListRankingItem", [](engine::GameObject& row) {
@@ -355,7 +369,7 @@ void BuildFilter(engine::GameObject& root, ScenePlayList& scene) {
     filter.ObjectRoot = &panel;
     filter.AnimationController =
         &PlayListSceneAnimated(panel, {PlayListSceneClip(ControlPlayListFilter::CLIP_NAME, 0.3f, "CanvasGroup", "alpha", 0.0f, 1.0f)});
-    filter.ButtonClose = &PlayListSceneButton("ButtonClose", panel, {560, 300}, {80, 60}, "X");
+    filter.ButtonClose = &PlayListSceneSymbolButton("ButtonClose", panel, {560, 300}, {80, 60}, "X");
     filter.ObjectEmptyFavorite = &PlayListSceneMark("ObjectEmptyFavorite", panel, {200, -300}, {400, 40});
     engine::GameObject& tabs = Child("MainCategory", panel, {-420, 0}, {240, 600});
     auto& main = tabs.AddComponent<ControlPlayListFilterMainCategory>();
@@ -370,8 +384,7 @@ void BuildFilter(engine::GameObject& root, ScenePlayList& scene) {
         auto& tab = button.GetGameObject().AddComponent<ControlPlayListFilterMainCategoryItem>();
         tab.CategoryType = category;
         tab.Button = &button;
-        tab.TextTitle = &PlayListSceneText("Title", button.GetGameObject(), {0, 0}, {220, 60}, 22, engine::TextAnchor::MiddleCenter);
-        tab.TextTitle->SetText(std::string(kPlayListSceneTabLabels[i]));
+        tab.TextTitle = &PlayListSceneLabel("Title", button.GetGameObject(), {0, 0}, {220, 60}, 22, kPlayListSceneTabLabels[i]);
         main.ControlPlayListFilterMainCategoryItemList.push_back(&tab);
     }
     filter.ControlPlayListFilterMainCategory = &main;
@@ -426,7 +439,7 @@ void BuildPlayListBackdrop(engine::GameObject& root, ControlScenePlayListUI& ui)
 void BuildPlayListLunaticIcon(engine::GameObject& right, ControlScenePlayListUI& ui) {
     engine::GameObject& lunaticRoot = Child("ObjectLunaticRoot", right, {200, -140}, {120, 56});
     ui.ObjectLunaticRoot = &lunaticRoot;
-    engine::Button& button = PlayListSceneButton("ControlLunaticIcon", lunaticRoot, {0, 0}, {120, 56}, "LUNATIC",
+    engine::Button& button = PlayListSceneButton("ControlLunaticIcon", lunaticRoot, {0, 0}, {120, 56}, "scene.playlist.lunatic",
                                                  engine::Color::FromBytes(120, 40, 80, 255));
     auto& icon = button.GetGameObject().AddComponent<ControlLunaticIcon>();
     icon.Button = &button;
@@ -486,8 +499,8 @@ ControlPlayListFavoriteCharacters& BuildPlayListFavoriteCharacters(engine::GameO
 }
 
 engine::Button& PlayListSceneButtonOf(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                                      std::string_view label) {
-    return PlayListSceneButton(name, parent, position, size, label);
+                                      std::string_view labelKey) {
+    return PlayListSceneButton(name, parent, position, size, labelKey);
 }
 
 engine::Text& PlayListSceneTextOf(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
@@ -520,12 +533,12 @@ void BuildScenePlayList(engine::GameObject& root, ScenePlayList& scene) {
     BuildTrackInfo(right, scene);
     BuildReady(right, scene);
     BuildPlayListLunaticIcon(right, ui);
-    ui.ButtonRanking = &PlayListSceneButton("ButtonRanking", right, {-200, -140}, {120, 56}, "RANKING");
-    engine::Button& favorite = PlayListSceneButton("ButtonFavorite", right, {-60, -140}, {120, 56}, "FAVORITE");
+    ui.ButtonRanking = &PlayListSceneButton("ButtonRanking", right, {-200, -140}, {120, 56}, "scene.playlist.ranking");
+    engine::Button& favorite = PlayListSceneButton("ButtonFavorite", right, {-60, -140}, {120, 56}, "scene.playlist.favorite");
     ui.ButtonFavorite = &favorite;
     scene.ControlPlayListFavorite = &favorite.GetGameObject().AddComponent<ControlPlayListFavorite>();
-    ui.ButtonMembership = &PlayListSceneButton("ButtonMembership", right, {70, -140}, {110, 56}, "MEMBER");
-    ui.ButtonTutorial = &PlayListSceneButton("ButtonTutorial", right, {240, 285}, {50, 44}, "?");
+    ui.ButtonMembership = &PlayListSceneButton("ButtonMembership", right, {70, -140}, {110, 56}, "scene.playlist.membership");
+    ui.ButtonTutorial = &PlayListSceneSymbolButton("ButtonTutorial", right, {240, 285}, {50, 44}, "?");
     scene.ControlPlayListFavoriteCharacters = &BuildPlayListFavoriteCharacters(right, {-150, 160});
     engine::GameObject& performer = Child("ControlPerformerLevel", right, {180, 285}, {50, 44});
     performer.AddComponent<engine::Image>().color = kButtonColour;
@@ -536,9 +549,9 @@ void BuildScenePlayList(engine::GameObject& root, ScenePlayList& scene) {
     scene.ControlPerformerLevel = &performerLevel;
     scene.ControlEventBannerViewer = &Child("ControlEventBannerViewer", right, {0, 0}, {1, 1}).AddComponent<UI::ControlEventBannerViewer>();
 
-    ui.ButtonBack = &PlayListSceneButton("ButtonBack", back, {0, 0}, {80, 60}, "BACK");
-    ui.ButtonRefreshTracks = &PlayListSceneButton("ButtonRefreshTracks", root, {560, 320}, {60, 40}, "T");
-    ui.ButtonRefreshMaps = &PlayListSceneButton("ButtonRefreshMaps", root, {620, 320}, {60, 40}, "M");
+    ui.ButtonBack = &PlayListSceneButton("ButtonBack", back, {0, 0}, {80, 60}, "scene.playlist.back");
+    ui.ButtonRefreshTracks = &PlayListSceneSymbolButton("ButtonRefreshTracks", root, {560, 320}, {60, 40}, "T");
+    ui.ButtonRefreshMaps = &PlayListSceneSymbolButton("ButtonRefreshMaps", root, {620, 320}, {60, 40}, "M");
     scene.TextCountDown = &PlayListSceneText("TextCountDown", root, {0, 320}, {200, 40}, 28, engine::TextAnchor::MiddleCenter);
 
     scene.ControlPlayListRanking = &BuildPlayListRanking(root);

@@ -176,7 +176,7 @@ void BuildProfilePart(engine::GameObject& bar, Indicator& indicator) {
     drawing.RectIcon = engine::RectTransformOf(IndicatorRect(profile, "RectIcon", {0.0f, 0.5f}, {4.0f, 0.0f}, {32.0f, 32.0f}));
     drawing.RectBorder = engine::RectTransformOf(IndicatorRect(profile, "RectBorder", {0.0f, 0.5f}, {2.0f, 0.0f}, {36.0f, 36.0f}));
     drawing.TextPerformerLevel =
-        &IndicatorText(profile, "TextPerformerLevel", {0.0f, 1.0f}, {42.0f, 0.0f}, {60.0f, 20.0f}, 14, engine::TextAnchor::MiddleLeft);
+        &IndicatorText(profile, "TextPerformerLevel", {0.0f, 1.0f}, {42.0f, 0.0f}, {60.0f, 22.0f}, 14, engine::TextAnchor::MiddleLeft);
     drawing.TextNickname =
         &IndicatorText(profile, "TextNickname", {0.0f, 0.0f}, {42.0f, 0.0f}, {150.0f, 24.0f}, 16, engine::TextAnchor::MiddleLeft);
     drawing.RectTitle = engine::RectTransformOf(IndicatorRect(profile, "RectTitle", {1.0f, 1.0f}, {-4.0f, -2.0f}, {60.0f, 16.0f}));

@@ -48,8 +48,7 @@ CButton& Button(const char* name, engine::GameObject& parent, engine::Vector2 po
     auto& button = object.AddComponent<CButton>();
     CRichText& label = Text("Label", object, {0, 0}, kButtonSize);
     label.raycastTarget = false;
-    label.m_IsLocalizationEntry = true;
-    label.m_LocalizationEntryKey = labelKey;
+    SizedToFit(Localized(label, labelKey), 14);
     return button;
 }
 

@@ -77,12 +77,30 @@ engine::Text& OptionText(const char* name, engine::GameObject& parent, engine::V
     return text;
 }
 
+namespace {
+
+// A localised text that shrinks to fit its box.
+CRichText& OptionLabel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, int32_t fontSize,
+                       std::string_view key) {
+    return SizedToFit(Localized(ChildText(name, parent, position, size, fontSize), key), 12);
+}
+
+// A button marked with a symbol, the same in every language.
+engine::Button& OptionSymbolButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                   std::string_view symbol) {
+    engine::Button& button = OptionButton(name, parent, position, size, "");
+    OptionText("Label", button.GetGameObject(), {0, 0}, size, 22).SetText(std::string(symbol));
+    return button;
+}
+
+}  // namespace
+
 engine::Button& OptionButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                             std::string_view label) {
+                             std::string_view labelKey) {
     engine::Image& image = OptionImage(name, parent, position, size, kOptionButton);
     auto& button = image.GetGameObject().AddComponent<engine::Button>();
     button.targetGraphic = &image;
-    if (!label.empty()) OptionText("Label", image.GetGameObject(), {0, 0}, size, 22).SetText(std::string(label));
+    if (!labelKey.empty()) OptionLabel("Label", image.GetGameObject(), {0, 0}, {size.x - 6, size.y}, 22, labelKey);
     return button;
 }
 
@@ -127,9 +145,9 @@ engine::ScrollRect& ChooserScroll(engine::GameObject& panel, engine::Vector2 pos
 
 // One entry of a mode list with its three marks.
 template <class Item>
-Item& ModeItem(engine::GameObject& content, int32_t place, std::string_view label) {
+Item& ModeItem(engine::GameObject& content, int32_t place, std::string_view labelKey) {
     engine::Button& button = OptionButton(("Item" + std::to_string(place)).c_str(), content,
-                                          {0, 110.0f - 70.0f * static_cast<float>(place)}, {360, 60}, label);
+                                          {0, 110.0f - 70.0f * static_cast<float>(place)}, {360, 60}, labelKey);
     auto& item = button.GetGameObject().AddComponent<Item>();
     item.ButtonSelf = &button;
     item.RectUsed = &OptionMark("RectUsed", button.GetGameObject(), {-160, 0}, {16, 16});
@@ -140,8 +158,8 @@ Item& ModeItem(engine::GameObject& content, int32_t place, std::string_view labe
 
 template <class Popup>
 void ChooserButtons(engine::GameObject& panel, Popup& popup) {
-    popup.ButtonBack = &OptionButton("ButtonBack", panel, {-120, -230}, {200, 60}, "BACK");
-    popup.ButtonOK = &OptionButton("ButtonOK", panel, {120, -230}, {200, 60}, "OK");
+    popup.ButtonBack = &OptionButton("ButtonBack", panel, {-120, -230}, {200, 60}, "popup.globalplayoption.back");
+    popup.ButtonOK = &OptionButton("ButtonOK", panel, {120, -230}, {200, 60}, "popup.globalplayoption.ok");
     popup.TextTitle = &OptionText("TextTitle", panel, {0, 220}, {560, 40}, 28);
     popup.TextDescription = &OptionText("TextDescription", panel, {0, 180}, {560, 40}, 20);
 }
@@ -150,7 +168,9 @@ void BuildPatternModeSelect(engine::GameObject& root, PopupPatternModeSelect& po
     engine::GameObject& panel = ChooserPanel(root, {640, 540}, popup.AnimationController);
     engine::GameObject* content = nullptr;
     popup.ScrollItem = &ChooserScroll(panel, {0, -10}, {400, 300}, content);
-    const std::pair<GameMode, std::string_view> modes[] = {{GameMode::NONE, "NONE"}, {GameMode::MIRROR, "MIRROR"}, {GameMode::RANDOM, "RANDOM"}};
+    const std::pair<GameMode, std::string_view> modes[] = {{GameMode::NONE, "popup.globalplayoption.none"},
+                                                           {GameMode::MIRROR, "popup.globalplayoption.mirror"},
+                                                           {GameMode::RANDOM, "popup.globalplayoption.random"}};
     for (int32_t i = 0; i < 3; ++i) {
         auto& item = ModeItem<ControlGameModeItem>(*content, i, modes[i].second);
         item.GameMode = modes[i].first;
@@ -163,10 +183,10 @@ void BuildRestrictionModeSelect(engine::GameObject& root, PopupRestrictionModeSe
     engine::GameObject& panel = ChooserPanel(root, {640, 540}, popup.AnimationController);
     engine::GameObject* content = nullptr;
     popup.ScrollItem = &ChooserScroll(panel, {0, -10}, {400, 300}, content);
-    const std::pair<RestrictionMode, std::string_view> modes[] = {{RestrictionMode::NONE, "NONE"},
-                                                                  {RestrictionMode::RISK, "RISK"},
-                                                                  {RestrictionMode::ALL_COMBO, "ALL COMBO"},
-                                                                  {RestrictionMode::ALL_PERFECT, "ALL PERFECT"}};
+    const std::pair<RestrictionMode, std::string_view> modes[] = {{RestrictionMode::NONE, "popup.globalplayoption.none"},
+                                                                  {RestrictionMode::RISK, "popup.globalplayoption.risk"},
+                                                                  {RestrictionMode::ALL_COMBO, "popup.globalplayoption.allcombo"},
+                                                                  {RestrictionMode::ALL_PERFECT, "popup.globalplayoption.allperfect"}};
     for (int32_t i = 0; i < 4; ++i) {
         auto& item = ModeItem<ControlRestrictionModeItem>(*content, i, modes[i].second);
         item.RestrictionMode = modes[i].first;
@@ -204,12 +224,12 @@ void BuildNoteSpeed(engine::GameObject& root, PopupNoteSpeed2& popup) {
     engine::Ref<engine::GameObject> item = engine::Build("ControlNoteSpeedItem", BuildNoteSpeedItem, &panel);
     item->SetActive(false);
     popup.ItemTemplate = item;
-    popup.ButtonSlow5 = &OptionButton("ButtonSlow5", panel, {-330, -80}, {110, 60}, "<<");
-    popup.ButtonSlow1 = &OptionButton("ButtonSlow1", panel, {-200, -80}, {110, 60}, "<");
-    popup.ButtonFast1 = &OptionButton("ButtonFast1", panel, {200, -80}, {110, 60}, ">");
-    popup.ButtonFast5 = &OptionButton("ButtonFast5", panel, {330, -80}, {110, 60}, ">>");
-    popup.ButtonBack = &OptionButton("ButtonBack", panel, {-120, -190}, {200, 60}, "BACK");
-    popup.ButtonOK = &OptionButton("ButtonOK", panel, {120, -190}, {200, 60}, "OK");
+    popup.ButtonSlow5 = &OptionSymbolButton("ButtonSlow5", panel, {-330, -80}, {110, 60}, "<<");
+    popup.ButtonSlow1 = &OptionSymbolButton("ButtonSlow1", panel, {-200, -80}, {110, 60}, "<");
+    popup.ButtonFast1 = &OptionSymbolButton("ButtonFast1", panel, {200, -80}, {110, 60}, ">");
+    popup.ButtonFast5 = &OptionSymbolButton("ButtonFast5", panel, {330, -80}, {110, 60}, ">>");
+    popup.ButtonBack = &OptionButton("ButtonBack", panel, {-120, -190}, {200, 60}, "popup.globalplayoption.back");
+    popup.ButtonOK = &OptionButton("ButtonOK", panel, {120, -190}, {200, 60}, "popup.globalplayoption.ok");
 }
 
 void BuildNoteSkinItem(engine::GameObject& object) {
@@ -237,8 +257,8 @@ void BuildNoteSkin(engine::GameObject& root, PopupNoteSkin& popup) {
     engine::Ref<engine::GameObject> item = engine::Build("ControlNoteSkinItem", BuildNoteSkinItem, &panel);
     item->SetActive(false);
     popup.ItemTemplate = item;
-    popup.ButtonBack = &OptionButton("ButtonBack", panel, {-120, -250}, {200, 60}, "BACK");
-    popup.ButtonOK = &OptionButton("ButtonOK", panel, {120, -250}, {200, 60}, "OK");
+    popup.ButtonBack = &OptionButton("ButtonBack", panel, {-120, -250}, {200, 60}, "popup.globalplayoption.back");
+    popup.ButtonOK = &OptionButton("ButtonOK", panel, {120, -250}, {200, 60}, "popup.globalplayoption.ok");
 }
 
 void BuildSuggestionOption(engine::GameObject& root, PopupSuggestionOption& popup) {
@@ -246,8 +266,8 @@ void BuildSuggestionOption(engine::GameObject& root, PopupSuggestionOption& popu
     for (int32_t i = 0; i < 3; ++i)
         popup.ButtonSuggestionList.emplace_back(&OptionButton(("ButtonSuggestion" + std::to_string(i)).c_str(), panel,
                                                               {-220.0f + 220.0f * static_cast<float>(i), 20}, {200, 200},
-                                                              "PRESET " + std::to_string(i + 1)));
-    popup.ButtonBack = &OptionButton("ButtonBack", panel, {0, -170}, {200, 60}, "BACK");
+                                                              "popup.suggestionoption.preset" + std::to_string(i + 1)));
+    popup.ButtonBack = &OptionButton("ButtonBack", panel, {0, -170}, {200, 60}, "popup.globalplayoption.back");
 }
 
 // ---- The option popup ----
@@ -260,14 +280,14 @@ void BuildOptionWidgets(engine::GameObject& right, OptionLayout& popup) {
     speed.RectFix = &OptionMark("RectFix", speedButton.GetGameObject(), {100, 28}, {14, 14});
     popup.ControlOptionNoteSpeed = &speed;
 
-    engine::Button& patternButton = OptionButton("ControlOptionGamePatternMode", right, {100, 60}, {220, 70}, "PATTERN");
+    engine::Button& patternButton = OptionButton("ControlOptionGamePatternMode", right, {100, 60}, {220, 70}, "popup.globalplayoption.pattern");
     auto& pattern = patternButton.GetGameObject().AddComponent<ControlOptionGamePatternMode>();
     pattern.ButtonChangeGamePatternMode = &patternButton;
     pattern.ImageGamePatternModeIcon = &OptionImage("Icon", patternButton.GetGameObject(), {-80, 0}, {40, 40}, engine::Color::White());
     pattern.RectFix = &OptionMark("RectFix", patternButton.GetGameObject(), {100, 28}, {14, 14});
     popup.ControlOptionPatternMode = &pattern;
 
-    engine::Button& ruleButton = OptionButton("ControlOptionGameRestrictionMode", right, {-150, -30}, {220, 70}, "RULE");
+    engine::Button& ruleButton = OptionButton("ControlOptionGameRestrictionMode", right, {-150, -30}, {220, 70}, "popup.globalplayoption.rule");
     auto& rule = ruleButton.GetGameObject().AddComponent<ControlOptionGameRestrictionMode>();
     rule.ButtonChangeGameRestrictionMode = &ruleButton;
     rule.ImageButton = ruleButton.GetGameObject().GetComponent<engine::Image>();
@@ -296,6 +316,8 @@ void BuildOptionWidgets(engine::GameObject& right, OptionLayout& popup) {
         engine::GameObject& object = OptionImage(name, right, {type == PopupPlayCustomize::PanelSettingType::STICKER ? 100.0f : 220.0f, -110},
                                                  {110, 56}, kOptionButton)
                                          .GetGameObject();
+        OptionLabel("Label", object, {0, 0}, {104, 56}, 20,
+                    type == PopupPlayCustomize::PanelSettingType::STICKER ? "popup.playcustomize.sticker" : "popup.playcustomize.detail");
         auto& shortcut = object.AddComponent<ControlPlayCustomizationShortCut>();
         shortcut.ButtonSelf = &object.AddComponent<CButton>();
         shortcut.SettingType = type;
@@ -338,8 +360,7 @@ void BuildOptionReady(engine::GameObject& right, PopupGlobalPlayOption2& popup) 
     ready.ImageLunatic = &OptionImage("ImageLunatic", object, {0, 0}, {260, 90}, engine::Color::FromBytes(255, 255, 255, 0));
     ready.ImageLunatic->raycastTarget = false;
     // The title pictures are not drawn yet: the word stands over the button, after the lunatic overlay.
-    engine::Text& label = OptionText("Label", object, {0, 0}, {200, 50}, 28);
-    label.SetText("PLAY");
+    CRichText& label = OptionLabel("Label", object, {0, 0}, {200, 50}, 28, "scene.playlist.play");
     label.color = kOptionReadyLabel;
     ready.ObjectAdMark = &OptionMark("ObjectAdMark", object, {-110, 35}, {24, 16});
     ready.ObjectCancel = &OptionMark("ObjectCancel", object, {110, 35}, {24, 16});
@@ -365,7 +386,8 @@ void BuildOptionBackdrop(engine::GameObject& root, ControlPopupGlobalPlayOption2
 }
 
 void BuildOptionLunaticIcon(engine::GameObject& right, ControlPopupGlobalPlayOption2UI& ui) {
-    engine::Button& lunatic = OptionButton("ControlLunaticIcon", right, {200, -110}, {120, 56}, "LUNATIC");
+    // Above the option buttons, clear of the customise shortcuts.
+    engine::Button& lunatic = OptionButton("ControlLunaticIcon", right, {200, 150}, {120, 56}, "scene.playlist.lunatic");
     auto& icon = lunatic.GetGameObject().AddComponent<ControlLunaticIcon>();
     icon.Button = &lunatic;
     using Type = ControlLunaticIcon::AnimationLunaticType;
@@ -422,9 +444,9 @@ OptionLayout BuildOptionLayout(engine::GameObject& root) {
     BuildOptionLunaticIcon(right, ui);
     ui.RectCharacter = &Child("RectCharacter", left, {0, -120}, {400, 400});
     BuildOptionWidgets(right, layout);
-    ui.ButtonSuggestionOption = &OptionButton("ButtonSuggestionOption", right, {-150, -160}, {220, 40}, "PRESETS");
+    ui.ButtonSuggestionOption = &OptionButton("ButtonSuggestionOption", right, {-150, -160}, {220, 40}, "popup.globalplayoption.presets");
     layout.ControlAstralBoost = &BuildControlAstralBoost(right);
-    ui.ButtonBack = &OptionButton("ButtonBack", back, {0, 0}, {100, 80}, "BACK");
+    ui.ButtonBack = &OptionButton("ButtonBack", back, {0, 0}, {100, 80}, "popup.globalplayoption.back");
     return layout;
 }
 
@@ -465,7 +487,8 @@ engine::GameObject& BuildCostSlots(engine::GameObject& parent, std::vector<Contr
 }
 
 ControlPlayEventToggle& BuildEventToggle(engine::GameObject& right) {
-    engine::Image& toggleImage = OptionImage("ControlPlayEventToggle", right, {-120, -200}, {180, 60}, kOptionPanel);
+    // Below the presets button, clear of it.
+    engine::Image& toggleImage = OptionImage("ControlPlayEventToggle", right, {-120, -216}, {180, 60}, kOptionPanel);
     engine::GameObject& toggleObject = toggleImage.GetGameObject();
     auto& toggle = toggleObject.AddComponent<ControlPlayEventToggle>();
     toggle.ObjectMain = &toggleObject;

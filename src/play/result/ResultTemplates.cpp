@@ -172,7 +172,7 @@ UI::ControlUserProfile& BuildResultProfile(engine::GameObject& parent) {
     profile.RectIcon = &ResultRect("RectIcon", object, {-160, 0}, {64, 64});
     profile.RectBorder = &ResultRect("RectBorder", object, {-160, 0}, {72, 72});
     profile.RectTitle = &ResultRect("RectTitle", object, {40, -22}, {220, 24});
-    profile.TextNickname = &ResultText("TextNickname", object, {40, 12}, {240, 30}, 22);
+    profile.TextNickname = &ResultText("TextNickname", object, {40, 12}, {240, 32}, 22);
     profile.RectThumbAstralRating = &ResultRect("RectThumbAstralRating", object, {250, 16}, {90, 28});
     profile.TextThumbAstralRating = &ResultText("TextThumbAstralRating", profile.RectThumbAstralRating->GetGameObject(), {0, 0}, {90, 28}, 18);
     profile.RectMultiAstralRating = &ResultRect("RectMultiAstralRating", object, {250, -16}, {90, 28});
@@ -211,8 +211,8 @@ void BuildResultScene(engine::GameObject& root, UI::SceneResult3& scene) {
     scene.ImageCover = &cover.AddComponent<engine::RawImage>();
     scene.ControlPackIconLoader = &UI::Child("ControlPackIconLoader", root, {-590, 190}, {40, 40}).AddComponent<UI::ControlPackIconLoader>();
     scene.TextPackTitle = &ResultText("TextPackTitle", root, {-240, 250}, {400, 28}, 18);
-    scene.TextTitle = &ResultText("TextTitle", root, {-200, 220}, {480, 40}, 30);
-    scene.TextArtist = &ResultText("TextArtist", root, {-200, 160}, {480, 28}, 20);
+    scene.TextTitle = &ResultText("TextTitle", root, {-200, 220}, {480, 44}, 30);
+    scene.TextArtist = &ResultText("TextArtist", root, {-200, 160}, {480, 30}, 20);
     scene.ControlDifficultyMark = &BuildDifficultyMark(root);
 
     // Rank, clear type, rate and score.
@@ -231,7 +231,7 @@ void BuildResultScene(engine::GameObject& root, UI::SceneResult3& scene) {
     scene.RectAllMiss = &ResultRect("RectAllMiss", root, {-100, 80}, {150, 40});
     scene.RectAllMiss->GetGameObject().AddComponent<engine::Image>().color = engine::Color::FromBytes(250, 80, 200, 255);
     scene.RectAllMiss->GetGameObject().SetActive(false);
-    scene.TextRate = &ResultText("TextRate", root, {-150, 20}, {300, 56}, 44);
+    scene.TextRate = &ResultText("TextRate", root, {-150, 20}, {300, 64}, 44);
     scene.ImageNewRecord = &ResultImage("ImageNewRecord", root, {30, 40}, {90, 30}, engine::Color::FromBytes(255, 90, 120, 255));
     scene.ImageNewRecord->GetGameObject().SetActive(false);
     scene.ImageLunaticMark = &ResultImage("ImageLunaticMark", root, {-560, 190}, {36, 36}, engine::Color::FromBytes(200, 40, 60, 255));
@@ -244,11 +244,11 @@ void BuildResultScene(engine::GameObject& root, UI::SceneResult3& scene) {
     for (int32_t row = 0; row < 4; ++row) {
         engine::RectTransform& rect = ResultRect("RectTextGrade", grades, {-140, 60.0f - 36.0f * static_cast<float>(row)}, {260, 32});
         scene.RectTextGradeList.push_back(&rect);
-        scene.TextCount.push_back(&ResultText(names[row], rect.GetGameObject(), {60, 0}, {140, 32}, 24));
+        scene.TextCount.push_back(&ResultText(names[row], rect.GetGameObject(), {60, 0}, {140, 36}, 24));
     }
     const engine::Vector2 extraAt[6] = {{140, 60}, {140, 24}, {140, -12}, {60, 242}, {180, -48}, {180, -80}};
     for (int32_t i = 4; i < 10; ++i)
-        scene.TextCount.push_back(&ResultText(names[i], i == 7 ? root : grades, extraAt[i - 4], {180, 30}, i == 8 ? 28 : 22));
+        scene.TextCount.push_back(&ResultText(names[i], i == 7 ? root : grades, extraAt[i - 4], {180, i == 8 ? 42.0f : 32.0f}, i == 8 ? 28 : 22));
 
     scene.ControlUserProfile = &BuildResultProfile(root);
     scene.ControlExperience = &BuildExperience(root);

@@ -42,12 +42,18 @@ UI::CRichText& NoticeText(const char* name, engine::GameObject& parent, engine::
     return text;
 }
 
+// A button with the text of `labelKey`, or with a mark or a name that reads the same in every language.
 UI::CButton& NoticeButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                          engine::Color color, const char* label) {
+                          engine::Color color, const char* labelKey, bool asItStands = false) {
     engine::GameObject& object = UI::Child(name, parent, position, size);
     object.AddComponent<engine::Image>().color = color;
     auto& button = object.AddComponent<UI::CButton>();
-    if (label) NoticeText("Label", object, {0, 0}, size, 20, engine::TextAnchor::MiddleCenter).SetText(label);
+    if (!labelKey) return button;
+    UI::CRichText& label = NoticeText("Label", object, {0, 0}, size, 20, engine::TextAnchor::MiddleCenter);
+    if (asItStands)
+        label.SetText(labelKey);
+    else
+        UI::SizedToFit(UI::Localized(label, labelKey), 12);
     return button;
 }
 
@@ -88,14 +94,16 @@ void BuildNoticeTabs(engine::GameObject& frame, UI::PopupNotice& popup) {
     popup.ButtonUpdate = &update;
     popup.ImageUpdateButton = update.GetGameObject().GetComponent<engine::Image>();
     popup.GradientUpdate = &update.GetGameObject().AddComponent<engine::UiGradient>();
-    popup.TextUpdate = &NoticeText("TextUpdate", update.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter);
-    popup.TextUpdate->SetText("Updates");
+    popup.TextUpdate = &UI::SizedToFit(
+        UI::Localized(NoticeText("TextUpdate", update.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter), "popup.notice.updates"),
+        12);
     UI::CButton& notice = NoticeButton("ButtonNotice", frame, {-300, 250}, {150, 52}, engine::Color::White(), nullptr);
     popup.ButtonNotice = &notice;
     popup.ImageNoticeButton = notice.GetGameObject().GetComponent<engine::Image>();
     popup.GradientNotice = &notice.GetGameObject().AddComponent<engine::UiGradient>();
-    popup.TextNotice = &NoticeText("TextNotice", notice.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter);
-    popup.TextNotice->SetText("Notices");
+    popup.TextNotice = &UI::SizedToFit(
+        UI::Localized(NoticeText("TextNotice", notice.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter), "popup.notice.notices"),
+        12);
     popup.SpriteSelectedType = NoticeColourSprite("notice_tab_on", 110, 96, 190);
     popup.SpriteUnSlectedType = NoticeColourSprite("notice_tab_off", 200, 200, 210);
 }
@@ -152,15 +160,15 @@ void BuildNoticeFooter(engine::GameObject& frame, UI::PopupNotice& popup) {
     toggle.SetIsOnWithoutNotify(false);
     popup.ToggleIgnore = &toggle;
     UI::CRichText& label = NoticeText("Label", ignore, {30, 0}, {260, 40}, 18, engine::TextAnchor::MiddleLeft);
-    label.SetText("Hide for 24 hours");
+    UI::SizedToFit(UI::Localized(label, "popup.notice.hidefor24hours"), 11);
     popup.RectIgnoreToggle = &ignore;
 
     const engine::Color link = engine::Color::FromBytes(60, 64, 90, 255);
-    popup.ButtonX = &NoticeButton("ButtonX", frame, {20, -290}, {110, 44}, link, "X");
-    popup.ButtonYoutube = &NoticeButton("ButtonYoutube", frame, {140, -290}, {110, 44}, link, "Video");
-    popup.ButtonDiscord = &NoticeButton("ButtonDiscord", frame, {260, -290}, {110, 44}, link, "Chat");
-    popup.ButtonHomepage = &NoticeButton("ButtonHomepage", frame, {380, -290}, {110, 44}, link, "Home");
-    popup.ButtonClose = &NoticeButton("ButtonClose", frame, {510, 270}, {56, 56}, engine::Color::FromBytes(120, 80, 96, 255), "X");
+    popup.ButtonX = &NoticeButton("ButtonX", frame, {20, -290}, {110, 44}, link, "X", true);
+    popup.ButtonYoutube = &NoticeButton("ButtonYoutube", frame, {140, -290}, {110, 44}, link, "popup.notice.video");
+    popup.ButtonDiscord = &NoticeButton("ButtonDiscord", frame, {260, -290}, {110, 44}, link, "popup.notice.chat");
+    popup.ButtonHomepage = &NoticeButton("ButtonHomepage", frame, {380, -290}, {110, 44}, link, "popup.notice.homepage");
+    popup.ButtonClose = &NoticeButton("ButtonClose", frame, {510, 270}, {56, 56}, engine::Color::FromBytes(120, 80, 96, 255), "X", true);
 }
 
 }  // namespace

@@ -393,12 +393,12 @@ void BuildSkinScouter(engine::GameObject& root) {
     SkinRoot(root);
     auto& scouter = root.AddComponent<UI::ControlIngameScouter>();
     // Score at the top left, rate at the top right.
-    engine::RectTransform& scoreRect = PlacedSkinRect(root, "ControlIngameScore", {0.0f, 1.0f}, {170.0f, -40.0f}, {300.0f, 44.0f});
+    engine::RectTransform& scoreRect = PlacedSkinRect(root, "ControlIngameScore", {0.0f, 1.0f}, {170.0f, -40.0f}, {300.0f, 48.0f});
     auto& score = scoreRect.GetGameObject().AddComponent<UI::ControlIngameScore>();
     score.TextScore = &SkinText(StretchedSkinRect(scoreRect.GetGameObject(), "TextScore"), 34, engine::TextAnchor::MiddleLeft);
     score.TextScore->SetText("0");
     scouter.ControlIngameScore = &score;
-    engine::RectTransform& rateRect = PlacedSkinRect(root, "ControlIngameRate", {1.0f, 1.0f}, {-210.0f, -40.0f}, {240.0f, 44.0f});
+    engine::RectTransform& rateRect = PlacedSkinRect(root, "ControlIngameRate", {1.0f, 1.0f}, {-210.0f, -40.0f}, {240.0f, 48.0f});
     auto& rate = rateRect.GetGameObject().AddComponent<UI::ControlIngameRate>();
     rate.TextRate = &SkinText(StretchedSkinRect(rateRect.GetGameObject(), "TextRate"), 34, engine::TextAnchor::MiddleRight);
     scouter.ControlIngameRate = &rate;
@@ -423,9 +423,9 @@ void BuildSkinScouter(engine::GameObject& root) {
     // Title and artist under the score; the play moves them into their own place.
     engine::RectTransform& infoRect = StretchedSkinRect(root, "ControlIngameTrackInfo");
     auto& info = infoRect.GetGameObject().AddComponent<UI::ControlIngameTrackInfo>();
-    info.TextTitle = &SkinText(PlacedSkinRect(infoRect.GetGameObject(), "TextTitle", {0.0f, 1.0f}, {220.0f, -86.0f}, {400.0f, 30.0f}), 24,
+    info.TextTitle = &SkinText(PlacedSkinRect(infoRect.GetGameObject(), "TextTitle", {0.0f, 1.0f}, {220.0f, -86.0f}, {400.0f, 36.0f}), 24,
                                engine::TextAnchor::MiddleLeft);
-    info.TextArtist = &SkinText(PlacedSkinRect(infoRect.GetGameObject(), "TextArtist", {0.0f, 1.0f}, {220.0f, -114.0f}, {400.0f, 24.0f}), 18,
+    info.TextArtist = &SkinText(PlacedSkinRect(infoRect.GetGameObject(), "TextArtist", {0.0f, 1.0f}, {220.0f, -114.0f}, {400.0f, 26.0f}), 18,
                                 engine::TextAnchor::MiddleLeft);
     info.TextArtist->color = SkinColour({190, 195, 220, 255});
     scouter.ControlIngameTrackInfo = &info;

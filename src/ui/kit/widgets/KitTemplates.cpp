@@ -1,5 +1,6 @@
 #include "ui/kit/widgets/KitTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
@@ -77,14 +78,26 @@ engine::ScrollRect& ChildScrollView(const char* name, engine::GameObject& parent
     return scroll;
 }
 
+CRichText& Localized(CRichText& text, std::string_view key) {
+    if (key.empty()) return text;
+    text.m_IsLocalizationEntry = true;
+    text.m_LocalizationEntryKey = std::string(key);
+    return text;
+}
+
+CRichText& SizedToFit(CRichText& text, int32_t smallest) {
+    text.resizeTextForBestFit = true;
+    text.resizeTextMaxSize = text.fontSize;
+    text.resizeTextMinSize = std::min(smallest, text.fontSize);
+    return text;
+}
+
 CButton& ChildButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                      const char* labelKey, engine::Color color) {
     engine::GameObject& object = Child(name, parent, position, size);
     object.AddComponent<engine::Image>().color = color;
     auto& button = object.AddComponent<CButton>();
-    CRichText& label = ChildText("Label", object, {0, 0}, size, 26);
-    label.m_IsLocalizationEntry = true;
-    label.m_LocalizationEntryKey = labelKey;
+    SizedToFit(Localized(ChildText("Label", object, {0, 0}, size, 26), labelKey), 14);
     return button;
 }
 

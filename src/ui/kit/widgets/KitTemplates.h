@@ -38,7 +38,12 @@ engine::GameObject& Child(const char* name, engine::GameObject& parent, engine::
 // A centred text child of `fontSize` that takes no taps.
 CRichText& ChildText(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                      int32_t fontSize);
-// A button child of that colour with its label (size 26) from the localisation table.
+// Makes the text show the localisation key's text each time it is enabled, in the language of that moment;
+// an empty key leaves the text as it is.
+CRichText& Localized(CRichText& text, std::string_view key);
+// Lets the text shrink from its own size down to `smallest` until it fits its box, as a longer language needs.
+CRichText& SizedToFit(CRichText& text, int32_t smallest);
+// A button child of that colour with its label (size 26, shrinking to fit) from the localisation table.
 CButton& ChildButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                      const char* labelKey, engine::Color color);
 // A vertical scroll view child over a faint backing that clips its content; the content, held at the
