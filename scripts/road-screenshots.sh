@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Walks the main road (the end-to-end test) and keeps a picture of each scene it passes:
-# build/<preset>/screenshots/road-NN-<scene>.png. With --docs the home, song list, options, play and result pictures are
-# copied to docs/screenshots/ as well. The preset is the first argument (default: release).
+# build/<preset>/screenshots/road-NN-<scene>.png, and the road in Korean and in Japanese as road-ko-NN-<scene>.png and
+# road-jp-NN-<scene>.png. With --docs the home, song list, options, play and result pictures, the Korean home and the
+# Japanese options are copied to docs/screenshots/ as well. The preset is the first argument (default: asan, as the
+# release preset builds no tests).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
-preset=release
+preset=asan
 docs=0
 for argument in "$@"; do
     case "$argument" in
@@ -21,7 +23,7 @@ rm -f "build/$preset/screenshots"/road-*.png
 ls "build/$preset/screenshots"/road-*.png
 if [ "$docs" = 1 ]; then
     mkdir -p docs/screenshots
-    for name in road-03-home road-04-songs road-05-options road-06-play road-07-result; do
+    for name in road-03-home road-04-songs road-05-options road-06-play road-07-result road-ko-02-home road-jp-04-options; do
         cp "build/$preset/screenshots/$name.png" docs/screenshots/
     done
 fi

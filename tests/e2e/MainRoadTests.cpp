@@ -1,6 +1,8 @@
 // The main road against the stand-in server, driven as a player drives it: the title signs in with the
 // stored account, touch to start, home, the song list, the first sample track's option popup, the play
 // with the lane keys, the result and back to the song list; a second play of the chart misses every note.
+// The road in Korean and in Japanese goes on to the settings and switches the language there. Every screen
+// pictured has each shown text whole in its box, in its language's font and not left in English.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +11,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -17,10 +22,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TestHost.h"
 #include "engine/input/Keyboard.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
@@ -31,10 +38,17 @@
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/signin/SceneLogin2.h"
 #include "features/settings/KeyboardHelper.h"
+#include "features/settings/PopupSetting3.h"
+#include "frame/indicator/ControlIndicatorCurrency.h"
+#include "frame/util/Util.h"
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/ControlPlayListScrollView.h"
 #include "features/songs/PlayListTrack.h"
 #include "features/songs/ScenePlayList.h"
+#include "frame/data/ScriptDataTableBase.h"
+#include "frame/localisation/CSVReader.h"
+#include "frame/localisation/FontManager.h"
+#include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
@@ -88,11 +102,13 @@ protected:
         host.Step(2);
     }
 
-    // The screen as it stands, kept in the screenshot folder as "road-NN-<scene>.png".
-    static void Shot(int number, const std::string& scene) {
+    // The screen as it stands, kept in the screenshot folder as "<shotPrefix>-NN-<scene>.png"; every text
+    // on it is checked first.
+    void Shot(int number, const std::string& scene) const {
+        ExpectTheTextsRead(scene);
         const char* folder = std::getenv("TONVALE_SCREENSHOT_DIR");
         if (!folder) return;
-        const std::string name = std::string(number < 10 ? "road-0" : "road-") + std::to_string(number) + "-" + scene + ".png";
+        const std::string name = shotPrefix + (number < 10 ? "-0" : "-") + std::to_string(number) + "-" + scene + ".png";
         EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(std::string(folder) + "/" + name)) << name;
     }
 
@@ -141,6 +157,99 @@ protected:
         TypeInto(*mail->InputFieldVerification, standin::EmailCodeInLog(standIn));
         TapOn(mail->ButtonVerification->GetGameObject());
         return StepUntil([] { return !PopupManager::IsPopupOpend<PopupEmailVerification2>(); });
+    }
+
+    // Every shown text of the screen lies whole inside its box, in the current language's font, and none
+    // is the English of a row that has a text of the current language.
+    void ExpectTheTextsRead(const std::string& scene) const {
+        const std::set<std::string> untranslated = TableTexts("en", Tonvale::L::GetLanguageReadCode());
+        const Tonvale::FontManager* fonts = Tonvale::FontManager::Instance.Get();
+        const auto font = fonts ? fonts->GetFontAssetToCurrentLanguage() : nullptr;
+        std::string faults;
+        for (const auto* text : root->GetComponentsInChildren<engine::Text>()) {
+            if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
+            const std::string where = text->GetGameObject().name + " \"" + text->GetText() + "\"";
+            // A key without a row is the key check's concern.
+            if (text->GetText().starts_with("None ")) continue;
+            if (!text->Fits()) {
+                const engine::Rect box = text->GetRectTransform()->Rect();
+                faults += "  cut off or past its box: " + where + " box " + std::to_string(box.width) + "x" + std::to_string(box.height) +
+                          " size " + std::to_string(text->ShownFontSize()) + " wants " + std::to_string(text->PreferredWidth()) + "x" +
+                          std::to_string(text->PreferredHeight()) + (text->horizontalOverflow == engine::HorizontalWrapMode::Overflow ? " h-overflow" : "") +
+                          (text->verticalOverflow == engine::VerticalWrapMode::Overflow ? " v-overflow" : "") + "\n";
+            }
+            if (untranslated.contains(text->GetText())) faults += "  left in English: " + where + "\n";
+            const auto* rich = dynamic_cast<const Tonvale::UI::CRichText*>(text);
+            if (rich && rich->m_LocalizationFont && font && rich->font != font) faults += "  not in the language's font: " + where + "\n";
+        }
+        EXPECT_TRUE(faults.empty()) << scene << " in " << Tonvale::L::Language() << ":\n" << faults;
+    }
+
+    // The texts of column `from` of the tables' rows whose column `to` holds another text.
+    static std::set<std::string> TableTexts(const std::string& from, const std::string& to) {
+        std::set<std::string> texts;
+        if (from == to) return texts;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TONVALE_CONTENT_DIR) / "localization")) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (const auto& row : Tonvale::detail::ReadShippedTable(Tonvale::CSVReader::DecodeUtf8(table))) {
+                std::string text, other;
+                for (const auto& [name, cell] : row) {
+                    if (name == from) text = cell;
+                    if (name == to) other = cell;
+                }
+                if (!text.empty() && !other.empty() && other != text) texts.insert(text);
+            }
+        }
+        return texts;
+    }
+
+    // An account whose token the game stored at an earlier start; the first-start guides (prologue, sync,
+    // home and list tutorials, first play) stay out of the road.
+    bool StoreAnAccount() {
+        token = SignUp("roadplayer", "password123");
+        Tonvale::UserConfigs::SaveUserToken(token);
+        Tonvale::UserConfigs::FirstPrologue2.SetValue(false);
+        Tonvale::UserConfigs::IsFirstSync.SetValue(false);
+        Tonvale::UserConfigs::IsFirstLobby.SetValue(false);
+        Tonvale::UserConfigs::IsFirstPlayGame.SetValue(false);
+        Tonvale::UserConfigs::PlayListFirstPlay.SetValue(false);
+        return !token.empty();
+    }
+
+    // The title's intro skipped with a touch and the new account's prompts answered: true once touch to
+    // start shows.
+    bool PassTheTitle(Tonvale::UI::SceneLogin2& title) {
+        TapOn(title.ButtonAnimSkip->GetGameObject());
+        if (!AnswerAccountPromptsByTouch("Roadie", "roadie@example.com")) return false;
+        return StepUntil([&] { return title.ButtonTouchToStart->GetGameObject().ActiveInHierarchy(); }, 1200);
+    }
+
+    // Touch to start, the day's notices and events closed with the back key: true once home is ready.
+    bool TouchToStart(Tonvale::UI::SceneLogin2& title) {
+        TapOn(title.ButtonTouchToStart->GetGameObject());
+        return StepClosingPopups([] {
+            auto* home = Current<Tonvale::UI::SceneLobby>();
+            return home && home->LobbyReady;
+        }, 1200);
+    }
+
+    static bool SongListTakesTouches() {
+        auto* list = Current<Tonvale::UI::ScenePlayList>();
+        return list && list->time > 0.8f && !list->ControlPreventTouch->IsPreventActive();
+    }
+
+    // Home's free-play button: true once the song list takes touches.
+    bool OpenTheSongList() {
+        TapOn(Current<Tonvale::UI::SceneLobby>()->ControlLobbyFreePlay->ButtonSelf->GetGameObject());
+        return StepUntil(SongListTakesTouches, 1200);
+    }
+
+    // The result's popups closed and OK: true once the song list takes touches again.
+    bool BackToTheSongList(Tonvale::UI::SceneResult3& result) {
+        if (!StepClosingPopups([] { return PopupManager::Count() == 0; })) return false;
+        TapOn(result.ButtonOK->GetGameObject());
+        return StepClosingPopups(SongListTakesTouches, 1200);
     }
 
     // Every text of the running game that is shown.
@@ -295,19 +404,11 @@ protected:
     double syncMost = 0.0;
     // The number of the option popup's screenshot, the play's the next; 0 for none.
     int shotNumber = 5;
+    std::string shotPrefix = "road";
 };
 
 TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
-    // An account whose token the game stored at an earlier start.
-    token = SignUp("roadplayer", "password123");
-    ASSERT_FALSE(token.empty());
-    Tonvale::UserConfigs::SaveUserToken(token);
-    // The first-start guides (prologue, sync, home and list tutorials, first play) stay out of the road.
-    Tonvale::UserConfigs::FirstPrologue2.SetValue(false);
-    Tonvale::UserConfigs::IsFirstSync.SetValue(false);
-    Tonvale::UserConfigs::IsFirstLobby.SetValue(false);
-    Tonvale::UserConfigs::IsFirstPlayGame.SetValue(false);
-    Tonvale::UserConfigs::PlayListFirstPlay.SetValue(false);
+    ASSERT_TRUE(StoreAnAccount());
 
     // Start-up to the title; the intro skipped with a touch; the new account's prompts; touch to start.
     StartGame();
@@ -315,16 +416,9 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     ASSERT_TRUE(title);
     host.Step(2);
     Shot(1, "title");
-    TapOn(title->ButtonAnimSkip->GetGameObject());
-    ASSERT_TRUE(AnswerAccountPromptsByTouch("Roadie", "roadie@example.com")) << standIn.Log() << Where();
-    ASSERT_TRUE(StepUntil([&] { return title->ButtonTouchToStart->GetGameObject().ActiveInHierarchy(); }, 1200)) << standIn.Log();
+    ASSERT_TRUE(PassTheTitle(*title)) << standIn.Log() << Where();
     Shot(2, "touch-to-start");
-    TapOn(title->ButtonTouchToStart->GetGameObject());
-    // The day's notices and events are closed with the back key.
-    ASSERT_TRUE(StepClosingPopups([] {
-        auto* home = Current<Tonvale::UI::SceneLobby>();
-        return home && home->LobbyReady;
-    }, 1200)) << standIn.Log() << Where();
+    ASSERT_TRUE(TouchToStart(*title)) << standIn.Log() << Where();
     host.Step(5);
     const auto user = Tonvale::Global::User();
     ASSERT_TRUE(user);
@@ -335,11 +429,7 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     Shot(3, "home");
 
     // Home to the song list.
-    TapOn(Current<Tonvale::UI::SceneLobby>()->ControlLobbyFreePlay->ButtonSelf->GetGameObject());
-    ASSERT_TRUE(StepUntil([] {
-        auto* list = Current<Tonvale::UI::ScenePlayList>();
-        return list && list->time > 0.8f && !list->ControlPreventTouch->IsPreventActive();
-    }, 1200));
+    ASSERT_TRUE(OpenTheSongList());
     Shot(4, "songs");
     auto* list = Current<Tonvale::UI::ScenePlayList>();
     const auto row = list->ControlPlayListScrollView->CurrentPlayListTrack;
@@ -399,12 +489,7 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     EXPECT_EQ(std::to_string(best.Score), result->TextCount[8]->GetText());
 
     // The result's popups closed, OK leads back to the song list.
-    ASSERT_TRUE(StepClosingPopups([] { return PopupManager::Count() == 0; })) << Where();
-    TapOn(result->ButtonOK->GetGameObject());
-    ASSERT_TRUE(StepClosingPopups([] {
-        auto* back = Current<Tonvale::UI::ScenePlayList>();
-        return back && back->time > 0.8f && !back->ControlPreventTouch->IsPreventActive();
-    }, 1200)) << Where();
+    ASSERT_TRUE(BackToTheSongList(*result)) << Where();
     Shot(8, "songs-again");
 
     // The second play of the chart: no key pressed.
@@ -426,5 +511,87 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     EXPECT_EQ(kept.Rate, 1000000) << "the best record is kept";
     EXPECT_EQ(kept.Score, best.Score);
 }
+
+}  // namespace
+
+
+namespace {
+
+// The road in another language: the title, home, the song list, the play options, the result and the
+// settings read in it and fit their boxes (each screenshot checks its texts), and the settings' language
+// drop-down switches every shown text at once and keeps the choice.
+class LocalisedRoad : public MainRoad, public ::testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(LocalisedRoad, EveryScreenReadsInTheLanguageAndTheDropDownSwitchesIt) {
+    const auto [language, other] = GetParam();
+    shotPrefix = "road-" + language;
+    ASSERT_TRUE(StoreAnAccount());
+    Tonvale::UserConfigs::Language.SetValue(language);
+
+    StartGame();
+    ASSERT_EQ(Tonvale::L::Language(), language);
+    auto* title = Current<Tonvale::UI::SceneLogin2>();
+    ASSERT_TRUE(title);
+    host.Step(2);
+    ASSERT_TRUE(PassTheTitle(*title)) << standIn.Log() << Where();
+    host.Step(10);
+    Shot(1, "title");
+    ASSERT_TRUE(TouchToStart(*title)) << standIn.Log() << Where();
+    host.Step(5);
+    Shot(2, "home");
+
+    ASSERT_TRUE(OpenTheSongList());
+    Shot(3, "songs");
+    shotNumber = 4;
+    auto* play = StartPlayFromList();
+    ASSERT_TRUE(play);
+    const auto logic = play->IngameNotePanel->IngameLogic();
+    ASSERT_TRUE(logic);
+    auto* result = PlayToResult(*play, KeysForEveryNote(*logic));
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(StepClosingPopups([] { return PopupManager::Count() == 0; })) << Where();
+    host.Step(30);
+    Shot(6, "result");
+    ASSERT_TRUE(BackToTheSongList(*result)) << Where();
+
+    // The settings from the top bar, on the page of the language drop-down.
+    const auto bars = root->GetComponentsInChildren<Tonvale::UI::ControlIndicatorCurrency>();
+    ASSERT_FALSE(bars.empty());
+    TapOn(bars[0]->ButtonSetting->GetGameObject());
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupSetting3>(); }, 300)) << Where();
+    host.Step(30);
+    auto* settings = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupSetting3>();
+    ASSERT_TRUE(settings);
+    Shot(7, "settings");
+    TapOn(settings->UI->ToggleSettingEtc->GetGameObject());
+    host.Step(30);
+    Shot(8, "settings-language");
+
+    // The other language chosen and applied: home again, every text in it at once.
+    const int32_t option = Tonvale::Util::GetNumberFromCode(other);
+    settings->UI->DropdownLanguage->SetValue(option);
+    host.Step(2);
+    ASSERT_TRUE(settings->UI->ButtonApplyDropDown->GetGameObject().ActiveInHierarchy());
+    TapOn(settings->UI->ButtonApplyDropDown->GetGameObject());
+    ASSERT_TRUE(StepUntil([] { return dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup()) != nullptr; }, 120));
+    host.Step(20);
+    TapOn(dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup())->ButtonYes->GetGameObject());
+    ASSERT_TRUE(StepUntil([] {
+        auto* home = Current<Tonvale::UI::SceneLobby>();
+        return home && home->LobbyReady && PopupManager::Count() == 0;
+    }, 1200)) << standIn.Log() << Where();
+    host.Step(5);
+    EXPECT_EQ(Tonvale::UserConfigs::Language.Value(), other) << "the choice is kept";
+    EXPECT_EQ(Tonvale::L::Language(), other);
+    shotPrefix = "road-" + language + "-to-" + other;
+    Shot(1, "home");
+    // Nothing is left in the first language where the second has a text of its own.
+    const std::set<std::string> stale = TableTexts(language, other);
+    for (const std::string& text : ShownTexts()) EXPECT_FALSE(stale.contains(text)) << "left in " << language << ": " << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LocalisedRoad,
+                         ::testing::Values(std::pair<std::string, std::string>{"ko", "jp"}, std::pair<std::string, std::string>{"jp", "ko"}),
+                         [](const auto& info) { return info.param.first; });
 
 }  // namespace
