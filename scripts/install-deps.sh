@@ -16,7 +16,8 @@ packages=(
     ca-certificates fonts-noto-core fonts-noto-cjk
 )
 if [ "$game_only" = false ]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
+    # xvfb and x11-utils (xwininfo): the window test's X display without a window manager (about 6 MB installed).
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb x11-utils)
 fi
 
 sudo_cmd=()
