@@ -16,8 +16,9 @@ packages=(
     ca-certificates fonts-noto-core fonts-noto-cjk
 )
 if [ "$game_only" = false ]; then
-    # clang and libFuzzer build the fuzz targets (scripts/fuzz-check.sh, the fuzz presets).
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang libclang-rt-14-dev)
+    # clang and libFuzzer build the fuzz targets (scripts/fuzz-check.sh, the fuzz presets); xvfb and x11-utils
+    # (xwininfo) give the window test its X display without a window manager (about 6 MB installed).
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang libclang-rt-14-dev xvfb x11-utils)
 fi
 
 sudo_cmd=()

@@ -138,6 +138,22 @@ std::string MoveAside(const std::string& path) {
     return aside;
 }
 
+// The path as a URI's path: every byte but letters, digits, "/" and "-._~" percent-encoded.
+std::string UriPath(std::string_view path) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string uri;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+            std::string_view("/-._~").find(c) != std::string_view::npos) {
+            uri += c;
+        } else {
+            uri.append({'%', digits[byte >> 4], digits[byte & 15u]});
+        }
+    }
+    return uri;
+}
+
 // The header's write version of the file at path; 0 when it cannot be read.
 int FileWriteVersion(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -230,6 +246,9 @@ struct PreferenceStore::Connection {
     // Opens filename and readies the schema and statements; SQLITE_OK, or the code that made it unusable
     // with `reason` saying why.
     int Connect(const char* filename, std::string& reason);
+    // Opens the file read-only as one that nothing changes, which needs no journal or lock file beside it;
+    // SQLITE_OK when it holds an intact store.
+    int ConnectAsItStands();
     void FinalizeStatements();
     void Disconnect();
     int IntegrityCheck();
@@ -265,6 +284,9 @@ void PreferenceStore::Connection::Open(std::string filePath) {
     if (code == SQLITE_OK) return;
     // Another process holds the file: its values are fine, so never move it.
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return KeepInMemory(reason, {});
+    // A folder that takes no new file has no room for the journal; an intact file is still read as it stands.
+    if (code == SQLITE_CANTOPEN && ConnectAsItStands() == SQLITE_OK)
+        return KeepInMemory("its folder takes no new file, so it is only read", SaveRows(db));
     const SavedRows saved = SaveRows(db);
     // A file that only lets us read keeps its values for the next run; one of a newer format never will.
     if (code == SQLITE_READONLY && FileWriteVersion(path) <= highestWriteVersion) return KeepInMemory(reason, saved);
@@ -305,6 +327,19 @@ int PreferenceStore::Connection::Connect(const char* filename, std::string& reas
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     persistent = std::string_view(filename) != ":memory:";
     return SQLITE_OK;
+}
+
+int PreferenceStore::Connection::ConnectAsItStands() {
+    Disconnect();
+    std::error_code error;
+    // Writes still in a journal would be missed by a read of the file alone.
+    if (std::filesystem::exists(path + "-wal", error) || error) return SQLITE_CANTOPEN;
+    int code = sqlite3_open_v2(("file:" + UriPath(path) + "?immutable=1").c_str(), &db,
+                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (code == SQLITE_OK) code = IntegrityCheck();
+    std::string reason;
+    if (code == SQLITE_OK) code = SchemaCheck(reason);
+    return code;
 }
 
 // The whole check: besides what every page holds, it finds keys out of their order, after which a

@@ -12,7 +12,9 @@ namespace engine {
 // An unusable file (damaged, of a newer format, or holding more than the store's own two tables) is moved
 // aside ("<name>.corrupt-<unix seconds>") and a fresh store started with the values that still read from it;
 // where no file can be kept at all, or a write fails (disk full), the store carries on in memory: the game
-// keeps running with the values of this run, which are just not kept. Main thread only.
+// keeps running with the values of this run, which are just not kept. A file that can only be read (in a
+// folder that takes no new file, or itself unwritable) starts that store with its values and is left as it is.
+// Main thread only.
 class PreferenceStore {
 public:
     PreferenceStore();

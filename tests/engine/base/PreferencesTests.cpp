@@ -1,19 +1,26 @@
 #include "engine/base/Preferences.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <csignal>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -77,6 +84,52 @@ std::vector<std::string> CorruptCopies(const std::string& folder) {
     for (const auto& item : fs::directory_iterator(folder)) {
         std::string name = item.path().filename().string();
         if (name.find(".corrupt-") != std::string::npos) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Files and folders made immutable, as `chattr +i` does: nothing in such a folder can be created, renamed or
+// removed, and such a file cannot be written, even by root, whom permissions do not stop. Undone when it ends.
+class Immutable {
+public:
+    Immutable() = default;
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+    ~Immutable() {
+        for (auto it = paths.rbegin(); it != paths.rend(); ++it) Set(*it, false);
+    }
+    // Empty when done, otherwise why not.
+    std::string Add(const std::string& path) {
+        std::string refused = Set(path, true);
+        if (refused.empty()) paths.push_back(path);
+        return refused;
+    }
+
+private:
+    static std::string Set(const std::string& path, bool on) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return std::strerror(errno);
+        int flags = 0;
+        std::string refused;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0) refused = std::strerror(errno);
+        } else {
+            refused = std::strerror(errno);
+        }
+        ::close(fd);
+        return refused;
+    }
+    std::vector<std::string> paths;
+};
+
+// The names in the folder but SQLite's own journal and index files, which a read may leave behind empty.
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(folder)) {
+        std::string name = item.path().filename().string();
+        if (!name.ends_with("-wal") && !name.ends_with("-shm")) names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -465,6 +518,72 @@ TEST_F(PreferenceStoreTest, FacadeReopensInTheCurrentDataFolderAfterReset) {
     engine::Preferences::DeleteAll();
     EXPECT_EQ(engine::Preferences::GetString("volume", "gone"), "gone");
     EXPECT_TRUE(logs.empty());
+}
+
+// A store that can only be read: its folder takes no new file (so no journal can be made beside it), or the
+// file itself takes no write. The run starts with what it holds, one line says settings last for this run,
+// values set now are kept for the run, and the file is left as it was, neither changed nor moved aside.
+TEST_F(PreferenceStoreTest, AStoreThatCanOnlyBeReadStartsWithItsValuesAndIsLeftAsItIs) {
+    struct Case {
+        const char* name;
+        bool folder;
+        bool file;
+    };
+    const Case cases[] = {
+        {"a folder that takes no new file", true, false},
+        {"a file that takes no write", false, true},
+        {"both", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = tests::TestFolders::Persistent() + "/" + c.name;
+        const std::string path = folder + "/preferences.db";
+        fs::create_directories(folder);
+        tests::stores::WithValues(path);
+        std::string id;
+        {
+            engine::PreferenceStore store;
+            store.Open(path);
+            id = store.DeviceIdentifier();
+        }
+        const std::string bytes = ReadBytes(path);
+        const auto names = FolderNames(folder);
+        {
+            Immutable immutable;
+            for (const auto& [wanted, target] : {std::pair{c.file, path}, std::pair{c.folder, folder}}) {
+                if (!wanted) continue;
+                const std::string refused = immutable.Add(target);
+                if (!refused.empty()) GTEST_SKIP() << "cannot make " << target << " immutable (" << refused
+                                                   << "): the file system or the user does not allow chattr +i";
+            }
+            logs.clear();
+            engine::PreferenceStore store;
+            store.Open(path);
+            EXPECT_FALSE(store.IsPersistent());
+            EXPECT_EQ(store.GetString("token"), "player-token");
+            EXPECT_EQ(store.GetInt("volume"), 7);
+            EXPECT_EQ(store.GetFloat("speed"), 2.5f);
+            EXPECT_EQ(store.DeviceIdentifier(), id);
+            store.SetInt("volume", 9);
+            store.SetString("new", "this run");
+            EXPECT_EQ(store.GetInt("volume"), 9);
+            EXPECT_EQ(store.GetString("new"), "this run");
+            store.Flush();
+            store.Close();
+            ASSERT_EQ(logs.size(), 1u);
+            EXPECT_EQ(logs[0].level, engine::LogLevel::Error);
+            EXPECT_NE(logs[0].text.find(path), std::string::npos) << logs[0].text;
+            EXPECT_NE(logs[0].text.find("this run only"), std::string::npos) << logs[0].text;
+        }
+        EXPECT_TRUE(ReadBytes(path) == bytes) << "the file was changed";
+        EXPECT_EQ(FolderNames(folder), names);
+        EXPECT_EQ(ReadBytes(path + "-wal"), "") << "the journal took writes";
+        engine::PreferenceStore store;
+        store.Open(path);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(store.GetInt("volume"), 7);
+        EXPECT_FALSE(store.HasKey("new"));
+    }
 }
 
 TEST_F(PreferenceStoreTest, AFolderThatCannotBeMadeFallsBackToMemory) {
