@@ -77,7 +77,8 @@ engine::Task<void> SafeApiPlayEnd::Finished() {
     std::optional<std::vector<Models::Achievement>> achieved;
 
     if (endState == IngameEndState::RETRY) {
-        playToken = data.Text("playToken");
+        // A reply without a token still retries; the next play then starts without one.
+        playToken = data.OptionalText("playToken");
         retrySkills = data.OptionalRecord<Models::Skills>("skills");
     } else {
         achieved = PlayEndSteps::ReadAchievements(data);
