@@ -16,7 +16,8 @@ packages=(
     ca-certificates fonts-noto-core fonts-noto-cjk
 )
 if [ "$game_only" = false ]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
+    # clang and libFuzzer build the fuzz targets (scripts/fuzz-check.sh, the fuzz presets).
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang libclang-rt-14-dev)
 fi
 
 sudo_cmd=()

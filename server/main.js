@@ -1,13 +1,14 @@
 #!/usr/bin/env node
 // The stand-in server of the development setup; see README.md ("The stand-in server") and DEVELOPERS.md.
 //
-//   node server/main.js --content DIR [--port N] [--host H] [--data DIR] [--reset] [--stop-with-stdin]
+//   node server/main.js --content DIR [--port N] [--host H] [--data DIR] [--reset] [--sign-in-limit N] [--stop-with-stdin]
 //
 // --content  the sample content that content-tool wrote (build/<preset>/server-content)
 // --port     the port to listen on; 0 (the default) takes a free one
 // --host     the address to listen on; 127.0.0.1 by default, and only loopback addresses are taken
-// --data     the data folder holding state.json; TONVALE_SERVER_DATA or server/data by default
-// --reset    start afresh: forget every account, holding and record
+// --data     the data folder holding the accounts and the play key; TONVALE_SERVER_DATA or server/data by default
+// --reset    start afresh: forget every account, holding, record and running play, and make a new play key
+// --sign-in-limit  the sign-ups and logins one address may try a minute (600 by default)
 // --stop-with-stdin  end when standard input closes (for a parent process that may die)
 //
 // Once it listens it writes "tonvale stand-in server on http://HOST:PORT" on a line of its own; then one
@@ -18,11 +19,11 @@ const path = require("path");
 const { createLog } = require("./lib/log");
 const { createStandInServer } = require("./lib/server");
 
-const usage = "usage: node server/main.js --content DIR [--port N] [--host H] [--data DIR] [--reset] [--stop-with-stdin]";
+const usage = "usage: node server/main.js --content DIR [--port N] [--host H] [--data DIR] [--reset] [--sign-in-limit N] [--stop-with-stdin]";
 
 function parseArguments(argv) {
     const options = {
-        port: 0, host: "127.0.0.1", reset: false, stopWithStdin: false, content: null,
+        port: 0, host: "127.0.0.1", reset: false, stopWithStdin: false, content: null, signInLimit: undefined,
         data: process.env.TONVALE_SERVER_DATA || path.join(__dirname, "data"),
     };
     for (let i = 0; i < argv.length; ++i) {
@@ -36,6 +37,7 @@ function parseArguments(argv) {
             case "--data": options.data = path.resolve(value()); break;
             case "--content": options.content = path.resolve(value()); break;
             case "--reset": options.reset = true; break;
+            case "--sign-in-limit": options.signInLimit = Number(value()); break;
             case "--stop-with-stdin": options.stopWithStdin = true; break;
             case "--help": case "-h": options.help = true; break;
             default: throw new Error(`unknown argument ${argv[i]}`);
@@ -44,6 +46,8 @@ function parseArguments(argv) {
     if (options.help) return options;
     if (!options.content) throw new Error("--content DIR is needed");
     if (!Number.isInteger(options.port) || options.port < 0 || options.port > 65535) throw new Error("--port takes 0 to 65535");
+    if (options.signInLimit !== undefined && !(Number.isInteger(options.signInLimit) && options.signInLimit > 0))
+        throw new Error("--sign-in-limit takes a whole number above 0");
     // A development server with no real checks of identity stays on this machine.
     if (!/^(127\.\d+\.\d+\.\d+|localhost|::1)$/.test(options.host)) throw new Error("--host takes a loopback address only");
     return options;
@@ -63,7 +67,7 @@ async function main() {
     }
     const log = createLog();
     const standIn = createStandInServer({
-        dataFolder: options.data, contentFolder: options.content, reset: options.reset, log,
+        dataFolder: options.data, contentFolder: options.content, reset: options.reset, signInLimit: options.signInLimit, log,
         catalogueFile: path.join(__dirname, "sample", "catalogue.json"),
     });
     const address = await standIn.listen(options.port, options.host);

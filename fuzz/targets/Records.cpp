@@ -10,6 +10,7 @@
 #include "RecordSlices.h"
 #include "models/json/JsonDocument.h"
 #include "models/json/JsonReader.h"
+#include "models/shop/Product.h"
 #include "net/MetaData.h"
 #include "support/RecordNodes.h"
 
@@ -44,6 +45,14 @@ void CheckIntegerReads(const JsonReader& node, Input text) {
     }
 }
 
+// A product's discount and price as the shop shows them: a discount of 0 to 100 percent, a price of 0 or more.
+void CheckPrices(const JsonReader& node) {
+    const auto product = Tonvale::Models::TryRead<Tonvale::Models::Product>(node);
+    if (!product) return;
+    if (product->IsDiscount()) Require(product->DiscountRatio() >= 0 && product->DiscountRatio() <= 100, "a discount is 0 to 100 %");
+    Require(product->GetFinalPrice() >= 0, "a price is 0 or more");
+}
+
 }  // namespace
 
 void Run(Input data) {
@@ -55,6 +64,7 @@ void Run(Input data) {
     Tonvale::MetaData offline;
     (void)offline.ReadOfflineCopy(node);
     CheckIntegerReads(node, data);
+    CheckPrices(node);
 }
 
 std::vector<std::string> Seeds() {
@@ -80,6 +90,7 @@ std::vector<std::string> Seeds() {
     for (const auto& node : nodes) all.update(node);
     nodes.push_back(all);
     nodes.push_back(nlohmann::json::array({Item(none), Item({{"pk", 2}, {"key", "sfx.b"}})}));
+    nodes.push_back(nlohmann::json::parse(R"({"roomCode": "AB12", "nicknames": ["one", "two"]})"));
     nodes.push_back(nlohmann::json::parse(R"({"pk": 9223372036854775807, "rate": 0.5, "date": "2024-03-01T12:00:00+09:00",
         "flag": true, "name": null, "list": [1, "2", 3.5]})"));
     std::vector<std::string> seeds;

@@ -14,6 +14,7 @@ const STATE_COMPLETE = 2;
 // The client's version verdict: this server takes every client as up to date.
 const VERSION_UPDATED = 2;
 const EMAIL_CODE_SECONDS = 600;
+const EMAIL_BYTES = 254;
 const SCRYPT = { N: 16384, r: 8, p: 1, keylen: 32 };
 const PUBLIC_ID_BASE = 100000;
 
@@ -58,13 +59,28 @@ function checkNewPassword(password, minimum = 8) {
 }
 
 function checkEmail(email) {
-    if (typeof email !== "string" || !/^[^\s@]+@[^\s@]+\.[^\s@.]+$/.test(email.trim()))
-        throw new ApiError(400, "That is not an e-mail address.");
+    if (typeof email !== "string") throw new ApiError(400, "That is not an e-mail address.");
+    // The longest address mail can be sent to.
+    if (Buffer.byteLength(email.trim()) > EMAIL_BYTES) throw new ApiError(413, "That e-mail address is too long.");
+    if (!/^[^\s@]+@[^\s@]+\.[^\s@.]+$/.test(email.trim())) throw new ApiError(400, "That is not an e-mail address.");
 }
 
 // A holding of `amount` of the catalogue item `entry`; its id follows from the account's and the item's.
 function newHolding(user, entry, amount) {
     return { pk: user.pk * 100000 + entry.pk, ItemPk: entry.pk, amount, renewedDate: Math.floor(Date.now() / 1000), state: 0 };
+}
+
+// A new account as a sign-up stores it, before its holdings are completed and its token issued.
+function newAccount(pk, id, passwordHash) {
+    return {
+        pk, uid: PUBLIC_ID_BASE + pk, account: id, password: passwordHash, tokenHash: null, state: STATE_NEW,
+        email: null, emailCode: null, nickname: "", profile: { ...PROFILE_DEFAULTS },
+        ratings: { denyThumbRating: 0, denyMultiRating: 0, showThumbRating: 1, showMultiRating: 1 }, isThumb: 1,
+        holdings: [], bestRecords: [], lunaticBestRecords: [],
+        playSkins: Array.from({ length: PLAY_SKIN_PRESETS }, (_, presetNumber) => ({ presetNumber, ...PLAY_SKIN_DEFAULTS })),
+        playDecos: Array.from({ length: PLAY_SKIN_PRESETS }, (_, presetNumber) => ({ presetNumber, playDecoPlaceData: "" })),
+        createdAt: new Date().toISOString(),
+    };
 }
 
 class Accounts {
@@ -73,11 +89,15 @@ class Accounts {
         this.catalogue = catalogue;
         this.log = log;
         this.byToken = new Map();
+        // Lower-case account ID -> account id, as IDs are told apart without their case.
+        this.byAccount = new Map();
         for (const user of store.users()) {
             if (user.tokenHash) this.byToken.set(user.tokenHash, user.pk);
+            if (user.account) this.byAccount.set(user.account.toLowerCase(), user.pk);
+            const before = JSON.stringify(user);
             this.completeHoldings(user);
+            if (JSON.stringify(user) !== before) store.save(user);
         }
-        store.save();
     }
 
     // The account of the request's "Custom-UserToken"; a missing or unknown token is the 403 that restarts
@@ -95,7 +115,7 @@ class Accounts {
         const token = crypto.randomBytes(32).toString("base64url");
         user.tokenHash = hashToken(token);
         this.byToken.set(user.tokenHash, user.pk);
-        this.store.save();
+        this.store.save(user);
         return token;
     }
 
@@ -105,8 +125,8 @@ class Accounts {
     }
 
     findByAccount(id) {
-        const lower = String(id).toLowerCase();
-        return this.store.users().find((user) => user.account && user.account.toLowerCase() === lower) || null;
+        const pk = this.byAccount.get(String(id).toLowerCase());
+        return pk === undefined ? null : this.store.user(pk);
     }
 
     // Every catalogue item with a start amount held: the sample content is the player's from the start,
@@ -128,16 +148,12 @@ class Accounts {
         if (this.findByAccount(id)) throw new ApiError(409, "That ID is taken.");
         const passwordHash = await hashPassword(password);
         if (this.findByAccount(id)) throw new ApiError(409, "That ID is taken.");
-        const user = this.store.addUser((pk) => ({
-            pk, uid: PUBLIC_ID_BASE + pk, account: id, password: passwordHash, tokenHash: null, state: STATE_NEW,
-            email: null, emailCode: null, nickname: "", profile: { ...PROFILE_DEFAULTS },
-            ratings: { denyThumbRating: 0, denyMultiRating: 0, showThumbRating: 1, showMultiRating: 1 }, isThumb: 1,
-            holdings: [], bestRecords: [], lunaticBestRecords: [],
-            playSkins: Array.from({ length: PLAY_SKIN_PRESETS }, (_, presetNumber) => ({ presetNumber, ...PLAY_SKIN_DEFAULTS })),
-            playDecos: Array.from({ length: PLAY_SKIN_PRESETS }, (_, presetNumber) => ({ presetNumber, playDecoPlaceData: "" })),
-            createdAt: new Date().toISOString(),
-        }));
-        this.completeHoldings(user);
+        const user = this.store.addUser((pk) => {
+            const account = newAccount(pk, id, passwordHash);
+            this.completeHoldings(account);
+            return account;
+        });
+        this.byAccount.set(id.toLowerCase(), user.pk);
         this.log.info(`account ${user.pk} signed up`);
         return this.issueToken(user);
     }
@@ -164,9 +180,12 @@ class Accounts {
         checkAccountId(id);
         checkNewPassword(password, 6);
         if (this.findByAccount(id)) throw new ApiError(409, "That ID is taken.");
+        const passwordHash = await hashPassword(password);
+        if (user.account || this.findByAccount(id)) throw new ApiError(409, "That ID is taken.");
         user.account = id;
-        user.password = await hashPassword(password);
-        this.store.save();
+        user.password = passwordHash;
+        this.byAccount.set(id.toLowerCase(), user.pk);
+        this.store.save(user);
     }
 
     setNickname(user, nickname) {
@@ -174,7 +193,7 @@ class Accounts {
         if ([...name].length < 2 || [...name].length > 8) throw new ApiError(400, "A nickname has 2 to 8 characters.");
         user.nickname = name;
         if (user.state < STATE_NAMED) user.state = STATE_NAMED;
-        this.store.save();
+        this.store.save(user);
     }
 
     // There is no mail here: the code goes to the server's log, where the developer reads it.
@@ -183,7 +202,7 @@ class Accounts {
         const code = String(crypto.randomInt(0, 1000000)).padStart(6, "0");
         const expires = Math.floor(Date.now() / 1000) + EMAIL_CODE_SECONDS;
         user.emailCode = { hash: hashToken(code), email: email.trim(), expires };
-        this.store.save();
+        this.store.save(user);
         this.log.info(`e-mail code for account ${user.pk} (${email.trim()}): ${code} (no mail is sent by this server)`);
         return expires;
     }
@@ -195,11 +214,12 @@ class Accounts {
         user.email = pending.email;
         user.emailCode = null;
         if (user.state < STATE_COMPLETE) user.state = STATE_COMPLETE;
-        this.store.save();
+        this.store.save(user);
     }
 
     remove(user) {
         if (user.tokenHash) this.byToken.delete(user.tokenHash);
+        if (user.account) this.byAccount.delete(user.account.toLowerCase());
         this.store.removeUser(user.pk);
         this.log.info(`account ${user.pk} deleted`);
     }
@@ -227,4 +247,4 @@ class Accounts {
     }
 }
 
-module.exports = { Accounts, hashToken, newHolding };
+module.exports = { Accounts, hashToken, newHolding, newAccount };

@@ -45,7 +45,7 @@ function achievementRoutes({ store, catalogue }) {
                 change.grant(entry.reward[0], entry.reward[1]);
                 const updatedUserItems = change.commit();
                 claims[entry.pk] = true;
-                store.save();
+                store.save(user);
                 const unreceived = [...achievements.keys()].filter((pk) => !claims[pk]).length;
                 return new Reply({ achievement: record(entry, user), unreceivedAchievementRewardCount: unreceived }, { updatedUserItems });
             },

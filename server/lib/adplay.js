@@ -12,7 +12,7 @@ function adPlayField(fields, key) {
     return Number(text);
 }
 
-function adPlayRoutes({ store, catalogue, plays }) {
+function adPlayRoutes({ catalogue, plays }) {
     const chartOf = (fields) => {
         const map = catalogue.mapByPk.get(adPlayField(fields, "mapID"));
         const trackID = adPlayField(fields, "trackID");
@@ -22,16 +22,15 @@ function adPlayRoutes({ store, catalogue, plays }) {
             throw new ApiError(400, "There is no such chart.");
         return { map, track, trackID };
     };
-    const tokenOf = (user, fields, { map, track, trackID }) => plays.newPlayToken({
-        userPk: user.pk, mapPk: map.pk, trackPk: trackID, packPk: track.PackPk, mode: map.mode,
+    const playOf = (fields, { map, track, trackID }) => ({
+        mapPk: map.pk, trackPk: trackID, packPk: track.PackPk, mode: map.mode,
         playType: adPlayField(fields, "playType"), lunatic: adPlayField(fields, "lunaticMode") === 1,
     });
     const start = ({ user, fields }) => {
-        const chart = chartOf(fields);
+        const play = playOf(fields, chartOf(fields));
         const isADViewed = adPlayField(fields, "isADViewed") === 1;
         user.adSawCount = (Number.isInteger(user.adSawCount) ? user.adSawCount : 0) + (isADViewed ? 1 : 0);
-        store.save();
-        const playToken = tokenOf(user, fields, chart);
+        const playToken = plays.begin(user, play);  // saves the count with the play
         return {
             publicKey: plays.publicKeyXml, playToken, adSawCount: user.adSawCount,
             skills: { character: { showSkillOnPopup: false, skillItemKey: null, trackPk: 0, option: 0 } },
@@ -39,7 +38,7 @@ function adPlayRoutes({ store, catalogue, plays }) {
     };
     return [
         { method: "POST", path: "/api/adplay/start", auth: true, handler: start },
-        { method: "POST", path: "/api/record/start", auth: true, handler: ({ user, fields }) => ({ playToken: tokenOf(user, fields, chartOf(fields)) }) },
+        { method: "POST", path: "/api/record/start", auth: true, handler: ({ user, fields }) => ({ playToken: plays.begin(user, playOf(fields, chartOf(fields))) }) },
         {
             method: "POST", path: "/api/album/play/start", auth: true, handler: ({ fields }) => {
                 adPlayField(fields, "AlbumPk");

@@ -1,5 +1,6 @@
 // The REST API's routes: each a method, a path under "/api/" (with {name} parts), whether it needs the
-// account's token, whether its "data" travels compressed, and the handler that returns the data.
+// account's token, whether its "data" travels compressed, whether it counts towards an address's sign-ins
+// (`signIn`), and the handler that returns the data.
 "use strict";
 
 const { achievementRoutes } = require("./achievements");
@@ -26,6 +27,10 @@ const PLAY_SKIN_FIELDS = [
     ["offsetSignItemKey", Category.PLAY_OFFSETSIGN], ["speedChangeMarkerItemKey", Category.PLAY_SPEEDCHANGEMARKER],
     ["hitEffectItemKey", Category.PLAY_HITEFFECT],
 ];
+// The client places at most 10 stickers a layout; one sticker's members (its item key, three integers,
+// three floats and two booleans) take a few hundred bytes at most.
+const MOST_STICKERS = 10;
+const STICKER_LAYOUT_BYTES = 8 * 1024;
 const SOCIAL_UNAVAILABLE = "Sign-in through a games service is not available on this server; use an ID and a password.";
 
 function text(fields, key) {
@@ -48,6 +53,22 @@ function favouriteTrack(catalogue, params) {
     return trackPk;
 }
 
+// A sticker layout as the client writes it ({"ListInfo": [...]}, or empty): no more stickers than the client
+// places, each of a size its members can take.
+function checkStickerLayout(layout) {
+    if (layout === "") return;
+    if (Buffer.byteLength(layout) > STICKER_LAYOUT_BYTES) throw new ApiError(413, "The sticker layout is too large.");
+    let parsed;
+    try {
+        parsed = JSON.parse(layout);
+    } catch {
+        throw new ApiError(400, "The sticker layout is not JSON.");
+    }
+    const stickers = parsed !== null && typeof parsed === "object" ? parsed.ListInfo : undefined;
+    if (Array.isArray(stickers) && stickers.length > MOST_STICKERS)
+        throw new ApiError(413, `A sticker layout holds at most ${MOST_STICKERS} stickers.`);
+}
+
 function presetIndex(list, params) {
     const number = Number(params.preset);
     const index = list.findIndex((entry) => entry.presetNumber === number);
@@ -56,12 +77,11 @@ function presetIndex(list, params) {
 }
 
 function routes({ store, catalogue, accounts, plays, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, contentFolder }) {
-    const save = () => store.save();
     return [
         // Signing in and the account.
-        { method: "POST", path: "/api/auth/signup", handler: async ({ fields }) => ({ token: await accounts.signUp(fields.id, fields.pw) }) },
+        { method: "POST", path: "/api/auth/signup", signIn: true, handler: async ({ fields }) => ({ token: await accounts.signUp(fields.id, fields.pw) }) },
         {
-            method: "POST", path: "/api/auth/login", handler: async ({ fields }) => {
+            method: "POST", path: "/api/auth/login", signIn: true, handler: async ({ fields }) => {
                 if (fields.oAuthType !== "local") throw new ApiError(400, SOCIAL_UNAVAILABLE);
                 return { token: await accounts.login(fields.id, fields.pw) };
             },
@@ -157,7 +177,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
         ...["on", "off"].map((switchTo) => ({
             method: "POST", path: `/api/astralrating/${switchTo}`, auth: true, handler: ({ user }) => {
                 user.ratings.denyThumbRating = user.ratings.denyMultiRating = switchTo === "on" ? 0 : 1;
-                save();
+                store.save(user);
                 return { denyThumbRating: user.ratings.denyThumbRating, denyMultiRating: user.ratings.denyMultiRating };
             },
         })),
@@ -166,7 +186,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
                 if (params.thumb !== "0" && params.thumb !== "1") throw new ApiError(400, "Thumb is 1 or 0.");
                 const key = params.thumb === "1" ? "showThumbRating" : "showMultiRating";
                 user.ratings[key] = switchTo === "show" ? 1 : 0;
-                save();
+                store.save(user);
                 return { showThumbRating: user.ratings.showThumbRating, showMultiRating: user.ratings.showMultiRating };
             },
         })),
@@ -184,7 +204,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
                 const [key, category] = changed[0];
                 checkOwned(catalogue, user, fields[key], category);
                 user.profile[key] = fields[key];
-                save();
+                store.save(user);
                 return {};
             },
         },
@@ -193,7 +213,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
                 const value = text(fields, "isThumb");
                 if (value !== "0" && value !== "1") throw new ApiError(400, "isThumb is 1 or 0.");
                 user.isThumb = Number(value);
-                save();
+                store.save(user);
                 return {};
             },
         },
@@ -202,15 +222,9 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
             method: "POST", path: "/api/userplaydeco/update/{preset}", auth: true, handler: ({ user, fields, params }) => {
                 const index = presetIndex(user.playDecos, params);
                 const layout = text(fields, "playDecoPlaceData");
-                if (layout !== "") {
-                    try {
-                        JSON.parse(layout);
-                    } catch {
-                        throw new ApiError(400, "The sticker layout is not JSON.");
-                    }
-                }
+                checkStickerLayout(layout);
                 user.playDecos[index].playDecoPlaceData = layout;
-                save();
+                store.save(user);
                 return { userPlayDeco: user.playDecos[index] };
             },
         },
@@ -220,7 +234,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
                 const index = presetIndex(user.playSkins, params);
                 for (const [key, category] of PLAY_SKIN_FIELDS) checkOwned(catalogue, user, text(fields, key), category);
                 for (const [key] of PLAY_SKIN_FIELDS) user.playSkins[index][key] = fields[key];
-                save();
+                store.save(user);
                 return { userPlaySkin: user.playSkins[index] };
             },
         },
@@ -231,7 +245,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
                 const trackPk = favouriteTrack(catalogue, params);
                 if (user.favorites.includes(trackPk)) throw new ApiError(400, "That track is a favourite already.");
                 user.favorites.push(trackPk);
-                save();
+                store.save(user);
                 return {};
             },
         },
@@ -240,7 +254,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
                 const index = user.favorites.indexOf(favouriteTrack(catalogue, params));
                 if (index < 0) throw new ApiError(400, "That track is not a favourite.");
                 user.favorites.splice(index, 1);
-                save();
+                store.save(user);
                 return {};
             },
         },
@@ -264,7 +278,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
         ...recentTrackRoutes(),
         ...shopRoutes(),
         ...playEndRoutes({ accounts, plays }),
-        ...adPlayRoutes({ store, catalogue, plays }),
+        ...adPlayRoutes({ catalogue, plays }),
         ...creditRoutes(),
         ...mailbox.routes(),
         ...achievementRoutes({ store, catalogue }),

@@ -78,7 +78,7 @@ class BattlePasses {
         for (const claim of claims) {
             if (claim.freeItemState === TAKE || claim.royalItemState === TAKE) user.battlePassClaims[claim.BattlePassRewardItemPk] = claim;
         }
-        this.store.save();
+        this.store.save(user);
         const held = claims.filter((claim) => user.battlePassClaims[claim.BattlePassRewardItemPk]);
         return new Reply({ userBattlePassRewardItems: held }, { updatedUserItems });
     }

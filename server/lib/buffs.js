@@ -24,7 +24,7 @@ class Buffs {
         const end = new Date((running > now ? running : now) + buff.minutes * 60 * 1000).toISOString();
         const updatedUserItems = change.commit();
         user.buffs[type] = end;
-        this.store.save();
+        this.store.save(user);
         return new Reply({ buff: { type, wouldEndAt: end } }, { updatedUserItems });
     }
 }

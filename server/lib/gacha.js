@@ -94,7 +94,7 @@ class Lotteries {
     finish(user, change, counters, data) {
         const updatedUserItems = change.commit();
         user.gachas[counters.GachaPk] = counters;
-        this.store.save();
+        this.store.save(user);
         return new Reply({ userGacha: counters, ...data }, { updatedUserItems });
     }
 

@@ -3,7 +3,8 @@
 
 const zlib = require("zlib");
 
-const MAX_BODY_BYTES = 4 * 1024 * 1024;
+const MAX_BODY_BYTES = 1024 * 1024;
+const DRAIN_BYTES = 16 * 1024 * 1024;
 
 // A failure that answers the request with its status and a message for the player.
 class ApiError extends Error {
@@ -28,20 +29,31 @@ class PlainReply {
     }
 }
 
+// The largest body the client sends is a play end of a few kilobytes; stored values have bounds of their own.
+function isTooLarge(request) {
+    return Number(request.headers["content-length"]) > MAX_BODY_BYTES;
+}
+
+// The body, or a 413 refusal once it passes the bound. A client that waits for "100 Continue" before a
+// body announced too large is refused before it sends it (the server invites no such body). The rest of
+// another too-large body is read and dropped, so that the refusal reaches a client still sending; past
+// DRAIN_BYTES the connection is cut instead.
 function readBody(request) {
     return new Promise((resolve, reject) => {
         const chunks = [];
         let size = 0;
+        const tooLarge = () => new ApiError(413, "The request is too large.");
+        if (isTooLarge(request) && /100-continue/i.test(request.headers.expect || "")) {
+            reject(tooLarge());
+            return;
+        }
         request.on("data", (chunk) => {
             size += chunk.length;
-            if (size > MAX_BODY_BYTES) {
-                reject(new ApiError(413, "The request is too large."));
-                request.destroy();
-                return;
-            }
-            chunks.push(chunk);
+            if (size > DRAIN_BYTES) request.destroy();
+            else if (size <= MAX_BODY_BYTES) chunks.push(chunk);
+            else chunks.length = 0;
         });
-        request.on("end", () => resolve(Buffer.concat(chunks)));
+        request.on("end", () => (size > MAX_BODY_BYTES ? reject(tooLarge()) : resolve(Buffer.concat(chunks))));
         request.on("error", reject);
     });
 }
@@ -101,21 +113,33 @@ function envelopeData(data, gzip) {
     return gzip ? zlib.gzipSync(Buffer.from(JSON.stringify(data === undefined ? null : data))).toString("base64") : data;
 }
 
-function sendJson(response, status, body) {
-    const text = JSON.stringify(body);
-    response.writeHead(status, { "Content-Type": "application/json; charset=utf-8", "Content-Length": Buffer.byteLength(text) });
-    response.end(text);
+// A reply ready to send, as often as it is asked for: the status, the headers and the body's text.
+function jsonAnswer(status, body, headers = {}) {
+    return { status, headers, text: JSON.stringify(body) };
 }
 
 // A reply of the API: the envelope with "state" 0, the data and any top-level keys beside it.
-function sendEnvelope(response, { status = 200, state = 0, message = "", data = null, gzip = false, extra = {} }) {
-    sendJson(response, status, { ...extra, state, message, data: envelopeData(data, gzip) });
+function envelopeAnswer({ status = 200, state = 0, message = "", data = null, gzip = false, extra = {}, headers = {} }) {
+    return jsonAnswer(status, { ...extra, state, message, data: envelopeData(data, gzip) }, headers);
 }
 
 // A failure: the HTTP status as the state, the message for the player; "data" is still readable, also
-// compressed where the request asks for that, so the client reads the envelope and shows the message.
-function sendFailure(response, status, message, gzip = false) {
-    sendEnvelope(response, { status, state: status, message, data: null, gzip });
+// compressed where the request asks for that, so the client reads the envelope and shows the message. A
+// refused body ends its connection, as the rest of it may still be on the way.
+function failureAnswer(status, message, gzip = false, headers = {}) {
+    const closing = status === 413 ? { Connection: "close" } : {};
+    return envelopeAnswer({ status, state: status, message, data: null, gzip, headers: { ...closing, ...headers } });
 }
 
-module.exports = { ApiError, Reply, PlainReply, readBody, parseForm, sendJson, sendEnvelope, sendFailure, envelopeData };
+function send(response, { status, headers, text }) {
+    response.writeHead(status, { ...headers, "Content-Type": "application/json; charset=utf-8", "Content-Length": Buffer.byteLength(text) });
+    response.end(text);
+}
+
+function sendFailure(response, status, message, gzip = false) {
+    send(response, failureAnswer(status, message, gzip));
+}
+
+module.exports = {
+    ApiError, Reply, PlainReply, isTooLarge, readBody, parseForm, jsonAnswer, envelopeAnswer, failureAnswer, send, sendFailure, envelopeData,
+};

@@ -57,7 +57,7 @@ function mailboxRoutes({ store, catalogue, sample }) {
                 pk: index + 1, title: mail.title, description: mail.description, state: NOT_READ, when,
                 itemRewards: mail.items.map(([key, value]) => ({ key, value })), packRewards: [],
             }));
-            store.save();
+            store.save(user);
         }
         return user.mails;
     };
@@ -75,7 +75,7 @@ function mailboxRoutes({ store, catalogue, sample }) {
                 const mail = mailOf(user, params);
                 if (mail.state === NOT_READ) {
                     mail.state = hasRewards(mail) ? REWARD_REMAIN : READ_ALL;
-                    store.save();
+                    store.save(user);
                 }
                 return new Reply({ userMailBox: mail });
             },
@@ -88,14 +88,14 @@ function mailboxRoutes({ store, catalogue, sample }) {
                 for (const reward of mail.itemRewards) change.grant(reward.key, reward.value);
                 const updatedUserItems = change.commit();
                 mail.state = READ_ALL;
-                store.save();
+                store.save(user);
                 return new Reply({ userMailBox: mail }, { updatedUserItems });
             },
         },
         {
             method: "POST", path: "/api/mailbox/all/delete", auth: true, handler: ({ user }) => {
                 user.mails = mailsOf(user).filter((mail) => mail.state !== READ_ALL);
-                store.save();
+                store.save(user);
                 return {};
             },
         },

@@ -114,7 +114,7 @@ function noticeRoutes({ store, contentFolder }) {
             method: "POST", path: "/api/prologue/achieve", auth: true, handler: ({ user }) => {
                 if (user.prologueAchieved) return { achievedList: [] };
                 user.prologueAchieved = true;
-                store.save();
+                store.save(user);
                 return { achievedList: [PROLOGUE_ACHIEVEMENT] };
             },
         },

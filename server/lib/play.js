@@ -1,10 +1,11 @@
-// Plays: the start hands out a play token and the public half of the server's RSA key; the end arrives
-// encrypted (the body under AES-256-CBC, its key and IV under RSA-OAEP with SHA-1), is decrypted with the
-// private half and updates the player's best record of the chart.
+// Plays: the start hands out a play token and the public half of the server's RSA key (playkey.js); the end
+// arrives encrypted (the body under AES-256-CBC, its key and IV under RSA-OAEP with SHA-1), is decrypted with
+// the private half and updates the player's best record of the chart. Running plays and the replies of
+// ended ones are kept with the account, so a restart ends neither a play nor a resend.
 "use strict";
 
 const crypto = require("crypto");
-const { ApiError } = require("./http");
+const { ApiError, Reply } = require("./http");
 
 // IngameEndState
 const END_DEAD = 0;
@@ -13,8 +14,13 @@ const END_CLEAR = 3;
 const END_PERFECT_CLEAR = 6;
 const MAX_RATE = 1000000;
 const MAX_SCORE = 1000000;
-// A play not ended within this time is forgotten.
+// A play not ended within this time is forgotten, and so is the reply of one that has ended.
 const PLAY_LIFETIME_MS = 6 * 60 * 60 * 1000;
+// Of each account: the plays started and not ended, and the replies of the ended ones kept for a resend;
+// beyond these the oldest are forgotten.
+const MOST_RUNNING_PLAYS = 16;
+const MOST_ENDED_PLAYS = 16;
+const PLAY_ENDED = "This play was not started, or it has ended.";
 
 // The public key as the client reads it: the XML-Signature RSAKeyValue form.
 function rsaKeyValueXml(publicKey) {
@@ -33,25 +39,84 @@ function noSkill() {
     return { character: { showSkillOnPopup: false, skillItemKey: null, trackPk: 0, option: 0 } };
 }
 
+// Plays are kept by the hash of their key, which bounds the stored key of a course's play id of any length.
+function tokenHash(token) {
+    return crypto.createHash("sha256").update(token).digest("hex");
+}
+
+// A deep copy through JSON, as the reply would be read back from the account's file.
+function copyOf(value) {
+    return value === undefined ? undefined : JSON.parse(JSON.stringify(value));
+}
+
+// Forgets the entries older than a play's lifetime, and the oldest beyond `most`.
+function prune(entries, most, now) {
+    const byAge = Object.entries(entries).sort((a, b) => a[1].at - b[1].at);
+    byAge.forEach(([key, entry], index) => {
+        if (now - entry.at > PLAY_LIFETIME_MS || index < byAge.length - most) delete entries[key];
+    });
+}
+
+// The account's member `key` as an object of entries, made when missing.
+function entriesOf(user, key) {
+    if (!user[key] || typeof user[key] !== "object" || Array.isArray(user[key])) user[key] = {};
+    return user[key];
+}
+
 class Plays {
-    constructor({ store, catalogue, accounts, log }) {
+    constructor({ store, catalogue, accounts, log, privateKey }) {
         this.store = store;
         this.catalogue = catalogue;
         this.accounts = accounts;
         this.log = log;
-        // Made for this run only; plays that a restart interrupts cannot end.
-        const { publicKey, privateKey } = crypto.generateKeyPairSync("rsa", { modulusLength: 2048 });
         this.privateKey = privateKey;
-        this.publicKeyXml = rsaKeyValueXml(publicKey);
-        this.running = new Map();
+        this.publicKeyXml = rsaKeyValueXml(crypto.createPublicKey(privateKey));
     }
 
-    newPlayToken(play) {
+    // Starts a play of the account and saves it with the account (unless `save` is false: the caller
+    // saves); its token.
+    begin(user, play, { save = true } = {}) {
         const now = Date.now();
-        for (const [token, entry] of this.running) if (now - entry.startedAt > PLAY_LIFETIME_MS) this.running.delete(token);
+        const running = entriesOf(user, "runningPlays");
         const token = crypto.randomBytes(24).toString("base64url");
-        this.running.set(token, { ...play, startedAt: now });
+        running[tokenHash(token)] = { ...play, at: now };
+        prune(running, MOST_RUNNING_PLAYS, now);
+        if (save) this.store.save(user);
         return token;
+    }
+
+    // The running play that a decrypted result names, of this user; refused when there is none.
+    playOf(user, body) {
+        const play = typeof body.playToken === "string" ? entriesOf(user, "runningPlays")[tokenHash(body.playToken)] : undefined;
+        if (!play) throw new ApiError(400, PLAY_ENDED);
+        return play;
+    }
+
+    // The play of the result has ended: its token starts nothing more.
+    finish(user, body) {
+        delete entriesOf(user, "runningPlays")[tokenHash(body.playToken)];
+    }
+
+    // Runs `end` once for the `kind` of end and its `key` (the play token, the course's play id): its reply
+    // is kept with the account, and the same result sent again (the client sends a play end again when no
+    // reply came) gets that reply again and changes nothing. Another result under an ended key is refused
+    // with `refusal`. `end` changes the account; this saves it.
+    endOnce(user, { kind, key, digest, refusal }, end) {
+        if (typeof key !== "string" || key === "") throw new ApiError(400, refusal);
+        const ended = entriesOf(user, "endedPlays");
+        const id = `${kind}:${tokenHash(key)}`;
+        const before = ended[id];
+        if (before) {
+            if (before.digest !== digest) throw new ApiError(400, refusal);
+            const { data, topLevel } = copyOf(before.reply);
+            return topLevel ? new Reply(data, topLevel) : data;
+        }
+        const reply = end();
+        const now = Date.now();
+        ended[id] = { at: now, digest, reply: reply instanceof Reply ? copyOf({ data: reply.data, topLevel: reply.topLevel }) : { data: copyOf(reply) } };
+        prune(ended, MOST_ENDED_PLAYS, now);
+        this.store.save(user);
+        return reply;
     }
 
     start(user, fields) {
@@ -65,36 +130,38 @@ class Plays {
         if (!mapItem || !user.holdings.some((holding) => holding.ItemPk === mapItem.pk && holding.state !== 4))
             throw new ApiError(400, "This chart is locked.");
         const play = {
-            userPk: user.pk, mapPk: map.pk, trackPk: trackID, packPk: packID, mode: map.mode,
+            mapPk: map.pk, trackPk: trackID, packPk: packID, mode: map.mode,
             playType: formInt(fields, "playType"), lunatic: formInt(fields, "lunaticMode") === 1,
         };
-        return { playToken: this.newPlayToken(play), publicKey: this.publicKeyXml, skills: noSkill() };
+        return { playToken: this.begin(user, play), publicKey: this.publicKeyXml, skills: noSkill() };
     }
 
+    // The decrypted result, a JSON object, and the digest of its text, by which a resend is known.
     decrypt(fields) {
         for (const key of ["userPlayData", "encryptedKey", "encryptedIV"])
             if (typeof fields[key] !== "string" || fields[key] === "") throw new ApiError(400, `The field "${key}" is missing.`);
+        let text;
         try {
-            const unwrap = (text) => crypto.privateDecrypt(
+            const unwrap = (wrapped) => crypto.privateDecrypt(
                 { key: this.privateKey, padding: crypto.constants.RSA_PKCS1_OAEP_PADDING, oaepHash: "sha1" },
-                Buffer.from(text, "base64"));
+                Buffer.from(wrapped, "base64"));
             const key = unwrap(fields.encryptedKey);
             const iv = unwrap(fields.encryptedIV);
             if (key.length !== 32 || iv.length !== 16) throw new Error("the key or IV has the wrong length");
             const decipher = crypto.createDecipheriv("aes-256-cbc", key, iv);
-            const text = Buffer.concat([decipher.update(Buffer.from(fields.userPlayData, "base64")), decipher.final()]);
-            return JSON.parse(text.toString("utf8"));
+            text = Buffer.concat([decipher.update(Buffer.from(fields.userPlayData, "base64")), decipher.final()]).toString("utf8");
         } catch (error) {
             this.log.warning(`a play end does not decrypt: ${error.message}`);
             throw new ApiError(400, "The play result does not decrypt.");
         }
-    }
-
-    // The running play that a decrypted result names, of this user; refused when there is none.
-    playOf(user, body) {
-        const play = typeof body.playToken === "string" ? this.running.get(body.playToken) : undefined;
-        if (!play || play.userPk !== user.pk) throw new ApiError(400, "This play was not started, or it has ended.");
-        return play;
+        let body;
+        try {
+            body = JSON.parse(text);
+        } catch {
+            body = null;
+        }
+        if (body === null || typeof body !== "object" || Array.isArray(body)) throw new ApiError(400, "The play result is not a JSON object.");
+        return { body, digest: crypto.createHash("sha256").update(text).digest("hex") };
     }
 
     // Refuses a result whose end state, score or rate is out of range.
@@ -107,28 +174,27 @@ class Plays {
     }
 
     end(user, fields) {
-        const body = this.decrypt(fields);
-        const play = this.playOf(user, body);
-        const endState = body.endState;
-        const score = body.score;
-        const rate = body.rate;
-        this.checkResult(body);
-        this.running.delete(body.playToken);
+        const { body, digest } = this.decrypt(fields);
+        return this.endOnce(user, { kind: "play", key: body.playToken, digest, refusal: PLAY_ENDED }, () => {
+            const play = this.playOf(user, body);
+            this.checkResult(body);
+            this.finish(user, body);
+            const { endState, score, rate } = body;
+            if (endState === END_RETRY) return { playToken: this.begin(user, play, { save: false }), skills: noSkill(), isExp: false };
+            const reply = { achievedList: [], isExp: false, isMissionResearchable: false, isZoveStageRecallable: false };
+            if (endState < END_CLEAR) return reply;  // dead or abandoned: no record
 
-        if (endState === END_RETRY) return { playToken: this.newPlayToken(play), skills: noSkill(), isExp: false };
-        const reply = { achievedList: [], isExp: false, isMissionResearchable: false, isZoveStageRecallable: false };
-        if (endState < END_CLEAR) return reply;  // dead or abandoned: no record
-
-        const { record, isNew } = this.updateBestRecord(user, play, body, score, Math.floor(rate));
-        const profile = this.accounts.profile(user);
-        return {
-            ...reply, bestRecord: record, isNewRecord: isNew, updatedUserItems: [], unlockedCharts: [],
-            thumbAstralRating: profile.thumbAstralRating, multiAstralRating: profile.multiAstralRating, skills: noSkill(),
-        };
+            const { record, isNew } = this.updateBestRecord(user, play, body, score, Math.floor(rate));
+            const profile = this.accounts.profile(user);
+            return {
+                ...reply, bestRecord: record, isNewRecord: isNew, updatedUserItems: [], unlockedCharts: [],
+                thumbAstralRating: profile.thumbAstralRating, multiAstralRating: profile.multiAstralRating, skills: noSkill(),
+            };
+        });
     }
 
     // The record keeps the best score and, apart from it, the best rate and the best end (its lamp) of
-    // the chart; the counts and rank are those of the best score's play.
+    // the chart; the counts and rank are those of the best score's play. The caller saves the account.
     updateBestRecord(user, play, body, score, rate) {
         const list = play.lunatic ? user.lunaticBestRecords : user.bestRecords;
         let record = list.find((entry) => entry.MapPk === play.mapPk);
@@ -148,14 +214,17 @@ class Plays {
         record.endState = Math.max(record.endState, endState);
         if (play.lunatic) record.lunaticLampState = Math.max(record.lunaticLampState, endState);
         else record.lampState = Math.max(record.lampState, endState);
-        this.store.save();
         return { record: { ...record }, isNew };
     }
 }
 
+function isCount(value, most) {
+    return Number.isInteger(value) && value >= 0 && value <= most;
+}
+
 // A count of the play end: an integer in 0..most, else 0.
 function countOf(value, most) {
-    return Number.isInteger(value) && value >= 0 && value <= most ? value : 0;
+    return isCount(value, most) ? value : 0;
 }
 
 // Records stored before they carried every key the client reads get their defaults.
@@ -165,4 +234,4 @@ function completeBestRecord(record) {
     return record;
 }
 
-module.exports = { Plays, rsaKeyValueXml, completeBestRecord, noSkill, END_DEAD, END_RETRY, END_CLEAR, END_PERFECT_CLEAR };
+module.exports = { Plays, rsaKeyValueXml, completeBestRecord, noSkill, isCount, PLAY_ENDED, MAX_SCORE, END_DEAD, END_RETRY, END_CLEAR, END_PERFECT_CLEAR };

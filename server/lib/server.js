@@ -7,15 +7,24 @@ const { routes } = require("./api");
 const { loadCatalogue } = require("./catalogue");
 const { contentFile, sendContent } = require("./content");
 const { Mailbox } = require("./mailbox");
-const { ApiError, Reply, PlainReply, readBody, parseForm, sendJson, sendEnvelope, sendFailure } = require("./http");
+const {
+    ApiError, Reply, PlainReply, isTooLarge, readBody, parseForm, jsonAnswer, envelopeAnswer, failureAnswer, send, sendFailure,
+} = require("./http");
 const { BattlePasses } = require("./battlepass");
 const { Buffs } = require("./buffs");
 const { Lotteries } = require("./gacha");
 const { initialInfoOf } = require("./initialinfo");
 const { collectionsOf } = require("./lists");
 const { Plays } = require("./play");
+const { loadPlayKey } = require("./playkey");
+const { Resends } = require("./resends");
 const { attachRooms } = require("./rooms");
+const { SignInLimit } = require("./signinlimit");
 const { Store } = require("./store");
+
+// Sign-ups and logins an address may try a minute: enough for a test suite signing up hundreds of
+// accounts from one machine, few enough to slow a password guesser.
+const SIGN_IN_LIMIT = 600;
 
 // "/api/user/profile/{userID}" as a pattern with named parts.
 function compileRoute(route) {
@@ -45,11 +54,13 @@ function match(table, method, urlPath) {
     return { route: null, pathMatched };
 }
 
-function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset = false, log }) {
+function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset = false, signInLimit = SIGN_IN_LIMIT, log }) {
     const store = new Store(dataFolder, { reset, log });
     const catalogue = loadCatalogue(catalogueFile, contentFolder, log.warning);
     const accounts = new Accounts({ store, catalogue, log });
-    const plays = new Plays({ store, catalogue, accounts, log });
+    const plays = new Plays({ store, catalogue, accounts, log, privateKey: loadPlayKey(dataFolder, { reset, log }) });
+    const signIns = new SignInLimit(signInLimit);
+    const resends = new Resends();
     const collections = collectionsOf({ catalogue, accounts });
     const mailbox = new Mailbox({ store, catalogue });
     const table = routes({
@@ -57,6 +68,39 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
         lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
         buffs: new Buffs({ store, catalogue }), mailbox, contentFolder,
     }).map(compileRoute);
+
+    // The answer of an API request whose body has been read: { status, user, answer } (see http.js); a
+    // failure is an answer too.
+    async function answerApi(request, route, params, body) {
+        if (route.signIn) {
+            const wait = signIns.take(request.socket.remoteAddress);
+            if (wait > 0) {
+                return {
+                    status: 429, user: null, answer: failureAnswer(429, `Too many sign-ins from this address; try again in ${wait} seconds.`,
+                        route.gzip, { "Retry-After": String(wait) }),
+                };
+            }
+        }
+        let user = null;
+        try {
+            if (params === null) throw new ApiError(400, "The path does not read.");
+            if (route.auth) user = accounts.userOfToken(request.headers["custom-usertoken"]);
+            const form = body ? parseForm(request.headers["content-type"], body) : { fields: {}, files: {} };
+            const query = Object.fromEntries(new URL(request.url, "http://localhost").searchParams);
+            const reply = await route.handler({ user, params, query, fields: form.fields, files: form.files, json: form.json, headers: request.headers });
+            // A signed-in reply carries the unread mail count, as the client resets it when the key is absent.
+            const extra = user ? { unreadMailCount: mailbox.unreadCount(user) } : {};
+            let answer;
+            if (reply instanceof PlainReply) answer = jsonAnswer(200, reply.body);
+            else if (reply instanceof Reply) answer = envelopeAnswer({ data: reply.data, gzip: route.gzip, extra: { ...extra, ...reply.topLevel } });
+            else answer = envelopeAnswer({ data: reply, gzip: route.gzip, extra });
+            return { status: 200, user, answer };
+        } catch (error) {
+            if (error instanceof ApiError) return { status: error.status, user, answer: failureAnswer(error.status, error.message, route.gzip) };
+            log.warning(`${request.method} ${request.url} failed: ${error.stack || error}`);
+            return { status: 500, user, answer: failureAnswer(500, "The server failed on this request.", route.gzip) };
+        }
+    }
 
     // Each request's line is logged before its reply goes out, so a client that has the reply finds the line.
     async function handleApi(request, response, urlPath, done) {
@@ -68,32 +112,27 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             sendFailure(response, status, `The server has no ${request.method} ${urlPath}.`);
             return;
         }
-        let user = null;
+        let body = null;
         try {
-            if (params === null) throw new ApiError(400, "The path does not read.");
-            if (route.auth) user = accounts.userOfToken(request.headers["custom-usertoken"]);
-            const form = request.method === "POST" ? parseForm(request.headers["content-type"], await readBody(request)) : { fields: {}, files: {} };
-            const query = Object.fromEntries(new URL(request.url, "http://localhost").searchParams);
-            const reply = await route.handler({ user, params, query, fields: form.fields, files: form.files, json: form.json, headers: request.headers });
-            done(200, user);
-            // A signed-in reply carries the unread mail count, as the client resets it when the key is absent.
-            const extra = user ? { unreadMailCount: mailbox.unreadCount(user) } : {};
-            if (reply instanceof PlainReply) sendJson(response, 200, reply.body);
-            else if (reply instanceof Reply) sendEnvelope(response, { data: reply.data, gzip: route.gzip, extra: { ...extra, ...reply.topLevel } });
-            else sendEnvelope(response, { data: reply, gzip: route.gzip, extra });
+            if (request.method === "POST") body = await readBody(request);
         } catch (error) {
-            if (!(error instanceof ApiError)) {
-                log.warning(`${request.method} ${urlPath} failed: ${error.stack || error}`);
-                done(500, user);
-                sendFailure(response, 500, "The server failed on this request.", route.gzip);
-                return;
-            }
-            done(error.status, user);
+            if (!(error instanceof ApiError)) throw error;
+            done(error.status);
             sendFailure(response, error.status, error.message, route.gzip);
+            return;
         }
+        const { status, user, answer } = await resends.answerOnce(Resends.keyOf(request, body), () => answerApi(request, route, params, body));
+        done(status, user);
+        send(response, answer);
     }
 
-    const server = http.createServer((request, response) => {
+    const server = http.createServer(handleRequest);
+    // A body announced too large is refused before the client sends it; any other is asked for.
+    server.on("checkContinue", (request, response) => {
+        if (!isTooLarge(request)) response.writeContinue();
+        handleRequest(request, response);
+    });
+    function handleRequest(request, response) {
         const started = process.hrtime.bigint();
         let urlPath;
         try {
@@ -122,7 +161,7 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
         log.warning(`no content at ${request.method} ${urlPath} (404)`);
         done(404);
         sendFailure(response, 404, `Nothing is at ${urlPath}.`);
-    });
+    }
     const io = attachRooms(server, log);
 
     return {

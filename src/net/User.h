@@ -410,6 +410,9 @@ public:
     bool IsGuest = false;
     // The initial information has been applied; only then do the keys that any reply may carry apply.
     bool isReadyToReceiveInfo = false;
+    // While the sign-in copies the initial information, and whether its last request failed on the network.
+    bool signingIn = false;
+    bool initialInfoNetworkFailure = false;
     bool IsLoginAttemptFinished = false;
     std::string Token;
     int64_t ID = 0;

@@ -11,6 +11,7 @@
 #include "frame/localisation/L.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/popups/PopupYesNo.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/ClientActionHelper.h"
 #include "frame/util/Global.h"
@@ -34,6 +35,19 @@
 
 namespace Tonvale {
 
+namespace {
+
+// After a network failure of the sign-in: whether the player wants it tried again.
+engine::Task<bool> AskSignInRetry() {
+    auto question = UI::PopupManager::ShowPopupAsync<UI::PopupYesNo>(UI::PopupYesNoArgs(L::Get("scene.login.networkretry")), true,
+                                                                     VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    co_await question;
+    const UI::PopupYesNo* answer = question.Popup();
+    co_return answer && answer->Result;
+}
+
+}  // namespace
+
 engine::Task<void> User::TryLogin() {
     const auto keepAlive = weak_from_this().lock();
     Token = UserConfigs::GetUserToken();
@@ -41,8 +55,18 @@ engine::Task<void> User::TryLogin() {
     IsGuest = true;
     isReadyToReceiveInfo = false;
 
-    Api::ApiLogin login(Token);
-    co_await login.Send();
+    // A network failure asks whether to try again; only a refusal, or a player who declines, falls back.
+    std::optional<Api::ApiLogin> sent;
+    for (;;) {
+        sent.emplace(Token);
+        sent->NetworkAlert = false;
+        co_await sent->Send();
+        if (!sent->Response->IsNetworkFailure()) break;
+        auto again = AskSignInRetry();
+        const bool retry = co_await again;
+        if (!retry) break;
+    }
+    Api::ApiLogin& login = *sent;
     if (!login.Response->IsSucceed) {
         Message = login.Response->Message;
         Log::Trace("login failed: " + WebLog::Body(platform::ToString(login.Response->BodyBytes())));
@@ -99,7 +123,15 @@ engine::Task<void> User::TryLogin() {
             co_return;
         }
     }
-    co_await UpdateInitialInfo(recordOutcome);
+    signingIn = true;
+    for (;;) {
+        co_await UpdateInitialInfo(recordOutcome);
+        if (isAsyncSucceed || !initialInfoNetworkFailure) break;
+        auto again = AskSignInRetry();
+        const bool retry = co_await again;
+        if (!retry) break;
+    }
+    signingIn = false;
     if (!isAsyncSucceed) {
         co_await SetUserAsGuest();
         co_return;
@@ -152,7 +184,10 @@ engine::Task<void> User::SetUserEmail(OnEnd onEnd) {
 engine::Task<void> User::UpdateInitialInfo(OnEnd onEnd) {
     const auto keepAlive = weak_from_this().lock();
     Api::ApiGetInitialInfo request(Token);
+    // The sign-in asks its own question after a network failure.
+    request.NetworkAlert = !signingIn;
     co_await request.Send();
+    initialInfoNetworkFailure = request.Response->IsNetworkFailure();
     if (!request.Response->IsSucceed) {
         Log::Trace("initial information not received: " + request.Response->Message);
         if (onEnd) onEnd(false, request.Response->Message);

@@ -108,7 +108,7 @@ engine::Task<void> WebRequest::Send(std::function<void(WebResponse&)> onFinished
     isDone = true;
     // Hidden before the reply can open a popup, which the view would cover.
     loading.reset();
-    Response = std::make_shared<WebResponse>(std::move(reply), Url, UseGZip, PlainReply);
+    Response = std::make_shared<WebResponse>(std::move(reply), Url, UseGZip, PlainReply, NetworkAlert);
     // Stopped with every other task of the runner; it ends here, before its next step.
     if (Response->HandedOverToClientAction()) co_return;
     try {

@@ -50,7 +50,7 @@ platform::Bytes& UnzippedReplyBuffer() {
 
 }  // namespace
 
-WebResponse::WebResponse(platform::HttpResponse reply, std::string url, bool useGZip, bool plainReply)
+WebResponse::WebResponse(platform::HttpResponse reply, std::string url, bool useGZip, bool plainReply, bool networkAlert)
     : LoomWebRequest(std::move(reply)) {
     IsNetworkSucceed = !LoomWebRequest.IsConnectionError();
     IsSucceed = IsNetworkSucceed && (LoomWebRequest.Status == 200 || LoomWebRequest.Status == 201);
@@ -68,10 +68,12 @@ WebResponse::WebResponse(platform::HttpResponse reply, std::string url, bool use
     if (Tonvale::ServerHosts::IsApiUrl(url)) IsSucceed = false;
     if (MayAlert(url)) {
         engine::Logger::Warning("unreadable reply of " + Tonvale::WebLog::Url(url));
-        // Not waited for here; a caller that asks the player something next waits for its close first.
-        auto alert = Tonvale::UI::PopupManager::ShowPopupAsync<Tonvale::UI::PopupAlert>(
-            Tonvale::UI::PopupAlertArgs(Tonvale::L::Get("scene.message.networkerror")), true, UI::IndicatorFlags::DO_NOT_OVERRIDE);
-        networkErrorAlert = std::make_shared<Tonvale::UI::PopupAsyncOperation<Tonvale::UI::PopupAlert>>(std::move(alert));
+        if (networkAlert) {
+            // Not waited for here; a caller that asks the player something next waits for its close first.
+            auto alert = Tonvale::UI::PopupManager::ShowPopupAsync<Tonvale::UI::PopupAlert>(
+                Tonvale::UI::PopupAlertArgs(Tonvale::L::Get("scene.message.networkerror")), true, UI::IndicatorFlags::DO_NOT_OVERRIDE);
+            networkErrorAlert = std::make_shared<Tonvale::UI::PopupAsyncOperation<Tonvale::UI::PopupAlert>>(std::move(alert));
+        }
     }
 }
 

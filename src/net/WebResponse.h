@@ -26,7 +26,8 @@ public:
     // Hands HTTP 403 and 406 of the API over to the client actions, which restart the game.
     // `plainReply`: a successful body that is no envelope is the reply itself, kept in BodyText and
     // BodyJson for the request to read.
-    WebResponse(platform::HttpResponse reply, std::string url, bool useGZip, bool plainReply = false);
+    // `networkAlert` false: a caller that asks its own question after a network failure raises no alert.
+    WebResponse(platform::HttpResponse reply, std::string url, bool useGZip, bool plainReply = false, bool networkAlert = true);
     ~WebResponse();
 
     platform::HttpResponse LoomWebRequest;
@@ -55,6 +56,13 @@ public:
     // The network-error alert this reply opened, done once the player has closed it; null when it opened
     // none.
     std::shared_ptr<const engine::CustomYieldInstruction> NetworkErrorAlert() const { return networkErrorAlert; }
+    // A failure that another attempt may not meet: no reply, a server error (5xx), or a reply of a success
+    // status that is no envelope. A client error (4xx) is a refusal, whatever its body.
+    bool IsNetworkFailure() const {
+        if (IsSucceed) return false;
+        if (!IsNetworkSucceed) return true;
+        return LoomWebRequest.Status >= 500 || (!bodyRead && LoomWebRequest.Status < 400);
+    }
 
 private:
     // False at the first part of the envelope that does not read.

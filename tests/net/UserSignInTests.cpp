@@ -12,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "net/WebRequest.h"
 #include "net/course/ApiDarkMoonAll.h"
 #include "features/lobby/signin/PopupEmailVerification2.h"
 #include "features/lobby/signin/PopupSetNickName2.h"
@@ -198,7 +199,7 @@ TEST_F(SignIn, ContentOnTheApiHostGetsNoToken) {
 }
 
 TEST_F(SignIn, AFailedLoginLeavesAGuestWithAnEmptyCatalogue) {
-    server.On("GET", "/api/user/me", apitest::Reply(nullptr, 500));
+    server.On("GET", "/api/user/me", apitest::Reply(nullptr, 401));
     auto user = std::make_shared<User>();
     user->Items = std::make_shared<const std::vector<Tonvale::Models::Item>>(
         std::vector<Tonvale::Models::Item>{Tonvale::Models::Item(tests::ParsedJson(tests::nodes::Item({})))});
@@ -232,6 +233,52 @@ TEST_F(SignIn, AFailedLoginLeavesAGuestWithAnEmptyCatalogue) {
     EXPECT_EQ(user->LoginSocialPlatform, Tonvale::LoginSocialPlatform::LOCAL);
     EXPECT_NE(log.find("login failed: "), std::string::npos);
     EXPECT_EQ(PopupManager::Count(), 0);
+}
+
+// A brief failure of the login or of the initial information (a server error, a body that is no envelope,
+// a dropped connection) asks whether to try again, without the reply's own network alert: trying again signs
+// in, declining leaves a guest as a refusal does.
+TEST_F(SignIn, ANetworkFailureDuringTheSignInAsksToTryAgain) {
+    struct Case {
+        const char* name;
+        const char* path;
+        ScriptedReply failure;
+        const char* answer;
+        int attempts = 1;  // a dropped connection is tried four times by the request itself
+    };
+    const ScriptedReply error = apitest::Reply(nullptr, 500);
+    const ScriptedReply garbage{200, "<html>busy</html>", "text/html"};
+    const ScriptedReply dropped{200, std::string(200, 'x'), "application/json", {}, 0.0, true};
+    const Case cases[] = {
+        {"login 500, tried again", "/api/user/me", error, "ButtonYes"},
+        {"login garbage, tried again", "/api/user/me", garbage, "ButtonYes"},
+        {"login dropped, tried again", "/api/user/me", dropped, "ButtonYes", VodiVoza::WebRequest::MaxAttempts},
+        {"login 500, declined", "/api/user/me", error, "ButtonNo"},
+        {"initial information 500, tried again", "/api/initialinfo", error, "ButtonYes"},
+        {"initial information garbage, declined", "/api/initialinfo", garbage, "ButtonNo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptSignIn(content, 2, false, 2, "", "");
+        const ScriptedReply good = std::string(c.path) == "/api/user/me" ? apitest::Reply(SignInLoginData(2, false, 2))
+                                                                          : apitest::CompressedReply(SignInInitialData("", ""));
+        std::vector<ScriptedReply> replies(static_cast<std::size_t>(c.attempts), c.failure);
+        replies.push_back(good);
+        server.OnSequence("GET", c.path, replies);
+        const auto user = StartSignIn();
+        auto* question = WaitForPopup<Tonvale::UI::PopupYesNo>();
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->TxtContent->text(), Tonvale::L::Get("scene.login.networkretry"));
+        EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupAlert>(), nullptr);
+        EXPECT_FALSE(user->IsLoginAttemptFinished);
+        ASSERT_TRUE(host.Tap(std::string("Root/Canvas/PopupManager/POPUP.yesNo/Panel/") + c.answer));
+        ASSERT_TRUE(Finished(*user));
+        const bool retried = std::string(c.answer) == "ButtonYes";
+        EXPECT_EQ(user->IsGuest, !retried);
+        EXPECT_EQ(user->isReadyToReceiveInfo, retried);
+        EXPECT_EQ(PopupManager::Count(), 0);
+        host.Step(2);
+    }
 }
 
 TEST_F(SignIn, ASuggestedUpdateAsksAndTheSignInCompletesEitherWay) {
@@ -382,7 +429,7 @@ TEST_F(SignIn, APendingBattlePassRewardIsClaimedBeforeThePromptsWhateverItsOutco
 // The initial information then fails, and the user stays a guest.
 TEST_F(SignIn, AFailedInitialInformationAfterAGoodNicknameEndsAsAGuest) {
     ScriptSignIn(content, 0, false, 2);
-    server.On("GET", "/api/initialinfo", apitest::Reply(nullptr, 503));
+    server.On("GET", "/api/initialinfo", apitest::Reply(nullptr, 400));
     const nlohmann::json account = SignInLoginData(1, false, 2)["user"];
     server.OnSequence("POST", "/api/user/profile/update/nickname",
                       {ScriptedReply{409, nlohmann::json{{"state", 1}, {"message", "taken"}, {"data", nullptr}}.dump(),

@@ -1,5 +1,6 @@
 // Signing up, signing in and the account's steps against the stand-in server, through the client's requests.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -155,6 +156,38 @@ TEST_F(StandInServerTest, AnUnknownTokenRestartsTheClientAsAGuest) {
     Tonvale::Global::SetUser(std::make_shared<Tonvale::User>());
     ASSERT_TRUE(Run(current));
     EXPECT_TRUE(current.Response->IsSucceed);
+}
+
+}  // namespace
+
+namespace {
+
+// Sign-ups and logins from one address are limited (a setting of the server, generous by default): past
+// the limit each is refused with 429 and a message, good password or not, and other requests go on.
+TEST_F(StandInServerTest, SignInsPastTheAddressLimitAreRefusedWith429) {
+    Restart({"--sign-in-limit", "3"});
+    const std::string token = SignUp("tester01", "password123");
+    ASSERT_FALSE(token.empty());
+    ApiGetToken wrong("tester01", "password124");
+    ASSERT_TRUE(Run(wrong));
+    EXPECT_EQ(wrong.Response->ResponseCode, 401);
+    ApiGetToken right("tester01", "password123");
+    ASSERT_TRUE(Run(right));
+    EXPECT_TRUE(right.Response->IsSucceed);
+
+    ApiGetToken limited("tester01", "password123");
+    ApiSignUp signUp("tester02", "password123");
+    for (VodiVoza::WebRequest* request : std::initializer_list<VodiVoza::WebRequest*>{&limited, &signUp}) {
+        ASSERT_TRUE(Run(*request));
+        EXPECT_TRUE(request->Response->IsNetworkSucceed);
+        EXPECT_EQ(request->Response->ResponseCode, 429);
+        EXPECT_THAT(request->Response->Message, ::testing::MatchesRegex("Too many sign-ins from this address; try again in [0-9]+ seconds\\."));
+    }
+    EXPECT_FALSE(limited.Token);
+    CurrentUserWith(*right.Token);
+    ApiLogin signedIn(*right.Token);
+    ASSERT_TRUE(Run(signedIn));
+    EXPECT_TRUE(signedIn.Response->IsSucceed) << signedIn.Response->Message;
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -95,10 +98,13 @@ protected:
     std::unique_ptr<ProbeRequestPost> EndRequest(const StartedPlay& play, const PlayResult& result) {
         const Tonvale::Models::PlayEndData body(result.rate, 400, 20, 5, 2, 300, result.score, result.endState, 0.8f, play.playToken,
                                                 false, play.skills, false);
+        return EncryptedEnd(play.publicKey, body.ToJson());
+    }
+    std::unique_ptr<ProbeRequestPost> EncryptedEnd(const std::string& publicKey, const std::string& bodyJson) {
         auto end = std::make_unique<ProbeRequestPost>(Api("play/end"), token, 60, false);
-        end->AddFieldText("userPlayData", Tonvale::Helper::DataEncryptor::AESEncrypt(body.ToJson()));
-        end->AddFieldText("encryptedKey", Tonvale::Helper::DataEncryptor::GetEncryptedKey(play.publicKey));
-        end->AddFieldText("encryptedIV", Tonvale::Helper::DataEncryptor::GetEncryptedIV(play.publicKey));
+        end->AddFieldText("userPlayData", Tonvale::Helper::DataEncryptor::AESEncrypt(bodyJson));
+        end->AddFieldText("encryptedKey", Tonvale::Helper::DataEncryptor::GetEncryptedKey(publicKey));
+        end->AddFieldText("encryptedIV", Tonvale::Helper::DataEncryptor::GetEncryptedIV(publicKey));
         return end;
     }
     std::unique_ptr<ProbeRequestPost> End(const StartedPlay& play, const PlayResult& result) {
@@ -201,8 +207,19 @@ TEST_F(StandInPlayTest, PlayEndsThatKeepNoRecord) {
     EXPECT_TRUE(records.MapRecords->empty());
 }
 
-// The server keeps its state in one file: a restart keeps the account, its token and its record, and
-// --reset forgets them. Neither the password nor the token stands in the file.
+// Every file of the data folder, one after the other.
+std::string DataFolderText(const std::string& folder) {
+    std::stringstream text;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        text << in.rdbuf();
+    }
+    return text.str();
+}
+
+// The server keeps its state in its data folder: a restart keeps the account, its token and its record,
+// and --reset forgets them. Neither the password nor the token stands in its files.
 TEST_F(StandInPlayTest, ARestartKeepsTheAccountAndResetStartsAfresh) {
     ASSERT_TRUE(End(Start(), {970000.0, 960000})->Response->IsSucceed);
     Restart();
@@ -211,12 +228,11 @@ TEST_F(StandInPlayTest, ARestartKeepsTheAccountAndResetStartsAfresh) {
     ASSERT_TRUE(Run(login));
     EXPECT_TRUE(login.Response->IsSucceed);
 
-    std::ifstream in(standIn.DataFolder() + "/state.json");
-    std::stringstream state;
-    state << in.rdbuf();
-    EXPECT_NE(state.str().find("\"tester01\""), std::string::npos);
-    EXPECT_EQ(state.str().find("password123"), std::string::npos);
-    EXPECT_EQ(state.str().find(*login.Token), std::string::npos);
+    const std::string state = DataFolderText(standIn.DataFolder());
+    EXPECT_NE(state.find("\"tester01\""), std::string::npos);
+    EXPECT_EQ(state.find("password123"), std::string::npos);
+    EXPECT_EQ(state.find(*login.Token), std::string::npos);
+    EXPECT_EQ(state.find(token), std::string::npos);
 
     Restart({"--reset"});
     Tonvale::Api::ApiGetToken afresh("tester01", "password123");
@@ -302,10 +318,20 @@ TEST_F(StandInPlayTest, ASinglePlayEndKeepsTheRecordAndARetryHandsOutTheNextToke
     EXPECT_TRUE(clear.AstralRating);
     EXPECT_FALSE(clear.PlayToken);
 
-    // Sent again, the same body names a play that has ended.
+    // Sent again, as the client does when no reply came, each end gets the reply it first got, and the
+    // record is kept once: the retry hands out the same next token, the clear the same record.
+    const std::string clearReply(clear.Response->BodyText());
     ASSERT_TRUE(Run(clear));
-    EXPECT_FALSE(clear.Response->IsSucceed);
-    EXPECT_EQ(clear.Response->Message, "This play was not started, or it has ended.");
+    ASSERT_TRUE(clear.Response->IsSucceed) << clear.Response->Message;
+    EXPECT_EQ(clear.Response->BodyText(), clearReply);
+    EXPECT_TRUE(clear.IsNewRecord);
+    const std::string next = *retry.PlayToken;
+    ASSERT_TRUE(Run(retry));
+    ASSERT_TRUE(retry.Response->IsSucceed) << retry.Response->Message;
+    EXPECT_EQ(retry.PlayToken, next);
+    const auto stored = StoredRecord();
+    EXPECT_EQ(stored.Score, 41850);
+    EXPECT_EQ(stored.ID, clear.BestRecord->ID);
 }
 
 TEST_F(StandInPlayTest, AnAdPlayEndsWithoutARecordAndSavesItAfterTheAd) {
@@ -345,10 +371,28 @@ TEST_F(StandInPlayTest, AnAdPlayEndsWithoutARecordAndSavesItAfterTheAd) {
     EXPECT_TRUE(save.IsNewRecord);
     EXPECT_TRUE(save.AstralRating);
 
+    // The same end and the same record sent again get their first replies; the record is kept once.
+    const std::string endReply(end.Response->BodyText());
+    ASSERT_TRUE(Run(end));
+    ASSERT_TRUE(end.Response->IsSucceed) << end.Response->Message;
+    EXPECT_EQ(end.Response->BodyText(), endReply);
     auto again = saveRecord();
     ASSERT_TRUE(Run(again));
-    EXPECT_FALSE(again.Response->IsSucceed);
-    EXPECT_EQ(again.Response->Message, "This play was not started, or it has ended.");
+    ASSERT_TRUE(again.Response->IsSucceed) << again.Response->Message;
+    EXPECT_EQ(again.Response->BodyText(), save.Response->BodyText());
+    EXPECT_TRUE(again.IsNewRecord);
+    EXPECT_EQ(StoredRecord().Score, 39000);
+
+    // Another result under the ended play's token is no resend.
+    auto other = Tonvale::Api::SafeApiADPlayEndSaveRecord(GameMode::NONE, RestrictionMode::NONE, false, PlayType::FREE_PLAY, map->Mode(),
+                                                          990000.0, IngameEndState::CLEAR, 45000, 1, 380, 30, 4, 250, 0.5f,
+                                                          static_cast<int32_t>(track.PackID), static_cast<int32_t>(track.TrackID),
+                                                          static_cast<int32_t>(map->MapID()), start.PlayToken, *start.PublicKey, token,
+                                                          EventType::NONE);
+    ASSERT_TRUE(Run(other));
+    EXPECT_FALSE(other.Response->IsSucceed);
+    EXPECT_EQ(other.Response->Message, "This play was not started, or it has ended.");
+    EXPECT_EQ(StoredRecord().Score, 39000);
 }
 
 // The sample has no albums: an album end is refused with a reason, and so is a course end whose stages do
@@ -429,11 +473,69 @@ TEST_F(StandInPlayTest, ACourseEndStoresTheChartsRecordsAndTheBestCourse) {
     ASSERT_TRUE(best.DarkAreaBestRecord);
     EXPECT_EQ(best.DarkAreaBestRecord->TotalScore, 12000);
 
+    // Sent again, the same course gets its first reply, and its score is added to the total once: the
+    // next course's total holds it once.
+    const std::string clearedReply(cleared->Response->BodyText());
+    const int64_t total = cleared->totalAccScore;
+    ASSERT_TRUE(Run(*cleared));
+    ASSERT_TRUE(cleared->Response->IsSucceed) << cleared->Response->Message;
+    EXPECT_EQ(cleared->Response->BodyText(), clearedReply);
+    auto next = courseEnd("course.2", {IngameEndState::DEAD}, {300000}, IngameEndState::DEAD);
+    ASSERT_TRUE(Run(*next));
+    ASSERT_TRUE(next->Response->IsSucceed) << next->Response->Message;
+    const int32_t nextScore = Tonvale::Models::DarkAreaStageData(play.logic.Tally(), Tonvale::Models::CourseTrack(map->MapID()), IngameEndState::DEAD).score;
+    EXPECT_EQ(next->totalAccScore, total + nextScore);
+
     auto again = courseEnd("course.1", {IngameEndState::CLEAR, IngameEndState::CLEAR, IngameEndState::CLEAR}, {990000, 990000, 990000},
                            IngameEndState::CLEAR);
     ASSERT_TRUE(Run(*again));
     EXPECT_FALSE(again->Response->IsSucceed);
     EXPECT_EQ(again->Response->Message, "This course has ended.");
+}
+
+}  // namespace
+
+namespace {
+
+// The key pair lives in the data folder: a play started before a restart ends after it, a resend after the
+// restart still gets its first reply, and --reset makes a new key.
+TEST_F(StandInPlayTest, APlayStartedBeforeARestartEndsAfterIt) {
+    const StartedPlay started = Start();
+    Restart();
+    const auto end = End(started, {981000.0, 930000});
+    ASSERT_TRUE(end->Response->IsSucceed) << end->Response->Message;
+    EXPECT_EQ(StoredRecord().Score, 930000);
+    EXPECT_EQ(Start().publicKey, started.publicKey);
+
+    // The same fields sent to the server's new address.
+    const std::string reply(end->Response->BodyText());
+    Restart();
+    ProbeRequestPost resend(Api("play/end"), token, 60, false);
+    for (const auto& [key, value] : end->FormFields) resend.AddFieldText(key, value);
+    ASSERT_TRUE(Run(resend));
+    ASSERT_TRUE(resend.Response->IsSucceed) << resend.Response->Message;
+    EXPECT_EQ(resend.Response->BodyText(), reply);
+
+    struct stat key {};
+    ASSERT_EQ(::stat((standIn.DataFolder() + "/play-key.pem").c_str(), &key), 0);
+    EXPECT_EQ(key.st_mode & 0777, 0600u);
+    Restart({"--reset"});
+    token = SignUp();
+    EXPECT_NE(Start().publicKey, started.publicKey);
+}
+
+// A result that decrypts to no JSON object is a refusal, never a failure of the server; the play goes on.
+TEST_F(StandInPlayTest, APlayResultThatIsNoObjectIsRefused) {
+    const StartedPlay play = Start();
+    for (const char* body : {"null", "[]", "5", "\"clear\"", "{\"playToken\":"}) {
+        SCOPED_TRACE(body);
+        const auto end = EncryptedEnd(play.publicKey, body);
+        ASSERT_TRUE(Run(*end));
+        EXPECT_EQ(end->Response->ResponseCode, 400);
+        EXPECT_EQ(end->Response->Message, "The play result is not a JSON object.");
+    }
+    EXPECT_TRUE(standIn.LogLines("failed").empty()) << standIn.Log();
+    EXPECT_TRUE(End(play, {950000.0, 900000})->Response->IsSucceed);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "net/account/ApiLogin.h"
 #include "net/account/ApiRequestResetPassword.h"
 #include "net/account/ApiResetPassword.h"
+#include "net/account/ApiSendEmail.h"
 #include "net/account/ApiUnlink.h"
 #include "net/profile/ApiAstralRatingHide.h"
 #include "net/profile/ApiAstralRatingOff.h"
@@ -152,6 +153,49 @@ TEST_F(StandInProfileTest, ProfileAndRatingSwitchesChangeTheProfile) {
     EXPECT_FALSE(profile.UserProfile->DenyThumbRating);  // kept on the server
     ApiUserProfileGet nobody(userID + 1000, token);
     Expect(nobody, "There is no such player.");
+}
+
+// A stored value past the bound the client keeps to (ten stickers a layout, a layout of a few kilobytes, an
+// e-mail address mail can reach), and a body past the server's bound, are refused with 413 and a message;
+// what was stored stays.
+TEST_F(StandInProfileTest, ValuesPastTheirBoundsAreRefusedWith413AndChangeNothing) {
+    const auto sticker = [](const std::string& key) {
+        return R"({"Key":")" + key + R"(","Rotataion":0,"Scale":100,"Reversal":false,"PositionX":0.25,"PositionY":-0.5,"Alpha":1.0,"Layer":true})";
+    };
+    const auto layoutOf = [&](int count, const std::string& key) {
+        std::string list;
+        for (int i = 0; i < count; ++i) list += (i > 0 ? "," : "") + sticker(key);
+        return R"({"ListInfo":[)" + list + "]}";
+    };
+    const std::string kept = layoutOf(10, "playdeco.star");
+    ApiUpdateUserPlayDeco full(kept, 1, token);
+    Expect(full);
+
+    struct Case {
+        const char* name;
+        std::string layout;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"eleven stickers", layoutOf(11, "playdeco.star"), "A sticker layout holds at most 10 stickers."},
+        {"a layout over 8 KB", layoutOf(1, std::string(9000, 'k')), "The sticker layout is too large."},
+        {"a body over 1 MB", layoutOf(1, std::string(2 * 1024 * 1024, 'k')), "The request is too large."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApiUpdateUserPlayDeco deco(c.layout, 1, token);
+        ASSERT_TRUE(Run(deco));
+        EXPECT_EQ(deco.Response->ResponseCode, 413);
+        EXPECT_EQ(deco.Response->Message, c.message);
+    }
+    ApiSendEmail email(std::string(250, 'm') + "@example.com", token);
+    Expect(email, "That e-mail address is too long.");
+    EXPECT_EQ(email.Response->ResponseCode, 413);
+
+    ApiGetUserPlayDeco decos(token);
+    Expect(decos);
+    ASSERT_TRUE(decos.UserStickerInfoList);
+    EXPECT_EQ((*decos.UserStickerInfoList)[1].StickerInfoList.ListInfo.size(), 10u);
 }
 
 // What the stand-in cannot do is refused with a message a player can read: no games service, no mail.

@@ -18,6 +18,14 @@ constexpr int32_t kMaxRate = 384000;
 // A bound on what a header may make us reserve before any sample is decoded.
 constexpr int64_t kMaxReservedSamples = int64_t{1} << 26;
 
+// Whether `frames` of the format stay within the longest track kept (TrackLimit); else the reason in `error`.
+bool WithinTrackLimit(int64_t frames, int64_t channels, int64_t rate, std::string& error) {
+    if (frames <= rate * TrackLimit::Seconds && frames * channels <= TrackLimit::Samples) return true;
+    error = std::to_string(frames) + " frames of " + std::to_string(channels) + " channels at " + std::to_string(rate) +
+            " Hz is longer than a track may be";
+    return false;
+}
+
 bool PlausibleFormat(int64_t channels, int64_t rate, std::string& error) {
     if (channels < 1 || channels > kMaxChannels) {
         error = "unsupported channel count " + std::to_string(channels);
@@ -136,8 +144,15 @@ std::optional<DecodedAudio> DecodeOgg(std::span<const uint8_t> bytes, std::strin
     DecodedAudio out;
     out.channels = info->channels;
     out.frequency = static_cast<int32_t>(info->rate);
-    ogg_int64_t total = ov_pcm_total(&file, -1);
-    if (total > 0) out.samples.reserve(static_cast<size_t>(std::min<int64_t>(total * out.channels, kMaxReservedSamples)));
+    // The stream's stated length bounds what it may decode to: a damaged one can decode to far more.
+    const ogg_int64_t total = ov_pcm_total(&file, -1);
+    if (total <= 0) {
+        error = "OGG stream states no length";
+        return std::nullopt;
+    }
+    if (!WithinTrackLimit(total, out.channels, out.frequency, error)) return std::nullopt;
+    out.samples.reserve(static_cast<size_t>(std::min<int64_t>(total * out.channels, kMaxReservedSamples)));
+    const size_t limit = static_cast<size_t>(total) * static_cast<size_t>(out.channels);
 
     int section = 0;
     for (;;) {
@@ -152,6 +167,10 @@ std::optional<DecodedAudio> DecodeOgg(std::span<const uint8_t> bytes, std::strin
         vorbis_info* now = ov_info(&file, section);
         if (!now || now->channels != out.channels || now->rate != out.frequency) {
             error = "OGG chain changes its format";
+            return std::nullopt;
+        }
+        if (static_cast<size_t>(frames) * static_cast<size_t>(out.channels) > limit - out.samples.size()) {
+            error = "OGG stream decodes past its stated length of " + std::to_string(total) + " frames";
             return std::nullopt;
         }
         // A damaged packet may decode to anything; nothing that is not a number reaches the mixer.
@@ -218,6 +237,7 @@ std::optional<DecodedAudio> DecodeWav(std::span<const uint8_t> bytes, std::strin
                 error = "WAV holds no samples";
                 return std::nullopt;
             }
+            if (!WithinTrackLimit(static_cast<int64_t>(frames), channels, rate, error)) return std::nullopt;
             DecodedAudio out;
             out.channels = channels;
             out.frequency = static_cast<int32_t>(rate);

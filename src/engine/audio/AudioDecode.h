@@ -15,8 +15,15 @@ struct DecodedAudio {
     int32_t frequency = 0;
 };
 
+// The longest audio kept: 15 minutes, and no more samples than 15 minutes of 48 kHz stereo.
+struct TrackLimit {
+    static constexpr int64_t Seconds = 15 * 60;
+    static constexpr int64_t Samples = Seconds * 48000 * 2;
+};
+
 // OGG Vorbis or WAV, told apart by the first bytes. Empty, with the reason in `error`, for anything
-// that is not a whole, well-formed file of either kind.
+// that is not a whole, well-formed file of either kind, or is longer than TrackLimit. An OGG stream must
+// state its length and decode to no more than it.
 std::optional<DecodedAudio> Decode(std::span<const uint8_t> bytes, std::string& error);
 std::optional<DecodedAudio> DecodeOgg(std::span<const uint8_t> bytes, std::string& error);
 // RIFF WAVE with integer PCM (8, 16, 24 or 32 bits) or IEEE float (32 or 64 bits).

@@ -479,6 +479,71 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
     return DateTime(ticks);
 }
 
+namespace {
+
+// One or two digits.
+bool ShortNumber(Scanner& s, int32_t& value) {
+    if (!s.Number(1, value)) return false;
+    int32_t second = 0;
+    const size_t at = s.pos;
+    if (s.Number(1, second)) {
+        value = value * 10 + second;
+    } else {
+        s.pos = at;
+    }
+    return true;
+}
+
+// "AM" or "PM" in either case.
+bool TakeMeridiem(Scanner& s, bool& pm) {
+    if (s.text.size() - s.pos < 2) return false;
+    const char first = static_cast<char>(s.text[s.pos] | 0x20);
+    const char second = static_cast<char>(s.text[s.pos + 1] | 0x20);
+    if ((first != 'a' && first != 'p') || second != 'm') return false;
+    pm = first == 'p';
+    s.pos += 2;
+    return true;
+}
+
+}  // namespace
+
+std::optional<DateTime> DateTime::Parse(std::string_view text) {
+    if (auto iso = ParseIso8601(text)) return iso;
+    Scanner s{strings::TrimView(text)};
+    int32_t month, day, year;
+    if (!ShortNumber(s, month) || !s.Take('/') || !ShortNumber(s, day) || !s.Take('/') || !s.Number(4, year)) return std::nullopt;
+    if (!ValidDate(year, month, day)) return std::nullopt;
+    int64_t ticks = DateToTicks(year, month, day);
+    if (s.AtEnd()) return DateTime(ticks);
+    if (!s.Take(' ')) return std::nullopt;
+    while (s.Take(' ')) {
+    }
+    int32_t hour, minute, second = 0;
+    int64_t fraction = 0;
+    if (!ShortNumber(s, hour) || !s.Take(':') || !s.Number(2, minute)) return std::nullopt;
+    if (s.Take(':')) {
+        if (!s.Number(2, second)) return std::nullopt;
+        if (s.Take('.') && !ParseFraction(s, fraction)) return std::nullopt;
+    }
+    bool twelveHour = false;
+    bool pm = false;
+    if (s.Take(' ')) {
+        while (s.Take(' ')) {
+        }
+        if (!TakeMeridiem(s, pm)) return std::nullopt;
+        twelveHour = true;
+    }
+    if (!s.AtEnd()) return std::nullopt;
+    if (twelveHour) {
+        if (hour < 1 || hour > 12) return std::nullopt;
+        hour = hour % 12 + (pm ? 12 : 0);
+    }
+    if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    ticks += (int64_t{hour} * 3600 + minute * 60 + second) * TimeSpan::TicksPerSecond + fraction;
+    if (ticks > MaxTicks) return std::nullopt;
+    return DateTime(ticks);
+}
+
 std::string DateTime::ToString(std::string_view format) const {
     DateTime value = *this;
     std::string_view pattern = format;

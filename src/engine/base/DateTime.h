@@ -101,6 +101,10 @@ public:
     // Seconds may be left out, fractions of more than 7 digits are rounded to ticks. "Z" gives Utc,
     // an offset gives the same instant in Local kind, no zone gives Unspecified. Empty on bad input.
     static std::optional<DateTime> ParseIso8601(std::string_view text);
+    // A date text as the runtime's invariant-culture parser reads it: the forms above, then the culture's
+    // own "M/d/yyyy", with a time "H:mm", "H:mm:ss" or "H:mm:ss.fffffff" and an "AM" or "PM" after it
+    // (a twelve-hour clock then). Unspecified kind. Empty on bad input.
+    static std::optional<DateTime> Parse(std::string_view text);
 
     // Invariant-culture text. Standard formats: "" and "G" (MM/dd/yyyy HH:mm:ss), "d", "D", "f", "F",
     // "g", "m"/"M", "o"/"O", "r"/"R", "s", "t", "T", "u", "U", "y"/"Y"; anything longer is a custom

@@ -161,27 +161,58 @@ struct SavedRows {
     std::vector<Row> device;  // name and value; no type
 };
 
-// Rows are read until the first one that does not; a damaged file gives what it still holds.
-std::vector<SavedRows::Row> SaveTable(sqlite3* db, const char* sql, int columns) {
+// The rows in key order up to the first that does not read, then, past such a hole, from the last key back
+// down to it: a damaged page costs its own rows, not those after it.
+std::vector<SavedRows::Row> SaveTable(sqlite3* db, std::string_view columns, std::string_view table, int count) {
     std::vector<SavedRows::Row> rows;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
+    const auto scan = [&](const std::string& sql, const sqlite3_value* after) {
+        sqlite3_stmt* statement = nullptr;
+        int code = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+        if (code == SQLITE_OK && after != nullptr) code = sqlite3_bind_value(statement, 1, after);
+        while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
             SavedRows::Row row;
             row.key.reset(sqlite3_value_dup(sqlite3_column_value(statement, 0)));
-            row.value.reset(sqlite3_value_dup(sqlite3_column_value(statement, columns - 1)));
-            if (columns == 3) row.type.reset(sqlite3_value_dup(sqlite3_column_value(statement, 1)));
-            if (!row.key || !row.value || (columns == 3 && !row.type)) break;
-            rows.push_back(std::move(row));
+            row.value.reset(sqlite3_value_dup(sqlite3_column_value(statement, count - 1)));
+            if (count == 3) row.type.reset(sqlite3_value_dup(sqlite3_column_value(statement, 1)));
+            code = !row.key || !row.value || (count == 3 && !row.type) ? SQLITE_NOMEM : SQLITE_OK;
+            if (code == SQLITE_OK) rows.push_back(std::move(row));
         }
+        sqlite3_finalize(statement);
+        return code == SQLITE_DONE;
+    };
+    const std::string select = "SELECT " + std::string(columns) + " FROM " + std::string(table);
+    const std::string key = std::string(columns.substr(0, columns.find(',')));
+    if (scan(select + " ORDER BY " + key, nullptr)) return rows;
+    if (rows.empty()) {
+        scan(select + " ORDER BY " + key + " DESC", nullptr);
+    } else {
+        const std::unique_ptr<sqlite3_value, ValueFree> last(sqlite3_value_dup(rows.back().key.get()));
+        if (last) scan(select + " WHERE " + key + " > ?1 ORDER BY " + key + " DESC", last.get());
     }
-    sqlite3_finalize(statement);
     return rows;
 }
 
 SavedRows SaveRows(sqlite3* db) {
     if (!db) return {};
-    return {SaveTable(db, "SELECT key, type, value FROM prefs", 3), SaveTable(db, "SELECT name, value FROM device", 2)};
+    // The file's own page count, where its header states more pages than are left, and no stop at a schema
+    // that does not parse: both would refuse every row.
+    sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+    SavedRows saved;
+    // The identifier first: every request sends it.
+    saved.device = SaveTable(db, "name, value", "device", 2);
+    saved.prefs = SaveTable(db, "key, type, value", "prefs", 3);
+    sqlite3_exec(db, "PRAGMA writable_schema=OFF", nullptr, nullptr, nullptr);
+    return saved;
+}
+
+// What the fresh store kept, for the one log line that says the file was moved aside.
+std::string SavedCount(const SavedRows& rows) {
+    const bool identifier = std::any_of(rows.device.begin(), rows.device.end(), [](const SavedRows::Row& row) {
+        return sqlite3_value_type(row.key.get()) == SQLITE_TEXT &&
+               std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(row.key.get()))) == identifierName;
+    });
+    return std::to_string(rows.prefs.size()) + (rows.prefs.size() == 1 ? " value" : " values") + " and " +
+           (identifier ? "the" : "no") + " device identifier";
 }
 
 }  // namespace
@@ -243,7 +274,7 @@ void PreferenceStore::Connection::Open(std::string filePath) {
     std::string aside = MoveAside(path);
     if (aside.empty()) return KeepInMemory(reason + "; could not move it aside", saved);
     Logger::Warning("preferences: " + path + " was unusable (" + reason + "); moved it to " + aside +
-                    " and started a fresh store with the values that still read");
+                    " and started a fresh store with what still read: " + SavedCount(saved));
     if (Connect(path.c_str(), reason) == SQLITE_OK && Restore(saved)) return;
     KeepInMemory(reason, saved);
 }

@@ -11,6 +11,10 @@ bool TakeSurfacePixels(SDL_Surface* surface, std::vector<uint8_t>& rgba, int32_t
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (!converted) return false;
+    if (converted->w <= 0 || converted->h <= 0) {
+        SDL_FreeSurface(converted);
+        return false;
+    }
     width = converted->w;
     height = converted->h;
     rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);

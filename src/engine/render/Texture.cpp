@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include "engine/core/Logger.h"
 #include "engine/render/SurfacePixels.h"
@@ -12,6 +15,60 @@ namespace engine {
 
 namespace {
 uint64_t nextTextureId = 1;
+
+constexpr std::array<uint8_t, 8> pngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+uint32_t BigEndian(std::span<const uint8_t> bytes, std::size_t at, std::size_t count) {
+    uint32_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) value = value << 8 | bytes[at + i];
+    return value;
+}
+
+// The IHDR chunk, which must come first, right after the signature.
+std::optional<PictureHeader> PngHeader(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return std::nullopt;
+    return PictureHeader{PictureFormat::Png, BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+}
+
+// The first start-of-frame segment, walking the markers as the decoder does: fill bytes and stray bytes
+// between segments are skipped, every other segment is stepped over by its length.
+std::optional<PictureHeader> JpegHeader(std::span<const uint8_t> bytes) {
+    std::size_t at = 2;
+    while (at < bytes.size()) {
+        if (bytes[at] != 0xFF) {
+            ++at;
+            continue;
+        }
+        while (at < bytes.size() && bytes[at] == 0xFF) ++at;
+        if (at >= bytes.size()) break;
+        const uint8_t marker = bytes[at++];
+        if (marker == 0x00 || marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        // The image data or its end before any frame: no size to check.
+        if (marker == 0xD9 || marker == 0xDA || at + 2 > bytes.size()) break;
+        const uint32_t length = BigEndian(bytes, at, 2);
+        if (length < 2) break;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 7 > bytes.size()) break;
+            return PictureHeader{PictureFormat::Jpeg, BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 3, 2)};
+        }
+        at += length;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PictureHeader> ReadPictureHeader(std::span<const uint8_t> bytes) {
+    if (bytes.size() >= pngSignature.size() && std::memcmp(bytes.data(), pngSignature.data(), pngSignature.size()) == 0)
+        return PngHeader(bytes);
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return JpegHeader(bytes);
+    return std::nullopt;
+}
+
+bool PictureHeader::Fits() const {
+    return width > 0 && height > 0 && width <= MaxSide && height <= MaxSide &&
+           static_cast<uint64_t>(width) * height <= MaxPixels;
 }
 
 Texture::Texture() : id(nextTextureId++) {}
@@ -34,10 +91,29 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::st
         Logger::Error("texture \"" + name + "\": no bytes to decode");
         return nullptr;
     }
+    // The size is checked before the decoder reserves anything for it; no other format is decoded.
+    const std::optional<PictureHeader> header = ReadPictureHeader(bytes);
+    if (!header) {
+        Logger::Error("texture \"" + name + "\": not a PNG or JPEG image");
+        return nullptr;
+    }
+    if (!header->Fits()) {
+        Logger::Error("texture \"" + name + "\": " + std::to_string(header->width) + " x " + std::to_string(header->height) +
+                      " pixels is past what a picture may have (" + std::to_string(PictureHeader::MaxSide) + " a side, " +
+                      std::to_string(PictureHeader::MaxPixels) + " in all)");
+        return nullptr;
+    }
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        Logger::Error("texture \"" + name + "\": the file is too large");
+        return nullptr;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* decoded = nullptr;
+    if (stream) decoded = header->format == PictureFormat::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+    if (stream) SDL_RWclose(stream);
     if (!decoded) {
-        Logger::Error("texture \"" + name + "\": not a PNG or JPEG image (" + IMG_GetError() + ")");
+        Logger::Error("texture \"" + name + "\": not a readable " + (header->format == PictureFormat::Png ? "PNG" : "JPEG") +
+                      " image (" + IMG_GetError() + ")");
         return nullptr;
     }
     std::vector<uint8_t> pixels;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,6 +12,25 @@
 namespace engine {
 
 enum class FilterMode { Point, Bilinear };
+
+enum class PictureFormat { Png, Jpeg };
+
+// A picture's format by its signature and its size as its header states it, read before decoding.
+struct PictureHeader {
+    // Past any real picture of the game, and within what a decode may take (64 MB of RGBA).
+    static constexpr uint32_t MaxSide = 8192;
+    static constexpr uint64_t MaxPixels = uint64_t{4096} * 4096;
+
+    PictureFormat format;
+    uint32_t width;
+    uint32_t height;
+
+    // Neither side 0 nor past the bounds above.
+    bool Fits() const;
+};
+
+// The header of PNG or JPEG bytes; none for any other format or a header cut short.
+std::optional<PictureHeader> ReadPictureHeader(std::span<const uint8_t> bytes);
 enum class TextureWrapMode { Clamp, Repeat };
 
 // An image in memory as RGBA bytes, rows from the top; renderers upload it when its version changes.
@@ -20,7 +40,8 @@ public:
     // A texture of the given pixels (width * height * 4 bytes, rows from the top); null when they do not fit.
     static std::shared_ptr<Texture> FromPixels(int32_t width, int32_t height, std::vector<uint8_t> rgba,
                                                std::string name = {});
-    // Decodes PNG or JPEG bytes; null, with a log line, when they are not an image.
+    // Decodes PNG or JPEG bytes, told by their signature; null, with a log line, when they are neither, or
+    // their header's size does not fit PictureHeader's bounds, or they do not decode.
     static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, std::string name = {});
     static std::shared_ptr<Texture> Load(const std::string& path);
     // A texture a camera renders into.

@@ -1,5 +1,6 @@
 #include "features/shop/ProductHelper.h"
 
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -28,6 +29,15 @@
 
 namespace Tonvale::Helper {
 
+namespace {
+// The price of `amount` of a product; one past 64 bits is the largest, which no holding reaches.
+int64_t PriceOfAmount(const Models::Product& product, int32_t amount) {
+    int64_t price = 0;
+    if (__builtin_mul_overflow(product.GetFinalPrice(), amount, &price)) return std::numeric_limits<int64_t>::max();
+    return price;
+}
+}  // namespace
+
 float ProductHelper::GetBeforeDiscountPrice(float finalPrice, int32_t ratio) {
     return finalPrice * 100.0f / static_cast<float>(100 - ratio);
 }
@@ -53,7 +63,7 @@ engine::Task<void> ProductHelper::ShowPopupNotEnoughMoney(std::string itemKey) {
 engine::Task<void> ProductHelper::TryBuyProductAsync(Models::Product curProduct, int32_t amount,
                                                      std::function<void(bool)> actionPurchased) {
     const std::shared_ptr<User> user = Global::User();
-    const int64_t price = curProduct.GetFinalPrice() * amount;
+    const int64_t price = PriceOfAmount(curProduct, amount);
     if (!user || user->GetItemAmount(curProduct.MoneyType()) < price) {
         if (actionPurchased) actionPurchased(false);
         auto notEnough = ShowPopupNotEnoughMoney(curProduct.MoneyType());
@@ -89,7 +99,7 @@ engine::Task<void> ProductHelper::BuyProduct(Models::Product product, int32_t am
         co_return;
     }
     AmplitudeManager::Send(AmplitudeEventPurchaseEvent(product.ProductName(), std::to_string(static_cast<int32_t>(product.Category())),
-                                                       product.MoneyType(), product.GetFinalPrice() * amount));
+                                                       product.MoneyType(), PriceOfAmount(product, amount)));
     co_await user->UpdateUserProducts();
     co_await ItemHelper::ShowPopupProductReward(product, amount);
     if (actionPurchased) actionPurchased(true);

@@ -117,7 +117,8 @@ engine::Task<void> ControlIndicatorUserProfile::LoadUserProfile() {
         {&profile.IconBorderKey, &UI::ControlUserProfile::LoadBorder},
         {&profile.TitleKey, &UI::ControlUserProfile::LoadTitle},
     };
-    for (const auto& [key, load] : loads) {
+    for (const auto& [wanted, load] : loads) {
+        const std::string* key = wanted;  // clang 14 lets no lambda name a structured binding
         const Models::Item* item = FirstOf(user->Items, [&](const Models::Item& candidate) { return candidate.Key == *key; });
         if (!item) continue;
         VodiVoza::LoomTaskExtension::Run((drawing.Get()->*load)(*item, onEnd), VodiVoza::LoomTaskLevel::LEVEL_0);

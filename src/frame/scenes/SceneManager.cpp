@@ -141,23 +141,45 @@ engine::Task<void> SceneManager::RefreshUserFromTimers(std::shared_ptr<Tonvale::
     engine::Task<void> refresh = user->RefreshUserData();
     co_await refresh;
     lastUserRefreshEnd = engine::Time::UnscaledTimeAsDouble();
+    // The timers the answer left run out (a list it did not replace keeps its clock) are retried only after the gap.
+    staleMissionTimers.clear();
+    staleMembershipTimers.clear();
+    if (const auto& missions = user->UserMissions()) {
+        const double elapsed = Tick(missionTimerClock, missions, 0.0f);
+        for (const auto& mission : *missions)
+            if (mission.RemainingTime - elapsed < 0.0) staleMissionTimers.push_back(mission.UserMissionID);
+    }
+    if (const auto& memberships = user->UserMembershipRecords) {
+        const double elapsed = Tick(membershipTimerClock, memberships, 0.0f);
+        for (const auto& membership : *memberships)
+            if (membership.MembershipType == Tonvale::Models::MembershipType::VOVIRE && membership.RemainingTime - elapsed < 0.0)
+                staleMembershipTimers.push_back(membership.UserMembershipRecordID);
+    }
 }
 
 void SceneManager::CountDownUserTimers(float elapsedTime) {
     const std::shared_ptr<Tonvale::User> user = Tonvale::Global::User();
     if (!user || user->IsGuest || user->IsUserDataRefreshing) return;
-    bool expired = false;
+    const auto contains = [](const auto& list, auto id) { return std::find(list.begin(), list.end(), id) != list.end(); };
+    // A timer that runs out anew refreshes at once; one still run out after its refresh waits for the gap.
+    bool expiredAnew = false;
+    bool expiredStill = false;
     if (const auto& missions = user->UserMissions()) {
         const double elapsed = Tick(missionTimerClock, missions, elapsedTime);
-        for (const auto& mission : *missions) expired |= mission.RemainingTime - elapsed < 0.0;
+        for (const auto& mission : *missions) {
+            if (mission.RemainingTime - elapsed >= 0.0) continue;
+            (contains(staleMissionTimers, mission.UserMissionID) ? expiredStill : expiredAnew) = true;
+        }
     }
     if (const auto& memberships = user->UserMembershipRecords) {
         const double elapsed = Tick(membershipTimerClock, memberships, elapsedTime);
-        for (const auto& membership : *memberships)
-            if (membership.MembershipType == Tonvale::Models::MembershipType::VOVIRE)
-                expired |= membership.RemainingTime - elapsed < 0.0;
+        for (const auto& membership : *memberships) {
+            if (membership.MembershipType != Tonvale::Models::MembershipType::VOVIRE || membership.RemainingTime - elapsed >= 0.0)
+                continue;
+            (contains(staleMembershipTimers, membership.UserMembershipRecordID) ? expiredStill : expiredAnew) = true;
+        }
     }
-    if (!expired || !MayRefreshUser()) return;
+    if (!expiredAnew && !(expiredStill && MayRefreshUser())) return;
     LoomTaskExtension::Run(RefreshUserFromTimers(user), LoomTaskLevel::LEVEL_0);
 }
 
@@ -185,6 +207,8 @@ void SceneManager::Reset() {
     missionTimerClock = {};
     membershipTimerClock = {};
     lastUserRefreshEnd.reset();
+    staleMissionTimers.clear();
+    staleMembershipTimers.clear();
 }
 
 // ---- Scene switching ----

@@ -114,8 +114,9 @@ public:
 
     // ---- Timers that refresh the user ----
 
-    // A refresh that the timers start waits at least this long after the previous one ended, so a
-    // server that keeps answering expired timers is not asked again every frame.
+    // A timer that runs out starts a refresh in that frame. One that had run out already when the last
+    // refresh it started ended (the server sent no new value) waits this long after that end, so a server
+    // that keeps answering expired timers is not asked again every frame.
     static constexpr double UserRefreshRetrySeconds = 30.0;
     // Frame time counted against each list of timers since the server sent it; the timers' own values
     // stay as the server sent them.
@@ -127,6 +128,10 @@ public:
     static UserTimerClock membershipTimerClock;
     // Unscaled time at which the last refresh started by the timers ended; empty before the first.
     static inline std::optional<double> lastUserRefreshEnd;
+    // The missions (by UserMissionID) and memberships (by UserMembershipRecordID) whose timers had run
+    // out when that refresh ended.
+    static inline std::vector<int64_t> staleMissionTimers;
+    static inline std::vector<int32_t> staleMembershipTimers;
 
     // ---- Back key ----
 

@@ -1,8 +1,10 @@
 #include "models/items/StickerInfo.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "models/json/BodyJsonWriter.h"
@@ -19,6 +21,16 @@ T StickerInfoParsed(const std::string& text, const char* member) {
     const auto [ptr, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || ptr != end || text.empty())
         throw std::invalid_argument(std::string("sticker ") + member + " is not a number: " + text);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) throw std::invalid_argument(std::string("sticker ") + member + " is not a finite number: " + text);
+    }
+    return value;
+}
+
+// Beyond the float range a number reads as infinite, which no layout text can hold.
+float StickerInfoFinite(const JsonReader& node, std::string_view key, float fallback) {
+    const float value = node.Float(key, fallback);
+    if (!std::isfinite(value)) JsonReader::Fail(key, "is not a finite number");
     return value;
 }
 
@@ -51,9 +63,9 @@ StickerInfo::StickerInfo(const JsonReader& node) {
     Rotataion = node.Int("Rotataion", 0);
     Scale = node.Int("Scale", 100);
     Reversal = node.Bool("Reversal", false);
-    PositionX = node.Float("PositionX", 0.0f);
-    PositionY = node.Float("PositionY", 0.0f);
-    Alpha = node.Float("Alpha", 1.0f);
+    PositionX = StickerInfoFinite(node, "PositionX", 0.0f);
+    PositionY = StickerInfoFinite(node, "PositionY", 0.0f);
+    Alpha = StickerInfoFinite(node, "Alpha", 1.0f);
     Layer = node.Bool("Layer", true);
 }
 
@@ -68,6 +80,8 @@ void StickerInfo::SetSticker(std::string key, int32_t rotataion, int32_t scale, 
     Alpha = alpha;
     Layer = layer;
 }
+
+bool StickerInfo::IsFinite() const { return std::isfinite(PositionX) && std::isfinite(PositionY) && std::isfinite(Alpha); }
 
 std::string StickerInfo::ToJson() const {
     return BodyJsonWriter()

@@ -14,10 +14,10 @@ public:
     StickerInfo(std::string key, int32_t rotataion, int32_t scale, bool reversal, float positionX, float positionY, float alpha,
                 bool layer);
     // The texts parsed as integer, integer, boolean, float, float, float and boolean; one that does not
-    // parse throws std::invalid_argument.
+    // parse, or a float that is not finite, throws std::invalid_argument.
     StickerInfo(const std::string& key, const std::string& rotataion, const std::string& scale, const std::string& reversal,
                 const std::string& positionX, const std::string& positionY, const std::string& alpha, const std::string& layer);
-    // A member the layout lacks keeps its default.
+    // A member the layout lacks keeps its default; a position or alpha that is not a finite float fails.
     explicit StickerInfo(const JsonReader& node);
 
     void SetSticker(std::string key, int32_t rotataion, int32_t scale, bool reversal, float positionX, float positionY, float alpha,
@@ -25,6 +25,8 @@ public:
     void CopyStickerInfo(const StickerInfo& copyInfo) { *this = copyInfo; }
     // The members by name in declared order.
     std::string ToJson() const;
+    // Position and alpha are finite numbers, as a layout text can hold them.
+    bool IsFinite() const;
 
     // The sticker's item key.
     std::string Key;

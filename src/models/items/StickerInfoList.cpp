@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "frame/util/Log.h"
 #include "models/json/BodyJsonWriter.h"
@@ -28,7 +29,13 @@ StickerInfoList StickerInfoList::FromJsonText(std::string_view text, std::string
 }
 
 std::string StickerInfoList::ToJson() const {
-    return BodyJsonWriter().Raw("ListInfo", BodyJsonWriter::ArrayOf(std::span<const StickerInfo>(ListInfo))).ToString();
+    std::vector<StickerInfo> written;
+    written.reserve(ListInfo.size());
+    for (const StickerInfo& info : ListInfo) {
+        if (info.IsFinite()) written.push_back(info);
+        else Log::Error("sticker layout: left out the sticker {0}, whose place is not a finite number", info.Key);
+    }
+    return BodyJsonWriter().Raw("ListInfo", BodyJsonWriter::ArrayOf(std::span<const StickerInfo>(written))).ToString();
 }
 
 }  // namespace Tonvale::Models

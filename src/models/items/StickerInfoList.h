@@ -17,10 +17,11 @@ public:
     // The layout object of a stored layout text: its "ListInfo" array; none gives an empty layout.
     explicit StickerInfoList(const JsonReader& node);
 
-    // The layout of a stored text; a text that is not a layout gives an empty layout and one error line
-    // naming `origin`.
+    // The layout of a stored text; a text that is not a layout (among them one whose sticker has a place
+    // that is not a finite float) gives an empty layout and one error line naming `origin`.
     static StickerInfoList FromJsonText(std::string_view text, std::string_view origin);
-    // The stored and sent text: {"ListInfo":[{"Key":…,"Rotataion":…,…}]}.
+    // The stored and sent text: {"ListInfo":[{"Key":…,"Rotataion":…,…}]}. A sticker whose place is not
+    // finite is left out, with a log line: its text would not read back.
     std::string ToJson() const;
 
     std::vector<StickerInfo> ListInfo;

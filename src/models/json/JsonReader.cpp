@@ -165,7 +165,7 @@ std::optional<std::string> ToText(const Element& value) {
 // taken as UTC. The text is read where the document holds it.
 std::optional<engine::DateTime> ToDate(const Element& value) {
     if (value.type() != Type::STRING) return std::nullopt;
-    const auto parsed = engine::DateTime::ParseIso8601(TextOf(value));
+    const auto parsed = engine::DateTime::Parse(TextOf(value));
     if (!parsed) return std::nullopt;
     switch (parsed->Kind()) {
         case engine::DateTimeKind::Utc:
@@ -854,7 +854,7 @@ std::string JsonReader::TextOr(std::string_view key, std::string_view fallback) 
 engine::DateTime JsonReader::DateOr(std::string_view key, engine::DateTime fallback) const {
     const std::optional<std::string_view> text = Member(key).TextView();
     if (!text) return fallback;
-    return engine::DateTime::ParseIso8601(*text).value_or(fallback);
+    return engine::DateTime::Parse(*text).value_or(fallback);
 }
 
 JsonReader JsonReader::Child(const JsonKey& key) const { return Member(key); }

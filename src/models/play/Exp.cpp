@@ -1,5 +1,6 @@
 #include "models/play/Exp.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -52,7 +53,12 @@ Exp::Exp(const JsonReader& node) : UserCharacterAwaken(node.Record<Models::UserC
     ServerEventBonus = node.Long("serverEventBonus");
     SystemBonus = node.Long("systemBonus");
     AstralBoostBonus = node.Long("astralBoostBonus", 0);
-    TotalValue = DefaultValue + RankBonus + SkillBonus + FavoriteBonus + ServerEventBonus + SystemBonus + AstralBoostBonus;
+    // Summed wide: parts near the 64-bit ends would wrap past them.
+    const __int128 total = static_cast<__int128>(DefaultValue) + RankBonus + SkillBonus + FavoriteBonus + ServerEventBonus +
+                           SystemBonus + AstralBoostBonus;
+    if (total < std::numeric_limits<int64_t>::min() || total > std::numeric_limits<int64_t>::max())
+        JsonReader::Fail("exp", "parts add up past 64 bits");
+    TotalValue = static_cast<int64_t>(total);
     // Only once every key has read, so a record that fails leaves the user's records as they were.
     if (const std::shared_ptr<User> user = RecordQueries::CurrentUser()) {
         const std::optional<int64_t> before = EquippedCharacterExp(*user);

@@ -22,7 +22,7 @@ public:
     int64_t ServerEventBonus = 0;
     int64_t SystemBonus = 0;
     int64_t AstralBoostBonus = 0;
-    // The seven parts above together.
+    // The seven parts above together; a record whose parts add up past 64 bits fails.
     int64_t TotalValue = 0;
     // The experience of the character's current reverse step before this play; 0 when the equipped
     // character or the user's records of it are not found.

@@ -18,7 +18,9 @@ Product::Product(const JsonReader& node) {
     productID = node.Long("pk");
     productKey = node.Text("key");
     originalPrice = node.Long("price");
+    if (originalPrice < 0) JsonReader::Fail("price", "is below 0");
     discountedPrice = node.Long("discountedPrice");
+    if (discountedPrice < 0) JsonReader::Fail("discountedPrice", "is below 0");
     category = node.Enum<ProductCategory>("category");
     state = node.Enum<ProductState>("state");
     moneyType = node.Text("moneyType");
@@ -89,7 +91,8 @@ int64_t Product::GetFinalPrice() const {
     const bool membershipSale = category == ProductCategory::MUSIC_PACK || category == ProductCategory::SINGLE_TRACK;
     if (!membershipSale || !Routes::IsMembershipBenefit(MembershipType::VOVIRE)) return discountedPrice;
     const float sale = CONSTANTS::VovireSale * static_cast<float>(originalPrice);
-    return discountedPrice - engine::MathUtil::TruncateToInt64(sale);
+    // Both prices are 0 or more, so the difference stays within 64 bits; a sale past the price makes it free.
+    return std::max<int64_t>(discountedPrice - engine::MathUtil::TruncateToInt64(sale), 0);
 }
 
 bool Product::IsRandomProduct() const {

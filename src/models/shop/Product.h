@@ -18,7 +18,8 @@ class JsonReader;
 // after construction.
 class Product {
 public:
-    // A product of a category that takes its first item's value fails without any item.
+    // A product of a category that takes its first item's value fails without any item, and a product
+    // whose price or discounted price is below 0 fails.
     explicit Product(const JsonReader& node);
 
     // The localised name and description of the key.
@@ -29,7 +30,7 @@ public:
     // The discount in whole percent, rounded half to even in single precision; 0 for a price of 0.
     int32_t DiscountRatio() const;
     // The price the user pays: a music pack or a single track costs a share of its price less while the
-    // user has the benefit of the cosmic membership.
+    // user has the benefit of the cosmic membership, and nothing when that share is more than its price.
     int64_t GetFinalPrice() const;
     bool IsRandomProduct() const;
     bool IsPurchased() const;

@@ -14,6 +14,7 @@ class JsonReader;
 // are worked out from the current user's products on every question.
 class ProductBundle {
 public:
+    // A discount percentage outside 0 to 100 fails.
     explicit ProductBundle(const JsonReader& node);
 
     // The localised name of the key.
@@ -21,7 +22,7 @@ public:
     bool IsReleased() const { return State == ProductBundleState::RELEASED; }
     // Every key names a product, and each named product with required items is purchased.
     bool IsPurchased() const;
-    // The sum of the prices of the named products not yet purchased.
+    // The sum of the prices of the named products not yet purchased; past 64 bits, the largest 64-bit value.
     int64_t GetOriginalPrice() const;
     // The discounted price of what is left to buy, in single precision and rounded down.
     int64_t GetFinalPrice() const;

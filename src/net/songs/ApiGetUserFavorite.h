@@ -9,7 +9,7 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the songs feature lands: what the refresh of User reads. The player's favourite tracks.
+// The player's favourite tracks, which the refresh of User reads.
 class ApiGetUserFavorite : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/userfavorite";

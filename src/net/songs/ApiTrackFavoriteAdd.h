@@ -8,7 +8,7 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the songs feature lands: marks a track as a favourite. The reply carries
+// Marks a track as a favourite. The reply carries
 // nothing to read; the caller looks at its success only.
 class ApiTrackFavoriteAdd : public VodiVoza::WebRequestPost {
 public:

@@ -8,7 +8,7 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the songs feature lands: takes the favourite mark off a track. The reply
+// Takes the favourite mark off a track. The reply
 // carries nothing to read; the caller looks at its success only.
 class ApiTrackFavoriteRemove : public VodiVoza::WebRequestPost {
 public:

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDecode.h"
 #include "engine/audio/AudioFixtures.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Logger.h"
+#include "support/HostileMedia.h"
 #include "support/TestFolders.h"
 
 using namespace engine;
@@ -173,6 +175,40 @@ TEST_F(AudioClipTest, BadDataGivesNoClipAndOneErrorLine) {
         EXPECT_FALSE(AudioClip::FromBytes(c.bytes, "bad"));
         EXPECT_EQ(errors.size(), 1u);
     }
+}
+
+// A stream decodes to no more than it states, and is no longer than the longest track kept: a damaged one
+// may decode to far more than its bytes suggest. (The decoder states no more than an OGG stream's packets
+// hold, so the bound on the length is shown on a WAV, which shares it.)
+TEST_F(AudioClipTest, AudioPastItsStatedLengthOrTheLongestTrackIsRefused) {
+    using audio::TrackLimit;
+    const auto encoded = tests::EncodeOgg(tests::Sine(48000, 1, 8000, 440.0), 1, 8000);
+    const std::string ogg(encoded.begin(), encoded.end());
+    const auto bytes = [](const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"an OGG that states 100 of its 48,000 frames", bytes(tests::media::OggWithGranules(ogg, 100)), "past its stated length"},
+        {"a WAV of a frame more than 15 minutes", tests::EncodeWav16(std::vector<float>(8000 * TrackLimit::Seconds + 1), 1, 8000),
+         "longer than a track may be"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(audio::Decode(c.bytes, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        errors.clear();
+        EXPECT_FALSE(AudioClip::FromBytes(c.bytes, "long"));
+        EXPECT_EQ(errors.size(), 1u);
+    }
+    // The stream as it was decodes to exactly what it states.
+    std::string error;
+    const auto whole = audio::Decode(encoded, error);
+    ASSERT_TRUE(whole) << error;
+    EXPECT_EQ(whole->samples.size(), 48000u);
 }
 
 TEST_F(AudioClipTest, DamagedOggNeverBreaksTheDecoder) {

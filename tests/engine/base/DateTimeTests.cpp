@@ -296,6 +296,37 @@ TEST(DateTime, RejectsMalformedDates) {
     }
 }
 
+// The invariant culture's own forms read too, month first, as the runtime's parser reads them.
+TEST(DateTime, ParsesTheInvariantCultureForms) {
+    struct Case {
+        const char* text;
+        DateTime expected;
+    };
+    const Case cases[] = {
+        {"03/01/2024 12:30:00", DateTime(2024, 3, 1, 12, 30, 0)},
+        {"3/1/2024 12:30", DateTime(2024, 3, 1, 12, 30, 0)},
+        {"3/1/2024", DateTime(2024, 3, 1)},
+        {"12/31/2023 23:59:59.5", DateTime(2023, 12, 31, 23, 59, 59, 500)},
+        {"03/01/2024 12:30:00 PM", DateTime(2024, 3, 1, 12, 30, 0)},
+        {"03/01/2024 12:30:00 AM", DateTime(2024, 3, 1, 0, 30, 0)},
+        {"3/1/2024 1:05 pm", DateTime(2024, 3, 1, 13, 5, 0)},
+        {"  02/29/2024 08:00:00  ", DateTime(2024, 2, 29, 8, 0, 0)},
+        {"2024-03-01T12:00:00Z", DateTime(2024, 3, 1, 12, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto parsed = DateTime::Parse(c.text);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->Ticks(), c.expected.Ticks());
+    }
+    for (const char* text : {"13/01/2024", "02/30/2024", "3/1/24", "03/01/2024 24:00:00", "03/01/2024 13:00 PM",
+                             "03/01/2024 0:30 AM", "03/01/2024 12:30:00 XM", "03/01/2024T12:30", "03-01-2024",
+                             "03/01/2024 12:3", "/01/2024", "03/01/2024 12:30:00junk"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(DateTime::Parse(text));
+    }
+}
+
 TEST(DateTime, ConvertsThroughTheLocalZone) {
     ScopedTimeZone seoul("Asia/Seoul");
     DateTime utcNoon(2024, 3, 1, 12, 0, 0, DateTimeKind::Utc);

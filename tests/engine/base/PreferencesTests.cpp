@@ -292,6 +292,54 @@ TEST_F(PreferenceStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
     }
 }
 
+// A store of 300 keys on 13 pages, damaged at one page: the rows on every other page still read, and the
+// fresh store keeps them and the device identifier, which every request sends.
+TEST_F(PreferenceStoreTest, ADamagedStoreKeepsEveryRowThatStillReads) {
+    constexpr int keys = 300;
+    constexpr std::size_t page = 4096;
+    struct Case {
+        const char* name;
+        void (*damage)(std::string& bytes);
+    };
+    const Case cases[] = {
+        {"cut by its last page", [](std::string& bytes) { bytes.resize(bytes.size() - page); }},
+        {"with a page of keys zeroed", [](std::string& bytes) { bytes.replace(6 * page, page, page, '\0'); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tests::TestFolders::Persistent() + "/" + c.name + "/preferences.db";
+        std::string id;
+        {
+            engine::PreferenceStore store;
+            store.Open(path);
+            for (int i = 0; i < keys; ++i) store.SetString("key " + std::to_string(i), std::string(100, 'v'));
+            id = store.DeviceIdentifier();
+        }
+        std::string bytes = ReadBytes(path);
+        ASSERT_EQ(bytes.size(), 13 * page);
+        c.damage(bytes);
+        WriteBytes(path, bytes);
+
+        engine::PreferenceStore store;
+        OpenMovingAside(store, path);
+        EXPECT_EQ(store.DeviceIdentifier(), id);
+        const auto count = [&] {
+            int kept = 0;
+            for (int i = 0; i < keys; ++i) kept += store.GetString("key " + std::to_string(i)) == std::string(100, 'v') ? 1 : 0;
+            return kept;
+        };
+        const int kept = count();
+        // A page holds at most 36 of these rows.
+        EXPECT_GE(kept, keys - 36);
+        ASSERT_FALSE(logs.empty());
+        EXPECT_NE(logs[0].text.find(std::to_string(kept) + " values and the device identifier"), std::string::npos) << logs[0].text;
+        store.Close();
+        store.Open(path);
+        EXPECT_EQ(store.DeviceIdentifier(), id);
+        EXPECT_EQ(count(), kept);
+    }
+}
+
 // Files that open and read but lose or refuse the writes of this store: each is moved aside, and the fresh
 // store keeps the values the file held.
 TEST_F(PreferenceStoreTest, FilesThatCannotTakeWritesAreReplacedKeepingTheirValues) {

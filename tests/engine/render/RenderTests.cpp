@@ -11,7 +11,9 @@
 #include "engine/render/RecordingRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SurfacePixels.h"
 #include "engine/render/Texture.h"
+#include "support/HostileMedia.h"
 #include "support/TestFolders.h"
 
 using namespace engine;
@@ -156,6 +158,52 @@ TEST(RenderTexture, DecodesJpegAndRefusesGarbage) {
     EXPECT_FALSE(Texture::FromPixels(2, 2, std::vector<uint8_t>(3)));
     EXPECT_FALSE(Texture::Load(tests::TestFolders::Root() + "/absent.png"));
     EXPECT_EQ(logs.lines.size(), 4u);
+}
+
+// A picture is decoded only as a PNG or JPEG whose header states a size within the bounds: the decoder would
+// reserve what the header asks before reading any pixel.
+TEST(RenderTexture, RefusesPicturesOfOtherFormatsOrPastTheBoundsBeforeDecoding) {
+    using namespace tests::media;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a PNG of 60,000 x 60,000 (14.4 GB)", PngOfSize(60000, 60000)},
+        {"a JPEG of 24,300 x 24,300 (2.36 GB)", JpegOfSize(24300, 24300)},
+        {"a PNG a pixel wider than a side may be", PngOfSize(PictureHeader::MaxSide + 1, 1)},
+        {"a PNG of the widest sides", PngOfSize(PictureHeader::MaxSide, PictureHeader::MaxSide)},
+        {"a PNG of no width", PngOfSize(0, 5)},
+        {"a JPEG of no height", JpegOfSize(5, 0)},
+        {"a GIF of 65,535 x 65,535", HugeGif()},
+        {"a layered image of 60,000 x 60,000", HugeXcf()},
+        {"a PNG cut inside its header", PngOfSize(4, 4).substr(0, 20)},
+        {"a JPEG without a frame header", std::string("\xFF\xD8\xFF\xD9", 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture logs;
+        const std::vector<uint8_t> bytes(c.bytes.begin(), c.bytes.end());
+        EXPECT_FALSE(Texture::Decode(bytes, "hostile"));
+        EXPECT_EQ(logs.lines.size(), 1u);
+    }
+    // Within the bounds the header passes, and the decoder finds the data it lacks.
+    const std::string largest = PngOfSize(4096, 4096);
+    const auto header = ReadPictureHeader(std::vector<uint8_t>(largest.begin(), largest.end()));
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->Fits());
+    EXPECT_EQ(header->format, PictureFormat::Png);
+    EXPECT_EQ(header->width, 4096u);
+}
+
+TEST(RenderTexture, ASurfaceOfNoPixelsGivesNone) {
+    for (const auto& [w, h] : {std::pair{0, 4}, std::pair{4, 0}}) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(surface);
+        std::vector<uint8_t> pixels;
+        int32_t width = -1, height = -1;
+        EXPECT_FALSE(TakeSurfacePixels(surface, pixels, width, height));
+    }
 }
 
 TEST(RenderSprite, RectPivotBorderAndUnits) {

@@ -286,7 +286,7 @@ TEST_F(LoginPopup, TheBackKeyLeavesItOpen) {
 // open with the reason in both message lines and its controls usable again.
 TEST_F(LoginPopup, ALoginPostsTheIdAndPasswordThenSignsInWithTheToken) {
     server.On("POST", "/api/auth/login", apitest::Reply({{"token", "fresh-token"}}));
-    server.On("GET", "/api/user/me", tests::ScriptedReply{500, R"({"state":1,"message":"down for a while","data":null})",
+    server.On("GET", "/api/user/me", tests::ScriptedReply{401, R"({"state":1,"message":"down for a while","data":null})",
                                                           "application/json"});
     PopupLogin2* popup = OpenFromTitle();
     ASSERT_TRUE(popup);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,7 +73,11 @@ TEST(StickerLayoutText, WritesAndReadsTheStoredForm) {
 TEST(StickerLayoutText, ABrokenTextIsAnEmptyLayoutWithOneErrorLine) {
     std::vector<std::string> lines;
     engine::Logger::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    for (const char* text : {R"({"ListInfo":[{"Key":)", R"({"ListInfo":[{"Scale":"big"}]})", "not json"}) {
+    // A place past the float range reads as infinite, which a written layout cannot hold: it would be written
+    // as null, and the whole layout read as empty after that.
+    for (const char* text : {R"({"ListInfo":[{"Key":)", R"({"ListInfo":[{"Scale":"big"}]})", "not json",
+                             R"({"ListInfo":[{"Key":"a","PositionX":1e39},{"Key":"b"}]})", R"({"ListInfo":[{"Key":"a","Alpha":-1e39}]})",
+                             R"({"ListInfo":[{"Key":"a","PositionY":"inf"}]})", R"({"ListInfo":[{"Key":"a","PositionX":"nan"}]})"}) {
         SCOPED_TRACE(text);
         lines.clear();
         EXPECT_TRUE(Models::StickerInfoList::FromJsonText(text, "slot").ListInfo.empty());
@@ -85,12 +90,28 @@ TEST(StickerLayoutText, ABrokenTextIsAnEmptyLayoutWithOneErrorLine) {
     engine::Logger::SetSink(nullptr);
 }
 
+TEST(StickerLayoutText, AStickerOfAPlaceThatIsNotFiniteIsLeftOutOfTheWrittenLayout) {
+    std::vector<std::string> lines;
+    engine::Logger::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Models::StickerInfoList layout;
+    layout.ListInfo.emplace_back("playdeco.a", 0, 100, false, 0.25f, 0.0f, 1.0f, true);
+    layout.ListInfo.emplace_back("playdeco.b", 0, 100, false, std::numeric_limits<float>::infinity(), 0.0f, 1.0f, true);
+    layout.ListInfo.emplace_back("playdeco.c", 0, 100, false, 0.0f, 0.0f, std::numeric_limits<float>::quiet_NaN(), true);
+    layout.ListInfo.emplace_back("playdeco.d", 0, 100, false, 0.0f, -0.25f, 0.5f, false);
+    const Models::StickerInfoList back = Models::StickerInfoList::FromJsonText(layout.ToJson(), "test");
+    EXPECT_EQ(StickerKeysOf(back), (std::vector<std::string>{"playdeco.a", "playdeco.d"}));
+    EXPECT_EQ(lines.size(), 2u);
+    engine::Logger::SetSink(nullptr);
+}
+
 TEST(StickerRecord, TextAndTypedFormsFillEveryMember) {
     const Models::StickerInfo typed("k", 90, 60, true, 0.5f, -0.5f, 0.25f, false);
     const Models::StickerInfo texts("k", "90", "60", "True", "0.5", "-0.5", "0.25", "false");
     EXPECT_EQ(texts.ToJson(), typed.ToJson());
     EXPECT_THROW(Models::StickerInfo("k", "ninety", "60", "true", "0", "0", "1", "true"), std::invalid_argument);
     EXPECT_THROW(Models::StickerInfo("k", "0", "60", "yes", "0", "0", "1", "true"), std::invalid_argument);
+    EXPECT_THROW(Models::StickerInfo("k", "0", "60", "true", "inf", "0", "1", "true"), std::invalid_argument);
+    EXPECT_THROW(Models::StickerInfo("k", "0", "60", "true", "0", "nan", "1", "true"), std::invalid_argument);
     Models::StickerInfo copy;
     copy.CopyStickerInfo(typed);
     EXPECT_EQ(copy.ToJson(), typed.ToJson());

@@ -292,6 +292,32 @@ TEST_F(UserTimers, RefreshesAgainstExpiredAnswersAreSpacedByTheRetryInterval) {
     EXPECT_EQ(server.RequestCount(), starts.size());
 }
 
+// A timer that runs out after a refresh has left another one run out refreshes in that frame: the gap
+// is only for the timer the server left run out.
+TEST_F(UserTimers, ATimerThatRunsOutAnewRefreshesAtOnceBesideAStaleOne) {
+    constexpr double frame = 0.5;
+    host.SetFrameSeconds(frame);
+    auto user = SignIn(false, {Mission(0.2)}, {});
+    user->isReadyToReceiveInfo = true;
+    // The first answer leaves mission 1 run out and gives mission 2 four seconds.
+    AnswerRefresh(nlohmann::json::array({tests::nodes::UserMission({{"pk", 1}, {"remainingTime", -1.0}}),
+                                         tests::nodes::UserMission({{"pk", 2}, {"remainingTime", 4.0}})}));
+    std::vector<double> starts, ends;
+    bool wasRefreshing = false;
+    for (int32_t i = 0; i < 40 && starts.size() < 2; ++i) {
+        StepFrame();
+        const double now = engine::Time::UnscaledTimeAsDouble();
+        if (user->IsUserDataRefreshing && !wasRefreshing) starts.push_back(now);
+        if (!user->IsUserDataRefreshing && wasRefreshing) ends.push_back(now);
+        wasRefreshing = user->IsUserDataRefreshing;
+    }
+    ASSERT_EQ(starts.size(), 2u);
+    ASSERT_GE(ends.size(), 1u);
+    // Mission 2 runs out four seconds after the answer came, well before the retry gap.
+    EXPECT_GE(starts[1] - ends[0], 4.0 - frame);
+    EXPECT_LE(starts[1] - ends[0], 4.0 + 2 * frame);
+}
+
 TEST_F(Routing, RegainedFocusChecksTheAudioClockOnlyAfterALoss) {
     ASSERT_TRUE(SceneManager::IsCanCheckDspTime);
     host.Focus(true);

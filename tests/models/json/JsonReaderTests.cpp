@@ -339,7 +339,8 @@ TEST(JsonReader, DateReadsKeepUtc) {
     const engine::DateTime noon(2024, 3, 1, 12, 30, 0, engine::DateTimeKind::Utc);
     const engine::DateTime fallback(2000, 1, 1, engine::DateTimeKind::Utc);
     CheckReads<engine::DateTime>("Date", {{"\"2024-03-01T12:30:00Z\"", noon}, {"\"2024-03-01T21:30:00+09:00\"", noon},
-                                          {"\"2024-03-01T12:30:00\"", noon}, {"\"yesterday\"", fails}, {"5", fails},
+                                          {"\"2024-03-01T12:30:00\"", noon}, {"\"03/01/2024 12:30:00\"", noon},
+                                          {"\"03/01/2024 12:30:00 PM\"", noon}, {"\"yesterday\"", fails}, {"5", fails},
                                           {"null", fails}, {"", fails}},
                                  [](const JsonReader& r) { return r.Date("k"); });
     CheckReads<engine::DateTime>("optional Date", {{"", fallback}, {"null", fails}},

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "frame/util/Global.h"
@@ -145,6 +148,24 @@ TEST_F(PlayExperience, SumsItsPartsAndReplacesTheAwakeningRecord) {
     ASSERT_EQ(user->UserCharacterAwakens->size(), 2u);
     EXPECT_EQ(user->UserCharacterAwakens->at(0).ID, 1);
     EXPECT_NE(user->UserCharacterAwakens->at(0).CurrentExps[2], 99);
+}
+
+// Parts near the 64-bit ends: their sum would wrap to a large number of the other sign.
+TEST_F(PlayExperience, PartsThatAddUpPast64BitsFailTheRecord) {
+    constexpr int64_t max = std::numeric_limits<int64_t>::max();
+    constexpr int64_t min = std::numeric_limits<int64_t>::min();
+    for (const auto& parts : {Json{{"default", max}, {"rankBonus", 1}}, Json{{"default", min}, {"rankBonus", min}},
+                              Json{{"astralBoostBonus", max}, {"skillBonus", max}}}) {
+        SCOPED_TRACE(parts.dump());
+        Json node = Reply();
+        node.update(parts);
+        EXPECT_EQ(Testing::FailedPath<Exp>(node), "exp");
+    }
+    // A part that leaves 64 bits only on the way, and comes back within them, is the sum.
+    Json node = Reply();
+    node.update(Json{{"default", max}, {"rankBonus", max}, {"skillBonus", min}, {"favoriteBonus", min}, {"serverEventBonus", max},
+                     {"systemBonus", 0}, {"astralBoostBonus", 0}});
+    EXPECT_EQ(Build<Exp>(node).TotalValue, max - 2);
 }
 
 // The look-ups may find nothing: the new record is still the server's latest state.

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Clock.h"
@@ -123,6 +126,22 @@ TEST(Product, DiscountRatioInWholePercent) {
     }
 }
 
+// A price at the 64-bit ends showed a discount of 200 % and a price below 0.
+TEST(Product, APriceBelowZeroFailsTheRecord) {
+    constexpr int64_t max = std::numeric_limits<int64_t>::max();
+    constexpr int64_t min = std::numeric_limits<int64_t>::min();
+    const std::pair<Json, const char*> cases[] = {{{{"price", max}, {"discountedPrice", min}}, "discountedPrice"},
+                                                  {{{"price", min}, {"discountedPrice", 0}}, "price"},
+                                                  {{{"price", 100}, {"discountedPrice", -1}}, "discountedPrice"}};
+    for (const auto& [prices, failed] : cases) {
+        SCOPED_TRACE(prices.dump());
+        EXPECT_EQ(Testing::FailedPath<Product>(ProductNode(1, "p", ProductCategory::ETC, prices)), failed);
+    }
+    const Product extreme = Build<Product>(ProductNode(1, "p", ProductCategory::ETC, {{"price", max}, {"discountedPrice", 0}}));
+    EXPECT_EQ(extreme.DiscountRatio(), 100);
+    EXPECT_EQ(extreme.GetFinalPrice(), 0);
+}
+
 TEST(Product, CosmicMembershipTakesAShareOffMusicPacksAndSingleTracks) {
     engine::Clock::SetFixed(Now);
     const Json track = ProductNode(1, "p", ProductCategory::SINGLE_TRACK, {{"price", 100}, {"discountedPrice", 80}});
@@ -135,6 +154,12 @@ TEST(Product, CosmicMembershipTakesAShareOffMusicPacksAndSingleTracks) {
     EXPECT_EQ(Build<Product>(track).GetFinalPrice(), 70);
     EXPECT_EQ(Build<Product>(pack).GetFinalPrice(), 270);
     EXPECT_EQ(Build<Product>(fragment).GetFinalPrice(), 80);
+    // A share past the discounted price makes it free, never a price below 0.
+    const Json almostFree = ProductNode(1, "p", ProductCategory::SINGLE_TRACK, {{"price", 100}, {"discountedPrice", 5}});
+    EXPECT_EQ(Build<Product>(almostFree).GetFinalPrice(), 0);
+    const Json largest = ProductNode(1, "p", ProductCategory::MUSIC_PACK,
+                                     {{"price", std::numeric_limits<int64_t>::max()}, {"discountedPrice", 0}});
+    EXPECT_EQ(Build<Product>(largest).GetFinalPrice(), 0);
 
     user->IsGuest = true;
     EXPECT_EQ(Build<Product>(track).GetFinalPrice(), 80);
@@ -246,6 +271,16 @@ TEST_F(ProductPurchase, BundleTotalsLeaveOutWhatIsPurchased) {
     const ProductBundle notBought = Build<ProductBundle>(BundleNode({"a", "b"}, 10));
     EXPECT_FALSE(notBought.IsPurchased());
     EXPECT_EQ(notBought.GetFinalPrice(), 179);  // 179.1 rounded down
+
+    // Prices whose sum passes 64 bits give the largest price instead of wrapping below 0.
+    constexpr int64_t max = std::numeric_limits<int64_t>::max();
+    user->Products = Testing::CollectionOf<Product>({
+        Build<Product>(ProductNode(1, "a", ProductCategory::ETC, {{"price", max}, {"requiredItems", Json{Line("icon.other", 1)}}})),
+        Build<Product>(ProductNode(2, "b", ProductCategory::ETC, {{"price", max}, {"requiredItems", Json{Line("icon.other", 1)}}})),
+    });
+    const ProductBundle dearest = Build<ProductBundle>(BundleNode({"a", "b"}, 0));
+    EXPECT_EQ(dearest.GetOriginalPrice(), max);
+    EXPECT_GT(dearest.GetFinalPrice(), 0);
 }
 
 TEST(ProductBundle, KeyListsAreRequiredValueLists) {
@@ -257,6 +292,10 @@ TEST(ProductBundle, KeyListsAreRequiredValueLists) {
         Json notArray = BundleNode({"a"}, 0);
         notArray[key] = "a";
         EXPECT_THROW(Build<ProductBundle>(notArray), RecordReadError);
+    }
+    for (const int32_t discount : {-1, 101, std::numeric_limits<int32_t>::min()}) {
+        SCOPED_TRACE(discount);
+        EXPECT_EQ(Testing::FailedPath<ProductBundle>(BundleNode({"a"}, discount)), "discountPercentage");
     }
     const ProductBundle bundle = Build<ProductBundle>(BundleNode({"a", "b"}, 0));
     EXPECT_EQ(bundle.ProductKeys, (std::vector<std::string>{"a", "b"}));

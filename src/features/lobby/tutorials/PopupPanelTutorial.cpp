@@ -42,8 +42,8 @@ void PopupPanelTutorial::Awake() {
             {"StepLongNoteKeepTouchEvent", &PopupPanelTutorial::StepLongNoteKeepTouchEvent},
             {"StepSlideEvent", &PopupPanelTutorial::StepSlideEvent}};
         engine::Ref<PopupPanelTutorial> self = this;
-        for (const auto& [name, method] : events) {
-            PanelTutorialAnimation->RegisterAnimationMethod(name, [self, method](const engine::AnimationEventArgument&) {
+        for (const auto& [name, step] : events) {
+            PanelTutorialAnimation->RegisterAnimationMethod(name, [self, method = step](const engine::AnimationEventArgument&) {
                 if (self) (self.Get()->*method)();
             });
         }

@@ -28,6 +28,7 @@
 #include "platform/Files.h"
 #include "platform/net/HttpClient.h"
 #include "support/RecordCollections.h"
+#include "support/HostileMedia.h"
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
 #include "tools/content/OggVorbisEncoder.h"
@@ -117,13 +118,15 @@ TEST_F(ContentDownloadTest, AudioIsFetchedOnceAndThenReadFromTheCache) {
 }
 
 // What counts as success, and what is kept: 200 and 201 are kept, other statuses and undecodable
-// bodies are not, and a cached copy that does not decode is removed.
+// bodies (among them a picture larger than a picture may be) are not, and a cached copy that does not decode is
+// removed.
 TEST_F(ContentDownloadTest, StatusesAndBodiesDecideWhatIsKept) {
     const std::string png = PngOfSize(4, 3);
     Serve("/covfiles/ok.png", png, 200);
     Serve("/covfiles/created.png", png, 201);
     Serve("/covfiles/gone.png", png, 404);
     Serve("/covfiles/garbled.png", "not a picture", 200);
+    Serve("/covfiles/huge.png", tests::media::PngOfSize(60000, 60000), 200);
     WriteText(Tonvale::Api::ApiDownloadImageV2::CachePath("broken.png"), "damaged");
     Serve("/covfiles/broken.png", png, 200);
 
@@ -133,7 +136,7 @@ TEST_F(ContentDownloadTest, StatusesAndBodiesDecideWhatIsKept) {
         bool keptAfterwards;
     };
     const Case cases[] = {{"ok.png", true, true},        {"created.png", true, true}, {"gone.png", false, false},
-                          {"garbled.png", false, false}, {"broken.png", false, false}};
+                          {"garbled.png", false, false}, {"huge.png", false, false},   {"broken.png", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Tonvale::Api::ApiDownloadImageV2 request(c.name, "secret-token");

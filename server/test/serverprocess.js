@@ -1,0 +1,100 @@
+// The stand-in server as a child process for the Node tests: started on a free port with a data folder of
+// the test's, its requests sent as the client sends them (forms, the token header).
+"use strict";
+
+const { spawn } = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+
+const MAIN = path.join(__dirname, "..", "main.js");
+const ADDRESS_LINE = /^tonvale stand-in server on (http:\/\/\S+)$/m;
+
+// The sample content the build wrote, or an empty folder: the API needs none of its files.
+function contentFolder() {
+    const built = process.env.TONVALE_SERVER_CONTENT_DIR;
+    if (built && fs.existsSync(built)) return built;
+    const empty = path.join(os.tmpdir(), "stand-in-empty-content");
+    fs.mkdirSync(empty, { recursive: true });
+    return empty;
+}
+
+function temporaryFolder(name) {
+    return fs.mkdtempSync(path.join(os.tmpdir(), `stand-in-${name}-`));
+}
+
+class ServerProcess {
+    constructor(dataFolder, content = contentFolder()) {
+        this.dataFolder = dataFolder;
+        this.content = content;
+        this.output = "";
+    }
+
+    // Starts it and waits for the line naming its address; `args` such as "--reset" go to it.
+    start(args = []) {
+        this.output = "";
+        this.child = spawn(process.execPath, [MAIN, "--content", this.content, "--data", this.dataFolder, "--port", "0", "--stop-with-stdin", ...args],
+            { stdio: ["pipe", "pipe", "pipe"] });
+        return new Promise((resolve, reject) => {
+            const timer = setTimeout(() => reject(new Error(`the server named no address within 20 s:\n${this.output}`)), 20000);
+            const read = (chunk) => {
+                this.output += chunk;
+                const found = ADDRESS_LINE.exec(this.output);
+                if (found && !this.url) {
+                    this.url = found[1];
+                    clearTimeout(timer);
+                    resolve(this.url);
+                }
+            };
+            this.url = null;
+            this.child.stdout.setEncoding("utf8").on("data", read);
+            this.child.stderr.setEncoding("utf8").on("data", read);
+            this.child.once("exit", (code, signal) => {
+                clearTimeout(timer);
+                if (!this.url) reject(new Error(`the server ended (${code ?? signal}) before it listened:\n${this.output}`));
+            });
+        });
+    }
+
+    // Kills it at once, as a crash would; resolves once it has ended.
+    kill() {
+        return this.end((child) => child.kill("SIGKILL"));
+    }
+
+    // Ends it as its parent going away would.
+    stop() {
+        return this.end((child) => child.stdin.end());
+    }
+
+    end(how) {
+        const child = this.child;
+        if (!child || child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
+        return new Promise((resolve) => {
+            child.once("exit", () => resolve());
+            how(child);
+        });
+    }
+
+    // POSTs the form `fields` to "/api/<route>"; the parsed envelope with the HTTP status as `status`.
+    async post(route, fields, token, headers = {}) {
+        return this.send(route, { method: "POST", body: new URLSearchParams(fields) }, token, headers);
+    }
+
+    async get(route, token) {
+        return this.send(route, { method: "GET" }, token);
+    }
+
+    async send(route, init, token, headers = {}) {
+        const response = await fetch(`${this.url}/api/${route}`, { ...init, headers: { ...headers, ...(token ? { "Custom-UserToken": token } : {}) } });
+        return { status: response.status, ...(await response.json()) };
+    }
+
+    // A new account; its token.
+    async signUp(id, password = "password123") {
+        const reply = await this.post("auth/signup", { id, pw: password });
+        if (reply.status !== 200) throw new Error(`the sign-up of ${id} was refused: ${reply.status} ${reply.message}`);
+        return reply.data.token;
+    }
+}
+
+module.exports = { ServerProcess, temporaryFolder, contentFolder };
