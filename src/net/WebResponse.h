@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 #include "models/json/JsonReader.h"
 #include "platform/Bytes.h"
 #include "platform/net/HttpResponse.h"
+
+namespace engine {
+class CustomYieldInstruction;
+}
 
 namespace VodiVoza {
 
@@ -30,6 +35,9 @@ public:
     bool IsSucceed = false;
     // The body as text; empty when it could not be read as an envelope.
     std::string_view BodyText() const { return bodyRead ? LoomWebRequest.Text() : std::string_view(); }
+    // A reply came and read as an envelope (or, for a plain reply, as its body): false without a reply,
+    // and for an error page, a cut body or a 200 that is no envelope.
+    bool IsReadable() const { return IsNetworkSucceed && bodyRead; }
     int64_t ResponseCode = 0;
     int32_t State = 0;
     std::string Message;
@@ -45,6 +53,9 @@ public:
     // The reply restarted the game or sent the player to the store: every task of the frame task
     // runner, the request's own among them, has been stopped.
     bool HandedOverToClientAction() const { return handedOver; }
+    // The network-error alert this reply opened, done once the player has closed it; null when it opened
+    // none.
+    std::shared_ptr<const engine::CustomYieldInstruction> NetworkErrorAlert() const { return networkErrorAlert; }
     // A failure that another attempt may not meet: no reply, a server error (5xx), or a reply of a success
     // status that is no envelope. A client error (4xx) is a refusal, whatever its body.
     bool IsNetworkFailure() const {
@@ -62,6 +73,7 @@ private:
     // The unzipped "data"; without gzip, "data" is read inside `json`.
     std::optional<Tonvale::Models::JsonDocument> unzippedData;
     Tonvale::Models::JsonReader data;
+    std::shared_ptr<const engine::CustomYieldInstruction> networkErrorAlert;
     bool handedOver = false;
     bool bodyRead = true;
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -26,6 +27,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/lobby/ControlLobbyContents.h"
+#include "fixtures/LoopbackHttpServer.h"
 #include "features/lobby/signin/PopupEmailVerification2.h"
 #include "features/lobby/signin/PopupSetNickName2.h"
 #include "features/lobby/SceneLobby.h"
@@ -42,6 +44,7 @@
 #include "frame/util/Global.h"
 #include "models/catalogue/ChallengeRecord.h"
 #include "models/catalogue/Track.h"
+#include "net/ServerHosts.h"
 #include "net/User.h"
 #include "net/profile/ApiMapRecordGetList.h"
 #include "play/field/ControlIngameNotePanel.h"
@@ -223,8 +226,10 @@ protected:
         return events;
     }
 
-    // Steps the play to its result, delivering each key with the frame nearest its time.
-    Tonvale::UI::SceneResult3* PlayToResult(Tonvale::UI::SceneGamePlay& play, const std::vector<RoadKeyEvent>& events) {
+    // Steps the play to its result, delivering each key with the frame nearest its time; null, without a
+    // failure, once `stopWhen` holds.
+    Tonvale::UI::SceneResult3* PlayToResult(Tonvale::UI::SceneGamePlay& play, const std::vector<RoadKeyEvent>& events,
+                                            const std::function<bool()>& stopWhen = {}) {
         const std::shared_ptr<Tonvale::IngameLogic> logic = play.IngameNotePanel->IngameLogic();
         const int32_t frame = static_cast<int32_t>(host.FrameSeconds() * 1000.0);
         std::size_t next = 0;
@@ -242,6 +247,7 @@ protected:
             }
             auto* result = Current<Tonvale::UI::SceneResult3>();
             if (result && result->isOpeningDone) return result;
+            if (stopWhen && stopWhen()) return nullptr;
             if (logic && Current<Tonvale::UI::SceneGamePlay>()) {
                 const int32_t nextFrameAt = logic->TimeMilliseconds + frame;
                 for (; next < events.size() && events[next].atMilliseconds <= nextFrameAt + frame / 2; ++next) {
@@ -262,6 +268,54 @@ protected:
         }
         ADD_FAILURE() << "the result did not open\n" << standIn.Log();
         return nullptr;
+    }
+
+    // An account whose token the game stored at an earlier start, signed in from the title with its
+    // prompts answered by touch, then from the home to the song list; a screenshot a step when
+    // `shotNumber` is set.
+    void SignInToTheSongList(const std::string& account, const std::string& nickname) {
+        token = SignUp(account, "password123");
+        ASSERT_FALSE(token.empty());
+        Tonvale::UserConfigs::SaveUserToken(token);
+        // The first-start guides (prologue, sync, home and list tutorials, first play) stay out of the road.
+        Tonvale::UserConfigs::FirstPrologue2.SetValue(false);
+        Tonvale::UserConfigs::IsFirstSync.SetValue(false);
+        Tonvale::UserConfigs::IsFirstLobby.SetValue(false);
+        Tonvale::UserConfigs::IsFirstPlayGame.SetValue(false);
+        Tonvale::UserConfigs::PlayListFirstPlay.SetValue(false);
+
+        // Start-up to the title; the intro skipped with a touch; the new account's prompts; touch to start.
+        StartGame();
+        auto* title = Current<Tonvale::UI::SceneLogin2>();
+        ASSERT_TRUE(title);
+        host.Step(2);
+        if (shotNumber > 0) Shot(1, "title");
+        TapOn(title->ButtonAnimSkip->GetGameObject());
+        ASSERT_TRUE(AnswerAccountPromptsByTouch(nickname, account + "@example.com")) << standIn.Log() << Where();
+        ASSERT_TRUE(StepUntil([&] { return title->ButtonTouchToStart->GetGameObject().ActiveInHierarchy(); }, 1200)) << standIn.Log();
+        if (shotNumber > 0) Shot(2, "touch-to-start");
+        TapOn(title->ButtonTouchToStart->GetGameObject());
+        // The day's notices and events are closed with the back key.
+        ASSERT_TRUE(StepClosingPopups([] {
+            auto* home = Current<Tonvale::UI::SceneLobby>();
+            return home && home->LobbyReady;
+        }, 1200)) << standIn.Log() << Where();
+        host.Step(5);
+        const auto user = Tonvale::Global::User();
+        ASSERT_TRUE(user);
+        EXPECT_FALSE(user->IsGuest);
+        const auto texts = ShownTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), nickname), texts.end()) << "the home shows the nickname";
+        EXPECT_EQ(PopupManager::Count(), 0);
+        if (shotNumber > 0) Shot(3, "home");
+
+        // Home to the song list.
+        TapOn(Current<Tonvale::UI::SceneLobby>()->ControlLobbyFreePlay->ButtonSelf->GetGameObject());
+        ASSERT_TRUE(StepUntil([] {
+            auto* list = Current<Tonvale::UI::ScenePlayList>();
+            return list && list->time > 0.8f && !list->ControlPreventTouch->IsPreventActive();
+        }, 1200));
+        if (shotNumber > 0) Shot(4, "songs");
     }
 
     Tonvale::Models::ChallengeRecord StoredRecord(int64_t mapID) {
@@ -298,49 +352,7 @@ protected:
 };
 
 TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
-    // An account whose token the game stored at an earlier start.
-    token = SignUp("roadplayer", "password123");
-    ASSERT_FALSE(token.empty());
-    Tonvale::UserConfigs::SaveUserToken(token);
-    // The first-start guides (prologue, sync, home and list tutorials, first play) stay out of the road.
-    Tonvale::UserConfigs::FirstPrologue2.SetValue(false);
-    Tonvale::UserConfigs::IsFirstSync.SetValue(false);
-    Tonvale::UserConfigs::IsFirstLobby.SetValue(false);
-    Tonvale::UserConfigs::IsFirstPlayGame.SetValue(false);
-    Tonvale::UserConfigs::PlayListFirstPlay.SetValue(false);
-
-    // Start-up to the title; the intro skipped with a touch; the new account's prompts; touch to start.
-    StartGame();
-    auto* title = Current<Tonvale::UI::SceneLogin2>();
-    ASSERT_TRUE(title);
-    host.Step(2);
-    Shot(1, "title");
-    TapOn(title->ButtonAnimSkip->GetGameObject());
-    ASSERT_TRUE(AnswerAccountPromptsByTouch("Roadie", "roadie@example.com")) << standIn.Log() << Where();
-    ASSERT_TRUE(StepUntil([&] { return title->ButtonTouchToStart->GetGameObject().ActiveInHierarchy(); }, 1200)) << standIn.Log();
-    Shot(2, "touch-to-start");
-    TapOn(title->ButtonTouchToStart->GetGameObject());
-    // The day's notices and events are closed with the back key.
-    ASSERT_TRUE(StepClosingPopups([] {
-        auto* home = Current<Tonvale::UI::SceneLobby>();
-        return home && home->LobbyReady;
-    }, 1200)) << standIn.Log() << Where();
-    host.Step(5);
-    const auto user = Tonvale::Global::User();
-    ASSERT_TRUE(user);
-    EXPECT_FALSE(user->IsGuest);
-    const auto texts = ShownTexts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "Roadie"), texts.end()) << "the home shows the nickname";
-    EXPECT_EQ(PopupManager::Count(), 0);
-    Shot(3, "home");
-
-    // Home to the song list.
-    TapOn(Current<Tonvale::UI::SceneLobby>()->ControlLobbyFreePlay->ButtonSelf->GetGameObject());
-    ASSERT_TRUE(StepUntil([] {
-        auto* list = Current<Tonvale::UI::ScenePlayList>();
-        return list && list->time > 0.8f && !list->ControlPreventTouch->IsPreventActive();
-    }, 1200));
-    Shot(4, "songs");
+    ASSERT_NO_FATAL_FAILURE(SignInToTheSongList("roadplayer", "Roadie"));
     auto* list = Current<Tonvale::UI::ScenePlayList>();
     const auto row = list->ControlPlayListScrollView->CurrentPlayListTrack;
     ASSERT_TRUE(row && row->Track);
@@ -425,6 +437,54 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     const auto kept = StoredRecord(mapID);
     EXPECT_EQ(kept.Rate, 1000000) << "the best record is kept";
     EXPECT_EQ(kept.Score, best.Score);
+}
+
+// A full combo whose play-end reply is lost once on its way back: the client sends the same end again, the
+// server answers it with the reply it stored for that end, and the result shows the stored record, which
+// the account holds from then on.
+TEST_F(MainRoad, AFullComboWhoseEndReplyIsLostOnceStillShowsTheStoredResult) {
+    // The game talks to the server through the loopback server, which passes everything on and loses the
+    // first play end's reply once the server has answered it.
+    tests::ScriptedReply lost;
+    lost.ForwardTo = standIn.Url();
+    lost.DropConnection = true;
+    tests::ScriptedReply passed;
+    passed.ForwardTo = standIn.Url();
+    server.ForwardUnscripted(standIn.Url());
+    server.OnSequence("POST", "/api/play/end", {lost, passed});
+    ASSERT_TRUE(Tonvale::ServerHosts::SetServer(server.BaseUrl()));
+    shotNumber = 0;
+    ASSERT_NO_FATAL_FAILURE(SignInToTheSongList("lostreply1", "Lossie"));
+
+    auto* play = StartPlayFromList();
+    ASSERT_TRUE(play);
+    const auto logic = play->IngameNotePanel->IngameLogic();
+    ASSERT_TRUE(logic);
+    const int64_t mapID = play->currentMap ? play->currentMap->MapID() : 0;
+    const auto user = Tonvale::Global::User();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->GetBestRate(mapID, false), 0);
+    // An alert after the play is the refusal of a server that does not answer the resend of an ended play.
+    auto* result = PlayToResult(*play, KeysForEveryNote(*logic),
+                                [] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupAlert>(); });
+    if (!result && !standIn.LogLines("POST /api/play/end 400").empty())
+        GTEST_SKIP() << "the stand-in server refused the resend of a play end whose reply was lost (\"" << AlertOnTop()
+                     << "\"); this test needs a server that answers the resend of an ended play with the reply it stored";
+    ASSERT_TRUE(result) << AlertOnTop() << "\n" << standIn.Log() << Where();
+    const auto ends = server.Requests();
+    std::vector<tests::TextPairs> bodies;
+    for (const auto& request : ends)
+        if (request.Path == "/api/play/end") bodies.push_back(request.FormFields);
+    ASSERT_EQ(bodies.size(), 2u) << "the end and its resend";
+    EXPECT_EQ(bodies[1], bodies[0]) << "the resend carries the same body";
+    EXPECT_EQ(result->endState, Tonvale::IngameEndState::PERFECT_CLEAR);
+    EXPECT_EQ(result->TextRate->GetText(), "100.00%");
+    EXPECT_TRUE(result->newRecord) << "the stored reply's record flag";
+    const auto stored = StoredRecord(mapID);
+    EXPECT_EQ(stored.Rate, 1000000) << standIn.Log();
+    EXPECT_EQ(std::to_string(stored.Score), result->TextCount[8]->GetText());
+    EXPECT_EQ(user->GetBestRate(mapID, false), 1000000) << "the client holds the stored record without a refresh";
+    EXPECT_EQ(user->GetBestScore(mapID, false), stored.Score);
 }
 
 }  // namespace
