@@ -96,6 +96,7 @@ bool WebResponse::ReadEnvelope(bool useGZip) {
     const Tonvale::Models::JsonReader message = envelope.Raw("message");
     if (!message.IsText() && !message.IsNull()) return false;
     Message = std::string(message.TextView().value_or(std::string_view()));
+    serverSpoke = true;
     const Tonvale::Models::JsonReader body = envelope.Raw("data");
     if (!body.HasNode()) return false;
     if (!useGZip) {

@@ -35,9 +35,6 @@ public:
     bool IsSucceed = false;
     // The body as text; empty when it could not be read as an envelope.
     std::string_view BodyText() const { return bodyRead ? LoomWebRequest.Text() : std::string_view(); }
-    // A reply came and read as an envelope (or, for a plain reply, as its body): false without a reply,
-    // and for an error page, a cut body or a 200 that is no envelope.
-    bool IsReadable() const { return IsNetworkSucceed && bodyRead; }
     int64_t ResponseCode = 0;
     int32_t State = 0;
     std::string Message;
@@ -56,12 +53,14 @@ public:
     // The network-error alert this reply opened, done once the player has closed it; null when it opened
     // none.
     std::shared_ptr<const engine::CustomYieldInstruction> NetworkErrorAlert() const { return networkErrorAlert; }
-    // A failure that another attempt may not meet: no reply, a server error (5xx), or a reply of a success
-    // status that is no envelope. A client error (4xx) is a refusal, whatever its body.
+    // A failure that another attempt may not meet: no reply, a server error (5xx), a reply of a success
+    // status that does not read whole, or a client error (4xx) that is no envelope (an error page, a cut
+    // body). Only a client error whose envelope gives the server's state and message is a refusal.
     bool IsNetworkFailure() const {
         if (IsSucceed) return false;
-        if (!IsNetworkSucceed) return true;
-        return LoomWebRequest.Status >= 500 || (!bodyRead && LoomWebRequest.Status < 400);
+        if (!IsNetworkSucceed || LoomWebRequest.Status >= 500) return true;
+        if (bodyRead) return false;
+        return LoomWebRequest.Status < 400 || !serverSpoke;
     }
 
 private:
@@ -76,6 +75,8 @@ private:
     std::shared_ptr<const engine::CustomYieldInstruction> networkErrorAlert;
     bool handedOver = false;
     bool bodyRead = true;
+    // The envelope's state and message read, whatever came after them.
+    bool serverSpoke = false;
 };
 
 }  // namespace VodiVoza

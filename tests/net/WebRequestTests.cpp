@@ -252,6 +252,8 @@ TEST_F(RestClient, RepliesByStatusAndBody) {
         {"201", Envelope(201, R"({"state":0,"message":"made","data":{"id":3}})"), true, false, "made", true},
         {"204", ScriptedReply{204, ""}, false, true, "", false},
         {"HTML 200", ScriptedReply{200, "<html>maintenance</html>", "text/html"}, false, true, "", false},
+        {"401 envelope", Envelope(401, R"({"state":1,"message":"refused","data":null})"), false, false, "refused", true},
+        {"HTML 404", ScriptedReply{404, "<html>not here</html>", "text/html"}, false, true, "", false},
         {"envelope without data", Envelope(200, R"({"state":0,"message":""})"), false, true, "", true},
         // "state" is a 32-bit integer: one beyond that range is not narrowed into it.
         {"state of 32 bits", Envelope(200, R"({"state":-2147483648,"message":"m","data":null})"), true, false, "m", true},
@@ -270,8 +272,9 @@ TEST_F(RestClient, RepliesByStatusAndBody) {
         EXPECT_EQ(request.Response->Message, c.message);
         EXPECT_EQ(request.Response->BodyJson().HasNode(), c.json);
         EXPECT_EQ(AlertOnTop(), c.alert ? NetworkError() : std::string());
-        // What alerts is what did not read; a caller may wait for that alert's close.
-        EXPECT_EQ(request.Response->IsReadable(), !c.alert);
+        // What alerts is what did not read; a caller may wait for that alert's close. That and a server
+        // error are network failures; only the server's envelope of a client error refuses.
+        EXPECT_EQ(request.Response->IsNetworkFailure(), c.alert || c.reply.Status >= 500);
         EXPECT_EQ(request.Response->NetworkErrorAlert() != nullptr, c.alert);
         EXPECT_EQ(server.RequestCount(), 1u);  // replies are never retried
         server.ClearRequests();

@@ -103,9 +103,9 @@ engine::Task<PlayEndDelivery> DeliverPlayEnd(std::shared_ptr<VodiVoza::WebReques
     for (;;) {
         co_await request->Send();
         const std::shared_ptr<VodiVoza::WebResponse> response = request->Response;
-        // Only an envelope speaks for the server; no reply, an error page or a cut body may have lost a
-        // play the server never recorded, or recorded without the player hearing of it.
-        if (response && response->IsReadable()) {
+        // Only the server's envelope refuses; no reply, a server error, an error page or a cut body may
+        // have lost a play the server never recorded, or recorded without the player hearing of it.
+        if (response && !response->IsNetworkFailure()) {
             if (response->IsSucceed) co_return PlayEndDelivery::SENT;
             if (alertRefusal) co_await AlertPlayEndRefused(response->Message);
             co_return PlayEndDelivery::REFUSED;

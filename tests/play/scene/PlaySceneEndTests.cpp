@@ -333,6 +333,24 @@ TEST_F(PlaySceneEnd, AnUnreadableReplyIsANetworkFailureAndTheEndIsOfferedAgain) 
     }
 }
 
+// A server error is a network failure of the end even when its envelope reads: the resend question comes
+// at once (the reply raised no alert), and the answered resend opens the result.
+TEST_F(PlaySceneEnd, AServerErrorWithItsEnvelopeIsOfferedAgain) {
+    RecordOnTheServer();
+    server.OnSequence("POST", "/api/play/end", {apitest::Reply(nullptr, 500), apitest::Reply({{"isNewRecord", true}})});
+    SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_LOBBY));
+    ASSERT_NE(scene, nullptr);
+    End(*scene, IngameEndState::CLEAR);
+    PopupYesNo* question = ResendQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<PopupAlert>(), nullptr);
+    question->ButtonYes->onClick.Invoke();
+    ASSERT_TRUE(ReachedProbe<Tonvale::UI::SceneResult3>());
+    EXPECT_EQ(LastOpenedBag()->newRecord, true);
+    EXPECT_EQ(PlayEndRequests(), 2u);
+    EXPECT_EQ(PopupManager::Count(), 0);
+}
+
 // Every failed send shows one network-error alert, closed before its question: after failed resends the
 // result opens with no alert left over it.
 TEST_F(PlaySceneEnd, EachFailedSendShowsOneAlertAndNoneOutlivesItsQuestion) {
@@ -398,7 +416,7 @@ TEST_F(PlaySceneEnd, ARetryReplyWithoutATokenStillStartsTheNextPlay) {
 // A refusal by the server shows its message and ends the play as ABANDON.
 TEST_F(PlaySceneEnd, ARefusedEndShowsTheServersMessageAndAbandons) {
     RecordOnTheServer();
-    server.On("POST", "/api/play/end", apitest::Reply(nullptr, 500));
+    server.On("POST", "/api/play/end", apitest::Reply(nullptr, 400));
     SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_LOBBY));
     ASSERT_NE(scene, nullptr);
     End(*scene, IngameEndState::CLEAR);
