@@ -179,11 +179,13 @@ void BuildLobbyTutorial(engine::GameObject& root, SceneLobby& scene, const std::
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = "CTR_LOBBY_TUTORIAL";
     clip->length = kLobbyTutorialLength;
-    clip->events = {LobbyTutorialEvent(0.2f, "MoveBottomRightButtons"), LobbyTutorialEvent(1.0f, "SetStep", 0),
-                    LobbyTutorialEvent(1.2f, "MoveRightButtons"), LobbyTutorialEvent(2.0f, "SetStep", 1),
-                    LobbyTutorialEvent(2.5f, "MoveTopLeftButtons"), LobbyTutorialEvent(3.2f, "MoveTopRightButtons"),
-                    LobbyTutorialEvent(4.0f, "SetStep", 2), LobbyTutorialEvent(4.5f, "ResetAllMoveObject"),
-                    LobbyTutorialEvent(5.0f, "SetStep", 3)};
+    // Each step's part ends in its SetStep, which sends the clip back to the part's start: a step plays
+    // over and over until the player presses next (steps start at 1, 2, 4 and 5 s).
+    clip->events = {LobbyTutorialEvent(0.2f, "MoveBottomRightButtons"), LobbyTutorialEvent(1.9f, "SetStep", 0),
+                    LobbyTutorialEvent(2.2f, "MoveRightButtons"),       LobbyTutorialEvent(3.0f, "MoveTopLeftButtons"),
+                    LobbyTutorialEvent(3.9f, "SetStep", 1),             LobbyTutorialEvent(4.2f, "MoveTopRightButtons"),
+                    LobbyTutorialEvent(4.9f, "SetStep", 2),             LobbyTutorialEvent(5.2f, "ResetAllMoveObject"),
+                    LobbyTutorialEvent(5.9f, "SetStep", 3)};
     clip->Finish();
     object.AddComponent<engine::Animation>().AddClip(clip, clip->name);
     auto& controller = object.AddComponent<::AnimationController>();
