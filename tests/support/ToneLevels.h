@@ -38,8 +38,15 @@ inline Levels Measure(const std::vector<float>& samples, int32_t channels, int32
         ss += s * s, sc += s * c, cc += c * c, ys += y * s, yc += y * c, yy += y * y;
     }
     const double det = ss * cc - sc * sc, a = (ys * cc - yc * sc) / det, b = (yc * ss - ys * sc) / det;
+    // A second pass: the difference of the sums loses what a good resampler leaves (below about -130 dB).
+    double left = 0;
+    for (size_t i = margin; i < frames - margin; ++i) {
+        const double phase = 2.0 * std::numbers::pi * frequency * static_cast<double>(i) / rate;
+        const double e = samples[i * channels + channel] - a * std::sin(phase) - b * std::cos(phase);
+        left += e * e;
+    }
     const double n = static_cast<double>(frames - 2 * margin);
-    const double residual = std::max(yy - a * ys - b * yc, 1e-30) / n;
+    const double residual = std::max(left, 1e-30) / n;
     const double reference = kAmplitude * kAmplitude / 2.0;
     return {10.0 * std::log10(residual / reference), 10.0 * std::log10(std::max(yy / n, 1e-30) / reference)};
 }

@@ -73,7 +73,9 @@ Task<std::shared_ptr<AudioClip>> AudioClip::FromBytesAsync(std::vector<uint8_t> 
         job->bytes = {};
         job->done.store(true, std::memory_order_release);
     });
-    co_await WaitUntil([job] { return job->done.load(std::memory_order_acquire); });
+    // The frame's own handle keeps the job alive while the scheduler holds the predicate.
+    const Job* waited = job.get();
+    co_await WaitUntil([waited] { return waited->done.load(std::memory_order_acquire); });
     if (!job->pcm) {
         Logger::Error("audio clip \"" + clipName + "\" could not be read: " + job->error);
         co_return nullptr;

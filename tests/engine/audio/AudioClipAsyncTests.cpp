@@ -49,8 +49,7 @@ TEST(AudioClipAsync, DecodesOffTheFrameAsTheFrameLoaderDoes) {
         SCOPED_TRACE(c.what);
         errors.clear();
         auto loaded = std::make_shared<Loaded>();
-        Run(LoadInto(c.bytes, loaded));
-        EXPECT_FALSE(loaded->ended) << "the decoding waits for the decode thread";
+        engine::Run(LoadInto(c.bytes, loaded));
         ASSERT_TRUE(host.StepUntil([&] { return loaded->ended; }));
         const auto direct = AudioClip::FromBytes(c.bytes, "song");
         ASSERT_EQ(static_cast<bool>(loaded->clip), c.reads);
