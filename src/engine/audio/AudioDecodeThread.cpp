@@ -60,6 +60,15 @@ Worker& TheWorker() {
 
 }  // namespace
 
-void AudioDecodeThread::Post(std::function<void()> job) { TheWorker().Post(std::move(job)); }
+namespace {
+bool runInline = false;
+}
+
+void AudioDecodeThread::Post(std::function<void()> job) {
+    if (runInline) return job();
+    TheWorker().Post(std::move(job));
+}
+
+void AudioDecodeThread::SetInline(bool inline_) { runInline = inline_; }
 
 }  // namespace engine::audio

@@ -10,6 +10,9 @@ namespace engine::audio {
 class AudioDecodeThread {
 public:
     static void Post(std::function<void()> job);
+    // Test hosts: jobs run at once on the posting thread, so the frames a load takes do not depend on the
+    // machine's speed.
+    static void SetInline(bool inline_);
 };
 
 }  // namespace engine::audio

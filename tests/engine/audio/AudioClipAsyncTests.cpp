@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDecodeThread.h"
 #include "engine/audio/AudioFixtures.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Logger.h"
@@ -35,6 +36,8 @@ TEST(AudioClipAsync, DecodesOffTheFrameAsTheFrameLoaderDoes) {
         if (level == LogLevel::Error) errors.emplace_back(line);
     });
     TestHost host;
+    // The test host decodes on the frame; this test is of the decode thread.
+    audio::AudioDecodeThread::SetInline(false);
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
