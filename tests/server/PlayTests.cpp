@@ -483,7 +483,7 @@ TEST_F(StandInPlayTest, ACourseEndStoresTheChartsRecordsAndTheBestCourse) {
     auto next = courseEnd("course.2", {IngameEndState::DEAD}, {300000}, IngameEndState::DEAD);
     ASSERT_TRUE(Run(*next));
     ASSERT_TRUE(next->Response->IsSucceed) << next->Response->Message;
-    const int32_t nextScore = Tonvale::Models::DarkAreaStageData(play.logic, Tonvale::Models::CourseTrack(map->MapID()), IngameEndState::DEAD).score;
+    const int32_t nextScore = Tonvale::Models::DarkAreaStageData(play.logic.Tally(), Tonvale::Models::CourseTrack(map->MapID()), IngameEndState::DEAD).score;
     EXPECT_EQ(next->totalAccScore, total + nextScore);
 
     auto again = courseEnd("course.1", {IngameEndState::CLEAR, IngameEndState::CLEAR, IngameEndState::CLEAR}, {990000, 990000, 990000},
