@@ -135,6 +135,23 @@ std::vector<std::string> FolderNames(const std::string& folder) {
     return names;
 }
 
+// No file may grow while it lives: the next write to the journal fails as on a full disk.
+struct FileSizeLimit {
+    rlimit previous{};
+    void (*previousHandler)(int) = nullptr;
+    FileSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = previous;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+};
+
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     // The default store is the facade's static state; no test may see another's.
@@ -273,6 +290,120 @@ TEST_F(PreferenceStoreTest, DeletingKeysKeepsTheDeviceIdentifier) {
     other.Open(Folder() + "/other.db");
     EXPECT_NE(other.DeviceIdentifier(), id);
     EXPECT_TRUE(logs.empty());
+}
+
+// Copies the store's files while it is open, as a kill leaves them, and opens the copy.
+engine::PreferenceStore KilledCopy(const std::string& path, const std::string& folder) {
+    fs::create_directories(folder);
+    for (const char* suffix : {"", "-wal"})
+        if (fs::exists(path + suffix)) fs::copy_file(path + suffix, folder + "/preferences.db" + suffix, fs::copy_options::overwrite_existing);
+    engine::PreferenceStore copy;
+    copy.Open(folder + "/preferences.db");
+    return copy;
+}
+
+TEST_F(PreferenceStoreTest, HeldWritesAreReadAtOnceAndReachTheFileTogetherAtTheCommit) {
+    engine::PreferenceStore store;
+    store.Open(Path());
+    store.SetInt("before", 1);
+    store.SetString("dropped", "x");
+    store.HoldWritesUntilCommit(true);
+    store.SetInt("before", 2);
+    store.SetFloat("speed", 1.5f);
+    store.SetString("name", "player");
+    store.DeleteKey("dropped");
+    store.SetInt("retyped", 3);
+    store.SetString("retyped", "three");
+    EXPECT_EQ(store.GetInt("before"), 2);
+    EXPECT_EQ(store.GetFloat("speed"), 1.5f);
+    EXPECT_FALSE(store.HasKey("dropped"));
+    EXPECT_EQ(store.GetInt("retyped", -1), -1);
+    EXPECT_EQ(store.GetString("retyped"), "three");
+
+    {
+        auto killed = KilledCopy(Path(), tests::TestFolders::Persistent() + "/before-commit");
+        EXPECT_EQ(killed.GetInt("before"), 1);
+        EXPECT_EQ(killed.GetString("dropped"), "x");
+        EXPECT_FALSE(killed.HasKey("name"));
+    }
+    store.Commit();
+    {
+        auto killed = KilledCopy(Path(), tests::TestFolders::Persistent() + "/after-commit");
+        EXPECT_EQ(killed.GetInt("before"), 2);
+        EXPECT_EQ(killed.GetFloat("speed"), 1.5f);
+        EXPECT_EQ(killed.GetString("name"), "player");
+        EXPECT_FALSE(killed.HasKey("dropped"));
+        EXPECT_EQ(killed.GetString("retyped"), "three");
+    }
+
+    // A DeleteAll held before later sets clears what the file had and keeps those sets.
+    store.DeleteAll();
+    store.SetInt("after", 4);
+    EXPECT_FALSE(store.HasKey("name"));
+    store.Close();
+    store.Open(Path());
+    EXPECT_FALSE(store.HasKey("name"));
+    EXPECT_FALSE(store.HasKey("before"));
+    EXPECT_EQ(store.GetInt("after"), 4);
+    EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(PreferenceStoreTest, ASetToTheValueAlreadyHeldWritesNothing) {
+    engine::PreferenceStore store;
+    store.Open(Path());
+    const auto journal = [&] { return fs::file_size(Path() + "-wal"); };
+    struct Case { const char* name; Entry first; Entry second; bool writes; };
+    const Case cases[] = {
+        {"same int", {"i", int32_t{5}}, {"i", int32_t{5}}, false},
+        {"other int", {"j", int32_t{5}}, {"j", int32_t{6}}, true},
+        {"same float", {"f", 0.25f}, {"f", 0.25f}, false},
+        {"zero of the other sign", {"z", 0.0f}, {"z", -0.0f}, true},
+        {"NaN again", {"n", std::numeric_limits<float>::quiet_NaN()}, {"n", std::numeric_limits<float>::quiet_NaN()}, false},
+        {"same text", {"s", std::string("a")}, {"s", std::string("a")}, false},
+        {"the same digits as text", {"t", int32_t{1}}, {"t", std::string("1")}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store(store, c.first);
+        const auto size = journal();
+        Store(store, c.second);
+        EXPECT_EQ(journal() != size, c.writes);
+        ExpectStored(store, c.second);
+    }
+    const auto size = journal();
+    store.DeleteKey("never there");
+    EXPECT_EQ(journal(), size);
+
+    // Held: a set back to the file's value leaves nothing to commit.
+    store.HoldWritesUntilCommit(true);
+    store.SetInt("i", 5);
+    store.SetString("s", "a");
+    store.Commit();
+    EXPECT_EQ(journal(), size);
+    EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(PreferenceStoreTest, ACommitThatFailsKeepsTheHeldValuesForThisRun) {
+    engine::PreferenceStore store;
+    store.Open(Path());
+    store.SetInt("saved", 1);
+    store.HoldWritesUntilCommit(true);
+    store.SetString("unsaved", "kept for now");
+    store.SetInt("saved", 2);
+    {
+        FileSizeLimit limit;
+        store.Commit();
+    }
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].level, engine::LogLevel::Error);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(store.GetString("unsaved"), "kept for now");
+    EXPECT_EQ(store.GetInt("saved"), 2);
+
+    store.Close();
+    store.Open(Path());
+    EXPECT_EQ(store.GetInt("saved"), 1);
+    EXPECT_FALSE(store.HasKey("unsaved"));
 }
 
 // Makes a real store holding enough rows to span many pages.
@@ -455,22 +586,7 @@ TEST_F(PreferenceStoreTest, AFailingWriteKeepsTheValuesForThisRun) {
     store.SetInt("saved", 1);
     std::string id = store.DeviceIdentifier();
     {
-        // No file may grow: the next write to the journal fails as on a full disk.
-        struct FileSizeLimit {
-            rlimit previous{};
-            void (*previousHandler)(int) = nullptr;
-            FileSizeLimit() {
-                getrlimit(RLIMIT_FSIZE, &previous);
-                previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-                rlimit none = previous;
-                none.rlim_cur = 0;
-                setrlimit(RLIMIT_FSIZE, &none);
-            }
-            ~FileSizeLimit() {
-                setrlimit(RLIMIT_FSIZE, &previous);
-                std::signal(SIGXFSZ, previousHandler);
-            }
-        } limit;
+        FileSizeLimit limit;
         store.SetString("unsaved", "kept for now");
     }
     ASSERT_EQ(logs.size(), 1u);
