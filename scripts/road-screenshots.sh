@@ -23,7 +23,7 @@ rm -f "build/$preset/screenshots"/road-*.png
 ls "build/$preset/screenshots"/road-*.png
 if [ "$docs" = 1 ]; then
     mkdir -p docs/screenshots
-    for name in road-03-home road-04-songs road-05-options road-06-play road-07-result road-ko-02-home road-jp-04-options; do
+    for name in road-03-home road-04-songs road-05-options road-06-play road-07-result road-ko-03-home road-jp-05-options; do
         cp "build/$preset/screenshots/$name.png" docs/screenshots/
     done
 fi

@@ -87,20 +87,32 @@ T& LobbyContentButton(engine::GameObject& group, const char* name, LobbyContentT
     return button;
 }
 
-// `labelKey` names the label's text; a symbol stands as it is.
-UI::CButton& LobbyPlainButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* labelKey,
-                              engine::Color color, bool symbol = false) {
-    engine::GameObject& object = Child(name, parent, position, size);
-    object.AddComponent<engine::Image>().color = color;
-    auto& button = object.AddComponent<UI::CButton>();
+UI::CRichText& LobbyPlainLabel(engine::GameObject& object, engine::Vector2 size) {
     auto& label = Child("Label", object, {0, 0}, size).AddComponent<UI::CRichText>();
     label.alignment = engine::TextAnchor::MiddleCenter;
     label.fontSize = 20;
     label.raycastTarget = false;
-    if (symbol)
-        label.SetText(labelKey);
-    else
-        UI::SizedToFit(UI::Localized(label, labelKey), 12);
+    return label;
+}
+
+UI::CButton& LobbyPlainButtonFace(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, engine::Color color) {
+    engine::GameObject& object = Child(name, parent, position, size);
+    object.AddComponent<engine::Image>().color = color;
+    return object.AddComponent<UI::CButton>();
+}
+
+UI::CButton& LobbyPlainButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* labelKey,
+                              engine::Color color) {
+    UI::CButton& button = LobbyPlainButtonFace(name, parent, position, size, color);
+    UI::SizedToFit(UI::Localized(LobbyPlainLabel(button.GetGameObject(), size), labelKey), 12);
+    return button;
+}
+
+// A button marked with a symbol, the same in every language.
+UI::CButton& LobbySymbolButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* symbol,
+                               engine::Color color) {
+    UI::CButton& button = LobbyPlainButtonFace(name, parent, position, size, color);
+    LobbyPlainLabel(button.GetGameObject(), size).SetText(symbol);
     return button;
 }
 
@@ -182,11 +194,13 @@ void BuildLobbyTutorial(engine::GameObject& root, SceneLobby& scene, const std::
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = "CTR_LOBBY_TUTORIAL";
     clip->length = kLobbyTutorialLength;
-    clip->events = {LobbyTutorialEvent(0.2f, "MoveBottomRightButtons"), LobbyTutorialEvent(1.0f, "SetStep", 0),
-                    LobbyTutorialEvent(1.2f, "MoveRightButtons"), LobbyTutorialEvent(2.0f, "SetStep", 1),
-                    LobbyTutorialEvent(2.5f, "MoveTopLeftButtons"), LobbyTutorialEvent(3.2f, "MoveTopRightButtons"),
-                    LobbyTutorialEvent(4.0f, "SetStep", 2), LobbyTutorialEvent(4.5f, "ResetAllMoveObject"),
-                    LobbyTutorialEvent(5.0f, "SetStep", 3)};
+    // Each step's part ends in its SetStep, which sends the clip back to the part's start: a step plays
+    // over and over until the player presses next (steps start at 1, 2, 4 and 5 s).
+    clip->events = {LobbyTutorialEvent(0.2f, "MoveBottomRightButtons"), LobbyTutorialEvent(1.9f, "SetStep", 0),
+                    LobbyTutorialEvent(2.2f, "MoveRightButtons"),       LobbyTutorialEvent(3.0f, "MoveTopLeftButtons"),
+                    LobbyTutorialEvent(3.9f, "SetStep", 1),             LobbyTutorialEvent(4.2f, "MoveTopRightButtons"),
+                    LobbyTutorialEvent(4.9f, "SetStep", 2),             LobbyTutorialEvent(5.2f, "ResetAllMoveObject"),
+                    LobbyTutorialEvent(5.9f, "SetStep", 3)};
     clip->Finish();
     object.AddComponent<engine::Animation>().AddClip(clip, clip->name);
     auto& controller = object.AddComponent<::AnimationController>();
@@ -289,7 +303,7 @@ void BuildSceneLobby(engine::GameObject& root, SceneLobby& scene) {
     BuildLobbyEventButtonTemplates(templates, generator);
     scene.ControlLobbyEventGenerator = &generator;
     scene.ControlEventBannerViewer = &Child("ControlEventBannerViewer", bottomLeft, {0, -220}, {160, 60}).AddComponent<UI::ControlEventBannerViewer>();
-    scene.ButtonTutorial = &LobbyPlainButton("ButtonTutorial", bottomLeft, {0, -250}, {60, 44}, "?", engine::Color::FromBytes(96, 104, 140), true);
+    scene.ButtonTutorial = &LobbySymbolButton("ButtonTutorial", bottomLeft, {0, -250}, {60, 44}, "?", engine::Color::FromBytes(96, 104, 140));
 
     const engine::Ref<UI::ControlLobbyContentBase> order[] = {
         scene.ControlLobbyFreePlay.Get(), scene.ControlLobbyMultiPlay.Get(), scene.ControlLobbyStoryMode.Get(), scene.ControlLobbyStageMode.Get(),

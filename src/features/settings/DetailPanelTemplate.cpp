@@ -40,22 +40,29 @@ engine::Image& DetailImage(const char* name, engine::GameObject& parent, engine:
     return image;
 }
 
-// A player's button is labelled by a localisation key; the developer group's by its own words.
-CButton& DetailButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, std::string_view labelKey,
-                      bool developer = false) {
+// A button with its label; the caller fills the label.
+CButton& DetailButtonFace(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, CRichText*& label) {
     engine::Image& face = DetailImage(name, parent, at, size, kDetailButtonColour);
     auto& button = face.GetGameObject().AddComponent<CButton>();
     button.targetGraphic = &face;
-    CRichText& label = ChildText("Label", face.GetGameObject(), {0, 0}, {size.x - 4, size.y}, 18);
-    if (developer)
-        label.SetText(std::string(labelKey));
-    else
-        SizedToFit(Localized(label, labelKey), 10);
+    label = &ChildText("Label", face.GetGameObject(), {0, 0}, {size.x - 4, size.y}, 18);
     return button;
 }
 
-CButton& DeveloperButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, std::string_view label) {
-    return DetailButton(name, parent, at, size, label, true);
+// A player's button, labelled by a localisation key.
+CButton& DetailButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, std::string_view labelKey) {
+    CRichText* label = nullptr;
+    CButton& button = DetailButtonFace(name, parent, at, size, label);
+    SizedToFit(Localized(*label, labelKey), 10);
+    return button;
+}
+
+// A button of the developer group, which store builds do not show, labelled by its own words.
+CButton& DeveloperButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, std::string_view words) {
+    CRichText* label = nullptr;
+    CButton& button = DetailButtonFace(name, parent, at, size, label);
+    label->SetText(std::string(words));
+    return button;
 }
 
 // A titled slider row with its value label on the right.
@@ -72,24 +79,32 @@ engine::Slider& DetailSlider(const char* name, engine::GameObject& page, float y
     return slider;
 }
 
-engine::Toggle& DetailToggle(const char* name, engine::GameObject& page, engine::Vector2 at, std::string_view titleKey,
-                             bool developer = false) {
+// A toggle with its title beside it; the caller fills the title.
+engine::Toggle& DetailToggleFace(const char* name, engine::GameObject& page, engine::Vector2 at, CRichText*& title) {
     engine::Image& box = DetailImage(name, page, at, {36, 36}, kDetailTrackColour);
     auto& toggle = box.GetGameObject().AddComponent<engine::Toggle>();
     engine::Image& mark = DetailImage("Check", box.GetGameObject(), {0, 0}, {24, 24}, kDetailMarkColour);
     mark.raycastTarget = false;
     toggle.targetGraphic = &box;
     toggle.graphic = &mark;
-    CRichText& title = ChildText("Title", page, {at.x + 100, at.y}, {150, 36}, 16);
-    if (developer || titleKey.empty())
-        title.SetText(std::string(titleKey));
-    else
-        SizedToFit(Localized(title, titleKey), 10);
+    title = &ChildText("Title", page, {at.x + 100, at.y}, {150, 36}, 16);
     return toggle;
 }
 
-engine::Toggle& DeveloperToggle(const char* name, engine::GameObject& page, engine::Vector2 at, std::string_view title) {
-    return DetailToggle(name, page, at, title, true);
+// A player's toggle, titled by a localisation key.
+engine::Toggle& DetailToggle(const char* name, engine::GameObject& page, engine::Vector2 at, std::string_view titleKey) {
+    CRichText* title = nullptr;
+    engine::Toggle& toggle = DetailToggleFace(name, page, at, title);
+    SizedToFit(Localized(*title, titleKey), 10);
+    return toggle;
+}
+
+// A toggle of the developer group, titled by its own words (none for a bare check box).
+engine::Toggle& DeveloperToggle(const char* name, engine::GameObject& page, engine::Vector2 at, std::string_view words) {
+    CRichText* title = nullptr;
+    engine::Toggle& toggle = DetailToggleFace(name, page, at, title);
+    title->SetText(std::string(words));
+    return toggle;
 }
 
 std::shared_ptr<engine::Sprite> DetailColourSprite(const char* name, uint8_t r, uint8_t g, uint8_t b) {

@@ -320,6 +320,9 @@ void BuildReady(engine::GameObject& right, ScenePlayList& scene) {
     toggle.ObjectOn = &PlayListSceneMark("ObjectOn", toggleObject, {-60, 0}, {24, 24});
     toggle.ObjectOff = &PlayListSceneMark("ObjectOff", toggleObject, {-60, 0}, {24, 24}, engine::Color::FromBytes(90, 90, 110, 255));
     toggle.ObjectPointBonus = &PlayListSceneMark("ObjectPointBonus", toggleObject, {60, 20}, {24, 14});
+    CRichText& toggleLabel = ChildText("Label", toggleObject, {16, 0}, {130, 44}, 18);
+    toggleLabel.m_IsLocalizationEntry = true;
+    toggleLabel.m_LocalizationEntryKey = "popup.globalplayoption.eventplay";
     toggle.ButtonToggle = &toggleObject.AddComponent<engine::Button>();
     toggle.ButtonToggle->targetGraphic = &toggleImage;
     ready.ControlPlayEventToggle = &toggle;

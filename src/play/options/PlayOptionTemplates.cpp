@@ -495,6 +495,9 @@ ControlPlayEventToggle& BuildEventToggle(engine::GameObject& right) {
     toggle.ObjectOn = &OptionMark("ObjectOn", toggleObject, {-60, 0}, {24, 24});
     toggle.ObjectOff = &OptionMark("ObjectOff", toggleObject, {-60, 0}, {24, 24});
     toggle.ObjectPointBonus = &OptionMark("ObjectPointBonus", toggleObject, {60, 20}, {24, 14});
+    CRichText& label = ChildText("Label", toggleObject, {16, 0}, {130, 44}, 18);
+    label.m_IsLocalizationEntry = true;
+    label.m_LocalizationEntryKey = "popup.globalplayoption.eventplay";
     toggle.ButtonToggle = &toggleObject.AddComponent<engine::Button>();
     toggle.ButtonToggle->targetGraphic = &toggleImage;
     return toggle;

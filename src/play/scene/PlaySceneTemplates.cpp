@@ -34,7 +34,9 @@
 #include "play/result/ResultTemplates.h"
 #include "play/scene/SceneGamePlay.h"
 #include "ui/kit/widgets/AnimationController.h"
+#include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
+#include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::PlayScene {
 
@@ -47,11 +49,22 @@ engine::RectTransform& StretchedPlayRect(engine::GameObject& parent, std::string
     return *rect;
 }
 
-// One button of the pause and game-over panels.
-UI::CButton& PanelButton(engine::GameObject& panel, std::string name) {
-    engine::GameObject& object = StretchedPlayRect(panel, std::move(name)).GetGameObject();
-    object.AddComponent<engine::Image>().color = engine::Color::Clear();
-    return object.AddComponent<UI::CButton>();
+constexpr engine::Vector2 kPanelButtonSize{300, 72};
+
+// One button of the pause and game-over panels, with its label from the localisation table.
+UI::CButton& PanelButton(engine::GameObject& panel, const char* name, float y, const char* labelKey) {
+    return UI::ChildButton(name, panel, {0, y}, kPanelButtonSize, labelKey, engine::Color::FromBytes(80, 96, 160, 255));
+}
+
+// The pause and game-over panels: a dimmed cover over the whole play, which takes the taps meant for
+// the play under it, with the panel's title.
+engine::GameObject& PlayPanel(engine::GameObject& root, std::string name, const char* titleKey) {
+    engine::GameObject& panel = StretchedPlayRect(root, std::move(name)).GetGameObject();
+    panel.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 170);
+    UI::CRichText& title = UI::ChildText("TextTitle", panel, {0, 200}, {600, 80}, 48);
+    title.m_IsLocalizationEntry = true;
+    title.m_LocalizationEntryKey = titleKey;
+    return panel;
 }
 
 // The play field: its view with the containers that the play skin's parts and the note field's lanes,
@@ -218,16 +231,17 @@ void BuildPlayScene(engine::GameObject& root, UI::SceneGamePlay& scene) {
                                                       .GetGameObject()
                                                       .AddComponent<UI::ControlReziAlbumIngamePlayConstraint>();
     scene.ControlSuperAnim = &StretchedPlayRect(root, "ControlSuperAnim").GetGameObject().AddComponent<UI::ControlSuperAnim>();
-    engine::GameObject& gameOverObject = StretchedPlayRect(root, "IngameGameOver").GetGameObject();
+    engine::GameObject& gameOverObject = PlayPanel(root, "IngameGameOver", "scene.ingame.gameover");
     auto& gameOver = gameOverObject.AddComponent<UI::ControlGameOver>();
-    gameOver.ButtonRetry = &PanelButton(gameOverObject, "ButtonRetry");
-    gameOver.ButtonAbandon = &PanelButton(gameOverObject, "ButtonAbandon");
+    gameOver.TextScore = &UI::ChildText("TextScore", gameOverObject, {0, 110}, {600, 64}, 40);
+    gameOver.ButtonRetry = &PanelButton(gameOverObject, "ButtonRetry", -10, "word.retry");
+    gameOver.ButtonAbandon = &PanelButton(gameOverObject, "ButtonAbandon", -110, "word.abandon");
     scene.IngameGameOver = &gameOver;
-    engine::GameObject& pauseObject = StretchedPlayRect(root, "IngamePause").GetGameObject();
+    engine::GameObject& pauseObject = PlayPanel(root, "IngamePause", "scene.ingame.pause");
     auto& pause = pauseObject.AddComponent<UI::ControlIngamePause>();
-    pause.ButtonResume = &PanelButton(pauseObject, "ButtonResume");
-    pause.ButtonRetry = &PanelButton(pauseObject, "ButtonRetry");
-    pause.ButtonAbandon = &PanelButton(pauseObject, "ButtonAbandon");
+    pause.ButtonResume = &PanelButton(pauseObject, "ButtonResume", 60, "word.resume");
+    pause.ButtonRetry = &PanelButton(pauseObject, "ButtonRetry", -40, "word.retry");
+    pause.ButtonAbandon = &PanelButton(pauseObject, "ButtonAbandon", -140, "word.abandon");
     scene.IngamePause = &pause;
 }
 

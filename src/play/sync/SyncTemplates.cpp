@@ -69,16 +69,25 @@ CRichText& SyncCaption(const char* name, engine::GameObject& parent, engine::Vec
     return SizedToFit(Localized(ChildText(name, parent, position, size, fontSize), key), 12);
 }
 
-// A button with a label of the localisation key, or with a step number that reads the same everywhere.
-engine::Button& SyncButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                           const char* labelKey, bool number = false) {
+engine::Button& SyncButtonFace(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
     engine::Image& image = SyncImage(name, parent, position, size, kSyncButton);
     auto& button = image.GetGameObject().AddComponent<engine::Button>();
     button.targetGraphic = &image;
-    if (number)
-        SyncText("Label", image.GetGameObject(), {0, 0}, size, 22, labelKey);
-    else
-        SyncCaption("Label", image.GetGameObject(), {0, 0}, {size.x - 6, size.y}, 22, labelKey);
+    return button;
+}
+
+// A button with a label of the localisation key.
+engine::Button& SyncButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                           const char* labelKey) {
+    engine::Button& button = SyncButtonFace(name, parent, position, size);
+    SyncCaption("Label", button.GetGameObject(), {0, 0}, {size.x - 6, size.y}, 22, labelKey);
+    return button;
+}
+
+// A fine-tuning button marked with its step in milliseconds, the same in every language.
+engine::Button& SyncStepButton(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* step) {
+    engine::Button& button = SyncButtonFace(name, parent, position, {100, 56});
+    SyncText("Label", button.GetGameObject(), {0, 0}, {100, 56}, 22, step);
     return button;
 }
 
@@ -114,12 +123,12 @@ void BuildSyncCheck(engine::GameObject& ui, PopupSync& popup) {
     popup.Check = &check;
     popup.TextSync = &SyncText("TextSync", check, {0, 100}, {300, 80}, 48, "0ms");
     const float row = -10.0f;
-    popup.ButtonSyncM10 = &SyncButton("ButtonSyncM10", check, {-330, row}, {100, 56}, "-10", true);
-    popup.ButtonSyncM5 = &SyncButton("ButtonSyncM5", check, {-220, row}, {100, 56}, "-5", true);
-    popup.ButtonSyncM1 = &SyncButton("ButtonSyncM1", check, {-110, row}, {100, 56}, "-1", true);
-    popup.ButtonSyncP1 = &SyncButton("ButtonSyncP1", check, {110, row}, {100, 56}, "+1", true);
-    popup.ButtonSyncP5 = &SyncButton("ButtonSyncP5", check, {220, row}, {100, 56}, "+5", true);
-    popup.ButtonSyncP10 = &SyncButton("ButtonSyncP10", check, {330, row}, {100, 56}, "+10", true);
+    popup.ButtonSyncM10 = &SyncStepButton("ButtonSyncM10", check, {-330, row}, "-10");
+    popup.ButtonSyncM5 = &SyncStepButton("ButtonSyncM5", check, {-220, row}, "-5");
+    popup.ButtonSyncM1 = &SyncStepButton("ButtonSyncM1", check, {-110, row}, "-1");
+    popup.ButtonSyncP1 = &SyncStepButton("ButtonSyncP1", check, {110, row}, "+1");
+    popup.ButtonSyncP5 = &SyncStepButton("ButtonSyncP5", check, {220, row}, "+5");
+    popup.ButtonSyncP10 = &SyncStepButton("ButtonSyncP10", check, {330, row}, "+10");
     popup.ButtonRetry = &SyncButton("ButtonRetry", check, {-130, -150}, {200, 64}, "popup.sync.retry");
     popup.ButtonOk = &SyncButton("ButtonOk", check, {130, -150}, {200, 64}, "word.ok");
     check.SetActive(false);

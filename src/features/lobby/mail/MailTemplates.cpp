@@ -119,8 +119,9 @@ void BuildMailRow(engine::GameObject& root) {
     row.SpriteCategoryMail = MailColourSprite("mail_icon_mail", 150, 160, 180);
     row.ImageCategoryIcon = &UI::Child("ImageCategoryIcon", root, {-200, 0}, {64, 64}).AddComponent<UI::CImage>();
     row.ImageCategoryIcon->raycastTarget = false;
-    row.TextTitle = &MailText("TextTitle", root, {40, 24}, {360, 30}, 22);
-    row.TextDescription = &MailText("TextDescription", root, {40, -6}, {360, 26}, 16);
+    row.TextTitle = &MailText("TextTitle", root, {40, 26}, {360, 34}, 22);
+    // Two lines of the text at most, smaller where it is long.
+    row.TextDescription = &UI::SizedToFit(MailText("TextDescription", root, {40, -4}, {360, 32}, 16), 10);
     row.TextDate = &MailText("TextDate", root, {40, -32}, {360, 22}, 14);
     auto& mark = UI::Child("ImageNew", root, {228, 32}, {20, 20}).AddComponent<UI::CImage>();
     mark.color = engine::Color::FromBytes(236, 72, 72, 255);

@@ -42,18 +42,19 @@ UI::CRichText& NoticeText(const char* name, engine::GameObject& parent, engine::
     return text;
 }
 
-// A button with the text of `labelKey`, or with a mark or a name that reads the same in every language.
+// A text that shows the localised text of `key` each time it is shown, shrinking to fit its box.
+UI::CRichText& NoticeLabel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                           int32_t fontSize, engine::TextAnchor alignment, const char* key) {
+    return UI::SizedToFit(UI::Localized(NoticeText(name, parent, position, size, fontSize, alignment), key), 11);
+}
+
+// A button with the localised label of `labelKey`; none without a key.
 UI::CButton& NoticeButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                          engine::Color color, const char* labelKey, bool asItStands = false) {
+                          engine::Color color, const char* labelKey) {
     engine::GameObject& object = UI::Child(name, parent, position, size);
     object.AddComponent<engine::Image>().color = color;
     auto& button = object.AddComponent<UI::CButton>();
-    if (!labelKey) return button;
-    UI::CRichText& label = NoticeText("Label", object, {0, 0}, size, 20, engine::TextAnchor::MiddleCenter);
-    if (asItStands)
-        label.SetText(labelKey);
-    else
-        UI::SizedToFit(UI::Localized(label, labelKey), 12);
+    if (labelKey) NoticeLabel("Label", object, {0, 0}, size, 20, engine::TextAnchor::MiddleCenter, labelKey);
     return button;
 }
 
@@ -94,16 +95,14 @@ void BuildNoticeTabs(engine::GameObject& frame, UI::PopupNotice& popup) {
     popup.ButtonUpdate = &update;
     popup.ImageUpdateButton = update.GetGameObject().GetComponent<engine::Image>();
     popup.GradientUpdate = &update.GetGameObject().AddComponent<engine::UiGradient>();
-    popup.TextUpdate = &UI::SizedToFit(
-        UI::Localized(NoticeText("TextUpdate", update.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter), "popup.notice.updates"),
-        12);
+    popup.TextUpdate = &NoticeLabel("TextUpdate", update.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter,
+                                    "popup.notice.update");
     UI::CButton& notice = NoticeButton("ButtonNotice", frame, {-300, 250}, {150, 52}, engine::Color::White(), nullptr);
     popup.ButtonNotice = &notice;
     popup.ImageNoticeButton = notice.GetGameObject().GetComponent<engine::Image>();
     popup.GradientNotice = &notice.GetGameObject().AddComponent<engine::UiGradient>();
-    popup.TextNotice = &UI::SizedToFit(
-        UI::Localized(NoticeText("TextNotice", notice.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter), "popup.notice.notices"),
-        12);
+    popup.TextNotice = &NoticeLabel("TextNotice", notice.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter,
+                                    "popup.notice.notice");
     popup.SpriteSelectedType = NoticeColourSprite("notice_tab_on", 110, 96, 190);
     popup.SpriteUnSlectedType = NoticeColourSprite("notice_tab_off", 200, 200, 210);
 }
@@ -116,7 +115,7 @@ void BuildNoticeContent(engine::GameObject& frame, UI::PopupNotice& popup) {
     popup.RectRawImage = engine::RectTransformOf(picture);
     popup.RawImage = &UI::Child("RawImage", picture, {0, 0}, {680, 383}).AddComponent<engine::RawImage>();
     popup.RawImageButton = popup.RawImage;
-    popup.ButtonLink = &NoticeButton("ButtonLink", area, {0, -205}, {240, 56}, engine::Color::FromBytes(80, 96, 160, 255), nullptr);
+    popup.ButtonLink = &NoticeButton("ButtonLink", area, {0, -205}, {240, 56}, engine::Color::FromBytes(80, 96, 160, 255), "popup.notice.link");
     popup.ButtonLink->GetGameObject().SetActive(false);
 
     engine::GameObject& view = UI::Child("ScrollRect", area, {0, 0}, {680, 460});
@@ -159,16 +158,18 @@ void BuildNoticeFooter(engine::GameObject& frame, UI::PopupNotice& popup) {
     toggle.graphic = &check;
     toggle.SetIsOnWithoutNotify(false);
     popup.ToggleIgnore = &toggle;
-    UI::CRichText& label = NoticeText("Label", ignore, {30, 0}, {260, 40}, 18, engine::TextAnchor::MiddleLeft);
-    UI::SizedToFit(UI::Localized(label, "popup.notice.hidefor24hours"), 11);
+    NoticeLabel("Label", ignore, {30, 0}, {260, 40}, 18, engine::TextAnchor::MiddleLeft, "popup.notice.ignore");
     popup.RectIgnoreToggle = &ignore;
 
+    // The outside links carry the settings popup's names of the same pages.
     const engine::Color link = engine::Color::FromBytes(60, 64, 90, 255);
-    popup.ButtonX = &NoticeButton("ButtonX", frame, {20, -290}, {110, 44}, link, "X", true);
-    popup.ButtonYoutube = &NoticeButton("ButtonYoutube", frame, {140, -290}, {110, 44}, link, "popup.notice.video");
-    popup.ButtonDiscord = &NoticeButton("ButtonDiscord", frame, {260, -290}, {110, 44}, link, "popup.notice.chat");
-    popup.ButtonHomepage = &NoticeButton("ButtonHomepage", frame, {380, -290}, {110, 44}, link, "popup.notice.homepage");
-    popup.ButtonClose = &NoticeButton("ButtonClose", frame, {510, 270}, {56, 56}, engine::Color::FromBytes(120, 80, 96, 255), "X", true);
+    popup.ButtonX = &NoticeButton("ButtonX", frame, {20, -290}, {110, 44}, link, "setting.twitter");
+    popup.ButtonYoutube = &NoticeButton("ButtonYoutube", frame, {140, -290}, {110, 44}, link, "setting.youtube");
+    popup.ButtonDiscord = &NoticeButton("ButtonDiscord", frame, {260, -290}, {110, 44}, link, "setting.discord");
+    popup.ButtonHomepage = &NoticeButton("ButtonHomepage", frame, {380, -290}, {110, 44}, link, "setting.homepage");
+    // The close button carries a cross, the same in every language.
+    popup.ButtonClose = &NoticeButton("ButtonClose", frame, {510, 270}, {56, 56}, engine::Color::FromBytes(120, 80, 96, 255), nullptr);
+    NoticeText("Label", popup.ButtonClose->GetGameObject(), {0, 0}, {56, 56}, 20, engine::TextAnchor::MiddleCenter).SetText("X");
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ void BuildSkinTemplateList(UI::ControlPlaySkinSetting& panel, engine::GameObject
     grid.constraintCount = 6;
     panel.ScrollPlaySkinParts = &list;
 
-    panel.LabelItemTitle = &ChildText("LabelItemTitle", group, {-80, -172}, {260, 28}, 20);
+    panel.LabelItemTitle = &UI::SizedToFit(ChildText("LabelItemTitle", group, {-80, -172}, {260, 30}, 20), 12);
     engine::ScrollRect& description = UI::ChildScrollView("ScrollDescription", group, {-60, -222}, {300, 64});
     panel.ScrollDescription = &description;
     panel.LabelDescription = &ChildText("LabelDescription", description.content->GetGameObject(), {0, -32}, {290, 60}, 15);
@@ -149,8 +149,8 @@ void BuildPartsSlot(engine::GameObject& root) {
     picture.raycastTarget = false;
     picture.preserveAspect = true;
     slot.ImageSlotItem = &picture;
-    slot.LabelSlotTitle = &ChildText("LabelSlotTitle", root, {24, 14}, {84, 24}, 13);
-    slot.LabelSlotItemTitle = &ChildText("LabelSlotItemTitle", root, {24, -12}, {84, 28}, 14);
+    slot.LabelSlotTitle = &UI::SizedToFit(ChildText("LabelSlotTitle", root, {24, 14}, {84, 24}, 13), 8);
+    slot.LabelSlotItemTitle = &UI::SizedToFit(ChildText("LabelSlotItemTitle", root, {24, -12}, {84, 28}, 14), 8);
 }
 
 void BuildPartsItem(engine::GameObject& root) {

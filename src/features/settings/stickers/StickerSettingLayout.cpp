@@ -43,15 +43,20 @@ engine::Image& StickerLayoutImage(const char* name, engine::GameObject& parent, 
 }
 
 // A button with a plain label.
-// A button labelled with the text of `labelKey`, or marked with a symbol that is the same in every language.
-CButton& StickerLayoutButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* labelKey,
-                             bool symbol = false) {
-    CButton& button = ChildButton(name, parent, position, size, symbol ? "" : labelKey, kStickerButtonColour);
+// A button labelled with the text of `labelKey` (none when empty).
+CButton& StickerLayoutButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* labelKey) {
+    CButton& button = ChildButton(name, parent, position, size, labelKey, kStickerButtonColour);
     if (auto* text = button.GetGameObject().GetComponentInChildren<CRichText>()) {
         text->fontSize = 20;
         SizedToFit(*text, 10);
-        if (symbol) text->SetText(labelKey);
     }
+    return button;
+}
+
+// A button marked with a symbol, the same in every language.
+CButton& StickerSymbolButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* symbol) {
+    CButton& button = StickerLayoutButton(name, parent, position, size, "");
+    if (auto* text = button.GetGameObject().GetComponentInChildren<CRichText>()) text->SetText(symbol);
     return button;
 }
 
@@ -225,7 +230,7 @@ void BuildLayerOptions(ControlStickerSetting& panel, engine::GameObject& editor)
         {"ButtonLayerTopBack", &ControlStickerSetting::ButtonLayerTopBack}};
     const char* labels[] = {"++", "+", "-", "--"};
     for (size_t i = 0; i < std::size(moves); ++i)
-        panel.*(moves[i].second) = &StickerLayoutButton(moves[i].first, layer, {175, 55.0f - 45.0f * static_cast<float>(i)}, {60, 38}, labels[i], true);
+        panel.*(moves[i].second) = &StickerSymbolButton(moves[i].first, layer, {175, 55.0f - 45.0f * static_cast<float>(i)}, {60, 38}, labels[i]);
     layer.SetActive(false);
 }
 
@@ -254,7 +259,7 @@ void BuildEditorMode(ControlStickerSetting& panel, engine::GameObject& root) {
     panel.AnimationStickerEditor = &StickerSettingLayout::FadeAnimated(editor, ControlStickerSetting::StickerEditorAnimationClip, 0.2f);
     panel.LabelSelectedStickerName = &ChildText("LabelSelectedStickerName", editor, {-20, 255}, {300, 40}, 26);
     panel.LabelSelectedStickerNameTrick = &ChildText("LabelSelectedStickerNameTrick", editor, {-20, 225}, {300, 24}, 16);
-    panel.ButtonStickerTooltip = &StickerLayoutButton("ButtonStickerTooltip", editor, {180, 255}, {44, 44}, "?", true);
+    panel.ButtonStickerTooltip = &StickerSymbolButton("ButtonStickerTooltip", editor, {180, 255}, {44, 44}, "?");
     panel.ButtonShowOptionController = &StickerOptionButton("ButtonShowOptionController", editor, {-160, 190}, "popup.sticker.handle",
                                                             panel.ImageButtonOptionController, panel.ImageOptionControllerIcon);
     panel.ButtonShowOptionLayer = &StickerOptionButton("ButtonShowOptionLayer", editor, {-60, 190}, "popup.sticker.layer", panel.ImageButtonOptionLayer,

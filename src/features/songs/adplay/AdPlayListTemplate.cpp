@@ -96,7 +96,7 @@ void BuildSceneAdPlayList(engine::GameObject& root, SceneAdPlayList& scene) {
     message.AddComponent<engine::Image>().color = kAdPlayListPanel;
     toast.RectToastMessage = &message;
     engine::GameObject& first = Child("RectContent0", message, {0, 20}, {620, 140});
-    ChildText("TextFirstMessage", first, {0, 0}, {620, 140}, 24).m_LocalizationEntryKey = "scene.adplaylist.toturial_step_1";
+    SizedToFit(Localized(ChildText("TextFirstMessage", first, {0, 0}, {620, 140}, 24), "scene.adplaylist.toturial_step_1"), 14);
     engine::GameObject& second = Child("RectContent1", message, {0, 20}, {620, 140});
     toast.TextSecondMessage = &ChildText("TextSecondMessage", second, {0, 0}, {620, 140}, 24);
     toast.RectContentList = {&first, &second};

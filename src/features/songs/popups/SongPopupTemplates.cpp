@@ -33,20 +33,31 @@ engine::Image& SongPopupImage(const char* name, engine::GameObject& parent, engi
     return image;
 }
 
-// A button labelled with the text of `labelKey`, or with `label` as it stands when that is the design's own.
-engine::Button& SongPopupButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                                const std::string& labelKey, bool asItStands = false) {
+// A button with its label; the caller fills the label.
+engine::Button& SongPopupButtonFace(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                    CRichText*& label) {
     engine::Image& image = SongPopupImage(name, parent, position, size, engine::Color::FromBytes(80, 96, 160, 255));
     auto& button = image.GetGameObject().AddComponent<engine::Button>();
     button.targetGraphic = &image;
-    auto& text = Child("Label", image.GetGameObject(), {0, 0}, {size.x - 6, size.y}).AddComponent<CRichText>();
-    text.alignment = engine::TextAnchor::MiddleCenter;
-    text.fontSize = 26;
-    text.raycastTarget = false;
-    if (asItStands)
-        text.SetText(labelKey);
-    else
-        SizedToFit(Localized(text, labelKey), 14);
+    label = &ChildText("Label", image.GetGameObject(), {0, 0}, {size.x - 6, size.y}, 26);
+    return button;
+}
+
+// A button labelled with the text of `labelKey`.
+engine::Button& SongPopupButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                const std::string& labelKey) {
+    CRichText* label = nullptr;
+    engine::Button& button = SongPopupButtonFace(name, parent, position, size, label);
+    SizedToFit(Localized(*label, labelKey), 14);
+    return button;
+}
+
+// A button labelled with `words` as they stand: the design's own sort titles, a close mark.
+engine::Button& SongPopupWordsButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                     const std::string& words) {
+    CRichText* label = nullptr;
+    engine::Button& button = SongPopupButtonFace(name, parent, position, size, label);
+    label->SetText(words);
     return button;
 }
 
@@ -63,8 +74,8 @@ void BuildPopupPlayListSort(engine::GameObject& root, PopupPlayListSort& popup) 
         const float x = i % 2 == 0 ? -135.0f : 135.0f;
         const float y = 170.0f - 80.0f * static_cast<float>(i / 2);
         const std::string name = "ButtonSort" + std::to_string(i);
-        popup.ButtonSorts.push_back(&SongPopupButton(name.c_str(), main.GetGameObject(), {x, y}, kSortButtonSize,
-                                                     ControlPlayListSort::SortTitle(type, i % 2 == 0), true));
+        popup.ButtonSorts.push_back(&SongPopupWordsButton(name.c_str(), main.GetGameObject(), {x, y}, kSortButtonSize,
+                                                          ControlPlayListSort::SortTitle(type, i % 2 == 0)));
     }
     popup.ButtonCancel = &SongPopupButton("ButtonCancel", main.GetGameObject(), {-135, -200}, kSortButtonSize, "popup.playlist.cancel");
     popup.ButtonOk = &SongPopupButton("ButtonOk", main.GetGameObject(), {135, -200}, kSortButtonSize, "word.ok");
@@ -145,7 +156,7 @@ void BuildPopupDownloadAllSong(engine::GameObject& root, PopupDownloadAllSong& p
     popup.ButtonDownload = &SongPopupButton("ButtonDownload", main.GetGameObject(), {-135, -120}, kSortButtonSize, "popup.downloadallsong.download");
     popup.ButtonCancel = &SongPopupButton("ButtonCancel", main.GetGameObject(), {135, -120}, kSortButtonSize, "popup.playlist.cancel");
     popup.ButtonCancel->GetGameObject().SetActive(false);
-    popup.ButtonClose = &SongPopupButton("ButtonClose", main.GetGameObject(), {310, 150}, {64, 64}, "X", true);
+    popup.ButtonClose = &SongPopupWordsButton("ButtonClose", main.GetGameObject(), {310, 150}, {64, 64}, "X");
 }
 
 void BuildPopupTrialTicketYesNo(engine::GameObject& root, PopupTrialTicketYesNo& popup) {
@@ -153,7 +164,7 @@ void BuildPopupTrialTicketYesNo(engine::GameObject& root, PopupTrialTicketYesNo&
     popup.TextTrialTicket = &DownloadText("TextTrialTicket", main.GetGameObject(), {0, 60});
     popup.ButtonObtain = &SongPopupButton("ButtonObtain", main.GetGameObject(), {-135, -120}, kSortButtonSize, "popup.trialticketyesno.obtain");
     popup.ButtonOk = &SongPopupButton("ButtonOk", main.GetGameObject(), {135, -120}, kSortButtonSize, "word.ok");
-    popup.ButtonClose = &SongPopupButton("ButtonClose", main.GetGameObject(), {310, 150}, {64, 64}, "X", true);
+    popup.ButtonClose = &SongPopupWordsButton("ButtonClose", main.GetGameObject(), {310, 150}, {64, 64}, "X");
 }
 
 }  // namespace

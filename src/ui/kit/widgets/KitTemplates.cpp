@@ -81,7 +81,7 @@ engine::ScrollRect& ChildScrollView(const char* name, engine::GameObject& parent
 CRichText& Localized(CRichText& text, std::string_view key) {
     if (key.empty()) return text;
     text.m_IsLocalizationEntry = true;
-    text.m_LocalizationEntryKey = std::string(key);
+    text.m_LocalizationEntryKey = key;
     return text;
 }
 
