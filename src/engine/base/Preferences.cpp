@@ -641,7 +641,9 @@ int PreferenceStore::Connection::Apply(const HeldWrites& writes, bool deleteAll)
     int code = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK && deleteAll) code = step(statements.deleteAll, [](sqlite3_stmt*) {});
     for (auto it = writes.begin(); code == SQLITE_OK && it != writes.end(); ++it) {
-        const auto& [key, write] = *it;
+        // Named references rather than a structured binding, which clang 14 cannot capture in the lambdas.
+        const auto& key = it->first;
+        const auto& write = it->second;
         if (write.type == ValueType{}) {
             code = step(statements.deleteKey, [&](sqlite3_stmt* statement) { BindText(statement, 1, key); });
         } else {
