@@ -16,6 +16,7 @@
 #include "models/catalogue/ChallengeRecord.h"
 #include "models/catalogue/Track.h"
 #include "models/course/DarkMoon.h"
+#include "models/course/UserDarkMoon.h"
 #include "models/events/AllPlayerCoopPointGatheringEventInfo.h"
 #include "models/events/TaskEvent.h"
 #include "models/events/TeamCompetitionEventInfo.h"
@@ -99,7 +100,10 @@ TEST_F(UserRefresh, ADarkMoonIsPlayableOnlyWhenOneIsReleased) {
         } else {
             ASSERT_TRUE(user->DarkMoonThumb);
             EXPECT_EQ(user->DarkMoonThumb->SpecialMapID, 8);
-            EXPECT_FALSE(user->UserDarkMoonThumb);
+            // A released dark moon sent without its progress record reads as no progress.
+            ASSERT_TRUE(user->UserDarkMoonThumb);
+            EXPECT_EQ(user->UserDarkMoonThumb->CleardStageNum, 0);
+            EXPECT_EQ(user->UserDarkMoonThumb->DefaultBestRate1, 0);
             EXPECT_FALSE(user->IsDarkMoonMultiReleased);  // a style without a dark moon is cleared
             EXPECT_FALSE(user->DarkMoonMulti);
         }

@@ -10,6 +10,8 @@ class JsonReader;
 // rewards received.
 class UserDarkMoon {
 public:
+    // No progress yet: nothing cleared, no results, no rerun charts, no reward received.
+    UserDarkMoon() = default;
     explicit UserDarkMoon(const JsonReader& node);
 
     // Marks achievement reward 1, 2 or 3; any other step changes nothing.

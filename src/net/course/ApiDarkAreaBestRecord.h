@@ -13,7 +13,7 @@ class DarkAreaRecord;
 
 namespace Tonvale::Api {
 
-// Stand-in until the course feature lands: what the refresh of User reads. The player's best course run.
+// The player's best course run; none when the reply has none.
 class ApiDarkAreaBestRecord : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/darkarea/bestrecord/v2";

@@ -1,5 +1,6 @@
 #include "net/course/ApiDarkMoonAll.h"
 
+#include "frame/util/Log.h"
 #include "models/course/DarkMoon.h"
 #include "models/course/UserDarkMoon.h"
 #include "models/json/JsonReader.h"
@@ -11,11 +12,18 @@ namespace Tonvale::Api {
 
 namespace {
 
-// The season under `key` of the reply's data; none when the key is absent or null.
-std::shared_ptr<Models::DarkMoon> DarkMoonAllSeason(const VodiVoza::WebResponse& reply, std::string_view key, bool isThumb) {
-    const Models::JsonReader data = reply.Data();
-    if (!data.Has(key)) return nullptr;
+// The dark moon under `key` of the reply's data; null unless the key holds an object.
+std::shared_ptr<Models::DarkMoon> DarkMoonUnder(const Models::JsonReader& data, std::string_view key, bool isThumb) {
+    if (!data.HasObject(key)) return nullptr;
     return Models::JsonReader::Scoped(key, [&] { return std::make_shared<Models::DarkMoon>(data.Child(key), isThumb); });
+}
+
+// The progress record of a released dark moon; an empty one, with a warning, when the reply has none.
+std::shared_ptr<Models::UserDarkMoon> ProgressUnder(const VodiVoza::WebResponse& reply, std::string_view key) {
+    auto record = ReplyOptionalRecord<Models::UserDarkMoon>(reply, key);
+    if (record) return record;
+    Log::Warning("dark moon without \"" + std::string(key) + "\": read as no progress");
+    return std::make_shared<Models::UserDarkMoon>();
 }
 
 }  // namespace
@@ -25,19 +33,21 @@ ApiDarkMoonAll::ApiDarkMoonAll(const std::string& token) : WebRequestGet(ApiUrl(
 engine::Task<void> ApiDarkMoonAll::Finished() {
     if (!Response->IsSucceed) co_return;
     const VodiVoza::WebResponse& reply = *Response;
-    auto thumb = DarkMoonAllSeason(reply, "darkmoonThumb", true);
-    auto userThumb = thumb ? ReplyOptionalRecord<Models::UserDarkMoon>(reply, "userDarkmoonThumb") : nullptr;
-    auto multi = DarkMoonAllSeason(reply, "darkmoonMulti", false);
-    auto userMulti = multi ? ReplyOptionalRecord<Models::UserDarkMoon>(reply, "userDarkmoonMulti") : nullptr;
-    auto nextThumb = DarkMoonAllSeason(reply, "nextDarkmoonThumb", true);
-    auto nextMulti = DarkMoonAllSeason(reply, "nextDarkmoonMulti", false);
+    const Models::JsonReader data = reply.Data();
+    // Everything is read before anything is kept, so a record that does not read changes nothing.
+    auto thumb = DarkMoonUnder(data, "darkmoonThumb", true);
+    auto userThumb = thumb ? ProgressUnder(reply, "userDarkmoonThumb") : nullptr;
+    auto nextThumb = DarkMoonUnder(data, "nextDarkmoonThumb", true);
+    auto multi = DarkMoonUnder(data, "darkmoonMulti", false);
+    auto userMulti = multi ? ProgressUnder(reply, "userDarkmoonMulti") : nullptr;
+    auto nextMulti = DarkMoonUnder(data, "nextDarkmoonMulti", false);
     IsThumbReleased = thumb != nullptr;
     DarkMoonThumb = std::move(thumb);
     UserDarkMoonThumb = std::move(userThumb);
+    NextDarkMoonThumb = std::move(nextThumb);
     IsMultiReleased = multi != nullptr;
     DarkMoonMulti = std::move(multi);
     UserDarkMoonMulti = std::move(userMulti);
-    NextDarkMoonThumb = std::move(nextThumb);
     NextDarkMoonMulti = std::move(nextMulti);
 }
 

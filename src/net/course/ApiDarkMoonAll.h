@@ -14,8 +14,8 @@ class UserDarkMoon;
 
 namespace Tonvale::Api {
 
-// Stand-in until the course feature lands: what the sign-in and the refresh of User read. The current
-// dark moon of each play style (thumb and multi-finger) with the player's record, and the next ones.
+// The current dark moon of each finger mode (thumb and multi-finger) with the player's progress in it,
+// and the next ones. Every result stays null or false until a reply succeeds.
 class ApiDarkMoonAll : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/darkmoon/all";
@@ -23,15 +23,15 @@ public:
 
     explicit ApiDarkMoonAll(const std::string& token);
 
-    // A play style is released when the reply holds its dark moon; its records are none otherwise, and
-    // the player's record is none also when the reply has none.
+    // A finger mode is released when the reply holds its dark moon; a released one always has a progress
+    // record, an empty one when the reply sent none.
     bool IsThumbReleased = false;
+    bool IsMultiReleased = false;
     std::shared_ptr<Models::DarkMoon> DarkMoonThumb;
     std::shared_ptr<Models::UserDarkMoon> UserDarkMoonThumb;
-    bool IsMultiReleased = false;
     std::shared_ptr<Models::DarkMoon> DarkMoonMulti;
     std::shared_ptr<Models::UserDarkMoon> UserDarkMoonMulti;
-    // None when the reply has none.
+    // Kept as read; null when the reply has none.
     std::shared_ptr<Models::DarkMoon> NextDarkMoonThumb;
     std::shared_ptr<Models::DarkMoon> NextDarkMoonMulti;
 
