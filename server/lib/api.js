@@ -8,6 +8,8 @@ const { adPlayRoutes } = require("./adplay");
 const { ApiError, Reply } = require("./http");
 const { Category, ENERGY_KEY } = require("./catalogue");
 const { creditRoutes } = require("./credits");
+const { DarkArea } = require("./darkarea");
+const { DarkMoons } = require("./darkmoon");
 const { eventRoutes } = require("./events");
 const { listRoutes } = require("./lists");
 const { noticeRoutes } = require("./notice");
@@ -168,12 +170,8 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
         { method: "GET", path: "/api/usermission", auth: true, handler: ({ user }) => new Reply({}, { usermissions: collections.usermissions(user) }) },
         // The best course run that a course end stored; none before the first cleared course.
         { method: "GET", path: "/api/darkarea/bestrecord/v2", auth: true, handler: ({ user }) => (user.darkAreaBestRecord ? { bestRecord: user.darkAreaBestRecord } : {}) },
-        {
-            method: "GET", path: "/api/darkmoon/all", auth: true, handler: () => ({
-                darkmoonThumb: null, userDarkmoonThumb: null, nextDarkmoonThumb: null,
-                darkmoonMulti: null, userDarkmoonMulti: null, nextDarkmoonMulti: null,
-            }),
-        },
+        ...new DarkMoons({ store, catalogue }).routes(),
+        ...new DarkArea({ store, catalogue, plays }).routes(),
         ...["on", "off"].map((switchTo) => ({
             method: "POST", path: `/api/astralrating/${switchTo}`, auth: true, handler: ({ user }) => {
                 user.ratings.denyThumbRating = user.ratings.denyMultiRating = switchTo === "on" ? 0 : 1;

@@ -68,6 +68,12 @@ const COUNTED_CATEGORIES = new Set([Category.STAR_FRAGMENT, Category.BUFF, Categ
     Category.UNLOCK_TICKET, Category.CHARACTER_PIECE, Category.ROOTCHARACTER_PIECE]);
 
 const RELEASED = 1;
+// The dark moons' constants, as the client reads them from the server constants.
+const DARK_MOON_METADATA = {
+    darkmoonRequiredRate: 950000,
+    darkmoonRerunPurchaseCostKey: "fragment", darkmoonRerunPurchaseCostValue: 100,
+    darkmoonRandomPlayCostKey: "fragment", darkmoonRandomPlayCostValue: 30,
+};
 const GACHA_GRADES = [1, 2, 3, 4];
 const GACHA_GENERAL = 0;
 const GACHA_STEPUP = 1;
@@ -110,6 +116,7 @@ function metadata() {
         heart: { [ENERGY_KEY]: { max: ENERGY_MAX, regenTime: ENERGY_REGEN_SECONDS } },
         bossDifficulties: { thumb: 15, multi: 16 },
         darkAreaSeasons: [],
+        ...DARK_MOON_METADATA,
         maxFriends: 50,
         isFriendPlayCheck: true,
         adMaxCount: 999,
@@ -311,5 +318,6 @@ function loadBuffs(list, itemByKey) {
 }
 
 module.exports = {
+    DARK_MOON_METADATA,
     COUNTED_CATEGORIES, GACHA_GENERAL, GACHA_STEPUP, Category, ENERGY_KEY, ENERGY_MAX, PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS, loadCatalogue,
 };

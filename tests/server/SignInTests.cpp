@@ -15,6 +15,8 @@
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
 #include "models/catalogue/Track.h"
+#include "models/course/DarkMoon.h"
+#include "models/course/UserDarkMoon.h"
 #include "models/missions/UserBattlePassRewardItem.h"
 #include "net/User.h"
 #include "server/StandInServerTestKit.h"
@@ -54,7 +56,12 @@ TEST_F(StandInSignIn, ANewAccountChoosesItsNicknameAndEmailThenSignsIn) {
     EXPECT_EQ(user->NickName, "Mina");
     ASSERT_TRUE(user->Tracks);
     EXPECT_FALSE(user->Tracks->empty());
-    EXPECT_FALSE(user->IsDarkMoonThumbReleased);  // the stand-in has no dark moon
+    // The sign-in's dark-moon step stores the week's dark moons with an empty progress record each.
+    EXPECT_TRUE(user->IsDarkMoonThumbReleased);
+    ASSERT_TRUE(user->DarkMoonThumb);
+    ASSERT_TRUE(user->UserDarkMoonThumb);
+    EXPECT_EQ(user->UserDarkMoonThumb->DarkMoonID, user->DarkMoonThumb->ID);
+    EXPECT_TRUE(user->IsDarkMoonMultiReleased);
     EXPECT_TRUE(Tonvale::PackIconManager::Instance->IsAtlasLoaded());
     EXPECT_EQ(Tonvale::L::Get("item.name.pack.sample_daybreak"), "Daybreak");  // from the text patch
     EXPECT_EQ(PopupManager::Count(), 0);
