@@ -27,7 +27,7 @@ engine::Task<void> ApiDownloadTrackMp3::Finished() {
     auto clip = co_await engine::AudioClip::FromBytesAsync(std::vector<uint8_t>(body.begin(), body.end()),
                                                            std::filesystem::path(filename).stem().string());
     Audio = std::move(clip);
-    KeepOrDropCache(Audio != nullptr);
+    co_await KeepOrDropCache(Audio != nullptr);
 }
 
 }  // namespace Tonvale::Api
