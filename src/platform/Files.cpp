@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <system_error>
 
 #include "engine/core/Application.h"
@@ -167,6 +169,23 @@ Status WriteAllBytes(const std::string& path, ByteView bytes) {
     // The rename itself lives in the folder's entry, which must reach the disk too.
     SyncFolder(folder);
     return {};
+}
+
+namespace {
+bool writesOnTheFrame = false;
+}
+
+void SetWritesOnTheFrame(bool onTheFrame) { writesOnTheFrame = onTheFrame; }
+
+engine::Task<Status> WriteAllBytesOffFrame(std::string path, Bytes bytes) {
+    if (writesOnTheFrame) co_return WriteAllBytes(path, ByteView(bytes.data(), bytes.size()));
+    auto written = std::async(std::launch::async, [path = std::move(path), bytes = std::move(bytes)] {
+        return WriteAllBytes(path, ByteView(bytes.data(), bytes.size()));
+    });
+    // The frame's own handle keeps the future alive while the scheduler holds the predicate.
+    std::future<Status>* pending = &written;
+    co_await engine::WaitUntil([pending] { return pending->wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    co_return written.get();
 }
 
 Status WriteAllText(const std::string& path, std::string_view text, Bom bom) {

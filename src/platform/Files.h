@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Task.h"
 #include "platform/Bytes.h"
 #include "platform/Result.h"
 
@@ -42,6 +43,11 @@ Result<std::string> ReadAllText(const std::string& path, std::size_t maximumSize
 // the disk and then renamed over the target, so after a crash the file holds the old content or the
 // new, never part of it. Missing parent folders are created.
 Status WriteAllBytes(const std::string& path, ByteView bytes);
+// The same on a thread of its own, so the disk's syncs cost the frame nothing: the task ends, on the
+// main thread, once the file is in place (or not), with what WriteAllBytes says.
+engine::Task<Status> WriteAllBytesOffFrame(std::string path, Bytes bytes);
+// Test programs: those writes run at once on the frame, so the frames a test takes do not depend on the disk.
+void SetWritesOnTheFrame(bool onTheFrame);
 
 enum class Bom { Without, With };
 Status WriteAllText(const std::string& path, std::string_view text, Bom bom = Bom::Without);

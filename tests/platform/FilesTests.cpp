@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Task.h"
+#include "engine/core/TestHost.h"
 #include "platform/Files.h"
 #include "support/TestFolders.h"
 
@@ -90,6 +93,39 @@ TEST(Files, CreatesMissingFoldersAndRoundTripsBytes) {
     EXPECT_EQ(Files::ReadAllBytes(path).Value(), bytes);
     ASSERT_TRUE(Files::WriteAllBytes(path, platform::Bytes{}));
     EXPECT_TRUE(Files::ReadAllBytes(path).Value().empty());
+}
+
+engine::Task<void> WriteOffFrame(std::string path, platform::Bytes bytes, std::optional<platform::Status>* result) {
+    auto status = co_await Files::WriteAllBytesOffFrame(std::move(path), std::move(bytes));
+    *result = std::move(status);
+}
+
+// Off the frame a write ends as WriteAllBytes does: the whole file in place, or its error and the old file.
+TEST(Files, WriteOffTheFrameEndsOnceTheFileIsInPlace) {
+    engine::TestHost host;
+    Files::SetWritesOnTheFrame(false);
+    const std::string folder = tests::TestFolders::Persistent();
+    const std::string path = Files::PathIn(DataFolder::Persistent, "song.ogg").Value();
+    ASSERT_TRUE(Files::WriteAllText(path, "old"));
+    std::filesystem::create_directories(folder + "/blocked/inner");
+    struct Case {
+        const char* what;
+        std::string target;
+        bool written;
+    };
+    const Case cases[] = {{"a file replaced", path, true}, {"a folder in the way", folder + "/blocked", false}};
+    const platform::Bytes bytes(3 << 20, 0x5A);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<platform::Status> result;
+        engine::Run(WriteOffFrame(c.target, bytes, &result));
+        ASSERT_TRUE(host.StepUntil([&] { return result.has_value(); }));
+        EXPECT_EQ(result->IsOk(), c.written);
+        if (c.written) EXPECT_EQ(Files::ReadAllBytes(path).Value(), bytes);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/blocked/inner"));
+    EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"blocked", "song.ogg"}));
+    Files::SetWritesOnTheFrame(true);
 }
 
 TEST(Files, TextWithOrWithoutBom) {

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/StaticState.h"
 #include "frame/util/FrameStaticState.h"
+#include "platform/Files.h"
 #include "platform/StaticState.h"
 #include "support/ProcessEnvironment.h"
 #include "support/TestFolders.h"
@@ -46,6 +47,7 @@ class ResetListener : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     SetTestEnvironment();
+    platform::Files::SetWritesOnTheFrame(true);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetListener);
     return RUN_ALL_TESTS();

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "engine/audio/AudioDecodeThread.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioResample.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/base/Content.h"
 #include "engine/base/TextFile.h"
 #include "engine/core/Logger.h"
@@ -52,21 +54,34 @@ std::shared_ptr<AudioClip> AudioClip::Make(std::vector<float> interleaved, int32
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(buffer), rate, std::move(clipName)));
 }
 
-Task<std::shared_ptr<AudioClip>> AudioClip::FromBytesAsync(std::vector<uint8_t> bytes, std::string clipName) {
-    // Shared with the decode thread, which may still hold it after a stopped task has gone.
-    struct Job {
-        std::vector<uint8_t> bytes;
-        int32_t outputRate = 0;
-        std::shared_ptr<PcmBuffer> pcm;
-        int32_t sourceRate = 0;
-        std::string error;
-        std::atomic<bool> done{false};
-    };
-    auto job = std::make_shared<Job>();
+namespace {
+
+// Shared with the decode thread, which may still hold it after a stopped task has gone.
+struct DecodeJob {
+    std::vector<uint8_t> bytes;
+    int32_t outputRate = 0;
+    bool stream = false;
+    std::shared_ptr<PcmBuffer> pcm;
+    int32_t sourceRate = 0;
+    std::string error;
+    std::atomic<bool> done{false};
+};
+
+// The first second of a streamed clip, which plays while its voice's ring fills.
+constexpr double kStreamHeadSeconds = 1.0;
+
+}  // namespace
+
+Task<std::shared_ptr<AudioClip>> AudioClip::Decoded(std::vector<uint8_t> bytes, std::string clipName, bool stream) {
+    auto job = std::make_shared<DecodeJob>();
     job->bytes = std::move(bytes);
     job->outputRate = AudioMixer::OutputSampleRate();
+    job->stream = stream && job->bytes.size() >= 4 && std::memcmp(job->bytes.data(), "OggS", 4) == 0;
     audio::AudioDecodeThread::Post([job] {
-        if (auto decoded = audio::Decode(job->bytes, job->error)) {
+        if (job->stream) {
+            job->pcm = audio::OpenStream(std::move(job->bytes), job->outputRate, kStreamHeadSeconds, job->error);
+            if (job->pcm) job->sourceRate = job->pcm->stream->sourceRate;
+        } else if (auto decoded = audio::Decode(job->bytes, job->error)) {
             job->sourceRate = decoded->frequency;
             job->pcm = Prepare(std::move(decoded->samples), decoded->channels, decoded->frequency, job->outputRate);
         }
@@ -74,13 +89,21 @@ Task<std::shared_ptr<AudioClip>> AudioClip::FromBytesAsync(std::vector<uint8_t> 
         job->done.store(true, std::memory_order_release);
     });
     // The frame's own handle keeps the job alive while the scheduler holds the predicate.
-    const Job* waited = job.get();
+    const DecodeJob* waited = job.get();
     co_await WaitUntil([waited] { return waited->done.load(std::memory_order_acquire); });
     if (!job->pcm) {
         Logger::Error("audio clip \"" + clipName + "\" could not be read: " + job->error);
         co_return nullptr;
     }
     co_return std::shared_ptr<AudioClip>(new AudioClip(std::move(job->pcm), job->sourceRate, std::move(clipName)));
+}
+
+Task<std::shared_ptr<AudioClip>> AudioClip::FromBytesAsync(std::vector<uint8_t> bytes, std::string clipName) {
+    return Decoded(std::move(bytes), std::move(clipName), false);
+}
+
+Task<std::shared_ptr<AudioClip>> AudioClip::StreamFromBytesAsync(std::vector<uint8_t> bytes, std::string clipName) {
+    return Decoded(std::move(bytes), std::move(clipName), true);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<float> interleaved, int32_t channelCount,
@@ -129,5 +152,11 @@ int32_t AudioClip::Frequency() const { return frequency; }
 int32_t AudioClip::Channels() const { return channels; }
 
 void AudioClip::UnloadAudioData() { pcm.reset(); }
+
+int64_t AudioClip::HeldBytes() const {
+    if (!pcm) return 0;
+    const auto samples = static_cast<int64_t>(pcm->samples.capacity() * sizeof(float));
+    return samples + (pcm->stream ? static_cast<int64_t>(pcm->stream->bytes.capacity()) : 0);
+}
 
 }  // namespace engine

@@ -11,13 +11,20 @@
 
 namespace engine {
 
+namespace audio {
+struct StreamSource;
+}
+
 // Decoded sound: interleaved float samples, one or two channels. Never changed once made, so the
-// mixer thread may read it while the main thread holds the clip.
+// mixer thread may read it while the main thread holds the clip. A streamed clip holds only its head in
+// `samples` (its first second) and its source in `stream`; each voice that plays it decodes the rest
+// ahead of itself.
 struct PcmBuffer {
     std::vector<float> samples;
     int32_t channels = 1;
     int32_t frequency = 48000;
     int64_t frames = 0;
+    std::shared_ptr<const audio::StreamSource> stream;
 };
 
 // A sound loaded in full: OGG Vorbis or WAV (16-bit PCM or 32-bit float), decoded at load and
@@ -34,6 +41,10 @@ public:
     // The same, decoded and resampled on the audio decode thread: the task ends, on the main thread, in
     // the frame after the clip is ready, so a whole song costs no frame.
     static Task<std::shared_ptr<AudioClip>> FromBytesAsync(std::vector<uint8_t> bytes, std::string name);
+    // A long track: OGG is checked whole on the audio decode thread, then kept compressed with its first
+    // second decoded, and each voice that plays it decodes ahead of itself, a few seconds at a time (WAV
+    // is decoded whole, as FromBytesAsync does). The task ends as FromBytesAsync's does.
+    static Task<std::shared_ptr<AudioClip>> StreamFromBytesAsync(std::vector<uint8_t> bytes, std::string name);
     // Generated sound; resampled to the mixer's rate like a decoded one. Empty for bad arguments.
     static std::shared_ptr<AudioClip> FromSamples(std::vector<float> interleaved, int32_t channels,
                                                   int32_t frequency, std::string name);
@@ -53,11 +64,15 @@ public:
     // Frees the samples; sources already playing them finish their pass, later plays are silent.
     void UnloadAudioData();
     bool IsLoaded() const { return static_cast<bool>(pcm); }
+    bool IsStreamed() const { return pcm && pcm->stream; }
+    // Bytes its samples (or, streamed, its compressed source and head) take.
+    int64_t HeldBytes() const;
 
     const std::shared_ptr<const PcmBuffer>& Pcm() const { return pcm; }
 
 private:
     AudioClip(std::shared_ptr<const PcmBuffer> pcm, int32_t sourceFrequency, std::string name);
+    static Task<std::shared_ptr<AudioClip>> Decoded(std::vector<uint8_t> bytes, std::string name, bool stream);
     static std::shared_ptr<AudioClip> Make(std::vector<float> interleaved, int32_t channels, int32_t frequency,
                                            std::string name);
     // Reduced to stereo and resampled to `outputRate`; any thread.

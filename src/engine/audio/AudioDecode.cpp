@@ -119,63 +119,105 @@ float ReadSample(const uint8_t* p, uint16_t format, uint16_t bits) {
 
 }  // namespace
 
-std::optional<DecodedAudio> DecodeOgg(std::span<const uint8_t> bytes, std::string& error) {
+struct OggReader::File {
+    MemoryStream stream;
+    OggVorbis_File vorbis;
+    bool open = false;
+    ~File() {
+        if (open) ov_clear(&vorbis);
+    }
+};
+
+OggReader::OggReader() = default;
+OggReader::~OggReader() = default;
+
+bool OggReader::Open(std::span<const uint8_t> bytes, std::string& error) {
+    file.reset();
     if (!EndsWithLastPage(bytes)) {
         error = "OGG stream is truncated or damaged";
-        return std::nullopt;
+        return false;
     }
-    MemoryStream stream{bytes, 0};
-    OggVorbis_File file;
+    auto opened = std::make_unique<File>();
+    opened->stream = MemoryStream{bytes, 0};
     ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
-    if (int code = ov_open_callbacks(&stream, &file, nullptr, 0, callbacks); code < 0) {
+    if (int code = ov_open_callbacks(&opened->stream, &opened->vorbis, nullptr, 0, callbacks); code < 0) {
         error = "not a readable OGG Vorbis stream (" + std::to_string(code) + ")";
-        return std::nullopt;
+        return false;
     }
-    struct Closer {
-        OggVorbis_File* f;
-        ~Closer() { ov_clear(f); }
-    } closer{&file};
-
-    vorbis_info* info = ov_info(&file, -1);
+    opened->open = true;
+    vorbis_info* info = ov_info(&opened->vorbis, -1);
     if (!info || !PlausibleFormat(info->channels, info->rate, error)) {
         if (!info) error = "OGG stream without format";
-        return std::nullopt;
+        return false;
     }
-    DecodedAudio out;
-    out.channels = info->channels;
-    out.frequency = static_cast<int32_t>(info->rate);
+    channels = info->channels;
+    frequency = static_cast<int32_t>(info->rate);
     // The stream's stated length bounds what it may decode to: a damaged one can decode to far more.
-    const ogg_int64_t total = ov_pcm_total(&file, -1);
+    const ogg_int64_t total = ov_pcm_total(&opened->vorbis, -1);
     if (total <= 0) {
         error = "OGG stream states no length";
-        return std::nullopt;
+        return false;
     }
-    if (!WithinTrackLimit(total, out.channels, out.frequency, error)) return std::nullopt;
-    out.samples.reserve(static_cast<size_t>(std::min<int64_t>(total * out.channels, kMaxReservedSamples)));
-    const size_t limit = static_cast<size_t>(total) * static_cast<size_t>(out.channels);
+    if (!WithinTrackLimit(total, channels, frequency, error)) return false;
+    stated = total;
+    read = 0;
+    file = std::move(opened);
+    return true;
+}
 
+int64_t OggReader::Read(float* out, int64_t frames, std::string& error) {
+    if (!file) {
+        error = "OGG stream is not open";
+        return -1;
+    }
     int section = 0;
     for (;;) {
         float** pcm = nullptr;
-        long frames = ov_read_float(&file, &pcm, 4096, &section);
-        if (frames == 0) break;
-        if (frames == OV_HOLE) continue;  // a lost page: keep what follows
-        if (frames < 0) {
-            error = "OGG decoding failed (" + std::to_string(frames) + ")";
-            return std::nullopt;
+        const long got = ov_read_float(&file->vorbis, &pcm, static_cast<int>(std::min<int64_t>(frames, 4096)), &section);
+        if (got == 0) return 0;
+        if (got == OV_HOLE) continue;  // a lost page: keep what follows
+        if (got < 0) {
+            error = "OGG decoding failed (" + std::to_string(got) + ")";
+            return -1;
         }
-        vorbis_info* now = ov_info(&file, section);
-        if (!now || now->channels != out.channels || now->rate != out.frequency) {
+        vorbis_info* now = ov_info(&file->vorbis, section);
+        if (!now || now->channels != channels || now->rate != frequency) {
             error = "OGG chain changes its format";
-            return std::nullopt;
+            return -1;
         }
-        if (static_cast<size_t>(frames) * static_cast<size_t>(out.channels) > limit - out.samples.size()) {
-            error = "OGG stream decodes past its stated length of " + std::to_string(total) + " frames";
-            return std::nullopt;
+        if (got > stated - read) {
+            error = "OGG stream decodes past its stated length of " + std::to_string(stated) + " frames";
+            return -1;
         }
         // A damaged packet may decode to anything; nothing that is not a number reaches the mixer.
-        for (long i = 0; i < frames; ++i)
-            for (int32_t c = 0; c < out.channels; ++c) out.samples.push_back(std::isfinite(pcm[c][i]) ? pcm[c][i] : 0.0f);
+        for (long i = 0; i < got; ++i)
+            for (int32_t c = 0; c < channels; ++c) *out++ = std::isfinite(pcm[c][i]) ? pcm[c][i] : 0.0f;
+        read += got;
+        return got;
+    }
+}
+
+bool OggReader::Seek(int64_t frame) {
+    if (!file || frame < 0 || frame > stated || ov_pcm_seek(&file->vorbis, frame) != 0) return false;
+    read = frame;
+    return true;
+}
+
+std::optional<DecodedAudio> DecodeOgg(std::span<const uint8_t> bytes, std::string& error) {
+    OggReader reader;
+    if (!reader.Open(bytes, error)) return std::nullopt;
+    DecodedAudio out;
+    out.channels = reader.Channels();
+    out.frequency = reader.Frequency();
+    const int64_t total = reader.StatedFrames();
+    out.samples.reserve(static_cast<size_t>(std::min<int64_t>(total * out.channels, kMaxReservedSamples)));
+    constexpr int64_t kBlock = 4096;
+    std::vector<float> block(static_cast<size_t>(kBlock * out.channels));
+    for (;;) {
+        const int64_t got = reader.Read(block.data(), kBlock, error);
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        out.samples.insert(out.samples.end(), block.begin(), block.begin() + got * out.channels);
     }
     if (out.samples.empty()) {
         error = "OGG stream holds no samples";
@@ -260,17 +302,21 @@ std::optional<DecodedAudio> Decode(std::span<const uint8_t> bytes, std::string& 
     return std::nullopt;
 }
 
+int32_t ReduceToStereo(float* samples, int64_t frames, int32_t n) {
+    if (n <= 2) return n;
+    for (int64_t i = 0; i < frames; ++i) {
+        float sum = 0.0f;
+        for (int32_t c = 0; c < n; ++c) sum += samples[i * n + c];
+        samples[i] = sum / static_cast<float>(n);
+    }
+    return 1;
+}
+
 void ReduceToStereo(DecodedAudio& audio) {
     if (audio.channels <= 2) return;
-    const int32_t n = audio.channels;
-    const size_t frames = audio.samples.size() / static_cast<size_t>(n);
-    for (size_t i = 0; i < frames; ++i) {
-        float sum = 0.0f;
-        for (int32_t c = 0; c < n; ++c) sum += audio.samples[i * n + c];
-        audio.samples[i] = sum / static_cast<float>(n);
-    }
+    const size_t frames = audio.samples.size() / static_cast<size_t>(audio.channels);
+    audio.channels = ReduceToStereo(audio.samples.data(), static_cast<int64_t>(frames), audio.channels);
     audio.samples.resize(frames);
-    audio.channels = 1;
 }
 
 std::vector<float> Resample(const std::vector<float>& in, int32_t channels, int32_t fromRate, int32_t toRate) {

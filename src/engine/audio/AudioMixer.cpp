@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Logger.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ constexpr uint32_t kSpanHistory = 32;
 
 struct Voice {
     std::shared_ptr<const PcmBuffer> pcm;
+    // A streamed clip's read, made with the clip on the main thread.
+    std::shared_ptr<audio::StreamCursor> cursor;
     double position = 0.0;
     float volume = 1.0f;
     float pitch = 1.0f;
@@ -53,6 +56,8 @@ struct Voice {
 };
 
 constexpr int32_t kChunkFrames = 1024;
+// Frames of a streamed voice gathered at a time.
+constexpr int64_t kStreamScratchFrames = 8192;
 
 struct MixerState {
     std::mutex mutex;  // guards everything below but the atomics
@@ -62,6 +67,8 @@ struct MixerState {
     AudioConfiguration config;
     float masterVolume = 1.0f;
     std::vector<float> scratch;
+    // Where a streamed voice's frames are gathered; made on the main thread when a stream is set.
+    std::vector<float> streamScratch;
     std::vector<float> captured;
     bool capture = false;
 
@@ -72,6 +79,9 @@ struct MixerState {
     std::atomic<int32_t> latencyFrames{0};
 
     // Main thread only.
+    std::vector<std::shared_ptr<audio::StreamCursor>> pumped;
+    // Voices with a stream; while there is none the frames ask nothing of the mixer's lock.
+    int32_t streamedVoices = 0;
     SDL_AudioDeviceID device = 0;
     bool deviceTried = false;
     bool external = false;
@@ -178,7 +188,9 @@ using InterpolateFn = void (*)(const float*, int64_t, double&, double, double, d
 
 // Adds one voice into `out`. A pitch of exactly 1 at the clip's own rate copies samples; anything else
 // interpolates. Work goes in runs that end only at the clip's end or a fade's end.
-void MixVoice(Voice& v, float* out, int32_t frames, int32_t outChannels, int32_t outRate, float master) {
+// A streamed voice reads each run's frames through its cursor into `scratch`.
+void MixVoice(Voice& v, float* out, int32_t frames, int32_t outChannels, int32_t outRate, float master,
+              std::vector<float>& scratch) {
     const PcmBuffer* pcm = v.pcm.get();
     if (!pcm || pcm->frames <= 0) {
         StopAndRewind(v);
@@ -193,6 +205,8 @@ void MixVoice(Voice& v, float* out, int32_t frames, int32_t outChannels, int32_t
     const double end = static_cast<double>(length);
     const double step = static_cast<double>(v.pitch) * pcm->frequency / outRate;
     const float base = v.mute ? 0.0f : master;
+    audio::StreamCursor* stream = v.cursor.get();
+    const int64_t scratchFrames = stream ? static_cast<int64_t>(scratch.size()) / pcm->channels : 0;
 
     int32_t i = 0;
     while (i < frames && v.state == VoiceState::Playing) {
@@ -201,8 +215,16 @@ void MixVoice(Voice& v, float* out, int32_t frames, int32_t outChannels, int32_t
         if (step == 1.0 && !v.fading && std::floor(v.position) == v.position) {
             const auto at = static_cast<int64_t>(v.position);
             n = static_cast<int32_t>(std::min<int64_t>(n, length - at));
+            if (stream) n = static_cast<int32_t>(std::min<int64_t>(n, scratchFrames));
             const float gain = base * v.volume;
-            if (gain != 0.0f) copy(data + at * pcm->channels, dst, n, gain);
+            if (gain != 0.0f) {
+                const float* src = data + at * pcm->channels;
+                if (stream) {
+                    stream->Read(at, n, scratch.data());
+                    src = scratch.data();
+                }
+                copy(src, dst, n, gain);
+            }
             v.position = static_cast<double>(at + n);
         } else {
             if (v.fading) n = static_cast<int32_t>(std::min<int64_t>(n, v.fadeTotal - v.fadeDone));
@@ -211,7 +233,20 @@ void MixVoice(Voice& v, float* out, int32_t frames, int32_t outChannels, int32_t
             n = static_cast<int32_t>(std::clamp(std::ceil(room), 1.0, static_cast<double>(n)));
             double gain = base * CurrentVolume(v), slope = 0.0;
             if (v.fading) slope = base * (v.fadeTo - v.fadeFrom) / static_cast<double>(v.fadeTotal);
-            interpolate(data, length - 1, v.position, step, gain, slope, dst, n);
+            if (stream) {
+                // The run reads frames lo to hi (the last one's neighbour too), gathered with the clip's bounds.
+                const double reach = std::ceil(std::abs(step));
+                n = static_cast<int32_t>(std::clamp(std::floor((scratchFrames - 3) / std::max(1.0, reach)), 1.0, static_cast<double>(n)));
+                const double a = v.position, b = v.position + step * (n - 1);
+                const int64_t lo = std::max<int64_t>(0, static_cast<int64_t>(std::floor(std::min(a, b))));
+                const int64_t hi = std::min<int64_t>(length - 1, static_cast<int64_t>(std::floor(std::max(a, b))) + 1);
+                stream->Read(lo, static_cast<int32_t>(hi - lo + 1), scratch.data());
+                double relative = v.position - static_cast<double>(lo);
+                interpolate(scratch.data(), hi - lo, relative, step, gain, slope, dst, n);
+                v.position = relative + static_cast<double>(lo);
+            } else {
+                interpolate(data, length - 1, v.position, step, gain, slope, dst, n);
+            }
             AdvanceFade(v, n);
         }
         i += n;
@@ -227,6 +262,19 @@ void MixVoice(Voice& v, float* out, int32_t frames, int32_t outChannels, int32_t
     }
     // A fade runs on output time, also when the voice has ended within this buffer.
     if (i < frames) AdvanceFade(v, frames - i);
+    if (stream) stream->Played(static_cast<int64_t>(v.position));
+}
+
+// Asks the streamed voices that play or wait for fills; main thread, the mixer's lock held.
+void PumpStreams(MixerState& s) {
+    if (s.streamedVoices == 0) return;
+    for (const Voice& v : s.voices)
+        if (v.used && v.cursor && v.state != VoiceState::Stopped) s.pumped.push_back(v.cursor);
+}
+
+void PumpCollected(MixerState& s) {
+    for (const auto& cursor : s.pumped) audio::StreamCursor::Pump(cursor);
+    s.pumped.clear();
 }
 
 void MixLocked(MixerState& s, float* out, int32_t frames) {
@@ -241,7 +289,7 @@ void MixLocked(MixerState& s, float* out, int32_t frames) {
         span.from = v.position;
         span.loop = v.loop;
         span.step = v.state == VoiceState::Playing && v.pcm ? static_cast<double>(v.pitch) * v.pcm->frequency / s.config.sampleRate : 0.0;
-        if (v.state == VoiceState::Playing) MixVoice(v, out, frames, channels, s.config.sampleRate, s.masterVolume);
+        if (v.state == VoiceState::Playing) MixVoice(v, out, frames, channels, s.config.sampleRate, s.masterVolume, s.streamScratch);
         else AdvanceFade(v, frames);
         span.to = v.position;
     }
@@ -330,6 +378,9 @@ void MixOnMainThread(MixerState& s, int64_t frames) {
     if (s.scratch.size() < chunkSamples) s.scratch.resize(chunkSamples);
     while (frames > 0) {
         int32_t n = static_cast<int32_t>(std::min<int64_t>(frames, kChunkFrames));
+        // A long frame mixes more than a ring holds: streams are filled between its chunks.
+        PumpStreams(s);
+        PumpCollected(s);
         MixLocked(s, s.scratch.data(), n);
         if (s.capture) s.captured.insert(s.captured.end(), s.scratch.begin(), s.scratch.begin() + n * s.config.channels);
         frames -= n;
@@ -360,21 +411,43 @@ VoiceId AudioMixer::CreateVoice() {
 void AudioMixer::DestroyVoice(VoiceId id) {
     auto& s = S();
     std::shared_ptr<const PcmBuffer> released;  // freed after the lock is let go
+    std::shared_ptr<audio::StreamCursor> cursor;
     std::lock_guard lock(s.mutex);
     Voice* v = Find(s, id);
     if (!v) return;
     released = std::move(v->pcm);
+    cursor = std::move(v->cursor);
+    if (cursor) --s.streamedVoices;
     v->used = false;
     v->state = VoiceState::Stopped;
     s.freeSlots.push_back(id.index);
 }
 
 void AudioMixer::SetClip(VoiceId id, std::shared_ptr<const PcmBuffer> pcm) {
+    auto cursor = pcm && pcm->stream ? std::make_shared<audio::StreamCursor>(pcm) : nullptr;
+    const auto made = cursor;
     WithVoice(id, [&](Voice& v) {
         std::swap(v.pcm, pcm);
+        std::swap(v.cursor, cursor);
         StopAndRewind(v);
+        S().streamedVoices += (v.cursor ? 1 : 0) - (cursor ? 1 : 0);
+        auto& scratch = S().streamScratch;
+        if (v.cursor) scratch.resize(std::max(scratch.size(), static_cast<size_t>(kStreamScratchFrames * 2)));
     });
+    // The first seconds are decoded at once (a test host) or on the decode thread.
+    if (made) audio::StreamCursor::Pump(made);
 }
+
+namespace {
+
+// A streamed voice set to `frame` has its ring moved there and filled.
+void StreamTo(const std::shared_ptr<audio::StreamCursor>& cursor, double frame) {
+    if (!cursor) return;
+    cursor->Want(static_cast<int64_t>(frame));
+    audio::StreamCursor::Pump(cursor);
+}
+
+}  // namespace
 
 void AudioMixer::SetVolume(VoiceId id, float volume) {
     WithVoice(id, [&](Voice& v) {
@@ -419,6 +492,8 @@ void AudioMixer::SetLoop(VoiceId id, bool loop) {
 }
 
 void AudioMixer::Play(VoiceId id, double frame) {
+    std::shared_ptr<audio::StreamCursor> cursor;
+    double at = 0.0;
     WithVoice(id, [&](Voice& v) {
         if (!v.pcm || v.pcm->frames <= 0) {
             StopAndRewind(v);
@@ -427,7 +502,10 @@ void AudioMixer::Play(VoiceId id, double frame) {
         double last = static_cast<double>(v.pcm->frames);
         v.position = std::isfinite(frame) ? std::clamp(frame, 0.0, std::nextafter(last, 0.0)) : 0.0;
         v.state = VoiceState::Playing;
+        cursor = v.cursor;
+        at = v.position;
     });
+    StreamTo(cursor, at);
 }
 
 void AudioMixer::Pause(VoiceId id) {
@@ -460,11 +538,35 @@ double AudioMixer::PlayedPosition(VoiceId id) {
 }
 
 void AudioMixer::Seek(VoiceId id, double frame) {
+    std::shared_ptr<audio::StreamCursor> cursor;
+    double at = 0.0;
     WithVoice(id, [&](Voice& v) {
         double length = v.pcm ? static_cast<double>(v.pcm->frames) : 0.0;
         if (!std::isfinite(frame) || length <= 0.0) frame = 0.0;
         v.position = length > 0.0 ? std::clamp(frame, 0.0, std::nextafter(length, 0.0)) : 0.0;
+        cursor = v.cursor;
+        at = v.position;
     });
+    StreamTo(cursor, at);
+}
+
+int64_t AudioMixer::StreamedAhead(VoiceId id) {
+    std::shared_ptr<audio::StreamCursor> cursor;
+    int64_t at = 0;
+    WithVoice(id, [&](Voice& v) {
+        cursor = v.cursor;
+        at = static_cast<int64_t>(v.position);
+    });
+    return cursor ? cursor->HeldAhead(at) : 0;
+}
+
+int64_t AudioMixer::StreamedBytes() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    int64_t bytes = static_cast<int64_t>(s.streamScratch.capacity() * sizeof(float));
+    for (const Voice& v : s.voices)
+        if (v.used && v.cursor) bytes += v.cursor->HeldBytes();
+    return bytes;
 }
 
 int32_t AudioMixer::VoiceCount() {
@@ -542,6 +644,13 @@ void AudioMixer::OnFrame(double realSeconds) {
         CloseOpenDevice(s);
     }
     if (!manual && !s.external && !s.deviceTried) OpenDevice(s);
+    if (s.streamedVoices > 0) {
+        {
+            std::lock_guard lock(s.mutex);
+            PumpStreams(s);
+        }
+        PumpCollected(s);
+    }
     if (!manual && (s.device || s.external)) return;
     if (!(realSeconds > 0.0)) return;
     // Without a device a long stall is not made up in one go, as a device would not either.
@@ -606,6 +715,7 @@ void AudioMixer::Reset() {
         std::lock_guard lock(s.mutex);
         old.swap(s.voices);
         s.freeSlots.clear();
+        s.streamedVoices = 0;
         s.config = AudioConfiguration{};
         s.masterVolume = 1.0f;
         s.capture = false;

@@ -31,7 +31,9 @@ enum class VoiceState : uint8_t { Stopped, Playing, Paused };
 
 // Our mixer. Voices (the sources' and the sound banks') are set from the main thread; the samples are
 // mixed on SDL's audio thread, or on the main thread where there is no device or while a test host
-// drives the clock. Every voice and the clock sit behind one mutex that the audio thread holds only
+// drives the clock. A voice of a streamed clip reads it through a ring that the frames keep filled ahead
+// of it on the audio decode thread (at once on a test host); what the ring does not hold yet plays from
+// the clip's head or as silence, while the voice's clock goes on. Streamed clips play forwards. Every voice and the clock sit behind one mutex that the audio thread holds only
 // while it mixes one buffer; the audio thread never frees memory (finished voices are only marked).
 //
 // Where the clock comes from:
@@ -74,6 +76,10 @@ public:
     // interpolated inside it; before the oldest buffer kept (about 30 buffers) it reads that buffer's start.
     static double PlayedPosition(VoiceId voice);
     static int32_t VoiceCount();
+    // A voice of a streamed clip: frames decoded ahead of its position (0 for any other voice).
+    static int64_t StreamedAhead(VoiceId voice);
+    // Bytes the streamed voices' rings and decoders keep.
+    static int64_t StreamedBytes();
 
     // ---- Clock and output ----
     // Seconds of output mixed since the output (re)started.

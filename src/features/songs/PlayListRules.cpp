@@ -64,6 +64,33 @@ private:
     std::unordered_map<int64_t, std::vector<std::pair<int32_t, const Models::Map*>>> byTrack;
 };
 
+// The first track of each ID, in list order, made once for each list of tracks.
+class TrackIndex {
+public:
+    explicit TrackIndex(const Collection<Models::Track>& tracks) : source(tracks) {
+        if (!tracks) return;
+        byID.reserve(tracks->size());
+        for (const Models::Track& track : *tracks) byID.try_emplace(track.TrackID, &track);
+    }
+
+    bool IsOf(const Collection<Models::Track>& tracks) const { return !source.owner_before(tracks) && !tracks.owner_before(source); }
+
+    const Models::Track* Find(int64_t trackID) const {
+        const auto found = byID.find(trackID);
+        return found == byID.end() ? nullptr : found->second;
+    }
+
+    static const TrackIndex& Of(const Collection<Models::Track>& tracks) {
+        static std::unique_ptr<TrackIndex> last;
+        if (!last || !last->IsOf(tracks)) last = std::make_unique<TrackIndex>(tracks);
+        return *last;
+    }
+
+private:
+    std::weak_ptr<const std::vector<Models::Track>> source;
+    std::unordered_map<int64_t, const Models::Track*> byID;
+};
+
 }  // namespace
 
 PlayListRules::PlayListRules() : user(Global::User()) {
@@ -93,7 +120,7 @@ const Models::Pack* PlayListRules::PackOfKey(std::string_view packItemKey) const
 }
 
 const Models::Track* PlayListRules::TrackOf(int64_t trackID) const {
-    return FirstOf(user->Tracks, [&](const Models::Track& track) { return track.TrackID == trackID; });
+    return TrackIndex::Of(user->Tracks).Find(trackID);
 }
 
 const Models::Map* PlayListRules::MapOf(int64_t trackID, int32_t mode) const {

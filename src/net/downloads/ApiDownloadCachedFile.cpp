@@ -73,13 +73,14 @@ std::string ApiDownloadCachedFile::CachePath(DownloadCacheFolder folder, std::st
 
 bool ApiDownloadCachedFile::Succeeded() const { return Response && Response->IsSucceed; }
 
-void ApiDownloadCachedFile::KeepOrDropCache(bool decoded) {
+engine::Task<void> ApiDownloadCachedFile::KeepOrDropCache(bool decoded) {
     const bool fromHost = engine::strings::StartsWith(Url, "https://") || engine::strings::StartsWith(Url, "http://");
     if (decoded && !IsCache && fromHost && writeTo != DownloadCacheFolder::NONE && !filename.empty()) {
         const std::string path = CachePath(writeTo, filename);
         if (!path.empty()) {
-            if (auto written = platform::Files::WriteAllBytes(path, Response->BodyBytes()); !written)
-                Log::Error(what + " not cached: " + written.ErrorMessage());
+            const platform::ByteView body = Response->BodyBytes();
+            const auto written = co_await platform::Files::WriteAllBytesOffFrame(path, platform::Bytes(body.begin(), body.end()));
+            if (!written) Log::Error(what + " not cached: " + written.ErrorMessage());
         }
     }
     if (!decoded && IsCache) {

@@ -47,8 +47,9 @@ protected:
     platform::HttpRequest CreateLoomWebRequest() override;
 
     // After the reply was decoded: a decoded download is kept in the cache; a cached copy that does not
-    // decode is removed, so the next request downloads it again.
-    void KeepOrDropCache(bool decoded);
+    // decode is removed, so the next request downloads it again. The copy is written and synced off the
+    // frame thread; the task ends once it is in place.
+    engine::Task<void> KeepOrDropCache(bool decoded);
 
     // The reply's bytes, or nothing when the request failed.
     bool Succeeded() const;

@@ -22,7 +22,7 @@ bool ApiDownloadCachedImage::IsSucceed() const { return Succeeded() && Texture; 
 engine::Task<void> ApiDownloadCachedImage::Finished() {
     if (!Response->IsSucceed) co_return;
     Texture = engine::Texture::Decode(Response->BodyBytes(), filename);
-    KeepOrDropCache(Texture != nullptr);
+    co_await KeepOrDropCache(Texture != nullptr);
 }
 
 ApiDownloadIcon::ApiDownloadIcon(std::string filename, std::optional<std::string> token)

@@ -14,7 +14,7 @@ engine::Task<void> ApiDownloadText::Finished() {
     if (!Response->IsSucceed) co_return;
     const platform::ByteView body = Response->BodyBytes();
     ByteData.assign(body.begin(), body.end());
-    KeepOrDropCache(!ByteData.empty());
+    co_await KeepOrDropCache(!ByteData.empty());
 }
 
 }  // namespace Tonvale::Api

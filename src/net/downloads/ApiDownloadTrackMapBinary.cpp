@@ -33,7 +33,7 @@ engine::Task<void> ApiDownloadTrackMapBinary::Finished() {
     if (!Response->IsSucceed) co_return;
     const platform::ByteView body = Response->BodyBytes();
     Data.assign(body.begin(), body.end());
-    KeepOrDropCache(!Data.empty());
+    co_await KeepOrDropCache(!Data.empty());
 }
 
 }  // namespace Tonvale::Api

@@ -24,10 +24,10 @@ engine::Task<void> ApiDownloadTrackMp3::Finished() {
         ~Decoding() { flag = false; }
     } marked(decoding);
     const platform::ByteView body = Response->BodyBytes();
-    auto clip = co_await engine::AudioClip::FromBytesAsync(std::vector<uint8_t>(body.begin(), body.end()),
+    auto clip = co_await engine::AudioClip::StreamFromBytesAsync(std::vector<uint8_t>(body.begin(), body.end()),
                                                            std::filesystem::path(filename).stem().string());
     Audio = std::move(clip);
-    KeepOrDropCache(Audio != nullptr);
+    co_await KeepOrDropCache(Audio != nullptr);
 }
 
 }  // namespace Tonvale::Api

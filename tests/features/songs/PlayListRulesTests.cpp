@@ -7,6 +7,7 @@
 #include "features/songs/PlayListRules.h"
 #include "frame/util/Global.h"
 #include "models/catalogue/Map.h"
+#include "models/catalogue/Track.h"
 #include "net/User.h"
 #include "support/ParsedJson.h"
 #include "support/RecordNodes.h"
@@ -50,6 +51,33 @@ TEST(PlayListRules, MapOfFindsTheFirstChartOfTheTrackAndModeOfTheCurrentList) {
     EXPECT_EQ(Tonvale::PlayListRules().MapOf(2, 2), nullptr);
     Tonvale::Global::SetUser(nullptr);
     EXPECT_EQ(Tonvale::PlayListRules().MapOf(2, 2), nullptr);
+}
+
+// The first track of an ID in list order, also after the list is replaced, in place or by a new user.
+TEST(PlayListRules, TrackOfFindsTheFirstTrackOfTheIDInTheCurrentList) {
+    auto tracksOf = [](const std::vector<int64_t>& ids) {
+        auto tracks = std::make_shared<std::vector<Tonvale::Models::Track>>();
+        for (const int64_t id : ids) tracks->emplace_back(tests::ParsedJson(tests::nodes::Track({{"pk", id}})));
+        return Tonvale::Collection<Tonvale::Models::Track>(std::move(tracks));
+    };
+    auto user = std::make_shared<Tonvale::User>();
+    user->Tracks = tracksOf({1, 2, 1});
+    Tonvale::Global::SetUser(user);
+    {
+        const Tonvale::PlayListRules rules;
+        ASSERT_NE(rules.TrackOf(1), nullptr);
+        EXPECT_EQ(rules.TrackOf(1), &(*user->Tracks)[0]);
+        EXPECT_EQ(rules.TrackOf(2), &(*user->Tracks)[1]);
+        EXPECT_EQ(rules.TrackOf(3), nullptr);
+    }
+    user->Tracks = tracksOf({3});
+    const Tonvale::PlayListRules replaced;
+    EXPECT_EQ(replaced.TrackOf(1), nullptr);
+    EXPECT_EQ(replaced.TrackOf(3), &(*user->Tracks)[0]);
+    user->Tracks = nullptr;
+    EXPECT_EQ(Tonvale::PlayListRules().TrackOf(3), nullptr);
+    Tonvale::Global::SetUser(nullptr);
+    EXPECT_EQ(Tonvale::PlayListRules().TrackOf(3), nullptr);
 }
 
 }  // namespace
