@@ -28,8 +28,16 @@ void ControlCharacterBase::Setup(std::string characterKey, int32_t emotionIndex,
 }
 
 engine::Task<void> ControlCharacterBase::HomeDoScript(ControlScriptItem2 row, std::function<void()> onFinished) {
-    LastScriptKey = row.Key;
+    LastScriptKey = row.ScriptMajorDepartment + "." + row.ScriptMinorDepartment + "." + row.ScriptMajorIndex + "." +
+                    std::to_string(row.ScriptMinorIndex) + "." + row.ScriptGoStop + "." + row.ScriptParallel + "." +
+                    row.ScriptActionType;
     if (onFinished) onFinished();
+    co_return;
+}
+
+engine::Task<void> ControlCharacterBase::FadeCharacter(bool isOn, std::string option) {
+    LastFadeOn = isOn;
+    LastFadeOption = std::move(option);
     co_return;
 }
 

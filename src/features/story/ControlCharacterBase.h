@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,8 @@ public:
     void SetCharacterAndDecorationColor(engine::Color color) { CharacterColor = color; }
     // Fades to `colorAfter` over `duration` seconds; the stand-in does not move.
     engine::Task<void> FadeShowCharacterAndDecoration(engine::Color colorAfter, float duration, bool addPostionValue);
+    // Lights the character as the speaker (on) or dims it; the stand-in only records the call.
+    engine::Task<void> FadeCharacter(bool isOn, std::string option);
     // Effect number `effectIndex` with its status word ("go" starts it).
     engine::Task<void> DoCharacterEffect(std::string effectStatus, int32_t effectIndex);
 
@@ -32,7 +35,10 @@ public:
     std::string CharacterKey;
     int32_t EmotionIndex = 0;
     bool ShowDecoration = false;
+    // The first seven segments of the last script row.
     std::string LastScriptKey;
+    std::optional<bool> LastFadeOn;
+    std::string LastFadeOption;
     int32_t LastEffectIndex = -1;
 };
 

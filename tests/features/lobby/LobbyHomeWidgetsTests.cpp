@@ -158,7 +158,8 @@ TEST_F(MainDialog, ARandomDialogueIsOneWholeGroupInTableOrder) {
 
     const ControlScriptItem2 row("maindialogue.mira.0.1.x.y.character.wave.2");
     EXPECT_EQ(row.ScriptActionType, "character");
-    EXPECT_EQ(row.Fields.size(), 9u);
+    EXPECT_EQ(row.CharacterStatus, "wave");
+    EXPECT_EQ(row.CharacterKey, "2");
     EXPECT_EQ(ControlScriptItem2("too.short").ScriptActionType, "");
 }
 

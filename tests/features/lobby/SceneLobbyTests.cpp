@@ -44,6 +44,7 @@
 #include "frame/popups/Indicator.h"
 #include "frame/scenes/StandIns.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "models/catalogue/Pack.h"
@@ -67,7 +68,8 @@ using VodiVoza::UI::SceneManager;
 
 const engine::DateTime kHomeNow(2025, 5, 5, 12, 0, 0, engine::DateTimeKind::Utc);
 
-constexpr std::string_view kPrologueRow = "key,en\nprologue.0.0.0.go.await.sleep.10,-\n";
+// A prologue of one row that waits for a tap.
+constexpr std::string_view kPrologueRow = "key,en\nprologue.0.0.0.stop.await.sleep.10,-\n";
 
 int32_t HomeHoursNow() { return static_cast<int32_t>((kHomeNow.Ticks() - engine::DateTime::UnixEpochTicks) / 36000000000LL); }
 
@@ -118,6 +120,12 @@ protected:
             if (!lobby) return false;
             if (Tonvale::UI::Popup* popup = PopupManager::GetCurrentPopup()) {
                 std::string name = popup->PopupTitle();
+                // The story is watched to its end: a tap on each held row, and it closes by itself.
+                if (auto* story = dynamic_cast<Tonvale::UI::PopupStory2*>(popup)) {
+                    if (seen.empty() || seen.back() != name) seen.push_back(name);
+                    if (story->isProgressing) story->ButtonProgress->onClick.Invoke();
+                    return false;
+                }
                 if (auto* task = dynamic_cast<Tonvale::UI::PopupTaskEvent*>(popup)) name += ":" + std::to_string(dynamic_cast<const Tonvale::UI::PopupTaskEventArgs&>(*task->OpenedWith).TaskEventID);
                 if (lobby->LobbyReady) name += " (ready)";
                 seen.push_back(name);
@@ -188,14 +196,13 @@ TEST_F(HomeSceneTest, ASkippedPrologueOrOneAlreadyAchievedSendsNoRequestAndAFail
     SwitchTo<SceneLobby>();
     ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupStory2>(); }));
     auto* story = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupStory2>();
-    const auto& args = dynamic_cast<const Tonvale::UI::PopupStory2Args&>(*story->OpenedWith);
-    EXPECT_EQ(args.Preposition, "prologue");
-    EXPECT_EQ(args.PackKey, "0");
-    EXPECT_EQ(args.Chapter, 0);
-    EXPECT_FALSE(args.ScenePreview);
-    EXPECT_TRUE(args.CanSkip);
-    story->isStorySkiped = true;
-    story->Close();
+    EXPECT_EQ(story->StoryKey, "prologue.0.0");
+    EXPECT_FALSE(story->isScenePreviewPlaying);
+    EXPECT_TRUE(story->isCanSkip);
+    story->ButtonSkip->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupYesNo>(); }));
+    PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupYesNo>()->ButtonYes->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([] { return !PopupManager::IsPopupOpend<Tonvale::UI::PopupStory2>(); }));
     EXPECT_EQ(RunOpening(), std::vector<std::string>{});
     EXPECT_EQ(Posts("/api/prologue/achieve"), 0u);
 
@@ -216,10 +223,7 @@ TEST_F(HomeSceneTest, APrologueWithoutRowsClosesByItselfAndIsCredited) {
     UserConfigs::IsFirstLobby.SetValue(false);
     user->NoticeShown = true;
     SwitchTo<SceneLobby>();
-    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupStory2>(); }));
-    const Tonvale::UI::PopupStory2* story = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupStory2>();
-    EXPECT_TRUE(story->convEnd);
-    EXPECT_FALSE(story->isStorySkiped);
+    // It closes within its own set-up, ended and not skipped, so the prologue is credited.
     ASSERT_TRUE(StepUntil([] {
         const SceneLobby* lobby = Current<SceneLobby>();
         return lobby && lobby->LobbyReady;

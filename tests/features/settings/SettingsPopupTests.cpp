@@ -521,22 +521,21 @@ TEST_F(SettingsPopup, DeletingTheAccountAsksWithTheNicknameFirst) {
 // The prologue plays as "prologue" . "0" . 0; a signed-in player who watched it to the end earns the
 // achievement once, and a refusal is shown.
 TEST_F(SettingsPopup, ThePrologueReplaysAndEarnsItsAchievementOnce) {
-    // A row of the prologue, so that the story stays open until the test closes it.
-    const std::string row = "key,en\nprologue.0.0.0.go.await.sleep.10,-\n";
+    // A row of the prologue that waits for a tap, so that the story stays open until the test taps or skips.
+    const std::string row = "key,en\nprologue.0.0.0.stop.await.sleep.10,-\n";
     Tonvale::L::Add({reinterpret_cast<const uint8_t*>(row.data()), row.size()});
     const auto playPrologue = [this](PopupSetting3& popup, bool skip) {
         Tap(*popup.UI->ButtonPrologue);
         ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupStory2>(); }, 30));
         auto* story = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupStory2>();
-        const auto* args = dynamic_cast<const Tonvale::UI::PopupStory2Args*>(story->OpenedWith.get());
-        ASSERT_TRUE(args);
-        EXPECT_EQ(args->Preposition, "prologue");
-        EXPECT_EQ(args->PackKey, "0");
-        EXPECT_EQ(args->Chapter, 0);
-        EXPECT_FALSE(args->ScenePreview);
-        EXPECT_TRUE(args->CanSkip);
-        story->isStorySkiped = skip;
-        PopupManager::ClosePopup(story);
+        EXPECT_EQ(story->StoryKey, "prologue.0.0");
+        EXPECT_FALSE(story->isScenePreviewPlaying);
+        EXPECT_TRUE(story->isCanSkip);
+        ASSERT_TRUE(StepUntil([story] { return story->isProgressing; }, 30));
+        if (skip)
+            TapAndAnswer(*story->ButtonSkip, Tonvale::L::Get("popup.skip"), true);
+        else
+            Tap(*story->ButtonProgress);
         ASSERT_TRUE(StepUntil([] { return !PopupManager::IsPopupOpend<Tonvale::UI::PopupStory2>(); }, 60));
         host.Step(3);
     };

@@ -197,21 +197,18 @@ TEST_F(UtilStories, LabStoriesPlayTheirMusicAndWaitForThePopup) {
 
 TEST_F(UtilStories, SimulationsPlayAPreviewUnderTheStoryPlayer) {
     // A row of the story, so that it stays open until the test closes it.
-    const std::string row = "key,en\nlabstory.Lab.2.0.go.await.sleep.10,-\n";
+    const std::string row = "key,en\nlabstory.Lab.2.0.stop.await.sleep.10,-\n";
     Tonvale::L::Add({reinterpret_cast<const uint8_t*>(row.data()), row.size()});
     for (const char* category : {"simulation", "calm_simulation"}) {
         SCOPED_TRACE(category);
         ended = false;
         SceneManager::PlayBGM("bgm/lobby");
         ASSERT_TRUE(Start(Mission(category)));
-        const auto* args = OpenedWith<Tonvale::UI::PopupStory2, Tonvale::UI::PopupStory2Args>();
-        ASSERT_NE(args, nullptr);
-        EXPECT_EQ(args->Preposition, "labstory");
-        ASSERT_TRUE(args->Pack);
-        EXPECT_EQ(args->Pack->PackID, 7);
-        EXPECT_EQ(args->Chapter, 2);
-        EXPECT_TRUE(args->ScenePreview);
-        EXPECT_TRUE(args->CanSkip);
+        const auto* story = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupStory2>();
+        ASSERT_NE(story, nullptr);
+        EXPECT_EQ(story->StoryKey, "labstory.Lab.2") << "the lab's pack and the mission's order";
+        EXPECT_TRUE(story->isScenePreviewPlaying);
+        EXPECT_TRUE(story->isCanSkip);
         EXPECT_TRUE(SceneManager::IsPreviewPlaying());
         EXPECT_FALSE(SceneManager::IsBGMPlaying());
         CloseOpen<Tonvale::UI::PopupStory2>();

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <string_view>
+
+namespace Tonvale::UI {
+
+// The words of the story scripts: action words, sub-commands, positions and a few key patterns.
+class ScriptString {
+public:
+    static constexpr std::string_view NONE = "none";
+    static constexpr std::string_view SHADOW = "shadow";
+    static constexpr std::string_view NORMAL = "normal";
+    static constexpr std::string_view LAUGH = "laugh";
+    static constexpr std::string_view SAD = "sad";
+    static constexpr std::string_view COLD = "cold";
+    static constexpr std::string_view ANGRY = "angry";
+    static constexpr std::string_view UNIQUE = "unique";
+    static constexpr std::string_view MAIN_DIALOGUE = "maindialogue";
+    static constexpr std::string_view PROLOGUE = "prologue";
+    static constexpr std::string_view BACKGROUND = "background";
+    static constexpr std::string_view DIALOGUE = "dialogue";
+    static constexpr std::string_view CHARACTER = "character";
+    static constexpr std::string_view STORY_BACKGROUND = "storybackground";
+    static constexpr std::string_view ACTION = "action";
+    static constexpr std::string_view SFX = "sfx";
+    static constexpr std::string_view EMOTION = "emotion";
+    static constexpr std::string_view ANIMATION = "animation";
+    static constexpr std::string_view JUMP = "jump";
+    static constexpr std::string_view TRANSPARENT = "transparent";
+    static constexpr std::string_view BGM = "bgm";
+    static constexpr std::string_view EFFECT = "effect";
+    static constexpr std::string_view IMAGE = "image";
+    static constexpr std::string_view FRONT = "front";
+    static constexpr std::string_view BACK = "back";
+    static constexpr std::string_view POSTPONE = "postpone";
+    static constexpr std::string_view NARRATION = "narration";
+    static constexpr std::string_view GLARE = "glare";
+    static constexpr std::string_view MONOLOGUE = "monologue";
+    static constexpr std::string_view SHOW_IMAGE = "showimage";
+    static constexpr std::string_view HIDE_IMAGE = "hideimage";
+    static constexpr std::string_view BLIND = "blind";
+    static constexpr std::string_view SLEEP = "sleep";
+    static constexpr std::string_view ASSET = "asset";
+    static constexpr std::string_view END = "end";
+    static constexpr std::string_view W_WISE = "wwise";
+    static constexpr std::string_view W_WISE_LOAD_BANK = "wwiseloadbank";
+    static constexpr std::string_view VIBRATION = "vibration";
+    static constexpr std::string_view DIALOGUE_EFFECT = "dialogueeffect";
+    static constexpr std::string_view RAINBOW = "rainbow";
+    static constexpr std::string_view EFFECT_ON = "effecton";
+    static constexpr std::string_view EFFECT_OFF = "effectoff";
+    static constexpr std::string_view SHUFFLE = "shuffle";
+    static constexpr std::string_view CAMERA_WORK = "camerawork";
+    static constexpr std::string_view MOVE = "move";
+    static constexpr std::string_view BREAK_GLASS = "breakglass";
+    static constexpr std::string_view DARK_ORUNA = "darkoruna";
+    static constexpr std::string_view SET_SILHOUETTE = "setsilhouette";
+    static constexpr std::string_view GLITCH = "glitch";
+    static constexpr std::string_view DIALOGUE_REMOVE = "dialogueremove";
+    static constexpr std::string_view BLINK = "blink";
+    static constexpr std::string_view OPEN = "open";
+    static constexpr std::string_view CLOSE = "close";
+    static constexpr std::string_view SUB = "sub";
+    static constexpr std::string_view ZOVE_FACE = "zoveface";
+    static constexpr std::string_view BLURRY = "blurry";
+    static constexpr std::string_view ZODIAC_CIRCLE = "zodiaccircle";
+    static constexpr std::string_view BOLD = "bold";
+    static constexpr std::string_view PROGRESS = "progress";
+    static constexpr std::string_view CUSTOM = "custom";
+    static constexpr std::string_view HEAD = "head";
+    static constexpr std::string_view CHOICE = "choice";
+    static constexpr std::string_view CHOICEADDBUTTON = "choiceaddbutton";
+    static constexpr std::string_view CHOICEREADY = "choiceready";
+    static constexpr std::string_view FAKE = "fake";
+    static constexpr std::string_view CHANGEINDEX = "changeindex";
+    static constexpr std::string_view CHOICEVISIT = "choicevisit";
+    static constexpr std::string_view SLOW = "slow";
+    static constexpr std::string_view FAST = "fast";
+    static constexpr std::string_view GO = "go";
+    static constexpr std::string_view STOP = "stop";
+    static constexpr std::string_view PARALLEL = "parallel";
+    static constexpr std::string_view AWAIT = "await";
+    static constexpr std::string_view CENTER = "center";
+    static constexpr std::string_view LEFT = "left";
+    static constexpr std::string_view RIGHT = "right";
+    static constexpr std::string_view BOTH = "both";
+    static constexpr std::string_view BOTTOM = "bottom";
+    static constexpr std::string_view TOP = "top";
+    static constexpr std::string_view ATTENTION = "attention";
+    static constexpr std::string_view NODDING = "nodding";
+    static constexpr std::string_view SHAKEHEAD = "shakehead";
+    static constexpr std::string_view LOOKAROUND = "lookaround";
+    static constexpr std::string_view LOOP = "loop";
+    static constexpr std::string_view SET = "set";
+    static constexpr std::string_view ON = "on";
+    static constexpr std::string_view OFF = "off";
+    static constexpr std::string_view ONETIME = "onetime";
+    static constexpr std::string_view CHANGE = "change";
+    static constexpr std::string_view SHOW = "show";
+    static constexpr std::string_view CHANGE_EMOTION = "changeemotion";
+    static constexpr std::string_view CHANGE_POSE = "changepose";
+    static constexpr std::string_view HIDE = "hide";
+    static constexpr std::string_view CHANGE_IMAGE = "changeimage";
+    static constexpr std::string_view FADEIN = "fadein";
+    static constexpr std::string_view FADEOUT = "fadeout";
+    static constexpr std::string_view GO_LOOP = "goloop";
+    static constexpr std::string_view STOP_LOOP = "stoploop";
+    static constexpr std::string_view CONSTELLATION_CONNECTION = "constellationconnection.{0}";
+    static constexpr std::string_view ZOVE = "zove.initium";
+    static constexpr std::string_view INFO_SKILL = "info_skill";
+    static constexpr std::string_view SFX_RANDOM = "sfx_random";
+    static constexpr std::string_view EMOTION_INDEX = "emotion_{0}";
+    static constexpr std::string_view PASSIVE_POSE = "passive_pose";
+    static constexpr std::string_view POSE_INDEX = "pose_{0}";
+    static constexpr std::string_view ANONYMOUS_DIALOGUE = "anonymous";
+    static constexpr std::string_view W_WISE_TERMINATE = "terminate";
+    static constexpr std::string_view YGGDRASIL_BLING_EFFECT = "yggdrasil_bling_effect";
+    static constexpr std::string_view NORMAL_SKILL = "normal_skill";
+    static constexpr std::string_view RAID_SKILL = "raid_skill";
+    static constexpr std::string_view SKIN_EFFECT = "skin_effect";
+    static constexpr std::string_view SHOW_INGAME_LOADING = "show_ingame_loading";
+    static constexpr std::string_view CHOICE_PIXEL = "choice_pixel";
+    static constexpr std::string_view USERNAME = "[USERNICKNAME]";
+};
+
+}  // namespace Tonvale::UI
