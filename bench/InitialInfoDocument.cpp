@@ -567,6 +567,8 @@ private:
                               return Json{{"value", i + 1}, {"startDate", Date(i * 30)}, {"endDate", Date(i * 30 + 29)}};
                           })},
                     {"maxFriends", 50},
+                    {"friendPlayCostKey", "veziradovova"},
+                    {"friendPlayCostValue", 5},
                     {"isFriendPlayCheck", true},
                     {"adMaxCount", 10}};
     }

@@ -16,6 +16,7 @@ const { noticeRoutes } = require("./notice");
 const { playEndRoutes } = require("./playend");
 const { rankingRoutes } = require("./ranking");
 const { recentTrackRoutes } = require("./recenttracks");
+const { CHANNEL_ID } = require("./rooms");
 const { shopRoutes } = require("./shop");
 
 const PROFILE_FIELDS = [
@@ -78,8 +79,24 @@ function presetIndex(list, params) {
     return index;
 }
 
-function routes({ store, catalogue, accounts, plays, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, contentFolder }) {
+function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, contentFolder }) {
     return [
+        // The look-ups of the socket server: a channel's address and the channel of a room (every room is
+        // on this server's one channel).
+        {
+            method: "GET", path: "/api/channel/{channelID}", auth: true, handler: ({ params, headers }) => {
+                const channel = /^\d{1,9}$/.test(params.channelID) ? rooms.channel(Number(params.channelID), headers.host) : undefined;
+                if (!channel) throw new ApiError(404, "There is no such channel.");
+                return channel;
+            },
+        },
+        {
+            method: "GET", path: "/api/room/{roomID}", auth: true, handler: ({ params }) => {
+                const room = /^\d{1,9}$/.test(params.roomID) ? rooms.roomOfId(Number(params.roomID)) : undefined;
+                if (!room) throw new ApiError(404, "There is no such room.");
+                return { channelID: CHANNEL_ID };
+            },
+        },
         // Signing in and the account.
         { method: "POST", path: "/api/auth/signup", signIn: true, handler: async ({ fields }) => ({ token: await accounts.signUp(fields.id, fields.pw) }) },
         {

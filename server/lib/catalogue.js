@@ -19,6 +19,8 @@ const Category = {
 const ENERGY_KEY = "veziradovova";
 const ENERGY_MAX = 30;
 const ENERGY_REGEN_SECONDS = 600;
+// What each player of a friend play pays, in play energy.
+const FRIEND_PLAY_COST = { key: ENERGY_KEY, price: 5 };
 
 // What every account starts with and shows: the profile's and the play skin's default parts.
 const PROFILE_DEFAULTS = {
@@ -118,6 +120,8 @@ function metadata() {
         darkAreaSeasons: [],
         ...DARK_MOON_METADATA,
         maxFriends: 50,
+        friendPlayCostKey: FRIEND_PLAY_COST.key,
+        friendPlayCostValue: FRIEND_PLAY_COST.price,
         isFriendPlayCheck: true,
         adMaxCount: 999,
     };
@@ -319,5 +323,5 @@ function loadBuffs(list, itemByKey) {
 
 module.exports = {
     DARK_MOON_METADATA,
-    COUNTED_CATEGORIES, GACHA_GENERAL, GACHA_STEPUP, Category, ENERGY_KEY, ENERGY_MAX, PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS, loadCatalogue,
+    COUNTED_CATEGORIES, GACHA_GENERAL, GACHA_STEPUP, Category, ENERGY_KEY, ENERGY_MAX, FRIEND_PLAY_COST, PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS, loadCatalogue,
 };

@@ -18,7 +18,8 @@ const { collectionsOf } = require("./lists");
 const { Plays } = require("./play");
 const { loadPlayKey } = require("./playkey");
 const { Resends } = require("./resends");
-const { attachRooms } = require("./rooms");
+const { FRIEND_PLAY_COST } = require("./catalogue");
+const { Rooms } = require("./rooms");
 const { SignInLimit } = require("./signinlimit");
 const { Store } = require("./store");
 
@@ -63,8 +64,9 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const resends = new Resends();
     const collections = collectionsOf({ catalogue, accounts });
     const mailbox = new Mailbox({ store, catalogue });
+    const rooms = new Rooms({ store, catalogue, accounts, plays, log, cost: FRIEND_PLAY_COST });
     const table = routes({
-        store, catalogue, accounts, plays, collections, initialInfo: initialInfoOf({ catalogue, collections }),
+        store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections }),
         lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
         buffs: new Buffs({ store, catalogue }), mailbox, contentFolder,
     }).map(compileRoute);
@@ -162,7 +164,7 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
         done(404);
         sendFailure(response, 404, `Nothing is at ${urlPath}.`);
     }
-    const io = attachRooms(server, log);
+    const io = rooms.attach(server);
 
     return {
         server,

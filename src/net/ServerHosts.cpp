@@ -12,6 +12,7 @@ namespace {
 struct Hosts {
     std::string api = TONVALE_API_BASE_URL;
     std::string content = TONVALE_CONTENT_BASE_URL;
+    std::string socket = TONVALE_SOCKET_BASE_URL;
 };
 
 Hosts& Current() {
@@ -23,10 +24,14 @@ Hosts& Current() {
 
 const std::string& ServerHosts::ApiBaseUrl() { return Current().api; }
 const std::string& ServerHosts::ContentBaseUrl() { return Current().content; }
+const std::string& ServerHosts::SocketBaseUrl() { return Current().socket; }
 
 void ServerHosts::Set(std::string apiBaseUrl, std::string contentBaseUrl) {
-    Current() = Hosts{std::move(apiBaseUrl), std::move(contentBaseUrl)};
+    Current().api = std::move(apiBaseUrl);
+    Current().content = std::move(contentBaseUrl);
 }
+
+void ServerHosts::SetSocketBaseUrl(std::string socketBaseUrl) { Current().socket = std::move(socketBaseUrl); }
 
 bool ServerHosts::SetServer(std::string_view url) {
     std::string_view rest;
@@ -46,6 +51,7 @@ bool ServerHosts::SetServer(std::string_view url) {
         if (c == '?' || c == '#' || c == '@' || static_cast<unsigned char>(c) <= ' ' || c == 0x7F) return false;
     }
     Set(std::string(url), std::string(url));
+    SetSocketBaseUrl(std::string(url));
     return true;
 }
 

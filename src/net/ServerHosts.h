@@ -16,7 +16,10 @@ public:
 
     static const std::string& ApiBaseUrl();
     static const std::string& ContentBaseUrl();
+    // The socket server of the friend rooms; one server named for the run serves them too.
+    static const std::string& SocketBaseUrl();
     static void Set(std::string apiBaseUrl, std::string contentBaseUrl);
+    static void SetSocketBaseUrl(std::string socketBaseUrl);
     // One server for the API and the content: "http://" or "https://", a host, an optional port and path,
     // no query or fragment (a trailing "/" is dropped). False, changing nothing, for anything else.
     static bool SetServer(std::string_view url);

@@ -3,9 +3,11 @@
 // server named for the run is not there.
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/core/GameObject.h"
@@ -64,6 +66,7 @@ TEST_F(StandInServerTest, AServerThatIsNotThereEndsInTheNetworkErrorAlert) {
 }
 
 TEST_F(StandInServerTest, TheRoomServerAnswersAConnectOnTheSamePort) {
+    const std::string token = SignUp();
     auto object = engine::GameObject::Create("SocketManager");
     platform::SocketOptions options;
     options.reconnection = false;
@@ -74,23 +77,23 @@ TEST_F(StandInServerTest, TheRoomServerAnswersAConnectOnTheSamePort) {
                                  {"custom-clientversion", "30224"}, {"roomCode", ""}};
     std::string url = standIn.Url();
     url.replace(0, 4, "ws");  // http:// -> ws://
-    ASSERT_TRUE(client.Connect(url, auth));
-    const auto sawConnected = [&] { return std::find(seen.begin(), seen.end(), "connected") != seen.end(); };
+    ASSERT_TRUE(client.Connect(url, [auth] { return auth; }, {{"Custom-UserToken", token}}));
+    const auto saw = [&](const char* name) { return std::find(seen.begin(), seen.end(), name) != seen.end(); };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!sawConnected() && std::chrono::steady_clock::now() < deadline) {
-        host.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(sawConnected()) << standIn.Log();
-    EXPECT_EQ(standIn.LogLines("connected (user 1, client 30224)").size(), 1u) << standIn.Log();
+    const auto stepUntil = [&](const std::function<bool()>& done) {
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            host.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    };
+    ASSERT_TRUE(stepUntil([&] { return saw("connected"); })) << standIn.Log();
+    EXPECT_EQ(standIn.LogLines("connected (user ").size(), 1u) << standIn.Log();
+    EXPECT_EQ(standIn.LogLines(", client 30224)").size(), 1u) << standIn.Log();
 
-    // Room events arrive with the rooms; until then the server names each one it cannot answer.
-    client.Emit("createRoom");
-    while (standIn.LogLines("no room event handler for \"createRoom\"").empty() && std::chrono::steady_clock::now() < deadline) {
-        host.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_EQ(standIn.LogLines("no room event handler for \"createRoom\"").size(), 1u) << standIn.Log();
+    // The server names each event it has no handler for.
+    client.Emit("noSuchEvent");
+    EXPECT_TRUE(stepUntil([&] { return !standIn.LogLines("no room event handler for \"noSuchEvent\"").empty(); })) << standIn.Log();
     client.Disconnect();
 }
 

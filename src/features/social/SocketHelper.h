@@ -1,12 +1,43 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Task.h"
+#include "models/json/JsonDocument.h"
+
 namespace Tonvale {
 
-// The play-with-friend socket layer. No connection exists until the rooms are built, so a pause
-// reaches nothing.
+class SocketIOBase;
+
+// The current friend-room connection and the room code the next connect announces, with the flow that
+// takes the player to the lobby when the connection is lost.
 class SocketHelper {
 public:
-    static void OnApplicationPause(bool paused) { (void)paused; }
+    static const std::shared_ptr<SocketIOBase>& Socket();
+    static void SetSocket(std::shared_ptr<SocketIOBase> socket);
+    static const std::string& RoomCode();
+    static void SetRoomCode(std::string roomCode);
+
+    // Connects; a connection that is then up is made current again. A failed one is disconnected and, when
+    // current, forgotten, so the next attempt starts clean. `onFinished` gets IsConnected.
+    static engine::Task<void> ConnectSocketAsync(std::shared_ptr<SocketIOBase> connection,
+                                                 std::function<void(bool)> onFinished = nullptr);
+    // Disconnects the current connection and forgets it; nothing without one.
+    static void DisConnectSocket();
+    // An event payload as a document; none when it is no JSON.
+    static std::optional<Models::JsonDocument> GetJsonFromResponse(std::string_view payload);
+    // "socket.failconnected", then the connection is closed and the player goes to the lobby.
+    static engine::Task<void> DisConnectedAsync();
+    // The application lost (true) or regained (false) focus.
+    static void NotifyPause(bool paused);
+    // Blank text is false; otherwise the trimmed text must be braced or bracketed and parse.
+    static bool IsJSON(std::string_view text);
+
+    static void Reset();
 };
 
 }  // namespace Tonvale

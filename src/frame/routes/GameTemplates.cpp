@@ -48,6 +48,8 @@
 #include "frame/services/MaxMediationManager.h"
 #include "frame/services/MobileNotificationManager.h"
 #include "frame/toasts/ToastTemplates.h"
+#include "net/socket/SocketManager.h"
+#include "platform/net/SocketIOClient.h"
 #include "play/field/view/ControlIngameBackground.h"
 #include "play/field/screen/ControlGamePlayLoading.h"
 
@@ -117,6 +119,10 @@ void BuildRoot(engine::GameObject& root) {
     ads.RewardAdList = {&mediation};
     ads.InterstitialAdList = {&mediation};
     services->AddComponent<VodiVoza::UI::MobileNotificationManager>();
+    // The friend rooms' one Socket.IO client, which each room connection takes over in turn.
+    auto sockets = engine::GameObject::Create("SocketManager", &root);
+    auto& socketManager = sockets->AddComponent<SocketManager>();
+    socketManager.socket = &sockets->AddComponent<platform::SocketIOClient>();
     auto assets = engine::GameObject::Create("Assets", &root);
     assets->AddComponent<PackIconManager>().TextureDefaultPackIcon =
         engine::Content::LoadResource<engine::Texture>(kDefaultPackIcon);

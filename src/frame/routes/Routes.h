@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ class Task;
 }  // namespace engine
 
 namespace Tonvale {
+class SocketIOBase;
 enum class Guide : int32_t;
 enum class PopupRoot : int32_t;
 enum class SceneRoot : int32_t;
@@ -67,6 +69,14 @@ bool IsHomeSceneCurrent();
 void OpenOwnProfileFromHome();
 // The real-time sessions hear that the game went to the background or came back (the scene manager).
 void OnApplicationPause(bool paused);
+// The friend-room connection's registry (the connection of net/socket): a new connection becomes the
+// current one; the room code its connect announces; leaving the room; the lost-connection flow.
+void SetCurrentSocket(std::shared_ptr<SocketIOBase> connection);
+std::string SocketRoomCode();
+void DisConnectSocket();
+engine::Task<void> SocketDisConnectedAsync();
+// Forgets the connection and the room code (the static reset between runs).
+void ResetSocketStatics();
 // The scene manager's play-loading screen: a single track, or a course or album run at `currentIndex`.
 engine::Task<void> PlayLoading(Models::Track track);
 engine::Task<void> PlayLoading(std::vector<Models::Track> trackList, int32_t currentIndex, int32_t albumID);

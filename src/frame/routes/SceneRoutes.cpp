@@ -24,6 +24,7 @@
 #include "frame/scenes/SceneRoot.h"
 #include "frame/tasks/LoomTask.h"
 #include "models/catalogue/Track.h"
+#include "net/socket/SocketIOBase.h"
 #include "play/field/screen/ControlGamePlayLoading.h"
 
 namespace Tonvale::Routes {
@@ -83,7 +84,17 @@ void OpenOwnProfileFromHome() {
     if (lobby && lobby->LobbyReady) VodiVoza::LoomTaskExtension::Run(lobby->OpenMyProfile(), VodiVoza::LoomTaskLevel::LEVEL_0);
 }
 
-void OnApplicationPause(bool paused) { SocketHelper::OnApplicationPause(paused); }
+void OnApplicationPause(bool paused) { SocketHelper::NotifyPause(paused); }
+
+void SetCurrentSocket(std::shared_ptr<SocketIOBase> connection) { SocketHelper::SetSocket(std::move(connection)); }
+
+std::string SocketRoomCode() { return SocketHelper::RoomCode(); }
+
+void DisConnectSocket() { SocketHelper::DisConnectSocket(); }
+
+engine::Task<void> SocketDisConnectedAsync() { return SocketHelper::DisConnectedAsync(); }
+
+void ResetSocketStatics() { SocketHelper::Reset(); }
 
 engine::Task<void> PlayLoading(Models::Track track) {
     engine::Ref<UI::ControlGamePlayLoading> screen = PlayLoadingScreen();

@@ -38,6 +38,7 @@ void ResetFrameStaticState() {
     Helper::DataEncryptor::Reset();
     ResetLocalizationStaticState();
     Routes::ResetPlayStatics();
+    Routes::ResetSocketStatics();
     UI::ResetKitStaticState();
     VodiVoza::PoolManager::Reset();
     PackIconManager::Reset();

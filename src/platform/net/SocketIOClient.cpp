@@ -182,23 +182,47 @@ struct SocketIOClient::Impl final : WebSocketTransport::Listener {
     // ---- Asked by the owner ----
 
     bool Connect(std::string_view url, const nlohmann::json& auth) {
+        if (!auth.is_null() && !auth.is_object()) {
+            Warn("cannot connect to " + std::string(url) + ": the auth payload is not an object");
+            return false;
+        }
+        return Connect(url, [auth] { return auth; }, {});
+    }
+
+    bool Connect(std::string_view url, AuthProvider auth, Headers headers) {
         std::string error;
         auto parsed = ParseUrl(url, options.path, error);
         if (!parsed) {
             Warn("cannot connect to " + std::string(url) + ": " + error);
             return false;
         }
-        if (!auth.is_null() && !auth.is_object()) {
-            Warn("cannot connect to " + std::string(url) + ": the auth payload is not an object");
-            return false;
+        for (const auto& [name, value] : headers) {
+            const auto breaks = [](const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; };
+            if (name.empty() || breaks(name) || breaks(value)) {
+                Warn("cannot connect to " + std::string(url) + ": a header holds a line break or has no name");
+                return false;
+            }
         }
         Disconnect();
         notices.clear();
         endpoint = std::move(*parsed);
-        authJson = auth.is_null() ? std::string() : SocketPacket::Dump(auth);
+        endpoint.headers = std::move(headers);
+        authProvider = std::move(auth);
         failures = 0;
         StartAttempt();
         return true;
+    }
+
+    // The payload of this attempt's namespace connect: "" for none.
+    std::string AuthJson() {
+        if (!authProvider) return std::string();
+        const nlohmann::json auth = authProvider();
+        if (auth.is_null()) return std::string();
+        if (!auth.is_object()) {
+            Warn("the auth payload is not an object; connecting without one");
+            return std::string();
+        }
+        return SocketPacket::Dump(auth);
     }
 
     void Disconnect() {
@@ -359,7 +383,7 @@ struct SocketIOClient::Impl final : WebSocketTransport::Listener {
             pingTimeout = data["pingTimeout"].get<double>() / 1000.0;
             ArmHeartbeat();
             phase = Phase::Joining;
-            transport->Send(SocketPacket::EncodeConnect(endpoint.nameSpace, authJson));
+            transport->Send(SocketPacket::EncodeConnect(endpoint.nameSpace, AuthJson()));
             return;
         case EnginePacketType::Ping:
             transport->Send(std::string(SocketPacket::Pong));
@@ -463,7 +487,7 @@ struct SocketIOClient::Impl final : WebSocketTransport::Listener {
 
     std::shared_ptr<WebSocketTransport> transport;
     SocketEndpoint endpoint;
-    std::string authJson;
+    AuthProvider authProvider;
     Phase phase = Phase::Idle;
     int32_t failures = 0;  // attempts that failed since the last acceptance
     double pingInterval = 25.0;
@@ -496,6 +520,9 @@ SocketIOClient::~SocketIOClient() = default;
 
 bool SocketIOClient::Connect(std::string_view url, const nlohmann::json& auth) { return impl->Connect(url, auth); }
 bool SocketIOClient::Connect(std::string_view url) { return impl->Connect(url, nullptr); }
+bool SocketIOClient::Connect(std::string_view url, AuthProvider auth, Headers headers) {
+    return impl->Connect(url, std::move(auth), std::move(headers));
+}
 void SocketIOClient::Disconnect() { impl->Disconnect(); }
 SocketState SocketIOClient::State() const { return impl->State(); }
 const std::string& SocketIOClient::Id() const { return impl->sid; }

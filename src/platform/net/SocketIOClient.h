@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -70,6 +72,13 @@ public:
     // False, with a log line, when the address cannot be used.
     bool Connect(std::string_view url, const nlohmann::json& auth);
     bool Connect(std::string_view url);
+    // The same, with the payload asked of `auth` at each attempt, reconnections included (an object, or
+    // null for none; anything else is sent as none, with a log line), and `headers` sent with each
+    // attempt's websocket upgrade. False, with a log line, when a header's name or value holds a line
+    // break or a name is empty.
+    using AuthProvider = std::function<nlohmann::json()>;
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+    bool Connect(std::string_view url, AuthProvider auth, Headers headers);
     // Leaves the namespace and closes the connection; stops any reconnection.
     void Disconnect();
 

@@ -189,6 +189,11 @@ void WebSocketConnection<Secure>::Upgrade() {
     timeouts.idle_timeout = websocket::stream_base::none();
     timeouts.keep_alive_pings = false;  // Engine.IO has pings of its own
     ws->set_option(timeouts);
+    if (!endpoint.headers.empty()) {
+        ws->set_option(websocket::stream_base::decorator([headers = endpoint.headers](websocket::request_type& request) {
+            for (const auto& header : headers) request.set(header.first, header.second);
+        }));
+    }
     ws->async_handshake(endpoint.hostHeader, endpoint.target, [self = Self()](const error_code& error) {
         if (self->Stopped()) return;
         if (error) return self->Fail("websocket handshake failed: " + error.message());

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace boost::asio {
 class io_context;
@@ -21,6 +23,8 @@ struct SocketEndpoint {
     std::string hostHeader;  // host[:port], as the Host header wants it
     std::string target;      // the Engine.IO path with its query
     std::string nameSpace;
+    // Further headers of the upgrade request, checked to hold no line breaks.
+    std::vector<std::pair<std::string, std::string>> headers;
 };
 
 // One websocket connection: resolve, connect, TLS, upgrade, then text frames both ways. It reports

@@ -1,0 +1,168 @@
+#include "net/socket/SocketIOBase.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "frame/routes/Routes.h"
+#include "frame/util/CONSTANTS.h"
+#include "frame/util/Global.h"
+#include "frame/util/Log.h"
+#include "models/account/UserPorifleSocket.h"
+#include "net/ServerHosts.h"
+#include "net/User.h"
+#include "net/socket/SocketManager.h"
+#include "platform/net/SocketEvent.h"
+#include "platform/net/SocketIOClient.h"
+
+namespace Tonvale {
+
+namespace {
+
+// The auth payload of an attempt: the room code is read when the attempt is made, so a reconnection
+// announces the room the player is in by then.
+nlohmann::json SocketAuth(const std::string& userProfile) {
+    return {{"userProfile", userProfile},
+            {"runtime-platform", engine::Application::Platform()},
+            {"custom-clientversion", std::to_string(CONSTANTS::CLIENT_VERSION)},
+            {"roomCode", Routes::SocketRoomCode()}};
+}
+
+// The account token goes with the upgrade request, as with the REST headers, so the server knows whose
+// connection it is without trusting the profile.
+platform::SocketIOClient::Headers SocketHeaders() {
+    platform::SocketIOClient::Headers headers;
+    const auto user = Global::User();
+    if (user && !user->Token.empty()) headers.emplace_back("Custom-UserToken", user->Token);
+    return headers;
+}
+
+}  // namespace
+
+SocketIOBase::SocketIOBase(const Models::UserProfile& profile)
+    : userPorifleSocketKey(Models::UserPorifleSocket(profile).ToJson()) {
+    SocketManager* manager = SocketManager::Instance();
+    if (manager) socket = manager->GetSocket();
+    if (!socket) {
+        Log::Error("socket: no Socket.IO client in the scene; the connection cannot connect");
+        return;
+    }
+    socket->RemoveAllHandlers();
+    manager->Owner = this;
+    // Only the server's events and the client's notice of a closed connection reach the screen: the
+    // client's own connect notices would end an awaited emission that no answer ended.
+    socket->OnAny([this, alive = std::weak_ptr<char>(life)](const platform::SocketEvent& event) {
+        if (alive.expired()) return;
+        const std::string_view name = event.Name();
+        if (name == platform::SocketIOClient::ConnectNotice || name == platform::SocketIOClient::ConnectErrorNotice) return;
+        if (isWaitOnResponse) isWaitOnResponse = false;
+        if (!actionOnResponse) return;
+        const ActionOnResponse handler = actionOnResponse;  // the handler may install the next one
+        handler(std::string(name), event.Text(0));
+    });
+    On("connected", [this](const platform::SocketEvent&) { isConnectedServer = true; });
+    On("checkDisconnect", [this](const platform::SocketEvent&) { isOnCheckDisconected = true; });
+}
+
+SocketIOBase::~SocketIOBase() {
+    if (!OwnsClient()) return;
+    socket->Disconnect();
+    socket->RemoveAllHandlers();
+    SocketManager::Instance()->Owner = nullptr;
+}
+
+platform::SocketIOClient* SocketIOBase::Socket() const { return socket.Get(); }
+
+void SocketIOBase::Register(const std::shared_ptr<SocketIOBase>& connection) {
+    Routes::SetCurrentSocket(connection);
+    connection->InitSocket();
+}
+
+bool SocketIOBase::OwnsClient() const {
+    const SocketManager* manager = SocketManager::Instance();
+    return socket && manager && manager->Owner == this;
+}
+
+void SocketIOBase::On(std::string eventName, EventHandler handler) {
+    if (!socket) return;
+    socket->On(std::move(eventName), [alive = std::weak_ptr<char>(life), handler = std::move(handler)](const platform::SocketEvent& event) {
+        if (!alive.expired()) handler(event);
+    });
+}
+
+engine::Task<void> SocketIOBase::WaitFrames(std::function<bool()> waiting) {
+    float elapsed = 0.0f;
+    while (waiting() && elapsed < ConnectPhaseSeconds) {
+        co_await engine::NextFrame();
+        elapsed += engine::Time::DeltaTime();
+    }
+}
+
+engine::Task<void> SocketIOBase::Connect() {
+    const auto keepAlive = shared_from_this();
+    platform::SocketIOClient* client = socket.Get();
+    if (!client) {
+        isConnected = false;
+        co_await Finished();
+        co_return;
+    }
+    // 1. An earlier session of the client must have closed.
+    auto closing = WaitFrames([this] { return socket && socket->State() != platform::SocketState::Disconnected; });
+    co_await closing;
+    isConnected = false;
+    if (!socket || socket->State() != platform::SocketState::Disconnected) {
+        co_await Finished();
+        co_return;
+    }
+    // 2. The transport and the namespace accept the connect.
+    const std::string profile = userPorifleSocketKey;
+    socket->SetReconnection(true);
+    socket->Connect(ServerHosts::SocketBaseUrl(), [profile] { return SocketAuth(profile); }, SocketHeaders());
+    auto opening = WaitFrames([this] { return socket && socket->State() != platform::SocketState::Connected; });
+    co_await opening;
+    if (!socket || socket->State() != platform::SocketState::Connected) {
+        isConnected = false;
+        co_await Finished();
+        co_return;
+    }
+    // 3. The server admits the player.
+    auto admitting = WaitFrames([this] { return !isConnectedServer; });
+    co_await admitting;
+    isConnected = isConnectedServer;
+    co_await Finished();
+}
+
+void SocketIOBase::Emit(std::string_view eventName, std::string_view value, bool isNotJson) {
+    if (!socket) {
+        Log::Warning("socket: dropped \"{0}\": no client", eventName);
+        return;
+    }
+    if (isNotJson)
+        socket->EmitString(eventName, value);
+    else
+        socket->EmitJsonText(eventName, value);
+}
+
+engine::Task<void> SocketIOBase::EmitAsync(std::string eventName, std::string value, bool isNotJson) {
+    const auto keepAlive = shared_from_this();
+    isWaitOnResponse = true;
+    Emit(eventName, value, isNotJson);
+    while (isWaitOnResponse) co_await engine::NextFrame();
+}
+
+engine::Task<void> SocketIOBase::WaitOnResponseAsync() {
+    const auto keepAlive = shared_from_this();
+    isWaitOnResponse = true;
+    while (isWaitOnResponse) co_await engine::NextFrame();
+}
+
+void SocketIOBase::DisConnect() {
+    isConnected = false;
+    isConnectedServer = false;
+    if (!OwnsClient()) return;
+    socket->Disconnect();
+    socket->RemoveAllHandlers();
+    SocketManager::Instance()->Owner = nullptr;
+}
+
+}  // namespace Tonvale
