@@ -10,6 +10,7 @@
 #include "frame/popups/IndicatorFlags.h"
 #include "models/play/GameMode.h"
 #include "models/play/IngameEndState.h"
+#include "models/social/PlayWithFriendProgressState.h"
 #include "net/socket/SocketIOBase.h"
 
 namespace Tonvale::Models {
@@ -19,13 +20,6 @@ class UserProfileFriend;
 }  // namespace Tonvale::Models
 
 namespace Tonvale {
-
-// The state of a player card in a friend room.
-enum class PlayWithFriendProgressState : int32_t {
-    SELECTING_TRACK = 0,
-    SET_OPTION = 1,
-    READY = 2,
-};
 
 // The friend-room connection: the room's state on this side (host or guest, code, the other player,
 // the selections, the play cost) and the encrypted result of a friend play.

@@ -304,6 +304,36 @@ TEST_F(SocketSessionTest, RegainingFocusWithoutAnAnswerRunsTheLostConnectionFlow
     EXPECT_EQ(Tonvale::UI::PopupManager::GetCurrentPopup(), nullptr);
 }
 
+// The other player left, or the account connected elsewhere: the connection closes at once, the player reads
+// why, and every popup closes on the way to the lobby.
+TEST_F(SocketSessionTest, LeavingFlowsCloseTheConnectionThenTellThePlayerAndGoToTheLobby) {
+    StartGame();
+    engine::Destroy(sockets.Get());
+    MakeSocketManager();
+    const struct {
+        const char* name;
+        engine::Task<void> (SocketPlayWithFriend::*flow)();
+        const char* textKey;
+    } cases[] = {
+        {"the friend left", &SocketPlayWithFriend::OutFriendAsync, "popup.alert.leavefriend"},
+        {"a second connect", &SocketPlayWithFriend::DuplicatedConnectAsync, "socket.duplicatedconnected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto connection = NewConnection<SocketPlayWithFriend>();
+        ASSERT_TRUE(Connect(connection));
+        VodiVoza::LoomTask::RunTask(((*connection).*c.flow)(), VodiVoza::LoomTaskLevel::LEVEL_0);
+        EXPECT_EQ(SocketHelper::Socket(), nullptr);
+        EXPECT_FALSE(connection->IsConnected());
+        EXPECT_EQ(client->State(), platform::SocketState::Disconnected);
+        ASSERT_TRUE(StepUntil([&] { return AlertOnTop() == Tonvale::L::Get(c.textKey); }));
+        EXPECT_NE(AlertOnTop().rfind("None ", 0), 0u);  // the table has the text
+        dynamic_cast<Tonvale::UI::PopupAlert*>(Tonvale::UI::PopupManager::GetCurrentPopup())->Close();
+        ASSERT_TRUE(StepUntil([] { return Tonvale::Routes::IsHomeSceneCurrent(); }));
+        EXPECT_EQ(Tonvale::UI::PopupManager::GetCurrentPopup(), nullptr);
+    }
+}
+
 TEST(SocketHelperJson, IsJsonTakesBracedOrBracketedTextThatParses) {
     const struct {
         const char* text;

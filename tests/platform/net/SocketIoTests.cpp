@@ -185,6 +185,34 @@ TEST_F(SocketIoTest, ConnectsWithAnAuthPayload) {
     EXPECT_EQ(Last("auth")->arguments, json::array({auth}));
 }
 
+// Headers go with the upgrade of every attempt; one that would split the request is refused, connecting
+// nowhere. The payload is asked for at each attempt.
+TEST_F(SocketIoTest, ConnectsWithHeadersAndAPayloadAskedForEachAttempt) {
+    MakeClient();
+    int32_t asked = 0;
+    const auto auth = [&asked] { return json{{"attempt", ++asked}}; };
+    EXPECT_FALSE(client->Connect(server.Url(), auth, {{"Custom-UserToken", "a\r\nX-Injected: 1"}}));
+    EXPECT_FALSE(client->Connect(server.Url(), auth, {{"", "value"}}));
+    EXPECT_EQ(client->State(), SocketState::Disconnected);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(SawLogged("a header holds a line break"));
+
+    ASSERT_TRUE(client->Connect(server.Url(), auth, {{"Custom-UserToken", "token-1"}}));
+    ASSERT_TRUE(StepUntil([&] { return Count("connected") > 0; }));
+    EXPECT_EQ(Last("connected")->arguments, json::array({json{{"attempt", 1}}}));
+    client->Emit("headers");
+    ASSERT_TRUE(StepUntil([&] { return Count("headers") > 0; }));
+    EXPECT_EQ(Last("headers")->arguments[0].value("custom-usertoken", ""), "token-1");
+    EXPECT_FALSE(Last("headers")->arguments[0].contains("x-injected"));
+
+    client->Emit("dropMe");  // a lost connection: the reconnection asks again
+    ASSERT_TRUE(StepUntil([&] { return Count("connected") > 1; }));
+    EXPECT_EQ(Last("connected")->arguments, json::array({json{{"attempt", 2}}}));
+    client->Emit("headers");
+    ASSERT_TRUE(StepUntil([&] { return Count("headers") > 1; }));
+    EXPECT_EQ(Last("headers")->arguments[0].value("custom-usertoken", ""), "token-1");
+}
+
 TEST_F(SocketIoTest, ConnectsToANamespace) {
     MakeClient();
     ConnectAndWait({{"roomCode", "AB12"}}, "/room");
