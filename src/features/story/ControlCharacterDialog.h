@@ -16,7 +16,7 @@ namespace Tonvale::UI {
 
 class CButton;
 
-// The speech bubble of a character. Stand-in until the story player lands: it types at a fixed pace
+// The speech bubble of a character. Stand-in until the speech bubble lands: it types at a fixed pace
 // instead of the language's text speed.
 class ControlCharacterDialog : public engine::Component {
 public:

@@ -4,7 +4,7 @@
 
 namespace Tonvale::UI {
 
-// Stand-in until the story player lands: the component of a story stage object, found on a loaded
+// Stand-in until the story assets land: the component of a story stage object, found on a loaded
 // stage instance. It has no behaviour yet.
 class ControlStoryAsset : public engine::Component {};
 

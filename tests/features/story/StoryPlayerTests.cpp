@@ -6,9 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Templates.h"
 #include "engine/core/TestHost.h"
 #include "features/story/ControlCharacterBase.h"
 #include "features/story/ControlDialogue.h"
+#include "features/story/ControlStoryAsset.h"
 #include "features/story/PopupStory2.h"
 #include "frame/FrameTestKit.h"
 #include "frame/assets/AkBankLoader.h"
@@ -279,6 +282,47 @@ TEST_F(StoryPlayer, ThePreLoadEndsWhateverTheCharactersAndAssetsGive) {
     EXPECT_TRUE(story->isProgressing);
     EXPECT_EQ(story->currentControlScriptIndex, 4);
     EXPECT_FALSE(story->ControlLoading->GetGameObject().ActiveSelf());
+}
+
+// Loaded characters and assets wait hidden in the popup, so the commands find their templates pooled.
+TEST_F(StoryPlayer, ThePreLoadKeepsWhatItLoadedHidden) {
+    engine::TemplateRegistry::Main().Register("character.zuzu", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<Tonvale::UI::ControlCharacterBase>();
+    });
+    engine::TemplateRegistry::Main().Register("storyasset_room", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<Tonvale::UI::ControlStoryAsset>();
+    });
+    AddRows({"kept.0.0.0.go.await.character.show.zuzu.left,-", "kept.0.0.1.go.await.character.hide.zuzu.left,-",
+             "kept.0.0.2.go.await.asset.show.room.background,-", "kept.0.0.3.stop.await.sleep.1,-"});
+    PopupStory2* story = Open("kept.0.0");
+    ASSERT_TRUE(story);
+    host.Step(5);
+    engine::GameObject& hidden = story->RectHiden->GetGameObject();
+    EXPECT_FALSE(hidden.ActiveInHierarchy());
+    ASSERT_EQ(hidden.ChildCount(), 2) << "one of each key";
+    EXPECT_TRUE(hidden.GetChild(0)->GetComponent<Tonvale::UI::ControlCharacterBase>() ||
+                hidden.GetChild(1)->GetComponent<Tonvale::UI::ControlCharacterBase>());
+    EXPECT_TRUE(hidden.GetChild(0)->GetComponent<Tonvale::UI::ControlStoryAsset>() ||
+                hidden.GetChild(1)->GetComponent<Tonvale::UI::ControlStoryAsset>());
+}
+
+// With ScenePreview the song preview of the screen below plays under the story and stops with it.
+TEST_F(StoryPlayer, ThePreviewPlaysUnderTheStoryAndStopsWithIt) {
+    AddRows({"preview.0.0.0.stop.await.sleep.1,-"});
+    SceneManager::PlayPreview(SceneManager::GetClipBGM("bgm/lobby"));
+    host.Step();
+    ASSERT_TRUE(SceneManager::IsPreviewPlaying());
+    PopupStory2* story = Open(PopupStory2Args("preview.0.0", true, true));
+    ASSERT_TRUE(story);
+    host.Step(3);
+    EXPECT_TRUE(SceneManager::IsPreviewPlaying());
+    TapOn(*story);
+    host.Step(3);
+    EXPECT_EQ(Story(), nullptr);
+    EXPECT_FALSE(SceneManager::singleton->AudioSourcePreview->Clip());
+    EXPECT_FALSE(SceneManager::IsPreviewPlaying());
 }
 
 // A dialogue row lights its speaker, dims the others, enlarges the speaker's slot and types its line, which
