@@ -76,7 +76,7 @@ function presetIndex(list, params) {
     return index;
 }
 
-function routes({ store, catalogue, accounts, plays, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, contentFolder }) {
+function routes({ store, catalogue, accounts, plays, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, constellation, contentFolder }) {
     return [
         // Signing in and the account.
         { method: "POST", path: "/api/auth/signup", signIn: true, handler: async ({ fields }) => ({ token: await accounts.signUp(fields.id, fields.pw) }) },
@@ -282,6 +282,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
         ...creditRoutes(),
         ...mailbox.routes(),
         ...achievementRoutes({ store, catalogue }),
+        ...constellation.routes(store),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },
