@@ -88,7 +88,7 @@ const std::vector<RecordShape>& RecordShapes() {
         {"constellCharacters", nodes::ConstellationCharacter, {"pk", "rootCharacterKey", "defaultCharacterKey", "state", "order",
                                                               "belong", "releasedAwaken", "unlockRewardsForShow", "unlockRewards",
                                                               "element"}},
-        {"skills", nullptr, {"pk", "skillItemKey", "isPassive", "sourceItemKey", "conditionKey"}},
+        {"skills", nullptr, {"pk", "skillItemKey", "isPassive", "sourceItemKey", "conditionKey", "conditionObj"}},
         {"gachas", nullptr, {"pk", "key", "order", "state", "gachaType", "drawTicketKey", "drawMoneyKey", "drawOncePrice",
                              "drawTenInOncePrice", "starBitItemKey", "isTemporary", "defaultStarbitAmount", "stardustItemKey",
                              "defaultStardustAmount"}},

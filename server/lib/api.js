@@ -79,7 +79,7 @@ function presetIndex(list, params) {
     return index;
 }
 
-function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, contentFolder }) {
+function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, constellation, contentFolder }) {
     return [
         // The look-ups of the socket server: a channel's address and the channel of a room (every room is
         // on this server's one channel).
@@ -297,6 +297,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         ...creditRoutes(),
         ...mailbox.routes(),
         ...achievementRoutes({ store, catalogue }),
+        ...constellation.routes(store),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },

@@ -10,7 +10,7 @@ const Category = {
     STAR_FRAGMENT: 0, PACK: 50, TRACK: 51, MAP: 52, BUFF: 100, ENERGY: 101, TASKEVENT_GAUGE: 104,
     PERIODICCLEARTICKET_DAILY: 105, PERIODICCLEARTICKET_WEEKLY: 106, BATTLEPASS_EXP: 111, UNLOCK_TICKET: 200,
     INGAME_CHARMING: 303, CHARACTER_PIECE: 405, ROOTCHARACTER_PIECE: 411, BATTLEPASS_ROYALTICKET: 800,
-    PROFILE_TITLE: 400, PROFILE_ICON: 401, PROFILE_BORDER: 402, PROFILE_BACKGROUND: 403, CHARACTER_SKIN: 404,
+    PROFILE_TITLE: 400, PROFILE_ICON: 401, PROFILE_BORDER: 402, PROFILE_BACKGROUND: 403, CHARACTER_SKIN: 404, ROOT_CHARACTER: 410,
     PLAY_NOTE: 451, PLAY_BACKGROUND: 452, PLAY_SCOUTER: 453, PLAY_COMBOJUDGE: 454, PLAY_GEAR: 455,
     PLAY_PULSEEFFECT: 456, PLAY_OFFSETSIGN: 457, PLAY_SPEEDCHANGEMARKER: 458, PLAY_HITEFFECT: 459,
 };
@@ -44,7 +44,7 @@ const BASE_ITEMS = [
     [11, PROFILE_DEFAULTS.titleKey, Category.PROFILE_TITLE],
     [12, PROFILE_DEFAULTS.iconBorderKey, Category.PROFILE_BORDER],
     [13, PROFILE_DEFAULTS.backgroundKey, Category.PROFILE_BACKGROUND],
-    [14, PROFILE_DEFAULTS.characterKey, Category.CHARACTER_SKIN],
+    [14, PROFILE_DEFAULTS.characterKey, Category.CHARACTER_SKIN, "rootcharacter.oruna"],
     [20, PLAY_SKIN_DEFAULTS.noteItemKey, Category.PLAY_NOTE],
     [21, PLAY_SKIN_DEFAULTS.backgroundItemKey, Category.PLAY_BACKGROUND],
     [22, PLAY_SKIN_DEFAULTS.scouterItemKey, Category.PLAY_SCOUTER],
@@ -80,9 +80,12 @@ const GACHA_GRADES = [1, 2, 3, 4];
 const GACHA_GENERAL = 0;
 const GACHA_STEPUP = 1;
 
-// `start`: the amount every account holds from the start; null for an item won or bought only.
-function item(pk, key, category, order, start = 1) {
-    return { pk, key, category, isHidden: false, order, state: RELEASED, provideType: 0, start };
+// `start`: the amount every account holds from the start; null for an item won or bought only. A skin names
+// its character (`rootCharacterKey`).
+function item(pk, key, category, order, start = 1, rootCharacterKey = undefined) {
+    const record = { pk, key, category, isHidden: false, order, state: RELEASED, provideType: 0, start };
+    if (rootCharacterKey !== undefined) record.rootCharacterKey = rootCharacterKey;
+    return record;
 }
 
 // The item's record as the client reads it, without the server's own members.
@@ -132,9 +135,10 @@ function metadata() {
 function loadCatalogue(descriptionFile, contentFolder, warn) {
     const description = JSON.parse(fs.readFileSync(descriptionFile, "utf8"));
     const startAmounts = description.startAmounts || {};
-    const items = BASE_ITEMS.map(([pk, key, category], order) =>
-        item(pk, key, category, order, key === ENERGY_KEY ? ENERGY_MAX : (startAmounts[key] ?? 1)));
-    for (const entry of description.items || []) items.push(item(entry.pk, entry.key, entry.category, items.length, entry.start));
+    const items = BASE_ITEMS.map(([pk, key, category, rootCharacterKey], order) =>
+        item(pk, key, category, order, key === ENERGY_KEY ? ENERGY_MAX : (startAmounts[key] ?? 1), rootCharacterKey));
+    for (const entry of description.items || [])
+        items.push(item(entry.pk, entry.key, entry.category, items.length, entry.start, entry.rootCharacterKey));
     const packs = description.packs.map((pack) => {
         items.push(item(PACK_ITEM_BASE + pack.pk, pack.key, Category.PACK, items.length));
         return {

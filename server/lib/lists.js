@@ -22,7 +22,7 @@ function inReadingOrder(record, members) {
 const bestRecordsOf = (records) => records.map((record) => inReadingOrder(completeBestRecord(record), BEST_RECORD_MEMBERS));
 
 // Reply key -> the collection for an account. Lists the sample catalogue has nothing for stay empty.
-function collectionsOf({ catalogue, accounts }) {
+function collectionsOf({ catalogue, accounts, constellation }) {
     return {
         items: () => catalogue.itemRecords,
         useritems: (user) => user.holdings.map((holding) => inReadingOrder(holding, HOLDING_MEMBERS)),
@@ -50,17 +50,7 @@ function collectionsOf({ catalogue, accounts }) {
         zoveStages: NONE,
         userZoveStages: NONE,
         userfavorites: (user) => user.favorites.map((trackPk) => ({ TrackPk: trackPk })),
-        constellCharacters: NONE,
-        characterAwakens: NONE,
-        characterConnections: NONE,
-        characterStories: NONE,
-        skills: NONE,
-        userConstellCharacters: NONE,
-        userCharacterAwakens: NONE,
-        characterRewardSystems: NONE,
-        characterLevelSystems: NONE,
-        characterCostSystems: NONE,
-        characterFavoriteSongs: NONE,
+        ...constellation.collections,
         gachas: () => catalogue.gachas,
         gachaGradePercentages: () => catalogue.gachaGradePercentages,
         gachaItems: () => catalogue.gachaItems,
@@ -107,7 +97,7 @@ const LIST_REQUESTS = [
     ["/api/zove", ["zoveChapters", "userZoveChapters", "zoveParts", "userZoveParts", "zoveStages", "userZoveStages"]],
     ["/api/constellation", ["constellCharacters", "characterAwakens", "characterConnections", "characterStories", "skills",
         "userConstellCharacters", "userCharacterAwakens", "characterRewardSystems", "characterLevelSystems",
-        "characterCostSystems", "characterFavoriteSongs"]],
+        "characterCostSystems", "characterFavoriteSong"]],
     ["/api/gacha", ["gachas", "gachaGradePercentages", "gachaItems", "gachaBonusItems", "gachaAccumulativeItems",
         "gachaStepUps", "userGachas", "userGachaAccumulativeItems"]],
 ];

@@ -15,6 +15,7 @@ const { Buffs } = require("./buffs");
 const { Lotteries } = require("./gacha");
 const { initialInfoOf } = require("./initialinfo");
 const { collectionsOf } = require("./lists");
+const { constellationOf } = require("./constellation");
 const { Plays } = require("./play");
 const { loadPlayKey } = require("./playkey");
 const { Resends } = require("./resends");
@@ -62,13 +63,14 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const plays = new Plays({ store, catalogue, accounts, log, privateKey: loadPlayKey(dataFolder, { reset, log }) });
     const signIns = new SignInLimit(signInLimit);
     const resends = new Resends();
-    const collections = collectionsOf({ catalogue, accounts });
+    const constellation = constellationOf(catalogue);
+    const collections = collectionsOf({ catalogue, accounts, constellation });
     const mailbox = new Mailbox({ store, catalogue });
     const rooms = new Rooms({ store, catalogue, accounts, plays, log, cost: FRIEND_PLAY_COST });
     const table = routes({
         store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections }),
         lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
-        buffs: new Buffs({ store, catalogue }), mailbox, contentFolder,
+        buffs: new Buffs({ store, catalogue }), mailbox, constellation, contentFolder,
     }).map(compileRoute);
 
     // The answer of an API request whose body has been read: { status, user, answer } (see http.js); a

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "features/characters/SceneGamePlaySkillHelper.h"
-#include "features/characters/SkillManager.h"
+#include "frame/util/Global.h"
+#include "net/User.h"
+#include "support/WornSkill.h"
 #include "play/field/IngameHpHelper.h"
 
 using Tonvale::IngameHpHelper;
@@ -15,7 +17,7 @@ class HpGauge : public ::testing::Test {
 protected:
     void SetUp() override {
         IngameHpHelper::Reset();
-        Tonvale::SkillManager::Reset();
+        Tonvale::Global::SetUser(nullptr);
         Tonvale::SceneGamePlaySkillHelper::Reset();
     }
     void TearDown() override { SetUp(); }
@@ -89,7 +91,7 @@ TEST_F(HpGauge, DeathNeedsAnEmptyGauge) {
 }
 
 TEST_F(HpGauge, UndeadSkillKeepsACourseRunAlive) {
-    Tonvale::SkillManager::activeConditionKeys.insert("darkareaplay.gauge_undead");
+    tests::WearSkill("darkareaplay.gauge_undead");
     EXPECT_FALSE(IngameHpHelper::IsGameOverByHP(0.0f, RestrictionMode::DARK_AREA));
     EXPECT_EQ(MissesUntilDead(RestrictionMode::DARK_AREA), 0);
     EXPECT_TRUE(IngameHpHelper::IsGameOverByHP(0.0f, RestrictionMode::RISK));
@@ -98,7 +100,8 @@ TEST_F(HpGauge, UndeadSkillKeepsACourseRunAlive) {
 TEST_F(HpGauge, HpSkillRaisesTheTopOutsideAlbumPlays) {
     IngameHpHelper::InitHpMinMaxValue(RestrictionMode::NONE);
     EXPECT_EQ(IngameHpHelper::HPMaxValue, 1.0f);
-    Tonvale::SkillManager::activeConditionKeys.insert("play.gauge_recovery.gauge_hp");
+    tests::WearSkill("play.gauge_recovery.gauge_hp", {{"gauge_recovery", {{"valueType", "percent"}, {"value", 0}}},
+                                                      {"gauge_hp", {{"valueType", "percent"}, {"value", 20}}}});
     Tonvale::SceneGamePlaySkillHelper::MaxHpValue = 1.2f;
     IngameHpHelper::InitHpMinMaxValue(RestrictionMode::RISK);
     EXPECT_EQ(IngameHpHelper::HPMaxValue, 1.2f);

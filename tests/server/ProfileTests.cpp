@@ -55,17 +55,6 @@ protected:
         userID = login.UserID;
     }
 
-    // Sends the request and expects success, or the refusal's message.
-    void Expect(VodiVoza::WebRequest& request, const char* refusal = nullptr) {
-        ASSERT_TRUE(Run(request));
-        if (refusal == nullptr) {
-            EXPECT_TRUE(request.Response->IsSucceed) << request.Url << ": " << request.Response->Message;
-        } else {
-            EXPECT_FALSE(request.Response->IsSucceed) << request.Url;
-            EXPECT_EQ(request.Response->Message, refusal) << request.Url;
-        }
-    }
-
     static Tonvale::Models::PlaySkinInfo DefaultSkin() {
         Tonvale::Models::PlaySkinInfo skin;
         skin.PlaySkinNoteKey = "playnote.default";

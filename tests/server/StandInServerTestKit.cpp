@@ -95,4 +95,14 @@ bool StandInServerTest::VerifyEmailInPopup(const std::string& email) {
     return StepUntil([] { return !Tonvale::UI::PopupManager::IsPopupOpend<PopupEmailVerification2>(); });
 }
 
+void StandInServerTest::Expect(VodiVoza::WebRequest& request, const char* refusal) {
+    ASSERT_TRUE(Run(request));
+    if (refusal == nullptr) {
+        EXPECT_TRUE(request.Response->IsSucceed) << request.Url << ": " << request.Response->Message;
+    } else {
+        EXPECT_FALSE(request.Response->IsSucceed) << request.Url;
+        EXPECT_EQ(request.Response->Message, refusal) << request.Url;
+    }
+}
+
 }  // namespace standin

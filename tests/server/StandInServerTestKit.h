@@ -53,6 +53,8 @@ protected:
     std::string SignUp(const std::string& id = "tester01", const std::string& password = "password123");
     // A new User with `token`, made the current one.
     static std::shared_ptr<Tonvale::User> CurrentUserWith(const std::string& token);
+    // Sends the request and expects success, or the refusal's message.
+    void Expect(VodiVoza::WebRequest& request, const char* refusal = nullptr);
     // "{server}/api/..." of `path` ("play/start").
     std::string Api(std::string_view path) const;
     // The text of the top popup when it is an alert; "" when none is open.

@@ -7,25 +7,20 @@
 
 namespace Tonvale {
 
-// Stand-in until the characters feature lands: the values of the skills triggered for the current play.
+// The play's numbers of the skill a play start or play end reported. They start neutral, so a play that
+// reads them before any report found its skill plays unchanged; later they keep the last values found.
 class SceneGamePlaySkillHelper {
 public:
     static inline float MaxHpValue = 1.0f;
     static inline float HpRecoveryIncrease = 1.0f;
-    static inline int32_t ComboMultiply = 0;
+    static inline int32_t ComboMultiply = 1;
 
-    // The values of a play's triggered skills. Stand-in: the skills' effect values are not known yet, so
-    // every play starts from the plain values.
-    static void Setup(const std::optional<Models::Skills>& triggeredSkill) {
-        (void)triggeredSkill;
-        Reset();
-    }
+    // Takes the numbers of the user's skill whose item key the report names; nothing for a guest, no
+    // report, a report without a character or a skill the user does not have.
+    static void Setup(const std::optional<Models::Skills>& triggeredSkill);
 
-    static void Reset() {
-        MaxHpValue = 1.0f;
-        HpRecoveryIncrease = 1.0f;
-        ComboMultiply = 0;
-    }
+    // The neutral numbers, as at start-up.
+    static void Reset();
 };
 
 }  // namespace Tonvale

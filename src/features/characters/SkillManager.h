@@ -1,43 +1,28 @@
 #pragma once
 
-#include <set>
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Task.h"
+#include "models/characters/Skill.h"
 #include "models/characters/Skills.h"
 
 namespace Tonvale {
 
-// Stand-in until the characters feature lands: which skill condition keys are in effect for the player.
+// The player's effective skill: the skill of the character whose skin the profile wears, while the player
+// holds the skill's item. Worked out afresh on every call from the account mirror.
 class SkillManager {
 public:
-    // True when any currently effective skill of the player has this condition key.
-    static bool CheckSkillActivationBySkillConditionKey(std::string_view conditionKey) {
-        return activeConditionKeys.contains(std::string(conditionKey));
-    }
+    // None or one skill.
+    static std::vector<Models::Skill> GetCurrentEffectiveSkills();
+    static bool CheckSkillActivationBySkillConditionKey(std::string_view conditionKey);
+    static bool CheckSkillActivationBySkillItemKey(std::string_view skillItemKey);
+    static std::vector<Models::Skill> GetCurrentEffectiveSkillsByCondition(std::string_view conditionKey);
 
-    // The toast of a play's triggered skill, queued when it is to be shown, and the queued toasts shown.
-    // Stand-in: the skill toasts are not built yet; the calls are counted.
-    static engine::Task<void> LoadSkillToast(Models::Skills skillTriggered) {
-        (void)skillTriggered;
-        ++skillToastsLoaded;
-        co_return;
-    }
-    static engine::Task<void> ShowCurrentSkillToast() {
-        ++skillToastsShown;
-        co_return;
-    }
-    static inline int skillToastsLoaded = 0;
-    static inline int skillToastsShown = 0;
-
-    // Stand-in state: the condition keys of the effective skills.
-    static inline std::set<std::string> activeConditionKeys;
-    static void Reset() {
-        activeConditionKeys.clear();
-        skillToastsLoaded = 0;
-        skillToastsShown = 0;
-    }
+    // Queues the toast of a play's or course's skill report when the report asks for it to be shown.
+    static engine::Task<void> LoadSkillToast(Models::Skills skillTriggered);
+    // Plays the skill toasts queued when it starts, one after another; later ones wait for the next call.
+    static engine::Task<void> ShowCurrentSkillToast();
 };
 
 }  // namespace Tonvale

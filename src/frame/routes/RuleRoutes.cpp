@@ -6,7 +6,9 @@
 #include "engine/core/Task.h"
 #include "features/album/ReziAlbumHelper.h"
 #include "features/characters/CharacterHelper.h"
+#include "features/characters/SceneDarkAreaSkillHelper.h"
 #include "features/characters/SceneGamePlaySkillHelper.h"
+#include "features/characters/SceneZuzuLabSkillHelper.h"
 #include "features/characters/SkillManager.h"
 #include "features/events/TeamCompetitionEventHelper.h"
 #include "features/gacha/items/ItemHelper.h"
@@ -90,8 +92,9 @@ float SkillMaxHp() { return SceneGamePlaySkillHelper::MaxHpValue; }
 
 void ResetPlayStatics() {
     IngameHpHelper::Reset();
-    SkillManager::Reset();
     SceneGamePlaySkillHelper::Reset();
+    SceneDarkAreaSkillHelper::Reset();
+    SceneZuzuLabSkillHelper::Reset();
 }
 
 std::string SkinDefaultKey(Models::ItemCategoryType category) { return PlaySkinPartsHelper::GetSkinDefaultKey(category); }

@@ -9,9 +9,8 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the characters feature lands: what the refresh of User reads. The characters, their
-// awakenings, connections, stories and skills, and the player's characters and awakenings; the reward,
-// level, cost and favourite-song tables of the reply are not read.
+// The whole constellation: the characters with their awakenings, connections, stories and skills, the
+// player's characters and awakenings, the reward, level and cost tables and the favourite tracks.
 class ApiConstellationGet : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/constellation";
@@ -19,7 +18,7 @@ public:
 
     explicit ApiConstellationGet(const std::string& token);
 
-    // In reply order; none until a successful reply.
+    // In reply order; none until a successful reply, and none at all when one list does not read.
     Collection<Models::ConstellationCharacter> ConstellationCharacters;
     Collection<Models::CharacterAwaken> CharacterAwakens;
     Collection<Models::CharacterConnection> CharacterConnections;
@@ -27,6 +26,11 @@ public:
     Collection<Models::Skill> Skills;
     Collection<Models::UserConstellationCharacter> UserConstellationCharacters;
     Collection<Models::UserCharacterAwaken> UserCharacterAwakens;
+    Collection<Models::CharacterRewardSystem> CharacterRewardSystems;
+    Collection<Models::CharacterLevelSystem> CharacterLevelSystems;
+    Collection<Models::CharacterCostSystem> CharacterCostSystems;
+    // From "characterFavoriteSong", singular in this reply.
+    Collection<Models::CharacterFavoriteSong> CharacterFavoriteSongs;
 
 protected:
     engine::Task<void> Finished() override;

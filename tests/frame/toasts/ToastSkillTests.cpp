@@ -10,6 +10,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/TestHost.h"
 #include "engine/ui/Image.h"
+#include "features/characters/SkillManager.h"
 #include "features/story/ControlCharacterSpineGraphic.h"
 #include "frame/toasts/ControlToastAsset.h"
 #include "features/story/ControlToastAssetCharacterSpine.h"
@@ -22,6 +23,7 @@
 #include "models/account/UserProfile.h"
 #include "models/characters/Skill.h"
 #include "models/characters/SkillTriggered.h"
+#include "models/characters/Skills.h"
 #include "net/User.h"
 #include "support/ParsedJson.h"
 #include "ui/kit/text/CRichText.h"
@@ -153,6 +155,45 @@ TEST_F(SkillToasts, AllPreparedToastsPlayBackToBackWhileBlocked) {
     EXPECT_FALSE(Blocked());
     host.Step();
     EXPECT_EQ(SkillItemObjects(), 0);
+}
+
+// The current toasts are counted when the player starts: two queued play, and one queued meanwhile waits.
+TEST_F(SkillToasts, TheCurrentToastsPlayAndOnesQueuedMeanwhileWait) {
+    Prepare(2);
+    Prepare(2);
+    bool ended = false;
+    Start(Tonvale::SkillManager::ShowCurrentSkillToast(), ended);
+    Prepare(2);
+    ASSERT_EQ(ToastMessageManager::GetToastSkillQueueCount(), 2) << "the first is playing";
+    ASSERT_TRUE(host.StepUntil([&] { return ended; }, 1200));
+    EXPECT_EQ(ToastMessageManager::GetToastSkillQueueCount(), 1);
+
+    // A guest plays none.
+    user->IsGuest = true;
+    EXPECT_GE(RunTimed(Tonvale::SkillManager::ShowCurrentSkillToast()), 0.0);
+    EXPECT_EQ(ToastMessageManager::GetToastSkillQueueCount(), 1);
+}
+
+// A report queues its toast only when it asks for it to be shown, and never for a guest.
+TEST_F(SkillToasts, AReportQueuesItsToastWhenItIsToBeShown) {
+    struct Case {
+        bool shown;
+        bool guest;
+        int queued;
+    };
+    const Case cases[] = {{true, false, 1}, {false, false, 0}, {true, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shown " << c.shown << " guest " << c.guest);
+        user->IsGuest = c.guest;
+        Tonvale::Models::Skills report;
+        report.character = SkillTriggered(c.shown, "skill.ocean", 12, 2);
+        EXPECT_GE(RunTimed(Tonvale::SkillManager::LoadSkillToast(report)), 0.0);
+        EXPECT_EQ(ToastMessageManager::GetToastSkillQueueCount(), c.queued);
+        user->IsGuest = false;
+        EXPECT_GE(RunTimed(ToastMessageManager::ShowAllToastSkillMessage()), 0.0);
+    }
+    EXPECT_GE(RunTimed(Tonvale::SkillManager::LoadSkillToast(Tonvale::Models::Skills())), 0.0);
+    EXPECT_EQ(ToastMessageManager::GetToastSkillQueueCount(), 0);
 }
 
 // The strip opens across the screen and to the picture's height, the character slides in and

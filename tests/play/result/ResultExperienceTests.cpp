@@ -164,7 +164,7 @@ TEST_F(ResultCharacter, ThePlayersCharacterFadesInWithTheExpressionOfTheResult) 
         int32_t emotion;
     };
     const Case cases[] = {
-        {false, false, true, "character.mira", SceneResult3::ResultAllPerfect},
+        {false, false, true, "character.mira", 7},  // the best rank's expression of an awakened character
         {false, true, true, "character.mira", SceneResult3::CharacterSadIndex},
         {true, false, true, "character.mira", 0},
         {false, false, false, "character.oruna", 0},

@@ -17,7 +17,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "features/album/ControlReziAlbumIngamePlayConstraint.h"
-#include "features/characters/SkillManager.h"
+#include "support/WornSkill.h"
 #include "net/downloads/ApiDownloadTrackMp3.h"
 #include "fixtures/LoopbackHttpServer.h"
 #include "frame/assets/AssetTestKit.h"
@@ -151,7 +151,6 @@ protected:
         if (sceneObject) engine::Destroy(sceneObject.Get());
         Tonvale::ServerHosts::Reset();
         Tonvale::UI::PlaySEManager::Instance = {};
-        Tonvale::SkillManager::Reset();
         PoolTest::TearDown();
     }
 
@@ -683,8 +682,9 @@ TEST_F(PlayScene, StickersAndDecorationsAreRegisteredForThePlay) {
     records.emplace_back(tests::ParsedJson(nlohmann::json{{"pk", 1}, {"MapPk", kMapID}, {"state", 1}, {"ingameActionKey", "bird"},
                                                           {"playType", 0}, {"isTargetExist", false}, {"targetPks", nlohmann::json::array()}}));
     user->IngameActionByPlayTypes = std::make_shared<const std::vector<Tonvale::Models::IngameActionByPlayType>>(std::move(records));
-    // Both skill conditions hold, but only the macaroon's skill was triggered.
-    Tonvale::SkillManager::activeConditionKeys = {"play.macaron_to_bonus", "play.strange_song"};
+    // The worn skill is the macaroon's, and so is the skill that triggered.
+    tests::WearSkill("play.macaron_to_bonus", {{"macaron_to_bonus",
+                                                {{"appearPercentage", 50}, {"moneyType", "fragment"}, {"valueType", "amount"}, {"value", 5}}}});
     auto bag = SingleBag();
     Tonvale::Models::Skills skills;
     skills.character = Tonvale::Models::SkillTriggered(true, "skill.rootcharacter.zove.reverse.3", kTrackID, 0);
@@ -718,6 +718,12 @@ TEST_F(PlayScene, StickersAndDecorationsAreRegisteredForThePlay) {
     EXPECT_TRUE(combo->RectCombo->GetGameObject().ActiveSelf());
 }
 
+// The condition node of a worn skill of these keys.
+nlohmann::json ConditionObjOf(std::string_view conditionKey) {
+    if (conditionKey == "play.strange_song") return {{"strange_song", {{"appearPercentage", 10}}}};
+    return {{"macaron_to_bonus", {{"appearPercentage", 50}, {"moneyType", "fragment"}, {"valueType", "amount"}, {"value", 5}}}};
+}
+
 // A skill sticker needs its skill shown on the popup and its condition in effect.
 TEST_F(PlayScene, TheSkillStickersFollowTheShownSkillAndItsCondition) {
     ServeSong(20, 10);
@@ -739,7 +745,8 @@ TEST_F(PlayScene, TheSkillStickersFollowTheShownSkillAndItsCondition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.skill << (c.shown ? " shown, " : " not shown, ") << c.condition);
-        Tonvale::SkillManager::activeConditionKeys = {c.condition};
+        user->Skills = nullptr;
+        tests::WearSkill(c.condition, ConditionObjOf(c.condition));
         auto bag = SingleBag();
         Tonvale::Models::Skills skills;
         skills.character = Tonvale::Models::SkillTriggered(c.shown, c.skill, kTrackID, 0);
