@@ -12,6 +12,7 @@ const {
 } = require("./http");
 const { BattlePasses } = require("./battlepass");
 const { Buffs } = require("./buffs");
+const { DarkMoons } = require("./darkmoon");
 const { Lotteries } = require("./gacha");
 const { initialInfoOf } = require("./initialinfo");
 const { collectionsOf } = require("./lists");
@@ -63,10 +64,12 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const resends = new Resends();
     const collections = collectionsOf({ catalogue, accounts });
     const mailbox = new Mailbox({ store, catalogue });
+    const darkMoons = new DarkMoons({ store, catalogue });
+    plays.onPlayEnded = (user, play, body) => darkMoons.recordPlay(user, play, body);
     const table = routes({
         store, catalogue, accounts, plays, collections, initialInfo: initialInfoOf({ catalogue, collections }),
         lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
-        buffs: new Buffs({ store, catalogue }), mailbox, contentFolder,
+        buffs: new Buffs({ store, catalogue }), mailbox, darkMoons, contentFolder,
     }).map(compileRoute);
 
     // The answer of an API request whose body has been read: { status, user, answer } (see http.js); a
