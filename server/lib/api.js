@@ -9,7 +9,6 @@ const { ApiError, Reply } = require("./http");
 const { Category, ENERGY_KEY } = require("./catalogue");
 const { creditRoutes } = require("./credits");
 const { DarkArea } = require("./darkarea");
-const { DarkMoons } = require("./darkmoon");
 const { eventRoutes } = require("./events");
 const { listRoutes } = require("./lists");
 const { noticeRoutes } = require("./notice");
@@ -79,7 +78,7 @@ function presetIndex(list, params) {
     return index;
 }
 
-function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, constellation, contentFolder }) {
+function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, constellation, darkMoons, contentFolder }) {
     return [
         // The look-ups of the socket server: a channel's address and the channel of a room (every room is
         // on this server's one channel).
@@ -187,7 +186,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         { method: "GET", path: "/api/usermission", auth: true, handler: ({ user }) => new Reply({}, { usermissions: collections.usermissions(user) }) },
         // The best course run that a course end stored; none before the first cleared course.
         { method: "GET", path: "/api/darkarea/bestrecord/v2", auth: true, handler: ({ user }) => (user.darkAreaBestRecord ? { bestRecord: user.darkAreaBestRecord } : {}) },
-        ...new DarkMoons({ store, catalogue }).routes(),
+        ...darkMoons.routes(),
         ...new DarkArea({ store, catalogue, plays }).routes(),
         ...["on", "off"].map((switchTo) => ({
             method: "POST", path: `/api/astralrating/${switchTo}`, auth: true, handler: ({ user }) => {

@@ -1,7 +1,8 @@
 // The dark moons: one a finger mode each week (Monday 00:00 UTC to the next), with four default stages and a
 // special stage on charts of the sample catalogue (thumb on the charts of modes 0 to 2, multi-finger on the
-// others), and the player's progress in each dark moon kept with the account. The rerun shop, the random play
-// and the achievement rewards spend and grant through HoldingChange.
+// others), and the player's progress in each dark moon kept with the account and advanced by the cleared plays
+// of its stage charts. The rerun shop, the random play and the achievement rewards spend and grant through
+// HoldingChange.
 "use strict";
 
 const { ApiError, Reply } = require("./http");
@@ -15,6 +16,10 @@ const STAGE_CHARTS = 5;
 const RERUN_CHARTS = 3;
 const FIRST_MULTI_MODE = 3;
 const ACHIEVEMENT_STEPS = 3;
+const SPECIAL_STAGE = 4;
+// PlayType.DARKMOON and IngameEndState.CLEAR
+const PLAY_DARK_MOON = 13;
+const END_CLEAR = 3;
 
 
 function formInt(fields, key) {
@@ -149,6 +154,24 @@ class DarkMoons {
         record[`achievReward${step}State`] = true;
         this.store.save(user);
         return new Reply({}, { updatedUserItems });
+    }
+
+    // A cleared dark-moon play of a stage chart keeps its best rate and score in the stage's dark moon; a default
+    // stage cleared in order opens the next, and the special stage counts its clears. The caller saves.
+    recordPlay(user, play, { endState, score, rate }) {
+        if (play.playType !== PLAY_DARK_MOON || endState < END_CLEAR) return;
+        for (const { darkMoon, record } of this.current(user)) {
+            const stage = [darkMoon.defaultMapPk1, darkMoon.defaultMapPk2, darkMoon.defaultMapPk3, darkMoon.defaultMapPk4,
+                darkMoon.specialMapPk].indexOf(play.mapPk);
+            if (stage < 0) continue;
+            const [rateKey, scoreKey] = stage === SPECIAL_STAGE ? ["specialBestRate", "specialBestScore"]
+                : [`defaultBestRate${stage + 1}`, `defaultBestScore${stage + 1}`];
+            record[rateKey] = Math.max(record[rateKey], Math.floor(rate));
+            record[scoreKey] = Math.max(record[scoreKey], score);
+            if (stage === SPECIAL_STAGE) record.specialClearCount += 1;
+            else if (record.clearedStageNum === stage) record.clearedStageNum = stage + 1;
+            return;
+        }
     }
 
     routes() {

@@ -71,6 +71,8 @@ class Plays {
         this.log = log;
         this.privateKey = privateKey;
         this.publicKeyXml = rsaKeyValueXml(crypto.createPublicKey(privateKey));
+        // Told of every single play that ended with a record (the dark moons keep their stages' results).
+        this.onPlayEnded = null;
     }
 
     // Starts a play of the account and saves it with the account (unless `save` is false: the caller
@@ -185,6 +187,7 @@ class Plays {
             if (endState < END_CLEAR) return reply;  // dead or abandoned: no record
 
             const { record, isNew } = this.updateBestRecord(user, play, body, score, Math.floor(rate));
+            if (this.onPlayEnded) this.onPlayEnded(user, play, body);
             const profile = this.accounts.profile(user);
             return {
                 ...reply, bestRecord: record, isNewRecord: isNew, updatedUserItems: [], unlockedCharts: [],

@@ -12,6 +12,7 @@ const {
 } = require("./http");
 const { BattlePasses } = require("./battlepass");
 const { Buffs } = require("./buffs");
+const { DarkMoons } = require("./darkmoon");
 const { Lotteries } = require("./gacha");
 const { initialInfoOf } = require("./initialinfo");
 const { collectionsOf } = require("./lists");
@@ -67,10 +68,12 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const collections = collectionsOf({ catalogue, accounts, constellation });
     const mailbox = new Mailbox({ store, catalogue });
     const rooms = new Rooms({ store, catalogue, accounts, plays, log, cost: FRIEND_PLAY_COST });
+    const darkMoons = new DarkMoons({ store, catalogue });
+    plays.onPlayEnded = (user, play, body) => darkMoons.recordPlay(user, play, body);
     const table = routes({
         store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections }),
         lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
-        buffs: new Buffs({ store, catalogue }), mailbox, constellation, contentFolder,
+        buffs: new Buffs({ store, catalogue }), mailbox, constellation, darkMoons, contentFolder,
     }).map(compileRoute);
 
     // The answer of an API request whose body has been read: { status, user, answer } (see http.js); a

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "frame/data/DataEncryptor.h"
 #include "frame/util/Global.h"
 #include "models/account/UserProfile.h"
 #include "models/catalogue/Map.h"
@@ -33,6 +34,8 @@
 #include "net/course/ApiDarkMoonRandomPlay.h"
 #include "net/course/ApiDarkMoonReceiveAchievReward.h"
 #include "net/course/ApiDarkareaNextResetTimeGet.h"
+#include "net/play/ApiPlayStart.h"
+#include "net/play/SafeApiPlayEnd.h"
 #include "server/StandInServerTestKit.h"
 #include "support/TestFolders.h"
 
@@ -270,6 +273,53 @@ TEST_F(StandInCourseTest, TheRerunShopTheRandomPlayAndTheAchievementsSpendAndGra
     ASSERT_TRUE(Run(stepTwoAgain));
     EXPECT_FALSE(stepTwoAgain.Response->IsSucceed);
     EXPECT_EQ(Fragments(), beforeReward + 40);
+}
+
+// A cleared dark-moon play of the first stage keeps its result, opens the second stage and reaches step 1; a
+// free play of the same chart and a failed dark-moon play change nothing.
+TEST_F(StandInCourseTest, ADarkMoonPlayKeepsItsStagesResult) {
+    Tonvale::Helper::DataEncryptor::Init();  // the run's result cipher, made at start-up
+    ApiDarkMoonAll all(token);
+    ASSERT_TRUE(Run(all));
+    ASSERT_TRUE(all.IsThumbReleased);
+    const int64_t chart = all.DarkMoonThumb->DefaultMapID1;
+    const Tonvale::Models::Map* map = Tonvale::FirstOf(user->Maps, [&](const Tonvale::Models::Map& m) { return m.MapID() == chart; });
+    ASSERT_TRUE(map);
+    const Tonvale::Models::Track* track =
+        Tonvale::FirstOf(user->Tracks, [&](const Tonvale::Models::Track& t) { return t.TrackID == map->TrackID(); });
+    ASSERT_TRUE(track);
+    struct Case {
+        const char* name;
+        Tonvale::Models::PlayType playType;
+        Tonvale::IngameEndState endState;
+    };
+    using Tonvale::IngameEndState;
+    using Tonvale::Models::PlayType;
+    for (const Case& c : {Case{"a free play", PlayType::FREE_PLAY, IngameEndState::CLEAR},
+                          Case{"a failed dark-moon play", PlayType::DARKMOON, IngameEndState::DEAD},
+                          Case{"a cleared dark-moon play", PlayType::DARKMOON, IngameEndState::CLEAR}}) {
+        SCOPED_TRACE(c.name);
+        ApiPlayStart start(c.playType, Tonvale::GameMode::NONE, Tonvale::RestrictionMode::DARK_AREA, false, *track, *map, token,
+                           Tonvale::EventType::NONE, 0, 0);
+        ASSERT_TRUE(Run(start));
+        ASSERT_TRUE(start.Response->IsSucceed) << start.Response->Message;
+        SafeApiPlayEnd end(track->TrackID, c.playType, 975000.0, 400, 20, 5, 2, 300, 900000, c.endState, 0.8f, start.PlayToken, false,
+                           start.PublicKey.value_or(""), std::nullopt, false, token);
+        ASSERT_TRUE(Run(end));
+        ASSERT_TRUE(end.Response->IsSucceed) << end.Response->Message;
+    }
+    ApiDarkMoonAll after(token);
+    ASSERT_TRUE(Run(after));
+    ASSERT_TRUE(after.UserDarkMoonThumb);
+    EXPECT_EQ(after.UserDarkMoonThumb->DefaultBestRate1, 975000);
+    EXPECT_EQ(after.UserDarkMoonThumb->DefaultBestScore1, 900000);
+    EXPECT_EQ(after.UserDarkMoonThumb->CleardStageNum, 1);
+    EXPECT_EQ(after.UserDarkMoonThumb->DefaultBestRate2, 0);
+    user->UserDarkMoonThumb = after.UserDarkMoonThumb;
+    ApiDarkMoonReceiveAchievReward stepOne(all.DarkMoonThumb->ID, true, 1, token);
+    ASSERT_TRUE(Run(stepOne));
+    EXPECT_TRUE(stepOne.Response->IsSucceed) << stepOne.Response->Message;
+    EXPECT_TRUE(user->UserDarkMoonThumb->AchievReward1State);
 }
 
 }  // namespace
