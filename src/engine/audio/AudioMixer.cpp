@@ -426,7 +426,9 @@ void AudioMixer::DestroyVoice(VoiceId id) {
 void AudioMixer::SetClip(VoiceId id, std::shared_ptr<const PcmBuffer> pcm) {
     auto cursor = pcm && pcm->stream ? std::make_shared<audio::StreamCursor>(pcm) : nullptr;
     const auto made = cursor;
+    bool found = false;
     WithVoice(id, [&](Voice& v) {
+        found = true;
         std::swap(v.pcm, pcm);
         std::swap(v.cursor, cursor);
         StopAndRewind(v);
@@ -435,7 +437,7 @@ void AudioMixer::SetClip(VoiceId id, std::shared_ptr<const PcmBuffer> pcm) {
         if (v.cursor) scratch.resize(std::max(scratch.size(), static_cast<size_t>(kStreamScratchFrames * 2)));
     });
     // The first seconds are decoded at once (a test host) or on the decode thread.
-    if (made) audio::StreamCursor::Pump(made);
+    if (made && found) audio::StreamCursor::Pump(made);
 }
 
 namespace {
