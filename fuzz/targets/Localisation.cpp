@@ -1,5 +1,5 @@
 // The localisation patch, add and remove files from the content host, the texts they bring looked up and filled
-// in, and the translate tags of server texts.
+// in, their keys read as story script rows, and the translate tags of server texts.
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -9,6 +9,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestHost.h"
+#include "features/story/ControlScriptItem2.h"
 #include "frame/data/ScriptManager.h"
 #include "frame/localisation/L.h"
 #include "frame/localisation/LocalizationHelper.h"
@@ -41,6 +42,8 @@ void Run(Input data) {
         if (++looked > 64) break;
         (void)L::Get(key, -12345, 2.5, "text", date);
         (void)L::GetFromDefaultLanguage(key);
+        (void)Tonvale::UI::ControlScriptItem2::TryBuild(key);
+        (void)Tonvale::UI::ControlScriptItem2(key);
     }
     (void)L::GetNumberOfKeys("");
     Tonvale::LocalizationHelper::SetLocalizationVersion();
@@ -54,6 +57,8 @@ std::vector<std::string> Seeds() {
         "key,en,jp\nearly,Ignored,x\nadd,,\nadded,{0:N0} and {1:F1} on {3:yyyy.MM.dd},y\nlocalization.addon.version,3,\n"
         "Remove,,\ngreet,,\n",
         "key,en\ngreet,\"Dear <translate>added</translate>, {2}\"\n",
+        "key,en\nprologue.0.0.3.go.await.sleep.15,-\ns.0.0.1.stop.await.dialogue.x.zuzu.right.y.sad,Hi\n"
+        "s.0.0.2.go.await.sfx_random.hit{0}.3,-\ns.0.0.x.go.await.glare.on.5,-\n",
         std::string(std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()),
     };
 }

@@ -21,6 +21,8 @@
 #include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneManager.h"
 #include "models/catalogue/Pack.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/services/FakeAnalyticsService.h"
 #include "support/ParsedJson.h"
 #include "support/RecordNodes.h"
 #include "ui/kit/text/CRichText.h"
@@ -122,6 +124,16 @@ TEST_F(StoryPlayer, RowsPlayInOrderAndEachStopWaitsForATap) {
     EXPECT_FALSE(operation->Popup()->isStorySkiped);
 }
 
+TEST_F(StoryPlayer, OpeningAStoryCountsItsView) {
+    auto analytics = std::make_shared<platform::FakeAnalyticsService>();
+    platform::DeviceServices::SetAnalytics(analytics);
+    AddRows({"seen.0.0.0.stop.await.sleep.1,-"});
+    ASSERT_TRUE(Open("seen.0.0"));
+    ASSERT_FALSE(analytics->Events.empty());
+    EXPECT_EQ(analytics->Events.back().Name, "STORY_VIEW");
+    EXPECT_EQ(analytics->Events.back().PropertiesJson, R"({"title":"seen.0.0","category":"story"})");
+}
+
 TEST_F(StoryPlayer, ARowNeitherParallelNorAwaitNeverPlays) {
     AddRows({"word.0.0.0.stop.sideways.sleep.1,-", "word.0.0.1.stop.await.sleep.2,-"});
     PopupStory2* story = Open("word.0.0");
@@ -197,7 +209,8 @@ TEST_F(StoryPlayer, SkipYesEndsTheStoryAndNoLeavesItWhereItWas) {
     ASSERT_TRUE(story);
     EXPECT_TRUE(story->ButtonSkip->GetGameObject().ActiveSelf());
 
-    story->ButtonSkip->onClick.Invoke();
+    // With CanSkip the back key reaches the question.
+    PopupManager::CloseFirstPopup();
     PopupYesNo* question = Question();
     ASSERT_TRUE(question);
     EXPECT_EQ(question->TxtContent->GetText(), L::Get("popup.skip"));
