@@ -76,7 +76,7 @@ function presetIndex(list, params) {
     return index;
 }
 
-function routes({ store, catalogue, accounts, plays, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, contentFolder }) {
+function routes({ store, catalogue, accounts, plays, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, friends, contentFolder }) {
     return [
         // Signing in and the account.
         { method: "POST", path: "/api/auth/signup", signIn: true, handler: async ({ fields }) => ({ token: await accounts.signUp(fields.id, fields.pw) }) },
@@ -281,6 +281,7 @@ function routes({ store, catalogue, accounts, plays, collections, initialInfo, l
         ...adPlayRoutes({ catalogue, plays }),
         ...creditRoutes(),
         ...mailbox.routes(),
+        ...friends.routes(),
         ...achievementRoutes({ store, catalogue }),
 
         // Plays.
