@@ -78,7 +78,7 @@ function presetIndex(list, params) {
     return index;
 }
 
-function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, constellation, darkMoons, contentFolder }) {
+function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, constellation, darkMoons, friends, contentFolder }) {
     return [
         // The look-ups of the socket server: a channel's address and the channel of a room (every room is
         // on this server's one channel).
@@ -295,6 +295,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         ...adPlayRoutes({ catalogue, plays }),
         ...creditRoutes(),
         ...mailbox.routes(),
+        ...friends.routes(),
         ...achievementRoutes({ store, catalogue }),
         ...constellation.routes(store),
 

@@ -3,6 +3,7 @@
 
 const http = require("http");
 const { Accounts } = require("./accounts");
+const { Friends } = require("./friends");
 const { routes } = require("./api");
 const { loadCatalogue } = require("./catalogue");
 const { contentFile, sendContent } = require("./content");
@@ -70,10 +71,11 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const rooms = new Rooms({ store, catalogue, accounts, plays, log, cost: FRIEND_PLAY_COST });
     const darkMoons = new DarkMoons({ store, catalogue });
     plays.onPlayEnded = (user, play, body) => darkMoons.recordPlay(user, play, body);
+    const friends = new Friends({ store, accounts, catalogue });
     const table = routes({
         store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections }),
         lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
-        buffs: new Buffs({ store, catalogue }), mailbox, constellation, darkMoons, contentFolder,
+        buffs: new Buffs({ store, catalogue }), mailbox, constellation, darkMoons, friends, contentFolder,
     }).map(compileRoute);
 
     // The answer of an API request whose body has been read: { status, user, answer } (see http.js); a
@@ -92,11 +94,13 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
         try {
             if (params === null) throw new ApiError(400, "The path does not read.");
             if (route.auth) user = accounts.userOfToken(request.headers["custom-usertoken"]);
+            if (user) friends.seen(user);
             const form = body ? parseForm(request.headers["content-type"], body) : { fields: {}, files: {} };
             const query = Object.fromEntries(new URL(request.url, "http://localhost").searchParams);
             const reply = await route.handler({ user, params, query, fields: form.fields, files: form.files, json: form.json, headers: request.headers });
-            // A signed-in reply carries the unread mail count, as the client resets it when the key is absent.
-            const extra = user ? { unreadMailCount: mailbox.unreadCount(user) } : {};
+            // A signed-in reply carries the unread mail count, as the client resets it when the key is absent, and
+            // whether a friend request is new.
+            const extra = user ? { unreadMailCount: mailbox.unreadCount(user), newFriendRequest: friends.hasNewRequest(user) } : {};
             let answer;
             if (reply instanceof PlainReply) answer = jsonAnswer(200, reply.body);
             else if (reply instanceof Reply) answer = envelopeAnswer({ data: reply.data, gzip: route.gzip, extra: { ...extra, ...reply.topLevel } });

@@ -9,7 +9,7 @@
 namespace Tonvale::Models {
 
 Friend::Friend(const JsonReader& node) {
-    UserID = node.Int("UserPk");
+    UserID = node.Long("UserPk");
     UID = node.Int("uid");
     Nickname = node.Text("nickname");
     TitleKey = node.Text("titleKey");
@@ -29,7 +29,7 @@ Friend::Friend(const JsonReader& node) {
 void Friend::SetFreindSelf() {
     const std::shared_ptr<User> user = RecordQueries::CurrentUser();
     if (const UserProfile* profile = user ? user->Profile().get() : nullptr) {
-        UserID = static_cast<int32_t>(profile->UserID);
+        UserID = profile->UserID;
         UID = profile->UID;
         Nickname = profile->Nickname;
         TitleKey = profile->TitleKey;

@@ -19,7 +19,9 @@ public:
     // Fills the row from the signed-in player's profile, active now, as ME.
     void SetFreindSelf();
 
-    int32_t UserID = 0;
+    // The internal id, which the friend requests name; it may exceed 32 bits.
+    int64_t UserID = 0;
+    // The number players search for.
     int32_t UID = 0;
     std::string Nickname;
     std::string TitleKey;

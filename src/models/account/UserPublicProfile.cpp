@@ -6,7 +6,7 @@ namespace Tonvale::Models {
 
 UserPublicProfile::UserPublicProfile(const JsonReader& node) {
     ID = node.Long("pk");
-    UserID = node.Int("UserPk");
+    UserID = node.Long("UserPk");
     IsThumb = node.Bool("isThumb");
     TotalCntClearAchievement = node.Long("totalCntClearAchievement");
     TotalCntClearNormal = node.Long("totalCntClearNormal");

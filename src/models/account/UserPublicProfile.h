@@ -12,7 +12,7 @@ public:
     explicit UserPublicProfile(const JsonReader& node);
 
     int64_t ID = 0;
-    int32_t UserID = 0;
+    int64_t UserID = 0;
     bool IsThumb = false;
     int64_t TotalCntClearAchievement = 0;
     int64_t TotalCntClearNormal = 0;

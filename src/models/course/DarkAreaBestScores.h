@@ -9,6 +9,8 @@ class JsonReader;
 // A player's best course scores, as a public profile shows them.
 class DarkAreaBestScores {
 public:
+    // Every score 0.
+    DarkAreaBestScores() = default;
     explicit DarkAreaBestScores(const JsonReader& node);
 
     // At most the accumulated-score cap.

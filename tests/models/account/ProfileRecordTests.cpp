@@ -184,6 +184,9 @@ TEST(Friend, ReadsARowAndItsLastActiveDate) {
         node["lastActiveDate"] = never;
         EXPECT_EQ(Build<Friend>(node).LastActiveDate, engine::DateTime::MinValue) << never.dump();
     }
+    // An id past 32 bits stays whole: it is what the friend requests send back.
+    node["UserPk"] = 3000000000LL;
+    EXPECT_EQ(Build<Friend>(node).UserID, 3000000000LL);
     node["lastActiveDate"] = "yesterday";
     EXPECT_THROW(Build<Friend>(node), RecordReadError);
     node.erase("lastActiveDate");
@@ -198,7 +201,7 @@ TEST(Friend, SelfRowComesFromTheOwnProfile) {
     user->SetProfile(std::make_shared<UserProfile>(Build<UserProfile>(nodes::UserProfile({{"UserPk", 0x100000007LL}}))));
     Friend self;
     self.SetFreindSelf();
-    EXPECT_EQ(self.UserID, 7) << "narrowed to 32 bits";
+    EXPECT_EQ(self.UserID, 0x100000007LL) << "the whole 64-bit id";
     EXPECT_EQ(self.UID, 1234);
     EXPECT_EQ(self.Nickname, "mira");
     EXPECT_EQ(self.TitleKey, "title.default");

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "models/social/FriendTabType.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tonvale::UI {
+
+// The rows and tabs of the friends popup's lists, each look in one builder: the popup's template makes
+// its pooled rows, tab buttons and room rows from them.
+
+// A player row: the profile on the left, the last-active text, and the reject, accept and request
+// buttons on the right (the gift and real-time-play buttons built hidden).
+void BuildControlFriendBoxItem(engine::GameObject& root);
+// The tab button of `tab` with its title, selected marker and alarm badge.
+void BuildControlFriendTab(engine::GameObject& root, FriendTabType tab);
+// A room row: title, code, two player slots and the player count; the whole row is its button.
+void BuildControlMultiPlayRoomItem(engine::GameObject& root);
+
+}  // namespace Tonvale::UI
