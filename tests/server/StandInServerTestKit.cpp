@@ -3,17 +3,22 @@
 #include <fstream>
 #include <regex>
 
+#include "engine/core/TestHost.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "features/lobby/signin/PopupEmailVerification2.h"
 #include "features/lobby/signin/PopupSetNickName2.h"
 #include "frame/popups/PopupAlert.h"
-#include "frame/util/Global.h"
-#include "net/User.h"
 #include "frame/popups/PopupManager.h"
-#include "ui/kit/text/CRichText.h"
-#include "net/account/ApiSignUp.h"
+#include "frame/popups/PopupYesNo.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/util/Global.h"
 #include "net/ServerHosts.h"
+#include "net/User.h"
+#include "net/account/ApiSignUp.h"
+#include "play/scene/SceneGamePlay.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/CButton.h"
 
 namespace standin {
 
@@ -93,6 +98,30 @@ bool StandInServerTest::VerifyEmailInPopup(const std::string& email) {
     popup->InputFieldVerification->SetText(EmailCodeInLog(standIn));
     popup->OnClickVerification();
     return StepUntil([] { return !Tonvale::UI::PopupManager::IsPopupOpend<PopupEmailVerification2>(); });
+}
+
+void StandInServerTest::SkipFirstStartGuides() {
+    Tonvale::UserConfigs::FirstPrologue2.SetValue(false);
+    Tonvale::UserConfigs::IsFirstSync.SetValue(false);
+    Tonvale::UserConfigs::IsFirstLobby.SetValue(false);
+    Tonvale::UserConfigs::IsFirstPlayGame.SetValue(false);
+    Tonvale::UserConfigs::PlayListFirstPlay.SetValue(false);
+}
+
+Tonvale::UI::SceneGamePlay* StandInServerTest::AnswerUntilThePlayHasLoaded(int maxFrames) {
+    using Tonvale::UI::PopupManager;
+    const bool loaded = StepUntil([this] {
+        if (auto* question = dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup())) {
+            host.Tap(engine::TestHost::ScreenCentre(question->ButtonYes->GetGameObject()));
+            host.Step(2);
+        } else if (auto* alert = dynamic_cast<Tonvale::UI::PopupAlert*>(PopupManager::GetCurrentPopup())) {
+            host.Tap(engine::TestHost::ScreenCentre(alert->ButtonOk->GetGameObject()));
+            host.Step(2);
+        }
+        auto* play = Current<Tonvale::UI::SceneGamePlay>();
+        return play && play->loaded;
+    }, maxFrames);
+    return loaded ? Current<Tonvale::UI::SceneGamePlay>() : nullptr;
 }
 
 }  // namespace standin

@@ -20,6 +20,7 @@
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlLoading.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::Lobby {
@@ -28,43 +29,54 @@ namespace {
 
 constexpr engine::Vector2 kNoticeRowSize{300, 64};
 
-std::shared_ptr<engine::Sprite> NoticeColourSprite(const char* name, uint8_t r, uint8_t g, uint8_t b) {
-    return engine::Sprite::Create(engine::Texture::FromPixels(1, 1, {r, g, b, 255}, name), {}, {0.5f, 0.5f},
-                                  engine::Sprite::kDefaultPixelsPerUnit, {}, name);
-}
 
 UI::CRichText& NoticeText(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                           int32_t fontSize, engine::TextAnchor alignment) {
     auto& text = UI::Child(name, parent, position, size).AddComponent<UI::CRichText>();
     text.alignment = alignment;
     text.fontSize = fontSize;
+    text.color = UI::Palette::Text;
     text.raycastTarget = false;
     return text;
 }
 
+// A button in a style of the theme showing a picture of the content, or nothing (its code sets its look).
 UI::CButton& NoticeButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                          engine::Color color, const char* label) {
+                          UI::ButtonStyle style, std::string_view icon = {}) {
+    if (!icon.empty()) return UI::ChildIconButton(name, parent, position, size, icon, style);
     engine::GameObject& object = UI::Child(name, parent, position, size);
-    object.AddComponent<engine::Image>().color = color;
+    auto& image = object.AddComponent<engine::Image>();
     auto& button = object.AddComponent<UI::CButton>();
-    if (label) NoticeText("Label", object, {0, 0}, size, 20, engine::TextAnchor::MiddleCenter).SetText(label);
+    UI::Theme::ApplyButton(button, image, nullptr, style);
     return button;
+}
+
+// A text from the localisation table.
+UI::CRichText& NoticeWord(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, int32_t fontSize,
+                          engine::TextAnchor alignment, const char* key) {
+    UI::CRichText& text = NoticeText(name, parent, position, size, fontSize, alignment);
+    text.m_IsLocalizationEntry = true;
+    text.m_LocalizationEntryKey = key;
+    return text;
 }
 
 void BuildNoticeTabRow(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta(kNoticeRowSize);
-    root.AddComponent<engine::Image>().color = engine::Color::FromBytes(44, 48, 70, 255);
+    UI::Theme::ApplyFrame(root.AddComponent<engine::Image>(), UI::Theme::Look(UI::ControlPart::Row));
     auto& row = root.AddComponent<UI::ControlNoticeTabItem>();
     row.self = &root.AddComponent<engine::Toggle>();
-    row.SpriteOn = NoticeColourSprite("notice_row_on", 110, 96, 190);
-    row.SpriteOff = NoticeColourSprite("notice_row_off", 44, 48, 70);
+    row.self->colors = UI::Theme::StateColors();
+    row.SpriteOn = UI::Theme::Picture("sprite/notice/row_on");
+    row.SpriteOff = UI::Theme::Picture("sprite/notice/row_off");
     auto& highlight = UI::Child("ImageToggle", root, {0, 0}, kNoticeRowSize).AddComponent<engine::Image>();
     highlight.SetSprite(row.SpriteOff);
+    highlight.type = engine::Image::Type::Sliced;
     highlight.raycastTarget = false;
     row.ImageToggle = &highlight;
     row.TextTitle = &NoticeText("TextTitle", root, {0, 0}, {270, 56}, 20, engine::TextAnchor::MiddleLeft);
-    auto& alarm = UI::Child("RectAlarm", root, {136, 20}, {14, 14}).AddComponent<engine::Image>();
-    alarm.color = engine::Color::FromBytes(236, 72, 72, 255);
+    row.TextTitle->fontStyle = engine::FontStyle::Bold;
+    auto& alarm = UI::Child("RectAlarm", root, {136, 20}, {16, 16}).AddComponent<engine::Image>();
+    UI::Theme::ApplyFrame(alarm, UI::Theme::Look(UI::ControlPart::Badge));
     alarm.raycastTarget = false;
     row.RectAlarm = &alarm.GetGameObject();
 }
@@ -84,31 +96,31 @@ engine::RectTransform& BuildNoticeTitleList(engine::GameObject& frame, UI::Popup
 }
 
 void BuildNoticeTabs(engine::GameObject& frame, UI::PopupNotice& popup) {
-    UI::CButton& update = NoticeButton("ButtonUpdate", frame, {-460, 250}, {150, 52}, engine::Color::White(), nullptr);
+    UI::CButton& update = NoticeButton("ButtonUpdate", frame, {-460, 250}, {150, 52}, UI::ButtonStyle::Secondary);
     popup.ButtonUpdate = &update;
     popup.ImageUpdateButton = update.GetGameObject().GetComponent<engine::Image>();
     popup.GradientUpdate = &update.GetGameObject().AddComponent<engine::UiGradient>();
-    popup.TextUpdate = &NoticeText("TextUpdate", update.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter);
-    popup.TextUpdate->SetText("Updates");
-    UI::CButton& notice = NoticeButton("ButtonNotice", frame, {-300, 250}, {150, 52}, engine::Color::White(), nullptr);
+    popup.TextUpdate = &NoticeWord("TextUpdate", update.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter, "notice.tab.update");
+    popup.TextUpdate->fontStyle = engine::FontStyle::Bold;
+    UI::CButton& notice = NoticeButton("ButtonNotice", frame, {-300, 250}, {150, 52}, UI::ButtonStyle::Secondary);
     popup.ButtonNotice = &notice;
     popup.ImageNoticeButton = notice.GetGameObject().GetComponent<engine::Image>();
     popup.GradientNotice = &notice.GetGameObject().AddComponent<engine::UiGradient>();
-    popup.TextNotice = &NoticeText("TextNotice", notice.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter);
-    popup.TextNotice->SetText("Notices");
-    popup.SpriteSelectedType = NoticeColourSprite("notice_tab_on", 110, 96, 190);
-    popup.SpriteUnSlectedType = NoticeColourSprite("notice_tab_off", 200, 200, 210);
+    popup.TextNotice = &NoticeWord("TextNotice", notice.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter, "notice.tab.notice");
+    popup.TextNotice->fontStyle = engine::FontStyle::Bold;
+    popup.SpriteSelectedType = UI::Theme::Picture("sprite/notice/tab_on");
+    popup.SpriteUnSlectedType = UI::Theme::Picture("sprite/notice/tab_off");
 }
 
 void BuildNoticeContent(engine::GameObject& frame, UI::PopupNotice& popup) {
     engine::GameObject& area = UI::Child("Content", frame, {170, -10}, {720, 500});
-    area.AddComponent<engine::Image>().color = engine::Color::FromBytes(16, 18, 30, 255);
+    UI::Theme::ApplyPanel(area.AddComponent<engine::Image>(), UI::PanelStyle::Inset);
 
     engine::GameObject& picture = UI::Child("RectRawImage", area, {0, 40}, {680, 383});
     popup.RectRawImage = engine::RectTransformOf(picture);
     popup.RawImage = &UI::Child("RawImage", picture, {0, 0}, {680, 383}).AddComponent<engine::RawImage>();
     popup.RawImageButton = popup.RawImage;
-    popup.ButtonLink = &NoticeButton("ButtonLink", area, {0, -205}, {240, 56}, engine::Color::FromBytes(80, 96, 160, 255), nullptr);
+    popup.ButtonLink = &NoticeButton("ButtonLink", area, {0, -205}, {240, 56}, UI::ButtonStyle::Primary, "sprite/icon/share");
     popup.ButtonLink->GetGameObject().SetActive(false);
 
     engine::GameObject& view = UI::Child("ScrollRect", area, {0, 0}, {680, 460});
@@ -135,7 +147,7 @@ void BuildNoticeContent(engine::GameObject& frame, UI::PopupNotice& popup) {
     view.SetActive(false);
 
     engine::GameObject& loading = UI::Child("ControlContentsLoading", area, {0, 0}, {720, 500});
-    loading.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 120);
+    loading.AddComponent<engine::Image>().color = UI::Palette::Scrim.WithAlpha(0.5f);
     loading.SetActive(false);
     popup.ControlContentsLoading = &loading;
 }
@@ -143,31 +155,27 @@ void BuildNoticeContent(engine::GameObject& frame, UI::PopupNotice& popup) {
 void BuildNoticeFooter(engine::GameObject& frame, UI::PopupNotice& popup) {
     engine::GameObject& ignore = UI::Child("RectIgnoreToggle", frame, {-380, -290}, {320, 44});
     engine::GameObject& box = UI::Child("ToggleIgnore", ignore, {-130, 0}, {36, 36});
-    box.AddComponent<engine::Image>().color = engine::Color::FromBytes(70, 74, 96, 255);
+    auto& boxImage = box.AddComponent<engine::Image>();
     auto& toggle = box.AddComponent<engine::Toggle>();
-    auto& check = UI::Child("Check", box, {0, 0}, {24, 24}).AddComponent<engine::Image>();
-    check.color = engine::Color::FromBytes(240, 220, 120, 255);
-    check.raycastTarget = false;
-    toggle.graphic = &check;
+    auto& check = UI::Child("Check", box, {0, 0}, {30, 30}).AddComponent<engine::Image>();
+    UI::Theme::ApplyToggle(toggle, boxImage, check);
     toggle.SetIsOnWithoutNotify(false);
     popup.ToggleIgnore = &toggle;
-    UI::CRichText& label = NoticeText("Label", ignore, {30, 0}, {260, 40}, 18, engine::TextAnchor::MiddleLeft);
-    label.SetText("Hide for 24 hours");
+    NoticeWord("Label", ignore, {30, 0}, {260, 40}, 18, engine::TextAnchor::MiddleLeft, "notice.hide24h");
     popup.RectIgnoreToggle = &ignore;
 
-    const engine::Color link = engine::Color::FromBytes(60, 64, 90, 255);
-    popup.ButtonX = &NoticeButton("ButtonX", frame, {20, -290}, {110, 44}, link, "X");
-    popup.ButtonYoutube = &NoticeButton("ButtonYoutube", frame, {140, -290}, {110, 44}, link, "Video");
-    popup.ButtonDiscord = &NoticeButton("ButtonDiscord", frame, {260, -290}, {110, 44}, link, "Chat");
-    popup.ButtonHomepage = &NoticeButton("ButtonHomepage", frame, {380, -290}, {110, 44}, link, "Home");
-    popup.ButtonClose = &NoticeButton("ButtonClose", frame, {510, 270}, {56, 56}, engine::Color::FromBytes(120, 80, 96, 255), "X");
+    // The maker's outside pages: its news, its videos, its chat and its home page.
+    popup.ButtonX = &NoticeButton("ButtonX", frame, {20, -290}, {110, 44}, UI::ButtonStyle::Secondary, "sprite/icon/share");
+    popup.ButtonYoutube = &NoticeButton("ButtonYoutube", frame, {140, -290}, {110, 44}, UI::ButtonStyle::Secondary, "sprite/icon/play");
+    popup.ButtonDiscord = &NoticeButton("ButtonDiscord", frame, {260, -290}, {110, 44}, UI::ButtonStyle::Secondary, "sprite/icon/chat");
+    popup.ButtonHomepage = &NoticeButton("ButtonHomepage", frame, {380, -290}, {110, 44}, UI::ButtonStyle::Secondary, "sprite/icon/home");
+    popup.ButtonClose = &NoticeButton("ButtonClose", frame, {510, 270}, {56, 56}, UI::ButtonStyle::Quiet, "sprite/icon/close");
 }
 
 }  // namespace
 
 void BuildPopupNotice(engine::GameObject& root, UI::PopupNotice& popup) {
-    auto& frameImage = UI::Child("Frame", root, {0, 0}, {1120, 660}).AddComponent<engine::Image>();
-    frameImage.color = engine::Color::FromBytes(24, 28, 44, 245);
+    engine::Image& frameImage = UI::ChildPanel("Frame", root, {0, 0}, {1120, 660}, UI::PanelStyle::Popup);
     engine::GameObject& frame = frameImage.GetGameObject();
     engine::GameObject& templates = UI::Child("Templates", frame, {0, 0}, {1, 1});
     templates.SetActive(false);
