@@ -10,14 +10,16 @@ if [ "${1:-}" = "--game" ]; then game_only=true; fi
 
 packages=(
     cmake ninja-build pkgconf g++ git lld
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev libsoxr-dev
     libcurl4-openssl-dev libboost-dev libssl-dev zlib1g-dev libpcre2-dev libsqlite3-dev
     nlohmann-json3-dev libsimdjson-dev libdeflate-dev libicu-dev libmimalloc-dev
     ca-certificates fonts-noto-core fonts-noto-cjk
 )
 if [ "$game_only" = false ]; then
-    # clang and libFuzzer build the fuzz targets (scripts/fuzz-check.sh, the fuzz presets).
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang libclang-rt-14-dev)
+    # clang and libFuzzer build the fuzz targets (scripts/fuzz-check.sh, the fuzz presets); xvfb and x11-utils
+    # (xwininfo) give the window test its X display without a window manager (about 6 MB installed); libsamplerate the
+    # resampler benchmark's baseline.
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang libclang-rt-14-dev xvfb x11-utils libsamplerate0-dev)
 fi
 
 sudo_cmd=()

@@ -1,6 +1,7 @@
 // The mailbox: every account finds the sample mails once. Viewing an unread mail leaves its rewards to claim
 // (or nothing to do when it has none), claiming grants its items once, and deleting removes the mails with
 // nothing left. Every reply to a signed-in request carries the count of unread mails beside the envelope.
+// A sample mail keeps its title and text in every language, and a reply gives them in the request's.
 "use strict";
 
 const fs = require("fs");
@@ -8,6 +9,7 @@ const path = require("path");
 
 const { ApiError, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
+const { languageColumn, textIn } = require("./language");
 
 // MailState
 const NOT_READ = 0;
@@ -25,10 +27,15 @@ function loadSampleMails(catalogue) {
     const mails = JSON.parse(fs.readFileSync(SAMPLE_FILE, "utf8")).mails;
     for (const mail of mails) {
         for (const [key] of mail.items) {
-            if (!catalogue.itemByKey.has(key)) throw new Error(`the sample mail "${mail.title}" names the item "${key}", which is not in the catalogue`);
+            if (!catalogue.itemByKey.has(key)) throw new Error(`the sample mail "${textIn(mail.title, "en")}" names the item "${key}", which is not in the catalogue`);
         }
     }
     return mails;
+}
+
+// A mail as a reply gives it: its title and text in the request's language.
+function mailIn(mail, column) {
+    return { ...mail, title: textIn(mail.title, column), description: textIn(mail.description, column) };
 }
 
 class Mailbox {
@@ -69,19 +76,22 @@ function mailboxRoutes({ store, catalogue, sample }) {
     };
     const hasRewards = (mail) => mail.itemRewards.length > 0 || mail.packRewards.length > 0;
     return [
-        { method: "GET", path: "/api/mailbox", auth: true, handler: ({ user }) => new Reply({ userMailBoxes: mailsOf(user) }) },
         {
-            method: "POST", path: "/api/mailbox/{mailID}/view", auth: true, handler: ({ user, params }) => {
+            method: "GET", path: "/api/mailbox", auth: true, handler: ({ user, headers }) =>
+                new Reply({ userMailBoxes: mailsOf(user).map((mail) => mailIn(mail, languageColumn(headers))) }),
+        },
+        {
+            method: "POST", path: "/api/mailbox/{mailID}/view", auth: true, handler: ({ user, params, headers }) => {
                 const mail = mailOf(user, params);
                 if (mail.state === NOT_READ) {
                     mail.state = hasRewards(mail) ? REWARD_REMAIN : READ_ALL;
                     store.save(user);
                 }
-                return new Reply({ userMailBox: mail });
+                return new Reply({ userMailBox: mailIn(mail, languageColumn(headers)) });
             },
         },
         {
-            method: "POST", path: "/api/mailbox/{mailID}/receive/reward", auth: true, handler: ({ user, params }) => {
+            method: "POST", path: "/api/mailbox/{mailID}/receive/reward", auth: true, handler: ({ user, params, headers }) => {
                 const mail = mailOf(user, params);
                 if (mail.state === READ_ALL) throw new ApiError(400, "The rewards of this mail were received already.");
                 const change = new HoldingChange(catalogue, user);
@@ -89,7 +99,7 @@ function mailboxRoutes({ store, catalogue, sample }) {
                 const updatedUserItems = change.commit();
                 mail.state = READ_ALL;
                 store.save(user);
-                return new Reply({ userMailBox: mail }, { updatedUserItems });
+                return new Reply({ userMailBox: mailIn(mail, languageColumn(headers)) }, { updatedUserItems });
             },
         },
         {

@@ -1,20 +1,15 @@
-// The notice board and the prologue's achievement. The sample notices are written here, and their
-// pictures are drawn into the content folder's "notice" folder at start-up when they are missing.
+// The notice board and the prologue's achievement. The sample notices (server/sample/notices.json) are
+// given in the request's language, with the English title as "title_en", and their pictures are drawn into
+// the content folder's "notice" folder at start-up when they are missing.
 "use strict";
 
 const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
 
+const { languageColumn, textIn } = require("./language");
+
 const RELEASED = 1;
-const IMAGE = 0;
-const TEXT = 1;
-// NoticeShowType
-const UPDATE = 0;
-const NOTICE = 1;
-// NoticeBannerActionType
-const NONE = 0;
-const TARGET_PLAYLIST_PACK = 14;
 // RewardState
 const REWARD = 1;
 
@@ -23,25 +18,8 @@ const PROLOGUE_ACHIEVEMENT = {
     achievementState: RELEASED, state: REWARD, itemRewards: [{ key: "fragment", value: 10 }],
 };
 
-const SAMPLE_NOTICES = [
-    {
-        state: RELEASED, type: IMAGE, actionType: TARGET_PLAYLIST_PACK, targetID: 2, fileName: "notice_nightfall.png",
-        title: "Nightfall pack", title_en: "Nightfall pack", category: UPDATE,
-        picture: { width: 640, height: 360, from: [36, 40, 96], to: [200, 120, 60] },
-    },
-    {
-        state: RELEASED, type: TEXT, actionType: NONE, title: "Version notes", title_en: "Version notes", category: UPDATE,
-        textContent: "What is new:\\n\\t- three sample packs\\n\\t- the harbour lights event\\nThank you for playing.",
-    },
-    {
-        state: RELEASED, type: TEXT, actionType: NONE, title: "Server hours", title_en: "Server hours", category: NOTICE,
-        textContent: "This server runs on your own machine.\\nIt is always open.",
-    },
-    {
-        state: 0, type: TEXT, actionType: NONE, title: "Draft", title_en: "Draft", category: NOTICE,
-        textContent: "Not released yet.",
-    },
-];
+const SAMPLE_FILE = path.join(__dirname, "..", "sample", "notices.json");
+const SAMPLE_NOTICES = JSON.parse(fs.readFileSync(SAMPLE_FILE, "utf8")).notices;
 
 const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
     let c = n;
@@ -101,14 +79,21 @@ function writeNoticePictures(contentFolder) {
     }
 }
 
-function noticeRecord({ picture, ...notice }) {
-    return notice;
+function noticeRecord({ picture, title, textContent, ...notice }, column) {
+    const record = { ...notice, title: textIn(title, column), title_en: textIn(title, "en") };
+    if (textContent !== undefined) record.textContent = textIn(textContent, column);
+    return record;
 }
 
 function noticeRoutes({ store, contentFolder }) {
     writeNoticePictures(contentFolder);
     return [
-        { method: "GET", path: "/api/notice", auth: true, handler: () => ({ notices: SAMPLE_NOTICES.map(noticeRecord) }) },
+        {
+            method: "GET", path: "/api/notice", auth: true, handler: ({ headers }) => {
+                const column = languageColumn(headers);
+                return { notices: SAMPLE_NOTICES.map((notice) => noticeRecord(notice, column)) };
+            },
+        },
         {
             // Reached once per account; a second request reaches nothing.
             method: "POST", path: "/api/prologue/achieve", auth: true, handler: ({ user }) => {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "frame/localisation/L.h"
+#include "frame/scenes/SceneManager.h"
 #include "frame/util/CONSTANTS.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
@@ -20,6 +21,7 @@
 #include "platform/crypto/SecureRandom.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlEncoding.h"
+#include "ui/kit/widgets/LoadingType.h"
 
 namespace VodiVoza {
 
@@ -35,6 +37,15 @@ public:
 
 private:
     const platform::HttpTransfer*& slot;
+};
+
+// Shows the scene manager's loading view while it lives; the view counts its shows.
+class LoadingShown {
+public:
+    LoadingShown() { VodiVoza::UI::SceneManager::SetLoading(true, Tonvale::UI::LoadingType::BASIC); }
+    ~LoadingShown() { VodiVoza::UI::SceneManager::SetLoading(false, Tonvale::UI::LoadingType::BASIC); }
+    LoadingShown(const LoadingShown&) = delete;
+    LoadingShown& operator=(const LoadingShown&) = delete;
 };
 
 template <class Value>
@@ -75,6 +86,8 @@ void WebRequest::SetHeaders(platform::HttpRequest& request, const std::string& r
 
 engine::Task<void> WebRequest::Send(std::function<void(WebResponse&)> onFinished) {
     const std::string requestId = platform::NewUuidV4();
+    std::optional<LoadingShown> loading;
+    if (ShowsLoading) loading.emplace();
     platform::HttpResponse reply;
     for (int32_t attempt = 0;; ++attempt) {
         platform::HttpRequest request = CreateLoomWebRequest();
@@ -93,6 +106,8 @@ engine::Task<void> WebRequest::Send(std::function<void(WebResponse&)> onFinished
     }
     isDownloading = false;
     isDone = true;
+    // Hidden before the reply can open a popup, which the view would cover.
+    loading.reset();
     Response = std::make_shared<WebResponse>(std::move(reply), Url, UseGZip, PlainReply, NetworkAlert);
     // Stopped with every other task of the runner; it ends here, before its next step.
     if (Response->HandedOverToClientAction()) co_return;

@@ -45,6 +45,9 @@ public:
     bool UseGZip = false;
     // The reply's body is the JSON itself, not the envelope (WebResponse).
     bool PlainReply = false;
+    // The scene manager's loading view shows from the first attempt to the last, and is hidden again
+    // before the reply is read (also when the task is stopped): the player sees that the game waits.
+    bool ShowsLoading = false;
     // False for a caller that asks its own question after a network failure: the reply raises no alert.
     bool NetworkAlert = true;
     std::shared_ptr<WebResponse> Response;

@@ -7,6 +7,7 @@
 #include "engine/core/Logger.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
+#include "frame/popups/PopupAsyncOperation.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/util/ClientActionHelper.h"
 #include "net/ServerHosts.h"
@@ -67,9 +68,12 @@ WebResponse::WebResponse(platform::HttpResponse reply, std::string url, bool use
     if (Tonvale::ServerHosts::IsApiUrl(url)) IsSucceed = false;
     if (MayAlert(url)) {
         engine::Logger::Warning("unreadable reply of " + Tonvale::WebLog::Url(url));
-        if (networkAlert)
-            Tonvale::UI::PopupManager::ShowPopup<Tonvale::UI::PopupAlert>(
+        if (networkAlert) {
+            // Not waited for here; a caller that asks the player something next waits for its close first.
+            auto alert = Tonvale::UI::PopupManager::ShowPopupAsync<Tonvale::UI::PopupAlert>(
                 Tonvale::UI::PopupAlertArgs(Tonvale::L::Get("scene.message.networkerror")), true, UI::IndicatorFlags::DO_NOT_OVERRIDE);
+            networkErrorAlert = std::make_shared<Tonvale::UI::PopupAsyncOperation<Tonvale::UI::PopupAlert>>(std::move(alert));
+        }
     }
 }
 
@@ -92,6 +96,7 @@ bool WebResponse::ReadEnvelope(bool useGZip) {
     const Tonvale::Models::JsonReader message = envelope.Raw("message");
     if (!message.IsText() && !message.IsNull()) return false;
     Message = std::string(message.TextView().value_or(std::string_view()));
+    serverSpoke = true;
     const Tonvale::Models::JsonReader body = envelope.Raw("data");
     if (!body.HasNode()) return false;
     if (!useGZip) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 #include "models/json/JsonReader.h"
 #include "platform/Bytes.h"
 #include "platform/net/HttpResponse.h"
+
+namespace engine {
+class CustomYieldInstruction;
+}
 
 namespace VodiVoza {
 
@@ -45,12 +50,17 @@ public:
     // The reply restarted the game or sent the player to the store: every task of the frame task
     // runner, the request's own among them, has been stopped.
     bool HandedOverToClientAction() const { return handedOver; }
-    // A failure that another attempt may not meet: no reply, a server error (5xx), or a reply of a success
-    // status that is no envelope. A client error (4xx) is a refusal, whatever its body.
+    // The network-error alert this reply opened, done once the player has closed it; null when it opened
+    // none.
+    std::shared_ptr<const engine::CustomYieldInstruction> NetworkErrorAlert() const { return networkErrorAlert; }
+    // A failure that another attempt may not meet: no reply, a server error (5xx), a reply of a success
+    // status that does not read whole, or a client error (4xx) that is no envelope (an error page, a cut
+    // body). Only a client error whose envelope gives the server's state and message is a refusal.
     bool IsNetworkFailure() const {
         if (IsSucceed) return false;
-        if (!IsNetworkSucceed) return true;
-        return LoomWebRequest.Status >= 500 || (!bodyRead && LoomWebRequest.Status < 400);
+        if (!IsNetworkSucceed || LoomWebRequest.Status >= 500) return true;
+        if (bodyRead) return false;
+        return LoomWebRequest.Status < 400 || !serverSpoke;
     }
 
 private:
@@ -62,8 +72,11 @@ private:
     // The unzipped "data"; without gzip, "data" is read inside `json`.
     std::optional<Tonvale::Models::JsonDocument> unzippedData;
     Tonvale::Models::JsonReader data;
+    std::shared_ptr<const engine::CustomYieldInstruction> networkErrorAlert;
     bool handedOver = false;
     bool bodyRead = true;
+    // The envelope's state and message read, whatever came after them.
+    bool serverSpoke = false;
 };
 
 }  // namespace VodiVoza

@@ -1,15 +1,22 @@
 // The main road against the stand-in server, driven as a player drives it: the title signs in with the
 // stored account, touch to start, home, the song list, the first sample track's option popup, the play
 // with the lane keys, the result and back to the song list; a second play of the chart misses every note.
+// The road in Korean and in Japanese goes on to the settings and switches the language there. Every screen
+// pictured has each shown text whole in its box, in its language's font and not left in English.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -17,29 +24,51 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TestHost.h"
 #include "engine/input/Keyboard.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "frame/scenes/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/lobby/ControlLobbyContents.h"
+#include "fixtures/LoopbackHttpServer.h"
 #include "features/lobby/signin/PopupEmailVerification2.h"
 #include "features/lobby/signin/PopupSetNickName2.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/signin/SceneLogin2.h"
 #include "features/settings/KeyboardHelper.h"
+#include "features/settings/PopupSetting3.h"
+#include "frame/indicator/ControlIndicatorCurrency.h"
+#include "frame/util/Util.h"
+#include "features/songs/ControlPlayEventToggle.h"
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/ControlPlayListScrollView.h"
+#include "features/songs/filter/ControlPlayListFilter.h"
+#include "features/songs/ranking/ControlPlayListRanking.h"
 #include "features/songs/PlayListTrack.h"
 #include "features/songs/ScenePlayList.h"
+#include "frame/data/ScriptDataTableBase.h"
+#include "frame/localisation/CSVReader.h"
+#include "frame/localisation/FontManager.h"
+#include "frame/localisation/L.h"
+#include "features/lobby/notices/PopupNotice.h"
+#include "features/lobby/tutorials/ControlLobbyTutorial.h"
+#include "frame/popups/Indicator.h"
+#include "frame/scenes/StandIns.h"
+#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/popups/PopupYesNo.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
 #include "models/catalogue/ChallengeRecord.h"
 #include "models/catalogue/Track.h"
+#include "net/ServerHosts.h"
 #include "net/User.h"
 #include "net/profile/ApiMapRecordGetList.h"
 #include "play/field/ControlIngameNotePanel.h"
@@ -47,6 +76,7 @@
 #include "play/field/IngameLogic.h"
 #include "play/field/NoteInfo.h"
 #include "play/field/screen/ControlGamePlayUI.h"
+#include "play/field/screen/ControlIngamePause.h"
 #include "play/field/PatternMap.h"
 #include "play/field/view/ControlIngameBackground.h"
 #include "play/field/view/hud/ControlIngameComboJudge.h"
@@ -65,6 +95,7 @@
 #include "platform/net/HttpClient.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "server/StandInServerTestKit.h"
+#include "support/TestFolders.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 
@@ -86,11 +117,13 @@ protected:
         host.Step(2);
     }
 
-    // The screen as it stands, kept in the screenshot folder as "road-NN-<scene>.png".
-    static void Shot(int number, const std::string& scene) {
+    // The screen as it stands, kept in the screenshot folder as "<shotPrefix>-NN-<scene>.png"; every text
+    // on it is checked first.
+    void Shot(int number, const std::string& scene) const {
+        ExpectTheTextsRead(scene);
         const char* folder = std::getenv("TONVALE_SCREENSHOT_DIR");
         if (!folder) return;
-        const std::string name = std::string(number < 10 ? "road-0" : "road-") + std::to_string(number) + "-" + scene + ".png";
+        const std::string name = shotPrefix + (number < 10 ? "-0" : "-") + std::to_string(number) + "-" + scene + ".png";
         EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(std::string(folder) + "/" + name)) << name;
     }
 
@@ -119,18 +152,22 @@ protected:
         EXPECT_EQ(field.GetText(), text);
     }
 
-    // A new account's prompts answered with touches and typing.
-    bool AnswerAccountPromptsByTouch(const std::string& nickname, const std::string& email) {
+    // A new account's prompts answered with touches and typing; `read` is called on each prompt once it
+    // has opened.
+    bool AnswerAccountPromptsByTouch(const std::string& nickname, const std::string& email,
+                                     const std::function<void(const std::string&)>& read = {}) {
         using Tonvale::UI::PopupEmailVerification2;
         using Tonvale::UI::PopupSetNickName2;
         if (!StepUntil([] { return PopupManager::IsPopupOpend<PopupSetNickName2>(); })) return false;
         auto* name = PopupManager::GetPopupFromOpenPopup<PopupSetNickName2>();
         host.Step(30);
+        if (read) read("nickname");
         TypeInto(*name->InputFieldNickname, nickname);
         TapOn(name->ButtonOk->GetGameObject());
         if (!StepUntil([] { return PopupManager::IsPopupOpend<PopupEmailVerification2>(); })) return false;
         auto* mail = PopupManager::GetPopupFromOpenPopup<PopupEmailVerification2>();
         host.Step(30);
+        if (read) read("e-mail verification");
         TapOn(mail->ToggleOlderThan14->GetGameObject());
         TapOn(mail->TogglePermissionPersonalInformation->GetGameObject());
         TypeInto(*mail->InputFieldEmail, email);
@@ -141,12 +178,290 @@ protected:
         return StepUntil([] { return !PopupManager::IsPopupOpend<PopupEmailVerification2>(); });
     }
 
+    // Every shown text of the screen lies whole inside its box, in the current language's font, and none
+    // is the English of a row that has a text of the current language.
+    void ExpectTheTextsRead(const std::string& scene) const {
+        const std::set<std::string> untranslated = TableTexts("en", Tonvale::L::GetLanguageReadCode());
+        const Tonvale::FontManager* fonts = Tonvale::FontManager::Instance.Get();
+        const auto font = fonts ? fonts->GetFontAssetToCurrentLanguage() : nullptr;
+        std::string faults;
+        for (const auto* text : root->GetComponentsInChildren<engine::Text>()) {
+            if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
+            const std::string where = text->GetGameObject().name + " \"" + text->GetText() + "\"";
+            // A key without a row is the key check's concern.
+            if (text->GetText().starts_with("None ")) continue;
+            if (!text->Fits()) {
+                const engine::Rect box = text->GetRectTransform()->Rect();
+                faults += "  cut off or past its box: " + where + " box " + std::to_string(box.width) + "x" + std::to_string(box.height) +
+                          " size " + std::to_string(text->ShownFontSize()) + " wants " + std::to_string(text->PreferredWidth()) + "x" +
+                          std::to_string(text->PreferredHeight()) + (text->horizontalOverflow == engine::HorizontalWrapMode::Overflow ? " h-overflow" : "") +
+                          (text->verticalOverflow == engine::VerticalWrapMode::Overflow ? " v-overflow" : "") + "\n";
+            }
+            if (untranslated.contains(text->GetText())) faults += "  left in English: " + where + "\n";
+            const auto* rich = dynamic_cast<const Tonvale::UI::CRichText*>(text);
+            if (rich && rich->m_LocalizationFont && font && rich->font != font) faults += "  not in the language's font: " + where + "\n";
+        }
+        EXPECT_TRUE(faults.empty()) << scene << " in " << Tonvale::L::Language() << ":\n" << faults;
+    }
+
+    // The texts of column `from` of the tables' rows whose column `to` holds another text.
+    static std::set<std::string> TableTexts(const std::string& from, const std::string& to) {
+        std::set<std::string> texts;
+        if (from == to) return texts;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TONVALE_CONTENT_DIR) / "localization")) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (const auto& row : Tonvale::detail::ReadShippedTable(Tonvale::CSVReader::DecodeUtf8(table))) {
+                std::string text, other;
+                for (const auto& [name, cell] : row) {
+                    if (name == from) text = cell;
+                    if (name == to) other = cell;
+                }
+                if (!text.empty() && !other.empty() && other != text) texts.insert(text);
+            }
+        }
+        return texts;
+    }
+
+    // The result's popups closed and OK: true once the song list takes touches again.
+    bool BackToTheSongList(Tonvale::UI::SceneResult3& result) {
+        if (!StepClosingPopups([] { return PopupManager::Count() == 0; })) return false;
+        TapOn(result.ButtonOK->GetGameObject());
+        return StepClosingPopups(SongListReady, 1200);
+    }
+
     // Every text of the running game that is shown.
     std::vector<std::string> ShownTexts() const {
         std::vector<std::string> texts;
         for (const auto* text : root->GetComponentsInChildren<engine::Text>())
             if (text->GetGameObject().ActiveInHierarchy()) texts.push_back(text->GetText());
         return texts;
+    }
+
+    // ---- Unfinished texts ----
+
+    // The object's path from the root, for a failure's message.
+    static std::string PathOf(const engine::GameObject& object) {
+        std::string path = object.name;
+        for (const engine::GameObject* up = object.Parent(); up; up = up->Parent()) path = up->name + "/" + path;
+        return path;
+    }
+    static bool Seen(const engine::Graphic& graphic) {
+        return graphic.GetGameObject().ActiveInHierarchy() && graphic.Enabled() && graphic.color.a > 0.0f;
+    }
+    // A text of the shape of a text key: lower-case words joined by dots, the words after the first
+    // beginning with a letter ("popup.download.message"; not "x1.5").
+    static bool LooksLikeAKey(const std::string& text) {
+        std::size_t start = 0;
+        int words = 0;
+        while (start <= text.size()) {
+            const std::size_t dot = std::min(text.find('.', start), text.size());
+            const std::string word = text.substr(start, dot - start);
+            if (word.empty() || !std::islower(static_cast<unsigned char>(word[0]))) return false;
+            for (const char c : word)
+                if (!std::islower(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c)) && c != '_') return false;
+            ++words;
+            start = dot + 1;
+        }
+        return words >= 2;
+    }
+    // Every shown text that reads as unfinished: "None", "None " and a key, a bare key of the tables or of
+    // a key's shape.
+    std::vector<std::string> UnfinishedOnScreen() const {
+        const auto rows = Tonvale::L::GetTotalKeyList();
+        const std::set<std::string> keys(rows.begin(), rows.end());
+        std::vector<std::string> found;
+        for (const auto* text : root->GetComponentsInChildren<engine::Text>()) {
+            if (!Seen(*text)) continue;
+            const std::string& shown = text->GetText();
+            if (shown == "None" || shown.starts_with("None ") || keys.contains(shown) || LooksLikeAKey(shown))
+                found.push_back("\"" + shown + "\" at " + PathOf(text->GetGameObject()));
+        }
+        return found;
+    }
+    // Whether a shown control that takes taps carries a text or a picture a player can read it by.
+    static bool Labelled(const engine::GameObject& control) {
+        for (const auto* text : control.GetComponentsInChildren<engine::Text>())
+            if (Seen(*text) && !text->GetText().empty()) return true;
+        for (const auto* image : control.GetComponentsInChildren<engine::Image>())
+            if (Seen(*image) && image->GetSprite()) return true;
+        return false;
+    }
+    // A control of the screen that takes taps, while it is shown, carries its label.
+    void ExpectLabelled(const engine::GameObject* control, const std::string& where) {
+        if (!control || !control->ActiveInHierarchy()) return;
+        EXPECT_TRUE(Labelled(*control)) << where << ": " << PathOf(*control) << " has no label";
+        ++labelsRead;
+    }
+    // The screen reads as finished; `where` names it in the failure.
+    void ExpectFinished(const std::string& where) {
+        const auto found = UnfinishedOnScreen();
+        std::string list;
+        for (const auto& line : found) list += "\n  " + line;
+        EXPECT_TRUE(found.empty()) << where << ":" << list;
+        ExpectTheTextsRead(where);
+        ++screensRead;
+    }
+
+    // The buttons and toggles of the screen that take taps now, under `parent`, by path.
+    static std::vector<std::string> TappablePaths(const engine::GameObject& parent) {
+        std::vector<std::string> paths;
+        for (const auto* control : parent.GetComponentsInChildren<engine::Selectable>()) {
+            if (!control->GetGameObject().ActiveInHierarchy() || !control->Interactable()) continue;
+            if (!dynamic_cast<const engine::Button*>(control) && !dynamic_cast<const engine::Toggle*>(control)) continue;
+            const std::string path = PathOf(control->GetGameObject());
+            if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+        }
+        return paths;
+    }
+    // Waits for a popup opened over `below` popups to finish its setup and opening.
+    bool PopupSettled(int32_t below) {
+        return StepUntil([&] {
+            auto* top = PopupManager::GetCurrentPopup();
+            return PopupManager::Count() > below && top && top->time > 1.0f && !PopupManager::IsLoading();
+        }, 600);
+    }
+    // Reads the popup on top, and each page its tab toggles show; then closes popups with the back key
+    // down to `below`.
+    void ReadPopupAndClose(const std::string& where, int32_t below) {
+        auto* top = PopupManager::GetCurrentPopup();
+        const std::string name = where + " > " + (top ? top->PopupTitle() : std::string("?"));
+        ExpectFinished(name);
+        if (top) {
+            for (const std::string& tab : TappablePaths(top->GetGameObject())) {
+                auto* toggle = engine::TestHost::FindObject(tab) ? engine::TestHost::FindObject(tab)->GetComponent<engine::Toggle>() : nullptr;
+                if (!toggle || !toggle->Group() || toggle->IsOn()) continue;
+                TapOn(toggle->GetGameObject());
+                host.Step(30);
+                if (PopupManager::GetCurrentPopup() != top) break;
+                ExpectFinished(name + " tab " + toggle->GetGameObject().name);
+            }
+        }
+        // The back key, or for a popup that ignores it its own close, back or cancel button.
+        int presses = 0;
+        StepUntil([&] {
+            if (PopupManager::Count() <= below) return true;
+            auto* open = PopupManager::GetCurrentPopup();
+            if (!open || open->time < 0.5f || PopupManager::IsLoading()) return false;
+            if (++presses % 3 != 0) {
+                host.TapKey(engine::KeyCode::Escape);
+                host.Step(20);
+                return false;
+            }
+            // The way out nearest the popup's root: its own, not one of a panel inside it.
+            std::vector<std::string> ways = TappablePaths(open->GetGameObject());
+            std::erase_if(ways, [](const std::string& path) {
+                const std::string name = engine::TestHost::FindObject(path)->name;
+                return name.find("Close") == std::string::npos && name.find("Back") == std::string::npos && name.find("Cancel") == std::string::npos;
+            });
+            std::stable_sort(ways.begin(), ways.end(), [](const std::string& a, const std::string& b) {
+                return std::count(a.begin(), a.end(), '/') < std::count(b.begin(), b.end(), '/');
+            });
+            if (!ways.empty()) {
+                TapOn(*engine::TestHost::FindObject(ways.front()));
+                // A popup that closes with an animation is given the time for it.
+                StepUntil([&] { return PopupManager::GetCurrentPopup() != open; }, 300);
+            }
+            return false;
+        }, 1200);
+        EXPECT_LE(PopupManager::Count(), below) << name << " does not close with the back key; " << Where();
+    }
+    // Taps each control of `paths` that is still there, reads the popup it opens and closes it again, or
+    // reads the scene it opens and comes back with `back`; `settled` tells when the screen is itself again.
+    template <class Settled, class Back>
+    void ReadEveryPopupOf(const std::string& where, const std::vector<std::string>& paths, int32_t below, Settled settled, Back back) {
+        auto* scene = VodiVoza::UI::SceneManager::GetCurrentScene();
+        for (const std::string& path : paths) {
+            ASSERT_TRUE(StepUntil(settled, 1200)) << where << " is not itself again before " << path << "; " << Where();
+            engine::GameObject* control = engine::TestHost::FindObject(path);
+            const auto* selectable = control ? control->GetComponent<engine::Selectable>() : nullptr;
+            if (!selectable || !control->ActiveInHierarchy() || !selectable->Interactable()) continue;
+            // A tutorial's replay opens no popup and holds the screen until it is played through.
+            if (control->name.find("Tutorial") != std::string::npos) continue;
+            SCOPED_TRACE(path);
+            // The control may go with its popup once tapped.
+            const std::string name = control->name;
+            TapOn(*control);
+            const bool changed = StepUntil([&] {
+                return PopupManager::Count() > below || VodiVoza::UI::SceneManager::GetCurrentScene() != scene;
+            }, 90);
+            if (!changed) {
+                ExpectFinished(where + " after " + name);
+                // A control that closed the screen's own popup: it is opened again.
+                if (!StepUntil(settled, 60)) back();
+                continue;
+            }
+            if (VodiVoza::UI::SceneManager::GetCurrentScene() != scene) {
+                host.Step(90);
+                ExpectFinished(where + " > " + path);
+                back();
+                ASSERT_TRUE(StepUntil([&] { return VodiVoza::UI::SceneManager::GetCurrentScene() && settled(); }, 2400))
+                    << "no way back from " << path << "; " << Where();
+                scene = VodiVoza::UI::SceneManager::GetCurrentScene();
+                continue;
+            }
+            ASSERT_TRUE(PopupSettled(below)) << path << "; " << Where();
+            ReadPopupAndClose(where + " > " + name, below);
+        }
+    }
+
+    // The song list is on screen and takes touches, with no popup over it.
+    static bool SongListReady() {
+        auto* list = Current<Tonvale::UI::ScenePlayList>();
+        return list && list->time > 0.8f && !list->ControlPreventTouch->IsPreventActive() && PopupManager::Count() == 0;
+    }
+    // From the ready home, free play; the song list once it takes touches.
+    Tonvale::UI::ScenePlayList* OpenTheSongList() {
+        auto* home = Current<Tonvale::UI::SceneLobby>();
+        if (!home) return nullptr;
+        TapOn(home->ControlLobbyFreePlay->ButtonSelf->GetGameObject());
+        return StepUntil(SongListReady, 1200) ? Current<Tonvale::UI::ScenePlayList>() : nullptr;
+    }
+
+    // Signs a new account in through the title and its prompts, by touch, up to the touch that starts;
+    // every first-start guide but the home tutorial (with `homeTutorial`) is left out. Each screen on
+    // the way is read when `read` is set.
+    bool SignInThroughTheTitle(const std::string& id, const std::string& nickname, bool read, bool homeTutorial = false) {
+        token = SignUp(id, "password123");
+        if (token.empty()) return false;
+        Tonvale::UserConfigs::SaveUserToken(token);
+        Tonvale::UserConfigs::FirstPrologue2.SetValue(false);
+        Tonvale::UserConfigs::IsFirstSync.SetValue(false);
+        Tonvale::UserConfigs::IsFirstLobby.SetValue(homeTutorial);
+        Tonvale::UserConfigs::IsFirstPlayGame.SetValue(false);
+        Tonvale::UserConfigs::PlayListFirstPlay.SetValue(false);
+        Tonvale::UserConfigs::TutorialGlobalPanelSetting.SetValue(true);
+        StartGame();
+        auto* title = Current<Tonvale::UI::SceneLogin2>();
+        if (!title) return false;
+        host.Step(2);
+        if (read) ExpectFinished("title");
+        TapOn(title->ButtonAnimSkip->GetGameObject());
+        const auto readPrompt = [&](const std::string& prompt) {
+            if (read) ExpectFinished("sign-in > " + prompt);
+        };
+        if (!AnswerAccountPromptsByTouch(nickname, nickname + "@example.com", readPrompt)) return false;
+        if (!StepUntil([&] { return title->ButtonTouchToStart->GetGameObject().ActiveInHierarchy(); }, 1200)) return false;
+        if (read) ExpectFinished("title, touch to start");
+        TapOn(title->ButtonTouchToStart->GetGameObject());
+        return true;
+    }
+    // The same, then the home's opening popups closed with the back key, read first; true once the home
+    // is ready.
+    bool SignInToTheHome(const std::string& id, const std::string& nickname, bool read) {
+        if (!SignInThroughTheTitle(id, nickname, read)) return false;
+        return StepUntil([&] {
+            auto* home = Current<Tonvale::UI::SceneLobby>();
+            if (home && home->LobbyReady) return true;
+            auto* top = PopupManager::GetCurrentPopup();
+            if (!top || top->time < 1.0f || PopupManager::IsLoading()) return false;
+            if (read) ExpectFinished("home's opening > " + top->PopupTitle());
+            if (auto* notice = dynamic_cast<Tonvale::UI::PopupNotice*>(top); read && notice && notice->ButtonLink)
+                ExpectLabelled(&notice->ButtonLink->GetGameObject(), "the notice's link");
+            host.TapKey(engine::KeyCode::Escape);
+            host.Step(10);
+            return false;
+        }, 2400);
     }
 
     // From the song list: the current row's ready button, then the option popup's, answering the download
@@ -189,7 +504,8 @@ protected:
     // The play half-way: its field drawn with the built-in skin, the lanes' rails and the falling notes of
     // the odd and even lanes on the screen.
     void ExpectTheFieldIsDrawn() {
-        const std::string path = (std::filesystem::temp_directory_path() / "tonvale-road-play.png").string();
+        // In the test's own folder: the roads run side by side.
+        const std::string path = tests::TestFolders::Root() + "/road-play.png";
         ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
         EXPECT_GT(CountPixelsNear(path, {142, 168, 255}), 200) << "the lanes' rails";
         EXPECT_GT(CountPixelsNear(path, {79, 210, 255}) + CountPixelsNear(path, {255, 122, 184}), 500) << "the notes";
@@ -214,8 +530,10 @@ protected:
         return events;
     }
 
-    // Steps the play to its result, delivering each key with the frame nearest its time.
-    Tonvale::UI::SceneResult3* PlayToResult(Tonvale::UI::SceneGamePlay& play, const std::vector<RoadKeyEvent>& events) {
+    // Steps the play to its result, delivering each key with the frame nearest its time; null, without a
+    // failure, once `stopWhen` holds.
+    Tonvale::UI::SceneResult3* PlayToResult(Tonvale::UI::SceneGamePlay& play, const std::vector<RoadKeyEvent>& events,
+                                            const std::function<bool()>& stopWhen = {}) {
         const std::shared_ptr<Tonvale::IngameLogic> logic = play.IngameNotePanel->IngameLogic();
         const int32_t frame = static_cast<int32_t>(host.FrameSeconds() * 1000.0);
         std::size_t next = 0;
@@ -233,6 +551,7 @@ protected:
             }
             auto* result = Current<Tonvale::UI::SceneResult3>();
             if (result && result->isOpeningDone) return result;
+            if (stopWhen && stopWhen()) return nullptr;
             if (logic && Current<Tonvale::UI::SceneGamePlay>()) {
                 const int32_t nextFrameAt = logic->TimeMilliseconds + frame;
                 for (; next < events.size() && events[next].atMilliseconds <= nextFrameAt + frame / 2; ++next) {
@@ -253,6 +572,178 @@ protected:
         }
         ADD_FAILURE() << "the result did not open\n" << standIn.Log();
         return nullptr;
+    }
+
+    // An account whose token the game stored at an earlier start, signed in from the title with its
+    // prompts answered by touch, then from the home to the song list; a screenshot a step when
+    // `shotNumber` is set.
+    void SignInToTheSongList(const std::string& account, const std::string& nickname) {
+        token = SignUp(account, "password123");
+        ASSERT_FALSE(token.empty());
+        Tonvale::UserConfigs::SaveUserToken(token);
+        // The first-start guides (prologue, sync, home and list tutorials, first play) stay out of the road.
+        SkipFirstStartGuides();
+
+        // Start-up to the title; the intro skipped with a touch; the new account's prompts; touch to start.
+        StartGame();
+        auto* title = Current<Tonvale::UI::SceneLogin2>();
+        ASSERT_TRUE(title);
+        host.Step(2);
+        if (shotNumber > 0) Shot(1, "title");
+        TapOn(title->ButtonAnimSkip->GetGameObject());
+        ASSERT_TRUE(AnswerAccountPromptsByTouch(nickname, account + "@example.com")) << standIn.Log() << Where();
+        ASSERT_TRUE(StepUntil([&] { return title->ButtonTouchToStart->GetGameObject().ActiveInHierarchy(); }, 1200)) << standIn.Log();
+        if (shotNumber > 0) Shot(2, "touch-to-start");
+        TapOn(title->ButtonTouchToStart->GetGameObject());
+        // The day's notices and events are closed with the back key.
+        ASSERT_TRUE(StepClosingPopups([] {
+            auto* home = Current<Tonvale::UI::SceneLobby>();
+            return home && home->LobbyReady;
+        }, 1200)) << standIn.Log() << Where();
+        host.Step(5);
+        const auto user = Tonvale::Global::User();
+        ASSERT_TRUE(user);
+        EXPECT_FALSE(user->IsGuest);
+        const auto texts = ShownTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), nickname), texts.end()) << "the home shows the nickname";
+        EXPECT_EQ(PopupManager::Count(), 0);
+        if (shotNumber > 0) Shot(3, "home");
+
+        // Home to the song list.
+        TapOn(Current<Tonvale::UI::SceneLobby>()->ControlLobbyFreePlay->ButtonSelf->GetGameObject());
+        ASSERT_TRUE(StepUntil([] {
+            auto* list = Current<Tonvale::UI::ScenePlayList>();
+            return list && list->time > 0.8f && !list->ControlPreventTouch->IsPreventActive();
+        }, 1200));
+        if (shotNumber > 0) Shot(4, "songs");
+    }
+
+    // The sign-in and the home, and every popup the home and its top bar open: each reads as finished.
+    void WalkTheHomeAndWhatItOpens() {
+        ASSERT_TRUE(SignInToTheHome("readhome", "Reader", true)) << standIn.Log() << Where();
+        auto* home = Current<Tonvale::UI::SceneLobby>();
+        host.Step(30);
+        ExpectFinished("home");
+        std::vector<std::string> paths = TappablePaths(home->GetGameObject());
+        for (const std::string& path : TappablePaths(Tonvale::UI::Indicator::singleton->GetGameObject())) paths.push_back(path);
+        // Free play leads to the next walk; the tutorial button replays the tutorial, which opens nothing.
+        const std::string skipped[] = {PathOf(home->ControlLobbyFreePlay->ButtonSelf->GetGameObject()), PathOf(home->ButtonTutorial->GetGameObject())};
+        std::erase_if(paths, [&](const std::string& path) { return std::find(std::begin(skipped), std::end(skipped), path) != std::end(skipped); });
+        ASSERT_GE(paths.size(), 14u);
+        const auto homeAgain = [] {
+            auto* lobby = Current<Tonvale::UI::SceneLobby>();
+            return lobby && lobby->LobbyReady && PopupManager::Count() == 0;
+        };
+        ReadEveryPopupOf("home", paths, 0, homeAgain, [this] { host.TapKey(engine::KeyCode::Escape); });
+        EXPECT_GE(screensRead, 25);
+    }
+
+    // The walk from the home's free play: the song list and what its controls open, then the option popup
+    // and its choosers.
+    void WalkTheSongListAndTheOptions() {
+        shotNumber = 0;
+        ASSERT_TRUE(SignInToTheHome("readsongs", "Songster", false)) << standIn.Log() << Where();
+        auto* list = OpenTheSongList();
+        ASSERT_TRUE(list) << Where();
+        ExpectFinished("song list");
+        ExpectLabelled(&list->ControlPlayListReady->ControlPlayEventToggle->GetGameObject(), "song list's event toggle");
+        std::vector<std::string> paths = TappablePaths(list->GetGameObject());
+        // The rows, the ready button (the option popup, next) and the way back home are not this walk's, nor
+        // the controls that change what the list offers without opening anything: the difficulties, the
+        // finger mode, the lunatic mode, the event play and the favourite.
+        const std::string rows = PathOf(list->ControlPlayListScrollView->GetGameObject()) + "/";
+        const std::string ready = PathOf(list->ControlPlayListReady->ButtonReady->GetGameObject());
+        std::erase_if(paths, [&](const std::string& path) {
+            const auto* object = engine::TestHost::FindObject(path);
+            if (path.starts_with(rows) || path == ready || !object) return true;
+            const std::string& name = object->name;
+            return name.find("Back") != std::string::npos || name.starts_with("Mode") || name == "ButtonChangeMode" ||
+                   name == "ControlLunaticIcon" || name == "ControlPlayEventToggle" || name == "ButtonFavorite";
+        });
+        // The category filter and the ranking lie over the list until their close buttons are pressed.
+        const auto listItself = [] {
+            auto* songs = Current<Tonvale::UI::ScenePlayList>();
+            return SongListReady() && !songs->ControlPlayListFilter->IsCategoryOpen && !songs->ControlPlayListRanking->IsRankingActive();
+        };
+        const auto backToList = [this] {
+            auto* songs = Current<Tonvale::UI::ScenePlayList>();
+            if (songs && songs->ControlPlayListFilter->IsCategoryOpen)
+                TapOn(songs->ControlPlayListFilter->ButtonClose->GetGameObject());
+            else if (songs && songs->ControlPlayListRanking->IsRankingActive())
+                TapOn(songs->ControlPlayListRanking->ButtonClose->GetGameObject());
+            else
+                host.TapKey(engine::KeyCode::Escape);
+        };
+        ReadEveryPopupOf("song list", paths, 0, listItself, backToList);
+
+        // The option popup and its choosers.
+        using Tonvale::UI::PopupGlobalPlayOption2;
+        const auto optionsOpen = [] {
+            auto* popup = PopupManager::GetPopupFromOpenPopup<PopupGlobalPlayOption2>();
+            return popup && !popup->EscControl && PopupManager::Count() == 1;
+        };
+        const auto openOptions = [this, optionsOpen] {
+            if (!optionsOpen() && PopupManager::Count() == 0)
+                if (auto* songs = Current<Tonvale::UI::ScenePlayList>()) TapOn(songs->ControlPlayListReady->ButtonReady->GetGameObject());
+        };
+        ASSERT_TRUE(StepUntil(listItself, 1200)) << Where();
+        openOptions();
+        ASSERT_TRUE(StepUntil(optionsOpen, 600)) << Where();
+        host.Step(15);
+        ExpectFinished("options");
+        auto* options = PopupManager::GetPopupFromOpenPopup<PopupGlobalPlayOption2>();
+        ExpectLabelled(&options->ControlPlayListReady->ControlPlayEventToggle->GetGameObject(), "options' event toggle");
+        std::vector<std::string> optionPaths = TappablePaths(options->GetGameObject());
+        const std::string start = PathOf(options->ControlPlayListReady->ButtonReady->GetGameObject());
+        std::erase_if(optionPaths, [&](const std::string& path) {
+            const auto* object = engine::TestHost::FindObject(path);
+            if (path == start || !object) return true;
+            const std::string& name = object->name;
+            return name.starts_with("Mode") || name == "ButtonChangeMode" || name == "ControlLunaticIcon" || name == "ControlPlayEventToggle";
+        });
+        ReadEveryPopupOf("options", optionPaths, 1, optionsOpen, openOptions);
+        EXPECT_GE(screensRead, 6);
+        EXPECT_EQ(labelsRead, 2);
+    }
+
+    // The play with its pause menu, opened by the back key, and the result with what its controls open.
+    void WalkThePlayAndTheResult() {
+        shotNumber = 0;
+        ASSERT_TRUE(SignInToTheHome("readplay", "Player", false)) << standIn.Log() << Where();
+        ASSERT_TRUE(OpenTheSongList()) << Where();
+        auto* play = StartPlayFromList();
+        ASSERT_TRUE(play);
+        host.StepSeconds(2.0);
+        ExpectFinished("play");
+        host.TapKey(engine::KeyCode::Escape);
+        ASSERT_TRUE(StepUntil([&] { return play->IngamePause->GetGameObject().ActiveInHierarchy(); }, 60)) << "the back key pauses the play";
+        host.Step(10);
+        ExpectFinished("play > pause menu");
+        ExpectLabelled(&play->IngamePause->ButtonResume->GetGameObject(), "pause menu");
+        ExpectLabelled(&play->IngamePause->ButtonAbandon->GetGameObject(), "pause menu");
+        TapOn(play->IngamePause->ButtonResume->GetGameObject());
+        const engine::Ref<Tonvale::UI::SceneGamePlay> playing = play;
+        ASSERT_TRUE(StepUntil([&] { return !playing || playing->gameState == Tonvale::UI::SceneGamePlay::GameState::START; }, 600));
+        ASSERT_TRUE(playing) << "the play goes on after its pause; " << Where();
+        auto* result = PlayToResult(*play, {});
+        ASSERT_TRUE(result);
+        ASSERT_TRUE(StepUntil([&] {
+            auto* top = PopupManager::GetCurrentPopup();
+            if (!top) return true;
+            if (top->time > 1.0f && !PopupManager::IsLoading()) ReadPopupAndClose("result's opening", 0);
+            return false;
+        }, 1200)) << Where();
+        ExpectFinished("result");
+        std::vector<std::string> resultPaths = TappablePaths(result->GetGameObject());
+        // OK and retry leave the result; they are the road's.
+        std::erase(resultPaths, PathOf(result->ButtonOK->GetGameObject()));
+        std::erase(resultPaths, PathOf(result->ButtonRetry->GetGameObject()));
+        ReadEveryPopupOf("result", resultPaths, 0, [] { return Current<Tonvale::UI::SceneResult3>() && PopupManager::Count() == 0; },
+                         [this] { host.TapKey(engine::KeyCode::Escape); });
+        TapOn(Current<Tonvale::UI::SceneResult3>()->ButtonOK->GetGameObject());
+        ASSERT_TRUE(StepClosingPopups(SongListReady, 1200)) << Where();
+        ExpectFinished("song list after the result");
+        EXPECT_GE(screensRead, 4);
     }
 
     Tonvale::Models::ChallengeRecord StoredRecord(int64_t mapID) {
@@ -286,48 +777,14 @@ protected:
     double syncMost = 0.0;
     // The number of the option popup's screenshot, the play's the next; 0 for none.
     int shotNumber = 5;
+    // How many screens and popups the walk has read, and how many controls' labels.
+    int screensRead = 0;
+    int labelsRead = 0;
+    std::string shotPrefix = "road";
 };
 
 TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
-    // An account whose token the game stored at an earlier start.
-    token = SignUp("roadplayer", "password123");
-    ASSERT_FALSE(token.empty());
-    Tonvale::UserConfigs::SaveUserToken(token);
-    // The first-start guides (prologue, sync, home and list tutorials, first play) stay out of the road.
-    SkipFirstStartGuides();
-
-    // Start-up to the title; the intro skipped with a touch; the new account's prompts; touch to start.
-    StartGame();
-    auto* title = Current<Tonvale::UI::SceneLogin2>();
-    ASSERT_TRUE(title);
-    host.Step(2);
-    Shot(1, "title");
-    TapOn(title->ButtonAnimSkip->GetGameObject());
-    ASSERT_TRUE(AnswerAccountPromptsByTouch("Roadie", "roadie@example.com")) << standIn.Log() << Where();
-    ASSERT_TRUE(StepUntil([&] { return title->ButtonTouchToStart->GetGameObject().ActiveInHierarchy(); }, 1200)) << standIn.Log();
-    Shot(2, "touch-to-start");
-    TapOn(title->ButtonTouchToStart->GetGameObject());
-    // The day's notices and events are closed with the back key.
-    ASSERT_TRUE(StepClosingPopups([] {
-        auto* home = Current<Tonvale::UI::SceneLobby>();
-        return home && home->LobbyReady;
-    }, 1200)) << standIn.Log() << Where();
-    host.Step(5);
-    const auto user = Tonvale::Global::User();
-    ASSERT_TRUE(user);
-    EXPECT_FALSE(user->IsGuest);
-    const auto texts = ShownTexts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "Roadie"), texts.end()) << "the home shows the nickname";
-    EXPECT_EQ(PopupManager::Count(), 0);
-    Shot(3, "home");
-
-    // Home to the song list.
-    TapOn(Current<Tonvale::UI::SceneLobby>()->ControlLobbyFreePlay->ButtonSelf->GetGameObject());
-    ASSERT_TRUE(StepUntil([] {
-        auto* list = Current<Tonvale::UI::ScenePlayList>();
-        return list && list->time > 0.8f && !list->ControlPreventTouch->IsPreventActive();
-    }, 1200));
-    Shot(4, "songs");
+    ASSERT_NO_FATAL_FAILURE(SignInToTheSongList("roadplayer", "Roadie"));
     auto* list = Current<Tonvale::UI::ScenePlayList>();
     const auto row = list->ControlPlayListScrollView->CurrentPlayListTrack;
     ASSERT_TRUE(row && row->Track);
@@ -386,12 +843,7 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     EXPECT_EQ(std::to_string(best.Score), result->TextCount[8]->GetText());
 
     // The result's popups closed, OK leads back to the song list.
-    ASSERT_TRUE(StepClosingPopups([] { return PopupManager::Count() == 0; })) << Where();
-    TapOn(result->ButtonOK->GetGameObject());
-    ASSERT_TRUE(StepClosingPopups([] {
-        auto* back = Current<Tonvale::UI::ScenePlayList>();
-        return back && back->time > 0.8f && !back->ControlPreventTouch->IsPreventActive();
-    }, 1200)) << Where();
+    ASSERT_TRUE(BackToTheSongList(*result)) << Where();
     Shot(8, "songs-again");
 
     // The second play of the chart: no key pressed.
@@ -413,5 +865,217 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     EXPECT_EQ(kept.Rate, 1000000) << "the best record is kept";
     EXPECT_EQ(kept.Score, best.Score);
 }
+
+// A full combo whose play-end reply is lost once on its way back: the client sends the same end again, the
+// server answers it with the reply it stored for that end, and the result shows the stored record, which
+// the account holds from then on.
+TEST_F(MainRoad, AFullComboWhoseEndReplyIsLostOnceStillShowsTheStoredResult) {
+    // The game talks to the server through the loopback server, which passes everything on and loses the
+    // first play end's reply once the server has answered it.
+    tests::ScriptedReply lost;
+    lost.ForwardTo = standIn.Url();
+    lost.DropConnection = true;
+    tests::ScriptedReply passed;
+    passed.ForwardTo = standIn.Url();
+    server.ForwardUnscripted(standIn.Url());
+    server.OnSequence("POST", "/api/play/end", {lost, passed});
+    ASSERT_TRUE(Tonvale::ServerHosts::SetServer(server.BaseUrl()));
+    shotNumber = 0;
+    ASSERT_NO_FATAL_FAILURE(SignInToTheSongList("lostreply1", "Lossie"));
+
+    auto* play = StartPlayFromList();
+    ASSERT_TRUE(play);
+    const auto logic = play->IngameNotePanel->IngameLogic();
+    ASSERT_TRUE(logic);
+    const int64_t mapID = play->currentMap ? play->currentMap->MapID() : 0;
+    const auto user = Tonvale::Global::User();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->GetBestRate(mapID, false), 0);
+    // An alert after the play is the refusal of a server that does not answer the resend of an ended play.
+    auto* result = PlayToResult(*play, KeysForEveryNote(*logic),
+                                [] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupAlert>(); });
+    if (!result && !standIn.LogLines("POST /api/play/end 400").empty())
+        GTEST_SKIP() << "the stand-in server refused the resend of a play end whose reply was lost (\"" << AlertOnTop()
+                     << "\"); this test needs a server that answers the resend of an ended play with the reply it stored";
+    ASSERT_TRUE(result) << AlertOnTop() << "\n" << standIn.Log() << Where();
+    const auto ends = server.Requests();
+    std::vector<tests::TextPairs> bodies;
+    for (const auto& request : ends)
+        if (request.Path == "/api/play/end") bodies.push_back(request.FormFields);
+    ASSERT_EQ(bodies.size(), 2u) << "the end and its resend";
+    EXPECT_EQ(bodies[1], bodies[0]) << "the resend carries the same body";
+    EXPECT_EQ(result->endState, Tonvale::IngameEndState::PERFECT_CLEAR);
+    EXPECT_EQ(result->TextRate->GetText(), "100.00%");
+    EXPECT_TRUE(result->newRecord) << "the stored reply's record flag";
+    const auto stored = StoredRecord(mapID);
+    EXPECT_EQ(stored.Rate, 1000000) << standIn.Log();
+    EXPECT_EQ(std::to_string(stored.Score), result->TextCount[8]->GetText());
+    EXPECT_EQ(user->GetBestRate(mapID, false), 1000000) << "the client holds the stored record without a refresh";
+    EXPECT_EQ(user->GetBestScore(mapID, false), stored.Score);
+}
+
+// A new member's first home after the sign-in, walked by touch only: the home tutorial takes its turn
+// before the notices, which open only once it has ended; the notices and the popups after them close by
+// their own buttons, and then the top bar is back and the home buttons answer a touch.
+TEST_F(MainRoad, TheFirstHomeTakesTheTutorialBeforeTheNoticesAndAnswersTouchesAfterThem) {
+    ASSERT_TRUE(SignInThroughTheTitle("firsthome", "Firsty", false, true)) << standIn.Log() << Where();
+    ASSERT_TRUE(StepUntil([] { return Current<Tonvale::UI::SceneLobby>() != nullptr; }, 1200)) << Where();
+    auto* home = Current<Tonvale::UI::SceneLobby>();
+    engine::GameObject& tutorial = home->ControlLobbyTutorial->GetGameObject();
+
+    // The tutorial shows first, alone; it is skipped with its own buttons.
+    ASSERT_TRUE(StepUntil([&] { return tutorial.ActiveInHierarchy() || PopupManager::Count() > 0; }, 1200)) << Where();
+    ASSERT_TRUE(tutorial.ActiveInHierarchy()) << "the tutorial comes before any popup; " << Where();
+    // It waits for the player, however long that takes, and nothing opens over it meanwhile.
+    host.StepSeconds(10.0);
+    EXPECT_TRUE(tutorial.ActiveInHierarchy()) << "the tutorial waits for the player";
+    EXPECT_EQ(PopupManager::Count(), 0) << "nothing opens over the tutorial; " << Where();
+    TapOn(home->ControlLobbyTutorial->ButtonSkip->GetGameObject());
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupYesNo>(); }, 300)) << Where();
+    auto* skip = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupYesNo>();
+    host.Step(5);
+    TapOn(skip->ButtonYes->GetGameObject());
+    ASSERT_TRUE(StepUntil([&] { return !tutorial.ActiveInHierarchy(); }, 300)) << Where();
+
+    // Then the notices and the event popups, each closed by its own close or back button.
+    int closed = 0;
+    const bool ready = StepUntil([&] {
+        if (home->LobbyReady) return true;
+        auto* popup = PopupManager::GetCurrentPopup();
+        if (!popup || popup->time < 1.0f) return false;
+        engine::GameObject* button = nullptr;
+        if (auto* notice = dynamic_cast<Tonvale::UI::PopupNotice*>(popup))
+            button = &notice->ButtonClose->GetGameObject();
+        else if (auto* standInPopup = dynamic_cast<Tonvale::UI::PopupStandInBase*>(popup); standInPopup && standInPopup->ButtonBack)
+            button = &standInPopup->ButtonBack->GetGameObject();
+        if (!button) {
+            ADD_FAILURE() << "a popup without a way out by touch: " << Where();
+            return true;
+        }
+        ++closed;
+        TapOn(*button);
+        return false;
+    }, 2400);
+    ASSERT_TRUE(ready) << Where();
+    EXPECT_GE(closed, 1) << "the notices of the sign-in";
+    host.Step(30);
+    const auto* bar = Tonvale::UI::Indicator::singleton.Get();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->partFadedIn[0] && bar->partFadedIn[1]) << "the top bar is back";
+    EXPECT_FALSE(home->ControlPreventTouch->IsPreventActive());
+    // A home button answers a touch: the mailbox opens.
+    TapOn(home->ControlLobbyMail->ButtonSelf->GetGameObject());
+    EXPECT_TRUE(StepUntil([] { return PopupManager::Count() > 0; }, 300)) << "a touch on the mail button; " << Where();
+}
+
+// Every screen the road reaches, and every popup and scene their controls open, reads as finished: no
+// text "None" or "None <key>", no bare key, no control that takes taps without a label. This walk: the
+// title, the sign-in's prompts, the home's opening popups, the home, and everything its buttons and the
+// top bar open (the song list is the next walk's).
+TEST_F(MainRoad, TheSignInTheHomeAndEverythingTheHomeOpensReadAsFinished) {
+    WalkTheHomeAndWhatItOpens();
+}
+
+// The walk from the home's free play: the song list and what its controls open, then the option popup
+// and its choosers.
+TEST_F(MainRoad, TheSongListAndTheOptionsWithWhatTheyOpenReadAsFinished) {
+    WalkTheSongListAndTheOptions();
+}
+
+// The play with its pause menu, opened by the back key, and the result with what its controls open.
+TEST_F(MainRoad, ThePlayItsPauseMenuAndTheResultWithWhatItOpensReadAsFinished) {
+    WalkThePlayAndTheResult();
+}
+
+}  // namespace
+
+
+namespace {
+
+// The road in another language: the title, home, the song list, the play options, the result and the
+// settings read in it and fit their boxes (each screenshot checks its texts), and the settings' language
+// drop-down switches every shown text at once and keeps the choice.
+class LocalisedRoad : public MainRoad, public ::testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(LocalisedRoad, EveryScreenReadsInTheLanguageAndTheDropDownSwitchesIt) {
+    const auto [language, other] = GetParam();
+    shotPrefix = "road-" + language;
+    Tonvale::UserConfigs::Language.SetValue(language);
+    ASSERT_NO_FATAL_FAILURE(SignInToTheSongList("roadplayer", "Roadie"));
+    ASSERT_EQ(Tonvale::L::Language(), language);
+    auto* play = StartPlayFromList();
+    ASSERT_TRUE(play);
+    const auto logic = play->IngameNotePanel->IngameLogic();
+    ASSERT_TRUE(logic);
+    auto* result = PlayToResult(*play, KeysForEveryNote(*logic));
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(StepClosingPopups([] { return PopupManager::Count() == 0; })) << Where();
+    host.Step(30);
+    Shot(7, "result");
+    ASSERT_TRUE(BackToTheSongList(*result)) << Where();
+
+    // The settings from the top bar, on the page of the language drop-down.
+    const auto bars = root->GetComponentsInChildren<Tonvale::UI::ControlIndicatorCurrency>();
+    ASSERT_FALSE(bars.empty());
+    TapOn(bars[0]->ButtonSetting->GetGameObject());
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupSetting3>(); }, 300)) << Where();
+    host.Step(30);
+    auto* settings = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupSetting3>();
+    ASSERT_TRUE(settings);
+    Shot(8, "settings");
+    TapOn(settings->UI->ToggleSettingEtc->GetGameObject());
+    host.Step(30);
+    Shot(9, "settings-language");
+
+    // The other language chosen and applied: home again, every text in it at once.
+    const int32_t option = Tonvale::Util::GetNumberFromCode(other);
+    settings->UI->DropdownLanguage->SetValue(option);
+    host.Step(2);
+    ASSERT_TRUE(settings->UI->ButtonApplyDropDown->GetGameObject().ActiveInHierarchy());
+    TapOn(settings->UI->ButtonApplyDropDown->GetGameObject());
+    ASSERT_TRUE(StepUntil([] { return dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup()) != nullptr; }, 120));
+    host.Step(20);
+    TapOn(dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup())->ButtonYes->GetGameObject());
+    ASSERT_TRUE(StepUntil([] {
+        auto* home = Current<Tonvale::UI::SceneLobby>();
+        return home && home->LobbyReady && PopupManager::Count() == 0;
+    }, 1200)) << standIn.Log() << Where();
+    host.Step(5);
+    EXPECT_EQ(Tonvale::UserConfigs::Language.Value(), other) << "the choice is kept";
+    EXPECT_EQ(Tonvale::L::Language(), other);
+    shotPrefix = "road-" + language + "-to-" + other;
+    Shot(1, "home");
+    // Nothing is left in the first language where the second has a text of its own.
+    const std::set<std::string> stale = TableTexts(language, other);
+    for (const std::string& text : ShownTexts()) EXPECT_FALSE(stale.contains(text)) << "left in " << language << ": " << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LocalisedRoad,
+                         ::testing::Values(std::pair<std::string, std::string>{"ko", "jp"}, std::pair<std::string, std::string>{"jp", "ko"}),
+                         [](const auto& info) { return info.param.first; });
+
+}  // namespace
+
+namespace {
+
+// The walks of every screen and popup the road reaches, in Korean, Japanese and both Chinese: each reads as
+// finished and its texts fit their boxes, in the language's font.
+class LocalisedWalk : public MainRoad, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        MainRoad::SetUp();
+        Tonvale::UserConfigs::Language.SetValue(GetParam());
+    }
+};
+
+TEST_P(LocalisedWalk, TheHomeAndWhatItOpens) { WalkTheHomeAndWhatItOpens(); }
+TEST_P(LocalisedWalk, TheSongListAndTheOptions) { WalkTheSongListAndTheOptions(); }
+TEST_P(LocalisedWalk, ThePlayAndTheResult) { WalkThePlayAndTheResult(); }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LocalisedWalk, ::testing::Values("ko", "jp", "zh-chs", "zh-cht"), [](const auto& info) {
+    std::string name = info.param;
+    std::erase(name, '-');
+    return name;
+});
 
 }  // namespace

@@ -59,13 +59,6 @@ namespace {
 
 using Tonvale::UI::PopupManager;
 
-// The rows of the settings popup's texts and the result's retry word, which the change that writes those
-// texts adds to the tables; this list may only shrink, and goes once they are in.
-const std::set<std::string, std::less<>> kRowsAddedElsewhere = {
-    "setting.title",       "setting.tab.sound",      "setting.tab.account",  "setting.tab.etc",   "setting.livecontrol",
-    "setting.bgm",         "setting.systemsfx",      "setting.musicsound",   "setting.playsfx",   "setting.vibrateshort",
-    "setting.vibratelong", "setting.ingametutorial", "setting.sync",         "word.retry"};
-
 struct Window {
     int32_t width;
     int32_t height;
@@ -92,7 +85,8 @@ protected:
         host.Step(2);
     }
 
-    // What a player would take for unfinished: a picture the content lacks, a text naming a missing row.
+    // What a player would take for unfinished: a picture the content lacks, a text naming a missing row, a
+    // text cut off or past its box.
     std::vector<std::string> Unfinished() const {
         std::vector<std::string> found;
         const auto pathOf = [](const engine::GameObject& object) {
@@ -104,8 +98,11 @@ protected:
             if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite() && image->GetSprite()->IsPlaceholder())
                 found.push_back("picture missing: " + pathOf(image->GetGameObject()));
         for (const auto* text : root->GetComponentsInChildren<engine::Text>())
-            if (text->GetGameObject().ActiveInHierarchy() && text->GetText().starts_with("None ") && !kRowsAddedElsewhere.contains(text->GetText().substr(5)))
+            if (text->GetGameObject().ActiveInHierarchy() && text->GetText().starts_with("None "))
                 found.push_back("missing row: " + pathOf(text->GetGameObject()) + " '" + text->GetText() + "'");
+        for (const auto* text : root->GetComponentsInChildren<engine::Text>())
+            if (text->IsActiveAndEnabled() && !text->GetText().empty() && !text->Fits())
+                found.push_back("cut off or past its box: " + pathOf(text->GetGameObject()) + " '" + text->GetText() + "'");
         return found;
     }
 
@@ -263,7 +260,7 @@ TEST_P(RoadLook, EveryScreenOfTheRoadIsDrawnInTheThemeAndReadsFinished) {
             ASSERT_TRUE(StepUntil([&] { return running->IngamePause->GetGameObject().ActiveInHierarchy(); }, 120));
             host.Step(10);
             Look(10, "pause");
-            ExpectCaptions({"play.pause.title", "play.pause.resume", "play.pause.retry", "play.pause.abandon"});
+            ExpectCaptions({"scene.ingame.pause", "word.resume", "word.retry", "word.abandon"});
             TapOn(running->IngamePause->ButtonResume->GetGameObject());
             paused = true;
         }

@@ -16,6 +16,7 @@
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/scenes/SceneManager.h"
 #include "frame/toasts/ToastTopMessageManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
@@ -142,6 +143,49 @@ TEST_F(RestClient, ARefusedConnectionIsTriedFourTimesThenAlerts) {
     EXPECT_EQ(AlertOnTop(), NetworkError());
 }
 
+// A request that shows the loading view shows it from its first attempt to its last, and hides it
+// before its reply is read (a reply's alert is not covered) and when its task is stopped.
+TEST_F(RestClient, TheLoadingViewShowsWhileARequestIsPendingAndHidesOnEveryWayOut) {
+    using VodiVoza::UI::SceneManager;
+    StartGame();  // the game's loading view
+    ASSERT_FALSE(SceneManager::IsLoading());
+    server.On("GET", "/api/late", ScriptedReply{200, R"({"state":0,"message":"","data":null})", "application/json", {}, 0.5});
+    server.On("GET", "/api/cut", ScriptedReply{200, "{}", "application/json", {}, 0.0, true});
+    for (const char* path : {"late", "cut"}) {
+        SCOPED_TRACE(path);
+        PopupManager::CloseAllPopup();
+        ProbeGet request(Api(path), std::string("t"), 1, false);
+        request.ShowsLoading = true;
+        bool loadingAtTheCallback = true;
+        bool ended = false;
+        VodiVoza::LoomTask::RunTask(request.Send([&](WebResponse&) { loadingAtTheCallback = SceneManager::IsLoading(); ended = true; }),
+                                    VodiVoza::LoomTaskLevel::LEVEL_1);
+        EXPECT_TRUE(SceneManager::IsLoading());
+        ASSERT_TRUE(StepUntil([&] { return server.RequestCount() > 0; }));
+        EXPECT_TRUE(SceneManager::IsLoading()) << "while the reply is awaited";
+        ASSERT_TRUE(StepUntil([&] { return ended; }));
+        EXPECT_FALSE(loadingAtTheCallback);
+        EXPECT_FALSE(SceneManager::IsLoading());
+        server.ClearRequests();
+    }
+    // Stopped in the middle of an attempt, as a restart stops every task.
+    ProbeGet stopped(Api("late"), std::string("t"), 1, false);
+    stopped.ShowsLoading = true;
+    VodiVoza::LoomTask::RunTask(stopped.Send(), VodiVoza::LoomTaskLevel::LEVEL_1);
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount() > 0; }));
+    EXPECT_TRUE(SceneManager::IsLoading());
+    VodiVoza::LoomTask::StopAllTasks();
+    host.Step(2);
+    EXPECT_FALSE(SceneManager::IsLoading());
+    EXPECT_FALSE(stopped.IsDone());
+
+    // Requests that do not ask for it never show it.
+    ProbeGet plain(Api("late"), std::string("t"), 1, false);
+    VodiVoza::LoomTask::RunTask(plain.Send(), VodiVoza::LoomTaskLevel::LEVEL_1);
+    EXPECT_FALSE(SceneManager::IsLoading());
+    ASSERT_TRUE(StepUntil([&] { return plain.IsDone(); }));
+}
+
 TEST_F(RestClient, AnAttemptThatTimesOutIsRetriedWithTwiceTheTime) {
     server.OnSequence("GET", "/api/slow", {ScriptedReply{200, "", "application/json", {}, 1.5}, Envelope(200, R"({"state":0,"message":null,"data":1})")});
     ProbeGet request(Api("slow"), std::nullopt, 1, false);
@@ -208,6 +252,8 @@ TEST_F(RestClient, RepliesByStatusAndBody) {
         {"201", Envelope(201, R"({"state":0,"message":"made","data":{"id":3}})"), true, false, "made", true},
         {"204", ScriptedReply{204, ""}, false, true, "", false},
         {"HTML 200", ScriptedReply{200, "<html>maintenance</html>", "text/html"}, false, true, "", false},
+        {"401 envelope", Envelope(401, R"({"state":1,"message":"refused","data":null})"), false, false, "refused", true},
+        {"HTML 404", ScriptedReply{404, "<html>not here</html>", "text/html"}, false, true, "", false},
         {"envelope without data", Envelope(200, R"({"state":0,"message":""})"), false, true, "", true},
         // "state" is a 32-bit integer: one beyond that range is not narrowed into it.
         {"state of 32 bits", Envelope(200, R"({"state":-2147483648,"message":"m","data":null})"), true, false, "m", true},
@@ -226,6 +272,10 @@ TEST_F(RestClient, RepliesByStatusAndBody) {
         EXPECT_EQ(request.Response->Message, c.message);
         EXPECT_EQ(request.Response->BodyJson().HasNode(), c.json);
         EXPECT_EQ(AlertOnTop(), c.alert ? NetworkError() : std::string());
+        // What alerts is what did not read; a caller may wait for that alert's close. That and a server
+        // error are network failures; only the server's envelope of a client error refuses.
+        EXPECT_EQ(request.Response->IsNetworkFailure(), c.alert || c.reply.Status >= 500);
+        EXPECT_EQ(request.Response->NetworkErrorAlert() != nullptr, c.alert);
         EXPECT_EQ(server.RequestCount(), 1u);  // replies are never retried
         server.ClearRequests();
     }

@@ -15,6 +15,7 @@
 #include "models/account/UserProfile.h"
 #include "models/missions/Achievement.h"
 #include "net/ApiGetInitialInfo.h"
+#include "frame/settings/UserConfigs.h"
 #include "net/User.h"
 #include "server/StandInServerTestKit.h"
 
@@ -135,6 +136,37 @@ TEST_F(StandInMailboxTest, AnAchievementRewardIsClaimedOnce) {
     ApiAchievementRewardGet unknown(404, token);
     ASSERT_TRUE(Run(unknown));
     EXPECT_FALSE(unknown.Response->IsSucceed);
+}
+
+// A mail reads in the language the request names, kept as it is with the account: the same mail in
+// another language on the next request; a language the game does not have reads in English.
+TEST_F(StandInMailboxTest, AMailReadsInTheRequestsLanguage) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"ko", "항구에 오신 것을 환영합니다", "플레이해 주셔서 감사합니다.\\n시작에 도움이 될 선물을 드립니다."},
+        {"jp", "港へようこそ", "プレイしていただきありがとうございます。\\nスタートに役立つプレゼントです。"},
+        {"zh-chs", "欢迎来到港湾", "感谢您的游玩。\\n这是给您的新手礼物。"},
+        {"zh-cht", "歡迎來到港灣", "感謝您的遊玩。\\n這是給您的新手禮物。"},
+        {"en", "Welcome to the harbour", "Thank you for playing.\\nHere is something to start with."},
+        {"fr", "Welcome to the harbour", "Thank you for playing.\\nHere is something to start with."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Tonvale::UserConfigs::Language.SetValue(c.language);
+        const std::vector<Tonvale::Models::Mail> mails = Mails();
+        ASSERT_EQ(mails.size(), 3u);
+        EXPECT_EQ(mails[0].Title(), c.title);
+        EXPECT_EQ(mails[0].Description(), c.description);
+    }
+    Tonvale::UserConfigs::Language.SetValue("ko");
+    ApiMailBoxView view(Mails()[1].MailID(), token);
+    ASSERT_TRUE(Run(view));
+    ASSERT_TRUE(view.Mail);
+    EXPECT_EQ(view.Mail->Title(), "스타더스트 선물");
 }
 
 }  // namespace

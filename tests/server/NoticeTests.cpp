@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "frame/settings/UserConfigs.h"
 #include "net/notices/ApiNoticeGet.h"
 #include "net/missions/ApiPrologueAchieve.h"
 #include "net/downloads/ApiDownloadImages.h"
@@ -51,6 +52,33 @@ TEST_F(StandInNoticeTest, TheBoardListsTheReleasedNoticesAndTheirPicture) {
     ASSERT_TRUE(picture.IsSucceed());
     EXPECT_EQ(picture.Texture->Width(), 640);
     EXPECT_EQ(picture.Texture->Height(), 360);
+}
+
+// The board reads in the request's language; the English title stays beside it as the shown notices' key.
+TEST_F(StandInNoticeTest, TheBoardReadsInTheRequestsLanguage) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* content;
+    };
+    const Case cases[] = {
+        {"ko", "업데이트 내용", "새로운 내용:\\n\\t- 샘플 팩 3종\\n\\t- 하버 라이츠 이벤트\\n플레이해 주셔서 감사합니다."},
+        {"jp", "アップデート内容", "新しい内容：\\n\\t- サンプルパック3種\\n\\t- ハーバーライツイベント\\nプレイしていただきありがとうございます。"},
+        {"zh-chs", "更新说明", "更新内容：\\n\\t- 三个示例曲包\\n\\t- 港湾之光活动\\n感谢您的游玩。"},
+        {"zh-cht", "更新說明", "更新內容：\\n\\t- 三個範例曲包\\n\\t- 港灣之光活動\\n感謝您的遊玩。"},
+        {"fr", "Version notes", "What is new:\\n\\t- three sample packs\\n\\t- the harbour lights event\\nThank you for playing."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Tonvale::UserConfigs::Language.SetValue(c.language);
+        ApiNoticeGet request(token);
+        ASSERT_TRUE(Run(request));
+        ASSERT_TRUE(request.Notices);
+        ASSERT_EQ(request.Notices->size(), 3u);
+        EXPECT_EQ((*request.Notices)[1].Title, c.title);
+        EXPECT_EQ((*request.Notices)[1].Title_EN, "Version notes");
+        EXPECT_EQ((*request.Notices)[1].Content, c.content);
+    }
 }
 
 TEST_F(StandInNoticeTest, ThePrologueIsAchievedOncePerAccount) {

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -33,6 +34,10 @@ bool NamesEqual(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+bool NamedAmong(std::string_view name, std::initializer_list<std::string_view> names) {
+    return std::any_of(names.begin(), names.end(), [name](std::string_view other) { return NamesEqual(name, other); });
 }
 
 template <class Pairs>
@@ -356,6 +361,7 @@ struct LoopbackHttpServer::Impl {
         std::size_t used = 0;
     };
     std::map<std::pair<std::string, std::string>, Route> routes;
+    std::string forwardUnscripted;
     std::vector<RecordedRequest> requests;
 
     RecordedRequest Record(const httplib::Request& req) {
@@ -406,11 +412,15 @@ struct LoopbackHttpServer::Impl {
         stopped.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping; });
     }
 
-    // The reply due for this request; 404 when the route is not scripted.
+    // The reply due for this request; 404 when the route is not scripted, unless those go on.
     ScriptedReply NextReply(const std::string& method, const std::string& path) {
         auto it = routes.find({method, path});
         if (it == routes.end() || it->second.replies.empty()) {
             ScriptedReply missing;
+            if (!forwardUnscripted.empty()) {
+                missing.ForwardTo = forwardUnscripted;
+                return missing;
+            }
             missing.Status = 404;
             missing.Body = "no scripted reply for " + method + " " + path;
             return missing;
@@ -421,15 +431,51 @@ struct LoopbackHttpServer::Impl {
         return route.replies[index];
     }
 
+    // The request sent on to `reply.ForwardTo` as it came; its reply fills `reply`. A failure to reach that
+    // server is a 502 saying so.
+    static void ForwardUpstream(const httplib::Request& req, const RecordedRequest& record, ScriptedReply& reply) {
+        httplib::Client upstream(reply.ForwardTo);
+        upstream.set_read_timeout(60, 0);
+        upstream.set_decompress(false);
+        httplib::Headers headers;
+        for (const auto& [name, value] : record.Headers) {
+            // The body is sent whole, with its type; the connection is this forwarder's own.
+            if (!NamedAmong(name, {"Host", "Content-Length", "Content-Type", "Connection", "Transfer-Encoding", "Expect"}))
+                headers.emplace(name, value);
+        }
+        const std::string target = req.path + (record.Query.empty() ? "" : "?" + record.Query);
+        const std::string contentType = req.get_header_value("Content-Type");
+        reply.Status = 502;
+        if ((req.method != "GET" && req.method != "POST") || !record.Parts.empty()) {
+            reply.Body = "only GET and a POST that is not multipart are forwarded";
+            return;
+        }
+        httplib::Result result = req.method == "GET"
+                                     ? upstream.Get(target.c_str(), headers)
+                                     : upstream.Post(target.c_str(), headers, record.Body, contentType.c_str());
+        if (!result) {
+            reply.Body = "the forwarded request got no reply";
+            return;
+        }
+        reply.Status = result->status;
+        reply.Body = result->body;
+        reply.ContentType = result->get_header_value("Content-Type");
+        reply.Headers.clear();
+        for (const auto& [name, value] : result->headers)
+            if (!NamedAmong(name, {"Content-Length", "Content-Type", "Connection", "Keep-Alive", "Transfer-Encoding"}))
+                reply.Headers.emplace_back(name, value);
+    }
+
     void Handle(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader* reader) {
         RecordedRequest record = Record(req);
         ReadBody(req, reader, record);
         ScriptedReply reply;
         {
             std::unique_lock lock(mutex);
-            requests.push_back(std::move(record));
+            requests.push_back(record);
             reply = NextReply(req.method, req.path);
         }
+        if (!reply.ForwardTo.empty()) ForwardUpstream(req, record, reply);
         if (reply.DelaySeconds > 0) Wait(reply.DelaySeconds);
         res.status = reply.Status;
         for (const auto& [name, value] : reply.Headers) res.set_header(name, value);
@@ -531,6 +577,11 @@ void LoopbackHttpServer::On(std::string method, std::string path, ScriptedReply 
 void LoopbackHttpServer::OnSequence(std::string method, std::string path, std::vector<ScriptedReply> replies) {
     std::lock_guard lock(impl->mutex);
     impl->routes[{std::move(method), std::move(path)}] = {std::move(replies), 0};
+}
+
+void LoopbackHttpServer::ForwardUnscripted(std::string baseUrl) {
+    std::lock_guard lock(impl->mutex);
+    impl->forwardUnscripted = std::move(baseUrl);
 }
 
 void LoopbackHttpServer::ServeFolder(const std::string& urlPrefix, const std::string& folder) {

@@ -1,9 +1,13 @@
 #include "engine/audio/AudioClip.h"
 
+#include <atomic>
 #include <filesystem>
+#include <optional>
 
 #include "engine/audio/AudioDecode.h"
+#include "engine/audio/AudioDecodeThread.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioResample.h"
 #include "engine/base/Content.h"
 #include "engine/base/TextFile.h"
 #include "engine/core/Logger.h"
@@ -24,17 +28,59 @@ AudioClip::AudioClip(std::shared_ptr<const PcmBuffer> data, int32_t sourceFreque
       channels(pcm->channels),
       sourceFrequency(sourceFrequency) {}
 
-std::shared_ptr<AudioClip> AudioClip::Make(std::vector<float> interleaved, int32_t channelCount, int32_t rate,
-                                           std::string clipName) {
+std::shared_ptr<PcmBuffer> AudioClip::Prepare(std::vector<float> interleaved, int32_t channelCount, int32_t rate,
+                                              int32_t outputRate) {
     audio::DecodedAudio audio{std::move(interleaved), channelCount, rate};
     audio::ReduceToStereo(audio);
-    const int32_t outputRate = AudioMixer::OutputSampleRate();
     auto buffer = std::make_shared<PcmBuffer>();
-    buffer->samples = audio::Resample(audio.samples, audio.channels, audio.frequency, outputRate);
+    if (audio.frequency == outputRate) {
+        buffer->samples = std::move(audio.samples);
+    } else {
+        buffer->samples = audio::ResampleBandLimited(audio.samples, audio.channels, audio.frequency, outputRate);
+        // The filter could not be made (out of memory): the plain interpolation beats silence.
+        if (buffer->samples.empty()) buffer->samples = audio::Resample(audio.samples, audio.channels, audio.frequency, outputRate);
+    }
     buffer->channels = audio.channels;
     buffer->frequency = outputRate;
     buffer->frames = static_cast<int64_t>(buffer->samples.size()) / audio.channels;
+    return buffer;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Make(std::vector<float> interleaved, int32_t channelCount, int32_t rate,
+                                           std::string clipName) {
+    auto buffer = Prepare(std::move(interleaved), channelCount, rate, AudioMixer::OutputSampleRate());
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(buffer), rate, std::move(clipName)));
+}
+
+Task<std::shared_ptr<AudioClip>> AudioClip::FromBytesAsync(std::vector<uint8_t> bytes, std::string clipName) {
+    // Shared with the decode thread, which may still hold it after a stopped task has gone.
+    struct Job {
+        std::vector<uint8_t> bytes;
+        int32_t outputRate = 0;
+        std::shared_ptr<PcmBuffer> pcm;
+        int32_t sourceRate = 0;
+        std::string error;
+        std::atomic<bool> done{false};
+    };
+    auto job = std::make_shared<Job>();
+    job->bytes = std::move(bytes);
+    job->outputRate = AudioMixer::OutputSampleRate();
+    audio::AudioDecodeThread::Post([job] {
+        if (auto decoded = audio::Decode(job->bytes, job->error)) {
+            job->sourceRate = decoded->frequency;
+            job->pcm = Prepare(std::move(decoded->samples), decoded->channels, decoded->frequency, job->outputRate);
+        }
+        job->bytes = {};
+        job->done.store(true, std::memory_order_release);
+    });
+    // The frame's own handle keeps the job alive while the scheduler holds the predicate.
+    const Job* waited = job.get();
+    co_await WaitUntil([waited] { return waited->done.load(std::memory_order_acquire); });
+    if (!job->pcm) {
+        Logger::Error("audio clip \"" + clipName + "\" could not be read: " + job->error);
+        co_return nullptr;
+    }
+    co_return std::shared_ptr<AudioClip>(new AudioClip(std::move(job->pcm), job->sourceRate, std::move(clipName)));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<float> interleaved, int32_t channelCount,

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Task.h"
+
 namespace engine {
 
 // Decoded sound: interleaved float samples, one or two channels. Never changed once made, so the
@@ -29,6 +31,9 @@ public:
     static std::shared_ptr<AudioClip> FromFile(const std::string& file, std::string name = {});
     // Downloaded bytes; the format is told by the data's first bytes, not by a name.
     static std::shared_ptr<AudioClip> FromBytes(std::span<const uint8_t> bytes, std::string name);
+    // The same, decoded and resampled on the audio decode thread: the task ends, on the main thread, in
+    // the frame after the clip is ready, so a whole song costs no frame.
+    static Task<std::shared_ptr<AudioClip>> FromBytesAsync(std::vector<uint8_t> bytes, std::string name);
     // Generated sound; resampled to the mixer's rate like a decoded one. Empty for bad arguments.
     static std::shared_ptr<AudioClip> FromSamples(std::vector<float> interleaved, int32_t channels,
                                                   int32_t frequency, std::string name);
@@ -55,6 +60,9 @@ private:
     AudioClip(std::shared_ptr<const PcmBuffer> pcm, int32_t sourceFrequency, std::string name);
     static std::shared_ptr<AudioClip> Make(std::vector<float> interleaved, int32_t channels, int32_t frequency,
                                            std::string name);
+    // Reduced to stereo and resampled to `outputRate`; any thread.
+    static std::shared_ptr<PcmBuffer> Prepare(std::vector<float> interleaved, int32_t channels, int32_t frequency,
+                                              int32_t outputRate);
 
     std::shared_ptr<const PcmBuffer> pcm;
     // Kept apart from the samples so an unloaded clip still tells its length.

@@ -3,17 +3,24 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -138,6 +145,22 @@ std::string MoveAside(const std::string& path) {
     return aside;
 }
 
+// The path as a URI's path: every byte but letters, digits, "/" and "-._~" percent-encoded.
+std::string UriPath(std::string_view path) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string uri;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+            std::string_view("/-._~").find(c) != std::string_view::npos) {
+            uri += c;
+        } else {
+            uri.append({'%', digits[byte >> 4], digits[byte & 15u]});
+        }
+    }
+    return uri;
+}
+
 // The header's write version of the file at path; 0 when it cannot be read.
 int FileWriteVersion(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -217,12 +240,120 @@ std::string SavedCount(const SavedRows& rows) {
 
 }  // namespace
 
+namespace {
+
+using StoredValue = std::variant<int32_t, float, std::string>;
+
+// A write held until the next commit; a type of ValueType{} deletes the key.
+struct HeldWrite {
+    ValueType type{};
+    StoredValue value;
+};
+using HeldWrites = std::map<std::string, HeldWrite, std::less<>>;
+
+// Once the journal holds this many pages after a commit, a checkpoint runs on the checkpoint thread.
+constexpr int checkpointPages = 256;
+
+// Checkpoints the file on a connection and thread of its own, so the syncs a checkpoint makes never
+// fall in a frame. Passive: it never waits for the game's connection, and one that meets it busy is
+// caught up by the next.
+class Checkpointer {
+public:
+    explicit Checkpointer(std::string path) : path(std::move(path)) {}
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        if (thread.joinable()) thread.join();
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    void Request() {
+        {
+            std::lock_guard lock(mutex);
+            requested = true;
+            if (!thread.joinable()) thread = std::thread([this] { Run(); });
+        }
+        wake.notify_one();
+    }
+
+private:
+    void Run() {
+        sqlite3* db = nullptr;
+        for (;;) {
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return requested || stopping; });
+                if (stopping) break;
+                requested = false;
+            }
+            if (!db && sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+                sqlite3_close_v2(db);
+                db = nullptr;
+                continue;
+            }
+            // The game's connection checkpoints what is left when it closes.
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+        sqlite3_close_v2(db);
+    }
+
+    const std::string path;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool requested = false;
+    bool stopping = false;
+    std::thread thread;
+};
+
+bool SameValue(const StoredValue& a, const StoredValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* f = std::get_if<float>(&a)) {
+        const float g = std::get<float>(b);
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(g) || (std::isnan(*f) && std::isnan(g));
+    }
+    return a == b;
+}
+
+// Whether the row read by the typed read statement holds `value`.
+bool ColumnHolds(sqlite3_stmt* row, const StoredValue& value) {
+    const int columnType = sqlite3_column_type(row, 0);
+    if (const auto* i = std::get_if<int32_t>(&value))
+        return columnType == SQLITE_INTEGER && sqlite3_column_int64(row, 0) == *i;
+    if (const auto* f = std::get_if<float>(&value)) {
+        if (columnType == SQLITE_NULL) return std::isnan(*f);
+        return columnType == SQLITE_FLOAT &&
+               std::bit_cast<uint64_t>(sqlite3_column_double(row, 0)) == std::bit_cast<uint64_t>(static_cast<double>(*f));
+    }
+    return columnType == SQLITE_TEXT && ColumnText(row, 0) == std::get<std::string>(value);
+}
+
+void BindValue(sqlite3_stmt* statement, std::string_view key, ValueType type, const StoredValue& value) {
+    BindText(statement, 1, key);
+    sqlite3_bind_int(statement, 2, static_cast<int>(type));
+    if (const auto* i = std::get_if<int32_t>(&value)) sqlite3_bind_int(statement, 3, *i);
+    // Widening is exact, so the float reads back bit for bit.
+    else if (const auto* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, 3, static_cast<double>(*f));
+    else BindText(statement, 3, std::get<std::string>(value));
+}
+
+}  // namespace
+
 struct PreferenceStore::Connection {
     std::string path;
     sqlite3* db = nullptr;
     Statements statements;
     bool persistent = false;
     std::string deviceIdentifier;
+    // Writes held until the next commit, and whether a DeleteAll comes before them.
+    bool holding = false;
+    HeldWrites held;
+    bool heldDeleteAll = false;
+    std::unique_ptr<Checkpointer> checkpointer;
 
     ~Connection() { Disconnect(); }
 
@@ -230,6 +361,9 @@ struct PreferenceStore::Connection {
     // Opens filename and readies the schema and statements; SQLITE_OK, or the code that made it unusable
     // with `reason` saying why.
     int Connect(const char* filename, std::string& reason);
+    // Opens the file read-only as one that nothing changes, which needs no journal or lock file beside it;
+    // SQLITE_OK when it holds an intact store.
+    int ConnectAsItStands();
     void FinalizeStatements();
     void Disconnect();
     int IntegrityCheck();
@@ -251,6 +385,20 @@ struct PreferenceStore::Connection {
     // for the statements keyed by name alone.
     template <class Take>
     bool Read(StatementSlot slot, std::string_view key, ValueType type, const Take& take);
+
+    // Sets the key, held or at once; nothing when it already holds the value.
+    void Put(std::string_view key, ValueType type, StoredValue value);
+    void Remove(std::string_view key);
+    void RemoveAll();
+    // The held write of a key, or null.
+    const HeldWrite* HeldOf(std::string_view key) const;
+    // Whether the key reads as `value` now, held writes included.
+    bool Holds(std::string_view key, ValueType type, const StoredValue& value);
+    void Commit();
+    // One transaction of the held writes; SQLITE_OK, or the code it failed with after rolling back.
+    int Apply(const HeldWrites& writes, bool deleteAll);
+    // Turns the library's checkpoints after commits into requests to the checkpoint thread.
+    void CheckpointOffTheCaller();
 };
 
 void PreferenceStore::Connection::Open(std::string filePath) {
@@ -265,6 +413,9 @@ void PreferenceStore::Connection::Open(std::string filePath) {
     if (code == SQLITE_OK) return;
     // Another process holds the file: its values are fine, so never move it.
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return KeepInMemory(reason, {});
+    // A folder that takes no new file has no room for the journal; an intact file is still read as it stands.
+    if (code == SQLITE_CANTOPEN && ConnectAsItStands() == SQLITE_OK)
+        return KeepInMemory("its folder takes no new file, so it is only read", SaveRows(db));
     const SavedRows saved = SaveRows(db);
     // A file that only lets us read keeps its values for the next run; one of a newer format never will.
     if (code == SQLITE_READONLY && FileWriteVersion(path) <= highestWriteVersion) return KeepInMemory(reason, saved);
@@ -305,6 +456,19 @@ int PreferenceStore::Connection::Connect(const char* filename, std::string& reas
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     persistent = std::string_view(filename) != ":memory:";
     return SQLITE_OK;
+}
+
+int PreferenceStore::Connection::ConnectAsItStands() {
+    Disconnect();
+    std::error_code error;
+    // Writes still in a journal would be missed by a read of the file alone.
+    if (std::filesystem::exists(path + "-wal", error) || error) return SQLITE_CANTOPEN;
+    int code = sqlite3_open_v2(("file:" + UriPath(path) + "?immutable=1").c_str(), &db,
+                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (code == SQLITE_OK) code = IntegrityCheck();
+    std::string reason;
+    if (code == SQLITE_OK) code = SchemaCheck(reason);
+    return code;
 }
 
 // The whole check: besides what every page holds, it finds keys out of their order, after which a
@@ -372,6 +536,7 @@ void PreferenceStore::Connection::FinalizeStatements() {
 }
 
 void PreferenceStore::Connection::Disconnect() {
+    checkpointer.reset();
     FinalizeStatements();
     sqlite3_close_v2(db);
     db = nullptr;
@@ -420,6 +585,111 @@ bool PreferenceStore::Connection::Read(StatementSlot slot, std::string_view key,
     return false;
 }
 
+const HeldWrite* PreferenceStore::Connection::HeldOf(std::string_view key) const {
+    const auto it = held.find(key);
+    return it == held.end() ? nullptr : &it->second;
+}
+
+bool PreferenceStore::Connection::Holds(std::string_view key, ValueType type, const StoredValue& value) {
+    if (const HeldWrite* write = HeldOf(key)) return write->type == type && SameValue(write->value, value);
+    if (heldDeleteAll) return false;
+    bool same = false;
+    Read(&Statements::read, key, type, [&](sqlite3_stmt* row) {
+        same = ColumnHolds(row, value);
+        return true;
+    });
+    return same;
+}
+
+void PreferenceStore::Connection::Put(std::string_view key, ValueType type, StoredValue value) {
+    if (Holds(key, type, value)) return;
+    if (holding) {
+        held.insert_or_assign(std::string(key), HeldWrite{type, std::move(value)});
+        return;
+    }
+    Write(&Statements::write, [&](sqlite3_stmt* statement) { BindValue(statement, key, type, value); });
+}
+
+void PreferenceStore::Connection::Remove(std::string_view key) {
+    const HeldWrite* write = HeldOf(key);
+    const bool absent = write ? write->type == ValueType{}
+                              : heldDeleteAll || !Read(&Statements::hasKey, key, ValueType{}, [](sqlite3_stmt*) { return true; });
+    if (absent) return;
+    if (holding) {
+        held.insert_or_assign(std::string(key), HeldWrite{});
+        return;
+    }
+    Write(&Statements::deleteKey, [&](sqlite3_stmt* statement) { BindText(statement, 1, key); });
+}
+
+void PreferenceStore::Connection::RemoveAll() {
+    if (holding) {
+        held.clear();
+        heldDeleteAll = true;
+        return;
+    }
+    Write(&Statements::deleteAll, [](sqlite3_stmt*) {});
+}
+
+int PreferenceStore::Connection::Apply(const HeldWrites& writes, bool deleteAll) {
+    const auto step = [&](sqlite3_stmt* statement, const auto& bind) {
+        ResetOnExit reset{statement};
+        bind(statement);
+        const int code = sqlite3_step(statement);
+        return code == SQLITE_DONE ? SQLITE_OK : code;
+    };
+    int code = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK && deleteAll) code = step(statements.deleteAll, [](sqlite3_stmt*) {});
+    for (auto it = writes.begin(); code == SQLITE_OK && it != writes.end(); ++it) {
+        // Named references rather than a structured binding, which clang 14 cannot capture in the lambdas.
+        const auto& key = it->first;
+        const auto& write = it->second;
+        if (write.type == ValueType{}) {
+            code = step(statements.deleteKey, [&](sqlite3_stmt* statement) { BindText(statement, 1, key); });
+        } else {
+            code = step(statements.write, [&](sqlite3_stmt* statement) { BindValue(statement, key, write.type, write.value); });
+        }
+        // One value too big for the library is refused alone, as it would be written at once.
+        if (code == SQLITE_TOOBIG) {
+            Logger::Error("preferences: a write failed (" + Describe(code) + ")");
+            code = SQLITE_OK;
+        }
+    }
+    if (code == SQLITE_OK) code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK && sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return code;
+}
+
+void PreferenceStore::Connection::Commit() {
+    if (held.empty() && !heldDeleteAll) return;
+    const HeldWrites writes = std::exchange(held, {});
+    const bool deleteAll = std::exchange(heldDeleteAll, false);
+    while (db) {
+        const int code = Apply(writes, deleteAll);
+        if (code == SQLITE_OK) return;
+        const std::string reason = Describe(code);
+        if (!persistent) {
+            Logger::Error("preferences: a write failed (" + reason + ")");
+            return;
+        }
+        // The rows the file still gives, under the whole transaction again: what it had applied is written anew.
+        KeepInMemory("a write failed: " + reason, SaveRows(db));
+    }
+}
+
+void PreferenceStore::Connection::CheckpointOffTheCaller() {
+    if (!db || !persistent) return;
+    checkpointer = std::make_unique<Checkpointer>(path);
+    // Replaces the library's own checkpoint after a commit, which would sync the disk on the committing thread.
+    sqlite3_wal_hook(
+        db,
+        [](void* context, sqlite3*, const char*, int pages) {
+            if (pages >= checkpointPages) static_cast<Checkpointer*>(context)->Request();
+            return SQLITE_OK;
+        },
+        checkpointer.get());
+}
+
 PreferenceStore::PreferenceStore() = default;
 PreferenceStore::~PreferenceStore() = default;
 PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
@@ -430,18 +700,28 @@ void PreferenceStore::Open(const std::string& path) {
     // Kept even without a database, so a store that cannot open at all is not retried at every use.
     connection = std::make_unique<Connection>();
     connection->Open(path);
+    connection->CheckpointOffTheCaller();
 }
 
-void PreferenceStore::Close() { connection.reset(); }
+void PreferenceStore::Close() {
+    if (connection) connection->Commit();
+    connection.reset();
+}
 bool PreferenceStore::IsOpen() const { return connection != nullptr; }
 bool PreferenceStore::IsPersistent() const { return connection && connection->persistent; }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
-    return connection && connection->Read(&Statements::hasKey, key, ValueType{}, [](sqlite3_stmt*) { return true; });
+    if (!connection) return false;
+    if (const HeldWrite* write = connection->HeldOf(key)) return write->type != ValueType{};
+    if (connection->heldDeleteAll) return false;
+    return connection->Read(&Statements::hasKey, key, ValueType{}, [](sqlite3_stmt*) { return true; });
 }
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
     if (!connection) return defaultValue;
+    if (const HeldWrite* write = connection->HeldOf(key))
+        return write->type == ValueType::Int ? std::get<int32_t>(write->value) : defaultValue;
+    if (connection->heldDeleteAll) return defaultValue;
     int32_t result = defaultValue;
     connection->Read(&Statements::read, key, ValueType::Int, [&](sqlite3_stmt* row) {
         if (sqlite3_column_type(row, 0) != SQLITE_INTEGER) return false;
@@ -456,6 +736,9 @@ int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) cons
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
     if (!connection) return defaultValue;
+    if (const HeldWrite* write = connection->HeldOf(key))
+        return write->type == ValueType::Float ? std::get<float>(write->value) : defaultValue;
+    if (connection->heldDeleteAll) return defaultValue;
     float result = defaultValue;
     connection->Read(&Statements::read, key, ValueType::Float, [&](sqlite3_stmt* row) {
         int columnType = sqlite3_column_type(row, 0);
@@ -468,6 +751,11 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const 
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    if (connection) {
+        if (const HeldWrite* write = connection->HeldOf(key))
+            return write->type == ValueType::String ? std::get<std::string>(write->value) : std::string(defaultValue);
+        if (connection->heldDeleteAll) return std::string(defaultValue);
+    }
     std::string result;
     bool found = connection && connection->Read(&Statements::read, key, ValueType::String, [&](sqlite3_stmt* row) {
         if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return false;
@@ -478,44 +766,37 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::SetInt(std::string_view key, int32_t value) {
-    if (!connection) return;
-    connection->Write(&Statements::write, [&](sqlite3_stmt* statement) {
-        BindText(statement, 1, key);
-        sqlite3_bind_int(statement, 2, static_cast<int>(ValueType::Int));
-        sqlite3_bind_int(statement, 3, value);
-    });
+    if (connection) connection->Put(key, ValueType::Int, value);
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
-    if (!connection) return;
-    connection->Write(&Statements::write, [&](sqlite3_stmt* statement) {
-        BindText(statement, 1, key);
-        sqlite3_bind_int(statement, 2, static_cast<int>(ValueType::Float));
-        // Widening is exact, so the float reads back bit for bit.
-        sqlite3_bind_double(statement, 3, static_cast<double>(value));
-    });
+    if (connection) connection->Put(key, ValueType::Float, value);
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    if (!connection) return;
-    connection->Write(&Statements::write, [&](sqlite3_stmt* statement) {
-        BindText(statement, 1, key);
-        sqlite3_bind_int(statement, 2, static_cast<int>(ValueType::String));
-        BindText(statement, 3, value);
-    });
+    if (connection) connection->Put(key, ValueType::String, std::string(value));
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    if (!connection) return;
-    connection->Write(&Statements::deleteKey, [&](sqlite3_stmt* statement) { BindText(statement, 1, key); });
+    if (connection) connection->Remove(key);
 }
 
 void PreferenceStore::DeleteAll() {
+    if (connection) connection->RemoveAll();
+}
+
+void PreferenceStore::HoldWritesUntilCommit(bool hold) {
     if (!connection) return;
-    connection->Write(&Statements::deleteAll, [](sqlite3_stmt*) {});
+    if (!hold) connection->Commit();
+    connection->holding = hold;
+}
+
+void PreferenceStore::Commit() {
+    if (connection) connection->Commit();
 }
 
 void PreferenceStore::Flush() {
+    if (connection) connection->Commit();
     if (!connection || !connection->persistent) return;
     int code = sqlite3_wal_checkpoint_v2(connection->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     // Busy only means a reader elsewhere; the next checkpoint catches up.
@@ -547,7 +828,10 @@ PreferenceStore defaultStore;
 }
 
 PreferenceStore& Preferences::Store() {
-    if (!defaultStore.IsOpen()) defaultStore.Open(Application::PersistentDataPath() + "/preferences.db");
+    if (!defaultStore.IsOpen()) {
+        defaultStore.Open(Application::PersistentDataPath() + "/preferences.db");
+        defaultStore.HoldWritesUntilCommit(true);
+    }
     return defaultStore;
 }
 
@@ -562,7 +846,12 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
 void Preferences::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
 void Preferences::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void Preferences::DeleteAll() { Store().DeleteAll(); }
-void Preferences::Flush() { Store().Flush(); }
+void Preferences::Flush() {
+    if (defaultStore.IsOpen()) defaultStore.Flush();
+}
+void Preferences::Commit() {
+    if (defaultStore.IsOpen()) defaultStore.Commit();
+}
 std::string Preferences::DeviceIdentifier() { return Store().DeviceIdentifier(); }
 void Preferences::Reset() { defaultStore.Close(); }
 

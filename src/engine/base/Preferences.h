@@ -8,11 +8,16 @@
 namespace engine {
 
 // A persistent key-value store on one SQLite file: each key holds one int, float or string.
-// Every write is committed at once, so a crash loses nothing that was set.
+// Every write is committed at once, so a crash loses nothing that was set, unless writes are held until
+// Commit (the game's store commits once a frame: a kill loses at most the frame it fell in). A set to the
+// value the key already holds writes nothing. Commits do not sync the disk; checkpoints do, and run on a
+// thread of the store's own once the journal has grown, or in Flush.
 // An unusable file (damaged, of a newer format, or holding more than the store's own two tables) is moved
 // aside ("<name>.corrupt-<unix seconds>") and a fresh store started with the values that still read from it;
 // where no file can be kept at all, or a write fails (disk full), the store carries on in memory: the game
-// keeps running with the values of this run, which are just not kept. Main thread only.
+// keeps running with the values of this run, which are just not kept. A file that can only be read (in a
+// folder that takes no new file, or itself unwritable) starts that store with its values and is left as it is.
+// Main thread only.
 class PreferenceStore {
 public:
     PreferenceStore();
@@ -43,8 +48,14 @@ public:
     void DeleteKey(std::string_view key);
     // Deletes every key; the device identifier stays.
     void DeleteAll();
-    // Moves committed writes from the journal into the file; writes are durable without it.
+    // Commits the held writes, then moves committed writes from the journal into the file (a checkpoint,
+    // which syncs the disk); writes are durable without it.
     void Flush();
+
+    // Holds writes in memory, where reads see them, until Commit writes them in one transaction.
+    void HoldWritesUntilCommit(bool hold);
+    // Writes the held writes in one transaction; nothing when none are held.
+    void Commit();
 
     // 32 hex digits, random, made on first use and kept in the store apart from the keys; empty when closed.
     std::string DeviceIdentifier();
@@ -54,7 +65,9 @@ private:
     std::unique_ptr<Connection> connection;
 };
 
-// The game's store, opened on first use at Application::PersistentDataPath() + "/preferences.db".
+// The game's store, opened on first use at Application::PersistentDataPath() + "/preferences.db". It holds
+// a frame's writes until the host commits them at the frame's end, in one transaction; the host flushes it
+// when the game goes to the background and when it quits.
 class Preferences {
 public:
     static bool HasKey(std::string_view key);
@@ -67,6 +80,8 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Flush();
+    // Commits the writes held since the last commit; nothing while the store is not open.
+    static void Commit();
     static std::string DeviceIdentifier();
 
     // Closes the store; the next use opens it again in the data folder of that moment.

@@ -8,6 +8,7 @@
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/base/Preferences.h"
 #include "engine/core/Application.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
@@ -79,6 +80,8 @@ void Host::Frame(double realSeconds) {
     World::RunEndOfFrame();
     TaskScheduler::PumpEndOfFrame();
     World::RunDeferredDestroys();
+    // The frame's setting writes, in one transaction; it syncs nothing (the store checkpoints off the frame).
+    Preferences::Commit();
     // After the frame has set its sources; mixes here only without a device or under a test host.
     AudioMixer::OnFrame(realSeconds);
     // The end-of-frame layout: whatever the frame changed is laid out once, before it is drawn.
@@ -92,9 +95,14 @@ void Host::Shutdown() {
     World::SendApplicationQuit();
     World::DestroyAll();
     TaskScheduler::StopAll();
+    Preferences::Flush();
 }
 
-void Host::NotifyPause(bool paused) { World::SendApplicationPause(paused); }
+void Host::NotifyPause(bool paused) {
+    World::SendApplicationPause(paused);
+    // The game may be ended in the background without another frame.
+    if (paused) Preferences::Flush();
+}
 
 void Host::NotifyFocus(bool focused) {
     Application::SetFocused(focused);

@@ -10,6 +10,7 @@
 #include "engine/core/FramePacer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Screen.h"
+#include "engine/core/SdlHostX11.h"
 #include "engine/core/Time.h"
 #include "engine/input/HostInput.h"
 #include "engine/input/Input.h"
@@ -142,6 +143,7 @@ struct SdlHost::Sdl {
     std::unique_ptr<SdlRenderer> renderer;
     bool initialised = false;
     hostinput::FingerIds fingers;
+    bool toldNoWindowManager = false;
 };
 
 SdlHost::SdlHost(Options options) : options(std::move(options)), sdl(std::make_unique<Sdl>()) {}
@@ -185,6 +187,14 @@ bool SdlHost::Open() {
         Screen::SetSurface(options.width, options.height, dpi);
         FollowWindow();
         Screen::SetResolutionHandler([this](int32_t width, int32_t height, FullScreenMode mode) {
+            // With no window manager to carry it out, SDL would take a full screen as done and draw a screen
+            // the window does not have: the window stays as it is.
+            if (mode != FullScreenMode::Windowed && !sdlhost::HasWindowManager(sdl->window)) {
+                if (!sdl->toldNoWindowManager)
+                    Logger::Trace("no window manager on the display: the game stays in its window");
+                sdl->toldNoWindowManager = true;
+                return FollowWindow();
+            }
             Uint32 flags = mode == FullScreenMode::ExclusiveFullScreen ? SDL_WINDOW_FULLSCREEN
                            : mode == FullScreenMode::Windowed          ? 0
                                                                         : SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -221,10 +231,8 @@ void SdlHost::PollEvents() {
             int x = 0, y = 0, w = 0, h = 0;
             SDL_GetMouseState(&x, &y);
             if (sdl->window) SDL_GetWindowSize(sdl->window, &w, &h);
-            // Window points to screen pixels (they differ on high-density displays); y from the bottom.
-            float kx = w > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(w) : 1.0f;
-            float ky = h > 0 ? static_cast<float>(Screen::Height()) / static_cast<float>(h) : 1.0f;
-            EventSystem::FeedScroll({static_cast<float>(x) * kx, static_cast<float>(Screen::Height()) - static_cast<float>(y) * ky},
+            EventSystem::FeedScroll(hostinput::ScreenPointFromWindow(static_cast<float>(x), static_cast<float>(y), w, h,
+                                                                     Screen::Width(), Screen::Height()),
                                     {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
             break;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/UiEffects.h"
+#include "engine/audio/AudioDecodeThread.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/ChildList.h"
 #include "engine/core/GameObject.h"
@@ -25,9 +26,12 @@ TestHost::TestHost(double frameSeconds) : frameSeconds(frameSeconds) {
     Time::SetRealtimeSource(&VirtualClock);
     // The audio clock follows the virtual clock: each frame mixes exactly its length of audio.
     AudioMixer::SetManualMixing(true);
+    // Decoding on the frame, so a test's frames are the same from run to run.
+    audio::AudioDecodeThread::SetInline(true);
 }
 
 TestHost::~TestHost() {
+    audio::AudioDecodeThread::SetInline(false);
     AudioMixer::SetManualMixing(false);
     Time::SetRealtimeSource(nullptr);
 }

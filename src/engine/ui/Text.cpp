@@ -276,6 +276,14 @@ int32_t Text::ShownFontSize() const {
     return fitted > 0 ? fitted : std::clamp(fontSize, 1, 512);
 }
 
+bool Text::Fits() const {
+    RectTransform* rect = GetRectTransform();
+    Rect r = rect ? rect->Rect() : Rect{};
+    const int32_t size = FittedSize(r);
+    LayOut(r, horizontalOverflow == HorizontalWrapMode::Wrap, false, false, fitting, 1.0f, size);
+    return fitting.blockHeight <= r.height + 0.01f && fitting.blockWidth <= r.width + 0.01f;
+}
+
 const Text::Laid& Text::ForRect() const {
     RectTransform* rect = GetRectTransform();
     Rect r = rect ? rect->Rect() : Rect{};

@@ -51,6 +51,9 @@ public:
     int32_t VisibleCharacterCount() const;
     // The size it is drawn at: the font size, or the best fit's.
     int32_t ShownFontSize() const;
+    // Whether the whole text, at the size it is drawn at, lies inside its rect: no line dropped by
+    // truncation, no line wider and no block taller than the rect (the overflow modes draw past it).
+    bool Fits() const;
 
     void Draw(const DrawContext& context) const override;
 

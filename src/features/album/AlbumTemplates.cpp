@@ -55,8 +55,8 @@ void BuildPlayConstraintDetail(engine::GameObject& root, UI::PopupAlbumPlayConst
 }  // namespace
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneReziAlbum>(registry);
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneReziAlbumResult>(registry);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneReziAlbum>(registry, UI::BuildSceneStandIn);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneReziAlbumResult>(registry, UI::BuildSceneStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupAlbumPlayConstraintDetail>(registry, BuildPlayConstraintDetail,
                                                                                 VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
 }

@@ -12,6 +12,7 @@ class SceneReziAlbum : public SceneStandIn {
 public:
     static constexpr std::string_view TypeName = "SceneReziAlbum";
     std::string SceneTitle() const override { return "rezialbum"; }
+    std::string_view StandInTitleKey() const override { return "scene.lanaalbum.title"; }
 };
 
 }  // namespace Tonvale::UI

@@ -12,6 +12,7 @@ class SceneReziAlbumResult : public SceneStandInWithBag {
 public:
     static constexpr std::string_view TypeName = "SceneReziAlbumResult";
     std::string SceneTitle() const override { return "rezialbumresult"; }
+    std::string_view StandInTitleKey() const override { return "scene.lanaalbum.result"; }
 };
 
 }  // namespace Tonvale::UI

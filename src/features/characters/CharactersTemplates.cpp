@@ -6,7 +6,7 @@
 namespace Tonvale::Characters {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneCollection>(registry);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneCollection>(registry, UI::BuildSceneStandIn);
 }
 
 }  // namespace Tonvale::Characters

@@ -12,6 +12,7 @@ class SceneCollection : public SceneStandIn {
 public:
     static constexpr std::string_view TypeName = "SceneCollection";
     std::string SceneTitle() const override { return "collection"; }
+    std::string_view StandInTitleKey() const override { return "scene.title.constellation"; }
 };
 
 }  // namespace Tonvale::UI

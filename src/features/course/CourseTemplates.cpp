@@ -8,9 +8,9 @@
 namespace Tonvale::Course {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkMoon>(registry);
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkAreaResult>(registry);
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkArea2>(registry);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkMoon>(registry, UI::BuildSceneStandIn);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkAreaResult>(registry, UI::BuildSceneStandIn);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkArea2>(registry, UI::BuildSceneStandIn);
 }
 
 }  // namespace Tonvale::Course

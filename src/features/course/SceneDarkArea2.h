@@ -12,6 +12,7 @@ class SceneDarkArea2 : public SceneStandIn {
 public:
     static constexpr std::string_view TypeName = "SceneDarkArea2";
     std::string SceneTitle() const override { return "darkarea"; }
+    std::string_view StandInTitleKey() const override { return "scene.darkarea.title"; }
 };
 
 }  // namespace Tonvale::UI

@@ -12,6 +12,7 @@ class SceneDarkAreaResult : public SceneStandInWithBag {
 public:
     static constexpr std::string_view TypeName = "SceneDarkAreaResult";
     std::string SceneTitle() const override { return "darkarearesult"; }
+    std::string_view StandInTitleKey() const override { return "scene.darkarea.result"; }
 };
 
 }  // namespace Tonvale::UI

@@ -12,6 +12,7 @@ class SceneDarkMoon : public SceneStandIn {
 public:
     static constexpr std::string_view TypeName = "SceneDarkMoon";
     std::string SceneTitle() const override { return "darkmoon"; }
+    std::string_view StandInTitleKey() const override { return "scene.darkmoon.title"; }
 };
 
 }  // namespace Tonvale::UI

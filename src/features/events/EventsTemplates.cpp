@@ -9,10 +9,10 @@
 namespace Tonvale::Events {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupAllPlayerCoopPointGatheringEvent>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupTeamCompetitionEvent>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupTeamCompetitionEventSelectTeam>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupTaskEvent>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupAllPlayerCoopPointGatheringEvent>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupTeamCompetitionEvent>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupTeamCompetitionEventSelectTeam>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupTaskEvent>(registry, UI::BuildPopupStandIn);
 }
 
 }  // namespace Tonvale::Events

@@ -20,6 +20,7 @@ class PopupAllPlayerCoopPointGatheringEvent : public PopupStandIn<PopupAllPlayer
 public:
     static constexpr std::string_view TypeName = "PopupAllPlayerCoopPointGatheringEvent";
     std::string PopupTitle() const override { return "coop"; }
+    std::string_view StandInTitleKey() const override { return "popup.coopevent.title"; }
 };
 
 }  // namespace Tonvale::UI

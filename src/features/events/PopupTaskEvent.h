@@ -19,6 +19,7 @@ class PopupTaskEvent : public PopupStandIn<PopupTaskEvent> {
 public:
     static constexpr std::string_view TypeName = "PopupTaskEvent";
     std::string PopupTitle() const override { return "taskevent"; }
+    std::string_view StandInTitleKey() const override { return "popup.taskevent.title"; }
 };
 
 }  // namespace Tonvale::UI

@@ -15,6 +15,7 @@ class PopupTeamCompetitionEvent : public PopupStandIn<PopupTeamCompetitionEvent>
 public:
     static constexpr std::string_view TypeName = "PopupTeamCompetitionEvent";
     std::string PopupTitle() const override { return "teamcompetition"; }
+    std::string_view StandInTitleKey() const override { return "popup.teamcompetition.title"; }
 };
 
 }  // namespace Tonvale::UI

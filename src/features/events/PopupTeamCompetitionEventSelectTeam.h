@@ -15,6 +15,7 @@ class PopupTeamCompetitionEventSelectTeam : public PopupStandIn<PopupTeamCompeti
 public:
     static constexpr std::string_view TypeName = "PopupTeamCompetitionEventSelectTeam";
     std::string PopupTitle() const override { return "teamcompetition_selectteam"; }
+    std::string_view StandInTitleKey() const override { return "popup.teamcompetition.selectteam"; }
 };
 
 }  // namespace Tonvale::UI

@@ -11,11 +11,11 @@
 namespace Tonvale::Gacha {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneGacha>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupItemTooltip>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupRandomBoxDetail>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupReward3>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupShowAllItems>(registry);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneGacha>(registry, UI::BuildSceneStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupItemTooltip>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupRandomBoxDetail>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupReward3>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupShowAllItems>(registry, UI::BuildPopupStandIn);
 }
 
 }  // namespace Tonvale::Gacha

@@ -21,6 +21,7 @@ class PopupReward3 : public PopupStandIn<PopupReward3> {
 public:
     static constexpr std::string_view TypeName = "PopupReward3";
     std::string PopupTitle() const override { return "reward"; }
+    std::string_view StandInTitleKey() const override { return "popup.reward.title"; }
 };
 
 }  // namespace Tonvale::UI

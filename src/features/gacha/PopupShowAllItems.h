@@ -25,6 +25,7 @@ class PopupShowAllItems : public PopupStandIn<PopupShowAllItems> {
 public:
     static constexpr std::string_view TypeName = "PopupShowAllItems";
     std::string PopupTitle() const override { return "showallitems"; }
+    std::string_view StandInTitleKey() const override { return "popup.showallitems.title"; }
 };
 
 }  // namespace Tonvale::UI

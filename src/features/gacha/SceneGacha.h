@@ -12,6 +12,7 @@ class SceneGacha : public SceneStandIn {
 public:
     static constexpr std::string_view TypeName = "SceneGacha";
     std::string SceneTitle() const override { return "gacha"; }
+    std::string_view StandInTitleKey() const override { return "scene.gacha.title"; }
 };
 
 }  // namespace Tonvale::UI

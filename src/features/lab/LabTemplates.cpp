@@ -6,7 +6,7 @@
 namespace Tonvale::Lab {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZuzuLab>(registry);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZuzuLab>(registry, UI::BuildSceneStandIn);
 }
 
 }  // namespace Tonvale::Lab

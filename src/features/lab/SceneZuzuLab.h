@@ -12,6 +12,7 @@ class SceneZuzuLab : public SceneStandIn {
 public:
     static constexpr std::string_view TypeName = "SceneZuzuLab";
     std::string SceneTitle() const override { return "zuzulab"; }
+    std::string_view StandInTitleKey() const override { return "scene.rozezuz.title"; }
 };
 
 }  // namespace Tonvale::UI

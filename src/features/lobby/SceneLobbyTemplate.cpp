@@ -49,7 +49,7 @@ engine::Image& LobbyImage(const char* name, engine::GameObject& parent, engine::
     return image;
 }
 
-UI::CRichText& LobbyLabel(engine::GameObject& parent, const char* text, engine::Vector2 size) {
+UI::CRichText& LobbyLabel(engine::GameObject& parent, const char* labelKey, engine::Vector2 size) {
     auto& label = Child("Label", parent, {0, -size.y / 2 + 18}, {size.x - UI::Spacing::S, 28}).AddComponent<UI::CRichText>();
     label.alignment = engine::TextAnchor::MiddleCenter;
     UI::Theme::ApplyText(label, UI::TextRole::Label);
@@ -58,8 +58,7 @@ UI::CRichText& LobbyLabel(engine::GameObject& parent, const char* text, engine::
     label.resizeTextMinSize = UI::Theme::FontSize(UI::TextRole::Caption) - 3;
     label.resizeTextMaxSize = UI::Theme::FontSize(UI::TextRole::Label);
     label.raycastTarget = false;
-    label.SetText(text);
-    return label;
+    return UI::SizedToFit(UI::Localized(label, labelKey), 11);
 }
 
 // A corner group anchored at its corner of the canvas, so that a wider screen keeps it there.
@@ -112,7 +111,7 @@ std::string_view LobbyIconOf(LobbyContentType type) {
 // A content button: a card with its picture in the group's colour over its word, and the badge of what is
 // new at its corner. The free-play button, where a player goes most, wears the play button's light.
 template <class T>
-T& LobbyContentButton(engine::GameObject& group, const char* name, LobbyContentType type, engine::Vector2 position, const char* label,
+T& LobbyContentButton(engine::GameObject& group, const char* name, LobbyContentType type, engine::Vector2 position, const char* labelKey,
                       engine::Color color) {
     const bool play = type == LobbyContentType::FREE_PLAY;
     engine::GameObject& object = Child(name, group, position, kLobbyButtonSize);
@@ -124,7 +123,7 @@ T& LobbyContentButton(engine::GameObject& group, const char* name, LobbyContentT
     // The picture sits in a holder, so that a button that moves its icon moves it about its own place.
     engine::GameObject& holder = Child("IconHolder", object, {0, 12}, {56, 56});
     UI::ChildIcon("Icon", holder, {0, 0}, {52, 52}, LobbyIconOf(type), play ? UI::Palette::Text : color);
-    LobbyLabel(object, label, kLobbyButtonSize);
+    LobbyLabel(object, labelKey, kLobbyButtonSize);
     engine::Image& alarm = UI::ChildIcon("RectAlarm", object, {kLobbyButtonSize.x / 2 - 12, kLobbyButtonSize.y / 2 - 12}, {24, 24},
                                          UI::Theme::Look(UI::ControlPart::Badge).frame, UI::Palette::Danger);
     alarm.preserveAspect = false;
@@ -134,7 +133,7 @@ T& LobbyContentButton(engine::GameObject& group, const char* name, LobbyContentT
     return button;
 }
 
-UI::CButton& LobbyPlainButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* text,
+UI::CButton& LobbyPlainButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* labelKey,
                               UI::ButtonStyle style) {
     engine::GameObject& object = Child(name, parent, position, size);
     auto& image = object.AddComponent<engine::Image>();
@@ -143,7 +142,7 @@ UI::CButton& LobbyPlainButton(const char* name, engine::GameObject& parent, engi
     label.alignment = engine::TextAnchor::MiddleCenter;
     UI::Theme::ApplyText(label, UI::TextRole::Label);
     label.raycastTarget = false;
-    label.SetText(text);
+    UI::SizedToFit(UI::Localized(label, labelKey), 12);
     UI::Theme::ApplyButton(button, image, &label, style);
     return button;
 }
@@ -234,11 +233,13 @@ void BuildLobbyTutorial(engine::GameObject& root, SceneLobby& scene, const std::
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = "CTR_LOBBY_TUTORIAL";
     clip->length = kLobbyTutorialLength;
-    clip->events = {LobbyTutorialEvent(0.2f, "MoveBottomRightButtons"), LobbyTutorialEvent(1.0f, "SetStep", 0),
-                    LobbyTutorialEvent(1.2f, "MoveRightButtons"), LobbyTutorialEvent(2.0f, "SetStep", 1),
-                    LobbyTutorialEvent(2.5f, "MoveTopLeftButtons"), LobbyTutorialEvent(3.2f, "MoveTopRightButtons"),
-                    LobbyTutorialEvent(4.0f, "SetStep", 2), LobbyTutorialEvent(4.5f, "ResetAllMoveObject"),
-                    LobbyTutorialEvent(5.0f, "SetStep", 3)};
+    // Each step's part ends in its SetStep, which sends the clip back to the part's start: a step plays
+    // over and over until the player presses next (steps start at 1, 2, 4 and 5 s).
+    clip->events = {LobbyTutorialEvent(0.2f, "MoveBottomRightButtons"), LobbyTutorialEvent(1.9f, "SetStep", 0),
+                    LobbyTutorialEvent(2.2f, "MoveRightButtons"),       LobbyTutorialEvent(3.0f, "MoveTopLeftButtons"),
+                    LobbyTutorialEvent(3.9f, "SetStep", 1),             LobbyTutorialEvent(4.2f, "MoveTopRightButtons"),
+                    LobbyTutorialEvent(4.9f, "SetStep", 2),             LobbyTutorialEvent(5.2f, "ResetAllMoveObject"),
+                    LobbyTutorialEvent(5.9f, "SetStep", 3)};
     clip->Finish();
     object.AddComponent<engine::Animation>().AddClip(clip, clip->name);
     auto& controller = object.AddComponent<::AnimationController>();
@@ -248,9 +249,9 @@ void BuildLobbyTutorial(engine::GameObject& root, SceneLobby& scene, const std::
     auto& line = Child("TextLine", object, {-60, 0}, {380, 100}).AddComponent<UI::CRichText>();
     UI::Theme::ApplyText(line, UI::TextRole::Label);
     line.raycastTarget = false;
-    line.SetText("Welcome home. These buttons take you everywhere.");
-    tutorial.ButtonNext = &LobbyPlainButton("ButtonNext", object, {200, -20}, {100, 44}, "Next", UI::ButtonStyle::Primary);
-    tutorial.ButtonSkip = &LobbyPlainButton("ButtonSkip", object, {200, 30}, {100, 36}, "Skip", UI::ButtonStyle::Quiet);
+    UI::SizedToFit(UI::Localized(line, "scene.home.tutorial.welcome"), 12);
+    tutorial.ButtonNext = &LobbyPlainButton("ButtonNext", object, {200, -20}, {100, 44}, "word.next", UI::ButtonStyle::Primary);
+    tutorial.ButtonSkip = &LobbyPlainButton("ButtonSkip", object, {200, 30}, {100, 36}, "word.skip", UI::ButtonStyle::Quiet);
     for (engine::GameObject* part : moved) tutorial.RectMoveObject.emplace_back(part);
     object.SetActive(false);
     scene.ControlLobbyTutorial = &tutorial;
@@ -303,33 +304,33 @@ void BuildSceneLobby(engine::GameObject& root, SceneLobby& scene) {
     const engine::Color shop = UI::Palette::Gold;
     const engine::Color social = UI::Palette::Mint;
     scene.ControlLobbyFreePlay = &LobbyContentButton<UI::ControlLobbyFreePlay>(bottomRight, "ControlLobbyFreePlay", LobbyContentType::FREE_PLAY,
-                                                                               {370, 0}, "Free play", play);
+                                                                               {370, 0}, "scene.home.freeplay", play);
     scene.ControlLobbyMultiPlay = &LobbyContentButton<UI::ControlLobbyMultiPlay>(bottomRight, "ControlLobbyMultiPlay",
-                                                                                 LobbyContentType::MULTIPLAY, {240, 0}, "With friends", play);
+                                                                                 LobbyContentType::MULTIPLAY, {240, 0}, "scene.home.multiplay", play);
     scene.ControlLobbyStoryMode = &LobbyContentButton<UI::ControlLobbyStoryMode>(bottomRight, "ControlLobbyStoryMode",
-                                                                                 LobbyContentType::STORY_MODE, {110, 0}, "Story", mode);
+                                                                                 LobbyContentType::STORY_MODE, {110, 0}, "scene.home.storymode", mode);
     scene.ControlLobbyStageMode = &LobbyContentButton<UI::ControlLobbyStageMode>(bottomRight, "ControlLobbyStageMode",
-                                                                                 LobbyContentType::STAGE_MODE, {-20, 0}, "Albums", mode);
+                                                                                 LobbyContentType::STAGE_MODE, {-20, 0}, "scene.home.stagemode", mode);
     scene.ControlLobbyWish = &LobbyContentButton<UI::ControlLobbyWish>(bottomRight, "ControlLobbyWish", LobbyContentType::GACHA, {-150, 0},
-                                                                       "Wish", shop);
+                                                                       "scene.home.wish", shop);
     scene.ControlLobbyDarkArea = &LobbyContentButton<UI::ControlLobbyDarkArea>(bottomRight, "ControlLobbyDarkArea", LobbyContentType::DARKAREA,
-                                                                               {-280, 0}, "Dark area", mode);
+                                                                               {-280, 0}, "scene.home.darkarea", mode);
     scene.ControlLobbyZuzuLab = &LobbyContentButton<UI::ControlLobbyZuzuLab>(bottomRight, "ControlLobbyZuzuLab", LobbyContentType::ROZEZUZ,
-                                                                             {-410, 0}, "Lab", mode);
+                                                                             {-410, 0}, "scene.home.lab", mode);
     scene.ControlLobbyCollectaion = &LobbyContentButton<UI::ControlLobbyCollectaion>(right, "ControlLobbyCollectaion",
-                                                                                     LobbyContentType::COLLECTION, {0, 170}, "Collection", social);
-    scene.ControlLobbyShop = &LobbyContentButton<UI::ControlLobbyShop>(right, "ControlLobbyShop", LobbyContentType::SHOP, {0, 55}, "Shop", shop);
-    scene.ControlLobbyMail = &LobbyContentButton<UI::ControlLobbyMail>(right, "ControlLobbyMail", LobbyContentType::MAIL, {0, -60}, "Mail", social);
+                                                                                     LobbyContentType::COLLECTION, {0, 170}, "scene.home.collection", social);
+    scene.ControlLobbyShop = &LobbyContentButton<UI::ControlLobbyShop>(right, "ControlLobbyShop", LobbyContentType::SHOP, {0, 55}, "scene.home.shop", shop);
+    scene.ControlLobbyMail = &LobbyContentButton<UI::ControlLobbyMail>(right, "ControlLobbyMail", LobbyContentType::MAIL, {0, -60}, "scene.home.mail", social);
     scene.ControlLobbyNotice = &LobbyContentButton<UI::ControlLobbyNotice>(right, "ControlLobbyNotice", LobbyContentType::NOTICE, {0, -175},
-                                                                           "Notices", social);
+                                                                           "scene.home.notice", social);
     scene.ControlLobbyFriend = &LobbyContentButton<UI::ControlLobbyFriend>(topLeft, "ControlLobbyFriend", LobbyContentType::FRIEND, {-130, 0},
-                                                                           "Friends", social);
+                                                                           "scene.home.friend", social);
     scene.ControlLobbyFriend->TextCount = &LobbyCount(*scene.ControlLobbyFriend->RectAlarm);
     scene.ControlLobbyAchievement = &LobbyContentButton<UI::ControlLobbyAchievement>(topLeft, "ControlLobbyAchievement",
-                                                                                     LobbyContentType::ACHIEVEMENT, {0, 0}, "Achievements", shop);
+                                                                                     LobbyContentType::ACHIEVEMENT, {0, 0}, "scene.home.achievement", shop);
     scene.ControlLobbyAchievement->TextRewardCount = &LobbyCount(*scene.ControlLobbyAchievement->RectAlarm);
     scene.ControlLobbyPeriodicMission = &LobbyContentButton<UI::ControlLobbyPeriodicMission>(
-        topLeft, "ControlLobbyPeriodicMission", LobbyContentType::PERIODIC_MISSION, {130, 0}, "Missions", social);
+        topLeft, "ControlLobbyPeriodicMission", LobbyContentType::PERIODIC_MISSION, {130, 0}, "scene.home.mission", social);
     // The mission button's picture wiggles while an attendance reward waits.
     scene.ControlLobbyPeriodicMission->RectIcon = engine::RectTransformOf(*scene.ControlLobbyPeriodicMission->GetGameObject().Find("IconHolder"));
 

@@ -12,12 +12,12 @@
 namespace Tonvale::Missions {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupBattlePass>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupPerformerLevel>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupMission2>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupMissionResearchable>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupMissionResearchable2>(registry);
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneAchievement>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupBattlePass>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupPerformerLevel>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupMission2>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupMissionResearchable>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupMissionResearchable2>(registry, UI::BuildPopupStandIn);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneAchievement>(registry, UI::BuildSceneStandIn);
 }
 
 }  // namespace Tonvale::Missions

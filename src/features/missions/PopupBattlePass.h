@@ -19,6 +19,7 @@ class PopupBattlePass : public PopupStandIn<PopupBattlePass> {
 public:
     static constexpr std::string_view TypeName = "PopupBattlePass";
     std::string PopupTitle() const override { return "battlepass"; }
+    std::string_view StandInTitleKey() const override { return "popup.battlepass.title"; }
 };
 
 }  // namespace Tonvale::UI

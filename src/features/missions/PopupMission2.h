@@ -26,6 +26,7 @@ class PopupMission2 : public PopupStandIn<PopupMission2> {
 public:
     static constexpr std::string_view TypeName = "PopupMission2";
     std::string PopupTitle() const override { return "mission"; }
+    std::string_view StandInTitleKey() const override { return "popup.mission.title"; }
 };
 
 }  // namespace Tonvale::UI

@@ -15,6 +15,7 @@ class PopupMissionResearchable : public PopupStandIn<PopupMissionResearchable> {
 public:
     static constexpr std::string_view TypeName = "PopupMissionResearchable";
     std::string PopupTitle() const override { return "missionresearchable"; }
+    std::string_view StandInTitleKey() const override { return "popup.missionresearchable.title"; }
 };
 
 }  // namespace Tonvale::UI

@@ -16,6 +16,7 @@ class PopupMissionResearchable2 : public PopupStandIn<PopupMissionResearchable2>
 public:
     static constexpr std::string_view TypeName = "PopupMissionResearchable2";
     std::string PopupTitle() const override { return "missionresearchable"; }
+    std::string_view StandInTitleKey() const override { return "popup.missionresearchable.title"; }
 
     void ClosePopup() override {
         isBackButtonClick = true;

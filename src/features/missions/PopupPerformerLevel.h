@@ -15,6 +15,7 @@ class PopupPerformerLevel : public PopupStandIn<PopupPerformerLevel> {
 public:
     static constexpr std::string_view TypeName = "PopupPerformerLevel";
     std::string PopupTitle() const override { return "performerlevel"; }
+    std::string_view StandInTitleKey() const override { return "popup.performerlevel.title"; }
 };
 
 }  // namespace Tonvale::UI

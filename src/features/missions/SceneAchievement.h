@@ -14,6 +14,7 @@ class SceneAchievement : public SceneStandIn {
 public:
     static constexpr std::string_view TypeName = "SceneAchievement";
     std::string SceneTitle() const override { return "achievement"; }
+    std::string_view StandInTitleKey() const override { return "scene.achievement.title"; }
 
     // Rebuilds the rows and pack tabs; until the list lands it only counts the calls.
     engine::Task<void> Refresh() {

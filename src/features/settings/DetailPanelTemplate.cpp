@@ -40,17 +40,34 @@ engine::Image& DetailImage(const char* name, engine::GameObject& parent, engine:
     return image;
 }
 
-CButton& DetailButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, std::string_view label) {
+// A button with its label; the caller fills the label.
+CButton& DetailButtonFace(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, CRichText*& label) {
     engine::Image& face = DetailImage(name, parent, at, size, kDetailButtonColour);
     auto& button = face.GetGameObject().AddComponent<CButton>();
     button.targetGraphic = &face;
-    ChildText("Label", face.GetGameObject(), {0, 0}, size, 18).SetText(std::string(label));
+    label = &ChildText("Label", face.GetGameObject(), {0, 0}, {size.x - 4, size.y}, 18);
+    return button;
+}
+
+// A player's button, labelled by a localisation key.
+CButton& DetailButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, std::string_view labelKey) {
+    CRichText* label = nullptr;
+    CButton& button = DetailButtonFace(name, parent, at, size, label);
+    SizedToFit(Localized(*label, labelKey), 10);
+    return button;
+}
+
+// A button of the developer group, which store builds do not show, labelled by its own words.
+CButton& DeveloperButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, std::string_view words) {
+    CRichText* label = nullptr;
+    CButton& button = DetailButtonFace(name, parent, at, size, label);
+    label->SetText(std::string(words));
     return button;
 }
 
 // A titled slider row with its value label on the right.
-engine::Slider& DetailSlider(const char* name, engine::GameObject& page, float y, std::string_view title, engine::Ref<CRichText>& label) {
-    ChildText("Title", page, {-130, y}, {150, 36}, 18).SetText(std::string(title));
+engine::Slider& DetailSlider(const char* name, engine::GameObject& page, float y, std::string_view titleKey, engine::Ref<CRichText>& label) {
+    SizedToFit(Localized(ChildText("Title", page, {-130, y}, {150, 36}, 18), titleKey), 10);
     engine::Image& track = DetailImage(name, page, {40, y}, {180, 20}, kDetailTrackColour);
     auto& slider = track.GetGameObject().AddComponent<engine::Slider>();
     engine::Image& fill = DetailImage("Fill", track.GetGameObject(), {0, 0}, {180, 20}, kDetailMarkColour);
@@ -62,14 +79,31 @@ engine::Slider& DetailSlider(const char* name, engine::GameObject& page, float y
     return slider;
 }
 
-engine::Toggle& DetailToggle(const char* name, engine::GameObject& page, engine::Vector2 at, std::string_view title) {
+// A toggle with its title beside it; the caller fills the title.
+engine::Toggle& DetailToggleFace(const char* name, engine::GameObject& page, engine::Vector2 at, CRichText*& title) {
     engine::Image& box = DetailImage(name, page, at, {36, 36}, kDetailTrackColour);
     auto& toggle = box.GetGameObject().AddComponent<engine::Toggle>();
     engine::Image& mark = DetailImage("Check", box.GetGameObject(), {0, 0}, {24, 24}, kDetailMarkColour);
     mark.raycastTarget = false;
     toggle.targetGraphic = &box;
     toggle.graphic = &mark;
-    ChildText("Title", page, {at.x + 100, at.y}, {150, 36}, 16).SetText(std::string(title));
+    title = &ChildText("Title", page, {at.x + 100, at.y}, {150, 36}, 16);
+    return toggle;
+}
+
+// A player's toggle, titled by a localisation key.
+engine::Toggle& DetailToggle(const char* name, engine::GameObject& page, engine::Vector2 at, std::string_view titleKey) {
+    CRichText* title = nullptr;
+    engine::Toggle& toggle = DetailToggleFace(name, page, at, title);
+    SizedToFit(Localized(*title, titleKey), 10);
+    return toggle;
+}
+
+// A toggle of the developer group, titled by its own words (none for a bare check box).
+engine::Toggle& DeveloperToggle(const char* name, engine::GameObject& page, engine::Vector2 at, std::string_view words) {
+    CRichText* title = nullptr;
+    engine::Toggle& toggle = DetailToggleFace(name, page, at, title);
+    title->SetText(std::string(words));
     return toggle;
 }
 
@@ -81,35 +115,35 @@ std::shared_ptr<engine::Sprite> DetailColourSprite(const char* name, uint8_t r, 
 // The developer group's cheat list button and its two sub-groups: the exhibition sticker slots, and the
 // graphics quality.
 void BuildDetailCheatGroups(::ControlPanelDetailSettingUI& ui, engine::GameObject& cheat) {
-    ui.ButtonCheatManager = &DetailButton("ButtonCheatManager", cheat, {-150, -100}, {110, 32}, "CHEATS");
-    ui.ButtonCheat1 = &DetailButton("ButtonCheat1", cheat, {-30, -100}, {110, 32}, "STICKERS");
-    ui.ButtonCheat2 = &DetailButton("ButtonCheat2", cheat, {90, -100}, {110, 32}, "GRAPHICS");
-    ui.ToggleCheat1 = &DetailToggle("ToggleCheat1", cheat, {180, -100}, "");
-    ui.ToggleCheat2 = &DetailToggle("ToggleCheat2", cheat, {180, -140}, "");
+    ui.ButtonCheatManager = &DeveloperButton("ButtonCheatManager", cheat, {-150, -100}, {110, 32}, "CHEATS");
+    ui.ButtonCheat1 = &DeveloperButton("ButtonCheat1", cheat, {-30, -100}, {110, 32}, "STICKERS");
+    ui.ButtonCheat2 = &DeveloperButton("ButtonCheat2", cheat, {90, -100}, {110, 32}, "GRAPHICS");
+    ui.ToggleCheat1 = &DeveloperToggle("ToggleCheat1", cheat, {180, -100}, "");
+    ui.ToggleCheat2 = &DeveloperToggle("ToggleCheat2", cheat, {180, -140}, "");
     // Both sub-groups start closed.
     ui.ToggleCheat1->SetIsOnWithoutNotify(false);
     ui.ToggleCheat2->SetIsOnWithoutNotify(false);
     engine::GameObject& stickers = Child("RectCheat1", cheat, {0, -200}, {420, 80});
     ui.RectCheat1 = engine::RectTransformOf(stickers);
-    ui.ButtonSaveUserStickerFestival = &DetailButton("ButtonSaveUserStickerFestival", stickers, {-150, 0}, {100, 32}, "SAVE");
+    ui.ButtonSaveUserStickerFestival = &DeveloperButton("ButtonSaveUserStickerFestival", stickers, {-150, 0}, {100, 32}, "SAVE");
     for (int i = 0; i < 4; ++i)
-        ui.ButtonLoadUserStickerFestival.emplace_back(&DetailButton(engine::Format("ButtonLoadUserStickerFestival{0}", i).c_str(), stickers,
+        ui.ButtonLoadUserStickerFestival.emplace_back(&DeveloperButton(engine::Format("ButtonLoadUserStickerFestival{0}", i).c_str(), stickers,
                                                                     {-50.0f + 60.0f * static_cast<float>(i), 0}, {52, 32},
                                                                     std::to_string(i + 1)));
     stickers.SetActive(false);
     engine::GameObject& graphics = Child("RectCheat2", cheat, {0, -200}, {420, 80});
     ui.RectCheat2 = engine::RectTransformOf(graphics);
-    ui.ToggleVsync = &DetailToggle("ToggleVsync", graphics, {-190, 20}, "VSYNC");
-    ui.ToggleFullscreen = &DetailToggle("ToggleFullscreen", graphics, {-190, -20}, "FULL");
-    ui.ToggleAnisotropicFiltering = &DetailToggle("ToggleAnisotropicFiltering", graphics, {-60, -20}, "ANISO");
+    ui.ToggleVsync = &DeveloperToggle("ToggleVsync", graphics, {-190, 20}, "VSYNC");
+    ui.ToggleFullscreen = &DeveloperToggle("ToggleFullscreen", graphics, {-190, -20}, "FULL");
+    ui.ToggleAnisotropicFiltering = &DeveloperToggle("ToggleAnisotropicFiltering", graphics, {-60, -20}, "ANISO");
     const std::tuple<engine::Ref<CButton>*, engine::Ref<engine::Toggle>*, const char*, float> samples[] = {
         {&ui.ButtonAntiAliasingNone, &ui.ToggleAntiAliasingNone, "AA 0", -40.0f},
         {&ui.ButtonAntiAliasingX2, &ui.ToggleAntiAliasingX2, "AA 2", 60.0f},
         {&ui.ButtonAntiAliasingX4, &ui.ToggleAntiAliasingX4, "AA 4", 160.0f}};
     for (const auto& [button, toggle, label, x] : samples) {
-        *button = &DetailButton(label, graphics, {x, 20}, {80, 32}, label);
+        *button = &DeveloperButton(label, graphics, {x, 20}, {80, 32}, label);
         // Shows the choice; the button takes the tap.
-        engine::Toggle& mark = DetailToggle("Toggle", (*button)->GetGameObject(), {30, 0}, "");
+        engine::Toggle& mark = DeveloperToggle("Toggle", (*button)->GetGameObject(), {30, 0}, "");
         mark.SetInteractable(false);
         mark.GetGameObject().GetComponent<engine::Image>()->raycastTarget = false;
         *toggle = &mark;
@@ -135,7 +169,8 @@ void BuildDetailPanelControls(ControlPanelDetailSetting& panel) {
 
     ui.SpriteButtonOn = DetailColourSprite("detail_page_on", 120, 170, 255);
     ui.SpriteButtonOff = DetailColourSprite("detail_page_off", 50, 56, 90);
-    constexpr std::string_view kPageNames[] = {"PANEL", "SOUND", "VISUAL", "OPTION"};
+    constexpr std::string_view kPageNames[] = {"popup.livecontrol.panel", "popup.livecontrol.sound", "popup.livecontrol.visual",
+                                               "popup.livecontrol.altitude"};
     for (int i = 0; i < 4; ++i) {
         const engine::Vector2 at{-156.0f + 104.0f * static_cast<float>(i), 250};
         CButton& button = DetailButton(engine::Format("ButtonOptionUI{0}", i).c_str(), group, at, {96, 44}, kPageNames[i]);
@@ -158,45 +193,52 @@ void BuildDetailPanelControls(ControlPanelDetailSetting& panel) {
     }
     // Panel geometry and play options.
     engine::GameObject& geometry = *pages[0];
-    ui.SliderPanelWidth = &DetailSlider("SliderPanelWidth", geometry, 160, "WIDTH", ui.LabelPanelWidthValue);
-    ui.SliderVisualGradeLine = &DetailSlider("SliderVisualGradeLine", geometry, 110, "GRADE LINE", ui.LabelVisualGradeLineValue);
-    ui.SliderSystemGradeLine = &DetailSlider("SliderSystemGradeLine", geometry, 60, "JUDGE LINE", ui.LabelSystemGradeLineValue);
-    ui.ButtonPanelReset = &DetailButton("ButtonPanelReset", geometry, {120, 10}, {140, 40}, "RESET");
+    ui.SliderPanelWidth = &DetailSlider("SliderPanelWidth", geometry, 160, "popup.livecontrol.width", ui.LabelPanelWidthValue);
+    ui.SliderVisualGradeLine = &DetailSlider("SliderVisualGradeLine", geometry, 110, "popup.livecontrol.gradeline", ui.LabelVisualGradeLineValue);
+    ui.SliderSystemGradeLine = &DetailSlider("SliderSystemGradeLine", geometry, 60, "popup.livecontrol.judgeline", ui.LabelSystemGradeLineValue);
+    ui.ButtonPanelReset = &DetailButton("ButtonPanelReset", geometry, {120, 10}, {140, 40}, "popup.livecontrol.reset");
     ui.LabelNoteSpeed = &ChildText("LabelNoteSpeed", geometry, {-130, -40}, {120, 40}, 20);
-    ui.ButtonNoteSpeed = &DetailButton("ButtonNoteSpeed", geometry, {20, -40}, {140, 40}, "SPEED");
-    ui.ButtonSync = &DetailButton("ButtonSync", geometry, {-100, -100}, {160, 40}, "SYNC");
-    ui.ButtonTutorial = &DetailButton("ButtonTutorial", geometry, {100, -100}, {160, 40}, "TUTORIAL");
-    ui.SliderPanelPosition = &DetailSlider("SliderPanelPosition", geometry, -150, "POSITION", ui.LabelPanelPostion);
+    ui.ButtonNoteSpeed = &DetailButton("ButtonNoteSpeed", geometry, {20, -40}, {140, 40}, "popup.livecontrol.speed");
+    ui.ButtonSync = &DetailButton("ButtonSync", geometry, {-100, -100}, {160, 40}, "popup.livecontrol.sync");
+    ui.ButtonTutorial = &DetailButton("ButtonTutorial", geometry, {100, -100}, {160, 40}, "popup.livecontrol.tutorial");
+    ui.SliderPanelPosition = &DetailSlider("SliderPanelPosition", geometry, -150, "popup.livecontrol.position", ui.LabelPanelPostion);
     // Sound.
     engine::GameObject& sound = *pages[1];
-    ui.SliderGameSound = &DetailSlider("SliderGameSound", sound, 160, "MUSIC", ui.LabelGameSoundValue);
-    ui.SliderPlaySe = &DetailSlider("SliderPlaySe", sound, 110, "HIT SOUND", ui.LabelPlaySE);
-    ui.SliderVibrate = &DetailSlider("SliderVibrate", sound, 60, "VIBRATE", ui.LabelVibrateValue);
-    ui.SliderVibrateLong = &DetailSlider("SliderVibrateLong", sound, 10, "VIBRATE HOLD", ui.LabelVibrateLongValue);
-    ui.ButtonSoundReset = &DetailButton("ButtonSoundReset", sound, {120, -40}, {140, 40}, "RESET");
+    ui.SliderGameSound = &DetailSlider("SliderGameSound", sound, 160, "popup.livecontrol.music", ui.LabelGameSoundValue);
+    ui.SliderPlaySe = &DetailSlider("SliderPlaySe", sound, 110, "popup.livecontrol.hitsound", ui.LabelPlaySE);
+    ui.SliderVibrate = &DetailSlider("SliderVibrate", sound, 60, "popup.livecontrol.vibrate", ui.LabelVibrateValue);
+    ui.SliderVibrateLong = &DetailSlider("SliderVibrateLong", sound, 10, "popup.livecontrol.vibratehold", ui.LabelVibrateLongValue);
+    ui.ButtonSoundReset = &DetailButton("ButtonSoundReset", sound, {120, -40}, {140, 40}, "popup.livecontrol.reset");
     // Visual effects.
     engine::GameObject& visual = *pages[2];
-    ui.SliderPanelBaseAlpah = &DetailSlider("SliderPanelBaseAlpah", visual, 160, "PANEL ALPHA", ui.LabelPanelBaseAlpahValue);
-    const std::pair<engine::Ref<engine::Toggle>*, const char*> effects[] = {
-        {&ui.TogglePanelLaser, "LASER"},         {&ui.TogglePanelLight, "LANE LIGHT"},     {&ui.ToggleHitEffect, "HIT EFFECT"},
-        {&ui.ToggleBackgroundEffect, "BACKGROUND"}, {&ui.TogglePanelAstralline, "LINE"}, {&ui.ToggleFancyEffect, "PULSE"}};
+    ui.SliderPanelBaseAlpah = &DetailSlider("SliderPanelBaseAlpah", visual, 160, "popup.livecontrol.panelalpha", ui.LabelPanelBaseAlpahValue);
+    const std::tuple<engine::Ref<engine::Toggle>*, const char*, const char*> effects[] = {
+        {&ui.TogglePanelLaser, "LASER", "popup.livecontrol.laser"},
+        {&ui.TogglePanelLight, "LANE LIGHT", "popup.livecontrol.lanelight"},
+        {&ui.ToggleHitEffect, "HIT EFFECT", "popup.livecontrol.hiteffect"},
+        {&ui.ToggleBackgroundEffect, "BACKGROUND", "popup.livecontrol.background"},
+        {&ui.TogglePanelAstralline, "LINE", "popup.livecontrol.line"},
+        {&ui.ToggleFancyEffect, "PULSE", "popup.livecontrol.pulse"}};
     for (size_t i = 0; i < std::size(effects); ++i) {
         const engine::Vector2 at{i % 2 == 0 ? -180.0f : 20.0f, 100.0f - 50.0f * static_cast<float>(i / 2)};
-        *effects[i].first = &DetailToggle(effects[i].second, visual, at, effects[i].second);
+        const auto& [toggle, name, key] = effects[i];
+        *toggle = &DetailToggle(name, visual, at, key);
     }
     // Play options and the developer group.
     engine::GameObject& options = *pages[3];
-    const std::pair<engine::Ref<engine::Toggle>*, const char*> plays[] = {{&ui.ToggleShowPlusMinus, "PLUS MINUS"},
-                                                                          {&ui.ToggleShowPageSpeed, "PAGE SPEED"},
-                                                                          {&ui.ToggleSideTouch, "SIDE TOUCH"},
-                                                                          {&ui.ToggleTouchEffect, "TOUCH EFFECT"},
-                                                                          {&ui.ToggleIngameAction, "ACTION"}};
+    const std::tuple<engine::Ref<engine::Toggle>*, const char*, const char*> plays[] = {
+        {&ui.ToggleShowPlusMinus, "PLUS MINUS", "popup.livecontrol.plusminus"},
+        {&ui.ToggleShowPageSpeed, "PAGE SPEED", "popup.livecontrol.pagespeed"},
+        {&ui.ToggleSideTouch, "SIDE TOUCH", "popup.livecontrol.sidetouch"},
+        {&ui.ToggleTouchEffect, "TOUCH EFFECT", "popup.livecontrol.toucheffect"},
+        {&ui.ToggleIngameAction, "ACTION", "popup.livecontrol.action"}};
     for (size_t i = 0; i < std::size(plays); ++i) {
         const engine::Vector2 at{i % 2 == 0 ? -180.0f : 20.0f, 160.0f - 50.0f * static_cast<float>(i / 2)};
-        *plays[i].first = &DetailToggle(plays[i].second, options, at, plays[i].second);
+        const auto& [toggle, name, key] = plays[i];
+        *toggle = &DetailToggle(name, options, at, key);
     }
-    ui.TogglePanelVertical = &DetailToggle("TogglePanelVertical", options, {20, 60}, "VERTICAL");
-    ui.ButtonKeyboardSetting = &DetailButton("ButtonKeyboardSetting", options, {-100, 10}, {160, 40}, "KEYBOARD");
+    ui.TogglePanelVertical = &DetailToggle("TogglePanelVertical", options, {20, 60}, "popup.livecontrol.vertical");
+    ui.ButtonKeyboardSetting = &DetailButton("ButtonKeyboardSetting", options, {-100, 10}, {160, 40}, "popup.livecontrol.keyboard");
     engine::GameObject& cheat = Child("RectCheat", options, {0, -110}, {420, 160});
     ui.RectCheat = engine::RectTransformOf(cheat);
     const std::pair<engine::Ref<engine::Toggle>*, const char*> developer[] = {{&ui.ToggleAuto, "AUTO"},
@@ -206,15 +248,15 @@ void BuildDetailPanelControls(ControlPanelDetailSetting& panel) {
                                                                               {&ui.ToggleSaveResultToCSV, "CSV"}};
     for (size_t i = 0; i < std::size(developer); ++i) {
         const engine::Vector2 at{i % 2 == 0 ? -180.0f : 20.0f, 60.0f - 40.0f * static_cast<float>(i / 2)};
-        *developer[i].first = &DetailToggle(developer[i].second, cheat, at, developer[i].second);
+        *developer[i].first = &DeveloperToggle(developer[i].second, cheat, at, developer[i].second);
     }
-    ui.ButtonTimeScale = &DetailButton("ButtonTimeScale", cheat, {120, -60}, {120, 36}, "TIME");
+    ui.ButtonTimeScale = &DeveloperButton("ButtonTimeScale", cheat, {120, -60}, {120, 36}, "TIME");
     ui.LabelTimeScale = &ChildText("LabelTimeScale", cheat, {-40, -60}, {160, 36}, 16);
     BuildDetailCheatGroups(ui, cheat);
     cheat.SetActive(false);
 
-    ui.ButtonHideUI = &DetailButton("ButtonHideUI", root, {170, -260}, {90, 40}, "HIDE");
-    ui.ButtonShowUI = &DetailButton("ButtonShowUI", root, {170, -260}, {90, 40}, "SHOW");
+    ui.ButtonHideUI = &DetailButton("ButtonHideUI", root, {170, -260}, {90, 40}, "popup.livecontrol.hideui");
+    ui.ButtonShowUI = &DetailButton("ButtonShowUI", root, {170, -260}, {90, 40}, "popup.livecontrol.showui");
 }
 
 }  // namespace Tonvale::UI

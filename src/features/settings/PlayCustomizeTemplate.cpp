@@ -57,12 +57,12 @@ engine::Image& CustomizeImage(const char* name, engine::GameObject& parent, engi
 }
 
 // A button with a plain label.
-CButton& CustomizeButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, std::string_view label,
+CButton& CustomizeButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, std::string_view labelKey,
                          engine::Color color) {
     engine::Image& image = CustomizeImage(name, parent, at, size, color);
     auto& button = image.GetGameObject().AddComponent<CButton>();
     button.targetGraphic = &image;
-    ChildText("Label", image.GetGameObject(), {0, 0}, size, 22).SetText(std::string(label));
+    SizedToFit(Localized(ChildText("Label", image.GetGameObject(), {0, 0}, {size.x - 6, size.y}, 22), labelKey), 12);
     return button;
 }
 
@@ -176,7 +176,7 @@ void BuildPopupPlayCustomize(engine::GameObject& root, PopupPlayCustomize& popup
     engine::Image& marker = CustomizeImage("RectSelectButtonUI", tabs, {-145, -34}, {130, 8}, kCustomizeTabChosenColour);
     marker.raycastTarget = false;
     ui.RectSelectButtonUI = marker.GetRectTransform();
-    constexpr std::string_view kTabLabels[] = {"PLAY SKIN", "STICKER", "DETAIL"};
+    constexpr std::string_view kTabLabels[] = {"popup.playcustomize.playskin", "popup.playcustomize.sticker", "popup.playcustomize.detail"};
     for (int i = 0; i < 3; ++i) {
         const engine::Vector2 at{-145.0f + 145.0f * static_cast<float>(i), 0};
         engine::Image& face = CustomizeImage(engine::Format("ButtonSetting{0}", i).c_str(), tabs, at, {136, 56}, kCustomizeTabColour);
@@ -190,11 +190,11 @@ void BuildPopupPlayCustomize(engine::GameObject& root, PopupPlayCustomize& popup
             look.GetGameObject().SetActive(!isChosen);
             (isChosen ? ui.RectSelectedSettingUI : ui.RectUnSelectedSettingUI).emplace_back(look.GetRectTransform());
         }
-        ChildText("Label", face.GetGameObject(), {0, 0}, {136, 56}, 22).SetText(std::string(kTabLabels[i]));
+        SizedToFit(Localized(ChildText("Label", face.GetGameObject(), {0, 0}, {130, 56}, 22), kTabLabels[i]), 12);
     }
     engine::GameObject& back = Child("CTR_BACKBUTTON", root, {-580, 310}, {100, 60});
     ui.AnimationUIList.emplace_back(&CustomizeAnimated(back, {PopupPlayCustomize::ClipName(AnimationUiType::CTR_BACKBUTTON)}));
-    ui.ButtonBack = &CustomizeButton("ButtonBack", back, {0, 0}, {100, 60}, "BACK", engine::Color::FromBytes(90, 70, 110, 255));
+    ui.ButtonBack = &CustomizeButton("ButtonBack", back, {0, 0}, {100, 60}, "popup.playcustomize.back", engine::Color::FromBytes(90, 70, 110, 255));
     engine::GameObject& base = Child("CTR_PANELBASE", root, {400, -40}, {440, 580});
     base.AddComponent<engine::Image>().color = kCustomizePanelColour;
     ui.AnimationUIList.emplace_back(&CustomizeAnimated(base, {PopupPlayCustomize::ClipName(AnimationPanelUiType::CTR_PANELBASE_DEFAULT),

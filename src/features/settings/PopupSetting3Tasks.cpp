@@ -246,12 +246,15 @@ engine::Task<void> PopupSetting3::ApplyLanguage() {
     L::SetLanguage(code);
     self->SetSpinner(true);
     co_await L::RefreshLocalizationAsync();
+    // What stays on the screen (this popup, the top bar) reads in the new language at once.
+    CRichText::RefreshAllToLanguage();
     const auto user = Global::User();
     if (user && !user->IsGuest) {
         co_await user->UpdateInitialInfo();
         co_await user->UpdateMissions();
         co_await Indicator::RefreshProfile();
         co_await user->UpdateLocalizationEntry();
+        CRichText::RefreshAllToLanguage();
     }
     if (self) self->SetSpinner(false);
     SceneManager::SceneTo<SceneLobby>();

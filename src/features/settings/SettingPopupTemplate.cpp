@@ -32,10 +32,7 @@ engine::Image& SettingImage(const char* name, engine::GameObject& parent, engine
 CRichText& SettingLabel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                         const char* key) {
     CRichText& text = ChildText(name, parent, position, size, TextRole::Body);
-    if (key) {
-        text.m_IsLocalizationEntry = true;
-        text.m_LocalizationEntryKey = key;
-    }
+    if (key) SizedToFit(Localized(text, key), 12);
     return text;
 }
 
@@ -218,7 +215,8 @@ void BuildPopupSetting3(engine::GameObject& root, PopupSetting3& popup) {
     engine::GameObject& frame = ChildPanel("Frame", root, {0, 0}, {1200, 700}, PanelStyle::Popup).GetGameObject();
     auto& ui = root.AddComponent<ControlPopupSettingUI>();
     popup.UI = &ui;
-    Theme::ApplyText(SettingLabel("Title", frame, {0, 310}, {400, 56}, "setting.title"), TextRole::Title);
+    // At the left: the top bar's currency stands over the middle of the frame's top.
+    Theme::ApplyText(SettingLabel("Title", frame, {-380, 310}, {400, 56}, "setting.title"), TextRole::Title);
     auto& group = frame.AddComponent<engine::ToggleGroup>();
     group.allowSwitchOff = true;
     ui.ToggleSettingSound = &SettingTab("ToggleSettingSound", frame, {-300, 260}, "setting.tab.sound", group);

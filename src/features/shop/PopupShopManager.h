@@ -24,6 +24,7 @@ class PopupShopManager : public PopupStandIn<PopupShopManager> {
 public:
     static constexpr std::string_view TypeName = "PopupShopManager";
     std::string PopupTitle() const override { return "shop"; }
+    std::string_view StandInTitleKey() const override { return "popup.shop.title"; }
 
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupShopManager>> popupArgs) override {
         if (const auto* args = dynamic_cast<const PopupShopManagerArgs*>(popupArgs.get())) CurrentTab = args->ShopTabType;

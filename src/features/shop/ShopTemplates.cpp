@@ -23,6 +23,7 @@
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
+#include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::Shop {
@@ -82,7 +83,7 @@ void BuildRefillRow(engine::GameObject& row) {
     control.ImageOwnIcon = &RefillImage("ImageOwnIcon", *control.ObjectOwn, {-90, 0}, {36, 36}, engine::Color::White());
     control.TextOwn = &RefillText("TextOwn", *control.ObjectOwn, {20, 0}, {180, 40}, 20);
     control.ObjectCostAd = &UI::Child("ObjectCostAd", row, {0, -130}, {240, 60});
-    RefillText("TextAd", *control.ObjectCostAd, {0, 0}, {240, 60}, 26).SetText("AD");
+    UI::SizedToFit(UI::Localized(UI::ChildText("TextAd", *control.ObjectCostAd, {0, 0}, {240, 60}, 26), "popup.buyveziradovova.ad"), 14);
     control.ObjectCostCurrency = &UI::Child("ObjectCostCurrency", row, {0, -130}, {240, 60});
     control.ImageCostIcon = &RefillImage("ImageCostIcon", *control.ObjectCostCurrency, {-70, 0}, {44, 44}, engine::Color::White());
     control.TextCost = &RefillText("TextCost", *control.ObjectCostCurrency, {30, 0}, {160, 60}, 26);
@@ -117,7 +118,7 @@ void BuildPopupBuyVeziraDovova(engine::GameObject& root, UI::PopupBuyVeziraDovov
     auto row = engine::Build("ControlVeziraDovovaProduct", BuildRefillRow, &templates);
     popup.ProductTemplate = row->GetComponent<UI::ControlVeziraDovovaProduct>();
     engine::Button& back = RefillButton("ButtonBack", root, {-860, 440}, {120, 80});
-    RefillText("Label", back.GetGameObject(), {0, 0}, {120, 80}, 26).SetText("BACK");
+    UI::SizedToFit(UI::Localized(UI::ChildText("Label", back.GetGameObject(), {0, 0}, {114, 80}, 26), "popup.buyveziradovova.back"), 14);
     popup.AnimationControllers.push_back(&RefillAnimated(back.GetGameObject(), UI::PopupBuyVeziraDovova::AnimationClipName(1)));
     popup.ButtonBack = &back;
     engine::Image& blocker = RefillImage("ControlPreventTouch", root, {0, 0}, {1920, 1080}, engine::Color::FromBytes(0, 0, 0, 0));
@@ -129,7 +130,7 @@ void BuildPopupBuyVeziraDovova(engine::GameObject& root, UI::PopupBuyVeziraDovov
 }  // namespace
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupShopManager>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupShopManager>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupBuyVeziraDovova>(registry, BuildPopupBuyVeziraDovova,
                                                                       VodiVoza::UI::IndicatorFlags::VISIBLE_CURRENCY_ALL_INDICATOR);
 }

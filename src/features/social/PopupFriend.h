@@ -19,6 +19,7 @@ class PopupFriend : public PopupStandIn<PopupFriend> {
 public:
     static constexpr std::string_view TypeName = "PopupFriend";
     std::string PopupTitle() const override { return "friend"; }
+    std::string_view StandInTitleKey() const override { return "popup.friend.title"; }
 };
 
 }  // namespace Tonvale::UI

@@ -19,6 +19,7 @@ class PopupOtherUserProfile : public PopupStandIn<PopupOtherUserProfile> {
 public:
     static constexpr std::string_view TypeName = "PopupOtherUserProfile";
     std::string PopupTitle() const override { return "otheruserprofile"; }
+    std::string_view StandInTitleKey() const override { return "popup.otheruserprofile.title"; }
 };
 
 }  // namespace Tonvale::UI

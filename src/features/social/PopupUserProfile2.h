@@ -37,6 +37,7 @@ class PopupUserProfile2 : public PopupStandIn<PopupUserProfile2> {
 public:
     static constexpr std::string_view TypeName = "PopupUserProfile2";
     std::string PopupTitle() const override { return "userprofile"; }
+    std::string_view StandInTitleKey() const override { return "popup.userprofile.title"; }
 };
 
 }  // namespace Tonvale::UI

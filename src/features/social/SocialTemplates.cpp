@@ -8,9 +8,9 @@
 namespace Tonvale::Social {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupFriend>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupOtherUserProfile>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupUserProfile2>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupFriend>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupOtherUserProfile>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupUserProfile2>(registry, UI::BuildPopupStandIn);
 }
 
 }  // namespace Tonvale::Social

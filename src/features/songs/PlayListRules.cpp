@@ -1,6 +1,8 @@
 #include "features/songs/PlayListRules.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "features/shop/membership/SubscriptionHelper.h"
@@ -24,6 +26,43 @@ constexpr int32_t FirstHighMode = 5;
 bool RotationHolds(const std::vector<int64_t>& ids, int64_t trackID) {
     return std::find(ids.begin(), ids.end(), trackID) != ids.end();
 }
+
+// The first chart of each track and mode, in list order, made once for each list of charts: the song list
+// asks for every track's charts, which a walk of the whole list each time makes quadratic.
+class ChartIndex {
+public:
+    explicit ChartIndex(const Collection<Models::Map>& maps) : source(maps) {
+        if (!maps) return;
+        byTrack.reserve(maps->size());
+        for (const Models::Map& map : *maps) {
+            auto& modes = byTrack[map.TrackID()];
+            const bool known = std::any_of(modes.begin(), modes.end(), [&](const auto& entry) { return entry.first == map.Mode(); });
+            if (!known) modes.emplace_back(map.Mode(), &map);
+        }
+    }
+
+    // Whether the index was made from this very list (its owner, so a list made where a freed one was is not taken for it).
+    bool IsOf(const Collection<Models::Map>& maps) const { return !source.owner_before(maps) && !maps.owner_before(source); }
+
+    const Models::Map* Find(int64_t trackID, int32_t mode) const {
+        const auto found = byTrack.find(trackID);
+        if (found == byTrack.end()) return nullptr;
+        for (const auto& [chartMode, map] : found->second)
+            if (chartMode == mode) return map;
+        return nullptr;
+    }
+
+    // The index of the list, made again only when the list is another.
+    static const ChartIndex& Of(const Collection<Models::Map>& maps) {
+        static std::unique_ptr<ChartIndex> last;
+        if (!last || !last->IsOf(maps)) last = std::make_unique<ChartIndex>(maps);
+        return *last;
+    }
+
+private:
+    std::weak_ptr<const std::vector<Models::Map>> source;
+    std::unordered_map<int64_t, std::vector<std::pair<int32_t, const Models::Map*>>> byTrack;
+};
 
 }  // namespace
 
@@ -58,7 +97,7 @@ const Models::Track* PlayListRules::TrackOf(int64_t trackID) const {
 }
 
 const Models::Map* PlayListRules::MapOf(int64_t trackID, int32_t mode) const {
-    return FirstOf(user->Maps, [&](const Models::Map& map) { return map.TrackID() == trackID && map.Mode() == mode; });
+    return ChartIndex::Of(user->Maps).Find(trackID, mode);
 }
 
 bool PlayListRules::InBasicRotation(int64_t trackID) const {

@@ -63,9 +63,9 @@ const engine::Color kButtonColour = Palette::Raised;
 const engine::Color kMarkColour = Palette::Gold;
 
 // The filter's tab labels, by category.
-constexpr std::string_view kPlayListSceneTabLabels[] = {"songs.category.all",        "songs.category.original", "songs.category.premium",
-                                                         "songs.category.collaboration", "songs.category.membership", "songs.category.single",
-                                                         "songs.category.favorites",  "songs.category.adplay"};
+constexpr std::string_view kPlayListSceneTabLabels[] = {
+    "scene.playlist.tab.all",        "scene.playlist.tab.original", "scene.playlist.tab.premium",   "scene.playlist.tab.collaboration",
+    "scene.playlist.tab.membership", "scene.playlist.tab.single",   "scene.playlist.tab.favorites", "scene.playlist.tab.adplay"};
 
 engine::Image& PlayListSceneImage(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                                   engine::Color color) {
@@ -89,16 +89,29 @@ engine::Text& PlayListSceneText(const char* name, engine::GameObject& parent, en
     return text;
 }
 
-// A button of the theme's frame tinted `color`, with a plain label (a word the code sets or none).
+// A localised text that shrinks to fit its box.
+CRichText& PlayListSceneLabel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, TextRole role,
+                              std::string_view key) {
+    return SizedToFit(Localized(ChildText(name, parent, position, size, role), key), 11);
+}
+
+// A button of the theme's frame tinted `color`, labelled with the text of `labelKey` (none when empty).
 engine::Button& PlayListSceneButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                                    std::string_view label, engine::Color color = kButtonColour) {
+                                    std::string_view labelKey, engine::Color color = kButtonColour) {
     engine::Image& image = PlayListSceneImage(name, parent, position, size, color);
     auto& button = image.GetGameObject().AddComponent<engine::Button>();
     Theme::ApplyButton(button, image, nullptr, ButtonStyle::Secondary);
     image.color = color;
-    if (!label.empty())
-        PlayListSceneText("Label", image.GetGameObject(), {0, 0}, size, Theme::FontSize(TextRole::Label), engine::TextAnchor::MiddleCenter)
-            .SetText(std::string(label));
+    if (!labelKey.empty()) PlayListSceneLabel("Label", image.GetGameObject(), {0, 0}, {size.x - 6, size.y}, TextRole::Label, labelKey);
+    return button;
+}
+
+// A button marked with a symbol, the same in every language.
+engine::Button& PlayListSceneSymbolButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                          std::string_view symbol) {
+    engine::Button& button = PlayListSceneButton(name, parent, position, size, "");
+    PlayListSceneText("Label", button.GetGameObject(), {0, 0}, size, Theme::FontSize(TextRole::Label), engine::TextAnchor::MiddleCenter)
+        .SetText(std::string(symbol));
     return button;
 }
 
@@ -282,10 +295,10 @@ void BuildPlayListTrackInfoParts(engine::GameObject& panel, ControlPlayListTrack
     info.ImageRank->preserveAspect = true;
     for (int32_t rank = 0; rank < 10; ++rank) info.SpriteRank.push_back(Theme::Picture("sprite/rank/rank_" + std::to_string(rank)));
     ChildCaption("RateCaption", panel, {150, 112}, {200, 20}, "caption.bestrate", TextRole::Caption).alignment = engine::TextAnchor::MiddleLeft;
-    info.TextRate = &PlayListSceneText("TextRate", panel, {150, 88}, {200, 32}, 26);
+    info.TextRate = &PlayListSceneText("TextRate", panel, {150, 86}, {200, 38}, 26);
     info.TextRate->fontStyle = engine::FontStyle::Bold;
     ChildCaption("ScoreCaption", panel, {150, 62}, {200, 20}, "caption.score", TextRole::Caption).alignment = engine::TextAnchor::MiddleLeft;
-    info.TextScore = &PlayListSceneText("TextScore", panel, {150, 40}, {200, 28}, 20);
+    info.TextScore = &PlayListSceneText("TextScore", panel, {150, 38}, {200, 30}, 20);
     engine::GameObject& lock = Child("RectLockMain", panel, {90, -45}, {320, 140});
     info.RectLockMain = &lock;
     // The shown reasons, "or" lines and buttons stack in the group's order.
@@ -310,10 +323,10 @@ void BuildPlayListTrackInfoParts(engine::GameObject& panel, ControlPlayListTrack
         y -= 12;
     }
     info.TextLockOr = &PlayListSceneText("TextLockOr", lock, {0, -20}, {320, 20}, 14, engine::TextAnchor::MiddleCenter);
-    info.ButtonLockPurchase = &ChildButton("ButtonLockPurchase", lock, {-110, -60}, {100, 36}, "songs.buy", ButtonStyle::Gold);
-    info.ButtonLockObtain = &ChildButton("ButtonLockObtain", lock, {0, -60}, {100, 36}, "songs.obtain", ButtonStyle::Primary);
-    info.ButtonPerformer = &ChildButton("ButtonPerformer", lock, {110, -60}, {100, 36}, "songs.levelup", ButtonStyle::Secondary);
-    info.ButtonLockMembership = &ChildButton("ButtonLockMembership", lock, {0, -60}, {100, 36}, "songs.membership", ButtonStyle::Secondary);
+    info.ButtonLockPurchase = &ChildButton("ButtonLockPurchase", lock, {-110, -60}, {100, 36}, "scene.playlist.lock.buy", ButtonStyle::Gold);
+    info.ButtonLockObtain = &ChildButton("ButtonLockObtain", lock, {0, -60}, {100, 36}, "scene.playlist.lock.get", ButtonStyle::Primary);
+    info.ButtonPerformer = &ChildButton("ButtonPerformer", lock, {110, -60}, {100, 36}, "scene.playlist.lock.level", ButtonStyle::Secondary);
+    info.ButtonLockMembership = &ChildButton("ButtonLockMembership", lock, {0, -60}, {100, 36}, "scene.playlist.membership", ButtonStyle::Secondary);
     info.RectLockPlayWithFriend = &PlayListSceneMark("RectLockPlayWithFriend", panel, {90, -60}, {320, 40}, Palette::Raised, "sprite/ui/frame_small");
 }
 
@@ -360,10 +373,10 @@ void BuildReady(engine::GameObject& right, ScenePlayList& scene) {
     toggle.ButtonToggle = &toggleObject.AddComponent<engine::Button>();
     toggle.ButtonToggle->targetGraphic = &toggleImage;
     toggle.ButtonToggle->colors = Theme::StateColors();
-    CRichText& caption = ChildCaption("Caption", toggleObject, {14, 0}, {120, 40}, "songs.eventtoggle", TextRole::Label);
+    CRichText& caption = ChildCaption("Caption", toggleObject, {14, 0}, {120, 40}, "popup.globalplayoption.eventplay", TextRole::Label);
     caption.color = Palette::Text;
-    // Shown only once an event in its play phase is found; until then the ready panel has no toggle.
-    toggleObject.SetActive(false);
+    // Off until an event in its play phase gives it the stored choice.
+    toggle.ObjectOff->SetActive(true);
     ready.ControlPlayEventToggle = &toggle;
     scene.ControlPlayListReady = &ready;
 }
@@ -374,9 +387,9 @@ ControlPlayListRanking& BuildPlayListRanking(engine::GameObject& root) {
     engine::GameObject& panel = PlayListScenePanel("ControlPlayListRanking", root, {300, 0}, {520, 560}, PanelStyle::Popup).GetGameObject();
     auto& ranking = panel.AddComponent<ControlPlayListRanking>();
     ranking.RectMain = &panel;
-    ranking.ButtonTop = &ChildButton("ButtonTop", panel, {-170, 240}, {150, 44}, "songs.ranking.top", ButtonStyle::Secondary);
-    ranking.ButtonMy = &ChildButton("ButtonMy", panel, {-10, 240}, {150, 44}, "songs.ranking.my", ButtonStyle::Secondary);
-    ranking.ButtonFriend = &ChildButton("ButtonFriend", panel, {150, 240}, {130, 44}, "songs.ranking.friend", ButtonStyle::Secondary);
+    ranking.ButtonTop = &ChildButton("ButtonTop", panel, {-170, 240}, {150, 44}, "scene.playlist.ranking.top", ButtonStyle::Secondary);
+    ranking.ButtonMy = &ChildButton("ButtonMy", panel, {-10, 240}, {150, 44}, "scene.playlist.ranking.my", ButtonStyle::Secondary);
+    ranking.ButtonFriend = &ChildButton("ButtonFriend", panel, {150, 240}, {130, 44}, "scene.playlist.ranking.friend", ButtonStyle::Secondary);
     ranking.ObjectMarkTop = &PlayListSceneMark("ObjectMarkTop", panel, {-170, 214}, {150, 4}, Palette::Bloom, "sprite/ui/frame_small");
     ranking.ObjectMarkMy = &PlayListSceneMark("ObjectMarkMy", panel, {-10, 214}, {150, 4}, Palette::Bloom, "sprite/ui/frame_small");
     ranking.ObjectMarkFriend = &PlayListSceneMark("ObjectMarkFriend", panel, {150, 214}, {130, 4}, Palette::Bloom, "sprite/ui/frame_small");
@@ -426,14 +439,8 @@ void BuildFilter(engine::GameObject& root, ScenePlayList& scene) {
         auto& tab = button.GetGameObject().AddComponent<ControlPlayListFilterMainCategoryItem>();
         tab.CategoryType = category;
         tab.Button = &button;
-        auto& title = Child("Title", button.GetGameObject(), {0, 0}, {220, 60}).AddComponent<CRichText>();
-        title.alignment = engine::TextAnchor::MiddleCenter;
-        Theme::ApplyText(title, TextRole::Body);
-        title.fontStyle = engine::FontStyle::Bold;
-        title.raycastTarget = false;
-        title.m_IsLocalizationEntry = true;
-        title.m_LocalizationEntryKey = std::string(kPlayListSceneTabLabels[i]);
-        tab.TextTitle = &title;
+        tab.TextTitle = &PlayListSceneLabel("Title", button.GetGameObject(), {0, 0}, {220, 60}, TextRole::Body, kPlayListSceneTabLabels[i]);
+        tab.TextTitle->fontStyle = engine::FontStyle::Bold;
         main.ControlPlayListFilterMainCategoryItemList.push_back(&tab);
     }
     filter.ControlPlayListFilterMainCategory = &main;
@@ -491,7 +498,8 @@ void BuildPlayListBackdrop(engine::GameObject& root, ControlScenePlayListUI& ui)
 void BuildPlayListLunaticIcon(engine::GameObject& right, ControlScenePlayListUI& ui) {
     engine::GameObject& lunaticRoot = Child("ObjectLunaticRoot", right, {200, -140}, {120, 56});
     ui.ObjectLunaticRoot = &lunaticRoot;
-    engine::Button& button = PlayListSceneIconButton("ControlLunaticIcon", lunaticRoot, {0, 0}, {120, 56}, "sprite/icon/lunatic", "songs.lunatic");
+    engine::Button& button =
+        PlayListSceneIconButton("ControlLunaticIcon", lunaticRoot, {0, 0}, {120, 56}, "sprite/icon/lunatic", "scene.playlist.lunatic");
     button.GetGameObject().GetComponent<engine::Image>()->color = engine::Color::FromBytes(120, 40, 80, 255);
     auto& icon = button.GetGameObject().AddComponent<ControlLunaticIcon>();
     icon.Button = &button;
@@ -553,8 +561,8 @@ ControlPlayListFavoriteCharacters& BuildPlayListFavoriteCharacters(engine::GameO
 }
 
 engine::Button& PlayListSceneButtonOf(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                                      std::string_view label) {
-    return PlayListSceneButton(name, parent, position, size, label);
+                                      std::string_view labelKey) {
+    return PlayListSceneButton(name, parent, position, size, labelKey);
 }
 
 engine::Text& PlayListSceneTextOf(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
@@ -588,11 +596,13 @@ void BuildScenePlayList(engine::GameObject& root, ScenePlayList& scene) {
     BuildTrackInfo(right, scene);
     BuildReady(right, scene);
     BuildPlayListLunaticIcon(right, ui);
-    ui.ButtonRanking = &PlayListSceneIconButton("ButtonRanking", right, {-200, -140}, {130, 56}, "sprite/icon/ranking", "songs.ranking");
-    engine::Button& favorite = PlayListSceneIconButton("ButtonFavorite", right, {-60, -140}, {130, 56}, "sprite/icon/favorite", "songs.favorite");
+    ui.ButtonRanking = &PlayListSceneIconButton("ButtonRanking", right, {-200, -140}, {130, 56}, "sprite/icon/ranking", "scene.playlist.ranking");
+    engine::Button& favorite =
+        PlayListSceneIconButton("ButtonFavorite", right, {-60, -140}, {130, 56}, "sprite/icon/favorite", "scene.playlist.favorite");
     ui.ButtonFavorite = &favorite;
     scene.ControlPlayListFavorite = &favorite.GetGameObject().AddComponent<ControlPlayListFavorite>();
-    ui.ButtonMembership = &PlayListSceneIconButton("ButtonMembership", right, {72, -140}, {120, 56}, "sprite/icon/member", "songs.membership");
+    ui.ButtonMembership =
+        &PlayListSceneIconButton("ButtonMembership", right, {72, -140}, {120, 56}, "sprite/icon/member", "scene.playlist.membership");
     ui.ButtonTutorial = &ChildIconButton("ButtonTutorial", right, {240, 285}, {50, 50}, "sprite/icon/help", ButtonStyle::Quiet);
     scene.ControlPlayListFavoriteCharacters = &BuildPlayListFavoriteCharacters(right, {-150, 160});
     engine::GameObject& performer = Child("ControlPerformerLevel", right, {180, 285}, {50, 44});
@@ -607,8 +617,8 @@ void BuildScenePlayList(engine::GameObject& root, ScenePlayList& scene) {
     scene.ControlEventBannerViewer = &Child("ControlEventBannerViewer", right, {0, 0}, {1, 1}).AddComponent<UI::ControlEventBannerViewer>();
 
     ui.ButtonBack = &ChildIconButton("ButtonBack", back, {0, 0}, {64, 56}, "sprite/icon/back", ButtonStyle::Quiet);
-    ui.ButtonRefreshTracks = &PlayListSceneButton("ButtonRefreshTracks", root, {560, 320}, {60, 40}, "T");
-    ui.ButtonRefreshMaps = &PlayListSceneButton("ButtonRefreshMaps", root, {620, 320}, {60, 40}, "M");
+    ui.ButtonRefreshTracks = &PlayListSceneSymbolButton("ButtonRefreshTracks", root, {560, 320}, {60, 40}, "T");
+    ui.ButtonRefreshMaps = &PlayListSceneSymbolButton("ButtonRefreshMaps", root, {620, 320}, {60, 40}, "M");
     scene.TextCountDown = &PlayListSceneText("TextCountDown", root, {0, 320}, {200, 40}, 28, engine::TextAnchor::MiddleCenter);
 
     scene.ControlPlayListRanking = &BuildPlayListRanking(root);

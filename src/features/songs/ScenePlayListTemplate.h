@@ -47,8 +47,9 @@ engine::GameObject& PlayListSceneSlidingPanel(const char* name, engine::GameObje
 ControlPreventTouch& BuildPlayListBlocker(engine::GameObject& root, ControlScenePlayListUI& ui);
 ControlPlayListSort& BuildPlayListSort(engine::GameObject& parent, engine::Vector2 position);
 ControlPlayListFavoriteCharacters& BuildPlayListFavoriteCharacters(engine::GameObject& parent, engine::Vector2 position);
+// A button labelled with the text of `labelKey`, shrinking to fit.
 engine::Button& PlayListSceneButtonOf(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                                      std::string_view label);
+                                      std::string_view labelKey);
 // A centred text that takes no taps.
 engine::Text& PlayListSceneTextOf(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                                   int32_t fontSize);

@@ -8,8 +8,8 @@
 namespace Tonvale::Story {
 
 void RegisterLabStoryTemplates(engine::TemplateRegistry& registry) {
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupLabStory>(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupStory2>(registry);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupLabStory>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupStory2>(registry, UI::BuildPopupStandIn);
 }
 
 }  // namespace Tonvale::Story

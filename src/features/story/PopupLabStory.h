@@ -25,6 +25,7 @@ class PopupLabStory : public PopupStandIn<PopupLabStory> {
 public:
     static constexpr std::string_view TypeName = "PopupLabStory";
     std::string PopupTitle() const override { return "labstory"; }
+    std::string_view StandInTitleKey() const override { return "popup.labstory.title"; }
 };
 
 }  // namespace Tonvale::UI

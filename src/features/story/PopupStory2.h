@@ -36,6 +36,7 @@ class PopupStory2 : public PopupStandIn<PopupStory2> {
 public:
     static constexpr std::string_view TypeName = "PopupStory2";
     std::string PopupTitle() const override { return "story"; }
+    std::string_view StandInTitleKey() const override { return "popup.story.title"; }
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupStory2>> popupArgs) override;
 
     // The player skipped the story; read after it has closed.

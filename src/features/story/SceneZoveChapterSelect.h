@@ -12,6 +12,7 @@ class SceneZoveChapterSelect : public SceneStandIn {
 public:
     static constexpr std::string_view TypeName = "SceneZoveChapterSelect";
     std::string SceneTitle() const override { return "zovechapterselect"; }
+    std::string_view StandInTitleKey() const override { return "scene.zove.title"; }
 };
 
 }  // namespace Tonvale::UI

@@ -12,6 +12,7 @@ class SceneZovePartSelect : public SceneStandIn {
 public:
     static constexpr std::string_view TypeName = "SceneZovePartSelect";
     std::string SceneTitle() const override { return "zovepartselect"; }
+    std::string_view StandInTitleKey() const override { return "scene.zove.partselect"; }
 };
 
 }  // namespace Tonvale::UI

@@ -12,6 +12,7 @@ class SceneZoveStageSelect : public SceneStandIn {
 public:
     static constexpr std::string_view TypeName = "SceneZoveStageSelect";
     std::string SceneTitle() const override { return "zovestageselect"; }
+    std::string_view StandInTitleKey() const override { return "scene.zove.stageselect"; }
 };
 
 }  // namespace Tonvale::UI

@@ -76,9 +76,9 @@ void BuildSimpleEvent(engine::GameObject& root, UI::PopupSimpleEvent& popup) {
 }  // namespace
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZoveChapterSelect>(registry);
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZoveStageSelect>(registry);
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZovePartSelect>(registry);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZoveChapterSelect>(registry, UI::BuildSceneStandIn);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZoveStageSelect>(registry, UI::BuildSceneStandIn);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZovePartSelect>(registry, UI::BuildSceneStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupSimpleEvent>(registry, BuildSimpleEvent);
     RegisterLabStoryTemplates(registry);
 }

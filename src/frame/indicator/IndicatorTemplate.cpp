@@ -24,6 +24,7 @@
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/CImage.h"
+#include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::UI {
 
@@ -85,11 +86,10 @@ CRichText& IndicatorText(engine::GameObject& parent, const std::string& name, en
 
 // A caption at a box's left, between its icons and its numbers, from the localisation table.
 void IndicatorCaption(engine::GameObject& box, const char* key) {
-    CRichText& caption = IndicatorText(box, "Caption", {0.0f, 0.5f}, {24.0f, 0.0f}, {44.0f, 16.0f}, 11, engine::TextAnchor::MiddleLeft);
+    // Clear of the right-aligned numbers; a longer word shrinks.
+    CRichText& caption = IndicatorText(box, "Caption", {0.0f, 0.5f}, {24.0f, 0.0f}, {70.0f, 18.0f}, 11, engine::TextAnchor::MiddleLeft);
     caption.color = Palette::Mist;
-    caption.verticalOverflow = engine::VerticalWrapMode::Overflow;
-    caption.m_IsLocalizationEntry = true;
-    caption.m_LocalizationEntryKey = key;
+    SizedToFit(Localized(caption, key), 9);
 }
 
 // The parts every slot has: the box that takes the tap, the currency's icon at the left, the amount, the plus marker.
@@ -204,7 +204,7 @@ void BuildProfilePart(engine::GameObject& bar, Indicator& indicator) {
     drawing.RectIcon = engine::RectTransformOf(IndicatorRect(profile, "RectIcon", {0.0f, 0.5f}, {4.0f, 0.0f}, {32.0f, 32.0f}));
     drawing.RectBorder = engine::RectTransformOf(IndicatorRect(profile, "RectBorder", {0.0f, 0.5f}, {2.0f, 0.0f}, {36.0f, 36.0f}));
     drawing.TextPerformerLevel =
-        &IndicatorText(profile, "TextPerformerLevel", {0.0f, 1.0f}, {42.0f, 0.0f}, {60.0f, 20.0f}, 14, engine::TextAnchor::MiddleLeft);
+        &IndicatorText(profile, "TextPerformerLevel", {0.0f, 1.0f}, {42.0f, 0.0f}, {60.0f, 22.0f}, 14, engine::TextAnchor::MiddleLeft);
     drawing.TextPerformerLevel->color = Palette::Gold;
     drawing.TextNickname =
         &IndicatorText(profile, "TextNickname", {0.0f, 0.0f}, {42.0f, 0.0f}, {150.0f, 24.0f}, 16, engine::TextAnchor::MiddleLeft);

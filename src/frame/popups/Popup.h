@@ -27,6 +27,9 @@ public:
     virtual void ClosePopup();
     // Called when this popup is on top again because the popup above it closed.
     virtual void AfterRefresh() {}
+    // A dialog that waits for the player's answer: while it is on top it lies over the loading
+    // spinner, so that it can be answered by touch.
+    virtual bool WaitsForAnswer() const { return false; }
 
     // The top-bar parts shown while this popup is on top; the template gives the starting value.
     VodiVoza::UI::IndicatorFlags IndicatorFlags() const { return indicatorFlags; }

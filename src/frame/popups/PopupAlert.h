@@ -25,6 +25,7 @@ class PopupAlert : public Popup, public VodiVoza::IPopupSetupAsync<PopupAlert> {
 public:
     static constexpr std::string_view TypeName = "PopupAlert";
     std::string PopupTitle() const override { return "alert"; }
+    bool WaitsForAnswer() const override { return true; }
     // Plays the dialog sound and shows the content.
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupAlert>> popupArgs) override;
 

@@ -26,6 +26,7 @@ class PopupBigAlert : public Popup, public VodiVoza::IPopupSetupAsync<PopupBigAl
 public:
     static constexpr std::string_view TypeName = "PopupBigAlert";
     std::string PopupTitle() const override { return "big_alert"; }
+    bool WaitsForAnswer() const override { return true; }
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupBigAlert>> popupArgs) override;
 
     engine::Ref<CRichText> TxtTitle;

@@ -136,6 +136,7 @@ void PopupManager::Push(Popup& popup, bool blind, IndicatorFlags indicatorFlags)
     // The tutorial spotlight lies over every popup; a popup that must show above it is lifted into it.
     if (manager.EventPopup) manager.EventPopup->GetGameObject().SetAsLastSibling();
     manager.KeepLoadingOnTop();
+    manager.PlaceSpinnerForTopPopup();
     manager.ShowBlinder(blind);
     SetPopupIndicator(popup.IndicatorFlags());
     Indicator::ClearAllMultiPurposeSlot();
@@ -187,6 +188,7 @@ void PopupManager::Forget(const Popup& popup) {
     PopupManager* manager = Instance();
     if (!manager) return;
     std::erase_if(manager->popups, [&popup](const engine::Ref<Popup>& open) { return open.Get() == &popup || !open; });
+    manager->PlaceSpinnerForTopPopup();
 }
 
 void PopupManager::ResumeSfxLoop(PopupManager& manager) {
@@ -209,6 +211,7 @@ void PopupManager::ClosePopup(Popup* popup) {
             FadeInWholeBar();
         }
         manager->ShowBlinder(false);
+        manager->PlaceSpinnerForTopPopup();
         SceneManager::RefreshCurrentScene();
     } else {
         Popup& top = *manager->popups.back();
@@ -217,6 +220,7 @@ void PopupManager::ClosePopup(Popup* popup) {
         if (PopupManager* still = Instance(); still && !still->popups.empty()) {
             Popup& current = *still->popups.back();
             still->ShowBlinder(current.GetBgBlinder());
+            still->PlaceSpinnerForTopPopup();
             SetPopupIndicator(current.IndicatorFlags());
         }
     }
@@ -245,6 +249,7 @@ void PopupManager::CloseAllPopup() {
     if (manager->isSfxLoopPlay) ResumeSfxLoop(*manager);
     SceneManager::RefreshCurrentScene();
     manager->ShowBlinder(false);
+    manager->PlaceSpinnerForTopPopup();
     SceneManager::ResetIndicatorFlags();
     FadeInWholeBar();
 }
@@ -279,6 +284,22 @@ void PopupManager::ActiveLoading() {
 
 void PopupManager::KeepLoadingOnTop() {
     if (isLoading && ControlLoading) ControlLoading->GetGameObject().SetAsLastSibling();
+}
+
+void PopupManager::PlaceSpinnerForTopPopup() {
+    SceneManager* scenes = SceneManager::singleton.Get();
+    engine::GameObject* spinner = scenes && scenes->ControlLoading ? &scenes->ControlLoading->GetGameObject() : nullptr;
+    // Only a spinner beside the popup layer can be put under it.
+    if (!spinner || spinner->Parent() != GetGameObject().Parent()) return;
+    const bool dialogOnTop = !popups.empty() && popups.back() && popups.back()->WaitsForAnswer();
+    if (dialogOnTop == (spinnerHomeIndex >= 0)) return;
+    if (dialogOnTop) {
+        spinnerHomeIndex = spinner->SiblingIndex();
+        if (spinnerHomeIndex > GetGameObject().SiblingIndex()) spinner->SetSiblingIndex(GetGameObject().SiblingIndex());
+    } else {
+        spinner->SetSiblingIndex(spinnerHomeIndex);
+        spinnerHomeIndex = -1;
+    }
 }
 
 void PopupManager::InActiveLoading() {

@@ -168,6 +168,9 @@ public:
     engine::Ref<engine::GameObject> Blinder;
     // In opening order; the last is the top popup.
     std::vector<engine::Ref<Popup>> popups;
+    // Where the scene manager's spinner stands among its siblings while it is moved under the popups;
+    // -1 while it is in its own place.
+    int32_t spinnerHomeIndex = -1;
 
 protected:
     void Awake() override { singleton = this; }
@@ -193,6 +196,9 @@ private:
     void ShowBlinder(bool on);
     // While loading, the loading view lies over every popup and takes the taps meant for them.
     void KeepLoadingOnTop();
+    // The scene manager's loading spinner lies over the popups and toasts, except while a dialog that
+    // waits for an answer is on top: then it lies just under the popups, and goes back when none is.
+    void PlaceSpinnerForTopPopup();
     // Takes the popup off the stack, destroys it and hands it, kept in memory, to its receiver.
     static void Remove(PopupManager& manager, Popup& popup);
     static void ResumeSfxLoop(PopupManager& manager);

@@ -27,6 +27,7 @@ public:
     static constexpr float BackGuardSeconds = 1.0f;
 
     std::string PopupTitle() const override { return "yesno"; }
+    bool WaitsForAnswer() const override { return true; }
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupYesNo>> popupArgs) override;
     // Wires the buttons for the popup's lifetime; called when the engine creates the popup.
     virtual void SetAwake();

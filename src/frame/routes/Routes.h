@@ -17,7 +17,7 @@
 
 namespace engine {
 enum class KeyCode : int32_t;
-class Color;
+struct Color;
 class GameObject;
 template <class T>
 class Task;

@@ -31,6 +31,8 @@ public:
     virtual void OnClose() = 0;
     // Called when the last popup over this scene has closed.
     virtual void RefreshScene() {}
+    // Called when the back key is released with no popup open, on every scene but the home scene.
+    virtual void OnBackKey() {}
 
     // Change the items this scene wants in the top bar's extra slots, then have the bar rebuild them.
     void AddMultiPurposeItem(std::string itemKey, bool isTemporary, engine::DateTime dateTime);

@@ -355,7 +355,12 @@ void SceneManager::InputActionEscape(const engine::InputAction::CallbackContext&
         Tonvale::UI::PopupManager::CloseFirstPopup();
         return;
     }
-    if (Tonvale::Routes::IsHomeSceneCurrent()) LoomTaskExtension::Run(CloseGameAsync(), LoomTaskLevel::LEVEL_0);
+    if (Tonvale::Routes::IsHomeSceneCurrent()) {
+        LoomTaskExtension::Run(CloseGameAsync(), LoomTaskLevel::LEVEL_0);
+        return;
+    }
+    // Every other scene answers the back key itself; most do nothing with it.
+    if (Scene* scene = GetCurrentScene()) scene->OnBackKey();
 }
 
 engine::Task<void> SceneManager::CloseGameAsync() {

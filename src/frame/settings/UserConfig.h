@@ -47,7 +47,8 @@ protected:
 }  // namespace detail
 
 // A typed setting: a preference key with a default. Reads always go to the preference store; every write
-// is stored, flushed and announced at once, also when the value did not change.
+// is stored and announced at once, also when the value did not change (the store then writes nothing). The
+// store commits the frame's writes at its end and checkpoints off the frame, so a write syncs no disk.
 template <class T>
 class UserConfig : public IBindable, private detail::UserConfigRegistry {
 public:
@@ -61,7 +62,7 @@ public:
 
     // The stored value, or DefaultValue while the key is absent.
     virtual T Value() const = 0;
-    // Writes the key, flushes the store, then raises DataChanged and OnDataChanged with what now reads back.
+    // Writes the key, then raises DataChanged and OnDataChanged with what now reads back.
     virtual void SetValue(T value) {
         Store(value);
         Written();
@@ -76,9 +77,8 @@ public:
 protected:
     // Puts value into the preference store under Key.
     virtual void Store(const T& value) = 0;
-    // Flushes and notifies; for writes that bypass Store (a deleted key).
+    // Notifies; for writes that bypass Store (a deleted key).
     void Written() {
-        engine::Preferences::Flush();
         if (dataChanged.HasObservers()) dataChanged.OnNext(this);
         OnDataChanged.OnNext(Value());
     }

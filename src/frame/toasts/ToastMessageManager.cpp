@@ -84,6 +84,35 @@ void ToastMessageManager::EndToastOnScreen() {
     if (manager->CurrentToastItemCount < 1) SetPreventTouch(false);
 }
 
+// A message toast's item: taken off the screen and back into the pool when the showing task ends
+// without having done it itself.
+class ToastMessageManager::ShownToast {
+public:
+    explicit ShownToast(engine::Ref<ControlToastItem> item) : item(std::move(item)) {}
+    ShownToast(const ShownToast&) = delete;
+    ShownToast& operator=(const ShownToast&) = delete;
+    ~ShownToast() {
+        if (item && item->GetGameObject().ActiveSelf()) ToastEnqueue(*item);
+    }
+
+private:
+    engine::Ref<ControlToastItem> item;
+};
+
+// The skill toasts' share of the count, and the item being played, destroyed when its task ends early.
+class ToastMessageManager::ShownSkillToast {
+public:
+    ShownSkillToast() { BeginToastOnScreen(); }
+    ShownSkillToast(const ShownSkillToast&) = delete;
+    ShownSkillToast& operator=(const ShownSkillToast&) = delete;
+    ~ShownSkillToast() {
+        if (playing) engine::Destroy(&playing->GetGameObject());
+        EndToastOnScreen();
+    }
+
+    engine::Ref<ControlToastSkillItem> playing;
+};
+
 engine::Ref<ControlToastItem> ToastMessageManager::TakeToastItem() {
     ToastMessageManager* manager = Instance.Get();
     engine::Ref<ControlToastItem> item = manager ? manager->GetToast() : engine::Ref<ControlToastItem>();
@@ -94,12 +123,14 @@ engine::Ref<ControlToastItem> ToastMessageManager::TakeToastItem() {
 engine::Task<void> ToastMessageManager::ToastMessageNormal(ToastMessage message) {
     engine::Ref<ControlToastItem> item = TakeToastItem();
     if (!item) co_return;
+    const ShownToast shown(item);
     co_await item->ToastMessageNormal(std::move(message.Title), message.Delay);
 }
 
 engine::Task<void> ToastMessageManager::ToastMessageText(ToastMessage message) {
     engine::Ref<ControlToastItem> item = TakeToastItem();
     if (!item) co_return;
+    const ShownToast shown(item);
     co_await item->ToastMessageText(std::move(message.Title), std::move(message.BeforeText), std::move(message.AfterText),
                                     message.Delay);
 }
@@ -107,6 +138,7 @@ engine::Task<void> ToastMessageManager::ToastMessageText(ToastMessage message) {
 engine::Task<void> ToastMessageManager::ToastMessageFloat(ToastMessage message) {
     engine::Ref<ControlToastItem> item = TakeToastItem();
     if (!item) co_return;
+    const ShownToast shown(item);
     co_await item->ToastMessageFloat(std::move(message.Title), std::move(message.BeforeText), std::move(message.AfterText),
                                      message.BeforeFloat, message.AfterFloat, std::move(message.DecimalPoint),
                                      message.Delay);
@@ -115,6 +147,7 @@ engine::Task<void> ToastMessageManager::ToastMessageFloat(ToastMessage message) 
 engine::Task<void> ToastMessageManager::ToastMessageInt(ToastMessage message) {
     engine::Ref<ControlToastItem> item = TakeToastItem();
     if (!item) co_return;
+    const ShownToast shown(item);
     co_await item->ToastMessageInt(std::move(message.Title), std::move(message.BeforeText), std::move(message.AfterText),
                                    message.BeforeInt, message.AfterInt, message.Delay);
 }
@@ -195,24 +228,24 @@ engine::Task<void> ToastMessageManager::PlayToastSkillItem(engine::Ref<ControlTo
 engine::Task<void> ToastMessageManager::ShowToastSkillMessage() {
     ToastMessageManager* manager = Instance.Get();
     if (!manager || manager->ToastSkillItemQueue.empty()) co_return;
-    BeginToastOnScreen();
-    engine::Ref<ControlToastSkillItem> item = manager->ToastSkillItemQueue.front();
+    ShownSkillToast shown;
+    shown.playing = manager->ToastSkillItemQueue.front();
     manager->ToastSkillItemQueue.pop_front();
-    co_await PlayToastSkillItem(std::move(item));
-    EndToastOnScreen();
+    co_await PlayToastSkillItem(shown.playing);
+    shown.playing = {};
 }
 
 engine::Task<void> ToastMessageManager::ShowAllToastSkillMessage() {
     if (!Instance) co_return;
-    BeginToastOnScreen();
+    ShownSkillToast shown;
     while (true) {
         ToastMessageManager* manager = Instance.Get();
         if (!manager || manager->ToastSkillItemQueue.empty()) break;
-        engine::Ref<ControlToastSkillItem> item = manager->ToastSkillItemQueue.front();
+        shown.playing = manager->ToastSkillItemQueue.front();
         manager->ToastSkillItemQueue.pop_front();
-        co_await PlayToastSkillItem(std::move(item));
+        co_await PlayToastSkillItem(shown.playing);
+        shown.playing = {};
     }
-    EndToastOnScreen();
 }
 
 }  // namespace Tonvale::UI

@@ -81,6 +81,10 @@ private:
     // The shared count of toasts on screen: taps stay blocked until the last of either kind has gone.
     static void BeginToastOnScreen();
     static void EndToastOnScreen();
+    // One toast counted on screen for the life of the task that shows it, so that a task stopped on the
+    // way (every task is stopped on a 403 or 406 reply) still takes its toast off and unblocks the taps.
+    class ShownToast;
+    class ShownSkillToast;
     // Takes an item, counts it on screen and blocks touches; empty without a manager.
     static engine::Ref<ControlToastItem> TakeToastItem();
     static engine::Task<void> PlayToastSkillItem(engine::Ref<ControlToastSkillItem> item);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "net/WebResponse.h"
@@ -16,7 +17,16 @@ bool ApiDownloadTrackMp3::IsSucceed() const { return Succeeded() && Audio; }
 
 engine::Task<void> ApiDownloadTrackMp3::Finished() {
     if (!Response->IsSucceed) co_return;
-    Audio = engine::AudioClip::FromBytes(Response->BodyBytes(), std::filesystem::path(filename).stem().string());
+    // Cleared also when the task is stopped mid-decode, so no one waits on IsDone for ever.
+    struct Decoding {
+        bool& flag;
+        explicit Decoding(bool& flag) : flag(flag) { flag = true; }
+        ~Decoding() { flag = false; }
+    } marked(decoding);
+    const platform::ByteView body = Response->BodyBytes();
+    auto clip = co_await engine::AudioClip::FromBytesAsync(std::vector<uint8_t>(body.begin(), body.end()),
+                                                           std::filesystem::path(filename).stem().string());
+    Audio = std::move(clip);
     KeepOrDropCache(Audio != nullptr);
 }
 

@@ -26,9 +26,14 @@ public:
     // The decoded clip after a successful Send.
     std::shared_ptr<engine::AudioClip> Audio;
     bool IsSucceed() const;
+    // Done once the audio is decoded too: the decoding runs off the frame thread after the transfer.
+    bool IsDone() const { return WebRequest::IsDone() && !decoding; }
 
 protected:
     engine::Task<void> Finished() override;
+
+private:
+    bool decoding = false;
 };
 
 }  // namespace Tonvale::Api

@@ -14,6 +14,7 @@ ApiADPlayStart::ApiADPlayStart(Models::PlayType playType, bool isADViewed, const
                                GameMode gameMode, RestrictionMode restrictionMode, bool lunaticMode, const std::string& token,
                                EventType eventType, int32_t eventID, int32_t astralBoostStep)
     : WebRequestPost(ApiUrl(URL), token, TimeoutSeconds, false) {
+    ShowsLoading = true;
     AddField("isADViewed", isADViewed ? 1 : 0);
     AddField("packID", track.PackID);
     AddField("trackID", track.TrackID);

@@ -8,6 +8,7 @@ namespace Tonvale::Api {
 
 ApiAlbumPlayStart::ApiAlbumPlayStart(int32_t albumID, const std::string& token)
     : WebRequestPost(ApiUrl(URL), token, TimeoutSeconds, false) {
+    ShowsLoading = true;
     AddField("AlbumPk", albumID);
 }
 

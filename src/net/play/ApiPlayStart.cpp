@@ -12,6 +12,7 @@ ApiPlayStart::ApiPlayStart(Models::PlayType playType, GameMode gameMode, Restric
                            const Models::Track& track, const Models::Map& map, const std::string& token, EventType eventType,
                            int32_t eventID, int32_t astralBoostStep)
     : WebRequestPost(ApiUrl(URL), token, TimeoutSeconds, false), PlayType(playType) {
+    ShowsLoading = true;
     AddField("playType", static_cast<int32_t>(playType));
     AddField("mode", static_cast<int32_t>(map.Mode()));
     AddField("noteMode", static_cast<int32_t>(gameMode));

@@ -21,6 +21,7 @@ SafeApiADPlayEnd::SafeApiADPlayEnd(GameMode gameMode, RestrictionMode restrictio
                                    const std::string& pubKey, const std::string& token, int64_t score, EventType eventType,
                                    int32_t eventID)
     : WebRequestPost(ApiUrl(URL), token, TimeoutSeconds, true) {
+    ShowsLoading = true;
     const std::optional<Models::AdPlayEndData> body = Models::AdPlayEndData::EndForm(
         gameMode, restrictionMode, trackID, mapID, mode, static_cast<double>(rate), endState, gradeCount0, gradeCount1, gradeCount2,
         static_cast<int32_t>(score), eventType, eventID, std::move(playToken), Models::Skills::ToJson(triggeredSkills), hp);

@@ -21,6 +21,7 @@ SafeApiAlbumPlayEnd::SafeApiAlbumPlayEnd(int32_t albumID, int32_t endAt, IngameE
                                          std::span<const Models::ReziAlbumStageData> reziStages, int32_t speed, int64_t avgRank,
                                          const std::string& pubKey, const std::string& token)
     : WebRequestPost(ApiUrl(URL), token, TimeoutSeconds, true), endState(endState), albumID(albumID) {
+    ShowsLoading = true;
     const Models::ReziAlbumPlayEndData body(albumID, endAt, endState, totalMaxCombo, totalScore, avgRate, gameMode, isLunatic, hp,
                                             Models::ReziAlbumStageData::ToJson(reziStages), speed, avgRank);
     bodyBuilt = PlayEndSteps::AddEncryptedBody(*this, body.ToJson(), pubKey);

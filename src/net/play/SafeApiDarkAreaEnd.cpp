@@ -20,6 +20,7 @@ SafeApiDarkAreaEnd::SafeApiDarkAreaEnd(std::span<const std::string> packKeys, In
                                        int32_t isAstralInjected, std::optional<std::string> playId, const std::string& pubKey,
                                        const std::string& token)
     : WebRequestPost(ApiUrl(URL), token, TimeoutSeconds, true), endState(endState) {
+    ShowsLoading = true;
     const Models::DarkAreaPlayEndData body(packKeys, endState, Models::DarkAreaStageData::ToJson(courseStages), gameMode, mode, courseEndAt,
                                            rank, rate, courseMaxCombo, score, Models::Skills::ToJson(skillTriggered), std::move(playId),
                                            astralBonusIndex, isAstralInjected);

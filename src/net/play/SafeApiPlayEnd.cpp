@@ -52,6 +52,7 @@ SafeApiPlayEnd::SafeApiPlayEnd(int64_t trackID, Models::PlayType playType, doubl
                                float hp, std::optional<std::string> playToken, bool isDead, const std::string& pubKey,
                                const std::optional<Models::Skills>& triggeredSkills, bool isDarmoonThumb, const std::string& token)
     : WebRequestPost(ApiUrl(URL), token, TimeoutSeconds, false), PlayType(playType), endState(endState), trackID(trackID) {
+    ShowsLoading = true;
     const Models::PlayEndData body(rate, gradeCount0, gradeCount1, gradeCount2, missCount, maxCombo, score, endState, hp,
                                    std::move(playToken), isDead, Models::Skills::ToJson(triggeredSkills), isDarmoonThumb);
     bodyBuilt = PlayEndSteps::AddEncryptedBody(*this, body.ToJson(), pubKey);
@@ -76,7 +77,8 @@ engine::Task<void> SafeApiPlayEnd::Finished() {
     std::optional<std::vector<Models::Achievement>> achieved;
 
     if (endState == IngameEndState::RETRY) {
-        playToken = data.Text("playToken");
+        // A reply without a token still retries; the next play then starts without one.
+        playToken = data.OptionalText("playToken");
         retrySkills = data.OptionalRecord<Models::Skills>("skills");
     } else {
         achieved = PlayEndSteps::ReadAchievements(data);

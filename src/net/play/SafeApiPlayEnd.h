@@ -48,7 +48,7 @@ public:
     std::optional<Models::ItemAmount> TeamCompetitionPoint;
     std::vector<Models::UnlockedChart> UnlockedCharts;
     std::optional<Models::AstralRating> AstralRating;
-    // The next play's token, after a retry.
+    // The next play's token, after a retry; none when the reply carries none.
     std::optional<std::string> PlayToken;
     Models::PlayType PlayType;
     bool IsNewRecord = false;

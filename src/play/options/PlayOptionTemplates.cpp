@@ -81,16 +81,34 @@ engine::Text& OptionText(const char* name, engine::GameObject& parent, engine::V
     return text;
 }
 
-// A button of the theme's frame with a plain label (a symbol, or a word the code sets), or none.
+namespace {
+
+// A localised text that shrinks to fit its box.
+CRichText& OptionLabel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, TextRole role,
+                       std::string_view key) {
+    return SizedToFit(Localized(ChildText(name, parent, position, size, role), key), Theme::FontSize(TextRole::Caption) - 3);
+}
+
+// A button marked with a symbol, the same in every language.
+engine::Button& OptionSymbolButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                   std::string_view symbol) {
+    engine::Button& button = OptionButton(name, parent, position, size, "");
+    engine::Text& text = OptionText("Label", button.GetGameObject(), {0, 0}, size, Theme::FontSize(TextRole::Body));
+    text.fontStyle = engine::FontStyle::Bold;
+    text.SetText(std::string(symbol));
+    return button;
+}
+
+}  // namespace
+
 engine::Button& OptionButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                             std::string_view label) {
+                             std::string_view labelKey) {
     engine::Image& image = OptionImage(name, parent, position, size, kOptionButton);
     auto& button = image.GetGameObject().AddComponent<engine::Button>();
     Theme::ApplyButton(button, image, nullptr, ButtonStyle::Secondary);
-    if (!label.empty()) {
-        engine::Text& text = OptionText("Label", image.GetGameObject(), {0, 0}, size, Theme::FontSize(TextRole::Body));
-        text.fontStyle = engine::FontStyle::Bold;
-        text.SetText(std::string(label));
+    if (!labelKey.empty()) {
+        CRichText& label = OptionLabel("Label", image.GetGameObject(), {0, 0}, {size.x - Spacing::S, size.y}, TextRole::Body, labelKey);
+        label.fontStyle = engine::FontStyle::Bold;
     }
     return button;
 }
@@ -164,8 +182,8 @@ Item& ModeItem(engine::GameObject& content, int32_t place, const char* labelKey,
 
 template <class Popup>
 void ChooserButtons(engine::GameObject& panel, Popup& popup) {
-    popup.ButtonBack = &OptionWordButton("ButtonBack", panel, {-120, -230}, {200, 60}, "word.back", ButtonStyle::Quiet);
-    popup.ButtonOK = &OptionWordButton("ButtonOK", panel, {120, -230}, {200, 60}, "word.ok", ButtonStyle::Primary);
+    popup.ButtonBack = &OptionWordButton("ButtonBack", panel, {-120, -230}, {200, 60}, "popup.globalplayoption.back", ButtonStyle::Quiet);
+    popup.ButtonOK = &OptionWordButton("ButtonOK", panel, {120, -230}, {200, 60}, "popup.globalplayoption.ok", ButtonStyle::Primary);
     popup.TextTitle = &OptionText("TextTitle", panel, {0, 220}, {560, 40}, Theme::FontSize(TextRole::Heading));
     popup.TextTitle->fontStyle = engine::FontStyle::Bold;
     popup.TextDescription = &OptionText("TextDescription", panel, {0, 180}, {560, 40}, Theme::FontSize(TextRole::Label));
@@ -178,19 +196,20 @@ struct RuleLook {
     const char* labelKey;
     std::string_view icon;
 };
-constexpr RuleLook kRuleLooks[] = {{RestrictionMode::NONE, "option.rule.none", "sprite/icon/rule_none"},
-                                   {RestrictionMode::RISK, "option.rule.risk", "sprite/icon/rule_risk"},
-                                   {RestrictionMode::ALL_COMBO, "option.rule.allcombo", "sprite/icon/rule_allcombo"},
-                                   {RestrictionMode::ALL_PERFECT, "option.rule.allperfect", "sprite/icon/rule_allperfect"}};
+constexpr RuleLook kRuleLooks[] = {{RestrictionMode::NONE, "popup.globalplayoption.none", "sprite/icon/rule_none"},
+                                   {RestrictionMode::RISK, "popup.globalplayoption.risk", "sprite/icon/rule_risk"},
+                                   {RestrictionMode::ALL_COMBO, "popup.globalplayoption.allcombo", "sprite/icon/rule_allcombo"},
+                                   {RestrictionMode::ALL_PERFECT, "popup.globalplayoption.allperfect", "sprite/icon/rule_allperfect"}};
 constexpr std::string_view kPatternIcons[] = {"sprite/icon/pattern_none", "sprite/icon/pattern_mirror", "sprite/icon/pattern_random"};
 
 void BuildPatternModeSelect(engine::GameObject& root, PopupPatternModeSelect& popup) {
     engine::GameObject& panel = ChooserPanel(root, {640, 540}, popup.AnimationController);
     engine::GameObject* content = nullptr;
     popup.ScrollItem = &ChooserScroll(panel, {0, -10}, {400, 300}, content);
-    const std::tuple<GameMode, const char*, std::string_view> modes[] = {{GameMode::NONE, "option.pattern.none", "sprite/icon/pattern_none"},
-                                                                         {GameMode::MIRROR, "option.pattern.mirror", "sprite/icon/pattern_mirror"},
-                                                                         {GameMode::RANDOM, "option.pattern.random", "sprite/icon/pattern_random"}};
+    const std::tuple<GameMode, const char*, std::string_view> modes[] = {
+        {GameMode::NONE, "popup.globalplayoption.none", "sprite/icon/pattern_none"},
+        {GameMode::MIRROR, "popup.globalplayoption.mirror", "sprite/icon/pattern_mirror"},
+        {GameMode::RANDOM, "popup.globalplayoption.random", "sprite/icon/pattern_random"}};
     for (int32_t i = 0; i < 3; ++i) {
         auto& item = ModeItem<ControlGameModeItem>(*content, i, std::get<1>(modes[i]), std::get<2>(modes[i]));
         item.GameMode = std::get<0>(modes[i]);
@@ -240,12 +259,12 @@ void BuildNoteSpeed(engine::GameObject& root, PopupNoteSpeed2& popup) {
     engine::Ref<engine::GameObject> item = engine::Build("ControlNoteSpeedItem", BuildNoteSpeedItem, &panel);
     item->SetActive(false);
     popup.ItemTemplate = item;
-    popup.ButtonSlow5 = &OptionButton("ButtonSlow5", panel, {-330, -80}, {110, 60}, "<<");
-    popup.ButtonSlow1 = &OptionButton("ButtonSlow1", panel, {-200, -80}, {110, 60}, "<");
-    popup.ButtonFast1 = &OptionButton("ButtonFast1", panel, {200, -80}, {110, 60}, ">");
-    popup.ButtonFast5 = &OptionButton("ButtonFast5", panel, {330, -80}, {110, 60}, ">>");
-    popup.ButtonBack = &OptionWordButton("ButtonBack", panel, {-120, -190}, {200, 60}, "word.back", ButtonStyle::Quiet);
-    popup.ButtonOK = &OptionWordButton("ButtonOK", panel, {120, -190}, {200, 60}, "word.ok", ButtonStyle::Primary);
+    popup.ButtonSlow5 = &OptionSymbolButton("ButtonSlow5", panel, {-330, -80}, {110, 60}, "<<");
+    popup.ButtonSlow1 = &OptionSymbolButton("ButtonSlow1", panel, {-200, -80}, {110, 60}, "<");
+    popup.ButtonFast1 = &OptionSymbolButton("ButtonFast1", panel, {200, -80}, {110, 60}, ">");
+    popup.ButtonFast5 = &OptionSymbolButton("ButtonFast5", panel, {330, -80}, {110, 60}, ">>");
+    popup.ButtonBack = &OptionWordButton("ButtonBack", panel, {-120, -190}, {200, 60}, "popup.globalplayoption.back", ButtonStyle::Quiet);
+    popup.ButtonOK = &OptionWordButton("ButtonOK", panel, {120, -190}, {200, 60}, "popup.globalplayoption.ok", ButtonStyle::Primary);
     ChildCaption("Caption", panel, {0, 150}, {600, 36}, "caption.notespeed", TextRole::Heading);
 }
 
@@ -278,21 +297,22 @@ void BuildNoteSkin(engine::GameObject& root, PopupNoteSkin& popup) {
     engine::Ref<engine::GameObject> item = engine::Build("ControlNoteSkinItem", BuildNoteSkinItem, &panel);
     item->SetActive(false);
     popup.ItemTemplate = item;
-    popup.ButtonBack = &OptionWordButton("ButtonBack", panel, {-120, -250}, {200, 60}, "word.back", ButtonStyle::Quiet);
-    popup.ButtonOK = &OptionWordButton("ButtonOK", panel, {120, -250}, {200, 60}, "word.ok", ButtonStyle::Primary);
+    popup.ButtonBack = &OptionWordButton("ButtonBack", panel, {-120, -250}, {200, 60}, "popup.globalplayoption.back", ButtonStyle::Quiet);
+    popup.ButtonOK = &OptionWordButton("ButtonOK", panel, {120, -250}, {200, 60}, "popup.globalplayoption.ok", ButtonStyle::Primary);
 }
 
 void BuildSuggestionOption(engine::GameObject& root, PopupSuggestionOption& popup) {
     engine::GameObject& panel = ChildPanel("Panel", root, {0, 0}, {720, 440}, PanelStyle::Popup).GetGameObject();
-    ChildCaption("Title", panel, {0, 180}, {600, 44}, "option.presets", TextRole::Title).color = Palette::Text;
+    ChildCaption("Title", panel, {0, 180}, {600, 44}, "popup.globalplayoption.presets", TextRole::Title).color = Palette::Text;
     for (int32_t i = 0; i < 3; ++i) {
         engine::Button& preset = OptionButton(("ButtonSuggestion" + std::to_string(i)).c_str(), panel,
-                                              {-220.0f + 220.0f * static_cast<float>(i), 10}, {200, 200}, std::to_string(i + 1));
+                                              {-220.0f + 220.0f * static_cast<float>(i), 10}, {200, 200},
+                                              "popup.suggestionoption.preset" + std::to_string(i + 1));
         ChildIcon("Icon", preset.GetGameObject(), {0, 40}, {64, 64}, "sprite/icon/preset", Palette::Sky);
-        if (auto* number = preset.GetGameObject().Find("Label")) engine::RectTransformOf(*number)->SetAnchoredPosition({0, -40});
+        if (auto* label = preset.GetGameObject().Find("Label")) engine::RectTransformOf(*label)->SetAnchoredPosition({0, -40});
         popup.ButtonSuggestionList.emplace_back(&preset);
     }
-    popup.ButtonBack = &OptionWordButton("ButtonBack", panel, {0, -170}, {200, 60}, "word.back", ButtonStyle::Quiet);
+    popup.ButtonBack = &OptionWordButton("ButtonBack", panel, {0, -170}, {200, 60}, "popup.globalplayoption.back", ButtonStyle::Quiet);
 }
 
 // ---- The option popup ----
@@ -335,7 +355,9 @@ void BuildOptionWidgets(engine::GameObject& right, OptionLayout& popup) {
     auto& charming = charmingButton.GetGameObject().AddComponent<ControlOptionCharming>();
     charming.ButtonChangeCharming = &charmingButton;
     charming.ImageCharming = &ChildIcon("ImageCharming", charmingButton.GetGameObject(), {-80, -8}, {40, 40}, "sprite/icon/hitsound", Palette::Sky);
-    charming.TextName = &ChildText("TextName", charmingButton.GetGameObject(), {24, -8}, {160, 48}, TextRole::Label);
+    // A sound's name takes two lines, smaller where it is long.
+    charming.TextName = &SizedToFit(ChildText("TextName", charmingButton.GetGameObject(), {24, -8}, {160, 52}, TextRole::Label),
+                                    Theme::FontSize(TextRole::Caption) - 3);
     charming.RectFix = &OptionMark("RectFix", charmingButton.GetGameObject(), {100, 24}, {18, 18});
     charming.ControlLoading = engine::Build("ControlLoading", BuildControlLoading, &charmingButton.GetGameObject())->GetComponent<ControlLoading>();
     popup.ControlOptionCharming = &charming;
@@ -349,8 +371,8 @@ void BuildOptionWidgets(engine::GameObject& right, OptionLayout& popup) {
     ChildCaption("Caption", skinObject, {30, 0}, {140, 40}, "caption.playskin", TextRole::Label).color = Palette::Text;
     popup.ControlUserPlaySkin = &skin;
     const std::tuple<const char*, PopupPlayCustomize::PanelSettingType, std::string_view, const char*> shortcuts[] = {
-        {"ShortCutSticker", PopupPlayCustomize::PanelSettingType::STICKER, "sprite/icon/sticker", "caption.stickers"},
-        {"ShortCutDetail", PopupPlayCustomize::PanelSettingType::DETAIL, "sprite/icon/field", "caption.field"}};
+        {"ShortCutSticker", PopupPlayCustomize::PanelSettingType::STICKER, "sprite/icon/sticker", "popup.playcustomize.sticker"},
+        {"ShortCutDetail", PopupPlayCustomize::PanelSettingType::DETAIL, "sprite/icon/field", "popup.playcustomize.detail"}};
     for (const auto& [name, type, icon, caption] : shortcuts) {
         const bool sticker = type == PopupPlayCustomize::PanelSettingType::STICKER;
         engine::GameObject& object = OptionImage(name, right, {sticker ? 60.0f : 180.0f, -108}, {112, 60}, engine::Color::White()).GetGameObject();
@@ -502,7 +524,8 @@ OptionLayout BuildOptionLayout(engine::GameObject& root) {
     BuildOptionLunaticIcon(right, ui);
     ui.RectCharacter = &Child("RectCharacter", left, {0, -120}, {400, 400});
     BuildOptionWidgets(right, layout);
-    ui.ButtonSuggestionOption = &OptionWordButton("ButtonSuggestionOption", right, {-150, -164}, {230, 40}, "option.presets", ButtonStyle::Quiet);
+    ui.ButtonSuggestionOption = &OptionWordButton("ButtonSuggestionOption", right, {-150, -164}, {230, 40}, "popup.globalplayoption.presets",
+                                                  ButtonStyle::Quiet);
     ChildIcon("Icon", ui.ButtonSuggestionOption->GetGameObject(), {-90, 0}, {24, 24}, "sprite/icon/preset", Palette::Mist);
     layout.ControlAstralBoost = &BuildControlAstralBoost(right);
     ui.ButtonBack = &ChildIconButton("ButtonBack", back, {0, 0}, {64, 56}, "sprite/icon/back", ButtonStyle::Quiet);
@@ -559,10 +582,10 @@ ControlPlayEventToggle& BuildEventToggle(engine::GameObject& right) {
     toggle.ButtonToggle = &toggleObject.AddComponent<engine::Button>();
     toggle.ButtonToggle->targetGraphic = &toggleImage;
     toggle.ButtonToggle->colors = Theme::StateColors();
-    CRichText& caption = ChildCaption("Caption", toggleObject, {14, 0}, {120, 40}, "songs.eventtoggle", TextRole::Label);
+    CRichText& caption = ChildCaption("Caption", toggleObject, {14, 0}, {120, 40}, "popup.globalplayoption.eventplay", TextRole::Label);
     caption.color = Palette::Text;
-    // Shown only once an event in its play phase is found; until then the ready panel has no toggle.
-    toggleObject.SetActive(false);
+    // Off until an event in its play phase gives it the stored choice.
+    toggle.ObjectOff->SetActive(true);
     return toggle;
 }
 

@@ -81,8 +81,9 @@ engine::Image& OptionImage(const char* name, engine::GameObject& parent, engine:
                            engine::Color color);
 engine::Text& OptionText(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                          int32_t fontSize);
+// A button labelled with the text of `labelKey` (none when empty), shrinking to fit.
 engine::Button& OptionButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                             std::string_view label);
+                             std::string_view labelKey);
 // A mark that starts hidden and takes no taps: a picture of the content by key (the lock of a fixed
 // option unless another is named), tinted.
 engine::GameObject& OptionMark(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,

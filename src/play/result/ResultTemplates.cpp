@@ -237,11 +237,11 @@ UI::ControlUserProfile& BuildResultProfile(engine::GameObject& parent) {
     profile.RectIcon = &ResultRect("RectIcon", object, {-164, 0}, {56, 56});
     profile.RectBorder = &ResultRect("RectBorder", object, {-164, 0}, {64, 64});
     profile.RectTitle = &ResultRect("RectTitle", object, {-40, -20}, {200, 22});
-    profile.TextNickname = &ResultText("TextNickname", object, {-40, 10}, {200, 30}, UI::TextRole::Body);
+    profile.TextNickname = &ResultText("TextNickname", object, {-55, 10}, {170, 30}, UI::TextRole::Body);
     profile.TextNickname->fontStyle = engine::FontStyle::Bold;
     profile.TextNickname->alignment = engine::TextAnchor::MiddleLeft;
     // The two ratings with their caption.
-    ResultCaption("RatingCaption", object, {86, 0}, {60, 20}, "caption.rating", UI::Palette::Mist, UI::TextRole::Caption);
+    UI::SizedToFit(ResultCaption("RatingCaption", object, {68, 0}, {70, 22}, "caption.rating", UI::Palette::Mist, UI::TextRole::Caption), 9);
     profile.RectThumbAstralRating = &ResultRect("RectThumbAstralRating", object, {150, 14}, {90, 26});
     profile.TextThumbAstralRating = &ResultText("TextThumbAstralRating", profile.RectThumbAstralRating->GetGameObject(), {0, 0}, {90, 26},
                                                 UI::TextRole::Label);

@@ -55,8 +55,8 @@ engine::GameObject& PlayPanel(engine::GameObject& root, std::string name, const 
     engine::GameObject& object = StretchedPlayRect(root, std::move(name)).GetGameObject();
     object.AddComponent<engine::Image>().color = UI::Palette::Scrim;
     engine::GameObject& frame = UI::ChildPanel("Frame", object, {0, 0}, size, UI::PanelStyle::Popup).GetGameObject();
-    UI::ChildText("Title", frame, {0, size.y / 2 - 48}, {size.x - 40, 56}, UI::TextRole::Title).m_IsLocalizationEntry = true;
-    frame.Find("Title")->GetComponent<UI::CRichText>()->m_LocalizationEntryKey = titleKey;
+    UI::SizedToFit(UI::Localized(UI::ChildText("TextTitle", frame, {0, size.y / 2 - 48}, {size.x - 40, 56}, UI::TextRole::Title), titleKey),
+                   UI::Theme::FontSize(UI::TextRole::Body));
     return frame;
 }
 
@@ -244,18 +244,18 @@ void BuildPlayScene(engine::GameObject& root, UI::SceneGamePlay& scene) {
                                                       .GetGameObject()
                                                       .AddComponent<UI::ControlReziAlbumIngamePlayConstraint>();
     scene.ControlSuperAnim = &StretchedPlayRect(root, "ControlSuperAnim").GetGameObject().AddComponent<UI::ControlSuperAnim>();
-    engine::GameObject& gameOverFrame = PlayPanel(root, "IngameGameOver", "play.gameover.title", {520, 420});
+    engine::GameObject& gameOverFrame = PlayPanel(root, "IngameGameOver", "scene.ingame.gameover", {520, 420});
     auto& gameOver = gameOverFrame.Parent()->AddComponent<UI::ControlGameOver>();
     UI::ChildCaption("ScoreCaption", gameOverFrame, {0, 90}, {400, 24}, "caption.accuracy", UI::TextRole::Label);
     gameOver.TextScore = &UI::ChildText("TextScore", gameOverFrame, {0, 46}, {400, 64}, UI::TextRole::Display, UI::Palette::Danger);
-    gameOver.ButtonRetry = &PanelButton(gameOverFrame, "ButtonRetry", {0, -50}, "play.pause.retry", "sprite/icon/retry", UI::ButtonStyle::Primary);
-    gameOver.ButtonAbandon = &PanelButton(gameOverFrame, "ButtonAbandon", {0, -130}, "play.pause.abandon", "sprite/icon/close", UI::ButtonStyle::Quiet);
+    gameOver.ButtonRetry = &PanelButton(gameOverFrame, "ButtonRetry", {0, -50}, "word.retry", "sprite/icon/retry", UI::ButtonStyle::Primary);
+    gameOver.ButtonAbandon = &PanelButton(gameOverFrame, "ButtonAbandon", {0, -130}, "word.abandon", "sprite/icon/close", UI::ButtonStyle::Quiet);
     scene.IngameGameOver = &gameOver;
-    engine::GameObject& pauseFrame = PlayPanel(root, "IngamePause", "play.pause.title", {520, 440});
+    engine::GameObject& pauseFrame = PlayPanel(root, "IngamePause", "scene.ingame.pause", {520, 400});
     auto& pause = pauseFrame.Parent()->AddComponent<UI::ControlIngamePause>();
-    pause.ButtonResume = &PanelButton(pauseFrame, "ButtonResume", {0, 70}, "play.pause.resume", "sprite/icon/play", UI::ButtonStyle::Primary);
-    pause.ButtonRetry = &PanelButton(pauseFrame, "ButtonRetry", {0, -10}, "play.pause.retry", "sprite/icon/retry", UI::ButtonStyle::Secondary);
-    pause.ButtonAbandon = &PanelButton(pauseFrame, "ButtonAbandon", {0, -90}, "play.pause.abandon", "sprite/icon/close", UI::ButtonStyle::Quiet);
+    pause.ButtonResume = &PanelButton(pauseFrame, "ButtonResume", {0, 50}, "word.resume", "sprite/icon/play", UI::ButtonStyle::Primary);
+    pause.ButtonRetry = &PanelButton(pauseFrame, "ButtonRetry", {0, -30}, "word.retry", "sprite/icon/retry", UI::ButtonStyle::Secondary);
+    pause.ButtonAbandon = &PanelButton(pauseFrame, "ButtonAbandon", {0, -110}, "word.abandon", "sprite/icon/close", UI::ButtonStyle::Quiet);
     scene.IngamePause = &pause;
 }
 

@@ -110,6 +110,8 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters) override;
     void OnEnterFrame(float elapsedTime) override;
     void OnClose() override;
+    // The back key pauses a running play, as the pause button does.
+    void OnBackKey() override;
 
     // ---- Set-up and parameters (SceneGamePlay.cpp) ----
     void GetSceneParameters(const VodiVoza::UI::ISceneParameters& sceneParameters);

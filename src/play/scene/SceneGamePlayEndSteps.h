@@ -17,8 +17,10 @@ namespace Tonvale::UI {
 
 enum class PlayEndDelivery { SENT, DECLINED, REFUSED };
 
-// Sends a play's end, and again for as long as no reply comes and the player asks to ("play.failtorecord");
-// a refusal by the server is shown with its message when `alertRefusal` is set.
+// Sends a play's end, and again for as long as no readable reply comes and the player asks to
+// ("play.failtorecord"): without a reply, or with one that is no envelope (an error page, a cut body),
+// the player first closes the network-error alert. A refusal by the server (an envelope with an error)
+// is shown with its message when `alertRefusal` is set.
 engine::Task<PlayEndDelivery> DeliverPlayEnd(std::shared_ptr<VodiVoza::WebRequest> request, bool alertRefusal = true);
 engine::Task<void> AlertPlayEndRefused(std::string message);
 // A changed astral rating that the profile shows: a toast from the old value to the new, and the new

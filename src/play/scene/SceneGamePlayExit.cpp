@@ -102,12 +102,17 @@ engine::Task<void> AlertPlayEndRefused(std::string message) {
 engine::Task<PlayEndDelivery> DeliverPlayEnd(std::shared_ptr<VodiVoza::WebRequest> request, bool alertRefusal) {
     for (;;) {
         co_await request->Send();
-        const VodiVoza::WebResponse* response = request->Response.get();
-        if (response != nullptr && response->IsNetworkSucceed) {
+        const std::shared_ptr<VodiVoza::WebResponse> response = request->Response;
+        // Only the server's envelope refuses; no reply, a server error, an error page or a cut body may
+        // have lost a play the server never recorded, or recorded without the player hearing of it.
+        if (response && !response->IsNetworkFailure()) {
             if (response->IsSucceed) co_return PlayEndDelivery::SENT;
             if (alertRefusal) co_await AlertPlayEndRefused(response->Message);
             co_return PlayEndDelivery::REFUSED;
         }
+        // The reply layer's network-error alert is closed before the question, so none is left behind.
+        const std::shared_ptr<const engine::CustomYieldInstruction> alert = response ? response->NetworkErrorAlert() : nullptr;
+        if (alert) co_await *alert;
         const bool resend = co_await AskToResendPlayEnd();
         if (!resend) co_return PlayEndDelivery::DECLINED;
     }

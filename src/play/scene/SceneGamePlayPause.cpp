@@ -62,6 +62,10 @@ void SceneGamePlay::Pause(bool pause) {
     controlIngameActionManager.ActionPause();
 }
 
+void SceneGamePlay::OnBackKey() {
+    if (loaded && !isFinished && !isPaused.Value()) isPaused.SetValue(true);
+}
+
 void SceneGamePlay::UnPause() {
     iEnumeratorUnPauseProgressing.Stop();
     iEnumeratorUnPauseProgressing = StartTask(unPause());

@@ -63,12 +63,31 @@ engine::Text& SyncText(const char* name, engine::GameObject& parent, engine::Vec
     return label;
 }
 
-engine::Button& SyncButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                           std::string label) {
+// A text of the localisation key that shrinks to fit its box.
+CRichText& SyncCaption(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, int32_t fontSize,
+                       const char* key) {
+    return SizedToFit(Localized(ChildText(name, parent, position, size, fontSize), key), 12);
+}
+
+engine::Button& SyncButtonFace(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
     engine::Image& image = SyncImage(name, parent, position, size, kSyncButton);
     auto& button = image.GetGameObject().AddComponent<engine::Button>();
     button.targetGraphic = &image;
-    SyncText("Label", image.GetGameObject(), {0, 0}, size, 22, std::move(label));
+    return button;
+}
+
+// A button with a label of the localisation key.
+engine::Button& SyncButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                           const char* labelKey) {
+    engine::Button& button = SyncButtonFace(name, parent, position, size);
+    SyncCaption("Label", button.GetGameObject(), {0, 0}, {size.x - 6, size.y}, 22, labelKey);
+    return button;
+}
+
+// A fine-tuning button marked with its step in milliseconds, the same in every language.
+engine::Button& SyncStepButton(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* step) {
+    engine::Button& button = SyncButtonFace(name, parent, position, {100, 56});
+    SyncText("Label", button.GetGameObject(), {0, 0}, {100, 56}, 22, step);
     return button;
 }
 
@@ -93,9 +112,9 @@ void BuildSyncSet(engine::GameObject& ui, PopupSync& popup) {
         mark.GetGameObject().SetActive(false);
         popup.ImageHit.emplace_back(&mark.GetGameObject());
     }
-    engine::Text& guide = SyncText("Guide", set, {0, 180}, {760, 50}, 22, "Tap on the beat, four times");
+    engine::Text& guide = SyncCaption("Guide", set, {0, 180}, {760, 50}, 22, "popup.sync.guide");
     popup.Guide = &guide.GetGameObject();
-    popup.ButtonRetry2 = &SyncButton("ButtonRetry2", set, {300, -170}, {160, 56}, "RETRY");
+    popup.ButtonRetry2 = &SyncButton("ButtonRetry2", set, {300, -170}, {160, 56}, "popup.sync.retry");
 }
 
 // The result: the value with its fine-tuning, retry and save.
@@ -104,14 +123,14 @@ void BuildSyncCheck(engine::GameObject& ui, PopupSync& popup) {
     popup.Check = &check;
     popup.TextSync = &SyncText("TextSync", check, {0, 100}, {300, 80}, 48, "0ms");
     const float row = -10.0f;
-    popup.ButtonSyncM10 = &SyncButton("ButtonSyncM10", check, {-330, row}, {100, 56}, "-10");
-    popup.ButtonSyncM5 = &SyncButton("ButtonSyncM5", check, {-220, row}, {100, 56}, "-5");
-    popup.ButtonSyncM1 = &SyncButton("ButtonSyncM1", check, {-110, row}, {100, 56}, "-1");
-    popup.ButtonSyncP1 = &SyncButton("ButtonSyncP1", check, {110, row}, {100, 56}, "+1");
-    popup.ButtonSyncP5 = &SyncButton("ButtonSyncP5", check, {220, row}, {100, 56}, "+5");
-    popup.ButtonSyncP10 = &SyncButton("ButtonSyncP10", check, {330, row}, {100, 56}, "+10");
-    popup.ButtonRetry = &SyncButton("ButtonRetry", check, {-130, -150}, {200, 64}, "RETRY");
-    popup.ButtonOk = &SyncButton("ButtonOk", check, {130, -150}, {200, 64}, "OK");
+    popup.ButtonSyncM10 = &SyncStepButton("ButtonSyncM10", check, {-330, row}, "-10");
+    popup.ButtonSyncM5 = &SyncStepButton("ButtonSyncM5", check, {-220, row}, "-5");
+    popup.ButtonSyncM1 = &SyncStepButton("ButtonSyncM1", check, {-110, row}, "-1");
+    popup.ButtonSyncP1 = &SyncStepButton("ButtonSyncP1", check, {110, row}, "+1");
+    popup.ButtonSyncP5 = &SyncStepButton("ButtonSyncP5", check, {220, row}, "+5");
+    popup.ButtonSyncP10 = &SyncStepButton("ButtonSyncP10", check, {330, row}, "+10");
+    popup.ButtonRetry = &SyncButton("ButtonRetry", check, {-130, -150}, {200, 64}, "popup.sync.retry");
+    popup.ButtonOk = &SyncButton("ButtonOk", check, {130, -150}, {200, 64}, "word.ok");
     check.SetActive(false);
 }
 
@@ -133,14 +152,14 @@ void BuildSync(engine::GameObject& root, PopupSync& popup) {
 
     engine::GameObject& ui = Child("RectUI", panel, {0, 0}, {900, 560});
     popup.RectUI = &ui;
-    SyncText("Title", ui, {0, 240}, {600, 50}, 30, "SYNC");
+    SyncCaption("Title", ui, {0, 240}, {600, 50}, 30, "popup.sync.title");
     BuildSyncSet(ui, popup);
     BuildSyncCheck(ui, popup);
-    engine::Button& details = SyncButton("ButtonDetails", ui, {-330, 240}, {160, 50}, "DETAILS");
+    engine::Button& details = SyncButton("ButtonDetails", ui, {-330, 240}, {160, 50}, "popup.sync.details");
     popup.ButtonDetails = &details.GetGameObject();
     details.GetGameObject().SetActive(false);
-    popup.ButtonChangeModeVisualSync = &SyncButton("ButtonChangeModeVisualSync", ui, {330, 240}, {160, 50}, "VISUAL");
-    popup.ButtonCancel = &SyncButton("ButtonCancel", ui, {0, -240}, {200, 56}, "CANCEL");
+    popup.ButtonChangeModeVisualSync = &SyncButton("ButtonChangeModeVisualSync", ui, {330, 240}, {160, 50}, "popup.sync.visual");
+    popup.ButtonCancel = &SyncButton("ButtonCancel", ui, {0, -240}, {200, 56}, "popup.sync.cancel");
     BuildSyncVisual(panel, popup);
 }
 

@@ -1,19 +1,26 @@
 #include "engine/base/Preferences.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <csignal>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -81,6 +88,69 @@ std::vector<std::string> CorruptCopies(const std::string& folder) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// Files and folders made immutable, as `chattr +i` does: nothing in such a folder can be created, renamed or
+// removed, and such a file cannot be written, even by root, whom permissions do not stop. Undone when it ends.
+class Immutable {
+public:
+    Immutable() = default;
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+    ~Immutable() {
+        for (auto it = paths.rbegin(); it != paths.rend(); ++it) Set(*it, false);
+    }
+    // Empty when done, otherwise why not.
+    std::string Add(const std::string& path) {
+        std::string refused = Set(path, true);
+        if (refused.empty()) paths.push_back(path);
+        return refused;
+    }
+
+private:
+    static std::string Set(const std::string& path, bool on) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return std::strerror(errno);
+        int flags = 0;
+        std::string refused;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0) refused = std::strerror(errno);
+        } else {
+            refused = std::strerror(errno);
+        }
+        ::close(fd);
+        return refused;
+    }
+    std::vector<std::string> paths;
+};
+
+// The names in the folder but SQLite's own journal and index files, which a read may leave behind empty.
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(folder)) {
+        std::string name = item.path().filename().string();
+        if (!name.ends_with("-wal") && !name.ends_with("-shm")) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// No file may grow while it lives: the next write to the journal fails as on a full disk.
+struct FileSizeLimit {
+    rlimit previous{};
+    void (*previousHandler)(int) = nullptr;
+    FileSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = previous;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+};
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
@@ -220,6 +290,120 @@ TEST_F(PreferenceStoreTest, DeletingKeysKeepsTheDeviceIdentifier) {
     other.Open(Folder() + "/other.db");
     EXPECT_NE(other.DeviceIdentifier(), id);
     EXPECT_TRUE(logs.empty());
+}
+
+// Copies the store's files while it is open, as a kill leaves them, and opens the copy.
+engine::PreferenceStore KilledCopy(const std::string& path, const std::string& folder) {
+    fs::create_directories(folder);
+    for (const char* suffix : {"", "-wal"})
+        if (fs::exists(path + suffix)) fs::copy_file(path + suffix, folder + "/preferences.db" + suffix, fs::copy_options::overwrite_existing);
+    engine::PreferenceStore copy;
+    copy.Open(folder + "/preferences.db");
+    return copy;
+}
+
+TEST_F(PreferenceStoreTest, HeldWritesAreReadAtOnceAndReachTheFileTogetherAtTheCommit) {
+    engine::PreferenceStore store;
+    store.Open(Path());
+    store.SetInt("before", 1);
+    store.SetString("dropped", "x");
+    store.HoldWritesUntilCommit(true);
+    store.SetInt("before", 2);
+    store.SetFloat("speed", 1.5f);
+    store.SetString("name", "player");
+    store.DeleteKey("dropped");
+    store.SetInt("retyped", 3);
+    store.SetString("retyped", "three");
+    EXPECT_EQ(store.GetInt("before"), 2);
+    EXPECT_EQ(store.GetFloat("speed"), 1.5f);
+    EXPECT_FALSE(store.HasKey("dropped"));
+    EXPECT_EQ(store.GetInt("retyped", -1), -1);
+    EXPECT_EQ(store.GetString("retyped"), "three");
+
+    {
+        auto killed = KilledCopy(Path(), tests::TestFolders::Persistent() + "/before-commit");
+        EXPECT_EQ(killed.GetInt("before"), 1);
+        EXPECT_EQ(killed.GetString("dropped"), "x");
+        EXPECT_FALSE(killed.HasKey("name"));
+    }
+    store.Commit();
+    {
+        auto killed = KilledCopy(Path(), tests::TestFolders::Persistent() + "/after-commit");
+        EXPECT_EQ(killed.GetInt("before"), 2);
+        EXPECT_EQ(killed.GetFloat("speed"), 1.5f);
+        EXPECT_EQ(killed.GetString("name"), "player");
+        EXPECT_FALSE(killed.HasKey("dropped"));
+        EXPECT_EQ(killed.GetString("retyped"), "three");
+    }
+
+    // A DeleteAll held before later sets clears what the file had and keeps those sets.
+    store.DeleteAll();
+    store.SetInt("after", 4);
+    EXPECT_FALSE(store.HasKey("name"));
+    store.Close();
+    store.Open(Path());
+    EXPECT_FALSE(store.HasKey("name"));
+    EXPECT_FALSE(store.HasKey("before"));
+    EXPECT_EQ(store.GetInt("after"), 4);
+    EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(PreferenceStoreTest, ASetToTheValueAlreadyHeldWritesNothing) {
+    engine::PreferenceStore store;
+    store.Open(Path());
+    const auto journal = [&] { return fs::file_size(Path() + "-wal"); };
+    struct Case { const char* name; Entry first; Entry second; bool writes; };
+    const Case cases[] = {
+        {"same int", {"i", int32_t{5}}, {"i", int32_t{5}}, false},
+        {"other int", {"j", int32_t{5}}, {"j", int32_t{6}}, true},
+        {"same float", {"f", 0.25f}, {"f", 0.25f}, false},
+        {"zero of the other sign", {"z", 0.0f}, {"z", -0.0f}, true},
+        {"NaN again", {"n", std::numeric_limits<float>::quiet_NaN()}, {"n", std::numeric_limits<float>::quiet_NaN()}, false},
+        {"same text", {"s", std::string("a")}, {"s", std::string("a")}, false},
+        {"the same digits as text", {"t", int32_t{1}}, {"t", std::string("1")}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store(store, c.first);
+        const auto size = journal();
+        Store(store, c.second);
+        EXPECT_EQ(journal() != size, c.writes);
+        ExpectStored(store, c.second);
+    }
+    const auto size = journal();
+    store.DeleteKey("never there");
+    EXPECT_EQ(journal(), size);
+
+    // Held: a set back to the file's value leaves nothing to commit.
+    store.HoldWritesUntilCommit(true);
+    store.SetInt("i", 5);
+    store.SetString("s", "a");
+    store.Commit();
+    EXPECT_EQ(journal(), size);
+    EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(PreferenceStoreTest, ACommitThatFailsKeepsTheHeldValuesForThisRun) {
+    engine::PreferenceStore store;
+    store.Open(Path());
+    store.SetInt("saved", 1);
+    store.HoldWritesUntilCommit(true);
+    store.SetString("unsaved", "kept for now");
+    store.SetInt("saved", 2);
+    {
+        FileSizeLimit limit;
+        store.Commit();
+    }
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].level, engine::LogLevel::Error);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(store.GetString("unsaved"), "kept for now");
+    EXPECT_EQ(store.GetInt("saved"), 2);
+
+    store.Close();
+    store.Open(Path());
+    EXPECT_EQ(store.GetInt("saved"), 1);
+    EXPECT_FALSE(store.HasKey("unsaved"));
 }
 
 // Makes a real store holding enough rows to span many pages.
@@ -402,22 +586,7 @@ TEST_F(PreferenceStoreTest, AFailingWriteKeepsTheValuesForThisRun) {
     store.SetInt("saved", 1);
     std::string id = store.DeviceIdentifier();
     {
-        // No file may grow: the next write to the journal fails as on a full disk.
-        struct FileSizeLimit {
-            rlimit previous{};
-            void (*previousHandler)(int) = nullptr;
-            FileSizeLimit() {
-                getrlimit(RLIMIT_FSIZE, &previous);
-                previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-                rlimit none = previous;
-                none.rlim_cur = 0;
-                setrlimit(RLIMIT_FSIZE, &none);
-            }
-            ~FileSizeLimit() {
-                setrlimit(RLIMIT_FSIZE, &previous);
-                std::signal(SIGXFSZ, previousHandler);
-            }
-        } limit;
+        FileSizeLimit limit;
         store.SetString("unsaved", "kept for now");
     }
     ASSERT_EQ(logs.size(), 1u);
@@ -465,6 +634,72 @@ TEST_F(PreferenceStoreTest, FacadeReopensInTheCurrentDataFolderAfterReset) {
     engine::Preferences::DeleteAll();
     EXPECT_EQ(engine::Preferences::GetString("volume", "gone"), "gone");
     EXPECT_TRUE(logs.empty());
+}
+
+// A store that can only be read: its folder takes no new file (so no journal can be made beside it), or the
+// file itself takes no write. The run starts with what it holds, one line says settings last for this run,
+// values set now are kept for the run, and the file is left as it was, neither changed nor moved aside.
+TEST_F(PreferenceStoreTest, AStoreThatCanOnlyBeReadStartsWithItsValuesAndIsLeftAsItIs) {
+    struct Case {
+        const char* name;
+        bool folder;
+        bool file;
+    };
+    const Case cases[] = {
+        {"a folder that takes no new file", true, false},
+        {"a file that takes no write", false, true},
+        {"both", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = tests::TestFolders::Persistent() + "/" + c.name;
+        const std::string path = folder + "/preferences.db";
+        fs::create_directories(folder);
+        tests::stores::WithValues(path);
+        std::string id;
+        {
+            engine::PreferenceStore store;
+            store.Open(path);
+            id = store.DeviceIdentifier();
+        }
+        const std::string bytes = ReadBytes(path);
+        const auto names = FolderNames(folder);
+        {
+            Immutable immutable;
+            for (const auto& [wanted, target] : {std::pair{c.file, path}, std::pair{c.folder, folder}}) {
+                if (!wanted) continue;
+                const std::string refused = immutable.Add(target);
+                if (!refused.empty()) GTEST_SKIP() << "cannot make " << target << " immutable (" << refused
+                                                   << "): the file system or the user does not allow chattr +i";
+            }
+            logs.clear();
+            engine::PreferenceStore store;
+            store.Open(path);
+            EXPECT_FALSE(store.IsPersistent());
+            EXPECT_EQ(store.GetString("token"), "player-token");
+            EXPECT_EQ(store.GetInt("volume"), 7);
+            EXPECT_EQ(store.GetFloat("speed"), 2.5f);
+            EXPECT_EQ(store.DeviceIdentifier(), id);
+            store.SetInt("volume", 9);
+            store.SetString("new", "this run");
+            EXPECT_EQ(store.GetInt("volume"), 9);
+            EXPECT_EQ(store.GetString("new"), "this run");
+            store.Flush();
+            store.Close();
+            ASSERT_EQ(logs.size(), 1u);
+            EXPECT_EQ(logs[0].level, engine::LogLevel::Error);
+            EXPECT_NE(logs[0].text.find(path), std::string::npos) << logs[0].text;
+            EXPECT_NE(logs[0].text.find("this run only"), std::string::npos) << logs[0].text;
+        }
+        EXPECT_TRUE(ReadBytes(path) == bytes) << "the file was changed";
+        EXPECT_EQ(FolderNames(folder), names);
+        EXPECT_EQ(ReadBytes(path + "-wal"), "") << "the journal took writes";
+        engine::PreferenceStore store;
+        store.Open(path);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(store.GetInt("volume"), 7);
+        EXPECT_FALSE(store.HasKey("new"));
+    }
 }
 
 TEST_F(PreferenceStoreTest, AFolderThatCannotBeMadeFallsBackToMemory) {

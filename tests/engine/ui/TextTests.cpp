@@ -133,6 +133,39 @@ TEST_F(TextTest, WrapsAtSpacesTruncatesAndReportsItsSize) {
     EXPECT_GE(text->LineCount(), 2);
 }
 
+TEST_F(TextTest, FitsTellsWhetherTheWholeTextLiesInsideItsRect) {
+    const float line = font->LineHeight(24, FontStyle::Normal);
+    const float word = TtfWidth(font->Path(), "alpha", 24);
+    struct Case {
+        const char* name;
+        const char* value;
+        HorizontalWrapMode horizontal;
+        VerticalWrapMode vertical;
+        bool bestFit;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"one word", "alpha", HorizontalWrapMode::Wrap, VerticalWrapMode::Truncate, false, true},
+        {"two wrapped lines", "alpha beta", HorizontalWrapMode::Wrap, VerticalWrapMode::Truncate, false, true},
+        {"a third line truncated", "alpha beta gamma", HorizontalWrapMode::Wrap, VerticalWrapMode::Truncate, false, false},
+        {"a third line drawn below", "alpha beta gamma", HorizontalWrapMode::Wrap, VerticalWrapMode::Overflow, false, false},
+        {"a line past the right edge", "alpha beta", HorizontalWrapMode::Overflow, VerticalWrapMode::Truncate, false, false},
+        {"best fit shrinks it in", "alpha beta gamma delta", HorizontalWrapMode::Wrap, VerticalWrapMode::Truncate, true, true},
+        {"nothing", "", HorizontalWrapMode::Wrap, VerticalWrapMode::Truncate, false, true},
+    };
+    text->GetRectTransform()->SetSizeDelta({word * 1.5f, line * 2.5f});
+    text->resizeTextMinSize = 8;
+    text->resizeTextMaxSize = 24;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        text->horizontalOverflow = c.horizontal;
+        text->verticalOverflow = c.vertical;
+        text->resizeTextForBestFit = c.bestFit;
+        text->SetText(c.value);
+        EXPECT_EQ(text->Fits(), c.fits);
+    }
+}
+
 TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
     text->horizontalOverflow = HorizontalWrapMode::Overflow;
     text->resizeTextForBestFit = true;

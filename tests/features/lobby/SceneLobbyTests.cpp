@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,13 @@
 #include "features/story/PopupStory2.h"
 #include "features/story/SceneZoveChapterSelect.h"
 #include "frame/localisation/L.h"
+#include "engine/core/TestHost.h"
+#include "ui/kit/text/CRichText.h"
+#include "frame/indicator/ControlCurrencyFragmentSlot.h"
+#include "frame/indicator/ControlIndicatorUserProfile.h"
+#include "frame/indicator/ControlIndicatorCurrency.h"
+#include "frame/popups/Indicator.h"
+#include "frame/scenes/StandIns.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
@@ -374,6 +382,84 @@ TEST_F(HomeRouting, TheOwnProfileHidesTheSceneUntilItCloses) {
     ASSERT_TRUE(StepUntil([&] { return opening.IsDone(); }, 120));
     EXPECT_TRUE(lobby.LobbyReady);
     EXPECT_FALSE(lobby.ControlPreventTouch->IsPreventActive());
+}
+
+// Seven home buttons lead to scenes that are not built yet, and Friends, Missions, Shop, a currency slot
+// and the profile to such popups: each shows its name and a back button. The back button and the back key
+// both lead home from a scene, and close a popup; the home scene takes touches again after either.
+TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
+    using ButtonOf = std::function<engine::GameObject*(SceneLobby&)>;
+    const auto expectShown = [](const engine::Ref<Tonvale::UI::CRichText>& title, std::string_view key,
+                                const engine::Ref<Tonvale::UI::CButton>& back) {
+        ASSERT_TRUE(title && back);
+        EXPECT_TRUE(title->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(title->text(), Tonvale::L::Get(key));
+        EXPECT_FALSE(title->text().starts_with("None")) << key;
+        EXPECT_TRUE(back->GetGameObject().ActiveInHierarchy());
+    };
+    struct Way {
+        const char* name;
+        ButtonOf button;
+    };
+    const Way scenes[] = {{"achievements", [](SceneLobby& l) { return &l.ControlLobbyAchievement->ButtonSelf->GetGameObject(); }},
+                          {"collection", [](SceneLobby& l) { return &l.ControlLobbyCollectaion->ButtonSelf->GetGameObject(); }},
+                          {"wish", [](SceneLobby& l) { return &l.ControlLobbyWish->ButtonSelf->GetGameObject(); }},
+                          {"lab", [](SceneLobby& l) { return &l.ControlLobbyZuzuLab->ButtonSelf->GetGameObject(); }},
+                          {"dark area", [](SceneLobby& l) { return &l.ControlLobbyDarkArea->ButtonSelf->GetGameObject(); }},
+                          {"albums", [](SceneLobby& l) { return &l.ControlLobbyStageMode->ButtonSelf->GetGameObject(); }},
+                          {"story", [](SceneLobby& l) { return &l.ControlLobbyStoryMode->ButtonSelf->GetGameObject(); }}};
+    // Taps `button`, waits for the stand-in that `find` gives, reads its name and back button, and
+    // leaves it by the back key or by its back button; false when no stand-in opened.
+    const auto visit = [&](engine::GameObject& button, bool byKey, const auto& find) {
+        host.Tap(engine::TestHost::ScreenCentre(button));
+        decltype(find()) standIn = nullptr;
+        if (!StepUntil([&] { return (standIn = find()) != nullptr; }, 300)) return false;
+        host.Step(2);
+        expectShown(standIn->TextTitle, standIn->StandInTitleKey(), standIn->ButtonBack);
+        if (byKey)
+            host.TapKey(engine::KeyCode::Escape);
+        else
+            host.Tap(engine::TestHost::ScreenCentre(standIn->ButtonBack->GetGameObject()));
+        return true;
+    };
+    const auto sceneStandIn = [] { return dynamic_cast<Tonvale::UI::SceneStandIn*>(SceneManager::GetCurrentScene()); };
+    const auto popupStandIn = [] { return dynamic_cast<Tonvale::UI::PopupStandInBase*>(PopupManager::GetCurrentPopup()); };
+    for (const Way& way : scenes) {
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (byKey ? ", back key" : ", back button"));
+            ASSERT_TRUE(visit(*way.button(ReadyLobby()), byKey, sceneStandIn));
+            ASSERT_TRUE(StepUntil([] { return Current<SceneLobby>() != nullptr; }, 300));
+            EXPECT_TRUE(RunOpening().empty());
+        }
+    }
+
+    const auto currencySlot = [](SceneLobby&) -> engine::GameObject* {
+        auto* currency = Tonvale::UI::Indicator::singleton->ControlIndicatorCurrency.Get();
+        return currency && currency->ControlCurrencyFragment && currency->ControlCurrencyFragment->ButtonObtain
+                   ? &currency->ControlCurrencyFragment->ButtonObtain->GetGameObject()
+                   : nullptr;
+    };
+    const auto profile = [](SceneLobby&) -> engine::GameObject* {
+        auto* part = Tonvale::UI::Indicator::singleton->ControlIndicatorUserProfile.Get();
+        return part && part->ButtonUserProfile ? &part->ButtonUserProfile->GetGameObject() : nullptr;
+    };
+    const Way popups[] = {{"friends", [](SceneLobby& l) { return &l.ControlLobbyFriend->ButtonSelf->GetGameObject(); }},
+                          {"missions", [](SceneLobby& l) { return &l.ControlLobbyPeriodicMission->ButtonSelf->GetGameObject(); }},
+                          {"shop", [](SceneLobby& l) { return &l.ControlLobbyShop->ButtonSelf->GetGameObject(); }},
+                          {"currency slot", currencySlot},
+                          {"profile", profile}};
+    SceneLobby& lobby = ReadyLobby();
+    for (const Way& way : popups) {
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (byKey ? ", back key" : ", back button"));
+            engine::GameObject* button = way.button(lobby);
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(StepUntil([&] { return lobby.LobbyReady; }, 300));
+            ASSERT_TRUE(visit(*button, byKey, popupStandIn));
+            ASSERT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 300));
+            EXPECT_EQ(Current<SceneLobby>(), &lobby);
+        }
+    }
 }
 
 }  // namespace

@@ -517,7 +517,7 @@ TEST_F(SongSelect, ScreenshotOfTheSongList) {
     EXPECT_NEAR(c.b, Tonvale::UI::Palette::Raised.b, 0.06f);
     const auto* word = scene->ControlScenePlayListUI->ButtonFavorite->GetGameObject().GetComponentInChildren<engine::Text>();
     ASSERT_TRUE(word);
-    EXPECT_EQ(word->GetText(), Tonvale::L::Get("songs.favorite"));
+    EXPECT_EQ(word->GetText(), Tonvale::L::Get("scene.playlist.favorite"));
     EXPECT_EQ(List().MainControlPlayListItem->TextTitle->GetText(), "Aurora");
 }
 

@@ -34,6 +34,7 @@
 #include "support/TestFolders.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/ControlLoading.h"
+#include "ui/kit/widgets/LoadingType.h"
 
 namespace {
 
@@ -290,6 +291,37 @@ TEST_F(Popups, WhileLoadingTheLoadingViewCoversAndBlocksTheTopPopup) {
     Back();
     ASSERT_TRUE(question.IsFinished());
     EXPECT_FALSE(question.Popup()->Result);
+}
+
+// The scene manager's spinner covers the popups while a request runs; a dialog opened under it, as a
+// failed request's alert is, lies over it and is answered by touch, and the spinner covers the popups
+// again once no dialog is on top.
+TEST_F(Popups, ADialogOpenedUnderTheSpinnerIsAnsweredByTouch) {
+    const PopupProbe* probe = OpenProbe(true);
+    ASSERT_TRUE(probe);
+    SceneManager::SetLoading(true, Tonvale::UI::LoadingType::BASIC);
+    const engine::GameObject& spinner = SceneManager::singleton->ControlLoading->GetGameObject();
+    const engine::GameObject& popups = PopupManager::Instance()->GetGameObject();
+    ASSERT_TRUE(spinner.ActiveInHierarchy());
+    EXPECT_GT(spinner.SiblingIndex(), popups.SiblingIndex());
+    for (const bool question : {false, true}) {
+        SCOPED_TRACE(question);
+        if (question) {
+            auto asked = PopupManager::ShowPopupAsync<PopupYesNo>(PopupYesNoArgs("again?"), true, IndicatorFlags::DO_NOT_OVERRIDE);
+            EXPECT_LT(spinner.SiblingIndex(), popups.SiblingIndex());
+            ASSERT_TRUE(host.Tap(ButtonPath("yesNo", "ButtonYes")));
+            ASSERT_TRUE(asked.IsFinished());
+            EXPECT_TRUE(asked.Popup()->Result);
+        } else {
+            auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs("failed"), true, IndicatorFlags::DO_NOT_OVERRIDE);
+            EXPECT_LT(spinner.SiblingIndex(), popups.SiblingIndex());
+            ASSERT_TRUE(host.Tap(ButtonPath("alert", "ButtonOk")));
+            EXPECT_TRUE(alert.IsFinished());
+        }
+        EXPECT_GT(spinner.SiblingIndex(), popups.SiblingIndex()) << "back over the popups";
+        EXPECT_EQ(Top<PopupProbe>(), probe);
+    }
+    SceneManager::SetLoading(false, Tonvale::UI::LoadingType::BASIC);
 }
 
 // The answer of any popup is read after it closed, with no code of the popup's own to keep it: the

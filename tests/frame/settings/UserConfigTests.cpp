@@ -30,7 +30,9 @@ protected:
     }
     void TearDown() override { UserConfigs::Reset(); }
 
+    // What the frame's end commits, read by a second connection.
     static engine::PreferenceStore OnDisk() {
+        engine::Preferences::Commit();
         engine::PreferenceStore store;
         store.Open(tests::TestFolders::Persistent() + "/preferences.db");
         return store;

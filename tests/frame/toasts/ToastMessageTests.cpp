@@ -12,6 +12,7 @@
 #include "frame/toasts/ControlToastItem.h"
 #include "frame/toasts/ToastMessage.h"
 #include "frame/toasts/ToastMessageManager.h"
+#include "frame/tasks/LoomTask.h"
 #include "frame/toasts/ToastTestKit.h"
 #include "ui/kit/text/CRichText.h"
 
@@ -204,6 +205,37 @@ TEST_F(ToastMessages, QueuedMessagesPlayInTurnOnOneItem) {
     EXPECT_TRUE(manager->MessageQueue.empty());
     EXPECT_FALSE(Blocked());
     EXPECT_TRUE(Played().empty());
+}
+
+// A 403 or 406 reply stops every running task before anything else; a toast whose task is stopped on
+// screen takes itself off, the taps are free again, and its item serves the next toast as before.
+TEST_F(ToastMessages, AToastStoppedOnScreenLeavesNoBlockerBehind) {
+    ToastMessage counted("Rank", "#{0}", "#{0}", 1.0f);
+    counted.BeforeInt = 1;
+    counted.AfterInt = 9;
+    const std::pair<const char*, engine::Task<void> (*)(ToastMessage)> kinds[] = {
+        {"normal", &ToastMessageManager::ToastMessageNormal},
+        {"text", &ToastMessageManager::ToastMessageText},
+        {"float", &ToastMessageManager::ToastMessageFloat},
+        {"int", &ToastMessageManager::ToastMessageInt},
+    };
+    for (const auto& [name, show] : kinds) {
+        SCOPED_TRACE(name);
+        bool ended = false;
+        Start(show(counted), ended);
+        host.StepSeconds(0.3);
+        ASSERT_TRUE(Blocked());
+        ASSERT_NE(FindPlayingItem(), nullptr);
+        VodiVoza::LoomTask::StopAllTasks();
+        host.Step();
+        EXPECT_FALSE(ended);
+        EXPECT_FALSE(Blocked());
+        EXPECT_EQ(manager->CurrentToastItemCount, 0);
+        EXPECT_EQ(FindPlayingItem(), nullptr);
+    }
+    EXPECT_NEAR(RunTimed(ToastMessageManager::ToastMessageNormal(ToastMessage("after", 0.5f))), 0.9, kToastSlack);
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(OnlyItem().TextNormal->text(), "after");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "frame/toasts/ControlToastSkillItem.h"
 #include "frame/toasts/ToastMessage.h"
 #include "frame/toasts/ToastMessageManager.h"
+#include "frame/tasks/LoomTask.h"
 #include "frame/toasts/ToastTestKit.h"
 #include "frame/util/Global.h"
 #include "models/account/UserProfile.h"
@@ -205,6 +206,22 @@ TEST_F(SkillToasts, EitherKindKeepsTheTouchesBlocked) {
     EXPECT_TRUE(Blocked());
     ASSERT_TRUE(host.StepUntil([&] { return skillEnded; }, 300));
     EXPECT_FALSE(Blocked());
+}
+
+// Every task is stopped on a 403 or 406 reply: the skill toast playing then goes, with the taps' block.
+TEST_F(SkillToasts, AStoppedSkillToastGoesAndFreesTheTaps) {
+    Prepare(2);
+    const engine::Ref<ControlToastSkillItem> playing = manager->ToastSkillItemQueue.front();
+    bool ended = false;
+    Start(ToastMessageManager::ShowAllToastSkillMessage(), ended);
+    host.StepSeconds(0.5);
+    ASSERT_TRUE(Blocked());
+    VodiVoza::LoomTask::StopAllTasks();
+    host.Step(2);
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(Blocked());
+    EXPECT_TRUE(!playing || playing->IsDestroyed());
+    EXPECT_EQ(SkillItemObjects(), 0);
 }
 
 // A skeletal picture sets its view up unscaled, empty and transparent, and on the fade-in plays its

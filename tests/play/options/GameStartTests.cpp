@@ -309,6 +309,38 @@ TEST_F(GameStart, AFailedPlayStartAlertsAndLeavesThePopupOpen) {
     }
 }
 
+// While the play start is awaited the loading view shows over the popup; it is gone once the reply came,
+// before the play loads, and before a failed start's alert.
+TEST_F(GameStart, TheLoadingViewShowsWhileThePlayStartIsPending) {
+    CacheAudio();
+    PopupGlobalPlayOption2* options = OpenOptions();
+    ASSERT_NE(options, nullptr);
+    // Refused first: the popup stays open for the start that follows.
+    for (bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "started");
+        server.ClearRequests();
+        tests::ScriptedReply reply = refused ? apitest::Reply(nullptr, 400)
+                                             : apitest::Reply({{"playToken", "play.1"}, {"publicKey", "<RSAKeyValue/>"}});
+        reply.DelaySeconds = 0.5;
+        server.On("POST", "/api/play/start", reply);
+        EXPECT_FALSE(SceneManager::IsLoading());
+        PressReady(*options);
+        ASSERT_TRUE(StepUntil([this] { return PlayStarts() == 1; }));
+        EXPECT_TRUE(SceneManager::IsLoading()) << "while the start is awaited";
+        if (refused) {
+            ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupAlert>() != nullptr; }, 1500));
+            EXPECT_FALSE(SceneManager::IsLoading());
+            Top<Tonvale::UI::PopupAlert>()->ButtonOk->onClick.Invoke();
+            ASSERT_TRUE(StepUntil([&] { return PopupManager::GetCurrentPopup() == options; }));
+            ExpectStartLeftThePopupOpen(*options);
+        } else {
+            ASSERT_TRUE(StepUntil([] { return !SceneManager::IsLoading(); }, 1500));
+            ASSERT_NE(RunningPlay(), nullptr);
+            EXPECT_FALSE(SceneManager::IsLoading());
+        }
+    }
+}
+
 // A guest artist's skill moves the play to the artist's track, at a mode that has a chart; a track
 // without a chart to play keeps the chosen track and chart.
 TEST_F(GameStart, ASkillMovesThePlayToTheArtistsTrackOnlyWhenItHasAChart) {

@@ -307,6 +307,28 @@ TEST_F(PlayEndRequests, ARetryReadsOnlyTheNextTokenItsSkillTheExperienceAndTheFl
     EXPECT_FALSE(user->Achievements && !user->Achievements->empty()) << "the achievements are not recorded";
 }
 
+// A retry's reply without the next token, or with a null one, is still a retry's reply: it succeeds with
+// no token, and its skill, experience and flags are read.
+TEST_F(PlayEndRequests, ARetryReplyWithoutTheNextTokenSucceedsWithNone) {
+    json absent = EverythingReply();
+    absent.erase("playToken");
+    json nullToken = EverythingReply();
+    nullToken["playToken"] = nullptr;
+    for (const json& reply : {absent, nullToken}) {
+        SCOPED_TRACE(reply.dump());
+        user->isMissionResearchable = false;
+        server.On("POST", "/api/play/end", Reply(reply));
+        const auto end = SingleEnd(IngameEndState::RETRY);
+        ASSERT_TRUE(Run(*end));
+        ASSERT_TRUE(end->Response->IsSucceed) << end->Response->Message;
+        EXPECT_FALSE(end->PlayToken);
+        ASSERT_TRUE(end->RetryTriggeredSkills && end->RetryTriggeredSkills->character);
+        EXPECT_EQ(end->RetryTriggeredSkills->character->skillItemKey, "skill.next");
+        EXPECT_TRUE(end->Exp);
+        EXPECT_TRUE(user->isMissionResearchable);
+    }
+}
+
 TEST_F(PlayEndRequests, AFailedPlayReportsAchievementsAndExperienceOnly) {
     for (const IngameEndState state : {IngameEndState::DEAD, IngameEndState::ABANDON}) {
         SCOPED_TRACE(static_cast<int>(state));

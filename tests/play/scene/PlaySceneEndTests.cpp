@@ -21,6 +21,7 @@
 #include "models/catalogue/ChallengeRecord.h"
 #include "net/ApiTestKit.h"
 #include "net/ServerHosts.h"
+#include "net/WebRequest.h"
 #include "play/field/ControlIngameNotePanel.h"
 #include "play/field/IngameLogic.h"
 #include "models/play/IngameEndState.h"
@@ -73,6 +74,33 @@ protected:
         auto bag = Bag(root, playType);
         bag->AddData("playToken", std::string("play.1")).AddData("pubKey", tests::TestRsaKey::Shared().PublicXml());
         return bag;
+    }
+    // The reply layer's alert of a send that got no readable reply, closed as the player closes it; false
+    // when it did not open, or a question came before it was closed.
+    bool CloseTheNetworkErrorAlert() {
+        if (!StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupAlert>() != nullptr; })) return false;
+        auto* alert = PopupManager::GetPopupFromOpenPopup<PopupAlert>();
+        EXPECT_EQ(alert->TxtContent->text(), Tonvale::L::Get("scene.message.networkerror"));
+        EXPECT_EQ(PopupManager::Count(), 1) << "one alert, and no question over it";
+        alert->ButtonOk->onClick.Invoke();
+        return StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupAlert>() == nullptr; });
+    }
+    // The resend question once it shows, alone.
+    PopupYesNo* ResendQuestion() {
+        if (!StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupYesNo>() != nullptr; })) return nullptr;
+        auto* question = PopupManager::GetPopupFromOpenPopup<PopupYesNo>();
+        EXPECT_EQ(question->TxtContent->text(), Tonvale::L::Get("play.failtorecord"));
+        EXPECT_EQ(PopupManager::Count(), 1) << "no alert left under the question";
+        EXPECT_FALSE(SceneManager::IsLoading()) << "the question is not covered";
+        return question;
+    }
+    // A failed send's alert closed, then its resend question answered; false when either did not come.
+    bool AnswerTheResend(bool resend) {
+        if (!CloseTheNetworkErrorAlert()) return false;
+        PopupYesNo* question = ResendQuestion();
+        if (question == nullptr) return false;
+        (resend ? question->ButtonYes : question->ButtonNo)->onClick.Invoke();
+        return StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupYesNo>() == nullptr; });
     }
     size_t PlayEndRequests() const {
         size_t count = 0;
@@ -235,23 +263,160 @@ TEST_F(PlaySceneEnd, WithoutAConnectionTheResendIsAskedAndNoAbandons) {
         SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_PLAYLIST));
         ASSERT_NE(scene, nullptr);
         End(*scene, endState);
-        ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupYesNo>() != nullptr; }));
-        EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<PopupYesNo>()->TxtContent->text(), Tonvale::L::Get("play.failtorecord"));
         End(*scene, IngameEndState::DEAD);
-        PopupManager::GetPopupFromOpenPopup<PopupYesNo>()->ButtonYes->onClick.Invoke();
-        ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupYesNo>() == nullptr; }));
-        ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupYesNo>() != nullptr; }));
-        PopupManager::GetPopupFromOpenPopup<PopupYesNo>()->ButtonNo->onClick.Invoke();
+        ASSERT_TRUE(AnswerTheResend(true));
+        ASSERT_TRUE(AnswerTheResend(false));
         ASSERT_TRUE(ReachedProbe<Tonvale::UI::ScenePlayList>());
         EXPECT_EQ(LastOpenedBag()->endState, IngameEndState::ABANDON);
         EXPECT_EQ(LastOpenedBag()->newRecord, false);
+        EXPECT_EQ(PopupManager::Count(), 0);
     }
+}
+
+// A play end whose reply is lost on the way is sent again with the same body, and the server's answer to
+// that, the stored reply of the end, opens the result with the stored record as if the first had come.
+TEST_F(PlaySceneEnd, AnEndWhoseReplyIsLostIsSentAgainAndTheStoredReplyOpensTheResult) {
+    RecordOnTheServer();
+    user->BestMapRecords = tests::nodes::Records<Tonvale::Models::ChallengeRecord>(
+        R"([{"MapPk": 51, "TrackPk": 5, "score": 30000, "rate": 900000}])", tests::nodes::ChallengeRecord);
+    const tests::ScriptedReply stored = apitest::Reply(
+        {{"bestRecord", tests::nodes::ChallengeRecord({{"MapPk", 51}, {"TrackPk", 5}, {"score", 41850}, {"rate", 990000}})},
+         {"isNewRecord", true}});
+    tests::ScriptedReply lost = stored;
+    lost.DropConnection = true;
+    server.OnSequence("POST", "/api/play/end", {lost, stored});
+    SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_PLAYLIST));
+    ASSERT_NE(scene, nullptr);
+    End(*scene, IngameEndState::CLEAR);
+    ASSERT_TRUE(ReachedProbe<Tonvale::UI::SceneResult3>());
+    EXPECT_EQ(LastOpenedBag()->endState, IngameEndState::CLEAR);
+    EXPECT_EQ(LastOpenedBag()->newRecord, true);
+    EXPECT_EQ(LastOpenedBag()->lastScore, 30000);
+    EXPECT_EQ(user->GetBestScore(51, false), 41850);
+    EXPECT_EQ(user->GetBestRate(51, false), 990000);
+    const auto requests = server.Requests();
+    std::vector<tests::TextPairs> bodies;
+    for (const auto& request : requests)
+        if (request.Path == "/api/play/end") bodies.push_back(request.FormFields);
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[1], bodies[0]) << "the resend carries the same encrypted body";
+    EXPECT_EQ(PopupManager::Count(), 0);
+}
+
+// A reply that is no envelope (an error page, an empty error, bytes that are not JSON, JSON that is not
+// the envelope) is a network failure of the end, not the server's refusal: the reply layer's
+// network-error alert, then the resend question, and a resend that is answered opens the result.
+TEST_F(PlaySceneEnd, AnUnreadableReplyIsANetworkFailureAndTheEndIsOfferedAgain) {
+    RecordOnTheServer();
+    struct Case {
+        const char* name;
+        tests::ScriptedReply reply;
+    };
+    const Case cases[] = {
+        {"HTML 500", {500, "<html><body><h1>Internal Server Error</h1></body></html>", "text/html"}},
+        {"502 without a body", {502, "", "text/html"}},
+        {"200 of bytes", {200, "\x1f\x8b\x08 no JSON", "application/octet-stream"}},
+        {"200 that is no envelope", {200, R"({"isNewRecord": true})", "application/json"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LastOpenedBag().reset();
+        server.OnSequence("POST", "/api/play/end", {c.reply, apitest::Reply({{"isNewRecord", true}})});
+        SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_LOBBY));
+        ASSERT_NE(scene, nullptr);
+        End(*scene, IngameEndState::CLEAR);
+        ASSERT_TRUE(AnswerTheResend(true));
+        ASSERT_TRUE(ReachedProbe<Tonvale::UI::SceneResult3>());
+        EXPECT_EQ(LastOpenedBag()->endState, IngameEndState::CLEAR);
+        EXPECT_EQ(LastOpenedBag()->newRecord, true);
+        EXPECT_EQ(PopupManager::Count(), 0);
+    }
+}
+
+// A server error is a network failure of the end even when its envelope reads: the resend question comes
+// at once (the reply raised no alert), and the answered resend opens the result.
+TEST_F(PlaySceneEnd, AServerErrorWithItsEnvelopeIsOfferedAgain) {
+    RecordOnTheServer();
+    server.OnSequence("POST", "/api/play/end", {apitest::Reply(nullptr, 500), apitest::Reply({{"isNewRecord", true}})});
+    SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_LOBBY));
+    ASSERT_NE(scene, nullptr);
+    End(*scene, IngameEndState::CLEAR);
+    PopupYesNo* question = ResendQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<PopupAlert>(), nullptr);
+    question->ButtonYes->onClick.Invoke();
+    ASSERT_TRUE(ReachedProbe<Tonvale::UI::SceneResult3>());
+    EXPECT_EQ(LastOpenedBag()->newRecord, true);
+    EXPECT_EQ(PlayEndRequests(), 2u);
+    EXPECT_EQ(PopupManager::Count(), 0);
+}
+
+// Every failed send shows one network-error alert, closed before its question: after failed resends the
+// result opens with no alert left over it.
+TEST_F(PlaySceneEnd, EachFailedSendShowsOneAlertAndNoneOutlivesItsQuestion) {
+    RecordOnTheServer();
+    constexpr int failedSends = 3;
+    tests::ScriptedReply lost = apitest::Reply({{"isNewRecord", true}});
+    lost.DropConnection = true;
+    std::vector<tests::ScriptedReply> replies(failedSends * VodiVoza::WebRequest::MaxAttempts, lost);
+    replies.push_back(apitest::Reply({{"isNewRecord", true}}));
+    server.OnSequence("POST", "/api/play/end", replies);
+    SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_PLAYLIST));
+    ASSERT_NE(scene, nullptr);
+    End(*scene, IngameEndState::CLEAR);
+    for (int send = 0; send < failedSends; ++send) {
+        SCOPED_TRACE(send);
+        ASSERT_TRUE(AnswerTheResend(true));
+    }
+    ASSERT_TRUE(ReachedProbe<Tonvale::UI::SceneResult3>());
+    EXPECT_EQ(LastOpenedBag()->newRecord, true);
+    EXPECT_EQ(PopupManager::Count(), 0);
+    EXPECT_EQ(PlayEndRequests(), static_cast<size_t>(failedSends * VodiVoza::WebRequest::MaxAttempts + 1));
+}
+
+// The loading view shows from the end's send until its reply, over the finished play, and is gone when
+// the result opens.
+TEST_F(PlaySceneEnd, TheLoadingViewShowsWhileTheEndIsPending) {
+    RecordOnTheServer();
+    tests::ScriptedReply late = apitest::Reply({{"isNewRecord", true}});
+    late.DelaySeconds = 0.5;
+    server.On("POST", "/api/play/end", late);
+    SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_PLAYLIST));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(SceneManager::IsLoading());
+    End(*scene, IngameEndState::CLEAR);
+    EXPECT_TRUE(SceneManager::IsLoading());
+    ASSERT_TRUE(StepUntil([&] { return PlayEndRequests() == 1; }));
+    EXPECT_TRUE(SceneManager::IsLoading()) << "while the reply is awaited";
+    ASSERT_TRUE(ReachedProbe<Tonvale::UI::SceneResult3>());
+    EXPECT_FALSE(SceneManager::IsLoading());
+}
+
+// A retry's reply that carries no next token still retries: the next play starts, without a token, and
+// nothing alerts.
+TEST_F(PlaySceneEnd, ARetryReplyWithoutATokenStillStartsTheNextPlay) {
+    RecordOnTheServer();
+    server.On("POST", "/api/play/end", apitest::Reply(nlohmann::json::object()));
+    SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_PLAYLIST));
+    ASSERT_NE(scene, nullptr);
+    const engine::Ref<SceneGamePlay> first(scene);
+    scene->isPaused.SetValue(true);
+    scene->IngamePause->ButtonRetry->onClick.Invoke();
+    SceneGamePlay* again = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        again = Current<SceneGamePlay>();
+        return !first && again != nullptr && again->loaded;
+    }));
+    EXPECT_TRUE(again->playToken.empty());
+    EXPECT_EQ(again->pubKey, tests::TestRsaKey::Shared().PublicXml());
+    EXPECT_EQ(PopupManager::Count(), 0);
+    EXPECT_FALSE(LastOpenedBag().has_value()) << "no other screen opened";
 }
 
 // A refusal by the server shows its message and ends the play as ABANDON.
 TEST_F(PlaySceneEnd, ARefusedEndShowsTheServersMessageAndAbandons) {
     RecordOnTheServer();
-    server.On("POST", "/api/play/end", apitest::Reply(nullptr, 500));
+    server.On("POST", "/api/play/end", apitest::Reply(nullptr, 400));
     SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_LOBBY));
     ASSERT_NE(scene, nullptr);
     End(*scene, IngameEndState::CLEAR);

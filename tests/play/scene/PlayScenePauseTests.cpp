@@ -123,6 +123,48 @@ TEST_F(PlayScenePause, TheResumeCountsThreeSecondsAndRealignsTheAudio) {
     EXPECT_NEAR(Audio().Time(), clock - kOffset, 0.04f);
 }
 
+// The back key pauses a running play as the pause button does, and a second press leaves the pause menu
+// as it is; with a popup over the play it closes the popup alone; once the track has ended it does nothing.
+TEST_F(PlayScenePause, TheBackKeyPausesARunningPlay) {
+    const auto back = [this] {
+        host.TapKey(engine::KeyCode::Escape);
+        host.Step(2);
+    };
+    ASSERT_EQ(scene->gameState, SceneGamePlay::GameState::START);
+    back();
+    EXPECT_TRUE(PanelShown());
+    EXPECT_TRUE(scene->isPaused.Value());
+    EXPECT_EQ(scene->gameState, SceneGamePlay::GameState::PAUSE);
+    EXPECT_FALSE(Audio().IsPlaying());
+    back();
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(scene->gameState, SceneGamePlay::GameState::PAUSE);
+    // The menu names its buttons, and a touch on resume resumes.
+    for (const auto& button : {scene->IngamePause->ButtonResume, scene->IngamePause->ButtonAbandon}) {
+        const auto* label = button->GetGameObject().GetComponentInChildren<Tonvale::UI::CRichText>();
+        ASSERT_NE(label, nullptr) << button->GetGameObject().name;
+        EXPECT_FALSE(label->text().empty() || label->text().starts_with("None")) << label->text();
+    }
+    host.Tap(engine::TestHost::ScreenCentre(scene->IngamePause->ButtonResume->GetGameObject()));
+    host.Step(2);
+    EXPECT_FALSE(PanelShown());
+    CountDown();
+    ASSERT_EQ(scene->gameState, SceneGamePlay::GameState::START);
+
+    PopupManager::ShowPopup<PopupAlert>(Tonvale::UI::PopupAlertArgs("over the play"), true,
+                                        VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    ASSERT_EQ(PopupManager::Count(), 1);
+    back();
+    EXPECT_EQ(PopupManager::Count(), 0);
+    EXPECT_FALSE(scene->isPaused.Value());
+    EXPECT_FALSE(PanelShown());
+
+    scene->isFinished = true;
+    back();
+    EXPECT_FALSE(scene->isPaused.Value());
+    EXPECT_FALSE(PanelShown());
+}
+
 // A pause inside the count-down stops it where it is; the next resume counts from 3 again.
 TEST_F(PlayScenePause, APauseInTheCountDownStartsItOverFromThree) {
     scene->isPaused.SetValue(true);

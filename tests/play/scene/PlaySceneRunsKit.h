@@ -158,7 +158,7 @@ protected:
     // A refusal of a compressed end, with the server's message.
     static tests::ScriptedReply Refused() {
         tests::ScriptedReply reply = apitest::CompressedReply(json::object(), {{"message", "server text"}});
-        reply.Status = 500;
+        reply.Status = 400;
         return reply;
     }
     // The last run end as the server decrypts it.

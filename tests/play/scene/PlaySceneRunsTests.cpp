@@ -243,18 +243,26 @@ TEST_F(PlaySceneRuns, TheRankingToastShowsTheChosenTablesStanding) {
     }
 }
 
-// Without a connection the course asks to resend; yes sends again, no still reaches the result with empty
-// reply data. A refused course shows the server's message and reaches the result as well.
+// Without a connection the course asks to resend, each time once the network-error alert is closed; yes
+// sends again, no still reaches the result with empty reply data. A refused course shows the server's
+// message and reaches the result as well.
 TEST_F(PlaySceneRuns, AnUnrecordedCourseStillReachesItsResult) {
     // The API host is unreachable first.
     Tonvale::ServerHosts::Set("http://127.0.0.1:9", server.BaseUrl());
     SceneGamePlay* scene = Started(CourseBag());
     ASSERT_NE(scene, nullptr);
     EndStage(*scene, IngameEndState::DEAD, 400000);
-    ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupYesNo>() != nullptr; }));
+    const auto closeTheAlertBeforeTheQuestion = [this] {
+        ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupAlert>() != nullptr; }));
+        EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<PopupYesNo>(), nullptr);
+        PopupManager::GetPopupFromOpenPopup<PopupAlert>()->ClosePopup();
+        ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupYesNo>() != nullptr; }));
+        EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<PopupAlert>(), nullptr);
+    };
+    closeTheAlertBeforeTheQuestion();
     PopupManager::GetPopupFromOpenPopup<PopupYesNo>()->ButtonYes->onClick.Invoke();
     ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupYesNo>() == nullptr; }));
-    ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupYesNo>() != nullptr; }));
+    closeTheAlertBeforeTheQuestion();
     PopupManager::GetPopupFromOpenPopup<PopupYesNo>()->ButtonNo->onClick.Invoke();
     auto* result = Reached<Tonvale::UI::SceneDarkAreaResult>();
     ASSERT_NE(result, nullptr);
@@ -263,11 +271,7 @@ TEST_F(PlaySceneRuns, AnUnrecordedCourseStillReachesItsResult) {
     EXPECT_FALSE(result->OpenedWith->Contains("darkAreaBestRecord"));
     EXPECT_TRUE(BagValue<std::vector<Tonvale::Models::ChallengeRecord>>(*result->OpenedWith, "challengeRecords").empty());
 
-    // The unreachable host's own network-error alerts.
-    while (auto* alert = PopupManager::GetPopupFromOpenPopup<PopupAlert>()) {
-        alert->ClosePopup();
-        ASSERT_TRUE(StepUntil([&] { return PopupManager::GetPopupFromOpenPopup<PopupAlert>() != alert; }));
-    }
+    EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<PopupAlert>(), nullptr) << "no network-error alert outlives its question";
 
     Tonvale::ServerHosts::Set(server.BaseUrl(), server.BaseUrl());
     server.On("POST", "/api/darkarea/end", Refused());

@@ -20,6 +20,7 @@ class PopupItemTooltip : public PopupStandIn<PopupItemTooltip> {
 public:
     static constexpr std::string_view TypeName = "PopupItemTooltip";
     std::string PopupTitle() const override { return "itemtooltip"; }
+    std::string_view StandInTitleKey() const override { return "popup.itemtooltip.title"; }
 };
 
 }  // namespace Tonvale::UI

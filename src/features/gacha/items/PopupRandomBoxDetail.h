@@ -19,6 +19,7 @@ class PopupRandomBoxDetail : public PopupStandIn<PopupRandomBoxDetail> {
 public:
     static constexpr std::string_view TypeName = "PopupRandomBoxDetail";
     std::string PopupTitle() const override { return "randomboxdetail"; }
+    std::string_view StandInTitleKey() const override { return "popup.randombox.title"; }
 };
 
 }  // namespace Tonvale::UI

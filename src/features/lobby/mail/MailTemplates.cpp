@@ -115,9 +115,10 @@ void BuildMailRow(engine::GameObject& root) {
     row.ImageCategoryIcon = &UI::Child("ImageCategoryIcon", root, {-200, 0}, {64, 64}).AddComponent<UI::CImage>();
     row.ImageCategoryIcon->preserveAspect = true;
     row.ImageCategoryIcon->raycastTarget = false;
-    row.TextTitle = &MailText("TextTitle", root, {40, 24}, {360, 30}, 22);
+    row.TextTitle = &MailText("TextTitle", root, {40, 26}, {360, 34}, 22);
     row.TextTitle->fontStyle = engine::FontStyle::Bold;
-    row.TextDescription = &MailText("TextDescription", root, {40, -6}, {360, 26}, 16);
+    // Two lines of the text at most, smaller where it is long.
+    row.TextDescription = &UI::SizedToFit(MailText("TextDescription", root, {40, -4}, {360, 32}, 16), 10);
     row.TextDate = &MailText("TextDate", root, {40, -32}, {360, 22}, 14);
     row.TextDate->color = UI::Palette::Mist;
     auto& mark = UI::Child("ImageNew", root, {228, 32}, {22, 22}).AddComponent<UI::CImage>();
@@ -177,7 +178,7 @@ void BuildMailBox(engine::GameObject& root, UI::PopupMailBox& popup) {
     engine::GameObject& frame = UI::ChildPanel("Frame", root, {0, 0}, {1160, 660}, UI::PanelStyle::Popup).GetGameObject();
     engine::GameObject& templates = UI::Child("Templates", frame, {0, 0}, {1, 1});
     templates.SetActive(false);
-    auto& title = MailText("TextTitle", frame, {0, 296}, {600, 48}, 30, engine::TextAnchor::MiddleCenter);
+    auto& title = MailText("TextTitle", frame, {0, 294}, {600, 56}, 30, engine::TextAnchor::MiddleCenter);
     UI::Theme::ApplyText(title, UI::TextRole::Title);
     title.m_IsLocalizationEntry = true;
     title.m_LocalizationEntryKey = "popup.mailbox.title";

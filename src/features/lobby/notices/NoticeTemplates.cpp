@@ -40,24 +40,23 @@ UI::CRichText& NoticeText(const char* name, engine::GameObject& parent, engine::
     return text;
 }
 
-// A button in a style of the theme showing a picture of the content, or nothing (its code sets its look).
+// A text that shows the localised text of `key` each time it is shown, shrinking to fit its box.
+UI::CRichText& NoticeLabel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                           int32_t fontSize, engine::TextAnchor alignment, const char* key) {
+    return UI::SizedToFit(UI::Localized(NoticeText(name, parent, position, size, fontSize, alignment), key), 11);
+}
+
+// A button in a style of the theme with the localised label of `labelKey`, none without a key; or, given a
+// picture of the content, that picture and no label.
 UI::CButton& NoticeButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                          UI::ButtonStyle style, std::string_view icon = {}) {
+                          UI::ButtonStyle style, const char* labelKey, std::string_view icon = {}) {
     if (!icon.empty()) return UI::ChildIconButton(name, parent, position, size, icon, style);
     engine::GameObject& object = UI::Child(name, parent, position, size);
     auto& image = object.AddComponent<engine::Image>();
     auto& button = object.AddComponent<UI::CButton>();
-    UI::Theme::ApplyButton(button, image, nullptr, style);
+    UI::CRichText* label = labelKey ? &NoticeLabel("Label", object, {0, 0}, size, 20, engine::TextAnchor::MiddleCenter, labelKey) : nullptr;
+    UI::Theme::ApplyButton(button, image, label, style);
     return button;
-}
-
-// A text from the localisation table.
-UI::CRichText& NoticeWord(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, int32_t fontSize,
-                          engine::TextAnchor alignment, const char* key) {
-    UI::CRichText& text = NoticeText(name, parent, position, size, fontSize, alignment);
-    text.m_IsLocalizationEntry = true;
-    text.m_LocalizationEntryKey = key;
-    return text;
 }
 
 void BuildNoticeTabRow(engine::GameObject& root) {
@@ -96,17 +95,19 @@ engine::RectTransform& BuildNoticeTitleList(engine::GameObject& frame, UI::Popup
 }
 
 void BuildNoticeTabs(engine::GameObject& frame, UI::PopupNotice& popup) {
-    UI::CButton& update = NoticeButton("ButtonUpdate", frame, {-460, 250}, {150, 52}, UI::ButtonStyle::Secondary);
+    UI::CButton& update = NoticeButton("ButtonUpdate", frame, {-460, 250}, {150, 52}, UI::ButtonStyle::Secondary, nullptr);
     popup.ButtonUpdate = &update;
     popup.ImageUpdateButton = update.GetGameObject().GetComponent<engine::Image>();
     popup.GradientUpdate = &update.GetGameObject().AddComponent<engine::UiGradient>();
-    popup.TextUpdate = &NoticeWord("TextUpdate", update.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter, "notice.tab.update");
+    popup.TextUpdate = &NoticeLabel("TextUpdate", update.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter,
+                                    "popup.notice.update");
     popup.TextUpdate->fontStyle = engine::FontStyle::Bold;
-    UI::CButton& notice = NoticeButton("ButtonNotice", frame, {-300, 250}, {150, 52}, UI::ButtonStyle::Secondary);
+    UI::CButton& notice = NoticeButton("ButtonNotice", frame, {-300, 250}, {150, 52}, UI::ButtonStyle::Secondary, nullptr);
     popup.ButtonNotice = &notice;
     popup.ImageNoticeButton = notice.GetGameObject().GetComponent<engine::Image>();
     popup.GradientNotice = &notice.GetGameObject().AddComponent<engine::UiGradient>();
-    popup.TextNotice = &NoticeWord("TextNotice", notice.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter, "notice.tab.notice");
+    popup.TextNotice = &NoticeLabel("TextNotice", notice.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter,
+                                    "popup.notice.notice");
     popup.TextNotice->fontStyle = engine::FontStyle::Bold;
     popup.SpriteSelectedType = UI::Theme::Picture("sprite/notice/tab_on");
     popup.SpriteUnSlectedType = UI::Theme::Picture("sprite/notice/tab_off");
@@ -120,7 +121,7 @@ void BuildNoticeContent(engine::GameObject& frame, UI::PopupNotice& popup) {
     popup.RectRawImage = engine::RectTransformOf(picture);
     popup.RawImage = &UI::Child("RawImage", picture, {0, 0}, {680, 383}).AddComponent<engine::RawImage>();
     popup.RawImageButton = popup.RawImage;
-    popup.ButtonLink = &NoticeButton("ButtonLink", area, {0, -205}, {240, 56}, UI::ButtonStyle::Primary, "sprite/icon/share");
+    popup.ButtonLink = &NoticeButton("ButtonLink", area, {0, -205}, {240, 56}, UI::ButtonStyle::Primary, "popup.notice.link");
     popup.ButtonLink->GetGameObject().SetActive(false);
 
     engine::GameObject& view = UI::Child("ScrollRect", area, {0, 0}, {680, 460});
@@ -161,15 +162,15 @@ void BuildNoticeFooter(engine::GameObject& frame, UI::PopupNotice& popup) {
     UI::Theme::ApplyToggle(toggle, boxImage, check);
     toggle.SetIsOnWithoutNotify(false);
     popup.ToggleIgnore = &toggle;
-    NoticeWord("Label", ignore, {30, 0}, {260, 40}, 18, engine::TextAnchor::MiddleLeft, "notice.hide24h");
+    NoticeLabel("Label", ignore, {30, 0}, {260, 40}, 18, engine::TextAnchor::MiddleLeft, "popup.notice.ignore");
     popup.RectIgnoreToggle = &ignore;
 
-    // The maker's outside pages: its news, its videos, its chat and its home page.
-    popup.ButtonX = &NoticeButton("ButtonX", frame, {20, -290}, {110, 44}, UI::ButtonStyle::Secondary, "sprite/icon/share");
-    popup.ButtonYoutube = &NoticeButton("ButtonYoutube", frame, {140, -290}, {110, 44}, UI::ButtonStyle::Secondary, "sprite/icon/play");
-    popup.ButtonDiscord = &NoticeButton("ButtonDiscord", frame, {260, -290}, {110, 44}, UI::ButtonStyle::Secondary, "sprite/icon/chat");
-    popup.ButtonHomepage = &NoticeButton("ButtonHomepage", frame, {380, -290}, {110, 44}, UI::ButtonStyle::Secondary, "sprite/icon/home");
-    popup.ButtonClose = &NoticeButton("ButtonClose", frame, {510, 270}, {56, 56}, UI::ButtonStyle::Quiet, "sprite/icon/close");
+    // The outside links carry the settings popup's names of the same pages.
+    popup.ButtonX = &NoticeButton("ButtonX", frame, {20, -290}, {110, 44}, UI::ButtonStyle::Secondary, "setting.twitter");
+    popup.ButtonYoutube = &NoticeButton("ButtonYoutube", frame, {140, -290}, {110, 44}, UI::ButtonStyle::Secondary, "setting.youtube");
+    popup.ButtonDiscord = &NoticeButton("ButtonDiscord", frame, {260, -290}, {110, 44}, UI::ButtonStyle::Secondary, "setting.discord");
+    popup.ButtonHomepage = &NoticeButton("ButtonHomepage", frame, {380, -290}, {110, 44}, UI::ButtonStyle::Secondary, "setting.homepage");
+    popup.ButtonClose = &NoticeButton("ButtonClose", frame, {510, 270}, {56, 56}, UI::ButtonStyle::Quiet, nullptr, "sprite/icon/close");
 }
 
 }  // namespace

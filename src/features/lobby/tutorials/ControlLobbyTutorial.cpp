@@ -36,7 +36,13 @@ void ControlLobbyTutorial::RegisterClipEvents() {
 }
 
 engine::Task<void> ControlLobbyTutorial::PlayTutorial(bool, bool autoClose) {
-    if (ControlEventPopup* spotlight = PopupManager::GetEventPopup()) spotlight->MoveObjectFromRoot(&GetGameObject());
+    if (ControlEventPopup* spotlight = PopupManager::GetEventPopup()) {
+        spotlight->MoveObjectFromRoot(&GetGameObject());
+        // The tutorial stands behind the spotlight's blocker; its own next and skip buttons must take the
+        // player's touches, so they go into the touch root (the spotlight puts them back when it closes).
+        if (ButtonNext) spotlight->MoveObjectFromTouchRoot(&ButtonNext->GetGameObject(), -1);
+        if (ButtonSkip) spotlight->MoveObjectFromTouchRoot(&ButtonSkip->GetGameObject(), -1);
+    }
     return ControlStepTutorial::PlayTutorial(false, autoClose);
 }
 

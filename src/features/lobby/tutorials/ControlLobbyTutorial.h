@@ -21,7 +21,8 @@ public:
     static constexpr float StepEnd = 5.0f;
     static constexpr int NeedNextStepLoop = 2;
 
-    // Lifts itself above the dim layer and plays without fading the top bar, whose parts it lifts.
+    // Lifts itself above the dim layer, its next and skip buttons into the touch root, and plays without
+    // fading the top bar, whose parts it lifts.
     engine::Task<void> PlayTutorial(bool fadeIndicator, bool autoClose) override;
     void SetStep(int index) override;
     void InitTutorial() override;

@@ -57,13 +57,18 @@ std::shared_ptr<engine::Sprite> SkinTemplateColourSprite(const char* name, uint8
 }
 
 // A button whose face is a CImage, with a plain label.
-UI::CButton& SkinTemplateButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, const std::string& label,
-                            engine::Color colour = engine::Color::White()) {
+// A button with the text of `labelKey`; a preset's number stands as it is.
+UI::CButton& SkinTemplateButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, const std::string& labelKey,
+                                engine::Color colour = engine::Color::White(), bool number = false) {
     auto& face = Child(name, parent, at, size).AddComponent<UI::CImage>();
     face.color = colour;
     auto& button = face.GetGameObject().AddComponent<UI::CButton>();
     button.targetGraphic = &face;
-    ChildText("Label", face.GetGameObject(), {0, 0}, size, 18).SetText(label);
+    UI::CRichText& label = ChildText("Label", face.GetGameObject(), {0, 0}, {size.x - 4, size.y}, 18);
+    if (number)
+        label.SetText(labelKey);
+    else
+        UI::SizedToFit(UI::Localized(label, labelKey), 10);
     return button;
 }
 
@@ -117,18 +122,18 @@ void BuildSkinTemplateList(UI::ControlPlaySkinSetting& panel, engine::GameObject
     grid.constraintCount = 6;
     panel.ScrollPlaySkinParts = &list;
 
-    panel.LabelItemTitle = &ChildText("LabelItemTitle", group, {-80, -172}, {260, 28}, 20);
+    panel.LabelItemTitle = &UI::SizedToFit(ChildText("LabelItemTitle", group, {-80, -172}, {260, 30}, 20), 12);
     engine::ScrollRect& description = UI::ChildScrollView("ScrollDescription", group, {-60, -222}, {300, 64});
     panel.ScrollDescription = &description;
     panel.LabelDescription = &ChildText("LabelDescription", description.content->GetGameObject(), {0, -32}, {290, 60}, 15);
     auto& rebuild = description.content->GetGameObject().AddComponent<UI::RectRebuildLayout>();
     panel.RebuildDescription = &rebuild;
     panel.LabelObtain = &ChildText("LabelObtain", group, {-60, -270}, {300, 26}, 15);
-    UI::CButton& obtain = SkinTemplateButton("ButtonObtain", group, {160, -222}, {100, 44}, "GET");
+    UI::CButton& obtain = SkinTemplateButton("ButtonObtain", group, {160, -222}, {100, 44}, "popup.playskin.obtain");
     panel.ButtonObtain = &obtain;
     panel.ImageButtonObtain = obtain.GetGameObject().GetComponent<UI::CImage>();
     obtain.GetGameObject().SetActive(false);
-    panel.ButtonHideAllUI = &SkinTemplateButton("ButtonHideAllUI", group, {170, -270}, {80, 32}, "HIDE", kSkinTemplateButtonColour);
+    panel.ButtonHideAllUI = &SkinTemplateButton("ButtonHideAllUI", group, {170, -270}, {80, 32}, "popup.livecontrol.hideui", kSkinTemplateButtonColour);
 }
 
 }  // namespace
@@ -144,8 +149,8 @@ void BuildPartsSlot(engine::GameObject& root) {
     picture.raycastTarget = false;
     picture.preserveAspect = true;
     slot.ImageSlotItem = &picture;
-    slot.LabelSlotTitle = &ChildText("LabelSlotTitle", root, {24, 14}, {84, 24}, 13);
-    slot.LabelSlotItemTitle = &ChildText("LabelSlotItemTitle", root, {24, -12}, {84, 28}, 14);
+    slot.LabelSlotTitle = &UI::SizedToFit(ChildText("LabelSlotTitle", root, {24, 14}, {84, 24}, 13), 8);
+    slot.LabelSlotItemTitle = &UI::SizedToFit(ChildText("LabelSlotItemTitle", root, {24, -12}, {84, 28}, 14), 8);
 }
 
 void BuildPartsItem(engine::GameObject& root) {
@@ -174,12 +179,12 @@ void BuildPlaySkinPanelControls(UI::ControlPlaySkinSetting& panel) {
     panel.AnimationList.emplace_back(&SkinTemplateFadeGroup(slots, UI::ControlPlaySkinSetting::AnimationUiTypeNames[0]));
     for (int i = 0; i < 3; ++i) {
         UI::CButton& preset = SkinTemplateButton(engine::Format("ButtonPreset{0}", i).c_str(), slots, {-170.0f + 74.0f * static_cast<float>(i), 255},
-                                             {64, 44}, std::to_string(i + 1));
+                                             {64, 44}, std::to_string(i + 1), engine::Color::White(), true);
         if (auto* label = preset.GetGameObject().GetComponentInChildren<UI::CRichText>()) label->color = engine::Color::FromBytes(30, 30, 40, 255);
         panel.ButtonPresetList.emplace_back(&preset);
         panel.ImageButtonPresetList.emplace_back(preset.GetGameObject().GetComponent<UI::CImage>());
     }
-    UI::CButton& save = SkinTemplateButton("ButtonSavePreset", slots, {160, 255}, {100, 44}, "SAVE");
+    UI::CButton& save = SkinTemplateButton("ButtonSavePreset", slots, {160, 255}, {100, 44}, "popup.playskin.save");
     panel.ButtonSavePreset = &save;
     panel.ImageButtonSavePreset = save.GetGameObject().GetComponent<UI::CImage>();
     panel.ImageButtonSavePreset->SetSprite(panel.SpriteBtnDisable);
@@ -189,7 +194,7 @@ void BuildPlaySkinPanelControls(UI::ControlPlaySkinSetting& panel) {
     panel.AnimationList.emplace_back(&SkinTemplateFadeGroup(parts, UI::ControlPlaySkinSetting::AnimationUiTypeNames[1]));
     BuildSkinTemplateList(panel, parts);
     panel.RectShowHideParts = engine::RectTransformOf(Child("RectShowHideParts", parts, {170, -270}, {80, 32}));
-    panel.ButtonShowAllUI = &SkinTemplateButton("ButtonShowAllUI", root, {170, -270}, {80, 32}, "SHOW", kSkinTemplateButtonColour);
+    panel.ButtonShowAllUI = &SkinTemplateButton("ButtonShowAllUI", root, {170, -270}, {80, 32}, "popup.livecontrol.showui", kSkinTemplateButtonColour);
 
     engine::Ref<engine::GameObject> entry = engine::TemplateRegistry::Main().Instantiate(PartsItemTemplate, &root);
     if (entry) {

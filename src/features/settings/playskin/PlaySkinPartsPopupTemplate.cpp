@@ -32,13 +32,17 @@ const engine::Color kPartsPopupPanelColour = engine::Color::FromBytes(24, 26, 44
 const engine::Color kPartsPopupButtonColour = engine::Color::FromBytes(80, 96, 160, 255);
 
 // A button whose face is a CImage that takes the popup's sprites.
-CButton& PartsPopupButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, const std::string& label,
-                          engine::Ref<CImage>* face) {
+// A button with the text of `labelKey` (none when empty); a preset's number stands as it is.
+CButton& PartsPopupButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, const std::string& labelKey,
+                          engine::Ref<CImage>* face, bool number = false) {
     auto& image = Child(name, parent, at, size).AddComponent<CImage>();
     image.color = kPartsPopupButtonColour;
     auto& button = image.GetGameObject().AddComponent<CButton>();
     button.targetGraphic = &image;
-    if (!label.empty()) ChildText("Label", image.GetGameObject(), {0, 0}, size, 20).SetText(label);
+    if (number)
+        ChildText("Label", image.GetGameObject(), {0, 0}, size, 20).SetText(labelKey);
+    else if (!labelKey.empty())
+        SizedToFit(Localized(ChildText("Label", image.GetGameObject(), {0, 0}, {size.x - 4, size.y}, 20), labelKey), 11);
     if (face) *face = &image;
     return button;
 }
@@ -98,14 +102,14 @@ void BuildPopupPlaySkinPartsSetting(engine::GameObject& root, PopupPlaySkinParts
     popup.TemplatePlaySkinPartsItem = entry->GetComponent<::ControlPlaySkinPartsItem>();
     popup.TextDescription = &ChildText("TextDescription", parts, {0, -40}, {400, 90}, 18);
     popup.TextObtain = &ChildText("TextObtain", parts, {0, -110}, {400, 40}, 18);
-    popup.ButtonObtain = &PartsPopupButton("ButtonObtain", parts, {-100, -170}, {180, 56}, "OBTAIN", &popup.ImageButtonObtain);
+    popup.ButtonObtain = &PartsPopupButton("ButtonObtain", parts, {-100, -170}, {180, 56}, "popup.playskin.obtain", &popup.ImageButtonObtain);
     popup.ButtonObtain->GetGameObject().SetActive(false);
-    popup.ButtonSavePreset = &PartsPopupButton("ButtonSavePreset", parts, {100, -170}, {180, 56}, "SAVE", &popup.ImageButtonSavePreset);
+    popup.ButtonSavePreset = &PartsPopupButton("ButtonSavePreset", parts, {100, -170}, {180, 56}, "popup.playskin.save", &popup.ImageButtonSavePreset);
     for (int i = 0; i < 3; ++i) {
         engine::Ref<CImage> face;
         const std::string label = std::to_string(i + 1);
         CButton& preset = PartsPopupButton(engine::Format("ButtonPreset{0}", i).c_str(), parts, {-120.0f + 120.0f * static_cast<float>(i), -245.0f},
-                                           {100, 48}, label, &face);
+                                           {100, 48}, label, &face, true);
         popup.ButtonPresetList.emplace_back(&preset);
         popup.ImageButtonPresetList.push_back(face);
     }
@@ -115,7 +119,7 @@ void BuildPopupPlaySkinPartsSetting(engine::GameObject& root, PopupPlaySkinParts
 
     engine::GameObject& back = Child("CTR_BACKBUTTON", root, {-580, 310}, {100, 60});
     popup.AnimationList.emplace_back(&BuildFadeGroup(back, {PopupPlaySkinPartsSetting::ClipName(AnimationUiType::CTR_BACKBUTTON)}));
-    popup.ButtonBack = &PartsPopupButton("ButtonBack", back, {0, 0}, {100, 60}, "BACK", nullptr);
+    popup.ButtonBack = &PartsPopupButton("ButtonBack", back, {0, 0}, {100, 60}, "popup.playcustomize.back", nullptr);
 
     // While the controls are hidden the hide button waits below the top bar, with the show button over it.
     engine::GameObject& hiddenPlace = Child("RectShowHide", root, {580, 200}, {56, 56});

@@ -43,13 +43,20 @@ engine::Image& StickerLayoutImage(const char* name, engine::GameObject& parent, 
 }
 
 // A button with a plain label.
-CButton& StickerLayoutButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* label) {
-    CButton& button = ChildButton(name, parent, position, size, "", kStickerButtonColour);
+// A button labelled with the text of `labelKey` (none when empty).
+CButton& StickerLayoutButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* labelKey) {
+    CButton& button = ChildButton(name, parent, position, size, labelKey, kStickerButtonColour);
     if (auto* text = button.GetGameObject().GetComponentInChildren<CRichText>()) {
-        text->m_IsLocalizationEntry = false;
         text->fontSize = 20;
-        text->SetText(label);
+        SizedToFit(*text, 10);
     }
+    return button;
+}
+
+// A button marked with a symbol, the same in every language.
+CButton& StickerSymbolButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* symbol) {
+    CButton& button = StickerLayoutButton(name, parent, position, size, "");
+    if (auto* text = button.GetGameObject().GetComponentInChildren<CRichText>()) text->SetText(symbol);
     return button;
 }
 
@@ -101,9 +108,9 @@ engine::RectTransform& StickerLayerSection(const char* name, engine::GameObject&
 }
 
 // A tinted option button with its icon.
-CButton& StickerOptionButton(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* label,
+CButton& StickerOptionButton(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* labelKey,
                              engine::Ref<engine::Image>& face, engine::Ref<engine::Image>& icon) {
-    CButton& button = StickerLayoutButton(name, parent, position, {90, 48}, label);
+    CButton& button = StickerLayoutButton(name, parent, position, {90, 48}, labelKey);
     face = button.GetGameObject().GetComponent<engine::Image>();
     // The face is tinted white or grey by the mode: a dark label reads on both.
     if (auto* text = button.GetGameObject().GetComponentInChildren<CRichText>()) text->color = engine::Color::FromBytes(30, 30, 40, 255);
@@ -123,12 +130,12 @@ void BuildPanelMode(ControlStickerSetting& panel, engine::GameObject& root) {
         panel.ButtonPresetList.emplace_back(&preset);
         panel.ImageButtonPresetList.emplace_back(preset.GetGameObject().GetComponent<engine::Image>());
     }
-    CButton& save = StickerLayoutButton("ButtonSavePreset", group, {160, 255}, {100, 48}, "SAVE");
+    CButton& save = StickerLayoutButton("ButtonSavePreset", group, {160, 255}, {100, 48}, "popup.sticker.save");
     panel.ButtonSavePreset = &save;
     panel.ImageButtonSavePreset = save.GetGameObject().GetComponent<engine::Image>();
     panel.LabelUserUsed = &ChildText("LabelUserUsed", group, {0, 205}, {200, 36}, 22);
-    panel.ButtonFilter = &StickerLayoutButton("ButtonFilter", group, {-160, 205}, {100, 40}, "FILTER");
-    panel.ButtonDeleteAllSlot = &StickerLayoutButton("ButtonDeleteAllSlot", group, {160, 205}, {100, 40}, "CLEAR");
+    panel.ButtonFilter = &StickerLayoutButton("ButtonFilter", group, {-160, 205}, {100, 40}, "popup.sticker.filter");
+    panel.ButtonDeleteAllSlot = &StickerLayoutButton("ButtonDeleteAllSlot", group, {160, 205}, {100, 40}, "popup.sticker.clear");
     engine::ScrollRect& catalogue = ChildScrollView("ScrollSticker", group, {0, -35}, {420, 420});
     auto& grid = catalogue.content->GetGameObject().AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {96, 96};
@@ -136,8 +143,8 @@ void BuildPanelMode(ControlStickerSetting& panel, engine::GameObject& root) {
     grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid.constraintCount = 4;
     panel.scrollviewSticker = &catalogue;
-    panel.ButtonHidePreviewAllUI = &StickerLayoutButton("ButtonHidePreviewAllUI", group, {175, -265}, {80, 40}, "HIDE");
-    panel.ButtonShowPreviewAllUI = &StickerLayoutButton("ButtonShowPreviewAllUI", root, {175, -265}, {80, 40}, "SHOW");
+    panel.ButtonHidePreviewAllUI = &StickerLayoutButton("ButtonHidePreviewAllUI", group, {175, -265}, {80, 40}, "popup.livecontrol.hideui");
+    panel.ButtonShowPreviewAllUI = &StickerLayoutButton("ButtonShowPreviewAllUI", root, {175, -265}, {80, 40}, "popup.livecontrol.showui");
 
     engine::Ref<engine::GameObject> entry = engine::TemplateRegistry::Main().Instantiate(StickerSettingLayout::PreviewItemTemplate, &root);
     if (entry) {
@@ -169,8 +176,8 @@ void BuildSimpleOptions(ControlStickerSetting& panel, engine::GameObject& editor
     fill.type = engine::Image::Type::Filled;
     fill.raycastTarget = false;
     ui.ImageOpacityFill = &fill;
-    panel.ButtonSimpleOptionDelete = &StickerLayoutButton("ButtonSimpleOptionDelete", simple, {-100, -90}, {140, 44}, "DELETE");
-    panel.ButtonSimpleOptionSave = &StickerLayoutButton("ButtonSimpleOptionSave", simple, {100, -90}, {140, 44}, "SAVE");
+    panel.ButtonSimpleOptionDelete = &StickerLayoutButton("ButtonSimpleOptionDelete", simple, {-100, -90}, {140, 44}, "popup.sticker.delete");
+    panel.ButtonSimpleOptionSave = &StickerLayoutButton("ButtonSimpleOptionSave", simple, {100, -90}, {140, 44}, "popup.sticker.save");
 }
 
 void BuildControllerOptions(ControlStickerSetting& panel, engine::GameObject& editor, engine::RectTransform& frame) {
@@ -186,10 +193,10 @@ void BuildControllerOptions(ControlStickerSetting& panel, engine::GameObject& ed
     auto& fade = opacity.AddComponent<ControlStickerOpacity>();
     fade.RectOpacityDetail = StickerLayoutMark("RectOpacityDetail", opacity, {0, 70}, {90, 30}, engine::Color::White());
     panel.ControlStickerAlpha = &fade;
-    panel.ButtonRevertStickerInfo = &StickerLayoutButton("ButtonRevertStickerInfo", controller, {-150, -40}, {110, 44}, "REVERT");
-    panel.ButtonHideOptionController = &StickerLayoutButton("ButtonHideOptionController", controller, {150, -40}, {110, 44}, "CLOSE");
-    panel.UI->ButtonStickerDelete = &StickerLayoutButton("ButtonStickerDelete", controller, {-100, -90}, {140, 44}, "DELETE");
-    panel.UI->ButtonStickerSave = &StickerLayoutButton("ButtonStickerSave", controller, {100, -90}, {140, 44}, "SAVE");
+    panel.ButtonRevertStickerInfo = &StickerLayoutButton("ButtonRevertStickerInfo", controller, {-150, -40}, {110, 44}, "popup.sticker.revert");
+    panel.ButtonHideOptionController = &StickerLayoutButton("ButtonHideOptionController", controller, {150, -40}, {110, 44}, "popup.sticker.close");
+    panel.UI->ButtonStickerDelete = &StickerLayoutButton("ButtonStickerDelete", controller, {-100, -90}, {140, 44}, "popup.sticker.delete");
+    panel.UI->ButtonStickerSave = &StickerLayoutButton("ButtonStickerSave", controller, {100, -90}, {140, 44}, "popup.sticker.save");
     controller.SetActive(false);
 }
 
@@ -197,7 +204,7 @@ void BuildLayerOptions(ControlStickerSetting& panel, engine::GameObject& editor)
     engine::GameObject& layer = Child("RectOptionLayer", editor, {0, -170}, {420, 240});
     panel.RectOptionLayer = engine::RectTransformOf(layer);
     panel.LabelStickerLayerCount = &ChildText("LabelStickerLayerCount", layer, {-120, 105}, {160, 30}, 20);
-    panel.ButtonCloseOptionLayer = &StickerLayoutButton("ButtonCloseOptionLayer", layer, {170, 105}, {70, 30}, "CLOSE");
+    panel.ButtonCloseOptionLayer = &StickerLayoutButton("ButtonCloseOptionLayer", layer, {170, 105}, {70, 30}, "popup.sticker.close");
     engine::ScrollRect& scroll = ChildScrollView("ScrollSlot", layer, {-40, -10}, {330, 190});
     auto& stack = scroll.content->GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
     stack.spacing = 6.0f;
@@ -223,7 +230,7 @@ void BuildLayerOptions(ControlStickerSetting& panel, engine::GameObject& editor)
         {"ButtonLayerTopBack", &ControlStickerSetting::ButtonLayerTopBack}};
     const char* labels[] = {"++", "+", "-", "--"};
     for (size_t i = 0; i < std::size(moves); ++i)
-        panel.*(moves[i].second) = &StickerLayoutButton(moves[i].first, layer, {175, 55.0f - 45.0f * static_cast<float>(i)}, {60, 38}, labels[i]);
+        panel.*(moves[i].second) = &StickerSymbolButton(moves[i].first, layer, {175, 55.0f - 45.0f * static_cast<float>(i)}, {60, 38}, labels[i]);
     layer.SetActive(false);
 }
 
@@ -252,13 +259,13 @@ void BuildEditorMode(ControlStickerSetting& panel, engine::GameObject& root) {
     panel.AnimationStickerEditor = &StickerSettingLayout::FadeAnimated(editor, ControlStickerSetting::StickerEditorAnimationClip, 0.2f);
     panel.LabelSelectedStickerName = &ChildText("LabelSelectedStickerName", editor, {-20, 255}, {300, 40}, 26);
     panel.LabelSelectedStickerNameTrick = &ChildText("LabelSelectedStickerNameTrick", editor, {-20, 225}, {300, 24}, 16);
-    panel.ButtonStickerTooltip = &StickerLayoutButton("ButtonStickerTooltip", editor, {180, 255}, {44, 44}, "?");
-    panel.ButtonShowOptionController = &StickerOptionButton("ButtonShowOptionController", editor, {-160, 190}, "HANDLE",
+    panel.ButtonStickerTooltip = &StickerSymbolButton("ButtonStickerTooltip", editor, {180, 255}, {44, 44}, "?");
+    panel.ButtonShowOptionController = &StickerOptionButton("ButtonShowOptionController", editor, {-160, 190}, "popup.sticker.handle",
                                                             panel.ImageButtonOptionController, panel.ImageOptionControllerIcon);
-    panel.ButtonShowOptionLayer = &StickerOptionButton("ButtonShowOptionLayer", editor, {-60, 190}, "LAYER", panel.ImageButtonOptionLayer,
+    panel.ButtonShowOptionLayer = &StickerOptionButton("ButtonShowOptionLayer", editor, {-60, 190}, "popup.sticker.layer", panel.ImageButtonOptionLayer,
                                                        panel.ImageOptionLayerIcon);
-    panel.ButtonHideEditorUI = &StickerLayoutButton("ButtonHideEditorUI", editor, {170, 190}, {80, 44}, "HIDE");
-    panel.ButtonShowEditorUI = &StickerLayoutButton("ButtonShowEditorUI", root, {170, 190}, {80, 44}, "SHOW");
+    panel.ButtonHideEditorUI = &StickerLayoutButton("ButtonHideEditorUI", editor, {170, 190}, {80, 44}, "popup.livecontrol.hideui");
+    panel.ButtonShowEditorUI = &StickerLayoutButton("ButtonShowEditorUI", root, {170, 190}, {80, 44}, "popup.livecontrol.showui");
     engine::RectTransform& frame = BuildMoveFrame(panel);
     BuildSimpleOptions(panel, editor);
     BuildControllerOptions(panel, editor, frame);

@@ -81,13 +81,13 @@ void BuildSceneAdPlayList(engine::GameObject& root, SceneAdPlayList& scene) {
     BuildAdPlayListTrackInfo(right, scene);
     scene.ControlAdPlayListReady = &AdPlay::BuildAdPlayListReady(right, {120, -235});
     BuildPlayListLunaticIcon(right, ui);
-    ui.ButtonRanking = &PlayListSceneButtonOf("ButtonRanking", right, {-200, -140}, {120, 56}, "RANKING");
-    engine::Button& favorite = PlayListSceneButtonOf("ButtonFavorite", right, {-60, -140}, {120, 56}, "FAVORITE");
+    ui.ButtonRanking = &PlayListSceneButtonOf("ButtonRanking", right, {-200, -140}, {120, 56}, "scene.playlist.ranking");
+    engine::Button& favorite = PlayListSceneButtonOf("ButtonFavorite", right, {-60, -140}, {120, 56}, "scene.playlist.favorite");
     ui.ButtonFavorite = &favorite;
     scene.ControlPlayListFavorite = &favorite.GetGameObject().AddComponent<ControlPlayListFavorite>();
     scene.ControlPlayListFavoriteCharacters = &BuildPlayListFavoriteCharacters(right, {-150, 160});
     scene.TextRemainTime = &PlayListSceneTextOf("TextRemainTime", right, {0, 285}, {400, 40}, 22);
-    ui.ButtonBack = &PlayListSceneButtonOf("ButtonBack", back, {0, 0}, {80, 60}, "BACK");
+    ui.ButtonBack = &PlayListSceneButtonOf("ButtonBack", back, {0, 0}, {80, 60}, "scene.playlist.back");
 
     scene.ControlPlayListRanking = &BuildPlayListRanking(root);
     engine::GameObject& tutorial = Child("ControlAdPlayListTutorial", root, {0, 200}, {640, 200});
@@ -96,7 +96,7 @@ void BuildSceneAdPlayList(engine::GameObject& root, SceneAdPlayList& scene) {
     message.AddComponent<engine::Image>().color = kAdPlayListPanel;
     toast.RectToastMessage = &message;
     engine::GameObject& first = Child("RectContent0", message, {0, 20}, {620, 140});
-    ChildText("TextFirstMessage", first, {0, 0}, {620, 140}, 24).m_LocalizationEntryKey = "scene.adplaylist.toturial_step_1";
+    SizedToFit(Localized(ChildText("TextFirstMessage", first, {0, 0}, {620, 140}, 24), "scene.adplaylist.toturial_step_1"), 14);
     engine::GameObject& second = Child("RectContent1", message, {0, 20}, {620, 140});
     toast.TextSecondMessage = &ChildText("TextSecondMessage", second, {0, 0}, {620, 140}, 24);
     toast.RectContentList = {&first, &second};

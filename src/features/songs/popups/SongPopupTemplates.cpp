@@ -17,6 +17,7 @@
 #include "features/songs/panels/ControlPlayListSort.h"
 #include "frame/popups/PopupManager.h"
 #include "models/catalogue/Track.h"
+#include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::UI {
@@ -32,16 +33,31 @@ engine::Image& SongPopupImage(const char* name, engine::GameObject& parent, engi
     return image;
 }
 
-engine::Button& SongPopupButton(const char* name, engine::GameObject& parent, engine::Vector2 position,
-                                engine::Vector2 size, const std::string& label) {
+// A button with its label; the caller fills the label.
+engine::Button& SongPopupButtonFace(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                    CRichText*& label) {
     engine::Image& image = SongPopupImage(name, parent, position, size, engine::Color::FromBytes(80, 96, 160, 255));
     auto& button = image.GetGameObject().AddComponent<engine::Button>();
     button.targetGraphic = &image;
-    auto& text = Child("Label", image.GetGameObject(), {0, 0}, size).AddComponent<engine::Text>();
-    text.alignment = engine::TextAnchor::MiddleCenter;
-    text.fontSize = 26;
-    text.raycastTarget = false;
-    text.SetText(label);
+    label = &ChildText("Label", image.GetGameObject(), {0, 0}, {size.x - 6, size.y}, 26);
+    return button;
+}
+
+// A button labelled with the text of `labelKey`.
+engine::Button& SongPopupButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                const std::string& labelKey) {
+    CRichText* label = nullptr;
+    engine::Button& button = SongPopupButtonFace(name, parent, position, size, label);
+    SizedToFit(Localized(*label, labelKey), 14);
+    return button;
+}
+
+// A button labelled with `words` as they stand: the design's own sort titles, a close mark.
+engine::Button& SongPopupWordsButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                     const std::string& words) {
+    CRichText* label = nullptr;
+    engine::Button& button = SongPopupButtonFace(name, parent, position, size, label);
+    label->SetText(words);
     return button;
 }
 
@@ -58,11 +74,11 @@ void BuildPopupPlayListSort(engine::GameObject& root, PopupPlayListSort& popup) 
         const float x = i % 2 == 0 ? -135.0f : 135.0f;
         const float y = 170.0f - 80.0f * static_cast<float>(i / 2);
         const std::string name = "ButtonSort" + std::to_string(i);
-        popup.ButtonSorts.push_back(&SongPopupButton(name.c_str(), main.GetGameObject(), {x, y}, kSortButtonSize,
-                                                     ControlPlayListSort::SortTitle(type, i % 2 == 0)));
+        popup.ButtonSorts.push_back(&SongPopupWordsButton(name.c_str(), main.GetGameObject(), {x, y}, kSortButtonSize,
+                                                          ControlPlayListSort::SortTitle(type, i % 2 == 0)));
     }
-    popup.ButtonCancel = &SongPopupButton("ButtonCancel", main.GetGameObject(), {-135, -200}, kSortButtonSize, "Cancel");
-    popup.ButtonOk = &SongPopupButton("ButtonOk", main.GetGameObject(), {135, -200}, kSortButtonSize, "OK");
+    popup.ButtonCancel = &SongPopupButton("ButtonCancel", main.GetGameObject(), {-135, -200}, kSortButtonSize, "popup.playlist.cancel");
+    popup.ButtonOk = &SongPopupButton("ButtonOk", main.GetGameObject(), {135, -200}, kSortButtonSize, "word.ok");
 }
 
 void BuildPopupPlayListFingerMode(engine::GameObject& root, PopupPlayListFingerMode& popup) {
@@ -76,7 +92,7 @@ void BuildPopupPlayListFingerMode(engine::GameObject& root, PopupPlayListFingerM
     for (bool thumb : {true, false}) {
         const float x = thumb ? -220.0f : 220.0f;
         engine::Button& button =
-            SongPopupButton(thumb ? "ButtonThumb" : "ButtonMulti", center.GetGameObject(), {x, 0}, {380, 380}, thumb ? "THUMB" : "MULTI");
+            SongPopupButton(thumb ? "ButtonThumb" : "ButtonMulti", center.GetGameObject(), {x, 0}, {380, 380}, thumb ? "popup.playlistfingermode.thumb" : "popup.playlistfingermode.multi");
         engine::Image& frame = SongPopupImage("Frame", button.GetGameObject(), {0, 0}, {396, 396},
                                               engine::Color::FromBytes(255, 220, 120, 160));
         frame.raycastTarget = false;
@@ -93,7 +109,7 @@ void BuildPopupPlayListFingerMode(engine::GameObject& root, PopupPlayListFingerM
         image->raycastTarget = false;
         image->GetGameObject().SetActive(false);
     }
-    popup.ButtonConfirm = &SongPopupButton("ButtonConfirm", root, {0, -270}, {300, 80}, "OK");
+    popup.ButtonConfirm = &SongPopupButton("ButtonConfirm", root, {0, -270}, {300, 80}, "word.ok");
     engine::Image& blocker = SongPopupImage("TouchBlocker", root, {0, 0}, {1920, 1080}, engine::Color::FromBytes(0, 0, 0, 1));
     engine::RectTransformOf(blocker.GetGameObject())->Stretch();
     popup.ObjectTouchBlocker = &blocker.GetGameObject();
@@ -137,18 +153,18 @@ void BuildPopupDownloadAllSong(engine::GameObject& root, PopupDownloadAllSong& p
     engine::Image& main = SongPopupImage("Main", root, {0, 0}, {720, 400}, engine::Color::FromBytes(32, 32, 48, 240));
     popup.TextProgress = &DownloadText("TextProgress", main.GetGameObject(), {0, 80});
     popup.SliderDownload = &DownloadSlider(main.GetGameObject(), {0, 0});
-    popup.ButtonDownload = &SongPopupButton("ButtonDownload", main.GetGameObject(), {-135, -120}, kSortButtonSize, "Download");
-    popup.ButtonCancel = &SongPopupButton("ButtonCancel", main.GetGameObject(), {135, -120}, kSortButtonSize, "Cancel");
+    popup.ButtonDownload = &SongPopupButton("ButtonDownload", main.GetGameObject(), {-135, -120}, kSortButtonSize, "popup.downloadallsong.download");
+    popup.ButtonCancel = &SongPopupButton("ButtonCancel", main.GetGameObject(), {135, -120}, kSortButtonSize, "popup.playlist.cancel");
     popup.ButtonCancel->GetGameObject().SetActive(false);
-    popup.ButtonClose = &SongPopupButton("ButtonClose", main.GetGameObject(), {310, 150}, {64, 64}, "X");
+    popup.ButtonClose = &SongPopupWordsButton("ButtonClose", main.GetGameObject(), {310, 150}, {64, 64}, "X");
 }
 
 void BuildPopupTrialTicketYesNo(engine::GameObject& root, PopupTrialTicketYesNo& popup) {
     engine::Image& main = SongPopupImage("Main", root, {0, 0}, {720, 400}, engine::Color::FromBytes(32, 32, 48, 240));
     popup.TextTrialTicket = &DownloadText("TextTrialTicket", main.GetGameObject(), {0, 60});
-    popup.ButtonObtain = &SongPopupButton("ButtonObtain", main.GetGameObject(), {-135, -120}, kSortButtonSize, "Obtain");
-    popup.ButtonOk = &SongPopupButton("ButtonOk", main.GetGameObject(), {135, -120}, kSortButtonSize, "OK");
-    popup.ButtonClose = &SongPopupButton("ButtonClose", main.GetGameObject(), {310, 150}, {64, 64}, "X");
+    popup.ButtonObtain = &SongPopupButton("ButtonObtain", main.GetGameObject(), {-135, -120}, kSortButtonSize, "popup.trialticketyesno.obtain");
+    popup.ButtonOk = &SongPopupButton("ButtonOk", main.GetGameObject(), {135, -120}, kSortButtonSize, "word.ok");
+    popup.ButtonClose = &SongPopupWordsButton("ButtonClose", main.GetGameObject(), {310, 150}, {64, 64}, "X");
 }
 
 }  // namespace

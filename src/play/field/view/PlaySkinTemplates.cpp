@@ -177,8 +177,8 @@ void SkinCaption(engine::RectTransform& numberRect, const char* key, engine::Tex
     engine::RectTransform& rect = SkinRect(numberRect.GetGameObject(), "Caption");
     rect.SetAnchorMin({0.0f, 1.0f});
     rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetAnchoredPosition({0.0f, 6.0f});
-    rect.SetSizeDelta({0.0f, 20.0f});
+    rect.SetAnchoredPosition({0.0f, 4.0f});
+    rect.SetSizeDelta({0.0f, UI::Theme::LineHeight(UI::TextRole::Caption)});
     SkinCaptionText(rect, key, alignment);
 }
 
@@ -352,14 +352,14 @@ void BuildSkinScouter(engine::GameObject& root) {
     SkinRoot(root);
     auto& scouter = root.AddComponent<UI::ControlIngameScouter>();
     // Score at the top left, rate at the top right.
-    engine::RectTransform& scoreRect = PlacedSkinRect(root, "ControlIngameScore", {0.0f, 1.0f}, {170.0f, -40.0f}, {300.0f, 44.0f});
+    engine::RectTransform& scoreRect = PlacedSkinRect(root, "ControlIngameScore", {0.0f, 1.0f}, {170.0f, -40.0f}, {300.0f, 48.0f});
     auto& score = scoreRect.GetGameObject().AddComponent<UI::ControlIngameScore>();
     score.TextScore = &SkinText(StretchedSkinRect(scoreRect.GetGameObject(), "TextScore"), 34, engine::TextAnchor::MiddleLeft);
     score.TextScore->fontStyle = engine::FontStyle::Bold;
     score.TextScore->SetText("0");
     SkinCaption(scoreRect, "caption.score", engine::TextAnchor::MiddleLeft);
     scouter.ControlIngameScore = &score;
-    engine::RectTransform& rateRect = PlacedSkinRect(root, "ControlIngameRate", {1.0f, 1.0f}, {-210.0f, -40.0f}, {240.0f, 44.0f});
+    engine::RectTransform& rateRect = PlacedSkinRect(root, "ControlIngameRate", {1.0f, 1.0f}, {-210.0f, -40.0f}, {240.0f, 48.0f});
     auto& rate = rateRect.GetGameObject().AddComponent<UI::ControlIngameRate>();
     rate.TextRate = &SkinText(StretchedSkinRect(rateRect.GetGameObject(), "TextRate"), 34, engine::TextAnchor::MiddleRight);
     rate.TextRate->fontStyle = engine::FontStyle::Bold;
@@ -372,7 +372,8 @@ void BuildSkinScouter(engine::GameObject& root) {
     engine::RectTransform& hpTextRect = PlacedSkinRect(hpRect.GetGameObject(), "TextHp", {0.5f, 1.0f}, {0.0f, 22.0f}, {80.0f, 30.0f});
     hp.TextHp = &SkinText(hpTextRect, 22, engine::TextAnchor::MiddleCenter);
     hp.TextHp->fontStyle = engine::FontStyle::Bold;
-    engine::RectTransform& hpCaptionRect = PlacedSkinRect(hpRect.GetGameObject(), "CaptionHp", {0.5f, 1.0f}, {0.0f, 44.0f}, {80.0f, 20.0f});
+    engine::RectTransform& hpCaptionRect = PlacedSkinRect(hpRect.GetGameObject(), "CaptionHp", {0.5f, 1.0f}, {0.0f, 46.0f},
+                                                         {80.0f, UI::Theme::LineHeight(UI::TextRole::Caption)});
     SkinCaptionText(hpCaptionRect, "caption.hp", engine::TextAnchor::MiddleCenter);
     scouter.ControlIngameHp = &hp;
     // The progress along the top edge; the play moves it into its own place, stretched.
@@ -388,9 +389,9 @@ void BuildSkinScouter(engine::GameObject& root) {
     // Title and artist under the score; the play moves them into their own place.
     engine::RectTransform& infoRect = StretchedSkinRect(root, "ControlIngameTrackInfo");
     auto& info = infoRect.GetGameObject().AddComponent<UI::ControlIngameTrackInfo>();
-    info.TextTitle = &SkinText(PlacedSkinRect(infoRect.GetGameObject(), "TextTitle", {0.0f, 1.0f}, {220.0f, -86.0f}, {400.0f, 30.0f}), 24,
+    info.TextTitle = &SkinText(PlacedSkinRect(infoRect.GetGameObject(), "TextTitle", {0.0f, 1.0f}, {220.0f, -86.0f}, {400.0f, 36.0f}), 24,
                                engine::TextAnchor::MiddleLeft);
-    info.TextArtist = &SkinText(PlacedSkinRect(infoRect.GetGameObject(), "TextArtist", {0.0f, 1.0f}, {220.0f, -114.0f}, {400.0f, 24.0f}), 18,
+    info.TextArtist = &SkinText(PlacedSkinRect(infoRect.GetGameObject(), "TextArtist", {0.0f, 1.0f}, {220.0f, -114.0f}, {400.0f, 26.0f}), 18,
                                 engine::TextAnchor::MiddleLeft);
     info.TextTitle->fontStyle = engine::FontStyle::Bold;
     info.TextArtist->color = UI::Palette::Mist;

@@ -1,12 +1,31 @@
 #include "ui/kit/text/CRichText.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "frame/localisation/FontManager.h"
 #include "frame/localisation/L.h"
 #include "ui/kit/text/NoBreakSpace.h"
 
 namespace Tonvale::UI {
+
+namespace {
+
+// The enabled texts, which a language switch reaches; a disabled one takes the language when enabled.
+std::vector<CRichText*> enabledTexts;
+
+}  // namespace
+
+void CRichText::RefreshAllToLanguage() {
+    // A copy: setting a text may enable or disable others through layout callbacks.
+    const std::vector<CRichText*> texts = enabledTexts;
+    for (CRichText* text : texts) {
+        if (std::find(enabledTexts.begin(), enabledTexts.end(), text) == enabledTexts.end()) continue;
+        text->SetFontFromLocalization();
+        text->SetTextFromLocalizationEntryKey();
+    }
+}
 
 void CRichText::SetText(std::string value) {
     engine::Text::SetText(m_DisableWordWrap ? WithNoBreakSpaces(std::move(value)) : std::move(value));
@@ -38,6 +57,12 @@ void CRichText::OnEnable() {
     SetFontFromLocalization();
     SetTextFromLocalizationEntryKey();
     engine::Text::OnEnable();
+    enabledTexts.push_back(this);
+}
+
+void CRichText::OnDisable() {
+    enabledTexts.erase(std::remove(enabledTexts.begin(), enabledTexts.end(), this), enabledTexts.end());
+    engine::Text::OnDisable();
 }
 
 void CRichText::CopyFrom(const engine::Component& original) {

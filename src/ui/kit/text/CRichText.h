@@ -22,6 +22,10 @@ public:
     const std::string& text() const { return GetText(); }
     void SetText(std::string value) override;
 
+    // Every shown text takes the current language's font and, when it has a key, its text again: the
+    // language switch calls it once the tables are read in the new language.
+    static void RefreshAllToLanguage();
+
     // Without a font: the Korean one.
     void SetFontIfUnavailable();
     void SetFontFromLocalization();
@@ -30,6 +34,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void CopyFrom(const engine::Component& original) override;
 };
 

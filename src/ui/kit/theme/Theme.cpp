@@ -1,6 +1,7 @@
 #include "ui/kit/theme/Theme.h"
 
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -48,6 +49,11 @@ int32_t Theme::FontSize(TextRole role) {
     case TextRole::Caption: return 15;
     }
     return 22;
+}
+
+float Theme::LineHeight(TextRole role) {
+    // The tallest of the fonts (the CJK ones) spans 1.45 of its size from ascent to descent.
+    return std::ceil(static_cast<float>(FontSize(role)) * 1.45f);
 }
 
 bool Theme::IsBold(TextRole role) { return role == TextRole::Display || role == TextRole::Title || role == TextRole::Heading; }

@@ -114,6 +114,8 @@ struct ControlLook {
 class Theme {
 public:
     static int32_t FontSize(TextRole role);
+    // The height of one line of the role in any of the game's fonts: a text's box is at least this tall.
+    static float LineHeight(TextRole role);
     // Titles, headings and the display size are bold.
     static bool IsBold(TextRole role);
 

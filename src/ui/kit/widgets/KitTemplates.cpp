@@ -60,10 +60,9 @@ CRichText& ChildText(const char* name, engine::GameObject& parent, engine::Vecto
 
 CRichText& ChildText(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, TextRole role,
                      engine::Color colour) {
-    CRichText& text = ChildText(name, parent, position, size, Theme::FontSize(role));
+    // The box is at least a line of the role tall, so that a line shows whole in every language's font.
+    CRichText& text = ChildText(name, parent, position, {size.x, std::max(size.y, Theme::LineHeight(role))}, Theme::FontSize(role));
     Theme::ApplyText(text, role, colour);
-    // A line of the type scale shows whole even where its rect is a little lower than the line's height.
-    text.verticalOverflow = engine::VerticalWrapMode::Overflow;
     return text;
 }
 
@@ -85,6 +84,20 @@ engine::ScrollRect& ChildScrollView(const char* name, engine::GameObject& parent
     return scroll;
 }
 
+CRichText& Localized(CRichText& text, std::string_view key) {
+    if (key.empty()) return text;
+    text.m_IsLocalizationEntry = true;
+    text.m_LocalizationEntryKey = key;
+    return text;
+}
+
+CRichText& SizedToFit(CRichText& text, int32_t smallest) {
+    text.resizeTextForBestFit = true;
+    text.resizeTextMaxSize = text.fontSize;
+    text.resizeTextMinSize = std::min(smallest, text.fontSize);
+    return text;
+}
+
 CButton& ChildButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                      const char* labelKey, ButtonStyle style) {
     engine::GameObject& object = Child(name, parent, position, size);
@@ -94,11 +107,7 @@ CButton& ChildButton(const char* name, engine::GameObject& parent, engine::Vecto
     // One line: a long word shrinks to the button's width rather than wrapping.
     label.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     label.verticalOverflow = engine::VerticalWrapMode::Overflow;
-    label.resizeTextForBestFit = true;
-    label.resizeTextMinSize = Theme::FontSize(TextRole::Caption) - 3;
-    label.resizeTextMaxSize = Theme::FontSize(TextRole::Body);
-    label.m_IsLocalizationEntry = true;
-    label.m_LocalizationEntryKey = labelKey;
+    SizedToFit(Localized(label, labelKey), Theme::FontSize(TextRole::Caption) - 3);
     Theme::ApplyButton(button, image, &label, style);
     return button;
 }
@@ -126,9 +135,7 @@ CRichText& ChildCaption(const char* name, engine::GameObject& parent, engine::Ve
     CRichText& caption = ChildText(name, parent, position, size, role, Palette::Mist);
     // A caption is one line: it shows whole even where its rect is a little lower than its line.
     caption.verticalOverflow = engine::VerticalWrapMode::Overflow;
-    caption.m_IsLocalizationEntry = true;
-    caption.m_LocalizationEntryKey = labelKey;
-    return caption;
+    return SizedToFit(Localized(caption, labelKey), Theme::FontSize(TextRole::Caption) - 3);
 }
 
 CButton& ChildTab(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* labelKey) {

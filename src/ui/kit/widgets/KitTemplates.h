@@ -41,13 +41,18 @@ engine::GameObject& Child(const char* name, engine::GameObject& parent, engine::
 // A centred text child of `fontSize` that takes no taps.
 CRichText& ChildText(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                      int32_t fontSize);
+// Makes the text show the localisation key's text each time it is enabled, in the language of that moment;
+// an empty key leaves the text as it is.
+CRichText& Localized(CRichText& text, std::string_view key);
+// Lets the text shrink from its own size down to `smallest` until it fits its box, as a longer language needs.
+CRichText& SizedToFit(CRichText& text, int32_t smallest);
 // A centred text child in a role of the type scale, in `colour`, that takes no taps.
 CRichText& ChildText(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, TextRole role,
                      engine::Color colour = Palette::Text);
-// A button child in a style of the theme with its label from the localisation table.
+// A button child in a style of the theme with its label (one line, shrinking to fit) from the localisation table.
 CButton& ChildButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                      const char* labelKey, ButtonStyle style);
-// A button child of the theme's frame tinted with `color`, with its label from the localisation table.
+// A button child of the theme's frame tinted with `color`, with its label (shrinking to fit) from the localisation table.
 CButton& ChildButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                      const char* labelKey, engine::Color color);
 // A button child in a style of the theme that shows the picture `iconKey` and no label.

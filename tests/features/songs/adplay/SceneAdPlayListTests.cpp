@@ -18,6 +18,7 @@
 #include "features/songs/adplay/ControlAdPlayListTrackInfo.h"
 #include "features/songs/adplay/SceneAdPlayList.h"
 #include "features/songs/widgets/ControlScenePlayListUI.h"
+#include "features/lobby/tutorials/ControlAdPlayListTutorial.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -95,6 +96,21 @@ TEST_F(AdPlayListScene, TheRotationInOneModeWithPlayableRowsFirstAndTheSelection
     EXPECT_FALSE(UserConfigs::ADPlayListThumb.Value());
     EXPECT_EQ(UserConfigs::ADPlayListDifficultyMode.Value(), 3);
     EXPECT_EQ(Shown(*scene), (std::vector<int64_t>{1, 3})) << "mode 3";
+}
+
+// The first visit's tutorial opens on its first message, in the current language.
+TEST_F(AdPlayListScene, TheFirstVisitsTutorialShowsItsFirstMessage) {
+    UserConfigs::ADPlayListFirst.SetValue(true);
+    SceneAdPlayList* scene = Open();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->ControlAdPlayListTutorial && !scene->ControlAdPlayListTutorial->RectContentList.empty());
+    engine::GameObject* first = scene->ControlAdPlayListTutorial->RectContentList[0].Get();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(StepUntil([&] { return first->ActiveInHierarchy(); }, 120));
+    const auto* text = first->GetComponentInChildren<Tonvale::UI::CRichText>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->GetText(), Tonvale::L::Get("scene.adplaylist.toturial_step_1"));
+    EXPECT_EQ(text->GetText().find("None"), std::string::npos);
 }
 
 TEST_F(AdPlayListScene, TheCountdownShowsWholeDaysHoursMinutesAndSeconds) {
