@@ -482,16 +482,9 @@ protected:
             Shot(shotNumber, "options");
         }
         TapOn(popup->ControlPlayListReady->ButtonReady->GetGameObject());
-        const bool loaded = StepUntil([this] {
-            if (auto* question = dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup()))
-                TapOn(question->ButtonYes->GetGameObject());
-            else if (auto* alert = dynamic_cast<Tonvale::UI::PopupAlert*>(PopupManager::GetCurrentPopup()))
-                TapOn(alert->ButtonOk->GetGameObject());
-            auto* play = Current<Tonvale::UI::SceneGamePlay>();
-            return play && play->loaded;
-        }, 3000);
-        EXPECT_TRUE(loaded) << standIn.Log();
-        return loaded ? Current<Tonvale::UI::SceneGamePlay>() : nullptr;
+        auto* play = AnswerUntilThePlayHasLoaded();
+        EXPECT_TRUE(play) << standIn.Log();
+        return play;
     }
 
     // The pixels of a capture of the screen whose colour is within 24 of `colour` on each channel.
@@ -514,8 +507,8 @@ protected:
         // In the test's own folder: the roads run side by side.
         const std::string path = tests::TestFolders::Root() + "/road-play.png";
         ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
-        EXPECT_GT(CountPixelsNear(path, {96, 110, 170}), 200) << "the lanes' rails";
-        EXPECT_GT(CountPixelsNear(path, {120, 230, 255}) + CountPixelsNear(path, {255, 140, 210}), 500) << "the notes";
+        EXPECT_GT(CountPixelsNear(path, {142, 168, 255}), 200) << "the lanes' rails";
+        EXPECT_GT(CountPixelsNear(path, {79, 210, 255}) + CountPixelsNear(path, {255, 122, 184}), 500) << "the notes";
         std::filesystem::remove(path);
     }
 
@@ -589,11 +582,7 @@ protected:
         ASSERT_FALSE(token.empty());
         Tonvale::UserConfigs::SaveUserToken(token);
         // The first-start guides (prologue, sync, home and list tutorials, first play) stay out of the road.
-        Tonvale::UserConfigs::FirstPrologue2.SetValue(false);
-        Tonvale::UserConfigs::IsFirstSync.SetValue(false);
-        Tonvale::UserConfigs::IsFirstLobby.SetValue(false);
-        Tonvale::UserConfigs::IsFirstPlayGame.SetValue(false);
-        Tonvale::UserConfigs::PlayListFirstPlay.SetValue(false);
+        SkipFirstStartGuides();
 
         // Start-up to the title; the intro skipped with a touch; the new account's prompts; touch to start.
         StartGame();

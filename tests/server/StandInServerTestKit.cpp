@@ -3,17 +3,22 @@
 #include <fstream>
 #include <regex>
 
+#include "engine/core/TestHost.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "features/lobby/signin/PopupEmailVerification2.h"
 #include "features/lobby/signin/PopupSetNickName2.h"
 #include "frame/popups/PopupAlert.h"
-#include "frame/util/Global.h"
-#include "net/User.h"
 #include "frame/popups/PopupManager.h"
-#include "ui/kit/text/CRichText.h"
-#include "net/account/ApiSignUp.h"
+#include "frame/popups/PopupYesNo.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/util/Global.h"
 #include "net/ServerHosts.h"
+#include "net/User.h"
+#include "net/account/ApiSignUp.h"
+#include "play/scene/SceneGamePlay.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/CButton.h"
 
 namespace standin {
 
@@ -103,6 +108,30 @@ void StandInServerTest::Expect(VodiVoza::WebRequest& request, const char* refusa
         EXPECT_FALSE(request.Response->IsSucceed) << request.Url;
         EXPECT_EQ(request.Response->Message, refusal) << request.Url;
     }
+}
+
+void StandInServerTest::SkipFirstStartGuides() {
+    Tonvale::UserConfigs::FirstPrologue2.SetValue(false);
+    Tonvale::UserConfigs::IsFirstSync.SetValue(false);
+    Tonvale::UserConfigs::IsFirstLobby.SetValue(false);
+    Tonvale::UserConfigs::IsFirstPlayGame.SetValue(false);
+    Tonvale::UserConfigs::PlayListFirstPlay.SetValue(false);
+}
+
+Tonvale::UI::SceneGamePlay* StandInServerTest::AnswerUntilThePlayHasLoaded(int maxFrames) {
+    using Tonvale::UI::PopupManager;
+    const bool loaded = StepUntil([this] {
+        if (auto* question = dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup())) {
+            host.Tap(engine::TestHost::ScreenCentre(question->ButtonYes->GetGameObject()));
+            host.Step(2);
+        } else if (auto* alert = dynamic_cast<Tonvale::UI::PopupAlert*>(PopupManager::GetCurrentPopup())) {
+            host.Tap(engine::TestHost::ScreenCentre(alert->ButtonOk->GetGameObject()));
+            host.Step(2);
+        }
+        auto* play = Current<Tonvale::UI::SceneGamePlay>();
+        return play && play->loaded;
+    }, maxFrames);
+    return loaded ? Current<Tonvale::UI::SceneGamePlay>() : nullptr;
 }
 
 }  // namespace standin

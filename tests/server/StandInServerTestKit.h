@@ -15,6 +15,10 @@ namespace Tonvale {
 class User;
 }  // namespace Tonvale
 
+namespace Tonvale::UI {
+class SceneGamePlay;
+}  // namespace Tonvale::UI
+
 namespace standin {
 
 // A request of the API or the content host whose reply the test reads itself.
@@ -64,6 +68,12 @@ protected:
     // logged. Each steps until its popup has closed; false when it did not.
     bool ChooseNicknameInPopup(const std::string& nickname);
     bool VerifyEmailInPopup(const std::string& email);
+    // The first-start guides (prologue, timing calibration, home and song-list tutorials, first-play guide)
+    // marked as seen, so that a walk of the road meets none of them.
+    static void SkipFirstStartGuides();
+    // After the option popup's ready button: answers the download questions and alerts until the play
+    // has loaded; the play scene, or none when it did not load in `maxFrames`.
+    Tonvale::UI::SceneGamePlay* AnswerUntilThePlayHasLoaded(int maxFrames = 3000);
 
     tests::StandInServer standIn{tests::TestFolders::Root() + "/stand-in-data"};
 };

@@ -19,6 +19,7 @@ void TestFolders::Begin() {
     std::filesystem::create_directories(Persistent());
     std::filesystem::create_directories(Cache());
     engine::Application::SetDataFolders(Persistent(), Cache(), Content());
+    engine::Application::SetRenderedPicturesPath(TONVALE_PICTURE_DIR);
 }
 
 void TestFolders::End() {

@@ -18,6 +18,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VectorPicture.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ namespace fs = std::filesystem;
 struct TypeInfo {
     std::vector<std::string> extensions;
     Content::Decoder decode;
+    // Formats read only from the content folder, the game's own files: never from the download cache.
+    std::map<std::string, Content::Decoder, std::less<>> shipped;
 };
 
 struct Loaded {
@@ -65,11 +68,18 @@ void RegisterBuiltInTypes() {
     Content::RegisterType<Texture>({".png", ".jpg", ".jpeg"}, [](const std::string& key, std::span<const uint8_t> bytes) {
         return Texture::Decode(bytes, std::filesystem::path(key).filename().string());
     });
-    // A sprite file is its whole texture, pivot in the middle, 100 pixels per unit.
+    // A sprite file is its whole texture, pivot in the middle, 100 pixels per unit; a picture the build
+    // rendered keeps the size and slice of its source at any scale.
     Content::RegisterType<Sprite>({".png", ".jpg", ".jpeg"}, [](const std::string& key, std::span<const uint8_t> bytes) {
         std::string name = std::filesystem::path(key).filename().string();
-        auto texture = Texture::Decode(bytes, name);
-        return texture ? Sprite::Create(texture, {}, {0.5f, 0.5f}, Sprite::kDefaultPixelsPerUnit, {}, name) : nullptr;
+        return VectorPicture::SpriteOf(Texture::Decode(bytes, name), VectorPicture::ReadNote(bytes), name);
+    });
+    // The game's own pictures, drawn as SVG and rendered at the screen's scale; a download is never read as one.
+    Content::RegisterShippedFormat<Texture>(".svg", [](const std::string& key, std::span<const uint8_t> bytes) {
+        return VectorPicture::Render(bytes, VectorPicture::Scale(), std::filesystem::path(key).filename().string());
+    });
+    Content::RegisterShippedFormat<Sprite>(".svg", [](const std::string& key, std::span<const uint8_t> bytes) {
+        return VectorPicture::RenderSprite(bytes, VectorPicture::Scale(), std::filesystem::path(key).filename().string());
     });
     Content::RegisterType<AudioClip>({".ogg", ".wav"}, [](const std::string& key, std::span<const uint8_t> bytes) {
         return AudioClip::FromBytes(bytes, std::filesystem::path(key).stem().string());
@@ -110,28 +120,49 @@ std::string StripAddressPrefix(std::string_view key) {
     return std::string(key);
 }
 
+// A folder a key is looked for in, and which of a type's formats are read from it.
+struct Place {
+    fs::path folder;
+    bool ownFormats;      // the type's own extensions
+    bool shippedFormats;  // the formats read only from the game's own files
+};
+
 std::optional<fs::path> Resolve(const TypeInfo& type, std::string_view key, bool builtIn) {
     if (!IsSafeKey(key)) return std::nullopt;
-    std::vector<fs::path> folders;
-    fs::path content = Content::ContentFolder();
+    // A picture the build rendered stands after a file of the content folder's own and before an SVG
+    // rendered now; downloads are never read in a shipped-only format.
+    const fs::path content = Content::ContentFolder();
+    const std::string pictures = Content::PictureFolder();
+    const fs::path rendered =
+        pictures.empty() ? fs::path() : fs::path(pictures) / VectorPicture::ScaleFolder(VectorPicture::RenderedScaleFor(VectorPicture::Scale()));
+    std::vector<Place> places;
     if (builtIn) {
-        folders.push_back(content);
+        places = {{content, true, false}, {rendered, true, false}, {content, false, true}};
     } else {
-        folders.push_back(content / "addressables");
-        folders.push_back(Content::DownloadCacheFolder());
+        places = {{content / "addressables", true, false}, {rendered.empty() ? rendered : rendered / "addressables", true, false},
+                  {Content::DownloadCacheFolder(), true, false}, {content / "addressables", false, true}};
     }
     std::error_code error;
-    for (const auto& folder : folders) {
-        fs::path exact = folder / std::string(key);
-        for (const auto& extension : type.extensions) {
-            fs::path candidate = exact;
-            candidate += extension;
-            if (fs::is_regular_file(candidate, error)) return candidate;
-        }
+    for (const auto& place : places) {
+        if (place.folder.empty()) continue;
+        fs::path exact = place.folder / std::string(key);
+        if (place.ownFormats)
+            for (const auto& extension : type.extensions) {
+                fs::path candidate = exact;
+                candidate += extension;
+                if (fs::is_regular_file(candidate, error)) return candidate;
+            }
+        if (place.shippedFormats)
+            for (const auto& [extension, decode] : type.shipped) {
+                fs::path candidate = exact;
+                candidate += extension;
+                if (fs::is_regular_file(candidate, error)) return candidate;
+            }
         // A key that already carries its file's extension.
         if (fs::is_regular_file(exact, error)) {
             auto ext = exact.extension().string();
-            if (std::find(type.extensions.begin(), type.extensions.end(), ext) != type.extensions.end()) return exact;
+            if (place.ownFormats && std::find(type.extensions.begin(), type.extensions.end(), ext) != type.extensions.end()) return exact;
+            if (place.shippedFormats && type.shipped.contains(ext)) return exact;
         }
     }
     return std::nullopt;
@@ -144,6 +175,8 @@ std::shared_ptr<void> Decode(const TypeInfo& type, const std::string& key, const
         return nullptr;
     }
     try {
+        if (auto shipped = type.shipped.find(path.extension().string()); shipped != type.shipped.end())
+            return shipped->second(key, *bytes);
         return type.decode(key, *bytes);
     } catch (const std::exception& e) {
         Logger::Warning("content " + key + " could not be decoded: " + e.what());
@@ -165,7 +198,13 @@ Task<void> CompleteLater(std::function<void()> complete) {
 }  // namespace
 
 void Content::RegisterDecoder(std::type_index type, std::vector<std::string> extensions, Decoder decode) {
-    State().types[type] = TypeInfo{std::move(extensions), std::move(decode)};
+    auto& info = State().types[type];
+    info.extensions = std::move(extensions);
+    info.decode = std::move(decode);
+}
+
+void Content::RegisterShippedDecoder(std::type_index type, std::string extension, Decoder decode) {
+    State().types[type].shipped[std::move(extension)] = std::move(decode);
 }
 
 std::shared_ptr<void> Content::LoadNow(std::type_index type, std::string_view key, bool builtIn) {
@@ -341,6 +380,8 @@ std::string Content::ContentFolder() {
 }
 
 std::string Content::DownloadCacheFolder() { return Application::PersistentDataPath() + "/content"; }
+
+std::string Content::PictureFolder() { return Application::RenderedPicturesPath(); }
 
 void Content::Reset() {
     auto& state = State();

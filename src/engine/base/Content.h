@@ -72,7 +72,9 @@ private:
 //
 // A key names one file: built-in resources by path under the content folder ("sprite/transparent",
 // "bgm/title"), addressable content by name ("preview_sticker_3", "Assets/res/x/y.png"), looked up
-// under the content folder's "addressables/" folder and then in the download cache. Templates are
+// under the content folder's "addressables/" folder and then in the download cache. A picture drawn as
+// SVG under the content folder is read from the PNG the build rendered of it at the screen's scale, or
+// rendered when it is loaded where the build has not. Templates are
 // registered builders (TemplateRegistry) under their keys. A missing or failing key gives a Failed
 // status, never an exception.
 class Content {
@@ -87,6 +89,18 @@ public:
                         [decode = std::move(decode)](const std::string& key, std::span<const uint8_t> bytes) {
                             return std::static_pointer_cast<void>(decode(key, bytes));
                         });
+    }
+
+    // A further format of a type that is read only from the content folder, never from the download
+    // cache: the game's own files in a format no download may use. A key's file in the type's own
+    // formats is found first.
+    template <class T>
+    static void RegisterShippedFormat(std::string extension,
+                                      std::function<std::shared_ptr<T>(const std::string&, std::span<const uint8_t>)> decode) {
+        RegisterShippedDecoder(typeid(T), std::move(extension),
+                               [decode = std::move(decode)](const std::string& key, std::span<const uint8_t> bytes) {
+                                   return std::static_pointer_cast<void>(decode(key, bytes));
+                               });
     }
 
     // Built-in resources, loaded now: an empty pointer when there is none.
@@ -139,11 +153,14 @@ public:
     static void SetContentFolder(std::string folder);
     static std::string ContentFolder();
     static std::string DownloadCacheFolder();
+    // The pictures the build rendered from the content folder's SVG sources, a folder a scale.
+    static std::string PictureFolder();
 
     static void Reset();
 
 private:
     static void RegisterDecoder(std::type_index type, std::vector<std::string> extensions, Decoder decode);
+    static void RegisterShippedDecoder(std::type_index type, std::string extension, Decoder decode);
     static std::shared_ptr<void> LoadNow(std::type_index type, std::string_view key, bool builtIn);
     static void Request(std::type_index type, std::string key, std::function<void(std::shared_ptr<void>)> done);
     static void ReleaseAsset(const void* asset);

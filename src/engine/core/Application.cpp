@@ -32,6 +32,7 @@ struct Folders {
 std::optional<std::string> platformOverride;
 std::optional<engine::SystemLanguage> languageOverride;
 std::optional<Folders> folderOverride;
+std::optional<std::string> pictureFolder;
 std::function<void(const std::string&)> openUrlHandler;
 
 std::string EnvOr(const char* name, const std::string& fallback) {
@@ -131,6 +132,27 @@ std::string Application::ExecutableFolder() {
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string() : executable.parent_path().string();
 }
+
+std::string Application::RenderedPicturesPath() {
+    if (!pictureFolder) {
+        std::string found;
+        const std::string executable = ExecutableFolder();
+        if (!executable.empty()) {
+            const std::filesystem::path folder(executable);
+            for (const auto& candidate : {folder / "pictures", folder.parent_path() / "share" / "tonvale" / "pictures"}) {
+                std::error_code ignored;
+                if (std::filesystem::is_directory(candidate, ignored)) {
+                    found = candidate.string();
+                    break;
+                }
+            }
+        }
+        pictureFolder = EnvOr("TONVALE_PICTURE_DIR", found);
+    }
+    return *pictureFolder;
+}
+
+void Application::SetRenderedPicturesPath(std::string folder) { pictureFolder = std::move(folder); }
 
 void Application::SetDataFolders(std::string persistent, std::string temporaryCache, std::string streamingAssets) {
     folderOverride = Folders{std::move(persistent), std::move(temporaryCache), std::move(streamingAssets)};

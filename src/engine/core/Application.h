@@ -35,6 +35,11 @@ public:
     // The folder of the running executable; empty when the system does not tell.
     static std::string ExecutableFolder();
     static void SetDataFolders(std::string persistent, std::string temporaryCache, std::string streamingAssets);
+    // The pictures the build rendered from the content's SVG sources: the folder TONVALE_PICTURE_DIR names,
+    // else "pictures" beside the executable (the build's layout), else "share/tonvale/pictures" under its
+    // parent (the installed layout); empty when there is none.
+    static std::string RenderedPicturesPath();
+    static void SetRenderedPicturesPath(std::string folder);
 
     static engine::SystemLanguage SystemLanguage();
     static void SetSystemLanguageOverride(engine::SystemLanguage language);

@@ -1,5 +1,6 @@
 #include "engine/core/Templates.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/core/Logger.h"
@@ -18,6 +19,14 @@ std::string TemplateRegistry::NormalizeKey(std::string_view key) {
 
 void TemplateRegistry::Register(std::string_view key, TemplateBuilder builder) {
     builders[NormalizeKey(key)] = std::make_shared<const TemplateBuilder>(std::move(builder));
+}
+
+std::vector<std::string> TemplateRegistry::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(builders.size());
+    for (const auto& [key, builder] : builders) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 bool TemplateRegistry::Contains(std::string_view key) const { return builders.contains(NormalizeKey(key)); }

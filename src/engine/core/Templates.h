@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 
@@ -15,6 +16,8 @@ class TemplateRegistry {
 public:
     void Register(std::string_view key, TemplateBuilder builder);
     bool Contains(std::string_view key) const;
+    // Every registered key, sorted.
+    std::vector<std::string> Keys() const;
     std::shared_ptr<const TemplateBuilder> Find(std::string_view key) const;
     // Builds the template under `parent`; an empty handle when no builder has that key.
     Ref<GameObject> Instantiate(std::string_view key, GameObject* parent = nullptr) const;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <unordered_map>
 
@@ -100,6 +102,34 @@ struct SdlRenderer::Impl {
     SDL_Vertex ToSdl(Vector2 position, Vector2 uv, Color color) const {
         return {{position.x, static_cast<float>(targetHeight) - position.y}, engine::ToSdl(color), {uv.x, 1.0f - uv.y}};
     }
+    // The software back end's textured triangles read past the texture for some sizes of texture and
+    // target (SDL 2.26: a 1280 × 720 picture over a 1280 × 720 target crashes), while its copies of
+    // rectangles do not: an upright textured quad is drawn as a copy there.
+    bool CopyUpright(SDL_Texture* texture, const Quad& quad) const {
+        if (!surface || !texture || !quad.texture) return false;
+        const Vector2* c = quad.corners;
+        const bool upright = c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+        if (!upright || c[0].x >= c[3].x || c[0].y >= c[1].y) return false;
+        const float w = static_cast<float>(quad.texture->Width()), h = static_cast<float>(quad.texture->Height());
+        const Rect& uv = quad.uv;
+        const float u0 = std::min(uv.x, uv.x + uv.width), u1 = std::max(uv.x, uv.x + uv.width);
+        const float v0 = std::min(uv.y, uv.y + uv.height), v1 = std::max(uv.y, uv.y + uv.height);
+        const SDL_Rect source{static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround((1.0f - v1) * h)),
+                              std::max(1, static_cast<int>(std::lround((u1 - u0) * w))), std::max(1, static_cast<int>(std::lround((v1 - v0) * h)))};
+        // Edges on whole pixels, so that the quads of a sliced picture meet without a seam.
+        const float left = std::round(c[0].x), right = std::round(c[3].x);
+        const float top = std::round(static_cast<float>(targetHeight) - c[1].y), bottom = std::round(static_cast<float>(targetHeight) - c[0].y);
+        if (right <= left || bottom <= top) return true;
+        const SDL_FRect target{left, top, right - left, bottom - top};
+        const int flip = (uv.width < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (uv.height < 0.0f ? SDL_FLIP_VERTICAL : 0);
+        const SDL_Color tint = engine::ToSdl(quad.color);
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        SDL_RenderCopyExF(renderer, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return true;
+    }
 };
 
 SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {}
@@ -172,6 +202,7 @@ void SdlRenderer::DrawQuad(const Quad& quad) {
     const Rect& uv = quad.uv;
     const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
     SDL_Vertex vertices[4];
+    if (impl->CopyUpright(texture, quad)) return;
     for (int i = 0; i < 4; ++i) vertices[i] = impl->ToSdl(quad.corners[i], uvs[i], quad.color);
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(impl->renderer, texture, vertices, 4, kIndices, 6);

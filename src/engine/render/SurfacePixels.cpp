@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include "engine/core/Logger.h"
+#include "engine/render/Texture.h"
+
 namespace engine {
 
 bool TakeSurfacePixels(SDL_Surface* surface, std::vector<uint8_t>& rgba, int32_t& width, int32_t& height) {
@@ -26,6 +29,16 @@ bool TakeSurfacePixels(SDL_Surface* surface, std::vector<uint8_t>& rgba, int32_t
     SDL_UnlockSurface(converted);
     SDL_FreeSurface(converted);
     return true;
+}
+
+std::shared_ptr<Texture> TakeSurfaceTexture(SDL_Surface* surface, std::string name, const char* kind) {
+    std::vector<uint8_t> pixels;
+    int32_t w = 0, h = 0;
+    if (!TakeSurfacePixels(surface, pixels, w, h)) {
+        Logger::Error(std::string(kind) + " \"" + name + "\": could not convert to RGBA");
+        return nullptr;
+    }
+    return Texture::FromPixels(w, h, std::move(pixels), std::move(name));
 }
 
 }  // namespace engine

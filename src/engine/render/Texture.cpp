@@ -116,13 +116,7 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::st
                       " image (" + IMG_GetError() + ")");
         return nullptr;
     }
-    std::vector<uint8_t> pixels;
-    int32_t w = 0, h = 0;
-    if (!TakeSurfacePixels(decoded, pixels, w, h)) {
-        Logger::Error("texture \"" + name + "\": could not convert to RGBA");
-        return nullptr;
-    }
-    return FromPixels(w, h, std::move(pixels), std::move(name));
+    return TakeSurfaceTexture(decoded, std::move(name), "texture");
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {

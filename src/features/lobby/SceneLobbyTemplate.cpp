@@ -29,6 +29,8 @@
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
+#include "ui/kit/screen/ResolutionBackground.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::Lobby {
@@ -38,7 +40,7 @@ namespace {
 using UI::Child;
 using UI::SceneLobby;
 
-constexpr engine::Vector2 kLobbyButtonSize{120, 100};
+constexpr engine::Vector2 kLobbyButtonSize{120, 104};
 constexpr float kLobbyTutorialLength = 6.0f;
 
 engine::Image& LobbyImage(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, engine::Color color) {
@@ -48,11 +50,25 @@ engine::Image& LobbyImage(const char* name, engine::GameObject& parent, engine::
 }
 
 UI::CRichText& LobbyLabel(engine::GameObject& parent, const char* labelKey, engine::Vector2 size) {
-    auto& label = Child("Label", parent, {0, -size.y / 2 + 16}, {size.x - 8, 28}).AddComponent<UI::CRichText>();
+    auto& label = Child("Label", parent, {0, -size.y / 2 + 18}, {size.x - UI::Spacing::S, 28}).AddComponent<UI::CRichText>();
     label.alignment = engine::TextAnchor::MiddleCenter;
-    label.fontSize = 18;
+    UI::Theme::ApplyText(label, UI::TextRole::Label);
+    label.fontStyle = engine::FontStyle::Bold;
+    label.resizeTextForBestFit = true;
+    label.resizeTextMinSize = UI::Theme::FontSize(UI::TextRole::Caption) - 3;
+    label.resizeTextMaxSize = UI::Theme::FontSize(UI::TextRole::Label);
     label.raycastTarget = false;
     return UI::SizedToFit(UI::Localized(label, labelKey), 11);
+}
+
+// A corner group anchored at its corner of the canvas, so that a wider screen keeps it there.
+engine::GameObject& LobbyCorner(engine::GameObject& root, const char* name, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
+    engine::GameObject& group = Child(name, root, position, size);
+    auto* rect = engine::RectTransformOf(group);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetAnchoredPosition(position);
+    return group;
 }
 
 // A clip of the corner group: it slides in from `offset` and fades in over 0.3 s.
@@ -71,55 +87,71 @@ UI::CRichText& LobbyLabel(engine::GameObject& parent, const char* labelKey, engi
     return controller;
 }
 
+// The picture of each content button, by its content type.
+std::string_view LobbyIconOf(LobbyContentType type) {
+    switch (type) {
+    case LobbyContentType::FREE_PLAY: return "sprite/icon/home_freeplay";
+    case LobbyContentType::MULTIPLAY: return "sprite/icon/home_multiplay";
+    case LobbyContentType::STORY_MODE: return "sprite/icon/home_story";
+    case LobbyContentType::STAGE_MODE: return "sprite/icon/home_albums";
+    case LobbyContentType::GACHA: return "sprite/icon/home_wish";
+    case LobbyContentType::DARKAREA: return "sprite/icon/home_darkarea";
+    case LobbyContentType::ROZEZUZ: return "sprite/icon/home_lab";
+    case LobbyContentType::COLLECTION: return "sprite/icon/home_collection";
+    case LobbyContentType::SHOP: return "sprite/icon/home_shop";
+    case LobbyContentType::MAIL: return "sprite/icon/home_mail";
+    case LobbyContentType::NOTICE: return "sprite/icon/home_notice";
+    case LobbyContentType::FRIEND: return "sprite/icon/home_friend";
+    case LobbyContentType::ACHIEVEMENT: return "sprite/icon/home_achievement";
+    case LobbyContentType::PERIODIC_MISSION: return "sprite/icon/home_mission";
+    default: return "sprite/icon/help";
+    }
+}
+
+// A content button: a card with its picture in the group's colour over its word, and the badge of what is
+// new at its corner. The free-play button, where a player goes most, wears the play button's light.
 template <class T>
 T& LobbyContentButton(engine::GameObject& group, const char* name, LobbyContentType type, engine::Vector2 position, const char* labelKey,
                       engine::Color color) {
+    const bool play = type == LobbyContentType::FREE_PLAY;
     engine::GameObject& object = Child(name, group, position, kLobbyButtonSize);
-    object.AddComponent<engine::Image>().color = color;
+    auto& frame = object.AddComponent<engine::Image>();
     auto& button = object.AddComponent<T>();
     button.ButtonSelf = &object.AddComponent<UI::CButton>();
+    UI::Theme::ApplyButton(*button.ButtonSelf, frame, nullptr, play ? UI::ButtonStyle::Play : UI::ButtonStyle::Secondary);
     button.ContentType = type;
+    // The picture sits in a holder, so that a button that moves its icon moves it about its own place.
+    engine::GameObject& holder = Child("IconHolder", object, {0, 12}, {56, 56});
+    UI::ChildIcon("Icon", holder, {0, 0}, {52, 52}, LobbyIconOf(type), play ? UI::Palette::Text : color);
     LobbyLabel(object, labelKey, kLobbyButtonSize);
-    auto& alarm = LobbyImage("RectAlarm", object, {48, 38}, {20, 20}, engine::Color::FromBytes(230, 40, 60));
-    alarm.raycastTarget = false;
+    engine::Image& alarm = UI::ChildIcon("RectAlarm", object, {kLobbyButtonSize.x / 2 - 12, kLobbyButtonSize.y / 2 - 12}, {24, 24},
+                                         UI::Theme::Look(UI::ControlPart::Badge).frame, UI::Palette::Danger);
+    alarm.preserveAspect = false;
+    alarm.type = engine::Image::Type::Sliced;
     alarm.GetGameObject().SetActive(false);
     button.RectAlarm = &alarm.GetGameObject();
     return button;
 }
 
-UI::CRichText& LobbyPlainLabel(engine::GameObject& object, engine::Vector2 size) {
+UI::CButton& LobbyPlainButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* labelKey,
+                              UI::ButtonStyle style) {
+    engine::GameObject& object = Child(name, parent, position, size);
+    auto& image = object.AddComponent<engine::Image>();
+    auto& button = object.AddComponent<UI::CButton>();
     auto& label = Child("Label", object, {0, 0}, size).AddComponent<UI::CRichText>();
     label.alignment = engine::TextAnchor::MiddleCenter;
-    label.fontSize = 20;
+    UI::Theme::ApplyText(label, UI::TextRole::Label);
     label.raycastTarget = false;
-    return label;
-}
-
-UI::CButton& LobbyPlainButtonFace(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, engine::Color color) {
-    engine::GameObject& object = Child(name, parent, position, size);
-    object.AddComponent<engine::Image>().color = color;
-    return object.AddComponent<UI::CButton>();
-}
-
-UI::CButton& LobbyPlainButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* labelKey,
-                              engine::Color color) {
-    UI::CButton& button = LobbyPlainButtonFace(name, parent, position, size, color);
-    UI::SizedToFit(UI::Localized(LobbyPlainLabel(button.GetGameObject(), size), labelKey), 12);
-    return button;
-}
-
-// A button marked with a symbol, the same in every language.
-UI::CButton& LobbySymbolButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* symbol,
-                               engine::Color color) {
-    UI::CButton& button = LobbyPlainButtonFace(name, parent, position, size, color);
-    LobbyPlainLabel(button.GetGameObject(), size).SetText(symbol);
+    UI::SizedToFit(UI::Localized(label, labelKey), 12);
+    UI::Theme::ApplyButton(button, image, &label, style);
     return button;
 }
 
 UI::CRichText& LobbyCount(engine::GameObject& alarm) {
-    auto& count = Child("TextCount", alarm, {0, 0}, {20, 20}).AddComponent<UI::CRichText>();
+    auto& count = Child("TextCount", alarm, {0, 0}, {24, 24}).AddComponent<UI::CRichText>();
     count.alignment = engine::TextAnchor::MiddleCenter;
-    count.fontSize = 13;
+    UI::Theme::ApplyText(count, UI::TextRole::Caption);
+    count.fontStyle = engine::FontStyle::Bold;
     count.raycastTarget = false;
     return count;
 }
@@ -137,21 +169,25 @@ void BuildLobbyEventButtonTemplates(engine::GameObject& templates, UI::ControlLo
         auto& button = root.AddComponent<UI::ControlLobbyAllPlayerCoopEventButton>();
         button.ButtonSelf = &root.AddComponent<UI::CButton>();
         button.ImageEvent = &Child("ImageEvent", root, {0, 0}, {100, 100}).AddComponent<UI::CImage>();
-        button.RectPointBonus2x = &LobbyImage("RectPointBonus2x", root, {38, 38}, {28, 28}, engine::Color::FromBytes(250, 200, 60)).GetGameObject();
+        button.RectPointBonus2x = &UI::ChildIcon("RectPointBonus2x", root, {38, 38}, {28, 28}, "sprite/icon/new", UI::Palette::Gold).GetGameObject();
     }, &templates);
     auto pass = engine::Build("BattlePassButton", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>().SetSizeDelta({110, 110});
-        root.AddComponent<engine::Image>().color = engine::Color::FromBytes(60, 200, 200);
+        auto& frame = root.AddComponent<engine::Image>();
         auto& button = root.AddComponent<UI::ControlLobbyBattlePassButton>();
         button.ButtonBattlePass = &root.AddComponent<UI::CButton>();
-        button.RectAlarm = &LobbyImage("RectAlarm", root, {42, 42}, {20, 20}, engine::Color::FromBytes(230, 40, 60)).GetGameObject();
+        UI::Theme::ApplyButton(*button.ButtonBattlePass, frame, nullptr, UI::ButtonStyle::Secondary);
+        UI::ChildIcon("Icon", root, {0, 0}, {64, 64}, "sprite/icon/home_mission", UI::Palette::Mint);
+        button.RectAlarm = &UI::ChildIcon("RectAlarm", root, {42, 42}, {22, 22}, "sprite/ui/badge", UI::Palette::Danger).GetGameObject();
     }, &templates);
     auto team = engine::Build("TeamCompetitionEventButton", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>().SetSizeDelta({110, 110});
-        root.AddComponent<engine::Image>().color = engine::Color::FromBytes(240, 120, 40);
+        auto& frame = root.AddComponent<engine::Image>();
         auto& button = root.AddComponent<UI::ControlLobbyTeamCompetitionEventButton>();
         button.ButtonSelf = &root.AddComponent<UI::CButton>();
-        button.RectAlarm = &LobbyImage("RectAlarm", root, {42, 42}, {20, 20}, engine::Color::FromBytes(230, 40, 60)).GetGameObject();
+        UI::Theme::ApplyButton(*button.ButtonSelf, frame, nullptr, UI::ButtonStyle::Secondary);
+        UI::ChildIcon("Icon", root, {0, 0}, {64, 64}, "sprite/icon/home_achievement", UI::Palette::Ember);
+        button.RectAlarm = &UI::ChildIcon("RectAlarm", root, {42, 42}, {22, 22}, "sprite/ui/badge", UI::Palette::Danger).GetGameObject();
     }, &templates);
     generator.TaskEventButtonTemplate = task->GetComponent<UI::ControlTaskEventButton>();
     generator.AllPlayerCoopEventButtonTemplate = coop->GetComponent<UI::ControlLobbyAllPlayerCoopEventButton>();
@@ -162,18 +198,21 @@ void BuildLobbyEventButtonTemplates(engine::GameObject& templates, UI::ControlLo
 UI::ControlMainDialog& BuildLobbyMainDialog(engine::GameObject& root) {
     engine::GameObject& object = Child("ControlMainDialog", root, {-40, -40}, {420, 600});
     auto& dialog = object.AddComponent<UI::ControlMainDialog>();
-    object.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 0);
+    object.AddComponent<engine::Image>().color = engine::Color::Clear();
     dialog.ButtonTouch = &object.AddComponent<UI::CButton>();
+    // Where the character stands: a lit stage, so the middle of the home reads as a place even before a
+    // character is drawn on it.
+    UI::ChildIcon("Stage", object, {0, -90}, {420, 210}, "sprite/lobby/stage");
     dialog.RectCharacterPivot = &Child("RectCharacterPivot", object, {0, -40}, {1, 1});
-    engine::Image& bubbleImage = LobbyImage("ControlCharacterDialog", object, {170, 220}, {320, 90}, engine::Color::FromBytes(250, 250, 255, 230));
+    engine::Image& bubbleImage = LobbyImage("ControlCharacterDialog", object, {170, 220}, {320, 90}, engine::Color::White());
+    UI::Theme::ApplyFrame(bubbleImage, {"sprite/ui/frame_large", UI::Palette::Text.WithAlpha(0.94f), UI::Palette::TextOnLight});
     engine::GameObject& bubbleObject = bubbleImage.GetGameObject();
     auto& bubble = bubbleObject.AddComponent<UI::ControlCharacterDialog>();
     bubble.ButtonDialog = &bubbleObject.AddComponent<UI::CButton>();
     auto& text = Child("TextDialog", bubbleObject, {0, 0}, {300, 70}).AddComponent<engine::Text>();
-    text.fontSize = 20;
-    text.color = engine::Color::FromBytes(30, 30, 50);
+    UI::Theme::ApplyText(text, UI::TextRole::Label, UI::Palette::TextOnLight);
     bubble.TextDialog = &text;
-    bubble.ObjectEndMark = &LobbyImage("ObjectEndMark", bubbleObject, {146, -32}, {12, 12}, engine::Color::FromBytes(80, 80, 120)).GetGameObject();
+    bubble.ObjectEndMark = &UI::ChildIcon("ObjectEndMark", bubbleObject, {146, -32}, {14, 14}, "sprite/icon/play", UI::Palette::Tide).GetGameObject();
     bubbleObject.SetActive(false);
     dialog.ControlCharacterDialog = &bubble;
     return dialog;
@@ -190,7 +229,7 @@ engine::AnimationEvent LobbyTutorialEvent(float time, const char* function, int3
 // The home tutorial over the whole screen: its clip lifts each group in turn and waits at each step.
 void BuildLobbyTutorial(engine::GameObject& root, SceneLobby& scene, const std::vector<engine::GameObject*>& moved) {
     engine::GameObject& object = Child("ControlLobbyTutorial", root, {0, -250}, {520, 120});
-    object.AddComponent<engine::Image>().color = engine::Color::FromBytes(20, 24, 40, 220);
+    UI::Theme::ApplyPanel(object.AddComponent<engine::Image>(), UI::PanelStyle::Popup);
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = "CTR_LOBBY_TUTORIAL";
     clip->length = kLobbyTutorialLength;
@@ -208,11 +247,11 @@ void BuildLobbyTutorial(engine::GameObject& root, SceneLobby& scene, const std::
     tutorial.AnimationTutorial = &controller;
     tutorial.ClipName = clip->name;
     auto& line = Child("TextLine", object, {-60, 0}, {380, 100}).AddComponent<UI::CRichText>();
-    line.fontSize = 20;
+    UI::Theme::ApplyText(line, UI::TextRole::Label);
     line.raycastTarget = false;
     UI::SizedToFit(UI::Localized(line, "scene.home.tutorial.welcome"), 12);
-    tutorial.ButtonNext = &LobbyPlainButton("ButtonNext", object, {200, -20}, {100, 44}, "word.next", engine::Color::FromBytes(80, 96, 160));
-    tutorial.ButtonSkip = &LobbyPlainButton("ButtonSkip", object, {200, 30}, {100, 36}, "word.skip", engine::Color::FromBytes(96, 72, 96));
+    tutorial.ButtonNext = &LobbyPlainButton("ButtonNext", object, {200, -20}, {100, 44}, "word.next", UI::ButtonStyle::Primary);
+    tutorial.ButtonSkip = &LobbyPlainButton("ButtonSkip", object, {200, 30}, {100, 36}, "word.skip", UI::ButtonStyle::Quiet);
     for (engine::GameObject* part : moved) tutorial.RectMoveObject.emplace_back(part);
     object.SetActive(false);
     scene.ControlLobbyTutorial = &tutorial;
@@ -221,8 +260,12 @@ void BuildLobbyTutorial(engine::GameObject& root, SceneLobby& scene, const std::
 }  // namespace
 
 void BuildSceneLobby(engine::GameObject& root, SceneLobby& scene) {
-    engine::GameObject& backdrop = LobbyImage("Backdrop", root, {0, 0}, {1280, 720}, engine::Color::FromBytes(28, 32, 52)).GetGameObject();
+    engine::GameObject& backdrop = LobbyImage("Backdrop", root, {0, 0}, {1280, 720}, UI::Palette::Night).GetGameObject();
     engine::RectTransformOf(backdrop)->Stretch();
+    engine::Image& sky = UI::ChildIcon("Sky", root, {0, 0}, {1280, 720}, "sprite/lobby/backdrop");
+    sky.preserveAspect = false;
+    auto& cover = sky.GetGameObject().AddComponent<ResolutionBackground>();
+    cover.CheckX = cover.CheckY = true;
     engine::GameObject& background = Child("ControlBackground", root, {0, 0}, {1280, 720});
     engine::RectTransformOf(background)->Stretch();
     scene.ControlBackground = &background.AddComponent<UI::ControlBackgroundGenerator>();
@@ -230,20 +273,21 @@ void BuildSceneLobby(engine::GameObject& root, SceneLobby& scene) {
     engine::GameObject& templates = Child("Templates", root, {0, 0}, {1, 1});
     templates.SetActive(false);
 
-    // The corner groups, in the order of SceneLobby::LobbyAnimationType.
+    // The corner groups, in the order of SceneLobby::LobbyAnimationType, each held at its corner.
     struct Corner {
         const char* name;
+        engine::Vector2 anchor;
         engine::Vector2 position;
         engine::Vector2 size;
         engine::Vector2 offset;
     };
-    const Corner corners[] = {{"TopLeft", {-420, 250}, {400, 120}, {-300, 0}},
-                              {"Right", {560, 40}, {140, 460}, {300, 0}},
-                              {"BottomLeft", {-540, -60}, {180, 560}, {-300, 0}},
-                              {"BottomRight", {170, -280}, {900, 120}, {0, -200}}};
+    const Corner corners[] = {{"TopLeft", {0.0f, 1.0f}, {230, -140}, {400, 120}, {-300, 0}},
+                              {"Right", {1.0f, 0.5f}, {-90, 0}, {140, 480}, {300, 0}},
+                              {"BottomLeft", {0.0f, 0.5f}, {100, -110}, {180, 460}, {-300, 0}},
+                              {"BottomRight", {1.0f, 0.0f}, {-475, 84}, {910, 124}, {0, -200}}};
     std::vector<engine::GameObject*> groups;
     for (int i = 0; i < 4; ++i) {
-        engine::GameObject& group = Child(corners[i].name, root, corners[i].position, corners[i].size);
+        engine::GameObject& group = LobbyCorner(root, corners[i].name, corners[i].anchor, corners[i].position, corners[i].size);
         scene.AnimationControllerList.push_back(
             &LobbyCornerAnimated(group, SceneLobby::LobbyAnimationName(static_cast<SceneLobby::LobbyAnimationType>(i)), corners[i].position,
                                  corners[i].offset));
@@ -254,10 +298,11 @@ void BuildSceneLobby(engine::GameObject& root, SceneLobby& scene) {
     engine::GameObject& bottomLeft = *groups[2];
     engine::GameObject& bottomRight = *groups[3];
 
-    const engine::Color play = engine::Color::FromBytes(70, 130, 220);
-    const engine::Color mode = engine::Color::FromBytes(150, 100, 200);
-    const engine::Color shop = engine::Color::FromBytes(200, 160, 60);
-    const engine::Color social = engine::Color::FromBytes(90, 180, 120);
+    // The groups' colours: play, the modes, what is bought or won, and what other players send.
+    const engine::Color play = UI::Palette::Sky;
+    const engine::Color mode = UI::Palette::Bloom;
+    const engine::Color shop = UI::Palette::Gold;
+    const engine::Color social = UI::Palette::Mint;
     scene.ControlLobbyFreePlay = &LobbyContentButton<UI::ControlLobbyFreePlay>(bottomRight, "ControlLobbyFreePlay", LobbyContentType::FREE_PLAY,
                                                                                {370, 0}, "scene.home.freeplay", play);
     scene.ControlLobbyMultiPlay = &LobbyContentButton<UI::ControlLobbyMultiPlay>(bottomRight, "ControlLobbyMultiPlay",
@@ -286,13 +331,11 @@ void BuildSceneLobby(engine::GameObject& root, SceneLobby& scene) {
     scene.ControlLobbyAchievement->TextRewardCount = &LobbyCount(*scene.ControlLobbyAchievement->RectAlarm);
     scene.ControlLobbyPeriodicMission = &LobbyContentButton<UI::ControlLobbyPeriodicMission>(
         topLeft, "ControlLobbyPeriodicMission", LobbyContentType::PERIODIC_MISSION, {130, 0}, "scene.home.mission", social);
-    auto& missionIcon = LobbyImage("RectIcon", scene.ControlLobbyPeriodicMission->GetGameObject(), {0, 10}, {44, 44},
-                                   engine::Color::FromBytes(240, 240, 250));
-    missionIcon.raycastTarget = false;
-    scene.ControlLobbyPeriodicMission->RectIcon = engine::RectTransformOf(missionIcon.GetGameObject());
+    // The mission button's picture wiggles while an attendance reward waits.
+    scene.ControlLobbyPeriodicMission->RectIcon = engine::RectTransformOf(*scene.ControlLobbyPeriodicMission->GetGameObject().Find("IconHolder"));
 
     // The event column, the banners and the tutorial button stand in the bottom-left group.
-    engine::GameObject& column = Child("ControlLobbyEventGenerator", bottomLeft, {0, 40}, {120, 460});
+    engine::GameObject& column = Child("ControlLobbyEventGenerator", bottomLeft, {0, 40}, {120, 360});
     auto& layout = column.AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 8;
     layout.childAlignment = engine::TextAnchor::UpperCenter;
@@ -302,8 +345,8 @@ void BuildSceneLobby(engine::GameObject& root, SceneLobby& scene) {
     generator.RectParent = &column;
     BuildLobbyEventButtonTemplates(templates, generator);
     scene.ControlLobbyEventGenerator = &generator;
-    scene.ControlEventBannerViewer = &Child("ControlEventBannerViewer", bottomLeft, {0, -220}, {160, 60}).AddComponent<UI::ControlEventBannerViewer>();
-    scene.ButtonTutorial = &LobbySymbolButton("ButtonTutorial", bottomLeft, {0, -250}, {60, 44}, "?", engine::Color::FromBytes(96, 104, 140));
+    scene.ControlEventBannerViewer = &Child("ControlEventBannerViewer", bottomLeft, {0, -170}, {160, 60}).AddComponent<UI::ControlEventBannerViewer>();
+    scene.ButtonTutorial = &UI::ChildIconButton("ButtonTutorial", bottomLeft, {-20, -200}, {56, 56}, "sprite/icon/help", UI::ButtonStyle::Quiet);
 
     const engine::Ref<UI::ControlLobbyContentBase> order[] = {
         scene.ControlLobbyFreePlay.Get(), scene.ControlLobbyMultiPlay.Get(), scene.ControlLobbyStoryMode.Get(), scene.ControlLobbyStageMode.Get(),
@@ -315,20 +358,20 @@ void BuildSceneLobby(engine::GameObject& root, SceneLobby& scene) {
     BuildLobbyTutorial(root, scene, moved);
 
     // The fade cover: opaque at the clip's start, clear at its end; it fades with the groups.
-    engine::Image& cover = LobbyImage("ControlPreventTouchAnimation", root, {0, 0}, {1280, 720}, engine::Color::FromBytes(0, 0, 0, 255));
-    engine::RectTransformOf(cover.GetGameObject())->Stretch();
-    cover.raycastTarget = false;
-    cover.GetGameObject().AddComponent<engine::CanvasGroup>();
-    auto& coverAnimation = cover.GetGameObject().AddComponent<engine::Animation>();
+    engine::Image& fadeCover = LobbyImage("ControlPreventTouchAnimation", root, {0, 0}, {1280, 720}, UI::Palette::Ink);
+    engine::RectTransformOf(fadeCover.GetGameObject())->Stretch();
+    fadeCover.raycastTarget = false;
+    fadeCover.GetGameObject().AddComponent<engine::CanvasGroup>();
+    auto& coverAnimation = fadeCover.GetGameObject().AddComponent<engine::Animation>();
     coverAnimation.AddClip(engine::AnimationClip::FromJson(engine::Format(
         R"({{"name": "{0}", "length": 0.3, "curves": [{{"path": "", "type": "CanvasGroup", "property": "alpha", "keys": [[0, 1], [0.3, 0]]}}]}})",
         UI::ControlPreventTouch::ClipName)));
-    auto& fade = cover.GetGameObject().AddComponent<UI::ControlPreventTouch>();
-    fade.AnimationController = &cover.GetGameObject().AddComponent<::AnimationController>();
+    auto& fade = fadeCover.GetGameObject().AddComponent<UI::ControlPreventTouch>();
+    fade.AnimationController = &fadeCover.GetGameObject().AddComponent<::AnimationController>();
     fade.AnimationController->animationSelf = &coverAnimation;
     scene.ControlPreventTouchAnimation = &fade;
 
-    engine::Image& blocker = LobbyImage("ControlPreventTouch", root, {0, 0}, {1280, 720}, engine::Color::FromBytes(0, 0, 0, 0));
+    engine::Image& blocker = LobbyImage("ControlPreventTouch", root, {0, 0}, {1280, 720}, engine::Color::Clear());
     engine::RectTransformOf(blocker.GetGameObject())->Stretch();
     scene.ControlPreventTouch = &blocker.GetGameObject().AddComponent<UI::ControlPreventTouch>();
     blocker.GetGameObject().SetActive(false);

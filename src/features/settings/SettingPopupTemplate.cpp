@@ -14,15 +14,13 @@
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlLoading.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::UI {
 
 namespace {
 
-const engine::Color kSettingButtonColour = engine::Color::FromBytes(80, 96, 160, 255);
-const engine::Color kSettingTrackColour = engine::Color::FromBytes(60, 60, 80, 255);
-const engine::Color kSettingMarkColour = engine::Color::FromBytes(186, 155, 207, 255);
 
 engine::Image& SettingImage(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                             engine::Color color) {
@@ -33,29 +31,29 @@ engine::Image& SettingImage(const char* name, engine::GameObject& parent, engine
 
 CRichText& SettingLabel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                         const char* key) {
-    CRichText& text = ChildText(name, parent, position, size, 22);
+    CRichText& text = ChildText(name, parent, position, size, TextRole::Body);
     if (key) SizedToFit(Localized(text, key), 12);
     return text;
 }
 
 CButton& SettingButton(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* key) {
-    return ChildButton(name, parent, position, {220, 52}, key, kSettingButtonColour);
+    return ChildButton(name, parent, position, {220, 52}, key, ButtonStyle::Secondary);
 }
 
 // A horizontal 0-to-1 slider with a fill and a handle.
 engine::Slider& SettingSlider(const char* name, engine::GameObject& parent, engine::Vector2 position, float width) {
-    engine::Image& track = SettingImage(name, parent, position, {width, 22}, kSettingTrackColour);
+    engine::Image& track = SettingImage(name, parent, position, {width, 22}, engine::Color::White());
     auto& slider = track.GetGameObject().AddComponent<engine::Slider>();
     engine::GameObject& fillArea = Child("Fill Area", track.GetGameObject(), {0, 0}, {0, 0});
     engine::RectTransformOf(fillArea)->Stretch();
-    engine::Image& fill = SettingImage("Fill", fillArea, {0, 0}, {0, 0}, kSettingMarkColour);
+    engine::Image& fill = SettingImage("Fill", fillArea, {0, 0}, {0, 0}, engine::Color::White());
     engine::RectTransformOf(fill.GetGameObject())->Stretch();
-    fill.raycastTarget = false;
     slider.fillRect = engine::RectTransformOf(fill.GetGameObject());
     engine::GameObject& handleArea = Child("Handle Slide Area", track.GetGameObject(), {0, 0}, {0, 0});
     engine::RectTransformOf(handleArea)->Stretch();
-    engine::Image& handle = SettingImage("Handle", handleArea, {0, 0}, {22, 34}, engine::Color::White());
+    engine::Image& handle = SettingImage("Handle", handleArea, {0, 0}, {36, 36}, engine::Color::White());
     handle.raycastTarget = false;
+    Theme::ApplySlider(track, fill, &handle);
     slider.handleRect = engine::RectTransformOf(handle.GetGameObject());
     slider.targetGraphic = &handle;
     return slider;
@@ -63,29 +61,32 @@ engine::Slider& SettingSlider(const char* name, engine::GameObject& parent, engi
 
 engine::Toggle& SettingToggle(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* key) {
     engine::GameObject& object = Child(name, parent, position, {300, 44});
-    object.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 0);
-    engine::Image& box = SettingImage("Box", object, {-128, 0}, {40, 40}, engine::Color::FromBytes(240, 240, 248, 255));
-    engine::Image& mark = SettingImage("Checkmark", box.GetGameObject(), {0, 0}, {26, 26}, kSettingMarkColour);
-    mark.raycastTarget = false;
+    object.AddComponent<engine::Image>().color = engine::Color::Clear();
+    engine::Image& box = SettingImage("Box", object, {-128, 0}, {40, 40}, engine::Color::White());
+    engine::Image& mark = SettingImage("Checkmark", box.GetGameObject(), {0, 0}, {32, 32}, engine::Color::White());
     auto& toggle = object.AddComponent<engine::Toggle>();
-    toggle.targetGraphic = &box;
-    toggle.graphic = &mark;
+    Theme::ApplyToggle(toggle, box, mark);
     SettingLabel("Label", object, {30, 0}, {240, 44}, key);
     return toggle;
 }
 
 ControlToggleSetting& SettingTab(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* key,
                                  engine::ToggleGroup& group) {
-    engine::Image& back = SettingImage(name, parent, position, {260, 64}, engine::Color::FromBytes(50, 44, 70, 255));
+    engine::Image& back = SettingImage(name, parent, position, {260, 60}, engine::Color::White());
+    Theme::ApplyFrame(back, Theme::Look(ControlPart::TabOff));
     auto& tab = back.GetGameObject().AddComponent<ControlToggleSetting>();
     auto& toggle = back.GetGameObject().AddComponent<engine::Toggle>();
     toggle.targetGraphic = &back;
+    toggle.colors = Theme::StateColors();
     toggle.SetIsOnWithoutNotify(false);
     toggle.SetGroup(&group);
     tab.self = &toggle;
-    tab.ImageOn = &SettingImage("ImageOn", back.GetGameObject(), {0, -28}, {260, 8}, kSettingMarkColour);
+    // The open tab's own look lies over the tab while it is on.
+    tab.ImageOn = &SettingImage("ImageOn", back.GetGameObject(), {0, 0}, {260, 60}, engine::Color::White());
+    Theme::ApplyFrame(*tab.ImageOn, Theme::Look(ControlPart::TabOn));
     tab.ImageOn->raycastTarget = false;
     tab.TextTitle = &SettingLabel("Title", back.GetGameObject(), {0, 0}, {240, 56}, key);
+    tab.TextTitle->fontStyle = engine::FontStyle::Bold;
     return tab;
 }
 
@@ -123,13 +124,14 @@ void BuildSettingAccountPage(engine::GameObject& page, ControlPopupSettingUI& ui
     engine::GameObject& uid = Child("ControlCopyUID", page, {-360, 230}, {360, 44});
     auto& copy = uid.AddComponent<ControlCopyUID>();
     copy.TextContent = &SettingLabel("TextContent", uid, {-40, 0}, {260, 44}, nullptr);
-    copy.ButtonCopy = &ChildButton("ButtonCopy", uid, {140, 0}, {80, 40}, "word.copy", kSettingButtonColour);
+    copy.ButtonCopy = &ChildButton("ButtonCopy", uid, {140, 0}, {80, 40}, "word.copy", ButtonStyle::Quiet);
     ui.ControlCopyUID = &copy;
     ui.TextNickName = &SettingLabel("TextNickName", page, {-360, 170}, {360, 44}, nullptr);
     ui.ButtonChangeNickName = &SettingButton("ButtonChangeNickName", page, {0, 170}, "setting.changenickname");
     ui.TextNickNameChangeCost = &SettingLabel("TextCost", ui.ButtonChangeNickName->GetGameObject(), {70, 0}, {80, 40}, nullptr);
     ui.ImageNickNameChangeMoneyType =
         &SettingImage("ImageMoneyType", ui.ButtonChangeNickName->GetGameObject(), {20, 0}, {32, 32}, engine::Color::White());
+    ui.ImageNickNameChangeMoneyType->preserveAspect = true;
     ui.ButtonChangeNicknameFree = &SettingButton("ButtonChangeNicknameFree", page, {0, 170}, "setting.changenickname");
     ui.TextNickNameFreeCount = &SettingLabel("TextFreeCount", ui.ButtonChangeNicknameFree->GetGameObject(), {0, -34}, {220, 30}, nullptr);
 
@@ -148,7 +150,7 @@ void BuildSettingAccountPage(engine::GameObject& page, ControlPopupSettingUI& ui
     ui.ButtonChangePassWord = &SettingButton("ButtonChangePassWord", linked, {200, 20}, "setting.changepassword");
     ui.ButtonChangeEmail = &SettingButton("ButtonChangeEmail", linked, {200, -30}, "setting.changeemail");
     ui.ButtonUnlinkLocalAccount = &SettingButton("ButtonUnlinkLocalAccount", linked, {200, -86}, "setting.unlinkaccount");
-    engine::Image& unable = SettingImage("ImageUnableToUnlink", linked, {200, -86}, {220, 52}, engine::Color::FromBytes(90, 90, 100, 255));
+    engine::Image& unable = ChildPanel("ImageUnableToUnlink", linked, {200, -86}, {220, 52}, PanelStyle::Inset);
     ui.ImageUnableToUnlink = &unable.GetGameObject();
     SettingLabel("Text", unable.GetGameObject(), {0, 0}, {210, 48}, "setting.unabletounlink");
 
@@ -180,10 +182,9 @@ void BuildSettingEtcPage(engine::GameObject& page, ControlPopupSettingUI& ui) {
     ui.SliderFrameRate->fillRect = {};
 
     engine::GameObject& language = Child("DropdownLanguage", page, {-340, 130}, {260, 52});
-    language.AddComponent<engine::Image>().color = engine::Color::FromBytes(240, 240, 248, 255);
+    Theme::ApplyFrame(language.AddComponent<engine::Image>(), Theme::Look(ControlPart::Field));
     auto& dropdown = language.AddComponent<engine::Dropdown>();
-    CRichText& caption = ChildText("Label", language, {0, 0}, {240, 48}, 22);
-    caption.color = engine::Color::FromBytes(30, 30, 40, 255);
+    CRichText& caption = ChildText("Label", language, {0, 0}, {240, 48}, TextRole::Body, Theme::Look(ControlPart::Field).text);
     dropdown.captionText = &caption;
     ui.DropdownLanguage = &dropdown;
     ui.ButtonApplyDropDown = &SettingButton("ButtonApplyDropDown", page, {-80, 130}, "setting.apply");
@@ -211,19 +212,18 @@ void BuildSettingEtcPage(engine::GameObject& page, ControlPopupSettingUI& ui) {
 }  // namespace
 
 void BuildPopupSetting3(engine::GameObject& root, PopupSetting3& popup) {
-    engine::GameObject& frame = Child("Frame", root, {0, 0}, {1200, 720});
-    frame.AddComponent<engine::Image>().color = engine::Color::FromBytes(32, 32, 52, 240);
+    engine::GameObject& frame = ChildPanel("Frame", root, {0, 0}, {1200, 700}, PanelStyle::Popup).GetGameObject();
     auto& ui = root.AddComponent<ControlPopupSettingUI>();
     popup.UI = &ui;
     // At the left: the top bar's currency stands over the middle of the frame's top.
-    SettingLabel("Title", frame, {-380, 320}, {400, 56}, "setting.title");
+    Theme::ApplyText(SettingLabel("Title", frame, {-380, 310}, {400, 56}, "setting.title"), TextRole::Title);
     auto& group = frame.AddComponent<engine::ToggleGroup>();
     group.allowSwitchOff = true;
     ui.ToggleSettingSound = &SettingTab("ToggleSettingSound", frame, {-300, 260}, "setting.tab.sound", group);
     ui.ToggleSettingAccount = &SettingTab("ToggleSettingAccount", frame, {0, 260}, "setting.tab.account", group);
     ui.ToggleSettingEtc = &SettingTab("ToggleSettingEtc", frame, {300, 260}, "setting.tab.etc", group);
     ui.ButtonLiveControl = &SettingButton("ButtonLiveControl", frame, {-450, -320}, "setting.livecontrol");
-    ui.ButtonClose = &ChildButton("ButtonClose", frame, {530, -320}, {96, 56}, "word.close", engine::Color::FromBytes(90, 70, 90, 255));
+    ui.ButtonClose = &ChildIconButton("ButtonClose", frame, {550, 300}, {60, 60}, "sprite/icon/close", ButtonStyle::Quiet);
     engine::GameObject& sound = SettingPage("GroupSound", frame);
     engine::GameObject& account = SettingPage("GroupAccount", frame);
     engine::GameObject& etc = SettingPage("GroupEtc", frame);

@@ -51,15 +51,16 @@
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "ui/kit/text/CRichText.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::UI {
 
 namespace {
 
-const engine::Color kPanelColour = engine::Color::FromBytes(28, 30, 54, 230);
-const engine::Color kButtonColour = engine::Color::FromBytes(80, 96, 160, 255);
-const engine::Color kMarkColour = engine::Color::FromBytes(255, 210, 110, 255);
+const engine::Color kPanelColour = Palette::Deep.WithAlpha(0.92f);
+const engine::Color kButtonColour = Palette::Raised;
+const engine::Color kMarkColour = Palette::Gold;
 
 // The filter's tab labels, by category.
 constexpr std::string_view kPlayListSceneTabLabels[] = {
@@ -73,28 +74,35 @@ engine::Image& PlayListSceneImage(const char* name, engine::GameObject& parent, 
     return image;
 }
 
+engine::Image& PlayListScenePanel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                  PanelStyle style = PanelStyle::Screen) {
+    return ChildPanel(name, parent, position, size, style);
+}
+
 engine::Text& PlayListSceneText(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                                 int32_t fontSize, engine::TextAnchor anchor = engine::TextAnchor::MiddleLeft) {
     auto& text = Child(name, parent, position, size).AddComponent<engine::Text>();
     text.alignment = anchor;
     text.fontSize = fontSize;
+    text.color = Palette::Text;
     text.raycastTarget = false;
     return text;
 }
 
 // A localised text that shrinks to fit its box.
-CRichText& PlayListSceneLabel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, int32_t fontSize,
+CRichText& PlayListSceneLabel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, TextRole role,
                               std::string_view key) {
-    return SizedToFit(Localized(ChildText(name, parent, position, size, fontSize), key), 11);
+    return SizedToFit(Localized(ChildText(name, parent, position, size, role), key), 11);
 }
 
-// A button labelled with the text of `labelKey` (none when empty).
+// A button of the theme's frame tinted `color`, labelled with the text of `labelKey` (none when empty).
 engine::Button& PlayListSceneButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                                     std::string_view labelKey, engine::Color color = kButtonColour) {
     engine::Image& image = PlayListSceneImage(name, parent, position, size, color);
     auto& button = image.GetGameObject().AddComponent<engine::Button>();
-    button.targetGraphic = &image;
-    if (!labelKey.empty()) PlayListSceneLabel("Label", image.GetGameObject(), {0, 0}, {size.x - 6, size.y}, 20, labelKey);
+    Theme::ApplyButton(button, image, nullptr, ButtonStyle::Secondary);
+    image.color = color;
+    if (!labelKey.empty()) PlayListSceneLabel("Label", image.GetGameObject(), {0, 0}, {size.x - 6, size.y}, TextRole::Label, labelKey);
     return button;
 }
 
@@ -102,17 +110,33 @@ engine::Button& PlayListSceneButton(const char* name, engine::GameObject& parent
 engine::Button& PlayListSceneSymbolButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                                           std::string_view symbol) {
     engine::Button& button = PlayListSceneButton(name, parent, position, size, "");
-    PlayListSceneText("Label", button.GetGameObject(), {0, 0}, size, 20, engine::TextAnchor::MiddleCenter).SetText(std::string(symbol));
+    PlayListSceneText("Label", button.GetGameObject(), {0, 0}, size, Theme::FontSize(TextRole::Label), engine::TextAnchor::MiddleCenter)
+        .SetText(std::string(symbol));
     return button;
 }
 
-// A mark that starts hidden.
+// A button in a style of the theme: its picture on the left and its word from the localisation table.
+engine::Button& PlayListSceneIconButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                        std::string_view iconKey, const char* labelKey, ButtonStyle style = ButtonStyle::Secondary) {
+    CButton& button = ChildButton(name, parent, position, size, labelKey, style);
+    if (labelKey[0] == '\0') {
+        ChildIcon("Icon", button.GetGameObject(), {0, 0}, {size.y - Spacing::M, size.y - Spacing::M}, iconKey, Theme::Look(style).text);
+        return button;
+    }
+    const float side = size.y - Spacing::L;
+    ChildIcon("Icon", button.GetGameObject(), {-size.x / 2 + side / 2 + Spacing::S, 0}, {side, side}, iconKey, Theme::Look(style).text);
+    if (auto* label = button.GetGameObject().GetComponentInChildren<CRichText>()) {
+        auto* rect = label->GetRectTransform();
+        rect->SetAnchoredPosition({side / 2 + Spacing::XS, 0});
+        rect->SetSizeDelta({size.x - side - Spacing::M, size.y});
+    }
+    return button;
+}
+
+// A mark that starts hidden: a picture of the content by key, tinted.
 engine::GameObject& PlayListSceneMark(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                                      engine::Color color = kMarkColour) {
-    engine::GameObject& mark = PlayListSceneImage(name, parent, position, size, color).GetGameObject();
-    mark.GetComponent<engine::Image>()->raycastTarget = false;
-    mark.SetActive(false);
-    return mark;
+                                      engine::Color color = kMarkColour, std::string_view picture = "sprite/ui/badge") {
+    return ChildMark(name, parent, position, size, picture, color).GetGameObject();
 }
 
 // A clip of `length` seconds over one property of the object itself.
@@ -134,7 +158,7 @@ std::shared_ptr<engine::AnimationClip> PlayListSceneClip(std::string_view name, 
 }  // namespace
 
 Extend::ControlInfinitieScrollView& PlayListSceneVerticalList(engine::GameObject& object, bool cycle) {
-    object.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 40);
+    Theme::ApplyPanel(object.AddComponent<engine::Image>(), PanelStyle::Inset);
     object.AddComponent<engine::RectMask2D>();
     auto& view = object.AddComponent<Extend::UIExtendInfiniteScrollView>();
     view.vertical = true;
@@ -155,17 +179,26 @@ namespace {
 
 void BuildPlayListRow(engine::GameObject& root, ControlPlayListItem& item, engine::Vector2 size, int32_t titleSize) {
     item.ButtonSelf = &root.AddComponent<engine::Button>();
-    item.ButtonSelf->targetGraphic = root.GetComponent<engine::Image>();
+    engine::Image& frame = *root.GetComponent<engine::Image>();
+    Theme::ApplyButton(*item.ButtonSelf, frame, nullptr, ButtonStyle::Secondary);
+    frame.color = Theme::Look(ControlPart::Row).fill;
     item.TextTitle = &PlayListSceneText("Title", root, {-size.x * 0.1f, size.y * 0.15f}, {size.x * 0.7f, size.y * 0.4f}, titleSize);
+    item.TextTitle->fontStyle = engine::FontStyle::Bold;
     item.TextArtist = &PlayListSceneText("Artist", root, {-size.x * 0.1f, -size.y * 0.22f}, {size.x * 0.7f, size.y * 0.3f}, titleSize - 6);
-    item.TextLevel = &PlayListSceneText("Level", root, {size.x * 0.38f, 0}, {size.x * 0.2f, size.y * 0.6f}, titleSize + 2,
+    item.TextArtist->color = Palette::Mist;
+    // The level with its caption above it.
+    CRichText& levelCaption = ChildCaption("LevelCaption", root, {size.x * 0.38f, size.y * 0.26f}, {size.x * 0.2f, 20}, "caption.level",
+                                           TextRole::Caption);
+    levelCaption.raycastTarget = false;
+    item.TextLevel = &PlayListSceneText("Level", root, {size.x * 0.38f, -size.y * 0.06f}, {size.x * 0.2f, size.y * 0.5f}, titleSize + 4,
                                         engine::TextAnchor::MiddleCenter);
-    item.ObjectLock = &PlayListSceneMark("Lock", root, {size.x * 0.28f, 0}, {18, 18}, engine::Color::FromBytes(200, 80, 80, 255));
-    engine::GameObject& lamp = PlayListSceneMark("Lamp", root, {-size.x * 0.46f, 0}, {10, size.y * 0.6f});
+    item.TextLevel->fontStyle = engine::FontStyle::Bold;
+    item.ObjectLock = &PlayListSceneMark("Lock", root, {size.x * 0.28f, 0}, {22, 22}, Palette::Danger, "sprite/icon/lock");
+    engine::GameObject& lamp = PlayListSceneMark("Lamp", root, {-size.x * 0.46f, 0}, {8, size.y * 0.6f}, kMarkColour, "sprite/ui/frame_small");
     item.ObjectLamp = &lamp;
     item.ImageLamp = lamp.GetComponent<engine::Image>();
     item.ObjectOriginal = &PlayListSceneMark("Original", root, {size.x * 0.2f, size.y * 0.32f}, {14, 14});
-    item.ObjectNew = &PlayListSceneMark("New", root, {size.x * 0.24f, size.y * 0.32f}, {14, 14}, engine::Color::FromBytes(120, 220, 140, 255));
+    item.ObjectNew = &PlayListSceneMark("New", root, {size.x * 0.24f, size.y * 0.32f}, {16, 16}, Palette::Mint, "sprite/icon/new");
     item.ObjectTeamBonus = &PlayListSceneMark("TeamBonus", root, {size.x * 0.28f, size.y * 0.32f}, {14, 14});
     item.ObjectSuperBonus = &PlayListSceneMark("SuperBonus", root, {size.x * 0.32f, size.y * 0.32f}, {14, 14});
     item.ObjectAdPlay = &PlayListSceneMark("AdPlay", root, {size.x * 0.2f, -size.y * 0.32f}, {14, 14});
@@ -182,23 +215,23 @@ void BuildSongList(engine::GameObject& left, engine::GameObject& right, ScenePla
     scene.ControlScrollHandler = &listObject.AddComponent<UI::ControlScrollHandler>();
     engine::Ref<engine::GameObject> row = engine::Build("ControlPlayListItem", [](engine::GameObject& object) {
         object.AddComponent<engine::RectTransform>().SetSizeDelta({460, 84});
-        object.AddComponent<engine::Image>().color = engine::Color::FromBytes(44, 48, 86, 235);
+        object.AddComponent<engine::Image>();
         BuildPlayListRow(object, object.AddComponent<ControlPlayListItem>(), {460, 84}, 22);
     }, &left);
     row->SetActive(false);
     list.ItemTemplate = row->GetComponent<ControlPlayListItem>();
-    engine::GameObject& main = PlayListSceneImage("MainItem", right, {0, 215}, {520, 90}, engine::Color::FromBytes(60, 66, 120, 245))
-                                   .GetGameObject();
+    engine::GameObject& main = PlayListSceneImage("MainItem", right, {0, 215}, {520, 90}, engine::Color::White()).GetGameObject();
     auto& mainItem = main.AddComponent<ControlPlayListItem>();
     BuildPlayListRow(main, mainItem, {520, 90}, 24);
+    main.GetComponent<engine::Image>()->color = Palette::Tide.WithAlpha(0.55f) + Palette::Raised.WithAlpha(0.45f);
     list.MainControlPlayListItem = &mainItem;
 }
 
 void BuildDifficultyMode(engine::GameObject& left, ScenePlayList& scene) {
-    engine::GameObject& bar = PlayListSceneImage("ControlPlayListDifficultyMode", left, {0, 250}, {460, 56}, kPanelColour).GetGameObject();
+    engine::GameObject& bar = PlayListScenePanel("ControlPlayListDifficultyMode", left, {0, 250}, {460, 56}, PanelStyle::Inset).GetGameObject();
     auto& selector = bar.AddComponent<ControlPlayListDifficultyMode>();
     // The marker frames the selected button from behind.
-    selector.SelectionMarker = &PlayListSceneMark("SelectionMarker", bar, {0, 0}, {98, 46}).GetTransform();
+    selector.SelectionMarker = &PlayListSceneMark("SelectionMarker", bar, {0, 0}, {98, 46}, Palette::Bloom, "sprite/ui/frame_small").GetTransform();
     selector.SelectionMarker->GetGameObject().SetActive(true);
     engine::GameObject& thumb = Child("ThumbList", bar, {30, 0}, {400, 50});
     engine::GameObject& multi = Child("MultiList", bar, {30, 0}, {400, 50});
@@ -211,20 +244,20 @@ void BuildDifficultyMode(engine::GameObject& left, ScenePlayList& scene) {
         int32_t& place = isThumb ? thumbPlace : multiPlace;
         const std::string name = "Mode" + std::to_string(mode);
         engine::Button& button = PlayListSceneButton(name.c_str(), isThumb ? thumb : multi,
-                                                     {-150.0f + 100.0f * static_cast<float>(place++), 0}, {92, 40}, "",
-                                                     engine::Color::FromBytes(50, 54, 90, 255));
+                                                     {-150.0f + 100.0f * static_cast<float>(place++), 0}, {92, 40}, "", Palette::Raised);
         auto& item = button.GetGameObject().AddComponent<ControlPlayListDifficultyModeItem>();
         item.Button = &button;
         // The mode's strip takes the selector's tint.
         item.Image = &PlayListSceneImage("Image", button.GetGameObject(), {0, -16}, {84, 4}, engine::Color::White());
         item.Image->raycastTarget = false;
         item.TextTitle = &PlayListSceneText("Title", button.GetGameObject(), {0, 2}, {92, 30}, 16, engine::TextAnchor::MiddleCenter);
-        item.ObjectLockLevel = &PlayListSceneMark("LockLevel", button.GetGameObject(), {38, 14}, {10, 10});
-        item.ObjectLockUnPurchased = &PlayListSceneMark("LockUnPurchased", button.GetGameObject(), {38, -14}, {10, 10},
-                                                        engine::Color::FromBytes(200, 80, 80, 255));
+        item.TextTitle->fontStyle = engine::FontStyle::Bold;
+        item.ObjectLockLevel = &PlayListSceneMark("LockLevel", button.GetGameObject(), {36, 12}, {14, 14}, Palette::Gold, "sprite/icon/lock");
+        item.ObjectLockUnPurchased = &PlayListSceneMark("LockUnPurchased", button.GetGameObject(), {36, -12}, {14, 14}, Palette::Danger,
+                                                        "sprite/icon/lock");
         selector.ControlPlayListDifficultyModeItemList.emplace_back(&item);
     }
-    engine::Button& change = PlayListSceneButton("ButtonChangeMode", bar, {-205, 0}, {44, 44}, "", engine::Color::FromBytes(50, 54, 90, 255));
+    engine::Button& change = PlayListSceneButton("ButtonChangeMode", bar, {-205, 0}, {44, 44}, "", Palette::Raised);
     selector.ButtonChangeMode = &change;
     selector.ImageThumb = &PlayListSceneImage("ImageThumb", change.GetGameObject(), {-10, 0}, {14, 24}, engine::Color::White());
     selector.ImageMulti = &PlayListSceneImage("ImageMulti", change.GetGameObject(), {10, 0}, {14, 24}, engine::Color::White());
@@ -237,7 +270,7 @@ void BuildDifficultyMode(engine::GameObject& left, ScenePlayList& scene) {
 }
 
 void BuildTrackInfo(engine::GameObject& right, ScenePlayList& scene) {
-    engine::GameObject& panel = PlayListSceneImage("ControlPlayListTrackInfo", right, {0, 30}, {520, 240}, kPanelColour).GetGameObject();
+    engine::GameObject& panel = PlayListScenePanel("ControlPlayListTrackInfo", right, {0, 30}, {520, 240}).GetGameObject();
     auto& info = panel.AddComponent<ControlPlayListTrackInfo>();
     BuildPlayListTrackInfoParts(panel, info);
     scene.ControlPlayListTrackInfo = &info;
@@ -246,16 +279,26 @@ void BuildTrackInfo(engine::GameObject& right, ScenePlayList& scene) {
 }  // namespace
 
 void BuildPlayListTrackInfoParts(engine::GameObject& panel, ControlPlayListTrackInfo& info) {
+    // The cover in a card's frame.
+    ChildPanel("CoverFrame", panel, {-170, 25}, {152, 152}, PanelStyle::Card);
     auto& cover = Child("RawImageCover", panel, {-170, 25}, {140, 140}).AddComponent<engine::RawImage>();
     info.RawImageCover = &cover;
-    info.RectPlayUIBG = engine::RectTransformOf(PlayListSceneImage("PlayUIBG", panel, {-170, -75}, {80, 30}, kButtonColour).GetGameObject());
-    info.TextPlayTime = &PlayListSceneText("TextPlayTime", info.RectPlayUIBG->GetGameObject(), {0, 0}, {80, 30}, 16,
+    info.RectPlayUIBG = engine::RectTransformOf(PlayListScenePanel("PlayUIBG", panel, {-170, -75}, {96, 30}, PanelStyle::Bar).GetGameObject());
+    ChildIcon("Clock", info.RectPlayUIBG->GetGameObject(), {-32, 0}, {20, 20}, "sprite/icon/clock", Palette::Mist);
+    info.TextPlayTime = &PlayListSceneText("TextPlayTime", info.RectPlayUIBG->GetGameObject(), {10, 0}, {70, 30}, 16,
                                            engine::TextAnchor::MiddleCenter);
-    info.ObjectSpeedChange = &PlayListSceneMark("ObjectSpeedChange", panel, {-110, -75}, {30, 20});
-    info.ImageFavorite = &PlayListSceneImage("ImageFavorite", panel, {-100, 95}, {28, 28}, kMarkColour);
-    info.ImageRank = &PlayListSceneImage("ImageRank", panel, {40, 80}, {60, 60}, engine::Color::FromBytes(255, 255, 255, 200));
-    info.TextRate = &PlayListSceneText("TextRate", panel, {150, 95}, {200, 36}, 24);
-    info.TextScore = &PlayListSceneText("TextScore", panel, {150, 60}, {200, 36}, 24);
+    info.ObjectSpeedChange = &PlayListSceneMark("ObjectSpeedChange", panel, {-100, -75}, {28, 28}, Palette::Ember, "sprite/icon/speed");
+    info.ImageFavorite = &ChildIcon("ImageFavorite", panel, {-100, 95}, {30, 30}, "sprite/icon/favorite_on", Palette::Bloom);
+    info.SpriteFavoriteOn = Theme::Picture("sprite/icon/favorite_on");
+    info.SpriteFavoriteOff = Theme::Picture("sprite/icon/favorite");
+    info.ImageRank = &PlayListSceneImage("ImageRank", panel, {30, 70}, {72, 72}, engine::Color::White());
+    info.ImageRank->preserveAspect = true;
+    for (int32_t rank = 0; rank < 10; ++rank) info.SpriteRank.push_back(Theme::Picture("sprite/rank/rank_" + std::to_string(rank)));
+    ChildCaption("RateCaption", panel, {150, 112}, {200, 20}, "caption.bestrate", TextRole::Caption).alignment = engine::TextAnchor::MiddleLeft;
+    info.TextRate = &PlayListSceneText("TextRate", panel, {150, 86}, {200, 38}, 26);
+    info.TextRate->fontStyle = engine::FontStyle::Bold;
+    ChildCaption("ScoreCaption", panel, {150, 62}, {200, 20}, "caption.score", TextRole::Caption).alignment = engine::TextAnchor::MiddleLeft;
+    info.TextScore = &PlayListSceneText("TextScore", panel, {150, 38}, {200, 30}, 20);
     engine::GameObject& lock = Child("RectLockMain", panel, {90, -45}, {320, 140});
     info.RectLockMain = &lock;
     // The shown reasons, "or" lines and buttons stack in the group's order.
@@ -280,51 +323,60 @@ void BuildPlayListTrackInfoParts(engine::GameObject& panel, ControlPlayListTrack
         y -= 12;
     }
     info.TextLockOr = &PlayListSceneText("TextLockOr", lock, {0, -20}, {320, 20}, 14, engine::TextAnchor::MiddleCenter);
-    info.ButtonLockPurchase = &PlayListSceneButton("ButtonLockPurchase", lock, {-110, -60}, {96, 32}, "scene.playlist.lock.buy");
-    info.ButtonLockObtain = &PlayListSceneButton("ButtonLockObtain", lock, {0, -60}, {96, 32}, "scene.playlist.lock.get");
-    info.ButtonPerformer = &PlayListSceneButton("ButtonPerformer", lock, {110, -60}, {96, 32}, "scene.playlist.lock.level");
-    info.ButtonLockMembership = &PlayListSceneButton("ButtonLockMembership", lock, {0, -60}, {96, 32}, "scene.playlist.membership");
-    info.RectLockPlayWithFriend = &PlayListSceneMark("RectLockPlayWithFriend", panel, {90, -60}, {320, 40});
+    info.ButtonLockPurchase = &ChildButton("ButtonLockPurchase", lock, {-110, -60}, {100, 36}, "scene.playlist.lock.buy", ButtonStyle::Gold);
+    info.ButtonLockObtain = &ChildButton("ButtonLockObtain", lock, {0, -60}, {100, 36}, "scene.playlist.lock.get", ButtonStyle::Primary);
+    info.ButtonPerformer = &ChildButton("ButtonPerformer", lock, {110, -60}, {100, 36}, "scene.playlist.lock.level", ButtonStyle::Secondary);
+    info.ButtonLockMembership = &ChildButton("ButtonLockMembership", lock, {0, -60}, {100, 36}, "scene.playlist.membership", ButtonStyle::Secondary);
+    info.RectLockPlayWithFriend = &PlayListSceneMark("RectLockPlayWithFriend", panel, {90, -60}, {320, 40}, Palette::Raised, "sprite/ui/frame_small");
 }
 
 namespace {
 
 void BuildReady(engine::GameObject& right, ScenePlayList& scene) {
-    engine::Image& image = PlayListSceneImage("ControlPlayListReady", right, {120, -235}, {260, 90}, engine::Color::FromBytes(230, 90, 140, 255));
+    engine::Image& image = PlayListSceneImage("ControlPlayListReady", right, {120, -235}, {260, 90}, engine::Color::White());
     engine::GameObject& object = image.GetGameObject();
     auto& ready = object.AddComponent<ControlPlayListReady>();
     ready.ButtonReady = &object.AddComponent<engine::Button>();
-    ready.ButtonReady->targetGraphic = &image;
+    Theme::ApplyButton(*ready.ButtonReady, image, nullptr, ButtonStyle::Play);
     ready.ImageReady = &image;
-    ready.ImageReadyTitle = &PlayListSceneImage("ImageReadyTitle", object, {0, 0}, {160, 40}, engine::Color::White());
-    ready.ImageReadyTitle->raycastTarget = false;
+    // The lunatic look lies over the button's light and shows while lunatic is on.
     ready.ImageLunatic = &PlayListSceneImage("ImageLunatic", object, {0, 0}, {260, 90}, engine::Color::FromBytes(255, 255, 255, 0));
+    Theme::ApplyFrame(*ready.ImageLunatic, {"sprite/songs/ready_lunatic", engine::Color::FromBytes(255, 255, 255, 0), Palette::Text});
     ready.ImageLunatic->raycastTarget = false;
-    ready.ObjectAdMark = &PlayListSceneMark("ObjectAdMark", object, {-110, 35}, {24, 16});
-    ready.ObjectCancel = &PlayListSceneMark("ObjectCancel", object, {110, 35}, {24, 16});
+    // The button's word is a picture: ready, unlock or play, by the chart's state.
+    ready.SpriteReady = Theme::Picture("sprite/songs/title_ready");
+    ready.SpriteUnlock = Theme::Picture("sprite/songs/title_unlock");
+    ready.SpritePlay = Theme::Picture("sprite/songs/title_play");
+    ready.ImageReadyTitle = &PlayListSceneImage("ImageReadyTitle", object, {0, 4}, {160, 40}, engine::Color::White());
+    ready.ImageReadyTitle->SetSprite(ready.SpriteReady);
+    ready.ImageReadyTitle->SetNativeSize();
+    ready.ImageReadyTitle->raycastTarget = false;
+    ready.ObjectAdMark = &PlayListSceneMark("ObjectAdMark", object, {-110, 35}, {26, 26}, Palette::Gold, "sprite/itemicon/itemicon_advertisement");
+    ready.ObjectCancel = &PlayListSceneMark("ObjectCancel", object, {110, 35}, {24, 24}, Palette::Text, "sprite/icon/close");
     engine::GameObject& costs = Child("ObjectCostGroup", object, {0, -60}, {260, 24});
     ready.ObjectCostGroup = &costs;
     for (int32_t i = 0; i < 3; ++i) {
         const std::string name = "Cost" + std::to_string(i);
         engine::GameObject& slot = Child(name.c_str(), costs, {-80.0f + 80.0f * static_cast<float>(i), 0}, {76, 24});
-        ready.CostSlots.push_back({&slot, &PlayListSceneImage("Icon", slot, {-26, 0}, {20, 20}, engine::Color::White()),
-                                   &PlayListSceneText("Amount", slot, {10, 0}, {50, 24}, 16)});
+        engine::Image& icon = PlayListSceneImage("Icon", slot, {-26, 0}, {22, 22}, engine::Color::White());
+        icon.preserveAspect = true;
+        ready.CostSlots.push_back({&slot, &icon, &PlayListSceneText("Amount", slot, {10, 0}, {50, 24}, 16)});
         slot.SetActive(false);
     }
-    CRichText& label = PlayListSceneLabel("Label", object, {0, 0}, {160, 50}, 28, "scene.playlist.play");
-    label.color = engine::Color::FromBytes(60, 20, 50, 255);
-    engine::Image& toggleImage = PlayListSceneImage("ControlPlayEventToggle", right, {-120, -235}, {180, 60}, kPanelColour);
+    engine::Image& toggleImage = PlayListScenePanel("ControlPlayEventToggle", right, {-120, -235}, {180, 60}, PanelStyle::Card);
     engine::GameObject& toggleObject = toggleImage.GetGameObject();
     auto& toggle = toggleObject.AddComponent<ControlPlayEventToggle>();
     toggle.ObjectMain = &toggleObject;
-    toggle.ObjectOn = &PlayListSceneMark("ObjectOn", toggleObject, {-60, 0}, {24, 24});
-    toggle.ObjectOff = &PlayListSceneMark("ObjectOff", toggleObject, {-60, 0}, {24, 24}, engine::Color::FromBytes(90, 90, 110, 255));
-    toggle.ObjectPointBonus = &PlayListSceneMark("ObjectPointBonus", toggleObject, {60, 20}, {24, 14});
-    CRichText& toggleLabel = ChildText("Label", toggleObject, {16, 0}, {130, 44}, 18);
-    toggleLabel.m_IsLocalizationEntry = true;
-    toggleLabel.m_LocalizationEntryKey = "popup.globalplayoption.eventplay";
+    toggle.ObjectOn = &PlayListSceneMark("ObjectOn", toggleObject, {-60, 0}, {28, 28}, Palette::Mint, "sprite/ui/check");
+    toggle.ObjectOff = &PlayListSceneMark("ObjectOff", toggleObject, {-60, 0}, {28, 28}, Palette::Faint, "sprite/ui/frame_small");
+    toggle.ObjectPointBonus = &PlayListSceneMark("ObjectPointBonus", toggleObject, {60, 20}, {24, 24}, Palette::Gold, "sprite/icon/new");
     toggle.ButtonToggle = &toggleObject.AddComponent<engine::Button>();
     toggle.ButtonToggle->targetGraphic = &toggleImage;
+    toggle.ButtonToggle->colors = Theme::StateColors();
+    CRichText& caption = ChildCaption("Caption", toggleObject, {14, 0}, {120, 40}, "popup.globalplayoption.eventplay", TextRole::Label);
+    caption.color = Palette::Text;
+    // Off until an event in its play phase gives it the stored choice.
+    toggle.ObjectOff->SetActive(true);
     ready.ControlPlayEventToggle = &toggle;
     scene.ControlPlayListReady = &ready;
 }
@@ -332,28 +384,29 @@ void BuildReady(engine::GameObject& right, ScenePlayList& scene) {
 }  // namespace
 
 ControlPlayListRanking& BuildPlayListRanking(engine::GameObject& root) {
-    engine::GameObject& panel = PlayListSceneImage("ControlPlayListRanking", root, {300, 0}, {520, 560}, engine::Color::FromBytes(20, 22, 40, 245))
-                                    .GetGameObject();
+    engine::GameObject& panel = PlayListScenePanel("ControlPlayListRanking", root, {300, 0}, {520, 560}, PanelStyle::Popup).GetGameObject();
     auto& ranking = panel.AddComponent<ControlPlayListRanking>();
     ranking.RectMain = &panel;
-    ranking.ButtonTop = &PlayListSceneButton("ButtonTop", panel, {-170, 240}, {150, 44}, "scene.playlist.ranking.top");
-    ranking.ButtonMy = &PlayListSceneButton("ButtonMy", panel, {-10, 240}, {150, 44}, "scene.playlist.ranking.my");
-    ranking.ButtonFriend = &PlayListSceneButton("ButtonFriend", panel, {150, 240}, {130, 44}, "scene.playlist.ranking.friend");
-    ranking.ObjectMarkTop = &PlayListSceneMark("ObjectMarkTop", panel, {-170, 214}, {150, 4});
-    ranking.ObjectMarkMy = &PlayListSceneMark("ObjectMarkMy", panel, {-10, 214}, {150, 4});
-    ranking.ObjectMarkFriend = &PlayListSceneMark("ObjectMarkFriend", panel, {150, 214}, {130, 4});
-    ranking.ButtonClose = &PlayListSceneSymbolButton("ButtonClose", panel, {230, 300}, {50, 44}, "X");
-    ranking.ButtonRefresh = &PlayListSceneSymbolButton("ButtonRefresh", panel, {170, 300}, {50, 44}, "R");
+    ranking.ButtonTop = &ChildButton("ButtonTop", panel, {-170, 240}, {150, 44}, "scene.playlist.ranking.top", ButtonStyle::Secondary);
+    ranking.ButtonMy = &ChildButton("ButtonMy", panel, {-10, 240}, {150, 44}, "scene.playlist.ranking.my", ButtonStyle::Secondary);
+    ranking.ButtonFriend = &ChildButton("ButtonFriend", panel, {150, 240}, {130, 44}, "scene.playlist.ranking.friend", ButtonStyle::Secondary);
+    ranking.ObjectMarkTop = &PlayListSceneMark("ObjectMarkTop", panel, {-170, 214}, {150, 4}, Palette::Bloom, "sprite/ui/frame_small");
+    ranking.ObjectMarkMy = &PlayListSceneMark("ObjectMarkMy", panel, {-10, 214}, {150, 4}, Palette::Bloom, "sprite/ui/frame_small");
+    ranking.ObjectMarkFriend = &PlayListSceneMark("ObjectMarkFriend", panel, {150, 214}, {130, 4}, Palette::Bloom, "sprite/ui/frame_small");
+    ranking.ButtonClose = &ChildIconButton("ButtonClose", panel, {220, 300}, {52, 52}, "sprite/icon/close", ButtonStyle::Quiet);
+    ranking.ButtonRefresh = &ChildIconButton("ButtonRefresh", panel, {160, 300}, {52, 52}, "sprite/icon/retry", ButtonStyle::Quiet);
     engine::GameObject& listObject = Child("RankingList", panel, {0, -30}, {480, 460});
     ranking.ControlInfinitieScrollView = &PlayListSceneVerticalList(listObject, false);
     engine::Ref<engine::GameObject> item = engine::Build("ControlPlayListRankingItem", [](engine::GameObject& row) {
         row.AddComponent<engine::RectTransform>().SetSizeDelta({480, 56});
         auto& view = row.AddComponent<ControlPlayListRankingItem>();
         view.ImageBG = &row.AddComponent<engine::Image>();
-        view.ImageBG->color = engine::Color::FromBytes(44, 48, 86, 235);
         view.Button = &row.AddComponent<engine::Button>();
-        view.Button->targetGraphic = view.ImageBG;
+        Theme::ApplyButton(*view.Button, *view.ImageBG, nullptr, ButtonStyle::Secondary);
+        view.ImageBG->color = Theme::Look(ControlPart::Row).fill;
         view.TextRank = &PlayListSceneText("TextRank", row, {-200, 0}, {70, 50}, 22, engine::TextAnchor::MiddleCenter);
+        view.TextRank->fontStyle = engine::FontStyle::Bold;
+        view.TextRank->color = Palette::Gold;
         view.TextScore = &PlayListSceneText("TextScore", row, {110, 0}, {240, 50}, 22, engine::TextAnchor::MiddleRight);
     }, &panel);
     item->SetActive(false);
@@ -365,20 +418,19 @@ ControlPlayListRanking& BuildPlayListRanking(engine::GameObject& root) {
 namespace {
 
 void BuildFilter(engine::GameObject& root, ScenePlayList& scene) {
-    engine::GameObject& panel = PlayListSceneImage("ControlPlayListFilter", root, {0, 0}, {1280, 720}, engine::Color::FromBytes(12, 12, 24, 240))
-                                    .GetGameObject();
+    engine::GameObject& panel = PlayListSceneImage("ControlPlayListFilter", root, {0, 0}, {1280, 720}, Palette::Ink.WithAlpha(0.94f)).GetGameObject();
     panel.AddComponent<engine::CanvasGroup>();
     auto& filter = panel.AddComponent<ControlPlayListFilter>();
     filter.ObjectRoot = &panel;
     filter.AnimationController =
         &PlayListSceneAnimated(panel, {PlayListSceneClip(ControlPlayListFilter::CLIP_NAME, 0.3f, "CanvasGroup", "alpha", 0.0f, 1.0f)});
-    filter.ButtonClose = &PlayListSceneSymbolButton("ButtonClose", panel, {560, 300}, {80, 60}, "X");
-    filter.ObjectEmptyFavorite = &PlayListSceneMark("ObjectEmptyFavorite", panel, {200, -300}, {400, 40});
+    filter.ButtonClose = &ChildIconButton("ButtonClose", panel, {570, 300}, {60, 60}, "sprite/icon/close", ButtonStyle::Quiet);
+    filter.ObjectEmptyFavorite = &PlayListSceneMark("ObjectEmptyFavorite", panel, {200, -300}, {400, 40}, Palette::Raised, "sprite/ui/frame_small");
     engine::GameObject& tabs = Child("MainCategory", panel, {-420, 0}, {240, 600});
     auto& main = tabs.AddComponent<ControlPlayListFilterMainCategory>();
-    main.SelectedMarker = &PlayListSceneImage("SelectedMarker", tabs, {0, 245}, {240, 60}, engine::Color::FromBytes(70, 76, 130, 255))
-                               .GetGameObject()
-                               .GetTransform();
+    engine::Image& marker = PlayListSceneImage("SelectedMarker", tabs, {0, 245}, {240, 60}, engine::Color::White());
+    Theme::ApplyFrame(marker, Theme::Look(ControlPart::TabOn));
+    main.SelectedMarker = &marker.GetGameObject().GetTransform();
     for (int32_t i = 0; i <= static_cast<int32_t>(PlayListMainCategoryType::AD_PLAY); ++i) {
         const auto category = static_cast<PlayListMainCategoryType>(i);
         const std::string name = "Tab" + std::to_string(i);
@@ -387,7 +439,8 @@ void BuildFilter(engine::GameObject& root, ScenePlayList& scene) {
         auto& tab = button.GetGameObject().AddComponent<ControlPlayListFilterMainCategoryItem>();
         tab.CategoryType = category;
         tab.Button = &button;
-        tab.TextTitle = &PlayListSceneLabel("Title", button.GetGameObject(), {0, 0}, {220, 60}, 22, kPlayListSceneTabLabels[i]);
+        tab.TextTitle = &PlayListSceneLabel("Title", button.GetGameObject(), {0, 0}, {220, 60}, TextRole::Body, kPlayListSceneTabLabels[i]);
+        tab.TextTitle->fontStyle = engine::FontStyle::Bold;
         main.ControlPlayListFilterMainCategoryItemList.push_back(&tab);
     }
     filter.ControlPlayListFilterMainCategory = &main;
@@ -397,24 +450,27 @@ void BuildFilter(engine::GameObject& root, ScenePlayList& scene) {
     engine::Ref<engine::GameObject> entry = engine::Build("ControlPlayListFilterSubCategoryItem", [](engine::GameObject& row) {
         row.AddComponent<engine::RectTransform>().SetSizeDelta({640, 90});
         engine::Image& background = row.AddComponent<engine::Image>();
-        background.color = engine::Color::FromBytes(44, 48, 86, 235);
         auto& item = row.AddComponent<ControlPlayListFilterSubCategoryItem>();
         item.Button = &row.AddComponent<engine::Button>();
-        item.Button->targetGraphic = &background;
+        Theme::ApplyButton(*item.Button, background, nullptr, ButtonStyle::Secondary);
+        background.color = Theme::Look(ControlPart::Row).fill;
         item.ImageIcon = &PlayListSceneImage("ImageIcon", row, {-270, 0}, {60, 60}, engine::Color::White());
+        item.ImageIcon->preserveAspect = true;
         item.TextTitle = &PlayListSceneText("TextTitle", row, {-20, 0}, {380, 60}, 24);
-        item.ObjectTagLock = &PlayListSceneMark("TagLock", row, {200, 20}, {20, 20}, engine::Color::FromBytes(200, 80, 80, 255));
-        item.ObjectTagPack = &PlayListSceneMark("TagPack", row, {230, 20}, {20, 20});
-        item.ObjectTagNew = &PlayListSceneMark("TagNew", row, {260, 20}, {20, 20}, engine::Color::FromBytes(120, 220, 140, 255));
-        item.ObjectTagAd = &PlayListSceneMark("TagAd", row, {200, -20}, {20, 20});
+        item.TextTitle->fontStyle = engine::FontStyle::Bold;
+        item.ObjectTagLock = &PlayListSceneMark("TagLock", row, {200, 20}, {22, 22}, Palette::Danger, "sprite/icon/lock");
+        item.ObjectTagPack = &PlayListSceneMark("TagPack", row, {230, 20}, {22, 22}, Palette::Gold, "sprite/icon/home_shop");
+        item.ObjectTagNew = &PlayListSceneMark("TagNew", row, {260, 20}, {22, 22}, Palette::Mint, "sprite/icon/new");
+        item.ObjectTagAd = &PlayListSceneMark("TagAd", row, {200, -20}, {22, 22}, Palette::Gold, "sprite/itemicon/itemicon_advertisement");
         item.ObjectTagTeamBonus = &PlayListSceneMark("TagTeamBonus", row, {230, -20}, {20, 20});
         item.ObjectTagSuperBonus = &PlayListSceneMark("TagSuperBonus", row, {260, -20}, {20, 20});
     }, &panel);
     entry->SetActive(false);
     sub.ItemTemplate = entry->GetComponent<ControlPlayListFilterSubCategoryItem>();
     filter.ControlPlayListFilterSubCategory = &sub;
-    filter.ObjectTouchBlocker = &PlayListSceneMark("ObjectTouchBlocker", panel, {0, 0}, {1280, 720}, engine::Color::FromBytes(0, 0, 0, 1));
-    filter.ObjectTouchBlocker->GetComponent<engine::Image>()->raycastTarget = true;
+    engine::Image& touchBlocker = PlayListSceneImage("ObjectTouchBlocker", panel, {0, 0}, {1280, 720}, engine::Color::FromBytes(0, 0, 0, 1));
+    touchBlocker.GetGameObject().SetActive(false);
+    filter.ObjectTouchBlocker = &touchBlocker.GetGameObject();
     panel.SetActive(false);
     scene.ControlPlayListFilter = &filter;
 }
@@ -422,7 +478,7 @@ void BuildFilter(engine::GameObject& root, ScenePlayList& scene) {
 }  // namespace
 
 void BuildPlayListBackdrop(engine::GameObject& root, ControlScenePlayListUI& ui) {
-    engine::Image& backdrop = PlayListSceneImage("ControlPlayListBG", root, {0, 0}, {1280, 720}, engine::Color::FromBytes(18, 20, 44, 255));
+    engine::Image& backdrop = PlayListSceneImage("ControlPlayListBG", root, {0, 0}, {1280, 720}, Palette::Night);
     engine::RectTransformOf(backdrop.GetGameObject())->Stretch();
     backdrop.raycastTarget = false;
     auto& bg = backdrop.GetGameObject().AddComponent<ControlPlayListBG>();
@@ -442,15 +498,16 @@ void BuildPlayListBackdrop(engine::GameObject& root, ControlScenePlayListUI& ui)
 void BuildPlayListLunaticIcon(engine::GameObject& right, ControlScenePlayListUI& ui) {
     engine::GameObject& lunaticRoot = Child("ObjectLunaticRoot", right, {200, -140}, {120, 56});
     ui.ObjectLunaticRoot = &lunaticRoot;
-    engine::Button& button = PlayListSceneButton("ControlLunaticIcon", lunaticRoot, {0, 0}, {120, 56}, "scene.playlist.lunatic",
-                                                 engine::Color::FromBytes(120, 40, 80, 255));
+    engine::Button& button =
+        PlayListSceneIconButton("ControlLunaticIcon", lunaticRoot, {0, 0}, {120, 56}, "sprite/icon/lunatic", "scene.playlist.lunatic");
+    button.GetGameObject().GetComponent<engine::Image>()->color = engine::Color::FromBytes(120, 40, 80, 255);
     auto& icon = button.GetGameObject().AddComponent<ControlLunaticIcon>();
     icon.Button = &button;
     using Type = ControlLunaticIcon::AnimationLunaticType;
     icon.AnimationController = &PlayListSceneAnimated(
         button.GetGameObject(), {PlayListSceneClip(ControlLunaticIcon::ClipName(Type::SCENE_LANAALBUM_LUNATIC_ICON_ON), 0.3f, "Image", "color.r", 0.47f, 0.95f),
                                  PlayListSceneClip(ControlLunaticIcon::ClipName(Type::SCENE_LANAALBUM_LUNATIC_ICON_OFF), 0.3f, "Image", "color.r", 0.95f, 0.47f)});
-    icon.ObjectShine = &PlayListSceneMark("ObjectShine", button.GetGameObject(), {50, 22}, {16, 16});
+    icon.ObjectShine = &PlayListSceneMark("ObjectShine", button.GetGameObject(), {50, 22}, {16, 16}, Palette::Gold, "sprite/icon/new");
     ui.ControlLunaticIcon = &icon;
 }
 
@@ -467,7 +524,7 @@ engine::GameObject& PlayListSceneSlidingPanel(const char* name, engine::GameObje
 }
 
 ControlPreventTouch& BuildPlayListBlocker(engine::GameObject& root, ControlScenePlayListUI& ui) {
-    engine::Image& blocker = PlayListSceneImage("ControlPreventTouch", root, {0, 0}, {1280, 720}, engine::Color::FromBytes(0, 0, 0, 0));
+    engine::Image& blocker = PlayListSceneImage("ControlPreventTouch", root, {0, 0}, {1280, 720}, engine::Color::Clear());
     engine::RectTransformOf(blocker.GetGameObject())->Stretch();
     blocker.GetGameObject().AddComponent<engine::CanvasGroup>();
     auto& prevent = blocker.GetGameObject().AddComponent<ControlPreventTouch>();
@@ -479,11 +536,13 @@ ControlPreventTouch& BuildPlayListBlocker(engine::GameObject& root, ControlScene
 }
 
 ControlPlayListSort& BuildPlayListSort(engine::GameObject& parent, engine::Vector2 position) {
-    engine::Button& sort = PlayListSceneButton("ControlPlayListSort", parent, position, {160, 44}, "", kPanelColour);
+    engine::Button& sort = PlayListSceneButton("ControlPlayListSort", parent, position, {160, 44}, "", Palette::Raised);
+    ChildIcon("Icon", sort.GetGameObject(), {-62, 0}, {24, 24}, "sprite/icon/sort", Palette::Mist);
     auto& sortControl = sort.GetGameObject().AddComponent<ControlPlayListSort>();
     sortControl.ButtonSort = &sort;
-    sortControl.TextSortTitle = &PlayListSceneText("TextSortTitle", sort.GetGameObject(), {0, 0}, {150, 44}, 18,
+    sortControl.TextSortTitle = &PlayListSceneText("TextSortTitle", sort.GetGameObject(), {12, 0}, {126, 44}, 18,
                                                    engine::TextAnchor::MiddleCenter);
+    sortControl.TextSortTitle->fontStyle = engine::FontStyle::Bold;
     return sortControl;
 }
 
@@ -525,34 +584,39 @@ void BuildScenePlayList(engine::GameObject& root, ScenePlayList& scene) {
 
     BuildDifficultyMode(left, scene);
     BuildSongList(left, right, scene);
-    engine::Button& category = PlayListSceneButton("ButtonShowCategory", left, {-110, 300}, {240, 44}, "", kPanelColour);
+    engine::Button& category = PlayListSceneButton("ButtonShowCategory", left, {-110, 300}, {240, 44}, "", Palette::Raised);
     ui.CategoryButtons.push_back({&category, nullptr, category.GetGameObject().GetComponent<engine::Image>()});
     ui.TextCategoryTitle = &PlayListSceneText("TextCategoryTitle", category.GetGameObject(), {0, 0}, {220, 44}, 20,
                                               engine::TextAnchor::MiddleCenter);
+    ui.TextCategoryTitle->fontStyle = engine::FontStyle::Bold;
     ui.CategoryButtons.back().TextTitle = ui.TextCategoryTitle;
-    ui.ObjectCategoryShine = &PlayListSceneMark("ObjectCategoryShine", category.GetGameObject(), {110, 16}, {12, 12});
+    ui.ObjectCategoryShine = &PlayListSceneMark("ObjectCategoryShine", category.GetGameObject(), {110, 16}, {14, 14}, Palette::Gold, "sprite/icon/new");
     scene.ControlPlayListSort = &BuildPlayListSort(left, {150, 300});
 
     BuildTrackInfo(right, scene);
     BuildReady(right, scene);
     BuildPlayListLunaticIcon(right, ui);
-    ui.ButtonRanking = &PlayListSceneButton("ButtonRanking", right, {-200, -140}, {120, 56}, "scene.playlist.ranking");
-    engine::Button& favorite = PlayListSceneButton("ButtonFavorite", right, {-60, -140}, {120, 56}, "scene.playlist.favorite");
+    ui.ButtonRanking = &PlayListSceneIconButton("ButtonRanking", right, {-200, -140}, {130, 56}, "sprite/icon/ranking", "scene.playlist.ranking");
+    engine::Button& favorite =
+        PlayListSceneIconButton("ButtonFavorite", right, {-60, -140}, {130, 56}, "sprite/icon/favorite", "scene.playlist.favorite");
     ui.ButtonFavorite = &favorite;
     scene.ControlPlayListFavorite = &favorite.GetGameObject().AddComponent<ControlPlayListFavorite>();
-    ui.ButtonMembership = &PlayListSceneButton("ButtonMembership", right, {70, -140}, {110, 56}, "scene.playlist.membership");
-    ui.ButtonTutorial = &PlayListSceneSymbolButton("ButtonTutorial", right, {240, 285}, {50, 44}, "?");
+    ui.ButtonMembership =
+        &PlayListSceneIconButton("ButtonMembership", right, {72, -140}, {120, 56}, "sprite/icon/member", "scene.playlist.membership");
+    ui.ButtonTutorial = &ChildIconButton("ButtonTutorial", right, {240, 285}, {50, 50}, "sprite/icon/help", ButtonStyle::Quiet);
     scene.ControlPlayListFavoriteCharacters = &BuildPlayListFavoriteCharacters(right, {-150, 160});
     engine::GameObject& performer = Child("ControlPerformerLevel", right, {180, 285}, {50, 44});
-    performer.AddComponent<engine::Image>().color = kButtonColour;
+    auto& performerImage = performer.AddComponent<engine::Image>();
     auto& performerLevel = performer.AddComponent<ControlLobbyPerformerLevel>();
     performerLevel.ButtonSelf = &performer.AddComponent<CButton>();
-    performerLevel.RectAlarm = &PlayListSceneMark("RectAlarm", performer, {20, 16}, {10, 10});
-    performerLevel.RectShine = &PlayListSceneMark("RectShine", performer, {0, 0}, {50, 44});
+    Theme::ApplyButton(*performerLevel.ButtonSelf, performerImage, nullptr, ButtonStyle::Secondary);
+    ChildIcon("Icon", performer, {0, 0}, {32, 32}, "sprite/itemicon/itemicon_character.exp");
+    performerLevel.RectAlarm = &PlayListSceneMark("RectAlarm", performer, {20, 16}, {14, 14}, Palette::Danger);
+    performerLevel.RectShine = &PlayListSceneMark("RectShine", performer, {0, 0}, {50, 44}, Palette::Gold.WithAlpha(0.4f), "sprite/ui/frame_small");
     scene.ControlPerformerLevel = &performerLevel;
     scene.ControlEventBannerViewer = &Child("ControlEventBannerViewer", right, {0, 0}, {1, 1}).AddComponent<UI::ControlEventBannerViewer>();
 
-    ui.ButtonBack = &PlayListSceneButton("ButtonBack", back, {0, 0}, {80, 60}, "scene.playlist.back");
+    ui.ButtonBack = &ChildIconButton("ButtonBack", back, {0, 0}, {64, 56}, "sprite/icon/back", ButtonStyle::Quiet);
     ui.ButtonRefreshTracks = &PlayListSceneSymbolButton("ButtonRefreshTracks", root, {560, 320}, {60, 40}, "T");
     ui.ButtonRefreshMaps = &PlayListSceneSymbolButton("ButtonRefreshMaps", root, {620, 320}, {60, 40}, "M");
     scene.TextCountDown = &PlayListSceneText("TextCountDown", root, {0, 320}, {200, 40}, 28, engine::TextAnchor::MiddleCenter);

@@ -13,6 +13,7 @@
 #include "frame/scenes/SceneManager.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::Story {
@@ -26,10 +27,12 @@ engine::Image& SimpleEventImage(engine::GameObject& object, engine::Color color)
     return image;
 }
 
-// A character view under its own object, with a plain figure until the character art is drawn.
-UI::ControlCharacterBase& SimpleEventCharacter(const char* name, engine::GameObject& parent, engine::Color figure) {
+// A character view under its own object, showing the character's picture.
+UI::ControlCharacterBase& SimpleEventCharacter(const char* name, engine::GameObject& parent, std::string_view picture) {
     engine::GameObject& object = UI::Child(name, parent, {0, 0}, {300, 520});
-    SimpleEventImage(object, figure);
+    engine::Image& image = SimpleEventImage(object, engine::Color::White());
+    image.SetSprite(UI::Theme::Picture(picture));
+    image.preserveAspect = true;
     object.SetActive(false);
     return object.AddComponent<UI::ControlCharacterBase>();
 }
@@ -37,7 +40,7 @@ UI::ControlCharacterBase& SimpleEventCharacter(const char* name, engine::GameObj
 // The whole screen takes the tap; the characters stand above the dialogue plate at the bottom.
 void BuildSimpleEvent(engine::GameObject& root, UI::PopupSimpleEvent& popup) {
     engine::GameObject& tapArea = UI::Child("ButtonDialog", root, {0, 0}, {4000, 4000});
-    tapArea.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 0);
+    tapArea.AddComponent<engine::Image>().color = engine::Color::Clear();
     popup.ButtonDialog = &tapArea.AddComponent<UI::CButton>();
 
     engine::GameObject& pivots = UI::Child("RectCharacterPivot", root, {0, 0}, {1280, 720});
@@ -45,25 +48,29 @@ void BuildSimpleEvent(engine::GameObject& root, UI::PopupSimpleEvent& popup) {
     const char* pivotNames[] = {"PivotLeft", "PivotCenter", "PivotRight"};
     for (int i = 0; i < 3; ++i)
         popup.RectCharacterPivot.push_back(engine::RectTransformOf(UI::Child(pivotNames[i], pivots, {pivotX[i], 80}, {300, 520})));
-    popup.CharacterZuzu = &SimpleEventCharacter("CharacterZuzu", pivots, engine::Color::FromBytes(120, 170, 230, 200));
-    popup.CharacterVizi = &SimpleEventCharacter("CharacterVizi", pivots, engine::Color::FromBytes(200, 130, 200, 200));
+    popup.CharacterZuzu = &SimpleEventCharacter("CharacterZuzu", pivots, "sprite/character/zuzu");
+    popup.CharacterVizi = &SimpleEventCharacter("CharacterVizi", pivots, "sprite/character/vizi");
 
     engine::GameObject& plate = UI::Child("ImageDialogue", root, {0, -250}, {1200, 190});
-    popup.ImageDialogue = &SimpleEventImage(plate, engine::Color::FromBytes(24, 26, 44, 235));
+    popup.ImageDialogue = &SimpleEventImage(plate, engine::Color::White());
+    UI::Theme::ApplyPanel(*popup.ImageDialogue, UI::PanelStyle::Popup);
+    popup.ImageDialogue->color = UI::Palette::Deep.WithAlpha(0.95f);
     plate.SetActive(false);
     engine::GameObject& namePlate = UI::Child("ImageName", plate, {-440, 110}, {260, 52});
-    SimpleEventImage(namePlate, engine::Color::FromBytes(80, 96, 160, 255));
-    popup.TMPUIName = &UI::ChildText("TMPUIName", namePlate, {0, 0}, {250, 48}, 26);
-    popup.TMPUIDialog = &UI::ChildText("TMPUIDialog", plate, {0, -5}, {1120, 150}, 28);
+    UI::Theme::ApplyFrame(SimpleEventImage(namePlate, engine::Color::White()), UI::Theme::Look(UI::ButtonStyle::Primary));
+    popup.TMPUIName = &UI::ChildText("TMPUIName", namePlate, {0, 0}, {250, 48}, UI::TextRole::Heading);
+    popup.TMPUIDialog = &UI::ChildText("TMPUIDialog", plate, {0, -5}, {1120, 150}, UI::TextRole::Body);
+    popup.TMPUIDialog->fontSize = 26;
     popup.TMPUIDialog->alignment = engine::TextAnchor::UpperLeft;
     engine::GameObject& endMark = UI::Child("ImageDialogEnd", plate, {560, -65}, {28, 28});
-    popup.ImageDialogEnd = &SimpleEventImage(endMark, engine::Color::FromBytes(240, 240, 250, 255));
+    popup.ImageDialogEnd = &SimpleEventImage(endMark, UI::Palette::Sky);
+    popup.ImageDialogEnd->SetSprite(UI::Theme::Picture("sprite/icon/play"));
+    popup.ImageDialogEnd->GetGameObject().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
     endMark.SetActive(false);
 
-    popup.TMPUINarration = &UI::ChildText("TMPUINarration", root, {0, 40}, {1000, 200}, 30);
+    popup.TMPUINarration = &UI::ChildText("TMPUINarration", root, {0, 40}, {1000, 200}, UI::TextRole::Heading);
     popup.TMPUINarration->GetGameObject().SetActive(false);
-    popup.ButtonClose = &UI::ChildButton("ButtonClose", root, {560, 300}, {120, 60}, "word.close",
-                                         engine::Color::FromBytes(90, 70, 90, 255));
+    popup.ButtonClose = &UI::ChildButton("ButtonClose", root, {560, 300}, {120, 56}, "word.close", UI::ButtonStyle::Quiet);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "frame/popups/PopupYesNo.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::UI {
@@ -24,32 +25,31 @@ namespace Tonvale::UI {
 namespace {
 
 constexpr engine::Vector2 kPanelSize{720, 400};
-constexpr engine::Vector2 kButtonSize{220, 80};
+constexpr engine::Vector2 kButtonSize{220, 72};
 constexpr float kButtonRow = -130;
 
 // The dialog's frame in the middle of the screen; every part of a dialog is a child of it.
 engine::GameObject& Panel(engine::GameObject& root) {
-    engine::GameObject& panel = Child("Panel", root, {0, 0}, kPanelSize);
-    panel.AddComponent<engine::Image>().color = engine::Color::FromBytes(32, 32, 48, 240);
-    return panel;
+    return ChildPanel("Panel", root, {0, 0}, kPanelSize, PanelStyle::Popup).GetGameObject();
 }
 
 CRichText& Text(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
     auto& text = Child(name, parent, position, size).AddComponent<CRichText>();
     text.alignment = engine::TextAnchor::MiddleCenter;
-    text.fontSize = 28;
+    Theme::ApplyText(text, TextRole::Body);
+    text.fontSize = 26;
     return text;
 }
 
-// A button with its label from the localisation table.
-CButton& Button(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* labelKey) {
-    engine::GameObject& object = Child(name, parent, position, kButtonSize);
-    object.AddComponent<engine::Image>().color = engine::Color::FromBytes(80, 96, 160, 255);
-    auto& button = object.AddComponent<CButton>();
-    CRichText& label = Text("Label", object, {0, 0}, kButtonSize);
-    label.raycastTarget = false;
-    SizedToFit(Localized(label, labelKey), 14);
-    return button;
+// A button in a style of the theme with its label from the localisation table.
+CButton& Button(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* labelKey,
+                ButtonStyle style = ButtonStyle::Primary) {
+    return ChildButton(name, parent, position, kButtonSize, labelKey, style);
+}
+
+// The close button in the panel's top right corner: a cross.
+CButton& CloseButton(engine::GameObject& panel, engine::Vector2 position) {
+    return ChildIconButton("ButtonBack", panel, position, {60, 60}, "sprite/icon/close", ButtonStyle::Quiet);
 }
 
 // The back button sits in the panel's top right corner.
@@ -67,7 +67,7 @@ void BuildUseItemYesNo(engine::GameObject& root, PopupUseItemYesNo& popup) {
     popup.TxtUseItemBefore = &Text("TxtCount", before, {30, 0}, {140, 56});
     popup.TxtUseItemAfter2 = &Text("TxtCountShadow", after, {32, -2}, {140, 56});
     popup.TxtUseItemAfter = &Text("TxtCount", after, {30, 0}, {140, 56});
-    popup.TxtUseItemBefore2->color = popup.TxtUseItemAfter2->color = engine::Color::FromBytes(0, 0, 0, 160);
+    popup.TxtUseItemBefore2->color = popup.TxtUseItemAfter2->color = Palette::Ink.WithAlpha(0.6f);
     engine::RectTransformOf(popup.TxtContent->GetGameObject())->SetAnchoredPosition({0, 100});
 }
 
@@ -80,16 +80,16 @@ void BuildAlert(engine::GameObject& root, PopupAlert& popup) {
     engine::GameObject& panel = Panel(root);
     popup.TxtContent = &Text("TxtContent", panel, {0, 40}, {640, 220});
     popup.ButtonOk = &Button("ButtonOk", panel, {0, kButtonRow}, "word.ok");
-    popup.ButtonBack = &Button("ButtonBack", panel, kBackPosition, "word.close");
-    engine::RectTransformOf(popup.ButtonBack->GetGameObject())->SetSizeDelta({80, 80});
+    popup.ButtonBack = &CloseButton(panel, kBackPosition);
 }
 
 void BuildBigAlert(engine::GameObject& root, PopupBigAlert& popup) {
     engine::GameObject& panel = Panel(root);
     engine::RectTransformOf(panel)->SetSizeDelta({960, 600});
     popup.TxtTitle = &Text("TxtTitle", panel, {0, 240}, {880, 70});
+    Theme::ApplyText(*popup.TxtTitle, TextRole::Title);
     popup.TxtContent = &Text("TxtContent", panel, {0, 20}, {880, 340});
-    popup.ButtonClose = &Button("ButtonClose", panel, {0, -230}, "word.close");
+    popup.ButtonClose = &Button("ButtonClose", panel, {0, -230}, "word.close", ButtonStyle::Secondary);
 }
 
 }  // namespace
@@ -98,9 +98,8 @@ void BuildYesNo(engine::GameObject& root, PopupYesNo& popup) {
     engine::GameObject& panel = Panel(root);
     popup.TxtContent = &Text("TxtContent", panel, {0, 40}, {640, 220});
     popup.ButtonYes = &Button("ButtonYes", panel, {-130, kButtonRow}, "word.yes");
-    popup.ButtonNo = &Button("ButtonNo", panel, {130, kButtonRow}, "word.no");
-    popup.ButtonBack = &Button("ButtonBack", panel, kBackPosition, "word.close");
-    engine::RectTransformOf(popup.ButtonBack->GetGameObject())->SetSizeDelta({80, 80});
+    popup.ButtonNo = &Button("ButtonNo", panel, {130, kButtonRow}, "word.no", ButtonStyle::Secondary);
+    popup.ButtonBack = &CloseButton(panel, kBackPosition);
 }
 
 void RegisterPopupTemplates(engine::TemplateRegistry& registry) {

@@ -132,6 +132,9 @@ void BuildRoot(engine::GameObject& root) {
     auto& canvas = canvasObject->AddComponent<engine::Canvas>();
     auto& scaler = canvasObject->AddComponent<engine::CanvasScaler>();
     scaler.referenceResolution = {1280.0f, 720.0f};
+    // The canvas takes the whole reference size on every screen and grows along the longer side: a phone
+    // gets a wider canvas, a tablet a taller one, as the screen layout's converted size is worked out.
+    scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
 
     // The bar is created before the manager, whose creation already hands it flags.
     engine::GameObject& bar = StretchedChild("Indicator", *canvasObject);

@@ -64,11 +64,11 @@ ControlAdPlayListItem& BuildAdPlayListItemOn(engine::GameObject& row, engine::Ve
     item.TextArtist = &OptionText("Artist", row, {-40, -18}, {size.x - 140, 26}, 16);
     item.TextLevel = &OptionText("Level", row, {right - 50, 0}, {90, 50}, 24);
     item.RectLock = &OptionMark("RectLock", row, {right - 100, 0}, {18, 18});
-    item.RectLamp = &OptionMark("RectLamp", row, {-right + 14, 0}, {12, 40});
+    item.RectLamp = &OptionMark("RectLamp", row, {-right + 14, 0}, {8, 40}, "sprite/ui/frame_small");
     item.ImageLamp = item.RectLamp->GetComponent<engine::Image>();
-    item.RectFinal = &OptionMark("RectFinal", row, {right - 100, 28}, {40, 14});
-    item.RectOriginal = &OptionMark("RectOriginal", row, {right - 150, 28}, {40, 14});
-    item.RectAd = &OptionMark("RectAd", row, {right - 100, -28}, {30, 14});
+    item.RectFinal = &OptionMark("RectFinal", row, {right - 100, 28}, {18, 18}, "sprite/icon/clock", UI::Palette::Ember);
+    item.RectOriginal = &OptionMark("RectOriginal", row, {right - 150, 28}, {18, 18}, "sprite/icon/new", UI::Palette::Mint);
+    item.RectAd = &OptionMark("RectAd", row, {right - 100, -28}, {20, 20}, "sprite/itemicon/itemicon_advertisement", engine::Color::White());
     item.ButtonSelf = &row.AddComponent<engine::Button>();
     item.ButtonSelf->targetGraphic = row.GetComponent<engine::Image>();
     return item;
@@ -77,7 +77,7 @@ ControlAdPlayListItem& BuildAdPlayListItemOn(engine::GameObject& row, engine::Ve
 ControlAdPlayListDifficultyMode& BuildAdPlayListDifficultyMode(engine::GameObject& parent, engine::Vector2 position) {
     engine::GameObject& bar = OptionImage("ControlAdPlayListDifficultyMode", parent, position, {460, 56}, kAdPlayPanel).GetGameObject();
     auto& selector = bar.AddComponent<ControlAdPlayListDifficultyMode>();
-    selector.RectSelected = &OptionMark("RectSelected", bar, {0, 0}, {98, 46}).GetTransform();
+    selector.RectSelected = &OptionMark("RectSelected", bar, {0, 0}, {98, 46}, "sprite/ui/frame_small", UI::Palette::Bloom).GetTransform();
     engine::GameObject& thumb = Child("RectThumbList", bar, {30, 0}, {400, 50});
     engine::GameObject& multi = Child("RectMultiList", bar, {30, 0}, {400, 50});
     selector.RectThumbList = &thumb;
@@ -103,7 +103,7 @@ ControlAdPlayListReady& BuildAdPlayListReady(engine::GameObject& parent, engine:
     ready.ImageReadyTitle->raycastTarget = false;
     ready.ImageLunatic = &OptionImage("ImageLunatic", object, {0, 0}, {260, 90}, engine::Color::FromBytes(255, 255, 255, 0));
     ready.ImageLunatic->raycastTarget = false;
-    ready.RectAD = &OptionMark("RectAD", object, {-110, 35}, {24, 16});
+    ready.RectAD = &OptionMark("RectAD", object, {-110, 35}, {26, 26}, "sprite/itemicon/itemicon_advertisement", engine::Color::White());
     ready.TextADCount = &ChildText("TextADCount", object, {80, 35}, {100, 20}, 14);
     ready.RectCost = &PlayOptions::BuildCostSlots(object, ready.RectCostList);
     ready.ControlPlayEventToggle = &PlayOptions::BuildEventToggle(parent);

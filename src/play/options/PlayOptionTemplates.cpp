@@ -1,6 +1,7 @@
 #include "play/options/PlayOptionTemplates.h"
 
 #include <string>
+#include <tuple>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,7 @@
 #include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::PlayOptions {
@@ -54,10 +56,11 @@ using namespace Tonvale::UI;
 
 namespace {
 
-const engine::Color kOptionPanel = engine::Color::FromBytes(28, 30, 54, 235);
-const engine::Color kOptionButton = engine::Color::FromBytes(80, 96, 160, 255);
-const engine::Color kOptionMark = engine::Color::FromBytes(255, 210, 110, 255);
-const engine::Color kOptionReadyLabel = engine::Color::FromBytes(60, 20, 50, 255);
+const engine::Color kOptionButton = Palette::Raised;
+const engine::Color kOptionMark = Palette::Gold;
+
+// The mark of a fixed option: a lock at the widget's corner.
+constexpr std::string_view kOptionFixMark = "sprite/icon/lock";
 
 }  // namespace
 
@@ -73,6 +76,7 @@ engine::Text& OptionText(const char* name, engine::GameObject& parent, engine::V
     auto& text = Child(name, parent, position, size).AddComponent<engine::Text>();
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.fontSize = fontSize;
+    text.color = Palette::Text;
     text.raycastTarget = false;
     return text;
 }
@@ -80,16 +84,18 @@ engine::Text& OptionText(const char* name, engine::GameObject& parent, engine::V
 namespace {
 
 // A localised text that shrinks to fit its box.
-CRichText& OptionLabel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, int32_t fontSize,
+CRichText& OptionLabel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, TextRole role,
                        std::string_view key) {
-    return SizedToFit(Localized(ChildText(name, parent, position, size, fontSize), key), 12);
+    return SizedToFit(Localized(ChildText(name, parent, position, size, role), key), Theme::FontSize(TextRole::Caption) - 3);
 }
 
 // A button marked with a symbol, the same in every language.
 engine::Button& OptionSymbolButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                                    std::string_view symbol) {
     engine::Button& button = OptionButton(name, parent, position, size, "");
-    OptionText("Label", button.GetGameObject(), {0, 0}, size, 22).SetText(std::string(symbol));
+    engine::Text& text = OptionText("Label", button.GetGameObject(), {0, 0}, size, Theme::FontSize(TextRole::Body));
+    text.fontStyle = engine::FontStyle::Bold;
+    text.SetText(std::string(symbol));
     return button;
 }
 
@@ -99,16 +105,32 @@ engine::Button& OptionButton(const char* name, engine::GameObject& parent, engin
                              std::string_view labelKey) {
     engine::Image& image = OptionImage(name, parent, position, size, kOptionButton);
     auto& button = image.GetGameObject().AddComponent<engine::Button>();
-    button.targetGraphic = &image;
-    if (!labelKey.empty()) OptionLabel("Label", image.GetGameObject(), {0, 0}, {size.x - 6, size.y}, 22, labelKey);
+    Theme::ApplyButton(button, image, nullptr, ButtonStyle::Secondary);
+    if (!labelKey.empty()) {
+        CRichText& label = OptionLabel("Label", image.GetGameObject(), {0, 0}, {size.x - Spacing::S, size.y}, TextRole::Body, labelKey);
+        label.fontStyle = engine::FontStyle::Bold;
+    }
     return button;
 }
 
-engine::GameObject& OptionMark(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
-    engine::Image& image = OptionImage(name, parent, position, size, kOptionMark);
-    image.raycastTarget = false;
-    image.GetGameObject().SetActive(false);
-    return image.GetGameObject();
+// An option widget: a card with its caption from the localisation table at the top left and its picture.
+engine::Button& OptionWidget(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* captionKey) {
+    engine::Button& button = OptionButton(name, parent, position, size, "");
+    CRichText& caption = ChildCaption("Caption", button.GetGameObject(), {0, size.y / 2 - 14}, {size.x - Spacing::M, 20}, captionKey,
+                                      TextRole::Caption);
+    caption.alignment = engine::TextAnchor::MiddleLeft;
+    return button;
+}
+
+engine::GameObject& OptionMark(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                               std::string_view picture, engine::Color color) {
+    return ChildMark(name, parent, position, size, picture, color).GetGameObject();
+}
+
+// A chooser's button from the localisation table.
+engine::Button& OptionWordButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                 const char* labelKey, ButtonStyle style) {
+    return ChildButton(name, parent, position, size, labelKey, style);
 }
 
 ::AnimationController& OptionAnimated(engine::GameObject& object, const std::vector<std::string>& names, std::string_view type,
@@ -127,7 +149,7 @@ namespace {
 
 // The chooser's frame: its open clip scales it in.
 engine::GameObject& ChooserPanel(engine::GameObject& root, engine::Vector2 size, engine::Ref<::AnimationController>& controller) {
-    engine::GameObject& panel = OptionImage("Panel", root, {0, 0}, size, kOptionPanel).GetGameObject();
+    engine::GameObject& panel = ChildPanel("Panel", root, {0, 0}, size, PanelStyle::Popup).GetGameObject();
     controller = &OptionAnimated(panel, {"CTR_NOTESKIN_OPEN"}, "Transform", "localScale.y", 0.0f, 1.0f);
     return panel;
 }
@@ -145,35 +167,52 @@ engine::ScrollRect& ChooserScroll(engine::GameObject& panel, engine::Vector2 pos
 
 // One entry of a mode list with its three marks.
 template <class Item>
-Item& ModeItem(engine::GameObject& content, int32_t place, std::string_view labelKey) {
-    engine::Button& button = OptionButton(("Item" + std::to_string(place)).c_str(), content,
-                                          {0, 110.0f - 70.0f * static_cast<float>(place)}, {360, 60}, labelKey);
+Item& ModeItem(engine::GameObject& content, int32_t place, const char* labelKey, std::string_view icon) {
+    const std::string name = "Item" + std::to_string(place);
+    engine::Button& button = OptionWordButton(name.c_str(), content, {0, 110.0f - 70.0f * static_cast<float>(place)}, {360, 60}, labelKey,
+                                              ButtonStyle::Secondary);
+    ChildIcon("Icon", button.GetGameObject(), {-140, 0}, {36, 36}, icon, Palette::Sky);
     auto& item = button.GetGameObject().AddComponent<Item>();
     item.ButtonSelf = &button;
-    item.RectUsed = &OptionMark("RectUsed", button.GetGameObject(), {-160, 0}, {16, 16});
-    item.RectSelected = &OptionMark("RectSelected", button.GetGameObject(), {160, 0}, {16, 16});
-    item.RectLock = &OptionMark("RectLock", button.GetGameObject(), {140, 0}, {16, 16});
+    item.RectUsed = &OptionMark("RectUsed", button.GetGameObject(), {-170, 22}, {14, 14}, "sprite/ui/badge", Palette::Mint);
+    item.RectSelected = &OptionMark("RectSelected", button.GetGameObject(), {158, 0}, {30, 30}, "sprite/ui/check", Palette::Mint);
+    item.RectLock = &OptionMark("RectLock", button.GetGameObject(), {124, 0}, {24, 24});
     return item;
 }
 
 template <class Popup>
 void ChooserButtons(engine::GameObject& panel, Popup& popup) {
-    popup.ButtonBack = &OptionButton("ButtonBack", panel, {-120, -230}, {200, 60}, "popup.globalplayoption.back");
-    popup.ButtonOK = &OptionButton("ButtonOK", panel, {120, -230}, {200, 60}, "popup.globalplayoption.ok");
-    popup.TextTitle = &OptionText("TextTitle", panel, {0, 220}, {560, 40}, 28);
-    popup.TextDescription = &OptionText("TextDescription", panel, {0, 180}, {560, 40}, 20);
+    popup.ButtonBack = &OptionWordButton("ButtonBack", panel, {-120, -230}, {200, 60}, "popup.globalplayoption.back", ButtonStyle::Quiet);
+    popup.ButtonOK = &OptionWordButton("ButtonOK", panel, {120, -230}, {200, 60}, "popup.globalplayoption.ok", ButtonStyle::Primary);
+    popup.TextTitle = &OptionText("TextTitle", panel, {0, 220}, {560, 40}, Theme::FontSize(TextRole::Heading));
+    popup.TextTitle->fontStyle = engine::FontStyle::Bold;
+    popup.TextDescription = &OptionText("TextDescription", panel, {0, 180}, {560, 40}, Theme::FontSize(TextRole::Label));
+    popup.TextDescription->color = Palette::Mist;
 }
+
+// The rule sets' words and pictures, in the chooser's order.
+struct RuleLook {
+    RestrictionMode mode;
+    const char* labelKey;
+    std::string_view icon;
+};
+constexpr RuleLook kRuleLooks[] = {{RestrictionMode::NONE, "popup.globalplayoption.none", "sprite/icon/rule_none"},
+                                   {RestrictionMode::RISK, "popup.globalplayoption.risk", "sprite/icon/rule_risk"},
+                                   {RestrictionMode::ALL_COMBO, "popup.globalplayoption.allcombo", "sprite/icon/rule_allcombo"},
+                                   {RestrictionMode::ALL_PERFECT, "popup.globalplayoption.allperfect", "sprite/icon/rule_allperfect"}};
+constexpr std::string_view kPatternIcons[] = {"sprite/icon/pattern_none", "sprite/icon/pattern_mirror", "sprite/icon/pattern_random"};
 
 void BuildPatternModeSelect(engine::GameObject& root, PopupPatternModeSelect& popup) {
     engine::GameObject& panel = ChooserPanel(root, {640, 540}, popup.AnimationController);
     engine::GameObject* content = nullptr;
     popup.ScrollItem = &ChooserScroll(panel, {0, -10}, {400, 300}, content);
-    const std::pair<GameMode, std::string_view> modes[] = {{GameMode::NONE, "popup.globalplayoption.none"},
-                                                           {GameMode::MIRROR, "popup.globalplayoption.mirror"},
-                                                           {GameMode::RANDOM, "popup.globalplayoption.random"}};
+    const std::tuple<GameMode, const char*, std::string_view> modes[] = {
+        {GameMode::NONE, "popup.globalplayoption.none", "sprite/icon/pattern_none"},
+        {GameMode::MIRROR, "popup.globalplayoption.mirror", "sprite/icon/pattern_mirror"},
+        {GameMode::RANDOM, "popup.globalplayoption.random", "sprite/icon/pattern_random"}};
     for (int32_t i = 0; i < 3; ++i) {
-        auto& item = ModeItem<ControlGameModeItem>(*content, i, modes[i].second);
-        item.GameMode = modes[i].first;
+        auto& item = ModeItem<ControlGameModeItem>(*content, i, std::get<1>(modes[i]), std::get<2>(modes[i]));
+        item.GameMode = std::get<0>(modes[i]);
         popup.GameModeItemList.emplace_back(&item);
     }
     ChooserButtons(panel, popup);
@@ -183,27 +222,23 @@ void BuildRestrictionModeSelect(engine::GameObject& root, PopupRestrictionModeSe
     engine::GameObject& panel = ChooserPanel(root, {640, 540}, popup.AnimationController);
     engine::GameObject* content = nullptr;
     popup.ScrollItem = &ChooserScroll(panel, {0, -10}, {400, 300}, content);
-    const std::pair<RestrictionMode, std::string_view> modes[] = {{RestrictionMode::NONE, "popup.globalplayoption.none"},
-                                                                  {RestrictionMode::RISK, "popup.globalplayoption.risk"},
-                                                                  {RestrictionMode::ALL_COMBO, "popup.globalplayoption.allcombo"},
-                                                                  {RestrictionMode::ALL_PERFECT, "popup.globalplayoption.allperfect"}};
     for (int32_t i = 0; i < 4; ++i) {
-        auto& item = ModeItem<ControlRestrictionModeItem>(*content, i, modes[i].second);
-        item.RestrictionMode = modes[i].first;
+        auto& item = ModeItem<ControlRestrictionModeItem>(*content, i, kRuleLooks[i].labelKey, kRuleLooks[i].icon);
+        item.RestrictionMode = kRuleLooks[i].mode;
         popup.RestrictionModeItemList.emplace_back(&item);
     }
     ChooserButtons(panel, popup);
-    popup.RectMissionGeneralRisk = &OptionMark("RectMissionGeneralRisk", panel, {250, 40}, {24, 24});
+    popup.RectMissionGeneralRisk = &OptionMark("RectMissionGeneralRisk", panel, {250, 40}, {26, 26}, "sprite/icon/home_mission", Palette::Gold);
 }
 
 void BuildNoteSpeedItem(engine::GameObject& object) {
     object.AddComponent<engine::RectTransform>().SetSizeDelta({120, 80});
     engine::Image& image = object.AddComponent<engine::Image>();
-    image.color = kOptionButton;
     auto& item = object.AddComponent<ControlNoteSpeedItem>();
     item.ButtonSelf = &object.AddComponent<engine::Button>();
-    item.ButtonSelf->targetGraphic = &image;
-    item.TextSpeed = &OptionText("TextSpeed", object, {0, 0}, {120, 80}, 28);
+    Theme::ApplyButton(*item.ButtonSelf, image, nullptr, ButtonStyle::Secondary);
+    item.TextSpeed = &OptionText("TextSpeed", object, {0, 0}, {120, 80}, Theme::FontSize(TextRole::Heading));
+    item.TextSpeed->fontStyle = engine::FontStyle::Bold;
 }
 
 void BuildNoteSpeed(engine::GameObject& root, PopupNoteSpeed2& popup) {
@@ -228,20 +263,25 @@ void BuildNoteSpeed(engine::GameObject& root, PopupNoteSpeed2& popup) {
     popup.ButtonSlow1 = &OptionSymbolButton("ButtonSlow1", panel, {-200, -80}, {110, 60}, "<");
     popup.ButtonFast1 = &OptionSymbolButton("ButtonFast1", panel, {200, -80}, {110, 60}, ">");
     popup.ButtonFast5 = &OptionSymbolButton("ButtonFast5", panel, {330, -80}, {110, 60}, ">>");
-    popup.ButtonBack = &OptionButton("ButtonBack", panel, {-120, -190}, {200, 60}, "popup.globalplayoption.back");
-    popup.ButtonOK = &OptionButton("ButtonOK", panel, {120, -190}, {200, 60}, "popup.globalplayoption.ok");
+    popup.ButtonBack = &OptionWordButton("ButtonBack", panel, {-120, -190}, {200, 60}, "popup.globalplayoption.back", ButtonStyle::Quiet);
+    popup.ButtonOK = &OptionWordButton("ButtonOK", panel, {120, -190}, {200, 60}, "popup.globalplayoption.ok", ButtonStyle::Primary);
+    ChildCaption("Caption", panel, {0, 150}, {600, 36}, "caption.notespeed", TextRole::Heading);
 }
 
 void BuildNoteSkinItem(engine::GameObject& object) {
     object.AddComponent<engine::RectTransform>().SetSizeDelta({140, 160});
     auto& item = object.AddComponent<ControlNoteSkinItem>();
+    ChildPanel("Card", object, {0, 20}, {132, 112}, PanelStyle::Card);
     item.ImageSelf = &OptionImage("ImageSelf", object, {0, 20}, {120, 100}, engine::Color::White());
-    item.TextName = &OptionText("TextName", object, {0, -50}, {140, 30}, 18);
-    item.TextApply = &OptionText("TextApply", object, {0, -72}, {140, 20}, 14);
+    item.ImageSelf->preserveAspect = true;
+    item.TextName = &OptionText("TextName", object, {0, -50}, {140, 30}, Theme::FontSize(TextRole::Label));
+    item.TextApply = &OptionText("TextApply", object, {0, -72}, {140, 20}, Theme::FontSize(TextRole::Caption));
+    item.TextApply->color = Palette::Mint;
     item.ButtonSelf = &object.AddComponent<engine::Button>();
     item.ButtonSelf->targetGraphic = item.ImageSelf;
-    item.RectSelected = &OptionMark("RectSelected", object, {55, 65}, {16, 16});
-    item.RectLock = &OptionMark("RectLock", object, {-55, 65}, {16, 16});
+    item.ButtonSelf->colors = Theme::StateColors();
+    item.RectSelected = &OptionMark("RectSelected", object, {55, 65}, {26, 26}, "sprite/ui/check", Palette::Mint);
+    item.RectLock = &OptionMark("RectLock", object, {-55, 65}, {22, 22});
 }
 
 void BuildNoteSkinRow(engine::GameObject& object) { object.AddComponent<engine::RectTransform>().SetSizeDelta({760, 170}); }
@@ -257,79 +297,103 @@ void BuildNoteSkin(engine::GameObject& root, PopupNoteSkin& popup) {
     engine::Ref<engine::GameObject> item = engine::Build("ControlNoteSkinItem", BuildNoteSkinItem, &panel);
     item->SetActive(false);
     popup.ItemTemplate = item;
-    popup.ButtonBack = &OptionButton("ButtonBack", panel, {-120, -250}, {200, 60}, "popup.globalplayoption.back");
-    popup.ButtonOK = &OptionButton("ButtonOK", panel, {120, -250}, {200, 60}, "popup.globalplayoption.ok");
+    popup.ButtonBack = &OptionWordButton("ButtonBack", panel, {-120, -250}, {200, 60}, "popup.globalplayoption.back", ButtonStyle::Quiet);
+    popup.ButtonOK = &OptionWordButton("ButtonOK", panel, {120, -250}, {200, 60}, "popup.globalplayoption.ok", ButtonStyle::Primary);
 }
 
 void BuildSuggestionOption(engine::GameObject& root, PopupSuggestionOption& popup) {
-    engine::GameObject& panel = OptionImage("Panel", root, {0, 0}, {720, 440}, kOptionPanel).GetGameObject();
-    for (int32_t i = 0; i < 3; ++i)
-        popup.ButtonSuggestionList.emplace_back(&OptionButton(("ButtonSuggestion" + std::to_string(i)).c_str(), panel,
-                                                              {-220.0f + 220.0f * static_cast<float>(i), 20}, {200, 200},
-                                                              "popup.suggestionoption.preset" + std::to_string(i + 1)));
-    popup.ButtonBack = &OptionButton("ButtonBack", panel, {0, -170}, {200, 60}, "popup.globalplayoption.back");
+    engine::GameObject& panel = ChildPanel("Panel", root, {0, 0}, {720, 440}, PanelStyle::Popup).GetGameObject();
+    ChildCaption("Title", panel, {0, 180}, {600, 44}, "popup.globalplayoption.presets", TextRole::Title).color = Palette::Text;
+    for (int32_t i = 0; i < 3; ++i) {
+        engine::Button& preset = OptionButton(("ButtonSuggestion" + std::to_string(i)).c_str(), panel,
+                                              {-220.0f + 220.0f * static_cast<float>(i), 10}, {200, 200},
+                                              "popup.suggestionoption.preset" + std::to_string(i + 1));
+        ChildIcon("Icon", preset.GetGameObject(), {0, 40}, {64, 64}, "sprite/icon/preset", Palette::Sky);
+        if (auto* label = preset.GetGameObject().Find("Label")) engine::RectTransformOf(*label)->SetAnchoredPosition({0, -40});
+        popup.ButtonSuggestionList.emplace_back(&preset);
+    }
+    popup.ButtonBack = &OptionWordButton("ButtonBack", panel, {0, -170}, {200, 60}, "popup.globalplayoption.back", ButtonStyle::Quiet);
 }
 
 // ---- The option popup ----
 
 void BuildOptionWidgets(engine::GameObject& right, OptionLayout& popup) {
-    engine::Button& speedButton = OptionButton("ControlOptionNoteSpeed", right, {-150, 60}, {220, 70}, "");
+    constexpr engine::Vector2 widget{230, 76};
+    engine::Button& speedButton = OptionWidget("ControlOptionNoteSpeed", right, {-150, 70}, widget, "caption.notespeed");
     auto& speed = speedButton.GetGameObject().AddComponent<ControlOptionNoteSpeed>();
     speed.ButtonChangeNoteSpeed = &speedButton;
-    speed.TextSpeed = &ChildText("TextSpeed", speedButton.GetGameObject(), {0, 0}, {220, 70}, 26);
-    speed.RectFix = &OptionMark("RectFix", speedButton.GetGameObject(), {100, 28}, {14, 14});
+    ChildIcon("Icon", speedButton.GetGameObject(), {-80, -8}, {40, 40}, "sprite/icon/speed", Palette::Sky);
+    speed.TextSpeed = &ChildText("TextSpeed", speedButton.GetGameObject(), {24, -8}, {160, 48}, TextRole::Heading);
+    speed.RectFix = &OptionMark("RectFix", speedButton.GetGameObject(), {100, 24}, {18, 18});
     popup.ControlOptionNoteSpeed = &speed;
 
-    engine::Button& patternButton = OptionButton("ControlOptionGamePatternMode", right, {100, 60}, {220, 70}, "popup.globalplayoption.pattern");
+    engine::Button& patternButton = OptionWidget("ControlOptionGamePatternMode", right, {100, 70}, widget, "caption.pattern");
     auto& pattern = patternButton.GetGameObject().AddComponent<ControlOptionGamePatternMode>();
     pattern.ButtonChangeGamePatternMode = &patternButton;
-    pattern.ImageGamePatternModeIcon = &OptionImage("Icon", patternButton.GetGameObject(), {-80, 0}, {40, 40}, engine::Color::White());
-    pattern.RectFix = &OptionMark("RectFix", patternButton.GetGameObject(), {100, 28}, {14, 14});
+    pattern.ImageGamePatternModeIcon = &ChildIcon("Icon", patternButton.GetGameObject(), {0, -8}, {44, 44}, kPatternIcons[0], Palette::Sky);
+    for (std::string_view icon : kPatternIcons) pattern.SpriteGamePatternModeList.push_back(Theme::Picture(icon));
+    pattern.RectFix = &OptionMark("RectFix", patternButton.GetGameObject(), {100, 24}, {18, 18});
     popup.ControlOptionPatternMode = &pattern;
 
-    engine::Button& ruleButton = OptionButton("ControlOptionGameRestrictionMode", right, {-150, -30}, {220, 70}, "popup.globalplayoption.rule");
+    engine::Button& ruleButton = OptionWidget("ControlOptionGameRestrictionMode", right, {-150, -20}, widget, "caption.rule");
     auto& rule = ruleButton.GetGameObject().AddComponent<ControlOptionGameRestrictionMode>();
     rule.ButtonChangeGameRestrictionMode = &ruleButton;
     rule.ImageButton = ruleButton.GetGameObject().GetComponent<engine::Image>();
-    rule.ImageRestrictionMode = &OptionImage("Icon", ruleButton.GetGameObject(), {-80, 0}, {40, 40}, engine::Color::White());
-    rule.RectFixed = &OptionMark("RectFixed", ruleButton.GetGameObject(), {100, 28}, {14, 14});
-    rule.RectShine = &OptionMark("RectShine", ruleButton.GetGameObject(), {0, 0}, {220, 70});
+    rule.ImageRestrictionMode = &ChildIcon("Icon", ruleButton.GetGameObject(), {0, -8}, {44, 44}, kRuleLooks[0].icon, Palette::Text);
+    for (const RuleLook& look : kRuleLooks) rule.SpriteRestrictionModeList.push_back(Theme::Picture(look.icon));
+    // The card takes the rule's colour: the stricter the rule, the warmer.
+    rule.ColorToRestrictionModeList = {Palette::Raised, Palette::Ember, Palette::Tide, Palette::Bloom};
+    rule.RectFixed = &OptionMark("RectFixed", ruleButton.GetGameObject(), {100, 24}, {18, 18});
+    engine::Image& shine = ChildIcon("RectShine", ruleButton.GetGameObject(), {0, 0}, widget, "sprite/ui/frame_line", Palette::Gold);
+    shine.preserveAspect = false;
+    shine.type = engine::Image::Type::Sliced;
+    shine.GetGameObject().SetActive(false);
+    rule.RectShine = &shine.GetGameObject();
     popup.ControlOptionGameRestictionMode = &rule;
 
-    engine::Button& charmingButton = OptionButton("ControlOptionCharming", right, {100, -30}, {220, 70}, "");
+    engine::Button& charmingButton = OptionWidget("ControlOptionCharming", right, {100, -20}, widget, "caption.hitsound");
     auto& charming = charmingButton.GetGameObject().AddComponent<ControlOptionCharming>();
     charming.ButtonChangeCharming = &charmingButton;
-    charming.ImageCharming = &OptionImage("ImageCharming", charmingButton.GetGameObject(), {-80, 0}, {40, 40}, engine::Color::White());
-    charming.TextName = &ChildText("TextName", charmingButton.GetGameObject(), {20, 0}, {160, 60}, 20);
-    charming.RectFix = &OptionMark("RectFix", charmingButton.GetGameObject(), {100, 28}, {14, 14});
+    charming.ImageCharming = &ChildIcon("ImageCharming", charmingButton.GetGameObject(), {-80, -8}, {40, 40}, "sprite/icon/hitsound", Palette::Sky);
+    // A sound's name takes two lines, smaller where it is long.
+    charming.TextName = &SizedToFit(ChildText("TextName", charmingButton.GetGameObject(), {24, -8}, {160, 52}, TextRole::Label),
+                                    Theme::FontSize(TextRole::Caption) - 3);
+    charming.RectFix = &OptionMark("RectFix", charmingButton.GetGameObject(), {100, 24}, {18, 18});
     charming.ControlLoading = engine::Build("ControlLoading", BuildControlLoading, &charmingButton.GetGameObject())->GetComponent<ControlLoading>();
     popup.ControlOptionCharming = &charming;
 
-    engine::GameObject& skinObject = OptionImage("ControlUserPlaySkin", right, {-150, -110}, {220, 56}, kOptionButton).GetGameObject();
+    engine::GameObject& skinObject = OptionImage("ControlUserPlaySkin", right, {-150, -108}, {230, 60}, engine::Color::White()).GetGameObject();
     auto& skin = skinObject.AddComponent<ControlUserPlaySkin>();
     skin.ButtonChangePlaySkin = &skinObject.AddComponent<CButton>();
-    skin.ImagePlaySkinNote = &Child("ImagePlaySkinNote", skinObject, {-80, 0}, {40, 40}).AddComponent<CImage>();
+    Theme::ApplyButton(*skin.ButtonChangePlaySkin, *skinObject.GetComponent<engine::Image>(), nullptr, ButtonStyle::Secondary);
+    skin.ImagePlaySkinNote = &Child("ImagePlaySkinNote", skinObject, {-80, 0}, {48, 16}).AddComponent<CImage>();
+    skin.ImagePlaySkinNote->SetSprite(Theme::Picture("sprite/play/note_odd"));
+    ChildCaption("Caption", skinObject, {30, 0}, {140, 40}, "caption.playskin", TextRole::Label).color = Palette::Text;
     popup.ControlUserPlaySkin = &skin;
-    const std::pair<const char*, PopupPlayCustomize::PanelSettingType> shortcuts[] = {
-        {"ShortCutSticker", PopupPlayCustomize::PanelSettingType::STICKER}, {"ShortCutDetail", PopupPlayCustomize::PanelSettingType::DETAIL}};
-    for (const auto& [name, type] : shortcuts) {
-        engine::GameObject& object = OptionImage(name, right, {type == PopupPlayCustomize::PanelSettingType::STICKER ? 100.0f : 220.0f, -110},
-                                                 {110, 56}, kOptionButton)
-                                         .GetGameObject();
-        OptionLabel("Label", object, {0, 0}, {104, 56}, 20,
-                    type == PopupPlayCustomize::PanelSettingType::STICKER ? "popup.playcustomize.sticker" : "popup.playcustomize.detail");
+    const std::tuple<const char*, PopupPlayCustomize::PanelSettingType, std::string_view, const char*> shortcuts[] = {
+        {"ShortCutSticker", PopupPlayCustomize::PanelSettingType::STICKER, "sprite/icon/sticker", "popup.playcustomize.sticker"},
+        {"ShortCutDetail", PopupPlayCustomize::PanelSettingType::DETAIL, "sprite/icon/field", "popup.playcustomize.detail"}};
+    for (const auto& [name, type, icon, caption] : shortcuts) {
+        const bool sticker = type == PopupPlayCustomize::PanelSettingType::STICKER;
+        engine::GameObject& object = OptionImage(name, right, {sticker ? 60.0f : 180.0f, -108}, {112, 60}, engine::Color::White()).GetGameObject();
         auto& shortcut = object.AddComponent<ControlPlayCustomizationShortCut>();
         shortcut.ButtonSelf = &object.AddComponent<CButton>();
+        Theme::ApplyButton(*shortcut.ButtonSelf, *object.GetComponent<engine::Image>(), nullptr, ButtonStyle::Secondary);
+        ChildIcon("Icon", object, {-32, 0}, {32, 32}, icon, Palette::Sky);
+        CRichText& word = ChildCaption("Caption", object, {18, 0}, {70, 40}, caption, TextRole::Caption);
+        word.color = Palette::Text;
         shortcut.SettingType = type;
-        (type == PopupPlayCustomize::PanelSettingType::STICKER ? popup.ControlPlayCustomizationShortCutSticker
-                                                               : popup.ControlPlayCustomizationShortCutDetail) = &shortcut;
+        (sticker ? popup.ControlPlayCustomizationShortCutSticker : popup.ControlPlayCustomizationShortCutDetail) = &shortcut;
     }
 }
 
 void BuildOptionSelector(engine::GameObject& left, PopupGlobalPlayOption2& popup) {
-    engine::GameObject& bar = OptionImage("ControlPlayListDifficultyMode", left, {0, 120}, {460, 56}, kOptionPanel).GetGameObject();
+    engine::GameObject& bar = ChildPanel("ControlPlayListDifficultyMode", left, {0, 120}, {460, 56}, PanelStyle::Inset).GetGameObject();
     auto& selector = bar.AddComponent<ControlPlayListDifficultyMode>();
-    selector.SelectionMarker = &OptionMark("SelectionMarker", bar, {0, 0}, {98, 46}).GetTransform();
+    engine::Image& marker = ChildIcon("SelectionMarker", bar, {0, 0}, {98, 46}, "sprite/ui/frame_small", Palette::Bloom);
+    marker.preserveAspect = false;
+    marker.type = engine::Image::Type::Sliced;
+    selector.SelectionMarker = &marker.GetTransform();
     selector.SelectionMarker->GetGameObject().SetActive(true);
     engine::GameObject& thumb = Child("ThumbList", bar, {30, 0}, {400, 50});
     engine::GameObject& multi = Child("MultiList", bar, {30, 0}, {400, 50});
@@ -343,27 +407,31 @@ void BuildOptionSelector(engine::GameObject& left, PopupGlobalPlayOption2& popup
     selector.FingerModeHandle = &OptionImage("FingerModeHandle", change.GetGameObject(), {-10, -18}, {14, 4}, kOptionMark)
                                      .GetGameObject()
                                      .GetTransform();
-    selector.FriendDifficultyMarker = &OptionMark("FriendDifficultyMarker", bar, {0, 24}, {10, 10}).GetTransform();
-    selector.FriendFingerModeMarker = &OptionMark("FriendFingerModeMarker", bar, {-205, 24}, {10, 10}).GetTransform();
+    selector.FriendDifficultyMarker = &OptionMark("FriendDifficultyMarker", bar, {0, 24}, {12, 12}, "sprite/ui/badge", Palette::Mint).GetTransform();
+    selector.FriendFingerModeMarker = &OptionMark("FriendFingerModeMarker", bar, {-205, 24}, {12, 12}, "sprite/ui/badge", Palette::Mint).GetTransform();
     popup.ControlPlayListDifficultyMode = &selector;
 }
 
 void BuildOptionReady(engine::GameObject& right, PopupGlobalPlayOption2& popup) {
-    engine::Image& image = OptionImage("ControlPlayListReady", right, {120, -200}, {260, 90}, engine::Color::FromBytes(230, 90, 140, 255));
+    engine::Image& image = OptionImage("ControlPlayListReady", right, {120, -200}, {260, 90}, engine::Color::White());
     engine::GameObject& object = image.GetGameObject();
     auto& ready = object.AddComponent<ControlPlayListReady>();
     ready.ButtonReady = &object.AddComponent<engine::Button>();
-    ready.ButtonReady->targetGraphic = &image;
+    Theme::ApplyButton(*ready.ButtonReady, image, nullptr, ButtonStyle::Play);
     ready.ImageReady = &image;
-    ready.ImageReadyTitle = &OptionImage("ImageReadyTitle", object, {0, 0}, {160, 40}, engine::Color::White());
-    ready.ImageReadyTitle->raycastTarget = false;
+    // The lunatic look lies over the button's light; the word is a picture over both.
     ready.ImageLunatic = &OptionImage("ImageLunatic", object, {0, 0}, {260, 90}, engine::Color::FromBytes(255, 255, 255, 0));
+    Theme::ApplyFrame(*ready.ImageLunatic, {"sprite/songs/ready_lunatic", engine::Color::FromBytes(255, 255, 255, 0), Palette::Text});
     ready.ImageLunatic->raycastTarget = false;
-    // The title pictures are not drawn yet: the word stands over the button, after the lunatic overlay.
-    CRichText& label = OptionLabel("Label", object, {0, 0}, {200, 50}, 28, "scene.playlist.play");
-    label.color = kOptionReadyLabel;
-    ready.ObjectAdMark = &OptionMark("ObjectAdMark", object, {-110, 35}, {24, 16});
-    ready.ObjectCancel = &OptionMark("ObjectCancel", object, {110, 35}, {24, 16});
+    ready.SpriteReady = Theme::Picture("sprite/songs/title_ready");
+    ready.SpriteUnlock = Theme::Picture("sprite/songs/title_unlock");
+    ready.SpritePlay = Theme::Picture("sprite/songs/title_play");
+    ready.ImageReadyTitle = &OptionImage("ImageReadyTitle", object, {0, 4}, {160, 40}, engine::Color::White());
+    ready.ImageReadyTitle->SetSprite(ready.SpritePlay);
+    ready.ImageReadyTitle->SetNativeSize();
+    ready.ImageReadyTitle->raycastTarget = false;
+    ready.ObjectAdMark = &OptionMark("ObjectAdMark", object, {-110, 35}, {26, 26}, "sprite/itemicon/itemicon_advertisement", engine::Color::White());
+    ready.ObjectCancel = &OptionMark("ObjectCancel", object, {110, 35}, {24, 24}, "sprite/icon/close", Palette::Text);
     ready.ObjectCostGroup = &BuildCostSlots(object, ready.CostSlots);
     ready.ControlPlayEventToggle = &BuildEventToggle(right);
     popup.ControlPlayListReady = &ready;
@@ -371,23 +439,33 @@ void BuildOptionReady(engine::GameObject& right, PopupGlobalPlayOption2& popup) 
 
 // Built first, so that it lies under every other part.
 void BuildOptionBackdrop(engine::GameObject& root, ControlPopupGlobalPlayOption2UI& ui) {
-    engine::Image& backdrop = OptionImage("ControlPlayListBG", root, {0, 0}, {1280, 720}, engine::Color::FromBytes(18, 20, 44, 255));
+    engine::Image& backdrop = OptionImage("ControlPlayListBG", root, {0, 0}, {1280, 720}, Palette::Night);
     engine::RectTransformOf(backdrop.GetGameObject())->Stretch();
     backdrop.raycastTarget = false;
     auto& bg = backdrop.GetGameObject().AddComponent<ControlPlayListBG>();
+    // Each look ends on its own ground: the night's red for the default looks, lunatic's for lunatic's,
+    // nothing once closed; a look that ended on lunatic's red for every clip left the popup a red field.
     using Look = ControlPlayListBG::AnimationLunaticType;
-    std::vector<std::string> looks;
-    for (int32_t look = 0; look <= static_cast<int32_t>(Look::CTR_PLAYLISTBG_LUNATIC_CLOSE); ++look)
-        looks.push_back(ControlPlayListBG::ClipName(static_cast<Look>(look)));
-    bg.AnimationController = &OptionAnimated(backdrop.GetGameObject(), looks, "Image", "color.r", 0.07f, 0.5f);
+    auto& animation = backdrop.GetGameObject().AddComponent<engine::Animation>();
+    const float night = Palette::Night.r, lunatic = 0.5f;
+    const std::tuple<Look, float, float> looks[] = {{Look::CTR_PLAYLISTBG_DEFALUT, lunatic, night},   {Look::CTR_PLAYLISTBG_LUNATIC, night, lunatic},
+                                                    {Look::CTR_PLAYLISTBG_DEFALUT_OPEN, 0.0f, night}, {Look::CTR_PLAYLISTBG_LUNATIC_OPEN, 0.0f, lunatic},
+                                                    {Look::CTR_PLAYLISTBG_DEFALUT_CLOSE, night, 0.0f}, {Look::CTR_PLAYLISTBG_LUNATIC_CLOSE, lunatic, 0.0f}};
+    for (const auto& [look, from, to] : looks)
+        animation.AddClip(engine::AnimationClip::FromJson(engine::Format(
+            R"({{"name": "{0}", "length": 0.2, "curves": [{{"path": "", "type": "Image", "property": "color.r", "keys": [[0, {1}], [0.2, {2}]]}}]}})",
+            ControlPlayListBG::ClipName(look), from, to)));
+    bg.AnimationController = &backdrop.GetGameObject().AddComponent<::AnimationController>();
+    bg.AnimationController->animationSelf = &animation;
     bg.ParticleDefault = &Child("ParticleDefault", backdrop.GetGameObject(), {0, 0}, {1, 1}).AddComponent<engine::ParticleSystem>();
     bg.ParticleLunatic = &Child("ParticleLunatic", backdrop.GetGameObject(), {0, 0}, {1, 1}).AddComponent<engine::ParticleSystem>();
     ui.ControlPlayListBG = &bg;
 }
 
 void BuildOptionLunaticIcon(engine::GameObject& right, ControlPopupGlobalPlayOption2UI& ui) {
-    // Above the option buttons, clear of the customise shortcuts.
-    engine::Button& lunatic = OptionButton("ControlLunaticIcon", right, {200, 150}, {120, 56}, "scene.playlist.lunatic");
+    engine::Button& lunatic = OptionButton("ControlLunaticIcon", right, {230, 150}, {64, 56}, "");
+    lunatic.GetGameObject().GetComponent<engine::Image>()->color = engine::Color::FromBytes(120, 40, 80, 255);
+    ChildIcon("Icon", lunatic.GetGameObject(), {0, 0}, {40, 40}, "sprite/icon/lunatic", Palette::Text);
     auto& icon = lunatic.GetGameObject().AddComponent<ControlLunaticIcon>();
     icon.Button = &lunatic;
     using Type = ControlLunaticIcon::AnimationLunaticType;
@@ -395,22 +473,24 @@ void BuildOptionLunaticIcon(engine::GameObject& right, ControlPopupGlobalPlayOpt
                                                {ControlLunaticIcon::ClipName(Type::SCENE_LANAALBUM_LUNATIC_ICON_ON),
                                                 ControlLunaticIcon::ClipName(Type::SCENE_LANAALBUM_LUNATIC_ICON_OFF)},
                                                "Image", "color.r", 0.47f, 0.95f);
-    icon.ObjectShine = &OptionMark("ObjectShine", lunatic.GetGameObject(), {50, 22}, {16, 16});
+    icon.ObjectShine = &OptionMark("ObjectShine", lunatic.GetGameObject(), {24, 22}, {16, 16}, "sprite/icon/new", Palette::Gold);
     ui.ControlLunaticIcon = &icon;
 }
 
 void BuildOptionTrackRow(engine::GameObject& left, ControlPopupGlobalPlayOption2UI& ui) {
-    engine::GameObject& row = OptionImage("ControlPlayListItem", left, {0, 220}, {460, 84}, engine::Color::FromBytes(60, 66, 120, 245))
-                                  .GetGameObject();
+    engine::GameObject& row = ChildPanel("ControlPlayListItem", left, {0, 220}, {460, 84}, PanelStyle::Card).GetGameObject();
     auto& item = row.AddComponent<ControlPlayListItem>();
-    item.TextTitle = &OptionText("Title", row, {-40, 12}, {320, 34}, 22);
+    item.TextTitle = &OptionText("Title", row, {-40, 12}, {320, 34}, 24);
+    item.TextTitle->fontStyle = engine::FontStyle::Bold;
     item.TextArtist = &OptionText("Artist", row, {-40, -18}, {320, 26}, 16);
-    item.TextLevel = &OptionText("Level", row, {180, 0}, {90, 50}, 24);
-    item.ObjectLock = &OptionMark("Lock", row, {130, 0}, {18, 18});
+    item.TextArtist->color = Palette::Mist;
+    ChildCaption("LevelCaption", row, {180, 22}, {90, 20}, "caption.level", TextRole::Caption);
+    item.TextLevel = &OptionText("Level", row, {180, -8}, {90, 44}, 28);
+    item.TextLevel->fontStyle = engine::FontStyle::Bold;
+    item.ObjectLock = &OptionMark("Lock", row, {130, 0}, {22, 22}, "sprite/icon/lock", Palette::Danger);
     ui.ControlPlayListItem = &item;
     // A course shows its astral bonus in the track row's place.
-    engine::GameObject& bonus = OptionImage("ControlAstralBonusUI", left, {0, 220}, {460, 84}, engine::Color::FromBytes(60, 66, 120, 245))
-                                    .GetGameObject();
+    engine::GameObject& bonus = ChildPanel("ControlAstralBonusUI", left, {0, 220}, {460, 84}, PanelStyle::Card).GetGameObject();
     ui.ControlAstralBonusUI = &bonus.AddComponent<ControlAstralBonusUI>();
     bonus.SetActive(false);
 }
@@ -444,9 +524,11 @@ OptionLayout BuildOptionLayout(engine::GameObject& root) {
     BuildOptionLunaticIcon(right, ui);
     ui.RectCharacter = &Child("RectCharacter", left, {0, -120}, {400, 400});
     BuildOptionWidgets(right, layout);
-    ui.ButtonSuggestionOption = &OptionButton("ButtonSuggestionOption", right, {-150, -160}, {220, 40}, "popup.globalplayoption.presets");
+    ui.ButtonSuggestionOption = &OptionWordButton("ButtonSuggestionOption", right, {-150, -164}, {230, 40}, "popup.globalplayoption.presets",
+                                                  ButtonStyle::Quiet);
+    ChildIcon("Icon", ui.ButtonSuggestionOption->GetGameObject(), {-90, 0}, {24, 24}, "sprite/icon/preset", Palette::Mist);
     layout.ControlAstralBoost = &BuildControlAstralBoost(right);
-    ui.ButtonBack = &OptionButton("ButtonBack", back, {0, 0}, {100, 80}, "popup.globalplayoption.back");
+    ui.ButtonBack = &ChildIconButton("ButtonBack", back, {0, 0}, {64, 56}, "sprite/icon/back", ButtonStyle::Quiet);
     return layout;
 }
 
@@ -464,13 +546,15 @@ void BuildModeItems(engine::GameObject& thumb, engine::GameObject& multi, std::v
         int32_t& place = places[isThumb ? 0 : 1];
         engine::Button& button = OptionButton(("Mode" + std::to_string(mode)).c_str(), isThumb ? thumb : multi,
                                               {-150.0f + 100.0f * static_cast<float>(place++), 0}, {92, 40}, "");
+        button.GetGameObject().GetComponent<engine::Image>()->color = Palette::Raised;
         auto& item = button.GetGameObject().AddComponent<ControlPlayListDifficultyModeItem>();
         item.Button = &button;
         item.Image = &OptionImage("Image", button.GetGameObject(), {0, -16}, {84, 4}, engine::Color::White());
         item.Image->raycastTarget = false;
         item.TextTitle = &OptionText("Title", button.GetGameObject(), {0, 2}, {92, 30}, 16);
-        item.ObjectLockLevel = &OptionMark("LockLevel", button.GetGameObject(), {38, 14}, {10, 10});
-        item.ObjectLockUnPurchased = &OptionMark("LockUnPurchased", button.GetGameObject(), {38, -14}, {10, 10});
+        item.TextTitle->fontStyle = engine::FontStyle::Bold;
+        item.ObjectLockLevel = &OptionMark("LockLevel", button.GetGameObject(), {36, 12}, {14, 14});
+        item.ObjectLockUnPurchased = &OptionMark("LockUnPurchased", button.GetGameObject(), {36, -12}, {14, 14}, kOptionFixMark, Palette::Danger);
         items.emplace_back(&item);
     }
 }
@@ -479,27 +563,29 @@ engine::GameObject& BuildCostSlots(engine::GameObject& parent, std::vector<Contr
     engine::GameObject& costs = Child("ObjectCostGroup", parent, {0, -60}, {260, 24});
     for (int32_t i = 0; i < 3; ++i) {
         engine::GameObject& slot = Child(("Cost" + std::to_string(i)).c_str(), costs, {-80.0f + 80.0f * static_cast<float>(i), 0}, {76, 24});
-        slots.push_back({&slot, &OptionImage("Icon", slot, {-26, 0}, {20, 20}, engine::Color::White()),
-                         &OptionText("Amount", slot, {10, 0}, {50, 24}, 16)});
+        engine::Image& icon = OptionImage("Icon", slot, {-26, 0}, {22, 22}, engine::Color::White());
+        icon.preserveAspect = true;
+        slots.push_back({&slot, &icon, &OptionText("Amount", slot, {10, 0}, {50, 24}, 16)});
         slot.SetActive(false);
     }
     return costs;
 }
 
 ControlPlayEventToggle& BuildEventToggle(engine::GameObject& right) {
-    // Below the presets button, clear of it.
-    engine::Image& toggleImage = OptionImage("ControlPlayEventToggle", right, {-120, -216}, {180, 60}, kOptionPanel);
+    engine::Image& toggleImage = ChildPanel("ControlPlayEventToggle", right, {-140, -250}, {200, 56}, PanelStyle::Card);
     engine::GameObject& toggleObject = toggleImage.GetGameObject();
     auto& toggle = toggleObject.AddComponent<ControlPlayEventToggle>();
     toggle.ObjectMain = &toggleObject;
-    toggle.ObjectOn = &OptionMark("ObjectOn", toggleObject, {-60, 0}, {24, 24});
-    toggle.ObjectOff = &OptionMark("ObjectOff", toggleObject, {-60, 0}, {24, 24});
-    toggle.ObjectPointBonus = &OptionMark("ObjectPointBonus", toggleObject, {60, 20}, {24, 14});
-    CRichText& label = ChildText("Label", toggleObject, {16, 0}, {130, 44}, 18);
-    label.m_IsLocalizationEntry = true;
-    label.m_LocalizationEntryKey = "popup.globalplayoption.eventplay";
+    toggle.ObjectOn = &OptionMark("ObjectOn", toggleObject, {-60, 0}, {28, 28}, "sprite/ui/check", Palette::Mint);
+    toggle.ObjectOff = &OptionMark("ObjectOff", toggleObject, {-60, 0}, {28, 28}, "sprite/ui/frame_small", Palette::Faint);
+    toggle.ObjectPointBonus = &OptionMark("ObjectPointBonus", toggleObject, {60, 20}, {24, 24}, "sprite/icon/new", Palette::Gold);
     toggle.ButtonToggle = &toggleObject.AddComponent<engine::Button>();
     toggle.ButtonToggle->targetGraphic = &toggleImage;
+    toggle.ButtonToggle->colors = Theme::StateColors();
+    CRichText& caption = ChildCaption("Caption", toggleObject, {14, 0}, {120, 40}, "popup.globalplayoption.eventplay", TextRole::Label);
+    caption.color = Palette::Text;
+    // Off until an event in its play phase gives it the stored choice.
+    toggle.ObjectOff->SetActive(true);
     return toggle;
 }
 

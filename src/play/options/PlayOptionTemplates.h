@@ -9,6 +9,7 @@
 #include "engine/render/Vector.h"
 #include "engine/render/Color.h"
 #include "features/songs/ControlPlayListReady.h"
+#include "ui/kit/theme/Theme.h"
 
 class AnimationController;
 
@@ -83,8 +84,10 @@ engine::Text& OptionText(const char* name, engine::GameObject& parent, engine::V
 // A button labelled with the text of `labelKey` (none when empty), shrinking to fit.
 engine::Button& OptionButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                              std::string_view labelKey);
-// A mark that starts hidden and takes no taps.
-engine::GameObject& OptionMark(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size);
+// A mark that starts hidden and takes no taps: a picture of the content by key (the lock of a fixed
+// option unless another is named), tinted.
+engine::GameObject& OptionMark(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                               std::string_view picture = "sprite/icon/lock", engine::Color color = UI::Palette::Gold);
 // The clips of an object, each over one property between two values.
 ::AnimationController& OptionAnimated(engine::GameObject& object, const std::vector<std::string>& names, std::string_view type,
                                       std::string_view property, float from, float to);

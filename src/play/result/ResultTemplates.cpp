@@ -33,6 +33,8 @@
 #include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
+#include "ui/kit/screen/ResolutionBackground.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::PlayResult {
@@ -52,10 +54,26 @@ constexpr std::string_view kResultRevealClip = R"({"name": "SCENE.result3", "len
   {"time": 1.40, "function": "SoundEffectNewRecored"}, {"time": 1.50, "function": "CharacterMove"},
   {"time": 1.80, "function": "RewardAnim"}]})";
 
-std::shared_ptr<engine::Sprite> ResultColourSprite(const char* name, uint8_t r, uint8_t g, uint8_t b) {
-    return engine::Sprite::Create(engine::Texture::FromPixels(1, 1, {r, g, b, 255}, name), {}, {0.5f, 0.5f},
-                                  engine::Sprite::kDefaultPixelsPerUnit, {}, name);
-}
+// The clear types' words and colours, by end state: failed, then clear, risk clear, full combo and all perfect.
+struct ResultStateLook {
+    const char* labelKey;
+    engine::Color colour;
+};
+const ResultStateLook kResultStates[] = {{"result.state.failed", UI::Palette::Danger},  {nullptr, {}}, {nullptr, {}},
+                                         {"result.state.clear", UI::Palette::Tide},     {"result.state.riskclear", UI::Palette::Ember},
+                                         {"result.state.fullcombo", UI::Palette::Mint}, {"result.state.perfectclear", UI::Palette::Gold}};
+// The judgements' captions and colours, in the grade rows' order.
+struct ResultGradeLook {
+    const char* captionKey;
+    engine::Color colour;
+};
+// The rule sets' pictures: risk, full combo, all perfect.
+struct RuleIcon {
+    std::string_view icon;
+};
+constexpr RuleIcon kRuleIcons[] = {{"sprite/icon/rule_risk"}, {"sprite/icon/rule_allcombo"}, {"sprite/icon/rule_allperfect"}};
+const ResultGradeLook kResultGrades[] = {{"caption.perfect", UI::Palette::Gold}, {"caption.great", UI::Palette::Mint},
+                                         {"caption.good", UI::Palette::Sky},     {"caption.miss", UI::Palette::Danger}};
 
 UI::CImage& ResultImage(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, engine::Color color) {
     auto& image = UI::Child(name, parent, at, size).AddComponent<UI::CImage>();
@@ -68,9 +86,31 @@ UI::CRichText& ResultText(const char* name, engine::GameObject& parent, engine::
     return UI::ChildText(name, parent, at, size, fontSize);
 }
 
+UI::CRichText& ResultText(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, UI::TextRole role,
+                          engine::Color colour = UI::Palette::Text) {
+    return UI::ChildText(name, parent, at, size, role, colour);
+}
+
 UI::CButton& ResultButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, const char* key,
-                          engine::Color color) {
-    return UI::ChildButton(name, parent, at, size, key, color);
+                          UI::ButtonStyle style) {
+    return UI::ChildButton(name, parent, at, size, key, style);
+}
+
+// A caption from the localisation table, on the left of its line.
+UI::CRichText& ResultCaption(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, const char* key,
+                             engine::Color colour = UI::Palette::Mist, UI::TextRole role = UI::TextRole::Label) {
+    UI::CRichText& caption = UI::ChildCaption(name, parent, at, size, key, role);
+    caption.alignment = engine::TextAnchor::MiddleLeft;
+    caption.color = colour;
+    return caption;
+}
+
+// A frame of the theme tinted `colour`, for the screen's smaller parts.
+UI::CImage& ResultFrame(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, engine::Color colour,
+                        std::string_view frame = "sprite/ui/frame_small") {
+    UI::CImage& image = ResultImage(name, parent, at, size, colour);
+    UI::Theme::ApplyFrame(image, {frame, colour, UI::Palette::Text});
+    return image;
 }
 
 engine::RectTransform& ResultRect(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size) {
@@ -82,19 +122,22 @@ void BuildResultRewardSlot(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({96, 96});
     auto& slot = root.AddComponent<UI::ControlItem>();
     slot.ImageBackground = &root.AddComponent<UI::CImage>();
-    slot.ImageBackground->color = engine::Color::FromBytes(40, 44, 64, 255);
+    UI::Theme::ApplyPanel(*slot.ImageBackground, UI::PanelStyle::Card);
     engine::GameObject& picture = UI::Child("Picture", root, {0, 6}, {96, 96});
     auto& loader = picture.AddComponent<UI::ControlAddressableImageLoader>();
     auto& icon = ResultImage("Icon", picture, {0, 0}, {UI::ControlItem::MaxSize, UI::ControlItem::MaxSize}, engine::Color::White());
     loader.ImageSelf = &icon;
     slot.ControlAddressableImageLoader = &loader;
-    slot.TextAmount = &ResultText("TextAmount", root, {0, -36}, {96, 22}, 16);
+    slot.TextAmount = &ResultText("TextAmount", root, {0, -36}, {96, 22}, UI::TextRole::Label);
+    slot.TextAmount->fontStyle = engine::FontStyle::Bold;
     engine::GameObject& badges = UI::Child("CTR_BonusEffect", root, {0, 40}, {96, 24});
     slot.CTR_BonusEffect = &badges.AddComponent<UI::ControlBonusEffect>();
 }
 
 UI::ControlScrollRewardItemSimple& BuildRewardStrip(engine::GameObject& parent, engine::GameObject& templates) {
-    engine::GameObject& object = UI::Child("ControlScrollRewardItemSimple", parent, {360, -250}, {340, 110});
+    UI::ChildPanel("RewardsPanel", parent, {380, -196}, {400, 150}, UI::PanelStyle::Screen);
+    ResultCaption("RewardsCaption", parent, {380, -140}, {360, 24}, "caption.rewards");
+    engine::GameObject& object = UI::Child("ControlScrollRewardItemSimple", parent, {380, -212}, {340, 110});
     auto& strip = object.AddComponent<UI::ControlScrollRewardItemSimple>();
     engine::GameObject& row = UI::Child("RectParent", object, {0, 0}, {340, 110});
     auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
@@ -103,8 +146,7 @@ UI::ControlScrollRewardItemSimple& BuildRewardStrip(engine::GameObject& parent, 
     layout.childControlWidth = layout.childControlHeight = false;
     layout.childForceExpandWidth = layout.childForceExpandHeight = false;
     strip.RectParent = engine::RectTransformOf(row);
-    UI::CButton& showAll = ResultButton("ButtonShowAllItems", row, {0, 0}, {96, 96}, "scene.result.showall",
-                                        engine::Color::FromBytes(70, 80, 120, 255));
+    UI::CButton& showAll = ResultButton("ButtonShowAllItems", row, {0, 0}, {96, 96}, "scene.result.showall", UI::ButtonStyle::Secondary);
     strip.ButtonShowAllItems = &showAll;
     strip.RectShowAllItems = engine::RectTransformOf(showAll.GetGameObject());
     showAll.GetGameObject().SetActive(false);
@@ -114,78 +156,108 @@ UI::ControlScrollRewardItemSimple& BuildRewardStrip(engine::GameObject& parent, 
 }
 
 UI::ControlExperience& BuildExperience(engine::GameObject& parent) {
-    engine::GameObject& object = UI::Child("ControlExperience", parent, {490, 120}, {300, 200});
+    engine::GameObject& object = UI::Child("ControlExperience", parent, {490, 100}, {300, 200});
     auto& panel = object.AddComponent<UI::ControlExperience>();
-    UI::CImage& background = ResultImage("ImageBG", object, {UI::ControlExperience::MoveAnchorPositionX, 0}, {300, 200},
-                                         engine::Color::FromBytes(28, 32, 52, 235));
+    UI::CImage& background = ResultImage("ImageBG", object, {UI::ControlExperience::MoveAnchorPositionX, 0}, {300, 200}, engine::Color::White());
+    UI::Theme::ApplyPanel(background, UI::PanelStyle::Screen);
     panel.ImageBG = background.GetRectTransform();
     engine::GameObject& bg = background.GetGameObject();
-    panel.ButtonOnOff = &ResultButton("ButtonOnOff", bg, {-170, 0}, {40, 120}, "", engine::Color::FromBytes(60, 70, 110, 255));
-    panel.ImageArrow = ResultImage("ImageArrow", panel.ButtonOnOff->GetGameObject(), {0, 0}, {20, 30}, engine::Color::White()).GetRectTransform();
+    panel.ButtonOnOff = &ResultButton("ButtonOnOff", bg, {-170, 0}, {40, 120}, "", UI::ButtonStyle::Secondary);
+    UI::CImage& arrow = ResultImage("ImageArrow", panel.ButtonOnOff->GetGameObject(), {0, 0}, {24, 24}, engine::Color::White());
+    arrow.SetSprite(UI::Theme::Picture("sprite/icon/back"));
+    arrow.preserveAspect = true;
+    panel.ImageArrow = arrow.GetRectTransform();
+    ResultCaption("ExperienceCaption", bg, {10, 80}, {260, 24}, "caption.experience");
     engine::GameObject& card = UI::Child("ControlExperoenceItem", bg, {0, 0}, {280, 180});
     auto& item = card.AddComponent<UI::ControlExperoenceItem>();
-    item.ImageIcon = &ResultImage("ImageIcon", card, {-90, 30}, {80, 80}, engine::Color::White());
-    item.TextTitle = &ResultText("TextTitle", card, {40, 50}, {180, 30}, 20);
-    UI::CImage& barBack = ResultImage("ImageExpBack", card, {0, -30}, {240, 16}, engine::Color::FromBytes(50, 50, 70, 255));
-    UI::CImage& bar = ResultImage("ImageExp", barBack.GetGameObject(), {0, 0}, {240, 16}, engine::Color::FromBytes(120, 210, 255, 255));
-    bar.SetSprite(ResultColourSprite("result_exp_bar", 255, 255, 255));
+    item.ImageIcon = &ResultImage("ImageIcon", card, {-90, 20}, {72, 72}, engine::Color::White());
+    item.ImageIcon->SetSprite(UI::Theme::Picture("sprite/itemicon/itemicon_character.exp"));
+    item.ImageIcon->preserveAspect = true;
+    item.TextTitle = &ResultText("TextTitle", card, {40, 40}, {180, 30}, UI::TextRole::Label);
+    UI::CImage& barBack = ResultFrame("ImageExpBack", card, {0, -30}, {240, 16}, UI::Palette::Ink.WithAlpha(0.8f), "sprite/ui/frame_pill");
+    UI::CImage& bar = ResultImage("ImageExp", barBack.GetGameObject(), {0, 0}, {236, 12}, UI::Palette::Sky);
+    bar.SetSprite(UI::Theme::Picture("sprite/ui/bar"));
     bar.type = engine::Image::Type::Filled;
     bar.fillMethod = engine::Image::FillMethod::Horizontal;
     item.ImageExp = &bar;
-    item.TextExp = &ResultText("TextExp", card, {-40, -60}, {160, 26}, 18);
-    item.TextPercent = &ResultText("TextPercent", card, {90, -60}, {80, 26}, 18);
+    item.TextExp = &ResultText("TextExp", card, {-40, -60}, {160, 26}, UI::TextRole::Label);
+    item.TextPercent = &ResultText("TextPercent", card, {90, -60}, {80, 26}, UI::TextRole::Label, UI::Palette::Sky);
     engine::GameObject& levelUp = UI::Child("RectLevelUp", card, {90, 30}, {60, 60});
     item.RectLevelUp = engine::RectTransformOf(levelUp);
-    item.ImageUp = ResultImage("ImageUp", levelUp, {0, 0}, {50, 24}, engine::Color::FromBytes(255, 220, 90, 255)).GetRectTransform();
-    item.ImageUpArrow = ResultImage("ImageUpArrow", levelUp, {0, 24}, {20, 20}, engine::Color::FromBytes(255, 220, 90, 255)).GetRectTransform();
+    item.ImageUp = ResultFrame("ImageUp", levelUp, {0, 0}, {50, 24}, UI::Palette::Gold).GetRectTransform();
+    UI::CImage& upArrow = ResultImage("ImageUpArrow", levelUp, {0, 24}, {22, 22}, UI::Palette::Gold);
+    upArrow.SetSprite(UI::Theme::Picture("sprite/icon/speed"));
+    upArrow.preserveAspect = true;
+    item.ImageUpArrow = upArrow.GetRectTransform();
     item.CTR_BonusEffect = &UI::Child("CTR_BonusEffect", card, {0, 80}, {200, 24}).AddComponent<UI::ControlBonusEffect>();
-    item.ButtonGoConstellation = &ResultButton("ButtonGoConstellation", card, {0, 0}, {280, 180}, "", engine::Color::FromBytes(0, 0, 0, 0));
+    item.ButtonGoConstellation = &ResultButton("ButtonGoConstellation", card, {0, 0}, {280, 180}, "", UI::ButtonStyle::Secondary);
+    item.ButtonGoConstellation->GetGameObject().GetComponent<engine::Image>()->color = engine::Color::Clear();
     item.ButtonGoConstellation->GetGameObject().SetAsFirstSibling();
     panel.Item = &item;
     return panel;
 }
 
 UI::ControlDifficultyMark& BuildDifficultyMark(engine::GameObject& parent) {
-    engine::GameObject& object = UI::Child("ControlDifficultyMark", parent, {-400, 190}, {260, 40});
+    engine::GameObject& object = UI::Child("ControlDifficultyMark", parent, {-420, 30}, {220, 40});
     auto& mark = object.AddComponent<UI::ControlDifficultyMark>();
     mark.LayoutGroup = &object.AddComponent<engine::HorizontalLayoutGroup>();
     mark.LayoutGroup->spacing = 4;
     mark.LayoutGroup->childControlWidth = mark.LayoutGroup->childControlHeight = false;
     mark.LayoutGroup->childForceExpandWidth = mark.LayoutGroup->childForceExpandHeight = false;
-    mark.RectLunatic = ResultImage("RectLunatic", object, {}, {36, 36}, engine::Color::FromBytes(200, 40, 60, 255)).GetRectTransform();
+    UI::CImage& lunatic = ResultFrame("RectLunatic", object, {}, {36, 36}, engine::Color::FromBytes(120, 40, 80, 255));
+    UI::ChildIcon("Icon", lunatic.GetGameObject(), {0, 0}, {28, 28}, "sprite/icon/lunatic");
+    mark.RectLunatic = lunatic.GetRectTransform();
     for (int32_t mode = 0; mode < 9; ++mode) {
         const engine::Color color = engine::Color::FromBytes(static_cast<uint8_t>(60 + mode * 20), 120, static_cast<uint8_t>(220 - mode * 20), 255);
-        mark.RectDifficulty.push_back(ResultImage("RectDifficulty", object, {}, {110, 36}, color).GetRectTransform());
+        UI::CImage& frame = ResultFrame("RectDifficulty", object, {}, {110, 36}, color);
+        // The chart's difficulty in its name, as the song list writes it.
+        if (static_cast<size_t>(mode) < UI::SceneResult3::Difficulty.size()) {
+            UI::CRichText& name = ResultText("Name", frame.GetGameObject(), {0, 0}, {104, 32}, UI::TextRole::Label);
+            name.fontStyle = engine::FontStyle::Bold;
+            name.SetText(std::string(UI::SceneResult3::Difficulty[static_cast<size_t>(mode)]));
+        }
+        mark.RectDifficulty.push_back(frame.GetRectTransform());
     }
-    for (int32_t rule = 0; rule < 3; ++rule)
-        mark.RectMode.push_back(ResultImage("RectMode", object, {}, {36, 36}, engine::Color::FromBytes(240, 180, 60, 255)).GetRectTransform());
-    UI::CImage& level = ResultImage("RectLevel", object, {}, {48, 36}, engine::Color::FromBytes(30, 30, 50, 255));
+    for (const RuleIcon& rule : kRuleIcons) {
+        UI::CImage& frame = ResultFrame("RectMode", object, {}, {36, 36}, UI::Palette::Raised);
+        UI::ChildIcon("Icon", frame.GetGameObject(), {0, 0}, {28, 28}, rule.icon, UI::Palette::Gold);
+        mark.RectMode.push_back(frame.GetRectTransform());
+    }
+    UI::CImage& level = ResultFrame("RectLevel", object, {}, {48, 36}, UI::Palette::Ink);
     mark.RectLevel = level.GetRectTransform();
-    mark.TextLevel = &ResultText("TextLevel", level.GetGameObject(), {0, 0}, {48, 36}, 22);
+    mark.TextLevel = &ResultText("TextLevel", level.GetGameObject(), {0, 0}, {48, 36}, UI::TextRole::Body);
+    mark.TextLevel->fontStyle = engine::FontStyle::Bold;
     return mark;
 }
 
 UI::ControlUserProfile& BuildResultProfile(engine::GameObject& parent) {
-    engine::GameObject& object = UI::Child("ControlUserProfile", parent, {-420, 300}, {400, 80});
-    object.AddComponent<engine::Image>().color = engine::Color::FromBytes(28, 32, 52, 220);
+    engine::GameObject& object = UI::Child("ControlUserProfile", parent, {-420, 306}, {400, 72});
+    UI::Theme::ApplyPanel(object.AddComponent<engine::Image>(), UI::PanelStyle::Bar);
     auto& profile = object.AddComponent<UI::ControlUserProfile>();
-    profile.RectIcon = &ResultRect("RectIcon", object, {-160, 0}, {64, 64});
-    profile.RectBorder = &ResultRect("RectBorder", object, {-160, 0}, {72, 72});
-    profile.RectTitle = &ResultRect("RectTitle", object, {40, -22}, {220, 24});
-    profile.TextNickname = &ResultText("TextNickname", object, {40, 12}, {240, 32}, 22);
-    profile.RectThumbAstralRating = &ResultRect("RectThumbAstralRating", object, {250, 16}, {90, 28});
-    profile.TextThumbAstralRating = &ResultText("TextThumbAstralRating", profile.RectThumbAstralRating->GetGameObject(), {0, 0}, {90, 28}, 18);
-    profile.RectMultiAstralRating = &ResultRect("RectMultiAstralRating", object, {250, -16}, {90, 28});
-    profile.TextMultiAstralRating = &ResultText("TextMultiAstralRating", profile.RectMultiAstralRating->GetGameObject(), {0, 0}, {90, 28}, 18);
+    profile.RectIcon = &ResultRect("RectIcon", object, {-164, 0}, {56, 56});
+    profile.RectBorder = &ResultRect("RectBorder", object, {-164, 0}, {64, 64});
+    profile.RectTitle = &ResultRect("RectTitle", object, {-40, -20}, {200, 22});
+    profile.TextNickname = &ResultText("TextNickname", object, {-55, 10}, {170, 30}, UI::TextRole::Body);
+    profile.TextNickname->fontStyle = engine::FontStyle::Bold;
+    profile.TextNickname->alignment = engine::TextAnchor::MiddleLeft;
+    // The two ratings with their caption.
+    UI::SizedToFit(ResultCaption("RatingCaption", object, {68, 0}, {70, 22}, "caption.rating", UI::Palette::Mist, UI::TextRole::Caption), 9);
+    profile.RectThumbAstralRating = &ResultRect("RectThumbAstralRating", object, {150, 14}, {90, 26});
+    profile.TextThumbAstralRating = &ResultText("TextThumbAstralRating", profile.RectThumbAstralRating->GetGameObject(), {0, 0}, {90, 26},
+                                                UI::TextRole::Label);
+    profile.RectMultiAstralRating = &ResultRect("RectMultiAstralRating", object, {150, -14}, {90, 26});
+    profile.TextMultiAstralRating = &ResultText("TextMultiAstralRating", profile.RectMultiAstralRating->GetGameObject(), {0, 0}, {90, 26},
+                                                UI::TextRole::Label);
     return profile;
 }
 
 engine::Slider& BuildHpSlider(engine::GameObject& parent, UI::SceneResult3& scene) {
-    UI::CImage& background = ResultImage("SliderHP", parent, {-250, -110}, {560, 26}, engine::Color::FromBytes(30, 30, 40, 255));
+    ResultCaption("HpCaption", parent, {20, 82}, {80, 22}, "caption.hp");
+    UI::CImage& background = ResultFrame("SliderHP", parent, {170, 82}, {220, 20}, UI::Palette::Ink.WithAlpha(0.8f), "sprite/ui/frame_pill");
     auto& slider = background.GetGameObject().AddComponent<engine::Slider>();
     engine::GameObject& area = UI::Child("Fill Area", background.GetGameObject(), {0, 0}, {0, 0});
     engine::RectTransformOf(area)->Stretch();
-    UI::CImage& fill = ResultImage("Fill", area, {0, 0}, {0, 0}, engine::Color::White());
+    UI::CImage& fill = ResultFrame("Fill", area, {0, 0}, {0, 0}, engine::Color::White(), "sprite/ui/frame_pill");
     fill.GetRectTransform()->SetSizeDelta({});
     slider.fillRect = fill.GetRectTransform();
     auto& gradient = fill.GetGameObject().AddComponent<engine::UiGradient>();
@@ -197,7 +269,11 @@ engine::Slider& BuildHpSlider(engine::GameObject& parent, UI::SceneResult3& scen
 
 void BuildResultScene(engine::GameObject& root, UI::SceneResult3& scene) {
     engine::RectTransformOf(root)->Stretch();
-    root.AddComponent<engine::Image>().color = engine::Color::FromBytes(14, 16, 30, 255);
+    root.AddComponent<engine::Image>().color = UI::Palette::Night;
+    engine::Image& sky = UI::ChildIcon("Sky", root, {0, 0}, {1280, 720}, "sprite/lobby/backdrop", UI::Palette::Mist);
+    sky.preserveAspect = false;
+    auto& cover = sky.GetGameObject().AddComponent<ResolutionBackground>();
+    cover.CheckX = cover.CheckY = true;
     engine::GameObject& templates = UI::Child("Templates", root, {0, 0}, {1, 1});
     templates.SetActive(false);
 
@@ -205,81 +281,118 @@ void BuildResultScene(engine::GameObject& root, UI::SceneResult3& scene) {
     scene.ControlBackground = &backgroundObject.AddComponent<UI::ControlBackgroundGenerator>();
     scene.RectCharacterPivot = &ResultRect("RectCharacterPivot", root, {300, 40}, {400, 600});
 
-    // The track.
-    UI::CImage& coverFrame = ResultImage("CoverFrame", root, {-500, 60}, {220, 220}, engine::Color::FromBytes(40, 44, 70, 255));
-    engine::GameObject& cover = UI::Child("ImageCover", coverFrame.GetGameObject(), {0, 0}, {200, 200});
-    scene.ImageCover = &cover.AddComponent<engine::RawImage>();
-    scene.ControlPackIconLoader = &UI::Child("ControlPackIconLoader", root, {-590, 190}, {40, 40}).AddComponent<UI::ControlPackIconLoader>();
-    scene.TextPackTitle = &ResultText("TextPackTitle", root, {-240, 250}, {400, 28}, 18);
-    scene.TextTitle = &ResultText("TextTitle", root, {-200, 220}, {480, 44}, 30);
-    scene.TextArtist = &ResultText("TextArtist", root, {-200, 160}, {480, 30}, 20);
+    // The track: its cover in a card, the pack, title and artist beside it, its chart under it.
+    UI::ChildPanel("TrackPanel", root, {-420, 130}, {400, 270}, UI::PanelStyle::Screen);
+    UI::CImage& coverFrame = ResultFrame("CoverFrame", root, {-530, 160}, {168, 168}, UI::Palette::Raised, "sprite/ui/frame");
+    engine::GameObject& coverObject = UI::Child("ImageCover", coverFrame.GetGameObject(), {0, 0}, {152, 152});
+    scene.ImageCover = &coverObject.AddComponent<engine::RawImage>();
+    scene.ControlPackIconLoader = &UI::Child("ControlPackIconLoader", root, {-600, 230}, {40, 40}).AddComponent<UI::ControlPackIconLoader>();
+    scene.TextPackTitle = &ResultText("TextPackTitle", root, {-330, 222}, {180, 24}, UI::TextRole::Caption, UI::Palette::Mist);
+    scene.TextTitle = &ResultText("TextTitle", root, {-330, 190}, {180, 40}, UI::TextRole::Heading);
+    scene.TextTitle->resizeTextForBestFit = true;
+    scene.TextTitle->resizeTextMinSize = UI::Theme::FontSize(UI::TextRole::Label);
+    scene.TextTitle->resizeTextMaxSize = UI::Theme::FontSize(UI::TextRole::Heading);
+    scene.TextArtist = &ResultText("TextArtist", root, {-330, 158}, {180, 28}, UI::TextRole::Label, UI::Palette::Mist);
+    for (UI::CRichText* line : {scene.TextPackTitle.Get(), scene.TextTitle.Get(), scene.TextArtist.Get()}) line->alignment = engine::TextAnchor::MiddleLeft;
     scene.ControlDifficultyMark = &BuildDifficultyMark(root);
 
-    // Rank, clear type, rate and score.
-    scene.ImageRank = &ResultImage("ImageRank", root, {-250, 80}, {120, 120}, engine::Color::White());
-    const uint8_t rankShades[10][3] = {{90, 90, 90}, {140, 90, 90}, {170, 120, 90}, {190, 150, 90}, {200, 180, 90},
-                                      {210, 200, 100}, {150, 210, 130}, {110, 200, 220}, {150, 140, 250}, {255, 230, 120}};
-    for (const auto& shade : rankShades) scene.SpriteRanks.push_back(ResultColourSprite("result_rank", shade[0], shade[1], shade[2]));
-    scene.SpriteAllMiss = ResultColourSprite("result_allmiss", 250, 80, 200);
-    const uint8_t clearShades[7][3] = {{200, 60, 60}, {0, 0, 0}, {0, 0, 0}, {90, 200, 120}, {230, 120, 60}, {90, 170, 250}, {250, 220, 90}};
-    for (int32_t i = 0; i < 7; ++i) {
-        UI::CImage& image = ResultImage("ImageResult", root, {-100, 80}, {150, 40},
-                                        engine::Color::FromBytes(clearShades[i][0], clearShades[i][1], clearShades[i][2], 255));
+    // The rank's medallion, the clear type's ribbon with its word, the rate with its caption, the record mark.
+    scene.ImageRank = &ResultImage("ImageRank", root, {-120, 175}, {130, 130}, engine::Color::White());
+    scene.ImageRank->preserveAspect = true;
+    for (int32_t rank = 0; rank < 10; ++rank) scene.SpriteRanks.push_back(UI::Theme::Picture("sprite/rank/rank_" + std::to_string(rank)));
+    scene.SpriteAllMiss = UI::Theme::Picture("sprite/rank/rank_0");
+    for (const ResultStateLook& state : kResultStates) {
+        UI::CImage& image = ResultImage("ImageResult", root, {-120, 82}, {210, 44}, state.colour);
+        image.SetSprite(UI::Theme::Picture("sprite/result/ribbon"));
+        image.type = engine::Image::Type::Sliced;
+        if (state.labelKey) {
+            UI::CRichText& word = UI::ChildCaption("Word", image.GetGameObject(), {0, 2}, {180, 40}, state.labelKey, UI::TextRole::Body);
+            word.color = UI::Palette::Text;
+            word.fontStyle = engine::FontStyle::Bold;
+        }
         image.GetGameObject().SetActive(false);
         scene.ImageResults.push_back(&image);
     }
-    scene.RectAllMiss = &ResultRect("RectAllMiss", root, {-100, 80}, {150, 40});
-    scene.RectAllMiss->GetGameObject().AddComponent<engine::Image>().color = engine::Color::FromBytes(250, 80, 200, 255);
+    scene.RectAllMiss = &ResultRect("RectAllMiss", root, {-120, 82}, {210, 44});
+    UI::Theme::ApplyFrame(scene.RectAllMiss->GetGameObject().AddComponent<engine::Image>(), {"sprite/result/ribbon", UI::Palette::Bloom, UI::Palette::Text});
+    UI::ChildCaption("Word", scene.RectAllMiss->GetGameObject(), {0, 2}, {180, 40}, "caption.miss", UI::TextRole::Body).color = UI::Palette::Text;
     scene.RectAllMiss->GetGameObject().SetActive(false);
-    scene.TextRate = &ResultText("TextRate", root, {-150, 20}, {300, 64}, 44);
-    scene.ImageNewRecord = &ResultImage("ImageNewRecord", root, {30, 40}, {90, 30}, engine::Color::FromBytes(255, 90, 120, 255));
+    ResultCaption("RateCaption", root, {90, 222}, {220, 24}, "caption.accuracy");
+    scene.TextRate = &ResultText("TextRate", root, {120, 180}, {280, 64}, UI::TextRole::Display);
+    scene.TextRate->alignment = engine::TextAnchor::MiddleLeft;
+    scene.ImageNewRecord = &ResultImage("ImageNewRecord", root, {250, 222}, {130, 34}, UI::Palette::Bloom);
+    UI::Theme::ApplyFrame(*scene.ImageNewRecord, {"sprite/ui/frame_pill", UI::Palette::Bloom, UI::Palette::Text});
+    UI::ChildCaption("Word", scene.ImageNewRecord->GetGameObject(), {0, 0}, {124, 30}, "result.state.newrecord", UI::TextRole::Label).color = UI::Palette::Text;
     scene.ImageNewRecord->GetGameObject().SetActive(false);
-    scene.ImageLunaticMark = &ResultImage("ImageLunaticMark", root, {-560, 190}, {36, 36}, engine::Color::FromBytes(200, 40, 60, 255));
+    scene.ImageLunaticMark = &ResultFrame("ImageLunaticMark", root, {-590, 30}, {36, 36}, engine::Color::FromBytes(120, 40, 80, 255));
+    UI::ChildIcon("Icon", scene.ImageLunaticMark->GetGameObject(), {0, 0}, {28, 28}, "sprite/icon/lunatic");
     scene.SliderHP = &BuildHpSlider(root, scene);
 
-    // The grade rows: perfect, great, good, miss; then the plus and minus counts, combo, gains and score.
+    // The grade rows: perfect, great, good, miss, each with its caption in its judgement's colour; beside
+    // them the early and late counts and the longest combo; under them the score and what it gained.
     const char* names[10] = {"TextPerfect", "TextGreat", "TextGood", "TextMiss", "TextPlus", "TextMinus", "TextMaxCombo",
                              "TextRateGain", "TextScore", "TextScoreGain"};
-    engine::GameObject& grades = UI::Child("Grades", root, {-250, -220}, {560, 160});
+    UI::ChildPanel("GradesPanel", root, {-250, -225}, {660, 200}, UI::PanelStyle::Screen);
+    engine::GameObject& grades = UI::Child("Grades", root, {-250, -210}, {560, 160});
     for (int32_t row = 0; row < 4; ++row) {
-        engine::RectTransform& rect = ResultRect("RectTextGrade", grades, {-140, 60.0f - 36.0f * static_cast<float>(row)}, {260, 32});
+        engine::RectTransform& rect = ResultRect("RectTextGrade", grades, {-150, 60.0f - 36.0f * static_cast<float>(row)}, {260, 32});
         scene.RectTextGradeList.push_back(&rect);
-        scene.TextCount.push_back(&ResultText(names[row], rect.GetGameObject(), {60, 0}, {140, 36}, 24));
+        ResultCaption("Caption", rect.GetGameObject(), {-60, 0}, {140, 32}, kResultGrades[row].captionKey, kResultGrades[row].colour,
+                      UI::TextRole::Body);
+        UI::CRichText& count = ResultText(names[row], rect.GetGameObject(), {60, 0}, {140, 32}, UI::TextRole::Body);
+        count.alignment = engine::TextAnchor::MiddleRight;
+        count.fontStyle = engine::FontStyle::Bold;
+        scene.TextCount.push_back(&count);
     }
-    const engine::Vector2 extraAt[6] = {{140, 60}, {140, 24}, {140, -12}, {60, 242}, {180, -48}, {180, -80}};
-    for (int32_t i = 4; i < 10; ++i)
-        scene.TextCount.push_back(&ResultText(names[i], i == 7 ? root : grades, extraAt[i - 4], {180, i == 8 ? 42.0f : 32.0f}, i == 8 ? 28 : 22));
+    // Fast, slow and the longest combo on the right; the rate's gain beside the rate; score and its gain below.
+    const engine::Vector2 extraAt[6] = {{190, 60}, {190, 24}, {190, -12}, {120, 60}, {190, -54}, {190, -84}};
+    const char* extraCaptions[6] = {"caption.fast", "caption.slow", "caption.maxcombo", "caption.improvement", "caption.score", "caption.gained"};
+    const engine::Color extraColours[6] = {UI::Palette::Sky, UI::Palette::Ember, UI::Palette::Mist, UI::Palette::Mist, UI::Palette::Mist,
+                                           UI::Palette::Mist};
+    for (int32_t i = 4; i < 10; ++i) {
+        engine::GameObject& parent = i == 7 ? root : grades;
+        const engine::Vector2 at = i == 7 ? engine::Vector2{170, 132} : extraAt[i - 4];
+        ResultCaption("Caption", parent, {at.x - (i == 7 ? 140.0f : 110.0f), at.y}, {i == 7 ? 120.0f : 150.0f, 30}, extraCaptions[i - 4], extraColours[i - 4],
+                      i == 7 ? UI::TextRole::Caption : UI::TextRole::Label);
+        UI::CRichText& count = ResultText(names[i], parent, at, {180, 30}, i == 8 ? UI::TextRole::Heading : UI::TextRole::Body);
+        count.alignment = engine::TextAnchor::MiddleRight;
+        count.fontStyle = engine::FontStyle::Bold;
+        if (i == 7 || i == 9) count.color = UI::Palette::Mint;
+        scene.TextCount.push_back(&count);
+    }
 
     scene.ControlUserProfile = &BuildResultProfile(root);
     scene.ControlExperience = &BuildExperience(root);
     scene.ControlScrollRewardItemSimple = &BuildRewardStrip(root, templates);
-    scene.TextRewardAnim = &ResultText("TextRewardAnim", root, {360, -180}, {300, 24}, 18);
+    scene.TextRewardAnim = &ResultText("TextRewardAnim", root, {380, -262}, {360, 24}, UI::TextRole::Label, UI::Palette::Gold);
     scene.ControlPerformerEXP = &UI::Child("ControlPerformerEXP", root, {0, 300}, {300, 40}).AddComponent<UI::ControlPerformerEXP>();
     scene.ShareControl = &ResultRect("ShareControl", root, {590, 300}, {60, 60});
-    scene.ShareControl->GetGameObject().AddComponent<engine::Image>().color = engine::Color::FromBytes(70, 80, 120, 255);
+    UI::Theme::ApplyFrame(scene.ShareControl->GetGameObject().AddComponent<engine::Image>(), UI::Theme::Look(UI::ButtonStyle::Quiet));
+    UI::ChildIcon("Icon", scene.ShareControl->GetGameObject(), {0, 0}, {36, 36}, "sprite/icon/share");
 
     // Event panels.
     scene.RectAllPlayerCoopEvent = &ResultRect("RectAllPlayerCoopEvent", root, {360, 250}, {300, 80});
-    scene.RectAllPlayerCoopEvent->GetGameObject().AddComponent<engine::Image>().color = engine::Color::FromBytes(60, 40, 90, 230);
-    scene.TextCoopPoint = &ResultText("TextCoopPoint", scene.RectAllPlayerCoopEvent->GetGameObject(), {0, 14}, {280, 30}, 24);
-    scene.TextCoopPointSub = &ResultText("TextCoopPointSub", scene.RectAllPlayerCoopEvent->GetGameObject(), {0, -18}, {280, 24}, 18);
+    UI::Theme::ApplyPanel(scene.RectAllPlayerCoopEvent->GetGameObject().AddComponent<engine::Image>(), UI::PanelStyle::Card);
+    scene.TextCoopPoint = &ResultText("TextCoopPoint", scene.RectAllPlayerCoopEvent->GetGameObject(), {0, 14}, {280, 30}, UI::TextRole::Body);
+    scene.TextCoopPointSub = &ResultText("TextCoopPointSub", scene.RectAllPlayerCoopEvent->GetGameObject(), {0, -18}, {280, 24}, UI::TextRole::Label,
+                                         UI::Palette::Mist);
     scene.RectPointBonus2X = &ResultRect("RectPointBonus2X", scene.RectAllPlayerCoopEvent->GetGameObject(), {130, 30}, {40, 24});
     scene.RectAllPlayerCoopEvent->GetGameObject().SetActive(false);
     scene.RectAstralBoost = &ResultRect("RectAstralBoost", root, {360, 180}, {200, 40});
-    scene.TextAstralBoostCost = &ResultText("TextAstralBoostCost", scene.RectAstralBoost->GetGameObject(), {0, 0}, {200, 40}, 20);
+    scene.TextAstralBoostCost = &ResultText("TextAstralBoostCost", scene.RectAstralBoost->GetGameObject(), {0, 0}, {200, 40}, UI::TextRole::Label);
 
     // Buttons.
-    scene.ButtonOK = &ResultButton("ButtonOK", root, {500, -320}, {200, 60}, "word.ok", engine::Color::FromBytes(80, 96, 160, 255));
-    UI::CButton& retry = ResultButton("ButtonRetry", root, {280, -320}, {200, 60}, "word.retry", engine::Color::FromBytes(96, 80, 140, 255));
+    scene.ButtonOK = &ResultButton("ButtonOK", root, {500, -320}, {200, 60}, "word.ok", UI::ButtonStyle::Primary);
+    UI::CButton& retry = ResultButton("ButtonRetry", root, {280, -320}, {200, 60}, "word.retry", UI::ButtonStyle::Secondary);
+    UI::ChildIcon("Icon", retry.GetGameObject(), {-70, 0}, {28, 28}, "sprite/icon/retry");
     scene.ButtonRetry = &retry;
     scene.ImageRetry = &ResultImage("ImageRetry", root, {280, -320}, {0, 0}, engine::Color::White());
     retry.GetGameObject().SetParent(&scene.ImageRetry->GetGameObject(), true);
     scene.RectADUI = &ResultRect("RectADUI", root, {280, -320}, {660, 70});
     engine::GameObject& ad = scene.RectADUI->GetGameObject();
-    scene.ButtonNotRecord = &ResultButton("ButtonNotRecord", ad, {-220, 0}, {200, 60}, "scene.result.notrecord", engine::Color::FromBytes(90, 90, 110, 255));
-    scene.ButtonBuy = &ResultButton("ButtonBuy", ad, {0, 0}, {200, 60}, "scene.result.buy", engine::Color::FromBytes(80, 140, 100, 255));
-    scene.ButtonSaveRecord =
-        &ResultButton("ButtonSaveRecord", ad, {220, 0}, {200, 60}, "scene.result.saverecordbutton", engine::Color::FromBytes(160, 110, 60, 255));
+    scene.ButtonNotRecord = &ResultButton("ButtonNotRecord", ad, {-220, 0}, {200, 60}, "scene.result.notrecord", UI::ButtonStyle::Quiet);
+    scene.ButtonBuy = &ResultButton("ButtonBuy", ad, {0, 0}, {200, 60}, "scene.result.buy", UI::ButtonStyle::Gold);
+    scene.ButtonSaveRecord = &ResultButton("ButtonSaveRecord", ad, {220, 0}, {200, 60}, "scene.result.saverecordbutton", UI::ButtonStyle::Primary);
     ad.SetActive(false);
 
     // Overlays.

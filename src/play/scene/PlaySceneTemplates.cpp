@@ -35,6 +35,7 @@
 #include "play/scene/SceneGamePlay.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/text/CRichText.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
@@ -49,22 +50,23 @@ engine::RectTransform& StretchedPlayRect(engine::GameObject& parent, std::string
     return *rect;
 }
 
-constexpr engine::Vector2 kPanelButtonSize{300, 72};
-
-// One button of the pause and game-over panels, with its label from the localisation table.
-UI::CButton& PanelButton(engine::GameObject& panel, const char* name, float y, const char* labelKey) {
-    return UI::ChildButton(name, panel, {0, y}, kPanelButtonSize, labelKey, engine::Color::FromBytes(80, 96, 160, 255));
+// A panel over the play: a cover that takes every touch, and a popup's frame with its title.
+engine::GameObject& PlayPanel(engine::GameObject& root, std::string name, const char* titleKey, engine::Vector2 size) {
+    engine::GameObject& object = StretchedPlayRect(root, std::move(name)).GetGameObject();
+    object.AddComponent<engine::Image>().color = UI::Palette::Scrim;
+    engine::GameObject& frame = UI::ChildPanel("Frame", object, {0, 0}, size, UI::PanelStyle::Popup).GetGameObject();
+    UI::SizedToFit(UI::Localized(UI::ChildText("TextTitle", frame, {0, size.y / 2 - 48}, {size.x - 40, 56}, UI::TextRole::Title), titleKey),
+                   UI::Theme::FontSize(UI::TextRole::Body));
+    return frame;
 }
 
-// The pause and game-over panels: a dimmed cover over the whole play, which takes the taps meant for
-// the play under it, with the panel's title.
-engine::GameObject& PlayPanel(engine::GameObject& root, std::string name, const char* titleKey) {
-    engine::GameObject& panel = StretchedPlayRect(root, std::move(name)).GetGameObject();
-    panel.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 170);
-    UI::CRichText& title = UI::ChildText("TextTitle", panel, {0, 200}, {600, 80}, 48);
-    title.m_IsLocalizationEntry = true;
-    title.m_LocalizationEntryKey = titleKey;
-    return panel;
+// One button of the pause and game-over panels: its picture and its word.
+UI::CButton& PanelButton(engine::GameObject& frame, const char* name, engine::Vector2 position, const char* labelKey, std::string_view icon,
+                         UI::ButtonStyle style) {
+    constexpr engine::Vector2 size{320, 64};
+    UI::CButton& button = UI::ChildButton(name, frame, position, size, labelKey, style);
+    UI::ChildIcon("Icon", button.GetGameObject(), {-size.x / 2 + 36, 0}, {32, 32}, icon, UI::Theme::Look(style).text);
+    return button;
 }
 
 // The play field: its view with the containers that the play skin's parts and the note field's lanes,
@@ -84,6 +86,8 @@ void BuildPlayField(engine::GameObject& root, UI::SceneGamePlay& scene) {
     perspective.raycastTarget = false;
     perspective.Panel = &panel;
     panel.Perspective = &perspective;
+    // The parts that stand up on the field are drawn over it, upright where the field puts them.
+    perspective.StandingLayer = &StretchedPlayRect(fieldObject, "RectFieldStanding");
     engine::GameObject& flatObject = StretchedPlayRect(fieldObject, "RectFieldFlat").GetGameObject();
     perspective.FlatField = &flatObject;
     auto& panelImage = flatObject.AddComponent<engine::Image>();
@@ -122,6 +126,9 @@ void BuildPlayField(engine::GameObject& root, UI::SceneGamePlay& scene) {
     panelUi.RectCircle = &StretchedPlayRect(parentObject, "RectCircle");
     for (int lane = 0; lane < UI::SceneGamePlay::LaneCount; ++lane)
         panelUi.RectJudgePanel.push_back(&StretchedPlayRect(parentObject, "RectJudgePanel" + std::to_string(lane)));
+    // The judgement line and the lanes' judgement panels (with the offset signs) face the player.
+    perspective.StandUp(*panelUi.RectGradeLine);
+    for (const auto& judgePanel : panelUi.RectJudgePanel) perspective.StandUp(*judgePanel);
     // The corners where the field is seen on the screen, in the perspective's order; it places them.
     engine::Ref<engine::RectTransform> UI::ControlIngamePanelUI::* const corners[] = {
         &UI::ControlIngamePanelUI::leftbot, &UI::ControlIngamePanelUI::lefttop, &UI::ControlIngamePanelUI::righttop,
@@ -206,14 +213,20 @@ void BuildPlayScene(engine::GameObject& root, UI::SceneGamePlay& scene) {
     ui.RectPlusMinus = panelUi.RectPlusMinus;
     ui.RectHiden = panelUi.RectHiden;
     ui.RectAstraline = &StretchedPlayRect(uiObject, "RectAstraline");
-    // The resume count-down: a white backdrop and the digit over it, hidden until a resume.
+    // The resume count-down: a backdrop over the field and the digit's picture in the middle, hidden until a resume.
     for (auto [image, name] : {std::pair{&ui.ImageCountBack, "ImageCountBack"}, std::pair{&ui.ImageCountDown, "ImageCountDown"}}) {
-        engine::GameObject& object = StretchedPlayRect(uiObject, name).GetGameObject();
-        *image = &object.AddComponent<engine::Image>();
-        object.SetActive(false);
+        engine::RectTransform& rect = StretchedPlayRect(uiObject, name);
+        *image = &rect.GetGameObject().AddComponent<engine::Image>();
+        rect.GetGameObject().SetActive(false);
     }
+    engine::RectTransform& digit = *ui.ImageCountDown->GetRectTransform();
+    digit.SetAnchorMin({0.5f, 0.5f});
+    digit.SetAnchorMax({0.5f, 0.5f});
+    digit.SetSizeDelta({240, 240});
+    ui.ImageCountDown->preserveAspect = true;
+    ui.ImageCountBack->SetSprite(UI::Theme::Picture("sprite/play/count_back"));
     for (const char* digit : {"sprite/ingame_count_3", "sprite/ingame_count_2", "sprite/ingame_count_1"})
-        scene.SpriteCount.push_back(engine::Content::LoadResource<engine::Sprite>(digit));
+        scene.SpriteCount.push_back(UI::Theme::Picture(digit));
     ui.ControlIngameGearVisualDecoration = scene.ControlIngamePanelBase->ControlIngameGearVisualDecoration;
     scene.UI = &ui;
 
@@ -231,17 +244,18 @@ void BuildPlayScene(engine::GameObject& root, UI::SceneGamePlay& scene) {
                                                       .GetGameObject()
                                                       .AddComponent<UI::ControlReziAlbumIngamePlayConstraint>();
     scene.ControlSuperAnim = &StretchedPlayRect(root, "ControlSuperAnim").GetGameObject().AddComponent<UI::ControlSuperAnim>();
-    engine::GameObject& gameOverObject = PlayPanel(root, "IngameGameOver", "scene.ingame.gameover");
-    auto& gameOver = gameOverObject.AddComponent<UI::ControlGameOver>();
-    gameOver.TextScore = &UI::ChildText("TextScore", gameOverObject, {0, 110}, {600, 64}, 40);
-    gameOver.ButtonRetry = &PanelButton(gameOverObject, "ButtonRetry", -10, "word.retry");
-    gameOver.ButtonAbandon = &PanelButton(gameOverObject, "ButtonAbandon", -110, "word.abandon");
+    engine::GameObject& gameOverFrame = PlayPanel(root, "IngameGameOver", "scene.ingame.gameover", {520, 420});
+    auto& gameOver = gameOverFrame.Parent()->AddComponent<UI::ControlGameOver>();
+    UI::ChildCaption("ScoreCaption", gameOverFrame, {0, 90}, {400, 24}, "caption.accuracy", UI::TextRole::Label);
+    gameOver.TextScore = &UI::ChildText("TextScore", gameOverFrame, {0, 46}, {400, 64}, UI::TextRole::Display, UI::Palette::Danger);
+    gameOver.ButtonRetry = &PanelButton(gameOverFrame, "ButtonRetry", {0, -50}, "word.retry", "sprite/icon/retry", UI::ButtonStyle::Primary);
+    gameOver.ButtonAbandon = &PanelButton(gameOverFrame, "ButtonAbandon", {0, -130}, "word.abandon", "sprite/icon/close", UI::ButtonStyle::Quiet);
     scene.IngameGameOver = &gameOver;
-    engine::GameObject& pauseObject = PlayPanel(root, "IngamePause", "scene.ingame.pause");
-    auto& pause = pauseObject.AddComponent<UI::ControlIngamePause>();
-    pause.ButtonResume = &PanelButton(pauseObject, "ButtonResume", 60, "word.resume");
-    pause.ButtonRetry = &PanelButton(pauseObject, "ButtonRetry", -40, "word.retry");
-    pause.ButtonAbandon = &PanelButton(pauseObject, "ButtonAbandon", -140, "word.abandon");
+    engine::GameObject& pauseFrame = PlayPanel(root, "IngamePause", "scene.ingame.pause", {520, 400});
+    auto& pause = pauseFrame.Parent()->AddComponent<UI::ControlIngamePause>();
+    pause.ButtonResume = &PanelButton(pauseFrame, "ButtonResume", {0, 50}, "word.resume", "sprite/icon/play", UI::ButtonStyle::Primary);
+    pause.ButtonRetry = &PanelButton(pauseFrame, "ButtonRetry", {0, -30}, "word.retry", "sprite/icon/retry", UI::ButtonStyle::Secondary);
+    pause.ButtonAbandon = &PanelButton(pauseFrame, "ButtonAbandon", {0, -110}, "word.abandon", "sprite/icon/close", UI::ButtonStyle::Quiet);
     scene.IngamePause = &pause;
 }
 

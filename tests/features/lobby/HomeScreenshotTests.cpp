@@ -20,6 +20,7 @@
 #include "net/User.h"
 #include "support/TestFolders.h"
 #include "ui/kit/text/CRichText.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/CButton.h"
 
 namespace {
@@ -67,10 +68,12 @@ TEST_F(HomeScreenshot, TheHomeSceneAfterItsOpening) {
     host.Step(3);
     auto shot = Capture("lobby-home-scene.png");
     ASSERT_TRUE(shot);
-    // The fade cover has cleared: the free-play button shows its own blue.
-    const engine::Color freePlay = CentreOf(*shot, lobby->ControlLobbyFreePlay->ButtonSelf->GetGameObject());
-    EXPECT_NEAR(freePlay.b, 220.0f / 255.0f, 0.05f);
-    EXPECT_NEAR(freePlay.r, 70.0f / 255.0f, 0.05f);
+    // The fade cover has cleared: the free-play button shows the play's light, sky blue at its left.
+    const engine::Rect freePlayRect = engine::TestHost::ScreenRect(lobby->ControlLobbyFreePlay->ButtonSelf->GetGameObject());
+    const engine::Color freePlay =
+        shot->GetPixel(static_cast<int32_t>(freePlayRect.x + 12), static_cast<int32_t>(freePlayRect.y + freePlayRect.height / 2));
+    EXPECT_GT(freePlay.b, 0.9f);
+    EXPECT_LT(freePlay.r, 0.5f);
 }
 
 TEST_F(HomeScreenshot, ATextNotice) {
@@ -92,7 +95,8 @@ TEST_F(HomeScreenshot, ATextNotice) {
     EXPECT_EQ(popup->TextContent->GetText(), "What is new:\n\t- three sample packs\n\t- a\nb\tc");
     // The second row keeps its unopened mark.
     const engine::Color alarm = CentreOf(*shot, *popup->controlNoticeTabItemList[1]->RectAlarm);
-    EXPECT_NEAR(alarm.r, 236.0f / 255.0f, 0.05f);
+    EXPECT_NEAR(alarm.r, Tonvale::UI::Palette::Danger.r, 0.05f);
+    EXPECT_NEAR(alarm.g, Tonvale::UI::Palette::Danger.g, 0.08f);
 }
 
 }  // namespace

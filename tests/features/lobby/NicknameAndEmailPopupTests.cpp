@@ -403,10 +403,15 @@ TEST_F(EmailPopup, AScreenshotDuringTheCountdown) {
         engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/email-verification.png");
     auto shot = engine::Texture::Load(path);
     ASSERT_TRUE(shot);
-    // The ticked box shows its green mark.
+    // The ticked box shows its green tick.
     const engine::Rect mark = engine::TestHost::ScreenRect(popup->ToggleOlderThan14->graphic->GetGameObject());
-    const engine::Color pixel = shot->GetPixel(static_cast<int32_t>(mark.x + mark.width / 2), static_cast<int32_t>(mark.y + mark.height / 2));
-    EXPECT_GT(pixel.g, pixel.r + 0.2f);
+    int green = 0;
+    for (int32_t y = static_cast<int32_t>(mark.y); y < static_cast<int32_t>(mark.y + mark.height); ++y)
+        for (int32_t x = static_cast<int32_t>(mark.x); x < static_cast<int32_t>(mark.x + mark.width); ++x) {
+            const engine::Color pixel = shot->GetPixel(x, y);
+            green += pixel.g > pixel.r + 0.2f && pixel.g > 0.6f ? 1 : 0;
+        }
+    EXPECT_GT(green, static_cast<int>(mark.width * mark.height / 10)) << "green pixels of the tick";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/kit/theme/Theme.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -183,12 +185,12 @@ TEST_F(Title, ScreenshotOfTheTitleWithTheLoginPopup) {
     auto shot = engine::Texture::Load(path);
     ASSERT_TRUE(shot);
 
-    // The account button of the popup shows its colour over the title.
+    // The account button of the popup shows the main action's colour over the title.
     const engine::Rect box = engine::TestHost::ScreenRect(popup->ButtonAccount->GetGameObject());
     const engine::Color c = shot->GetPixel(static_cast<int32_t>(box.x + 8), static_cast<int32_t>(box.y + box.height / 2));
-    EXPECT_NEAR(c.r, 80.0f / 255.0f, 0.05f);
-    EXPECT_NEAR(c.g, 96.0f / 255.0f, 0.05f);
-    EXPECT_NEAR(c.b, 160.0f / 255.0f, 0.05f);
+    EXPECT_NEAR(c.r, Tonvale::UI::Palette::Tide.r, 0.08f);
+    EXPECT_NEAR(c.g, Tonvale::UI::Palette::Tide.g, 0.08f);
+    EXPECT_NEAR(c.b, Tonvale::UI::Palette::Tide.b, 0.08f);
 }
 
 // ---- The login popup ----

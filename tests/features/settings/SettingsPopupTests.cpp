@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/kit/theme/Theme.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -361,14 +363,16 @@ TEST_F(SettingsPopup, ScreenshotOfTheAccountTab) {
         const engine::Vector2 at = engine::TestHost::ScreenCentre(object);
         return shot->GetPixel(static_cast<int32_t>(at.x), static_cast<int32_t>(at.y));
     };
-    // The buttons are drawn in their blue face over the dark frame.
+    // The buttons are drawn in their card face, lighter than the dark frame they stand on.
     const engine::Rect logout = engine::TestHost::ScreenRect(popup->UI->ButtonLogout->GetGameObject());
-    const engine::Color face = shot->GetPixel(static_cast<int32_t>(logout.x + 4), static_cast<int32_t>(logout.y + 4));
-    EXPECT_GT(face.b, 0.5f);
-    EXPECT_LT(face.r, 0.45f);
+    const engine::Color face = shot->GetPixel(static_cast<int32_t>(logout.x + 4), static_cast<int32_t>(logout.y + logout.height / 2));
+    EXPECT_NEAR(face.b, Tonvale::UI::Palette::Raised.b, 0.06f);
+    EXPECT_NEAR(face.r, Tonvale::UI::Palette::Raised.r, 0.06f);
     const engine::Rect frame = engine::TestHost::ScreenRect(*popup->UI->GroupAccount);
     const engine::Color back = shot->GetPixel(static_cast<int32_t>(frame.x + 6), static_cast<int32_t>(frame.y + frame.height * 0.5f));
     EXPECT_LT(back.r, 0.3f);
+    EXPECT_LT(back.b, face.b);
+    // The close button's cross is drawn light in its middle.
     EXPECT_GT(centre(popup->UI->ButtonClose->GetGameObject()).r, 0.3f);
 }
 

@@ -3,6 +3,8 @@
 // favourites, the first visit's finger-mode choice, back to the lobby, and a screenshot.
 
 #include <gtest/gtest.h>
+
+#include "ui/kit/theme/Theme.h"
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -507,12 +509,15 @@ TEST_F(SongSelect, ScreenshotOfTheSongList) {
         engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/song-select.png");
     auto shot = engine::Texture::Load(path);
     ASSERT_TRUE(shot);
-    // The favourite button shows its colour at its left edge.
+    // The favourite button shows its card colour at its left edge, and its word.
     const engine::Rect box = engine::TestHost::ScreenRect(scene->ControlScenePlayListUI->ButtonFavorite->GetGameObject());
     const engine::Color c = shot->GetPixel(static_cast<int32_t>(box.x + 4), static_cast<int32_t>(box.y + box.height / 2));
-    EXPECT_NEAR(c.r, 80.0f / 255.0f, 0.06f);
-    EXPECT_NEAR(c.g, 96.0f / 255.0f, 0.06f);
-    EXPECT_NEAR(c.b, 160.0f / 255.0f, 0.06f);
+    EXPECT_NEAR(c.r, Tonvale::UI::Palette::Raised.r, 0.06f);
+    EXPECT_NEAR(c.g, Tonvale::UI::Palette::Raised.g, 0.06f);
+    EXPECT_NEAR(c.b, Tonvale::UI::Palette::Raised.b, 0.06f);
+    const auto* word = scene->ControlScenePlayListUI->ButtonFavorite->GetGameObject().GetComponentInChildren<engine::Text>();
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->GetText(), Tonvale::L::Get("scene.playlist.favorite"));
     EXPECT_EQ(List().MainControlPlayListItem->TextTitle->GetText(), "Aurora");
 }
 

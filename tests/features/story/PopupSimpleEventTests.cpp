@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
+
+#include "ui/kit/theme/Theme.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -218,11 +222,15 @@ TEST_F(SimpleEventPopup, Screenshot) {
         engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/simple-event.png");
     auto shot = engine::Texture::Load(path);
     ASSERT_TRUE(shot);
-    // The dialogue plate is drawn at the bottom.
+    // The dialogue plate is drawn at the bottom in the popups' deep colour.
     const engine::Rect plate = engine::TestHost::ScreenRect(popup->ImageDialogue->GetGameObject());
-    const auto colour = shot->GetPixel(static_cast<int32_t>(plate.x + 8), static_cast<int32_t>(plate.y + 8));
-    EXPECT_NEAR(colour.b, 44.0f / 255.0f, 0.05f);
+    const auto colour = shot->GetPixel(static_cast<int32_t>(plate.x + 30), static_cast<int32_t>(plate.y + 30));
+    EXPECT_NEAR(colour.b, Tonvale::UI::Palette::Deep.b, 0.06f);
     EXPECT_LT(plate.y, 200.0f);
+    // The speaking character is drawn, not a box: its picture has clear corners.
+    const auto* character = popup->CharacterZuzu->GetGameObject().GetComponent<engine::Image>();
+    ASSERT_TRUE(character && character->GetSprite());
+    EXPECT_FALSE(character->GetSprite()->IsPlaceholder());
 }
 
 }  // namespace

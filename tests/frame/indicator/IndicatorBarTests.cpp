@@ -178,14 +178,17 @@ TEST_F(FrameTest, IndicatorScreenshotOverAnEmptyScene) {
     EXPECT_GT(left.y, static_cast<float>(shot->Height()) * 0.8f);
     EXPECT_LT(left.x + left.width, right.x);
 
-    // The fragment icon's colour shows at its place.
+    // The fragment's icon, a gold shard, shows at its place.
     engine::GameObject* icon = bar->ControlIndicatorCurrency->ControlCurrencyFragment->GetGameObject().Find("ImageItemIcon");
     ASSERT_TRUE(icon);
     const engine::Rect box = engine::TestHost::ScreenRect(*icon);
-    const engine::Color c = shot->GetPixel(static_cast<int32_t>(box.x + box.width / 2), static_cast<int32_t>(box.y + box.height / 2));
-    EXPECT_NEAR(c.r, 1.0f, 0.05f);
-    EXPECT_NEAR(c.g, 200.0f / 255.0f, 0.05f);
-    EXPECT_NEAR(c.b, 60.0f / 255.0f, 0.05f);
+    int gold = 0, all = 0;
+    for (int32_t y = static_cast<int32_t>(box.y); y < static_cast<int32_t>(box.y + box.height); ++y)
+        for (int32_t x = static_cast<int32_t>(box.x); x < static_cast<int32_t>(box.x + box.width); ++x, ++all) {
+            const engine::Color c = shot->GetPixel(x, y);
+            gold += c.r > 0.85f && c.g > 0.55f && c.r - c.b > 0.25f ? 1 : 0;
+        }
+    EXPECT_GT(gold, all / 4) << gold << " gold pixels of " << all;
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+
+#include "engine/render/Sprite.h"
+
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -161,13 +165,12 @@ TEST_F(PlayOptionPopup, ThePriceShowsOnTheReadyPanelAndTheEventToggleOnlyFromSon
     EXPECT_EQ(costs[0]->Value, 3);
     EXPECT_FALSE(popup->ControlPlayListReady->ControlPlayEventToggle->GetGameObject().ActiveSelf());
     EXPECT_FALSE(popup->IsCanUseAstralBoost());
-    // What the player sees on the ready button: its word, and under it the price's amount.
+    // What the player sees on the ready button: its word's picture, "play", and under it the price's amount.
     const auto& ready = *popup->ControlPlayListReady;
-    const engine::Text* word = nullptr;
-    for (const auto* text : ready.GetGameObject().GetComponentsInChildren<engine::Text>())
-        if (text->GetGameObject().ActiveInHierarchy() && !text->GetText().empty() && !word) word = text;
-    ASSERT_NE(word, nullptr);
-    EXPECT_EQ(word->GetText(), "PLAY");
+    ASSERT_TRUE(ready.ImageReadyTitle && ready.ImageReadyTitle->GetSprite());
+    EXPECT_EQ(ready.ImageReadyTitle->GetSprite(), ready.SpritePlay);
+    EXPECT_FALSE(ready.SpritePlay->IsPlaceholder());
+    const engine::Image* word = ready.ImageReadyTitle.Get();
     ASSERT_TRUE(ready.CostSlots[0].Root->ActiveInHierarchy());
     EXPECT_EQ(ready.CostSlots[0].TextAmount->GetText(), "3");
     EXPECT_FALSE(ready.CostSlots[1].Root->ActiveInHierarchy());
@@ -178,14 +181,16 @@ TEST_F(PlayOptionPopup, ThePriceShowsOnTheReadyPanelAndTheEventToggleOnlyFromSon
         engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/play-options.png");
     const auto shot = engine::Texture::Load(path);
     ASSERT_TRUE(shot);
-    // The word's dark ink stands on the light button.
+    // The word's white letters, outlined in dark ink, stand on the button's light.
     const engine::Rect box = engine::TestHost::ScreenRect(word->GetGameObject());
-    int ink = 0;
+    int ink = 0, letters = 0;
     for (int32_t x = static_cast<int32_t>(box.x); x < static_cast<int32_t>(box.x + box.width); ++x) {
         const engine::Color c = shot->GetPixel(x, static_cast<int32_t>(box.y + box.height / 2));
-        ink += c.r < 0.4f && c.g < 0.2f ? 1 : 0;
+        ink += c.r < 0.2f && c.g < 0.2f ? 1 : 0;
+        letters += c.r > 0.85f && c.g > 0.85f && c.b > 0.85f ? 1 : 0;
     }
     EXPECT_GT(ink, 4);
+    EXPECT_GT(letters, 4);
 }
 
 TEST_F(PlayOptionPopup, ACourseShowsItsBonusWidgetInsteadOfTheTrackAndCostsTheNextDraw) {

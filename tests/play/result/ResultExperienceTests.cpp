@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
+
+#include "frame/localisation/L.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -125,9 +129,13 @@ TEST_F(ResultExperience, ScreenshotOfAClearedResult) {
         const engine::Rect rect = engine::TestHost::ScreenRect(object);
         return shot->GetPixel(static_cast<int32_t>(rect.x + rect.width * fx), static_cast<int32_t>(rect.y + rect.height * fy));
     };
-    const engine::Color clear = colourAt(scene.ImageResults[5]->GetGameObject(), 0.5f, 0.5f);
-    EXPECT_GT(clear.b, 0.9f) << "the full-combo image shows";
+    // The full-combo ribbon shows in its colour, mint, beside its word.
+    const engine::Color clear = colourAt(scene.ImageResults[5]->GetGameObject(), 0.14f, 0.5f);
+    EXPECT_GT(clear.g, 0.7f) << "the full-combo ribbon shows";
     EXPECT_LT(clear.r, 0.5f);
+    const auto* word = scene.ImageResults[5]->GetGameObject().GetComponentInChildren<engine::Text>();
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->GetText(), Tonvale::L::Get("result.state.fullcombo"));
     const engine::Color hp = colourAt(scene.SliderHP->GetGameObject(), 0.9f, 0.5f);
     EXPECT_GT(hp.g, 0.5f) << "a full HP bar in the normal gradient";
     const engine::Color record = colourAt(scene.ImageNewRecord->GetGameObject(), 0.5f, 0.5f);

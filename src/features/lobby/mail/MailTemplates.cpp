@@ -32,6 +32,7 @@
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/ControlLoading.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::Lobby {
@@ -47,10 +48,6 @@ constexpr float kMailDetailClosedX = 1100.0f;
 constexpr const char* kMailDetailClip = R"({"name": "CTR_PRODUCTPACK_DETAIL", "length": 0.25, "curves": [
     {"path": "", "type": "RectTransform", "property": "anchoredPosition.x", "keys": [[0, 280], [0.25, 1100]]}]})";
 
-std::shared_ptr<engine::Sprite> MailColourSprite(const char* name, uint8_t r, uint8_t g, uint8_t b) {
-    return engine::Sprite::Create(engine::Texture::FromPixels(1, 1, {r, g, b, 255}, name), {}, {0.5f, 0.5f},
-                                  engine::Sprite::kDefaultPixelsPerUnit, {}, name);
-}
 
 engine::Image& MailImage(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                          engine::Color color) {
@@ -64,28 +61,23 @@ UI::CRichText& MailText(const char* name, engine::GameObject& parent, engine::Ve
     auto& text = UI::Child(name, parent, position, size).AddComponent<UI::CRichText>();
     text.alignment = alignment;
     text.fontSize = fontSize;
+    text.color = UI::Palette::Text;
     text.raycastTarget = false;
     return text;
 }
 
+// A button in a style of the theme: its word from the localisation table, or else its picture.
 UI::CButton& MailButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                        engine::Color color, const char* label = nullptr) {
-    engine::GameObject& object = UI::Child(name, parent, position, size);
-    object.AddComponent<engine::Image>().color = color;
-    auto& button = object.AddComponent<UI::CButton>();
-    if (label) {
-        UI::CRichText& text = MailText("Label", object, {0, 0}, size, 22, engine::TextAnchor::MiddleCenter);
-        text.m_IsLocalizationEntry = true;
-        text.m_LocalizationEntryKey = label;
-    }
-    return button;
+                        UI::ButtonStyle style, const char* label = nullptr, std::string_view icon = "sprite/icon/close") {
+    if (!label) return UI::ChildIconButton(name, parent, position, size, icon, style);
+    return UI::ChildButton(name, parent, position, size, label, style);
 }
 
 // A vertical scroll view whose content stacks its children from the top.
 engine::ScrollRect& MailScroll(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                                float spacing) {
     engine::GameObject& view = UI::Child(name, parent, position, size);
-    view.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 40);
+    UI::Theme::ApplyPanel(view.AddComponent<engine::Image>(), UI::PanelStyle::Inset);
     view.AddComponent<engine::RectMask2D>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.horizontal = false;
@@ -112,19 +104,27 @@ void BuildMailRow(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta(kMailRowSize);
     auto& row = root.AddComponent<UI::ControlMailItem>();
     row.ImageBackground = &root.AddComponent<UI::CImage>();
+    row.ImageBackground->type = engine::Image::Type::Sliced;
     row.ButtonOpen = &root.AddComponent<UI::CButton>();
-    row.SpriteBackgroundNew = MailColourSprite("mail_row_new", 70, 86, 140);
-    row.SpriteBackgroundOld = MailColourSprite("mail_row_old", 52, 56, 72);
-    row.SpriteCategoryItem = MailColourSprite("mail_icon_item", 232, 176, 72);
-    row.SpriteCategoryMail = MailColourSprite("mail_icon_mail", 150, 160, 180);
+    row.ButtonOpen->colors = UI::Theme::StateColors();
+    row.SpriteBackgroundNew = UI::Theme::Picture("sprite/mail/row_new");
+    row.SpriteBackgroundOld = UI::Theme::Picture("sprite/mail/row_old");
+    row.SpriteCategoryItem = UI::Theme::Picture("sprite/mail/category_item");
+    row.SpriteCategoryMail = UI::Theme::Picture("sprite/mail/category_mail");
+    row.ImageBackground->SetSprite(row.SpriteBackgroundOld);
     row.ImageCategoryIcon = &UI::Child("ImageCategoryIcon", root, {-200, 0}, {64, 64}).AddComponent<UI::CImage>();
+    row.ImageCategoryIcon->preserveAspect = true;
     row.ImageCategoryIcon->raycastTarget = false;
     row.TextTitle = &MailText("TextTitle", root, {40, 26}, {360, 34}, 22);
+    row.TextTitle->fontStyle = engine::FontStyle::Bold;
     // Two lines of the text at most, smaller where it is long.
     row.TextDescription = &UI::SizedToFit(MailText("TextDescription", root, {40, -4}, {360, 32}, 16), 10);
     row.TextDate = &MailText("TextDate", root, {40, -32}, {360, 22}, 14);
-    auto& mark = UI::Child("ImageNew", root, {228, 32}, {20, 20}).AddComponent<UI::CImage>();
-    mark.color = engine::Color::FromBytes(236, 72, 72, 255);
+    row.TextDate->color = UI::Palette::Mist;
+    auto& mark = UI::Child("ImageNew", root, {228, 32}, {22, 22}).AddComponent<UI::CImage>();
+    mark.SetSprite(UI::Theme::Picture("sprite/icon/new"));
+    mark.preserveAspect = true;
+    mark.color = UI::Palette::Danger;
     mark.raycastTarget = false;
     row.ImageNew = &mark;
 }
@@ -133,7 +133,7 @@ void BuildMailRewardSlot(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta(kMailSlotSize);
     auto& slot = root.AddComponent<UI::ControlItem>();
     slot.ImageBackground = &root.AddComponent<UI::CImage>();
-    slot.ImageBackground->color = engine::Color::FromBytes(40, 44, 64, 255);
+    UI::Theme::ApplyPanel(*slot.ImageBackground, UI::PanelStyle::Card);
     engine::GameObject& picture = UI::Child("Picture", root, {0, 6}, kMailSlotSize);
     auto& loader = picture.AddComponent<UI::ControlAddressableImageLoader>();
     auto& icon = UI::Child("Icon", picture, {0, 0}, {UI::ControlItem::MaxSize, UI::ControlItem::MaxSize}).AddComponent<UI::CImage>();
@@ -141,20 +141,23 @@ void BuildMailRewardSlot(engine::GameObject& root) {
     loader.ImageSelf = &icon;
     slot.ControlAddressableImageLoader = &loader;
     slot.TextAmount = &MailText("TextAmount", root, {0, -30}, {76, 20}, 16, engine::TextAnchor::MiddleCenter);
+    slot.TextAmount->fontStyle = engine::FontStyle::Bold;
 }
 
 UI::ControlMailDetail& BuildMailDetail(engine::GameObject& parent, engine::GameObject& templates) {
     engine::GameObject& panel = UI::Child("ControlMailDetail", parent, {kMailDetailClosedX, -20}, {540, 580});
-    panel.AddComponent<engine::Image>().color = engine::Color::FromBytes(36, 40, 60, 255);
+    UI::Theme::ApplyPanel(panel.AddComponent<engine::Image>(), UI::PanelStyle::Screen);
     panel.AddComponent<engine::Animation>().AddClip(engine::AnimationClip::FromJson(kMailDetailClip));
     auto& detail = panel.AddComponent<UI::ControlMailDetail>();
     detail.TextTitle = &MailText("TextTitle", panel, {-20, 250}, {460, 44}, 26);
-    detail.ButtonClose = &MailButton("ButtonClose", panel, {236, 256}, {48, 48}, engine::Color::FromBytes(120, 80, 96, 255));
+    detail.TextTitle->fontStyle = engine::FontStyle::Bold;
+    detail.ButtonClose = &MailButton("ButtonClose", panel, {236, 256}, {48, 48}, UI::ButtonStyle::Quiet);
     detail.ScrollRect = &MailScroll("ScrollRect", panel, {0, 70}, {500, 280}, 8);
     auto& body = MailText("TextDescription", detail.ScrollRect->content->GetGameObject(), {0, 0}, {480, 260}, 20,
                           engine::TextAnchor::UpperLeft);
     detail.TextDescription = &body;
     detail.TextReward = &MailText("TextReward", panel, {0, -100}, {500, 30}, 18, engine::TextAnchor::MiddleCenter);
+    detail.TextReward->color = UI::Palette::Gold;
     engine::GameObject& rewards = UI::Child("RectRewardParent", panel, {0, -170}, {500, 90});
     auto& row = rewards.AddComponent<engine::HorizontalLayoutGroup>();
     row.spacing = 10;
@@ -162,32 +165,34 @@ UI::ControlMailDetail& BuildMailDetail(engine::GameObject& parent, engine::GameO
     row.childControlWidth = row.childControlHeight = false;
     row.childForceExpandWidth = row.childForceExpandHeight = false;
     detail.RectRewardParent = engine::RectTransformOf(rewards);
-    detail.ButtonGetReward = &MailButton("ButtonGetReward", panel, {0, -250}, {240, 56}, engine::Color::FromBytes(80, 96, 160, 255));
-    detail.TextGetReward = &MailText("Label", detail.ButtonGetReward->GetGameObject(), {0, 0}, {240, 56}, 22,
-                                     engine::TextAnchor::MiddleCenter);
+    detail.ButtonGetReward = &UI::ChildButton("ButtonGetReward", panel, {0, -250}, {240, 56}, "", UI::ButtonStyle::Gold);
+    // The button's word is the code's (claim, or done), so its label takes no key.
+    detail.TextGetReward = detail.ButtonGetReward->GetGameObject().GetComponentInChildren<UI::CRichText>();
+    detail.TextGetReward->m_IsLocalizationEntry = false;
     auto slot = engine::Build("ControlItem", BuildMailRewardSlot, &templates);
     detail.RewardItemTemplate = slot->GetComponent<UI::ControlItem>();
     return detail;
 }
 
 void BuildMailBox(engine::GameObject& root, UI::PopupMailBox& popup) {
-    engine::GameObject& frame = MailImage("Frame", root, {0, 0}, {1160, 660}, engine::Color::FromBytes(24, 28, 44, 245)).GetGameObject();
+    engine::GameObject& frame = UI::ChildPanel("Frame", root, {0, 0}, {1160, 660}, UI::PanelStyle::Popup).GetGameObject();
     engine::GameObject& templates = UI::Child("Templates", frame, {0, 0}, {1, 1});
     templates.SetActive(false);
-    auto& title = MailText("TextTitle", frame, {0, 296}, {600, 48}, 30, engine::TextAnchor::MiddleCenter);
+    auto& title = MailText("TextTitle", frame, {0, 294}, {600, 56}, 30, engine::TextAnchor::MiddleCenter);
+    UI::Theme::ApplyText(title, UI::TextRole::Title);
     title.m_IsLocalizationEntry = true;
     title.m_LocalizationEntryKey = "popup.mailbox.title";
-    popup.ButtonBack = &MailButton("ButtonBack", frame, {-540, 296}, {56, 56}, engine::Color::FromBytes(72, 80, 110, 255));
-    popup.ButtonClose = &MailButton("ButtonClose", frame, {540, 296}, {56, 56}, engine::Color::FromBytes(120, 80, 96, 255));
+    popup.ButtonBack = &MailButton("ButtonBack", frame, {-540, 296}, {56, 56}, UI::ButtonStyle::Quiet, nullptr, "sprite/icon/back");
+    popup.ButtonClose = &MailButton("ButtonClose", frame, {540, 296}, {56, 56}, UI::ButtonStyle::Quiet);
     engine::ScrollRect& list = MailScroll("ScrollMail", frame, {-290, -10}, {540, 520}, 8);
     popup.RectParent = list.content;
     auto& empty = MailText("RectNoMail", frame, {-290, -10}, {540, 60}, 24, engine::TextAnchor::MiddleCenter);
+    empty.color = UI::Palette::Mist;
     empty.m_IsLocalizationEntry = true;
     empty.m_LocalizationEntryKey = "popup.mailbox.nomail";
     empty.GetGameObject().SetActive(false);
     popup.RectNoMail = engine::RectTransformOf(empty.GetGameObject());
-    popup.ButtonDeleteReadAll = &MailButton("ButtonDeleteReadAll", frame, {-290, -296}, {260, 48},
-                                            engine::Color::FromBytes(96, 72, 120, 255), "popup.mailbox.deleteall");
+    popup.ButtonDeleteReadAll = &MailButton("ButtonDeleteReadAll", frame, {-290, -296}, {260, 48}, UI::ButtonStyle::Quiet, "popup.mailbox.deleteall");
     auto row = engine::Build("ControlMailItem", BuildMailRow, &templates);
     popup.MailItemTemplate = row->GetComponent<UI::ControlMailItem>();
     UI::ControlMailDetail& detail = BuildMailDetail(frame, templates);
@@ -212,8 +217,8 @@ void BuildCommunityRewardText(engine::GameObject& root) {
     entry.TextSize = &MailText("TextSize", root, {0, 0}, {170, 30}, 16, engine::TextAnchor::MiddleCenter);
     entry.TextSize->GetGameObject().SetActive(false);
     entry.TextReward = &MailText("TextReward", root, {0, 0}, {160, 30}, 16, engine::TextAnchor::MiddleCenter);
-    entry.RectLineLeft = engine::RectTransformOf(MailImage("RectLineLeft", root, {-84, 0}, {2, 20}, engine::Color::FromBytes(200, 200, 210, 255)).GetGameObject());
-    entry.RectLineRight = engine::RectTransformOf(MailImage("RectLineRight", root, {84, 0}, {2, 20}, engine::Color::FromBytes(200, 200, 210, 255)).GetGameObject());
+    entry.RectLineLeft = engine::RectTransformOf(MailImage("RectLineLeft", root, {-84, 0}, {2, 20}, UI::Palette::Line).GetGameObject());
+    entry.RectLineRight = engine::RectTransformOf(MailImage("RectLineRight", root, {84, 0}, {2, 20}, UI::Palette::Line).GetGameObject());
 }
 
 UI::ControlCommunityMailRewardString& CommunityRewardTexts(engine::GameObject& parent, engine::GameObject& templates,
@@ -232,14 +237,17 @@ UI::ControlCompleteStamp& MailStamp(engine::GameObject& parent, engine::Vector2 
     engine::GameObject& object = UI::Child("ControlCompleteStamp", parent, position, {120, 120});
     auto& stamp = object.AddComponent<UI::ControlCompleteStamp>();
     stamp.ImageStamp = &object.AddComponent<UI::CImage>();
-    stamp.ImageStamp->color = engine::Color::FromBytes(220, 80, 80, 200);
+    stamp.ImageStamp->SetSprite(UI::Theme::Picture("sprite/mail/stamp"));
+    stamp.ImageStamp->preserveAspect = true;
     stamp.ImageStamp->raycastTarget = false;
     return stamp;
 }
 
 // A state mark with its word.
 engine::RectTransform* MailMark(const char* name, engine::GameObject& parent, const char* key, engine::Color color) {
-    engine::GameObject& object = MailImage(name, parent, {-270, 70}, {100, 30}, color).GetGameObject();
+    engine::Image& image = MailImage(name, parent, {-270, 70}, {100, 30}, color);
+    UI::Theme::ApplyFrame(image, {"sprite/ui/frame_pill", color, UI::Palette::Text});
+    engine::GameObject& object = image.GetGameObject();
     UI::CRichText& text = MailText("Label", object, {0, 0}, {100, 30}, 16, engine::TextAnchor::MiddleCenter);
     text.m_IsLocalizationEntry = true;
     text.m_LocalizationEntryKey = key;
@@ -247,7 +255,7 @@ engine::RectTransform* MailMark(const char* name, engine::GameObject& parent, co
 }
 
 void BuildCommunityMailDetail(engine::GameObject& root, UI::PopupCommunityMailDetail& popup) {
-    engine::GameObject& frame = MailImage("Frame", root, {0, 0}, {760, 560}, engine::Color::FromBytes(30, 34, 52, 250)).GetGameObject();
+    engine::GameObject& frame = UI::ChildPanel("Frame", root, {0, 0}, {760, 560}, UI::PanelStyle::Popup).GetGameObject();
     engine::GameObject& templates = UI::Child("Templates", frame, {0, 0}, {1, 1});
     templates.SetActive(false);
     popup.TextTitle = &MailText("TextTitle", frame, {0, 230}, {640, 44}, 26, engine::TextAnchor::MiddleCenter);
@@ -259,8 +267,8 @@ void BuildCommunityMailDetail(engine::GameObject& root, UI::PopupCommunityMailDe
     popup.RectRewardParent = engine::RectTransformOf(rewards);
     auto slot = engine::Build("ControlItem", BuildMailRewardSlot, &templates);
     popup.RewardItemTemplate = slot->GetComponent<UI::ControlItem>();
-    popup.ButtonReceive = &MailButton("ButtonReceive", frame, {0, -230}, {240, 56}, engine::Color::FromBytes(80, 96, 160, 255), "word.getreward");
-    popup.ButtonClose = &MailButton("ButtonClose", frame, {350, 250}, {48, 48}, engine::Color::FromBytes(120, 80, 96, 255));
+    popup.ButtonReceive = &MailButton("ButtonReceive", frame, {0, -230}, {240, 56}, UI::ButtonStyle::Gold, "word.getreward");
+    popup.ButtonClose = &MailButton("ButtonClose", frame, {340, 240}, {52, 52}, UI::ButtonStyle::Quiet);
     popup.ControlCompleteStamp = &MailStamp(frame, {280, 150});
 }
 
@@ -270,11 +278,12 @@ void BuildCommunityMailCard(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({680, 200});
     auto& card = root.AddComponent<UI::ControlCommunityMailItem>();
     card.ImageBG = &root.AddComponent<UI::CImage>();
+    UI::Theme::ApplyPanel(*card.ImageBG, UI::PanelStyle::Card);
     engine::GameObject& templates = UI::Child("Templates", root, {0, 0}, {1, 1});
     templates.SetActive(false);
-    card.RectNotRead = MailMark("RectNotRead", root, "popup.mailbox.notread", engine::Color::FromBytes(236, 72, 72, 255));
-    card.RectRewardRemain = MailMark("RectRewardRemain", root, "popup.mailbox.rewardremain", engine::Color::FromBytes(232, 176, 72, 255));
-    card.RectReadAll = MailMark("RectReadAll", root, "popup.mailbox.readall", engine::Color::FromBytes(120, 130, 150, 255));
+    card.RectNotRead = MailMark("RectNotRead", root, "popup.mailbox.notread", UI::Palette::Danger);
+    card.RectRewardRemain = MailMark("RectRewardRemain", root, "popup.mailbox.rewardremain", UI::Palette::Ember);
+    card.RectReadAll = MailMark("RectReadAll", root, "popup.mailbox.readall", UI::Palette::Faint);
     card.TextTitle = &MailText("TextTitle", root, {-40, 70}, {400, 30}, 22);
     card.TextDate = &MailText("TextDate", root, {240, 70}, {160, 26}, 14);
     card.TextDescription = &MailText("TextDescription", root, {-40, 30}, {560, 40}, 16, engine::TextAnchor::UpperLeft);
@@ -284,8 +293,8 @@ void BuildCommunityMailCard(engine::GameObject& root) {
     card.RectRewardParent = engine::RectTransformOf(rewards);
     auto slot = engine::Build("ControlItem", BuildMailRewardSlot, &templates);
     card.RewardItemTemplate = slot->GetComponent<UI::ControlItem>();
-    card.ButtonShowDetail = &MailButton("ButtonShowDetail", root, {140, -60}, {140, 48}, engine::Color::FromBytes(72, 80, 110, 255), "word.check");
-    card.ButtonReceive = &MailButton("ButtonReceive", root, {270, -60}, {110, 48}, engine::Color::FromBytes(80, 96, 160, 255), "word.getreward");
+    card.ButtonShowDetail = &MailButton("ButtonShowDetail", root, {140, -60}, {140, 48}, UI::ButtonStyle::Secondary, "word.check");
+    card.ButtonReceive = &MailButton("ButtonReceive", root, {270, -60}, {110, 48}, UI::ButtonStyle::Gold, "word.getreward");
     card.ControlCompleteStamp = &MailStamp(root, {270, -40});
 }
 

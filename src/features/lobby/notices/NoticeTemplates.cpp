@@ -20,6 +20,7 @@
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlLoading.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::Lobby {
@@ -28,16 +29,13 @@ namespace {
 
 constexpr engine::Vector2 kNoticeRowSize{300, 64};
 
-std::shared_ptr<engine::Sprite> NoticeColourSprite(const char* name, uint8_t r, uint8_t g, uint8_t b) {
-    return engine::Sprite::Create(engine::Texture::FromPixels(1, 1, {r, g, b, 255}, name), {}, {0.5f, 0.5f},
-                                  engine::Sprite::kDefaultPixelsPerUnit, {}, name);
-}
 
 UI::CRichText& NoticeText(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                           int32_t fontSize, engine::TextAnchor alignment) {
     auto& text = UI::Child(name, parent, position, size).AddComponent<UI::CRichText>();
     text.alignment = alignment;
     text.fontSize = fontSize;
+    text.color = UI::Palette::Text;
     text.raycastTarget = false;
     return text;
 }
@@ -48,30 +46,36 @@ UI::CRichText& NoticeLabel(const char* name, engine::GameObject& parent, engine:
     return UI::SizedToFit(UI::Localized(NoticeText(name, parent, position, size, fontSize, alignment), key), 11);
 }
 
-// A button with the localised label of `labelKey`; none without a key.
+// A button in a style of the theme with the localised label of `labelKey`, none without a key; or, given a
+// picture of the content, that picture and no label.
 UI::CButton& NoticeButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                          engine::Color color, const char* labelKey) {
+                          UI::ButtonStyle style, const char* labelKey, std::string_view icon = {}) {
+    if (!icon.empty()) return UI::ChildIconButton(name, parent, position, size, icon, style);
     engine::GameObject& object = UI::Child(name, parent, position, size);
-    object.AddComponent<engine::Image>().color = color;
+    auto& image = object.AddComponent<engine::Image>();
     auto& button = object.AddComponent<UI::CButton>();
-    if (labelKey) NoticeLabel("Label", object, {0, 0}, size, 20, engine::TextAnchor::MiddleCenter, labelKey);
+    UI::CRichText* label = labelKey ? &NoticeLabel("Label", object, {0, 0}, size, 20, engine::TextAnchor::MiddleCenter, labelKey) : nullptr;
+    UI::Theme::ApplyButton(button, image, label, style);
     return button;
 }
 
 void BuildNoticeTabRow(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta(kNoticeRowSize);
-    root.AddComponent<engine::Image>().color = engine::Color::FromBytes(44, 48, 70, 255);
+    UI::Theme::ApplyFrame(root.AddComponent<engine::Image>(), UI::Theme::Look(UI::ControlPart::Row));
     auto& row = root.AddComponent<UI::ControlNoticeTabItem>();
     row.self = &root.AddComponent<engine::Toggle>();
-    row.SpriteOn = NoticeColourSprite("notice_row_on", 110, 96, 190);
-    row.SpriteOff = NoticeColourSprite("notice_row_off", 44, 48, 70);
+    row.self->colors = UI::Theme::StateColors();
+    row.SpriteOn = UI::Theme::Picture("sprite/notice/row_on");
+    row.SpriteOff = UI::Theme::Picture("sprite/notice/row_off");
     auto& highlight = UI::Child("ImageToggle", root, {0, 0}, kNoticeRowSize).AddComponent<engine::Image>();
     highlight.SetSprite(row.SpriteOff);
+    highlight.type = engine::Image::Type::Sliced;
     highlight.raycastTarget = false;
     row.ImageToggle = &highlight;
     row.TextTitle = &NoticeText("TextTitle", root, {0, 0}, {270, 56}, 20, engine::TextAnchor::MiddleLeft);
-    auto& alarm = UI::Child("RectAlarm", root, {136, 20}, {14, 14}).AddComponent<engine::Image>();
-    alarm.color = engine::Color::FromBytes(236, 72, 72, 255);
+    row.TextTitle->fontStyle = engine::FontStyle::Bold;
+    auto& alarm = UI::Child("RectAlarm", root, {136, 20}, {16, 16}).AddComponent<engine::Image>();
+    UI::Theme::ApplyFrame(alarm, UI::Theme::Look(UI::ControlPart::Badge));
     alarm.raycastTarget = false;
     row.RectAlarm = &alarm.GetGameObject();
 }
@@ -91,31 +95,33 @@ engine::RectTransform& BuildNoticeTitleList(engine::GameObject& frame, UI::Popup
 }
 
 void BuildNoticeTabs(engine::GameObject& frame, UI::PopupNotice& popup) {
-    UI::CButton& update = NoticeButton("ButtonUpdate", frame, {-460, 250}, {150, 52}, engine::Color::White(), nullptr);
+    UI::CButton& update = NoticeButton("ButtonUpdate", frame, {-460, 250}, {150, 52}, UI::ButtonStyle::Secondary, nullptr);
     popup.ButtonUpdate = &update;
     popup.ImageUpdateButton = update.GetGameObject().GetComponent<engine::Image>();
     popup.GradientUpdate = &update.GetGameObject().AddComponent<engine::UiGradient>();
     popup.TextUpdate = &NoticeLabel("TextUpdate", update.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter,
                                     "popup.notice.update");
-    UI::CButton& notice = NoticeButton("ButtonNotice", frame, {-300, 250}, {150, 52}, engine::Color::White(), nullptr);
+    popup.TextUpdate->fontStyle = engine::FontStyle::Bold;
+    UI::CButton& notice = NoticeButton("ButtonNotice", frame, {-300, 250}, {150, 52}, UI::ButtonStyle::Secondary, nullptr);
     popup.ButtonNotice = &notice;
     popup.ImageNoticeButton = notice.GetGameObject().GetComponent<engine::Image>();
     popup.GradientNotice = &notice.GetGameObject().AddComponent<engine::UiGradient>();
     popup.TextNotice = &NoticeLabel("TextNotice", notice.GetGameObject(), {0, 0}, {150, 52}, 22, engine::TextAnchor::MiddleCenter,
                                     "popup.notice.notice");
-    popup.SpriteSelectedType = NoticeColourSprite("notice_tab_on", 110, 96, 190);
-    popup.SpriteUnSlectedType = NoticeColourSprite("notice_tab_off", 200, 200, 210);
+    popup.TextNotice->fontStyle = engine::FontStyle::Bold;
+    popup.SpriteSelectedType = UI::Theme::Picture("sprite/notice/tab_on");
+    popup.SpriteUnSlectedType = UI::Theme::Picture("sprite/notice/tab_off");
 }
 
 void BuildNoticeContent(engine::GameObject& frame, UI::PopupNotice& popup) {
     engine::GameObject& area = UI::Child("Content", frame, {170, -10}, {720, 500});
-    area.AddComponent<engine::Image>().color = engine::Color::FromBytes(16, 18, 30, 255);
+    UI::Theme::ApplyPanel(area.AddComponent<engine::Image>(), UI::PanelStyle::Inset);
 
     engine::GameObject& picture = UI::Child("RectRawImage", area, {0, 40}, {680, 383});
     popup.RectRawImage = engine::RectTransformOf(picture);
     popup.RawImage = &UI::Child("RawImage", picture, {0, 0}, {680, 383}).AddComponent<engine::RawImage>();
     popup.RawImageButton = popup.RawImage;
-    popup.ButtonLink = &NoticeButton("ButtonLink", area, {0, -205}, {240, 56}, engine::Color::FromBytes(80, 96, 160, 255), "popup.notice.link");
+    popup.ButtonLink = &NoticeButton("ButtonLink", area, {0, -205}, {240, 56}, UI::ButtonStyle::Primary, "popup.notice.link");
     popup.ButtonLink->GetGameObject().SetActive(false);
 
     engine::GameObject& view = UI::Child("ScrollRect", area, {0, 0}, {680, 460});
@@ -142,7 +148,7 @@ void BuildNoticeContent(engine::GameObject& frame, UI::PopupNotice& popup) {
     view.SetActive(false);
 
     engine::GameObject& loading = UI::Child("ControlContentsLoading", area, {0, 0}, {720, 500});
-    loading.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 120);
+    loading.AddComponent<engine::Image>().color = UI::Palette::Scrim.WithAlpha(0.5f);
     loading.SetActive(false);
     popup.ControlContentsLoading = &loading;
 }
@@ -150,33 +156,27 @@ void BuildNoticeContent(engine::GameObject& frame, UI::PopupNotice& popup) {
 void BuildNoticeFooter(engine::GameObject& frame, UI::PopupNotice& popup) {
     engine::GameObject& ignore = UI::Child("RectIgnoreToggle", frame, {-380, -290}, {320, 44});
     engine::GameObject& box = UI::Child("ToggleIgnore", ignore, {-130, 0}, {36, 36});
-    box.AddComponent<engine::Image>().color = engine::Color::FromBytes(70, 74, 96, 255);
+    auto& boxImage = box.AddComponent<engine::Image>();
     auto& toggle = box.AddComponent<engine::Toggle>();
-    auto& check = UI::Child("Check", box, {0, 0}, {24, 24}).AddComponent<engine::Image>();
-    check.color = engine::Color::FromBytes(240, 220, 120, 255);
-    check.raycastTarget = false;
-    toggle.graphic = &check;
+    auto& check = UI::Child("Check", box, {0, 0}, {30, 30}).AddComponent<engine::Image>();
+    UI::Theme::ApplyToggle(toggle, boxImage, check);
     toggle.SetIsOnWithoutNotify(false);
     popup.ToggleIgnore = &toggle;
     NoticeLabel("Label", ignore, {30, 0}, {260, 40}, 18, engine::TextAnchor::MiddleLeft, "popup.notice.ignore");
     popup.RectIgnoreToggle = &ignore;
 
     // The outside links carry the settings popup's names of the same pages.
-    const engine::Color link = engine::Color::FromBytes(60, 64, 90, 255);
-    popup.ButtonX = &NoticeButton("ButtonX", frame, {20, -290}, {110, 44}, link, "setting.twitter");
-    popup.ButtonYoutube = &NoticeButton("ButtonYoutube", frame, {140, -290}, {110, 44}, link, "setting.youtube");
-    popup.ButtonDiscord = &NoticeButton("ButtonDiscord", frame, {260, -290}, {110, 44}, link, "setting.discord");
-    popup.ButtonHomepage = &NoticeButton("ButtonHomepage", frame, {380, -290}, {110, 44}, link, "setting.homepage");
-    // The close button carries a cross, the same in every language.
-    popup.ButtonClose = &NoticeButton("ButtonClose", frame, {510, 270}, {56, 56}, engine::Color::FromBytes(120, 80, 96, 255), nullptr);
-    NoticeText("Label", popup.ButtonClose->GetGameObject(), {0, 0}, {56, 56}, 20, engine::TextAnchor::MiddleCenter).SetText("X");
+    popup.ButtonX = &NoticeButton("ButtonX", frame, {20, -290}, {110, 44}, UI::ButtonStyle::Secondary, "setting.twitter");
+    popup.ButtonYoutube = &NoticeButton("ButtonYoutube", frame, {140, -290}, {110, 44}, UI::ButtonStyle::Secondary, "setting.youtube");
+    popup.ButtonDiscord = &NoticeButton("ButtonDiscord", frame, {260, -290}, {110, 44}, UI::ButtonStyle::Secondary, "setting.discord");
+    popup.ButtonHomepage = &NoticeButton("ButtonHomepage", frame, {380, -290}, {110, 44}, UI::ButtonStyle::Secondary, "setting.homepage");
+    popup.ButtonClose = &NoticeButton("ButtonClose", frame, {510, 270}, {56, 56}, UI::ButtonStyle::Quiet, nullptr, "sprite/icon/close");
 }
 
 }  // namespace
 
 void BuildPopupNotice(engine::GameObject& root, UI::PopupNotice& popup) {
-    auto& frameImage = UI::Child("Frame", root, {0, 0}, {1120, 660}).AddComponent<engine::Image>();
-    frameImage.color = engine::Color::FromBytes(24, 28, 44, 245);
+    engine::Image& frameImage = UI::ChildPanel("Frame", root, {0, 0}, {1120, 660}, UI::PanelStyle::Popup);
     engine::GameObject& frame = frameImage.GetGameObject();
     engine::GameObject& templates = UI::Child("Templates", frame, {0, 0}, {1, 1});
     templates.SetActive(false);

@@ -33,6 +33,8 @@
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlLoading.h"
+#include "ui/kit/screen/ResolutionBackground.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::Lobby {
@@ -64,26 +66,13 @@ engine::Image& LoginImage(const char* name, engine::GameObject& parent, engine::
 engine::InputField& LoginField(const char* name, engine::GameObject& parent, engine::Vector2 position, bool password,
                                const char* placeholderKey) {
     engine::InputField& field = UI::ChildInputField(name, parent, position, kLoginFieldSize, password);
-    UI::CRichText& hint = UI::ChildText("Placeholder", field.GetGameObject(), {0, 0}, {kLoginFieldSize.x - 24, kLoginFieldSize.y}, 24);
+    UI::CRichText& hint = UI::ChildText("Placeholder", field.GetGameObject(), {0, 0}, {kLoginFieldSize.x - 24, kLoginFieldSize.y},
+                                        UI::TextRole::Body, UI::Palette::Faint);
     hint.alignment = engine::TextAnchor::MiddleLeft;
-    hint.color = engine::Color::FromBytes(120, 120, 140, 255);
     hint.m_IsLocalizationEntry = true;
     hint.m_LocalizationEntryKey = placeholderKey;
     field.placeholder = &hint;
     return field;
-}
-
-// A tab button: the open tab (not clickable) shows at full colour, the other one dimmed.
-UI::CButton& LoginTab(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* labelKey) {
-    UI::CButton& tab = UI::ChildButton(name, parent, position, {220, 60}, labelKey, engine::Color::FromBytes(96, 124, 220, 255));
-    engine::ColorBlock colors = tab.colors;
-    colors.normalColor = engine::Color::FromBytes(110, 110, 120, 255);
-    colors.highlightedColor = engine::Color::FromBytes(140, 140, 150, 255);
-    colors.selectedColor = colors.normalColor;
-    colors.pressedColor = engine::Color::FromBytes(170, 170, 180, 255);
-    colors.disabledColor = engine::Color::White();
-    tab.colors = colors;
-    return tab;
 }
 
 engine::RectTransform& LoginPanel(const char* name, engine::GameObject& parent, engine::Vector2 size) {
@@ -91,11 +80,17 @@ engine::RectTransform& LoginPanel(const char* name, engine::GameObject& parent, 
     return *engine::RectTransformOf(panel);
 }
 
+// A picture of the content by key, tinted, that takes no taps.
+engine::Image& LoginPicture(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                            std::string_view key, engine::Color color = engine::Color::White()) {
+    return UI::ChildIcon(name, parent, position, size, key, color);
+}
+
 void BuildSceneInit(engine::GameObject& root, UI::SceneInit& scene) {
-    LoginImage("Background", root, {0, 0}, {4000, 4000}, engine::Color::FromBytes(0, 0, 0, 255));
+    LoginImage("Background", root, {0, 0}, {4000, 4000}, UI::Palette::Ink);
     engine::GameObject& splash = UI::Child("Splash", root, {0, 0}, {1280, 720});
     splash.AddComponent<engine::CanvasGroup>();
-    LoginImage("Logo", splash, {0, 0}, {360, 120}, engine::Color::FromBytes(230, 230, 255, 255));
+    LoginPicture("Logo", splash, {0, 0}, {420, 120}, "sprite/title/logo");
     auto& animation = splash.AddComponent<engine::Animation>();
     AddLoginClip(animation, UI::SceneInit::InitClip);
     auto& controller = splash.AddComponent<::AnimationController>();
@@ -104,77 +99,91 @@ void BuildSceneInit(engine::GameObject& root, UI::SceneInit& scene) {
 }
 
 void BuildSceneLogin2(engine::GameObject& root, UI::SceneLogin2& scene) {
-    LoginImage("Background", root, {0, 0}, {4000, 4000}, engine::Color::FromBytes(18, 20, 44, 255));
+    LoginImage("Background", root, {0, 0}, {4000, 4000}, UI::Palette::Ink);
+    // The key art covers the whole canvas, whatever its shape.
+    engine::Image& art = LoginPicture("KeyArt", root, {0, 0}, {1280, 720}, "sprite/title/keyart");
+    art.preserveAspect = false;
+    auto& cover = art.GetGameObject().AddComponent<ResolutionBackground>();
+    cover.CheckX = cover.CheckY = true;
     engine::GameObject& title = UI::Child("Title", root, {0, 0}, {1280, 720});
     title.AddComponent<engine::CanvasGroup>();
-    scene.TweenCharGlow1 = &LoginImage("TweenCharGlow1", title, {-300, 40}, {220, 360}, engine::Color::FromBytes(120, 160, 255, 64));
-    scene.TweenCharGlow2 = &LoginImage("TweenCharGlow2", title, {300, 40}, {220, 360}, engine::Color::FromBytes(255, 140, 200, 64));
-    scene.TweenMusicNote = &LoginImage("TweenMusicNote", title, {-180, 200}, {48, 48}, engine::Color::FromBytes(255, 255, 255, 255));
-    scene.TweenMusicNoteFront = &LoginImage("TweenMusicNoteFront", title, {180, 220}, {40, 40}, engine::Color::FromBytes(255, 255, 255, 255));
-    scene.TweenLogo = &LoginImage("TweenLogo", title, {0, 150}, {520, 150}, engine::Color::FromBytes(240, 236, 255, 255));
+    scene.TweenCharGlow1 = &LoginPicture("TweenCharGlow1", title, {-360, 60}, {220, 360}, "sprite/title/glow", UI::Palette::Sky.WithAlpha(0.5f));
+    scene.TweenCharGlow2 = &LoginPicture("TweenCharGlow2", title, {360, 60}, {220, 360}, "sprite/title/glow", UI::Palette::Bloom.WithAlpha(0.5f));
+    scene.TweenMusicNote = &LoginPicture("TweenMusicNote", title, {-250, 230}, {48, 48}, "sprite/title/note", UI::Palette::Gold);
+    scene.TweenMusicNoteFront = &LoginPicture("TweenMusicNoteFront", title, {260, 250}, {40, 40}, "sprite/title/note", UI::Palette::Sky);
+    scene.TweenLogo = &LoginPicture("TweenLogo", title, {0, 170}, {560, 160}, "sprite/title/logo");
     auto& animation = title.AddComponent<engine::Animation>();
     for (const std::string& clip : scene.clipName) AddLoginClip(animation, clip);
     scene.AnimationTitle = &animation;
-    scene.TextAnim = &UI::ChildText("TextAnim", title, {0, -40}, {900, 50}, 28);
+    scene.TextAnim = &UI::ChildText("TextAnim", title, {0, 40}, {900, 50}, UI::TextRole::Body);
 
-    scene.TouchToStartImage = &LoginImage("TouchToStartImage", root, {0, -200}, {420, 56}, engine::Color::FromBytes(255, 255, 255, 200));
+    scene.TouchToStartImage = &LoginPicture("TouchToStartImage", root, {0, -200}, {520, 64}, "sprite/title/touchtostart");
+    scene.TouchToStartImage->preserveAspect = false;
     scene.ButtonTouchToStart = &UI::ChildButton("ButtonTouchToStart", root, {0, 0}, {4000, 4000}, "scene.login.touchtostart",
-                                            engine::Color::FromBytes(0, 0, 0, 0));
-    scene.ButtonAnimSkip = &UI::ChildButton("ButtonAnimSkip", root, {560, 310}, {140, 60}, "word.skip",
-                                        engine::Color::FromBytes(60, 60, 90, 220));
+                                            engine::Color::Clear());
+    // The prompt stands on its band, not in the middle of the full-screen button.
+    if (auto* prompt = scene.ButtonTouchToStart->GetGameObject().GetComponentInChildren<UI::CRichText>()) {
+        auto* rect = prompt->GetRectTransform();
+        rect->SetAnchoredPosition({0, -200});
+        rect->SetSizeDelta({520, 64});
+        UI::Theme::ApplyText(*prompt, UI::TextRole::Heading);
+        prompt->resizeTextForBestFit = false;
+        prompt->outlineColor = UI::Palette::Ink.WithAlpha(0.8f);
+    }
+    scene.ButtonAnimSkip = &UI::ChildButton("ButtonAnimSkip", root, {560, 310}, {140, 56}, "word.skip", UI::ButtonStyle::Quiet);
     scene.ButtonAnimSkip->GetGameObject().SetActive(false);
-    scene.TextVersion = &UI::ChildText("TextVersion", root, {-480, -330}, {300, 40}, 20);
-    scene.TextStatus = &UI::ChildText("TextStatus", root, {0, -260}, {900, 44}, 24);
+    scene.TextVersion = &UI::ChildText("TextVersion", root, {-480, -330}, {300, 40}, UI::TextRole::Caption, UI::Palette::Mist);
+    scene.TextVersion->alignment = engine::TextAnchor::MiddleLeft;
+    scene.TextStatus = &UI::ChildText("TextStatus", root, {0, -262}, {900, 44}, UI::TextRole::Label, UI::Palette::Mist);
 
-    engine::Image& loading = LoginImage("ImageLoading", root, {0, -300}, {600, 16}, engine::Color::FromBytes(40, 40, 70, 255));
-    scene.ImageLoading = &loading;
-    engine::Image& fill = LoginImage("ImageLoadingFill", loading.GetGameObject(), {0, 0}, {600, 16},
-                                     engine::Color::FromBytes(120, 180, 255, 255));
+    engine::Image& loading = LoginImage("ImageLoading", root, {0, -300}, {600, 16}, engine::Color::White());
+    engine::Image& fill = LoginImage("ImageLoadingFill", loading.GetGameObject(), {0, 0}, {592, 10}, engine::Color::White());
+    engine::Image& handle = LoginImage("RectLoadingHandle", loading.GetGameObject(), {-296, 0}, {28, 28}, engine::Color::White());
+    UI::Theme::ApplySlider(loading, fill, &handle, UI::Palette::Sky);
+    fill.SetSprite(UI::Theme::Picture("sprite/ui/bar"));
     fill.type = engine::Image::Type::Filled;
+    fill.fillMethod = engine::Image::FillMethod::Horizontal;
+    scene.ImageLoading = &loading;
     scene.ImageLoadingFill = &fill;
-    engine::Image& handle = LoginImage("RectLoadingHandle", loading.GetGameObject(), {-300, 0}, {24, 24},
-                                       engine::Color::FromBytes(255, 255, 255, 255));
     scene.RectLoadingHandle = handle.GetRectTransform();
 }
 
 void BuildPopupLogin2(engine::GameObject& root, UI::PopupLogin2& popup) {
-    engine::GameObject& frame = UI::Child("Frame", root, {0, 0}, {760, 560});
-    frame.AddComponent<engine::Image>().color = engine::Color::FromBytes(32, 32, 52, 255);
+    engine::Image& frameImage = UI::ChildPanel("Frame", root, {0, 0}, {760, 560}, UI::PanelStyle::Popup);
+    engine::GameObject& frame = frameImage.GetGameObject();
     auto& animation = frame.AddComponent<engine::Animation>();
     popup.AnimationPopup = &animation;
-    UI::CRichText& heading = UI::ChildText("Title", frame, {0, 230}, {700, 60}, 34);
+    UI::CRichText& heading = UI::ChildText("Title", frame, {0, 230}, {700, 60}, UI::TextRole::Title);
     heading.m_IsLocalizationEntry = true;
     heading.m_LocalizationEntryKey = "popup.login.title";
-    const engine::Color blue = engine::Color::FromBytes(80, 96, 160, 255);
 
     engine::RectTransform& select = LoginPanel("RectSelect", frame, {760, 440});
     popup.RectSelect = &select;
-    popup.ButtonGoogle = &UI::ChildButton("ButtonGoogle", select.GetGameObject(), {0, 90}, kLoginButtonSize,
-                                      "popup.login.google", engine::Color::FromBytes(220, 220, 228, 255));
+    popup.ButtonGoogle = &UI::ChildButton("ButtonGoogle", select.GetGameObject(), {0, 90}, kLoginButtonSize, "popup.login.google",
+                                      UI::ButtonStyle::Secondary);
     popup.ButtonGamecenter = &UI::ChildButton("ButtonGamecenter", select.GetGameObject(), {0, -10}, kLoginButtonSize,
-                                          "popup.login.gamecenter", engine::Color::FromBytes(200, 200, 210, 255));
-    popup.ButtonAccount = &UI::ChildButton("ButtonAccount", select.GetGameObject(), {0, -110}, kLoginButtonSize,
-                                       "popup.login.account", blue);
+                                          "popup.login.gamecenter", UI::ButtonStyle::Secondary);
+    popup.ButtonAccount = &UI::ChildButton("ButtonAccount", select.GetGameObject(), {0, -110}, kLoginButtonSize, "popup.login.account",
+                                       UI::ButtonStyle::Primary);
 
     engine::RectTransform& account = LoginPanel("RectAccount", frame, {760, 480});
     popup.RectAccount = &account;
     engine::GameObject& accountObject = account.GetGameObject();
-    popup.ButtonTabLogin = &LoginTab("ButtonTabLogin", accountObject, {-120, 170}, "popup.login.tablogin");
-    popup.ButtonTabSignUp = &LoginTab("ButtonTabSignUp", accountObject, {120, 170}, "popup.login.tabsignup");
-    popup.ButtonCloseAccount = &UI::ChildButton("ButtonCloseAccount", accountObject, {330, 230}, {64, 64}, "word.back",
-                                            engine::Color::FromBytes(90, 70, 90, 255));
+    popup.ButtonTabLogin = &UI::ChildTab("ButtonTabLogin", accountObject, {-120, 170}, {220, 56}, "popup.login.tablogin");
+    popup.ButtonTabSignUp = &UI::ChildTab("ButtonTabSignUp", accountObject, {120, 170}, {220, 56}, "popup.login.tabsignup");
+    popup.ButtonCloseAccount = &UI::ChildIconButton("ButtonCloseAccount", accountObject, {330, 230}, {56, 56}, "sprite/icon/back",
+                                                UI::ButtonStyle::Quiet);
 
     engine::RectTransform& tabLogin = LoginPanel("RectTabLogin", accountObject, {760, 320});
     popup.RectTabLogin = &tabLogin;
     engine::GameObject& loginObject = tabLogin.GetGameObject();
     popup.InputFieldID = &LoginField("InputFieldID", loginObject, {0, 80}, false, "popup.login.placeholder.id");
     popup.InputFieldPassword = &LoginField("InputFieldPassword", loginObject, {0, 0}, true, "popup.login.placeholder.password");
-    popup.MessageLogin = &UI::ChildText("MessageLogin", loginObject, {0, -60}, {700, 40}, 22);
-    popup.ButtonLogin = &UI::ChildButton("ButtonLogin", loginObject, {0, -120}, {260, 64}, "popup.login.login", blue);
-    popup.ButtonFindID = &UI::ChildButton("ButtonFindID", loginObject, {-250, -120}, {180, 48}, "popup.login.findid",
-                                      engine::Color::FromBytes(60, 60, 80, 255));
-    popup.ButtonFindPassword = &UI::ChildButton("ButtonFindPassword", loginObject, {250, -120}, {180, 48},
-                                            "popup.login.findpassword", engine::Color::FromBytes(60, 60, 80, 255));
+    popup.MessageLogin = &UI::ChildText("MessageLogin", loginObject, {0, -60}, {700, 40}, UI::TextRole::Label, UI::Palette::Ember);
+    popup.ButtonLogin = &UI::ChildButton("ButtonLogin", loginObject, {0, -120}, {260, 64}, "popup.login.login", UI::ButtonStyle::Primary);
+    popup.ButtonFindID = &UI::ChildButton("ButtonFindID", loginObject, {-250, -120}, {180, 48}, "popup.login.findid", UI::ButtonStyle::Quiet);
+    popup.ButtonFindPassword =
+        &UI::ChildButton("ButtonFindPassword", loginObject, {250, -120}, {180, 48}, "popup.login.findpassword", UI::ButtonStyle::Quiet);
 
     engine::RectTransform& tabSignUp = LoginPanel("RectTabSignUp", accountObject, {760, 320});
     popup.RectTabSignUp = &tabSignUp;
@@ -184,8 +193,8 @@ void BuildPopupLogin2(engine::GameObject& root, UI::PopupLogin2& popup) {
                                                     "popup.login.placeholder.signuppassword");
     popup.InputFieldSignUpPasswordCheck = &LoginField("InputFieldSignUpPasswordCheck", signUpObject, {0, -40}, true,
                                                          "popup.login.placeholder.passwordcheck");
-    popup.MessageSignUp = &UI::ChildText("MessageSignUp", signUpObject, {0, -90}, {700, 40}, 22);
-    popup.ButtonSignUpOK = &UI::ChildButton("ButtonSignUpOK", signUpObject, {0, -140}, {260, 60}, "popup.login.signup", blue);
+    popup.MessageSignUp = &UI::ChildText("MessageSignUp", signUpObject, {0, -90}, {700, 40}, UI::TextRole::Label, UI::Palette::Ember);
+    popup.ButtonSignUpOK = &UI::ChildButton("ButtonSignUpOK", signUpObject, {0, -140}, {260, 60}, "popup.login.signup", UI::ButtonStyle::Primary);
     signUpObject.SetActive(false);
     accountObject.SetActive(false);
 
@@ -195,38 +204,33 @@ void BuildPopupLogin2(engine::GameObject& root, UI::PopupLogin2& popup) {
 
 // ---- The account popups ----
 
-const engine::Color kAccountBlue = engine::Color::FromBytes(80, 96, 160, 255);
-const engine::Color kAccountGrey = engine::Color::FromBytes(60, 60, 80, 255);
 
 // The popup's framed panel with its localised title line.
 engine::GameObject& AccountFrame(engine::GameObject& root, engine::Vector2 size, const char* titleKey) {
-    engine::GameObject& frame = UI::Child("Frame", root, {0, 0}, size);
-    frame.AddComponent<engine::Image>().color = engine::Color::FromBytes(32, 32, 52, 255);
-    UI::CRichText& heading = UI::ChildText("Title", frame, {0, size.y / 2 - 40}, {size.x - 60, 56}, 32);
+    engine::GameObject& frame = UI::ChildPanel("Frame", root, {0, 0}, size, UI::PanelStyle::Popup).GetGameObject();
+    UI::CRichText& heading = UI::ChildText("Title", frame, {0, size.y / 2 - 40}, {size.x - 140, 56}, UI::TextRole::Title);
     heading.m_IsLocalizationEntry = true;
     heading.m_LocalizationEntryKey = titleKey;
     return frame;
 }
 
-// A small square button in the frame's top right corner.
+// A small square button in the frame's top corners: close (a cross) or back (an arrow).
 UI::CButton& AccountCornerButton(const char* name, engine::GameObject& frame, engine::Vector2 frameSize, float fromRight,
                                  const char* label) {
-    return UI::ChildButton(name, frame, {frameSize.x / 2 - fromRight, frameSize.y / 2 - 40}, {64, 64}, label,
-                       engine::Color::FromBytes(90, 70, 90, 255));
+    const std::string_view icon = std::string_view(label) == "word.back" ? "sprite/icon/back" : "sprite/icon/close";
+    return UI::ChildIconButton(name, frame, {frameSize.x / 2 - fromRight, frameSize.y / 2 - 40}, {56, 56}, icon, UI::ButtonStyle::Quiet);
 }
 
 // A labelled check box; its mark shows while it is on.
 engine::Toggle& AccountToggle(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* labelKey) {
     engine::GameObject& object = UI::Child(name, parent, position, {560, 44});
     // The whole row takes the tap.
-    object.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 0);
-    engine::Image& box = LoginImage("Box", object, {-258, 0}, {40, 40}, engine::Color::FromBytes(240, 240, 248, 255));
-    engine::Image& mark = LoginImage("Checkmark", box.GetGameObject(), {0, 0}, {26, 26}, engine::Color::FromBytes(80, 170, 110, 255));
-    mark.raycastTarget = false;
+    object.AddComponent<engine::Image>().color = engine::Color::Clear();
     auto& toggle = object.AddComponent<engine::Toggle>();
-    toggle.targetGraphic = &box;
-    toggle.graphic = &mark;
-    UI::CRichText& label = UI::ChildText("Label", object, {30, 0}, {480, 44}, 22);
+    engine::Image& box = LoginImage("Box", object, {-258, 0}, {40, 40}, engine::Color::White());
+    engine::Image& mark = LoginImage("Checkmark", box.GetGameObject(), {0, 0}, {30, 30}, engine::Color::White());
+    UI::Theme::ApplyToggle(toggle, box, mark);
+    UI::CRichText& label = UI::ChildText("Label", object, {30, 0}, {480, 44}, UI::TextRole::Label);
     label.alignment = engine::TextAnchor::MiddleLeft;
     label.m_IsLocalizationEntry = true;
     label.m_LocalizationEntryKey = labelKey;
@@ -243,7 +247,7 @@ void BuildPopupSetNickName2(engine::GameObject& root, UI::PopupSetNickName2& pop
     engine::GameObject& frame = AccountFrame(root, size, "popup.nickname.title");
     popup.ButtonClose = &AccountCornerButton("ButtonClose", frame, size, 50, "word.close");
     popup.InputFieldNickname = &LoginField("InputFieldNickname", frame, {0, 30}, false, "popup.nickname.placeholder");
-    popup.ButtonOk = &UI::ChildButton("ButtonOk", frame, {0, -110}, {240, 64}, "word.ok", kAccountBlue);
+    popup.ButtonOk = &UI::ChildButton("ButtonOk", frame, {0, -110}, {240, 64}, "word.ok", UI::ButtonStyle::Primary);
 }
 
 void BuildPopupEmailVerification2(engine::GameObject& root, UI::PopupEmailVerification2& popup) {
@@ -255,16 +259,16 @@ void BuildPopupEmailVerification2(engine::GameObject& root, UI::PopupEmailVerifi
     popup.TogglePermissionPersonalInformation =
         &AccountToggle("TogglePermissionPersonalInformation", frame, {0, 150}, "popup.emailverification.personalinformation");
     popup.ButtonPersonalInformationLink = &UI::ChildButton("ButtonPersonalInformationLink", frame, {320, 150}, {110, 40},
-                                                       "popup.emailverification.terms", kAccountGrey);
+                                                       "popup.emailverification.terms", UI::ButtonStyle::Quiet);
     popup.InputFieldEmail = &LoginField("InputFieldEmail", frame, {-90, 70}, false, "popup.login.placeholder.email");
-    popup.ButtonSendMail = &UI::ChildButton("ButtonSendMail", frame, {270, 70}, {180, 64}, "popup.emailverification.send", kAccountBlue);
-    popup.TextRemainButtonTime = &UI::ChildText("TextRemainButtonTime", frame, {270, 20}, {180, 32}, 22);
+    popup.ButtonSendMail = &UI::ChildButton("ButtonSendMail", frame, {270, 70}, {180, 64}, "popup.emailverification.send", UI::ButtonStyle::Primary);
+    popup.TextRemainButtonTime = &UI::ChildText("TextRemainButtonTime", frame, {270, 20}, {180, 32}, UI::TextRole::Label, UI::Palette::Mist);
     popup.InputFieldVerification = &LoginField("InputFieldVerification", frame, {-90, -40}, false,
                                             "popup.emailverification.placeholder.code");
     popup.ButtonVerification =
-        &UI::ChildButton("ButtonVerification", frame, {270, -40}, {180, 64}, "popup.emailverification.verify", kAccountBlue);
-    popup.TextRemainVerificationTime = &UI::ChildText("TextRemainVerificationTime", frame, {270, -90}, {180, 32}, 22);
-    popup.MessageEmail = &UI::ChildText("MessageEmail", frame, {0, -170}, {720, 80}, 22);
+        &UI::ChildButton("ButtonVerification", frame, {270, -40}, {180, 64}, "popup.emailverification.verify", UI::ButtonStyle::Primary);
+    popup.TextRemainVerificationTime = &UI::ChildText("TextRemainVerificationTime", frame, {270, -90}, {180, 32}, UI::TextRole::Label, UI::Palette::Mist);
+    popup.MessageEmail = &UI::ChildText("MessageEmail", frame, {0, -170}, {720, 80}, UI::TextRole::Label, UI::Palette::Ember);
     popup.CtrLoading = AccountSpinner(frame);
 }
 
@@ -272,7 +276,7 @@ void BuildPopupFindID(engine::GameObject& root, UI::PopupFindID& popup) {
     constexpr engine::Vector2 size{640, 340};
     engine::GameObject& frame = AccountFrame(root, size, "popup.login.findid");
     popup.InputFieldEmail = &LoginField("InputFieldEmail", frame, {0, 30}, false, "popup.login.placeholder.email");
-    popup.ButtonFind = &UI::ChildButton("ButtonFind", frame, {0, -90}, {240, 64}, "popup.findid.find", kAccountBlue);
+    popup.ButtonFind = &UI::ChildButton("ButtonFind", frame, {0, -90}, {240, 64}, "popup.findid.find", UI::ButtonStyle::Primary);
     popup.ButtonClose = &AccountCornerButton("ButtonClose", frame, size, 50, "word.close");
 }
 
@@ -283,8 +287,8 @@ void BuildPopupFindPassword2(engine::GameObject& root, UI::PopupFindPassword2& p
     popup.ButtonBack = &AccountCornerButton("ButtonBack", frame, size, size.x - 50, "word.back");
     popup.InputFieldAccount = &LoginField("InputFieldAccount", frame, {0, 90}, false, "popup.login.placeholder.id");
     popup.InputFieldEmail = &LoginField("InputFieldEmail", frame, {0, 15}, false, "popup.login.placeholder.email");
-    popup.MessageFindPassword = &UI::ChildText("MessageFindPassword", frame, {0, -55}, {580, 48}, 22);
-    popup.ButtonFind = &UI::ChildButton("ButtonFind", frame, {0, -140}, {240, 64}, "popup.findpassword.find", kAccountBlue);
+    popup.MessageFindPassword = &UI::ChildText("MessageFindPassword", frame, {0, -55}, {580, 48}, UI::TextRole::Label, UI::Palette::Ember);
+    popup.ButtonFind = &UI::ChildButton("ButtonFind", frame, {0, -140}, {240, 64}, "popup.findpassword.find", UI::ButtonStyle::Primary);
     popup.CtrLoading = AccountSpinner(frame);
 }
 
@@ -304,8 +308,8 @@ void BuildPopupLinkToAccount(engine::GameObject& root, UI::PopupLinkToAccount& p
                                                     "popup.login.placeholder.signuppassword");
     popup.InputFieldSignUpPasswordCheck = &LoginField("InputFieldSignUpPasswordCheck", frame, {0, -20}, true,
                                                          "popup.login.placeholder.passwordcheck");
-    popup.MessageSignUp = &UI::ChildText("MessageSignUp", frame, {0, -85}, {660, 48}, 22);
-    popup.ButtonSignUpOK = &UI::ChildButton("ButtonSignUpOK", frame, {0, -170}, {260, 64}, "popup.linkaccount.link", kAccountBlue);
+    popup.MessageSignUp = &UI::ChildText("MessageSignUp", frame, {0, -85}, {660, 48}, UI::TextRole::Label, UI::Palette::Ember);
+    popup.ButtonSignUpOK = &UI::ChildButton("ButtonSignUpOK", frame, {0, -170}, {260, 64}, "popup.linkaccount.link", UI::ButtonStyle::Primary);
     popup.CtrLoading = AccountSpinner(frame);
 }
 
@@ -318,14 +322,14 @@ void BuildPopupResetPassword(engine::GameObject& root, UI::PopupResetPassword& p
     popup.InputFieldNewPassword = &LoginField("InputFieldNewPassword", frame, {0, 45}, true, "popup.resetpassword.placeholder.new");
     popup.InputFieldNewPasswordConfirm = &LoginField("InputFieldNewPasswordConfirm", frame, {0, -30}, true,
                                                        "popup.resetpassword.placeholder.newcheck");
-    popup.MessageResetPassword = &UI::ChildText("MessageResetPassword", frame, {0, -95}, {580, 48}, 22);
-    popup.ButtonReset = &UI::ChildButton("ButtonReset", frame, {0, -170}, {240, 64}, "popup.resetpassword.reset", kAccountBlue);
+    popup.MessageResetPassword = &UI::ChildText("MessageResetPassword", frame, {0, -95}, {580, 48}, UI::TextRole::Label, UI::Palette::Ember);
+    popup.ButtonReset = &UI::ChildButton("ButtonReset", frame, {0, -170}, {240, 64}, "popup.resetpassword.reset", UI::ButtonStyle::Primary);
     popup.CtrLoading = AccountSpinner(frame);
 }
 
 void BuildPopupStoreNotice(engine::GameObject& root, UI::PopupStoreNotice& popup) {
     UI::BuildYesNo(root, popup);
-    popup.TitleStoreNotice = &UI::ChildText("TitleStoreNotice", *root.Find("Panel"), {0, 150}, {640, 56}, 30);
+    popup.TitleStoreNotice = &UI::ChildText("TitleStoreNotice", *root.Find("Panel"), {0, 150}, {640, 56}, UI::TextRole::Title);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::UI {
@@ -61,12 +62,12 @@ engine::ScrollRect& BuildPartsPopupList(engine::GameObject& parent) {
 
 void BuildPopupPlaySkinPartsSetting(engine::GameObject& root, PopupPlaySkinPartsSetting& popup) {
     popup.ControlIngamePanelBase = &BuildPlayFieldPreview(root);
-    popup.SpriteButtonApply = engine::Sprite::Placeholder("button_apply");
-    popup.SpriteButtonDisable = engine::Sprite::Placeholder("button_disable");
-    popup.SpritePresetSelected = engine::Sprite::Placeholder("preset_selected");
-    popup.SpritePresetUnSelected = engine::Sprite::Placeholder("preset_unselected");
-    popup.SpriteHideUI = engine::Sprite::Placeholder("hide_ui");
-    popup.SpriteShowUI = engine::Sprite::Placeholder("show_ui");
+    popup.SpriteButtonApply = Theme::Picture("sprite/ui/button_on");
+    popup.SpriteButtonDisable = Theme::Picture("sprite/ui/button_off");
+    popup.SpritePresetSelected = Theme::Picture("sprite/ui/chip_on");
+    popup.SpritePresetUnSelected = Theme::Picture("sprite/ui/chip_off");
+    popup.SpriteHideUI = Theme::Picture("sprite/icon/eye_off");
+    popup.SpriteShowUI = Theme::Picture("sprite/icon/eye");
 
     // The slot column on the left, in the screen order of the categories.
     engine::GameObject& column = Child("CTR_PLAYSKINPART_SLOT", root, {-500, -20}, {240, 560});

@@ -109,6 +109,39 @@ void ControlIngamePanelPerspective::Refresh() {
         const float centreX = rect.x + rect.width * 0.5f, centreY = rect.y + rect.height * 0.5f;
         Corners[i]->SetAnchoredPosition({corners[i].x - centreX, corners[i].y - centreY});
     }
+    PlaceStanding(rect);
+}
+
+void ControlIngamePanelPerspective::StandUp(engine::RectTransform& part) {
+    if (!StandingLayer) return;
+    engine::Ref<engine::GameObject> frameObject = engine::GameObject::CreateUI(part.GetGameObject().name + "Standing", &StandingLayer->GetGameObject());
+    engine::RectTransform* frame = engine::RectTransformOf(*frameObject);
+    frame->SetAnchorMin({0.5f, 0.5f});
+    frame->SetAnchorMax({0.5f, 0.5f});
+    frame->SetPivot({0.5f, 0.0f});
+    part.GetGameObject().SetParent(frameObject.Get(), false);
+    standing.push_back({frame, &part});
+}
+
+void ControlIngamePanelPerspective::PlaceStanding(const engine::Rect& rect) {
+    const engine::RectTransform* inner = Panel && Panel->UI ? Panel->UI->RectParent.Get() : nullptr;
+    if (!inner) return;
+    const engine::Vector2 size{inner->Width(), inner->Height()};
+    // The inner parent stands on the flat field's bottom edge raised by its bottom offset.
+    const float innerBottom = inner->OffsetMin().y;
+    const float centreX = rect.x + rect.width * 0.5f, centreY = rect.y + rect.height * 0.5f;
+    for (const Standing& entry : standing) {
+        if (!entry.frame || !entry.part) continue;
+        // The part's pivot, from the inner parent's bottom middle (its pivot), and its height on the field.
+        const float above = entry.part->AnchoredPosition().y;
+        const float h = innerBottom + above;
+        const engine::Vector2 seen = Project(rect, 0.0f, h);
+        const float scale = ViewScale() / Depth(rect, h);
+        entry.frame->SetSizeDelta(size);
+        entry.frame->SetLocalScale({scale, scale, 1.0f});
+        entry.frame->SetAnchoredPosition({seen.x - centreX, seen.y - centreY - above * scale});
+        entry.part->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    }
 }
 
 void ControlIngamePanelPerspective::LateUpdate() { Refresh(); }

@@ -44,7 +44,10 @@
 #include "play/field/view/ControlPulseItemBase.h"
 #include "ui/kit/deco/VfxSprite.h"
 #include "ui/kit/text/ImageToNumber.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/CButton.h"
+#include "engine/base/Content.h"
 
 namespace Tonvale::PlaySkin {
 
@@ -59,54 +62,6 @@ using SkinRgba = std::array<uint8_t, 4>;
 constexpr SkinRgba kSkinClear{0, 0, 0, 0};
 constexpr SkinRgba kSkinWhite{255, 255, 255, 255};
 
-// 5 × 7 glyphs, one string a row from the top; '#' is ink.
-struct SkinGlyph {
-    char letter;
-    std::array<std::string_view, 7> rows;
-};
-
-constexpr SkinGlyph kSkinGlyphs[] = {
-    {'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
-    {'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
-    {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
-    {'3', {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."}},
-    {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
-    {'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
-    {'6', {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}},
-    {'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
-    {'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
-    {'9', {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}},
-    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
-    {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
-    {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
-    {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
-    {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
-    {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
-    {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"}},
-    {'I', {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."}},
-    {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
-    {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
-    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-    {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
-    {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
-    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
-    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
-    {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."}},
-    {'+', {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."}},
-    {'-', {".....", ".....", ".....", "#####", ".....", ".....", "....."}},
-};
-
-constexpr int32_t kSkinGlyphWidth = 5;
-constexpr int32_t kSkinGlyphHeight = 7;
-// A glyph's cell: the glyph and one column of space.
-constexpr int32_t kSkinGlyphCell = kSkinGlyphWidth + 1;
-
-const SkinGlyph* FindSkinGlyph(char letter) {
-    for (const SkinGlyph& glyph : kSkinGlyphs)
-        if (glyph.letter == letter) return &glyph;
-    return nullptr;
-}
-
 // A picture of width × height pixels, all `fill`, drawn into by the callers.
 struct SkinCanvas {
     SkinCanvas(int32_t w, int32_t h, SkinRgba fill) : width(w), height(h), rgba(static_cast<size_t>(w * h * 4)) {
@@ -117,16 +72,6 @@ struct SkinCanvas {
     void Set(int32_t x, int32_t y, SkinRgba colour) {
         if (x < 0 || y < 0 || x >= width || y >= height) return;
         std::copy(colour.begin(), colour.end(), rgba.begin() + (static_cast<size_t>(y * width + x) * 4));
-    }
-    void Text(std::string_view text, int32_t left, int32_t top, SkinRgba ink) {
-        for (size_t i = 0; i < text.size(); ++i) {
-            const SkinGlyph* glyph = FindSkinGlyph(text[i]);
-            if (!glyph) continue;
-            for (int32_t y = 0; y < kSkinGlyphHeight; ++y)
-                for (int32_t x = 0; x < kSkinGlyphWidth; ++x)
-                    if (glyph->rows[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#')
-                        Set(left + static_cast<int32_t>(i) * kSkinGlyphCell + x, top + y, ink);
-        }
     }
     std::shared_ptr<engine::Sprite> ToSprite(const std::string& name, bool crisp, float pixelsPerUnit = engine::Sprite::kDefaultPixelsPerUnit) {
         auto texture = engine::Texture::FromPixels(width, height, std::move(rgba), name);
@@ -139,13 +84,6 @@ struct SkinCanvas {
     int32_t height;
     std::vector<uint8_t> rgba;
 };
-
-// A word in one colour on a clear ground, a pixel of margin round it.
-std::shared_ptr<engine::Sprite> WordSprite(std::string_view word, SkinRgba ink, const std::string& name) {
-    SkinCanvas canvas(static_cast<int32_t>(word.size()) * kSkinGlyphCell + 1, kSkinGlyphHeight + 2, kSkinClear);
-    canvas.Text(word, 1, 1, ink);
-    return canvas.ToSprite(name, true);
-}
 
 std::shared_ptr<engine::Sprite> SolidSprite(SkinRgba colour, const std::string& name) {
     SkinCanvas canvas(1, 1, colour);
@@ -222,11 +160,49 @@ engine::RectTransform& SkinRoot(engine::GameObject& root) {
 
 engine::Color SkinColour(SkinRgba rgba) { return engine::Color::FromBytes(rgba[0], rgba[1], rgba[2], rgba[3]); }
 
+// A caption from the localisation table in the theme's caption colour.
+engine::Text& SkinCaptionText(engine::RectTransform& rect, const char* key, engine::TextAnchor alignment) {
+    auto& caption = rect.GetGameObject().AddComponent<UI::CRichText>();
+    caption.alignment = alignment;
+    UI::Theme::ApplyText(caption, UI::TextRole::Caption, UI::Palette::Mist);
+    caption.verticalOverflow = engine::VerticalWrapMode::Overflow;
+    caption.raycastTarget = false;
+    caption.m_IsLocalizationEntry = true;
+    caption.m_LocalizationEntryKey = key;
+    return caption;
+}
+
+// A number's caption over its rect's top edge.
+void SkinCaption(engine::RectTransform& numberRect, const char* key, engine::TextAnchor alignment) {
+    engine::RectTransform& rect = SkinRect(numberRect.GetGameObject(), "Caption");
+    rect.SetAnchorMin({0.0f, 1.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetAnchoredPosition({0.0f, 4.0f});
+    rect.SetSizeDelta({0.0f, UI::Theme::LineHeight(UI::TextRole::Caption)});
+    SkinCaptionText(rect, key, alignment);
+}
+
+// A picture of the content drawn in the world at `units` across, whatever scale it was rendered at.
+std::shared_ptr<engine::Sprite> WorldSprite(std::string_view key, float units) {
+    auto texture = engine::Content::LoadResource<engine::Texture>(key);
+    if (!texture) return UI::Theme::Picture(key);
+    const float pixelsPerUnit = static_cast<float>(texture->Width()) / units;
+    return engine::Sprite::Create(texture, {}, {0.5f, 0.5f}, pixelsPerUnit, {}, std::string(key));
+}
+
 // Lanes 0, 2 and 4 (odd look) and 1 and 3 (even look).
 constexpr SkinRgba kSkinOddNote{120, 230, 255, 255};
 constexpr SkinRgba kSkinEvenNote{255, 140, 210, 255};
 constexpr SkinRgba kSkinMissNote{110, 110, 120, 200};
 constexpr float kSkinNoteHeight = 28.0f;
+
+// The picture of a note's head in one of the looks.
+std::string_view CapPicture(SkinRgba look) {
+    if (look == kSkinOddNote) return "sprite/play/note_odd";
+    if (look == kSkinEvenNote) return "sprite/play/note_even";
+    if (look == kSkinMissNote) return "sprite/play/note_miss";
+    return "sprite/play/note_press";
+}
 
 // ---- Notes ----
 
@@ -246,7 +222,7 @@ engine::Ref<UI::ControlIngameNotePage> BuildSkinNotePage(engine::GameObject& not
             engine::RectTransform& bodyRect = StretchedSkinRect(look.GetGameObject(), "Body");
             bodyRect.SetOffsetMin({12.0f, 0.0f});
             bodyRect.SetOffsetMax({-12.0f, 0.0f});
-            SkinImage(bodyRect, SolidSprite(kSkinWhite, "playnote.default.body"), body);
+            SkinImage(bodyRect, UI::Theme::Picture("sprite/play/hold_body"), body).type = engine::Image::Type::Sliced;
         }
         // The head (and for a hold the tail cap) at the note's time.
         for (float anchorY : isLong ? std::vector<float>{0.0f, 1.0f} : std::vector<float>{0.0f}) {
@@ -255,7 +231,7 @@ engine::Ref<UI::ControlIngameNotePage> BuildSkinNotePage(engine::GameObject& not
             cap.SetAnchorMax({1.0f, anchorY});
             cap.SetOffsetMin({4.0f, -kSkinNoteHeight * 0.5f});
             cap.SetOffsetMax({-4.0f, kSkinNoteHeight * 0.5f});
-            SkinImage(cap, SolidSprite(kSkinWhite, "playnote.default.cap"), SkinColour(colour));
+            SkinImage(cap, UI::Theme::Picture(CapPicture(colour)), engine::Color::White()).type = engine::Image::Type::Sliced;
         }
         page.*member = &look.GetGameObject();
     }
@@ -276,38 +252,24 @@ void BuildSkinNote(engine::GameObject& root) {
 
 // ---- Gear ----
 
-// The field: five dark lanes between light rails. The lanes let a good part of what lies behind the field
-// show through, the pulse circles among it, which the play draws in the world behind the field.
-std::shared_ptr<engine::Sprite> SkinPanelSprite() {
-    constexpr int32_t laneWidth = 24;
-    constexpr int32_t lanes = 5;
-    SkinCanvas canvas(laneWidth * lanes + 1, 4, {14, 16, 34, 120});
-    for (int32_t lane = 0; lane <= lanes; ++lane)
-        for (int32_t y = 0; y < 4; ++y) canvas.Set(lane * laneWidth, y, {96, 110, 170, 255});
-    return canvas.ToSprite("playgear.default.panel", false);
-}
-
+// The field: five translucent lanes between light rails (a picture of the content). The lanes let a good
+// part of what lies behind the field show through, the pulse circles among it, which the play draws in the
+// world behind the field.
 void BuildSkinGear(engine::GameObject& root) {
     SkinRoot(root);
     auto& gear = root.AddComponent<UI::ControlIngameGear>();
-    gear.SpritePanel = SkinPanelSprite();
-    gear.SpriteLeftLine = SolidSprite({150, 170, 255, 255}, "playgear.default.left");
-    gear.SpriteRightLine = SolidSprite({150, 170, 255, 255}, "playgear.default.right");
-    // Sprites of 6 and 20 pixels high: the line and its glow.
-    SkinCanvas line(1, 6, {255, 255, 255, 255});
-    gear.SpriteGradeLine = line.ToSprite("playgear.default.gradeline", false);
-    SkinCanvas glow(1, 20, kSkinClear);
-    for (int32_t y = 0; y < 20; ++y)
-        glow.Set(0, y, {140, 220, 255, static_cast<uint8_t>(150 - std::abs(y - 10) * 14)});
-    gear.SpriteGradeLineEffect = glow.ToSprite("playgear.default.gradeglow", false);
+    gear.SpritePanel = UI::Theme::Picture("sprite/play/gear_panel");
+    gear.SpriteLeftLine = UI::Theme::Picture("sprite/play/gear_rail");
+    gear.SpriteRightLine = gear.SpriteLeftLine;
+    // The judgement line and its glow.
+    gear.SpriteGradeLine = UI::Theme::Picture("sprite/play/grade_line");
+    gear.SpriteGradeLineEffect = UI::Theme::Picture("sprite/play/grade_glow");
     gear.SpriteSquareDecoLeft = RoundSprite(6, 0.0f, {150, 170, 255, 255}, "playgear.default.deco");
     gear.SpriteSquareDecoRight = gear.SpriteSquareDecoLeft;
     gear.SpriteLazer = SolidSprite({120, 200, 255, 90}, "playgear.default.laser");
     // The lane light: a glow that rises from the judgement line. Built by a builder of its own, as the panel
     // copies it once a lane.
-    SkinCanvas light(1, 32, kSkinClear);
-    for (int32_t y = 0; y < 32; ++y) light.Set(0, y, {255, 255, 255, static_cast<uint8_t>(y * 5)});
-    std::shared_ptr<engine::Sprite> lightSprite = light.ToSprite("playgear.default.light", false);
+    std::shared_ptr<engine::Sprite> lightSprite = UI::Theme::Picture("sprite/play/lane_light");
     engine::Ref<engine::GameObject> laneObject = engine::Build("Lane", [lightSprite](engine::GameObject& object) {
         SkinRoot(object);
         auto& lane = object.AddComponent<UI::ControlIngameNotePanelLaneSprite>();
@@ -322,27 +284,25 @@ void BuildSkinGear(engine::GameObject& root) {
 
 // ---- Combo and judgement ----
 
-constexpr std::string_view kSkinGradeWords[] = {"PERFECT", "GREAT", "GOOD"};
-constexpr SkinRgba kSkinGradeColours[] = {{255, 236, 130, 255}, {130, 230, 255, 255}, {150, 255, 160, 255}};
+constexpr std::string_view kSkinGradeWords[] = {"sprite/play/judge_perfect", "sprite/play/judge_great", "sprite/play/judge_good"};
 
 void BuildSkinComboJudge(engine::GameObject& root) {
     SkinRoot(root);
     auto& part = root.AddComponent<UI::ControlIngameComboJudge>();
     engine::RectTransform& comboRect = StretchedSkinRect(root, "ControlIngameCombo");
     auto& combo = comboRect.GetGameObject().AddComponent<UI::ControlIngameComboScaleAnimation>();
-    for (size_t i = 0; i < std::size(kSkinGradeWords); ++i) {
-        const std::string name = "playcombojudge.default." + std::string(kSkinGradeWords[i]);
-        auto sprite = WordSprite(kSkinGradeWords[i], kSkinGradeColours[i], name);
+    for (std::string_view word : kSkinGradeWords) {
+        auto sprite = UI::Theme::Picture(word);
         combo.SpriteGradesEarly.push_back(sprite);
         combo.SpriteGradesLate.push_back(sprite);
     }
     // The last early sprite is the miss.
-    combo.SpriteGradesEarly.push_back(WordSprite("MISS", {255, 110, 120, 255}, "playcombojudge.default.MISS"));
+    combo.SpriteGradesEarly.push_back(UI::Theme::Picture("sprite/play/judge_miss"));
     engine::RectTransform& gradeRect = PlacedSkinRect(comboRect.GetGameObject(), "ImageGrade", {0.5f, 0.5f}, {0.0f, 150.0f}, {300.0f, 54.0f});
     combo.ImageGrade = &SkinImage(gradeRect, combo.SpriteGradesEarly.front());
     combo.ImageGrade->preserveAspect = true;
     engine::RectTransform& labelRect = PlacedSkinRect(comboRect.GetGameObject(), "ImageComboLabel", {0.5f, 0.5f}, {0.0f, 20.0f}, {110.0f, 22.0f});
-    combo.ImageComboLabel = &SkinImage(labelRect, WordSprite("COMBO", {220, 225, 255, 255}, "playcombojudge.default.COMBO"));
+    combo.ImageComboLabel = &SkinImage(labelRect, UI::Theme::Picture("sprite/play/combo_label"));
     combo.ImageComboLabel->preserveAspect = true;
     engine::RectTransform& numberRect = PlacedSkinRect(comboRect.GetGameObject(), "ComboNumber", {0.5f, 0.5f}, {0.0f, 60.0f}, {240.0f, 56.0f});
     auto& layout = numberRect.GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
@@ -351,12 +311,11 @@ void BuildSkinComboJudge(engine::GameObject& root) {
     layout.childControlWidth = layout.childControlHeight = false;
     layout.childForceExpandWidth = layout.childForceExpandHeight = false;
     auto& number = numberRect.GetGameObject().AddComponent<UI::ImageToNumber>();
-    // A clear row above and below each digit, so that sampling at the edges takes no ink.
-    SkinCanvas digits(10 * kSkinGlyphCell, kSkinGlyphHeight + 2, kSkinClear);
-    digits.Text("0123456789", 0, 1, kSkinWhite);
-    number.TargetSprite = digits.ToSprite("playcombojudge.default.digits", true);
+    // Ten equal cells, a digit centred in each with clear space round it, so that sampling at a cell's
+    // edges takes no ink of its neighbour.
+    number.TargetSprite = UI::Theme::Picture("sprite/play/combo_digits");
     number.Width = 36.0f;
-    number.Height = 48.0f;
+    number.Height = 50.0f;
     combo.ComboNumber = &number;
     for (engine::Component* shown : {static_cast<engine::Component*>(combo.ImageGrade.Get()),
                                      static_cast<engine::Component*>(combo.ImageComboLabel.Get()), static_cast<engine::Component*>(&number)})
@@ -365,8 +324,8 @@ void BuildSkinComboJudge(engine::GameObject& root) {
     // The early/late mark under the grade.
     engine::RectTransform& middleRect = StretchedSkinRect(root, "ControlIngameJudgeMiddle");
     auto& middle = middleRect.GetGameObject().AddComponent<UI::ControlIngameJudgeMiddleScaleAnimation>();
-    middle.SpriteMiddlePlus = WordSprite("FAST", {130, 200, 255, 255}, "playcombojudge.default.FAST");
-    middle.SpriteMiddleMinus = WordSprite("SLOW", {255, 170, 120, 255}, "playcombojudge.default.SLOW");
+    middle.SpriteMiddlePlus = UI::Theme::Picture("sprite/play/judge_fast");
+    middle.SpriteMiddleMinus = UI::Theme::Picture("sprite/play/judge_slow");
     engine::RectTransform& markRect = PlacedSkinRect(middleRect.GetGameObject(), "ImageMiddlePlusMinus", {0.5f, 0.5f}, {0.0f, 110.0f}, {110.0f, 22.0f});
     middle.ImageMiddlePlusMinus = &SkinImage(markRect, middle.SpriteMiddlePlus);
     middle.ImageMiddlePlusMinus->preserveAspect = true;
@@ -378,12 +337,12 @@ void BuildSkinComboJudge(engine::GameObject& root) {
 
 // A horizontal or vertical bar whose fill grows from its start.
 engine::Slider& SkinSlider(engine::RectTransform& rect, engine::Color back, engine::Color fill, engine::Slider::Direction direction) {
-    SkinImage(rect, SolidSprite(kSkinWhite, "playscouter.default.back"), back);
+    SkinImage(rect, UI::Theme::Picture("sprite/ui/frame_pill"), back).type = engine::Image::Type::Sliced;
     auto& slider = rect.GetGameObject().AddComponent<engine::Slider>();
     slider.direction = direction;
     engine::RectTransform& area = StretchedSkinRect(rect.GetGameObject(), "Fill Area");
     engine::RectTransform& fillRect = StretchedSkinRect(area.GetGameObject(), "Fill");
-    SkinImage(fillRect, SolidSprite(kSkinWhite, "playscouter.default.fill"), fill);
+    SkinImage(fillRect, UI::Theme::Picture("sprite/ui/frame_pill"), fill).type = engine::Image::Type::Sliced;
     slider.fillRect = &fillRect;
     slider.SetNormalizedValue(0.0f);
     return slider;
@@ -396,18 +355,26 @@ void BuildSkinScouter(engine::GameObject& root) {
     engine::RectTransform& scoreRect = PlacedSkinRect(root, "ControlIngameScore", {0.0f, 1.0f}, {170.0f, -40.0f}, {300.0f, 48.0f});
     auto& score = scoreRect.GetGameObject().AddComponent<UI::ControlIngameScore>();
     score.TextScore = &SkinText(StretchedSkinRect(scoreRect.GetGameObject(), "TextScore"), 34, engine::TextAnchor::MiddleLeft);
+    score.TextScore->fontStyle = engine::FontStyle::Bold;
     score.TextScore->SetText("0");
+    SkinCaption(scoreRect, "caption.score", engine::TextAnchor::MiddleLeft);
     scouter.ControlIngameScore = &score;
     engine::RectTransform& rateRect = PlacedSkinRect(root, "ControlIngameRate", {1.0f, 1.0f}, {-210.0f, -40.0f}, {240.0f, 48.0f});
     auto& rate = rateRect.GetGameObject().AddComponent<UI::ControlIngameRate>();
     rate.TextRate = &SkinText(StretchedSkinRect(rateRect.GetGameObject(), "TextRate"), 34, engine::TextAnchor::MiddleRight);
+    rate.TextRate->fontStyle = engine::FontStyle::Bold;
+    SkinCaption(rateRect, "caption.accuracy", engine::TextAnchor::MiddleRight);
     scouter.ControlIngameRate = &rate;
     // The gauge up the right side of the field.
     engine::RectTransform& hpRect = PlacedSkinRect(root, "ControlIngameHp", {1.0f, 0.5f}, {-70.0f, -40.0f}, {18.0f, 420.0f});
     auto& hp = hpRect.GetGameObject().AddComponent<UI::ControlIngameHp>();
-    hp.SliderHp = &SkinSlider(hpRect, SkinColour({30, 32, 50, 220}), SkinColour({170, 255, 190, 255}), engine::Slider::Direction::BottomToTop);
+    hp.SliderHp = &SkinSlider(hpRect, UI::Palette::Ink.WithAlpha(0.8f), UI::Palette::Mint, engine::Slider::Direction::BottomToTop);
     engine::RectTransform& hpTextRect = PlacedSkinRect(hpRect.GetGameObject(), "TextHp", {0.5f, 1.0f}, {0.0f, 22.0f}, {80.0f, 30.0f});
     hp.TextHp = &SkinText(hpTextRect, 22, engine::TextAnchor::MiddleCenter);
+    hp.TextHp->fontStyle = engine::FontStyle::Bold;
+    engine::RectTransform& hpCaptionRect = PlacedSkinRect(hpRect.GetGameObject(), "CaptionHp", {0.5f, 1.0f}, {0.0f, 46.0f},
+                                                         {80.0f, UI::Theme::LineHeight(UI::TextRole::Caption)});
+    SkinCaptionText(hpCaptionRect, "caption.hp", engine::TextAnchor::MiddleCenter);
     scouter.ControlIngameHp = &hp;
     // The progress along the top edge; the play moves it into its own place, stretched.
     engine::RectTransform& progressRect = StretchedSkinRect(root, "ControlIngameProgress");
@@ -417,8 +384,7 @@ void BuildSkinScouter(engine::GameObject& root) {
     barRect.SetAnchorMax({1.0f, 1.0f});
     barRect.SetPivot({0.5f, 1.0f});
     barRect.SetSizeDelta({0.0f, 6.0f});
-    progress.SliderProgress = &SkinSlider(barRect, SkinColour({30, 32, 50, 200}), SkinColour({140, 200, 255, 255}),
-                                          engine::Slider::Direction::LeftToRight);
+    progress.SliderProgress = &SkinSlider(barRect, UI::Palette::Ink.WithAlpha(0.7f), UI::Palette::Sky, engine::Slider::Direction::LeftToRight);
     scouter.ControlIngameProgress = &progress;
     // Title and artist under the score; the play moves them into their own place.
     engine::RectTransform& infoRect = StretchedSkinRect(root, "ControlIngameTrackInfo");
@@ -427,14 +393,13 @@ void BuildSkinScouter(engine::GameObject& root) {
                                engine::TextAnchor::MiddleLeft);
     info.TextArtist = &SkinText(PlacedSkinRect(infoRect.GetGameObject(), "TextArtist", {0.0f, 1.0f}, {220.0f, -114.0f}, {400.0f, 26.0f}), 18,
                                 engine::TextAnchor::MiddleLeft);
-    info.TextArtist->color = SkinColour({190, 195, 220, 255});
+    info.TextTitle->fontStyle = engine::FontStyle::Bold;
+    info.TextArtist->color = UI::Palette::Mist;
     scouter.ControlIngameTrackInfo = &info;
     // The pause button in the top right corner.
     engine::RectTransform& pauseRect = PlacedSkinRect(root, "ButtonPause", {1.0f, 1.0f}, {-46.0f, -40.0f}, {52.0f, 52.0f});
-    SkinCanvas pauseIcon(12, 12, kSkinClear);
-    for (int32_t y = 1; y < 11; ++y)
-        for (int32_t x : {3, 4, 7, 8}) pauseIcon.Set(x, y, kSkinWhite);
-    scouter.ImagePause = &SkinImage(pauseRect, pauseIcon.ToSprite("playscouter.default.pause", true));
+    scouter.ImagePause = &SkinImage(pauseRect, UI::Theme::Picture("sprite/icon/pause"));
+    scouter.ImagePause->preserveAspect = true;
     scouter.ImagePause->raycastTarget = true;
     scouter.ButtonPause = &pauseRect.GetGameObject().AddComponent<UI::CButton>();
 }
@@ -473,22 +438,24 @@ void BuildSkinPulseEffect(engine::GameObject& root) {
     auto& pulse = root.AddComponent<UI::ControlIngamePulseScaleAnimation>();
     // The two circles are copied, each by a builder of its own. The play's circle, in the world behind the field.
     // 240 units across, 100 units in front of the camera: from about a tenth to two fifths of the screen's width.
-    std::shared_ptr<engine::Sprite> circleSprite = RoundSprite(128, 6.0f, {140, 200, 255, 160}, "playpulseeffect.default.circle", 256.0f / 240.0f);
+    std::shared_ptr<engine::Sprite> circleSprite = WorldSprite("sprite/play/pulse_ring", 240.0f);
     engine::Ref<engine::GameObject> circle = engine::Build("PulseCircle", [circleSprite](engine::GameObject& object) {
-        object.AddComponent<engine::SpriteRenderer>().sprite = circleSprite;
+        auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+        renderer.sprite = circleSprite;
+        renderer.color = UI::Palette::Sky.WithAlpha(0.63f);
         object.AddComponent<UI::ControlPulseCircle>();
     }, &root);
     pulse.PulseTemplate = circle->GetComponent<UI::ControlPulseCircle>();
     circle->SetActive(false);
     // The previews' circle, on the canvas.
-    std::shared_ptr<engine::Sprite> uiSprite = RoundSprite(32, 3.0f, {140, 200, 255, 160}, "playpulseeffect.default.circleui");
+    std::shared_ptr<engine::Sprite> uiSprite = UI::Theme::Picture("sprite/play/pulse_ring");
     engine::Ref<engine::GameObject> uiCircle = engine::Build("PulseCircleUI", [uiSprite](engine::GameObject& object) {
         engine::RectTransform& rect = SkinRoot(object);
         rect.SetAnchorMin({0.5f, 0.5f});
         rect.SetAnchorMax({0.5f, 0.5f});
         rect.SetAnchoredPosition({0.0f, 0.0f});
         rect.SetSizeDelta({160.0f, 160.0f});
-        SkinImage(rect, uiSprite);
+        SkinImage(rect, uiSprite, UI::Palette::Sky.WithAlpha(0.63f));
         object.AddComponent<UI::ControlPortalCircleUI>();
     }, &root);
     pulse.PulseUITemplate = uiCircle->GetComponent<UI::ControlPortalCircleUI>();
@@ -500,10 +467,11 @@ void BuildSkinPulseEffect(engine::GameObject& root) {
 void BuildSkinOffsetSign(engine::GameObject& root) {
     SkinRoot(root);
     auto& sign = root.AddComponent<UI::ControlIngameOffsetSignPosition>();
-    sign.SpriteJudgePlus = WordSprite("+", {130, 200, 255, 255}, "playoffsetsign.default.plus");
-    sign.SpriteJudgeMinus = WordSprite("-", {255, 170, 120, 255}, "playoffsetsign.default.minus");
+    sign.SpriteJudgePlus = UI::Theme::Picture("sprite/play/offset_plus");
+    sign.SpriteJudgeMinus = UI::Theme::Picture("sprite/play/offset_minus");
     engine::RectTransform& imageRect = PlacedSkinRect(root, "ImagePlusMinus", {0.5f, 0.0f}, {0.0f, 60.0f}, {28.0f, 36.0f});
     sign.ImagePlusMinus = &SkinImage(imageRect, sign.SpriteJudgePlus);
+    sign.ImagePlusMinus->preserveAspect = true;
     imageRect.GetGameObject().SetActive(false);
 }
 
@@ -534,26 +502,6 @@ void BuildSkinSpeedChangeMarker(engine::GameObject& root) {
 
 // ---- Hit effect ----
 
-// Four frames of a ring that grows and fades, side by side.
-std::shared_ptr<engine::Sprite> SkinHitSheet(SkinRgba colour, const std::string& name) {
-    constexpr int32_t frame = 32;
-    constexpr int32_t frames = 4;
-    SkinCanvas sheet(frame * frames, frame, kSkinClear);
-    for (int32_t f = 0; f < frames; ++f) {
-        const float radius = 6.0f + static_cast<float>(f) * 3.0f;
-        const float alpha = 1.0f - static_cast<float>(f) * 0.22f;
-        for (int32_t y = 0; y < frame; ++y)
-            for (int32_t x = 0; x < frame; ++x) {
-                const float dx = static_cast<float>(x) + 0.5f - frame / 2.0f;
-                const float dy = static_cast<float>(y) + 0.5f - frame / 2.0f;
-                const float edge = 1.0f - std::abs(std::sqrt(dx * dx + dy * dy) - radius) / 2.5f;
-                if (edge <= 0.0f) continue;
-                sheet.Set(f * frame + x, y, {colour[0], colour[1], colour[2], static_cast<uint8_t>(colour[3] * edge * alpha)});
-            }
-    }
-    return sheet.ToSprite(name, false);
-}
-
 std::shared_ptr<UI::VfxSprite> SkinVfx(int32_t columns, float framesPerSecond, bool loops) {
     auto vfx = std::make_shared<UI::VfxSprite>();
     vfx->VfxMaterial = std::make_shared<engine::Material>();
@@ -571,7 +519,7 @@ void BuildSkinHitEffect(engine::GameObject& root) {
     auto& effect = root.AddComponent<UI::ControlIngameHitEffectSprite>();
     effect.IsFrontLayer = true;
     engine::RectTransform& imageRect = StretchedSkinRect(root, "ImageVfx");
-    effect.ImageVfx = &SkinImage(imageRect, SkinHitSheet({255, 250, 210, 255}, "playhiteffect.default.sheet"));
+    effect.ImageVfx = &SkinImage(imageRect, UI::Theme::Picture("sprite/play/hit_sheet"), SkinColour({255, 250, 210, 255}));
     effect.VfxHitShortOdd = SkinVfx(4, 24.0f, false);
     effect.VfxHitLongOdd = SkinVfx(4, 24.0f, false);
     effect.VfxHoldLongOdd = SkinVfx(4, 12.0f, true);

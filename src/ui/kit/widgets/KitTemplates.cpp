@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "frame/util/Log.h"
 #include "ui/kit/text/CRichText.h"
@@ -27,7 +28,7 @@ namespace Tonvale::UI {
 namespace {
 
 constexpr const char* kBurstSettings = "particles/touch_burst";
-constexpr const char* kIndicatorSprite = "sprite/white";
+constexpr const char* kIndicatorSprite = "sprite/ui/spinner";
 
 engine::RectTransform& StretchedRect(engine::GameObject& root) {
     auto& rect = root.AddComponent<engine::RectTransform>();
@@ -35,11 +36,7 @@ engine::RectTransform& StretchedRect(engine::GameObject& root) {
     return rect;
 }
 
-// The indicator artwork is content; without it the placeholder shows, logged once.
-std::shared_ptr<engine::Sprite> IndicatorSprite() {
-    auto sprite = engine::Content::LoadResource<engine::Sprite>(kIndicatorSprite);
-    return sprite ? sprite : engine::Sprite::Placeholder(kIndicatorSprite);
-}
+std::shared_ptr<engine::Sprite> IndicatorSprite() { return Theme::Picture(kIndicatorSprite); }
 
 }  // namespace
 
@@ -56,13 +53,22 @@ CRichText& ChildText(const char* name, engine::GameObject& parent, engine::Vecto
     auto& text = Child(name, parent, position, size).AddComponent<CRichText>();
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.fontSize = fontSize;
+    text.color = Palette::Text;
     text.raycastTarget = false;
+    return text;
+}
+
+CRichText& ChildText(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, TextRole role,
+                     engine::Color colour) {
+    // The box is at least a line of the role tall, so that a line shows whole in every language's font.
+    CRichText& text = ChildText(name, parent, position, {size.x, std::max(size.y, Theme::LineHeight(role))}, Theme::FontSize(role));
+    Theme::ApplyText(text, role, colour);
     return text;
 }
 
 engine::ScrollRect& ChildScrollView(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject& view = Child(name, parent, position, size);
-    view.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 40);
+    Theme::ApplyPanel(view.AddComponent<engine::Image>(), PanelStyle::Inset);
     view.AddComponent<engine::RectMask2D>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.horizontal = false;
@@ -93,23 +99,96 @@ CRichText& SizedToFit(CRichText& text, int32_t smallest) {
 }
 
 CButton& ChildButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                     const char* labelKey, engine::Color color) {
+                     const char* labelKey, ButtonStyle style) {
     engine::GameObject& object = Child(name, parent, position, size);
-    object.AddComponent<engine::Image>().color = color;
+    auto& image = object.AddComponent<engine::Image>();
     auto& button = object.AddComponent<CButton>();
-    SizedToFit(Localized(ChildText("Label", object, {0, 0}, size, 26), labelKey), 14);
+    CRichText& label = ChildText("Label", object, {0, 0}, {size.x - Spacing::M, size.y}, TextRole::Body);
+    // One line: a long word shrinks to the button's width rather than wrapping.
+    label.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    label.verticalOverflow = engine::VerticalWrapMode::Overflow;
+    SizedToFit(Localized(label, labelKey), Theme::FontSize(TextRole::Caption) - 3);
+    Theme::ApplyButton(button, image, &label, style);
     return button;
+}
+
+CButton& ChildButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                     const char* labelKey, engine::Color color) {
+    CButton& button = ChildButton(name, parent, position, size, labelKey, ButtonStyle::Secondary);
+    button.GetGameObject().GetComponent<engine::Image>()->color = color;
+    return button;
+}
+
+CButton& ChildIconButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                         std::string_view iconKey, ButtonStyle style) {
+    engine::GameObject& object = Child(name, parent, position, size);
+    auto& image = object.AddComponent<engine::Image>();
+    auto& button = object.AddComponent<CButton>();
+    Theme::ApplyButton(button, image, nullptr, style);
+    const float side = std::min(size.x, size.y) - Spacing::M;
+    ChildIcon("Icon", object, {0, 0}, {side, side}, iconKey, Theme::Look(style).text);
+    return button;
+}
+
+CRichText& ChildCaption(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* labelKey,
+                        TextRole role) {
+    CRichText& caption = ChildText(name, parent, position, size, role, Palette::Mist);
+    // A caption is one line: it shows whole even where its rect is a little lower than its line.
+    caption.verticalOverflow = engine::VerticalWrapMode::Overflow;
+    return SizedToFit(Localized(caption, labelKey), Theme::FontSize(TextRole::Caption) - 3);
+}
+
+CButton& ChildTab(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* labelKey) {
+    CButton& tab = ChildButton(name, parent, position, size, labelKey, ButtonStyle::Secondary);
+    Theme::ApplyTab(tab, *tab.GetGameObject().GetComponent<engine::Image>(), tab.GetGameObject().GetComponentInChildren<CRichText>());
+    return tab;
+}
+
+engine::Toggle& ChildCheckBox(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
+    engine::GameObject& object = Child(name, parent, position, size);
+    auto& box = object.AddComponent<engine::Image>();
+    auto& toggle = object.AddComponent<engine::Toggle>();
+    auto& mark = Child("Checkmark", object, {0, 0}, {size.x * 0.8f, size.y * 0.8f}).AddComponent<engine::Image>();
+    Theme::ApplyToggle(toggle, box, mark);
+    return toggle;
+}
+
+engine::Image& ChildPanel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, PanelStyle style) {
+    auto& image = Child(name, parent, position, size).AddComponent<engine::Image>();
+    Theme::ApplyPanel(image, style);
+    return image;
+}
+
+engine::Image& ChildIcon(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, std::string_view key,
+                         engine::Color colour) {
+    auto& image = Child(name, parent, position, size).AddComponent<engine::Image>();
+    image.SetSprite(Theme::Picture(key));
+    image.preserveAspect = true;
+    image.color = colour;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Image& ChildMark(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, std::string_view picture,
+                         engine::Color colour) {
+    engine::Image& image = ChildIcon(name, parent, position, size, picture, colour);
+    if (picture.starts_with("sprite/ui/frame") || picture == Theme::Look(ControlPart::Badge).frame) {
+        image.preserveAspect = false;
+        image.type = engine::Image::Type::Sliced;
+    }
+    image.GetGameObject().SetActive(false);
+    return image;
 }
 
 engine::InputField& ChildInputField(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                                     bool password) {
     engine::GameObject& object = Child(name, parent, position, size);
-    object.AddComponent<engine::Image>().color = engine::Color::FromBytes(240, 240, 248, 255);
+    const ControlLook look = Theme::Look(ControlPart::Field);
+    Theme::ApplyFrame(object.AddComponent<engine::Image>(), look);
     auto& field = object.AddComponent<engine::InputField>();
     auto& text = Child("Text", object, {0, 0}, {size.x - 24, size.y}).AddComponent<engine::Text>();
     text.alignment = engine::TextAnchor::MiddleLeft;
-    text.fontSize = 26;
-    text.color = engine::Color::FromBytes(20, 20, 32, 255);
+    Theme::ApplyText(text, TextRole::Body, look.text);
     text.raycastTarget = false;
     field.textComponent = &text;
     if (password) field.contentType = engine::InputField::ContentType::Password;
@@ -148,17 +227,21 @@ void BuildTouchManager(engine::GameObject& root) {
 void BuildControlLoading(engine::GameObject& root) {
     StretchedRect(root);
     auto& cover = root.AddComponent<engine::Image>();
-    cover.color = engine::Color::FromBytes(0, 0, 0, 128);
+    cover.color = Palette::Scrim.WithAlpha(0.5f);
     auto& loading = root.AddComponent<ControlLoading>();
     auto sprite = IndicatorSprite();
     engine::GameObject& basic = Child("Basic", root, {}, {96, 96});
-    basic.AddComponent<engine::Image>().SetSprite(sprite);
+    auto& spinner = basic.AddComponent<engine::Image>();
+    spinner.SetSprite(sprite);
+    spinner.color = Palette::Sky;
     engine::GameObject& simple = Child("Simple", root, {0, 0}, {48, 48});
     auto* corner = engine::RectTransformOf(simple);
     corner->SetAnchorMin({1, 0});
     corner->SetAnchorMax({1, 0});
     corner->SetAnchoredPosition({-48, 48});
-    simple.AddComponent<engine::Image>().SetSprite(sprite);
+    auto& mark = simple.AddComponent<engine::Image>();
+    mark.SetSprite(sprite);
+    mark.color = Palette::Sky;
     loading.RectLoading = {engine::RectTransformOf(basic), corner};
     loading.RotationObject = engine::RectTransformOf(basic);
     root.SetActive(false);

@@ -5,12 +5,15 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/Vector.h"
+#include "ui/kit/theme/Theme.h"
 
 namespace engine {
 class GameObject;
+class Image;
 class InputField;
 class ScrollRect;
 class TemplateRegistry;
+class Toggle;
 }  // namespace engine
 
 namespace Tonvale::UI {
@@ -43,10 +46,35 @@ CRichText& ChildText(const char* name, engine::GameObject& parent, engine::Vecto
 CRichText& Localized(CRichText& text, std::string_view key);
 // Lets the text shrink from its own size down to `smallest` until it fits its box, as a longer language needs.
 CRichText& SizedToFit(CRichText& text, int32_t smallest);
-// A button child of that colour with its label (size 26, shrinking to fit) from the localisation table.
+// A centred text child in a role of the type scale, in `colour`, that takes no taps.
+CRichText& ChildText(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, TextRole role,
+                     engine::Color colour = Palette::Text);
+// A button child in a style of the theme with its label (one line, shrinking to fit) from the localisation table.
+CButton& ChildButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                     const char* labelKey, ButtonStyle style);
+// A button child of the theme's frame tinted with `color`, with its label (shrinking to fit) from the localisation table.
 CButton& ChildButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                      const char* labelKey, engine::Color color);
-// A vertical scroll view child over a faint backing that clips its content; the content, held at the
+// A button child in a style of the theme that shows the picture `iconKey` and no label.
+CButton& ChildIconButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                         std::string_view iconKey, ButtonStyle style);
+// A caption child from the localisation table, in `role` and the theme's caption colour, that takes no taps.
+CRichText& ChildCaption(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* labelKey,
+                        TextRole role = TextRole::Label);
+// A tab child with its label from the localisation table; the open tab is the one not interactable.
+CButton& ChildTab(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* labelKey);
+// A check box child of `size` (its box, and its mark while on).
+engine::Toggle& ChildCheckBox(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size);
+// A panel child in a style of the theme.
+engine::Image& ChildPanel(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, PanelStyle style);
+// A picture child of the content folder by key, kept to its own shape, that takes no taps.
+engine::Image& ChildIcon(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, std::string_view key,
+                         engine::Color colour = engine::Color::White());
+// A mark child that starts hidden: a picture of the content by key, tinted, that takes no taps; a frame
+// or badge stretches to the mark's size, any other picture keeps its shape.
+engine::Image& ChildMark(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, std::string_view picture,
+                         engine::Color colour);
+// A vertical scroll view child over a sunken panel that clips its content; the content, held at the
 // top, grows with what is put in it.
 engine::ScrollRect& ChildScrollView(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size);
 // A light one-line input field child (hidden characters for a password).

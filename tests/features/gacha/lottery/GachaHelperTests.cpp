@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "engine/base/Content.h"
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -429,17 +431,26 @@ TEST_F(Lotteries, LobbyBadgeForAHeldTicketOfAReleasedLottery) {
     EXPECT_FALSE(GachaHelper::IsNeedShowLobbyGachaAlarm());
 }
 
-TEST_F(Lotteries, GradeSpritesNameTheirPathWhenMissing) {
+TEST_F(Lotteries, GradeSpritesAreTheShippedPicturesAndAMissingOneNamesItsPath) {
     const std::pair<int32_t, const char*> cases[] = {
         {0, "sprite/gacha/grade_b"}, {1, "sprite/gacha/grade_a"}, {2, "sprite/gacha/grade_s"}, {3, "sprite/gacha/grade_ss"},
         {7, "sprite/gacha/grade_"}};
     for (const auto& [index, path] : cases) {
         SCOPED_TRACE(index);
         errors.clear();
-        EXPECT_EQ(GachaHelper::GetGachaGradeSprite(static_cast<GachaGradeUI>(index)), nullptr);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(path), std::string::npos);
+        const bool shipped = index < 4;
+        EXPECT_EQ(GachaHelper::GetGachaGradeSprite(static_cast<GachaGradeUI>(index)) != nullptr, shipped);
+        ASSERT_EQ(errors.size(), shipped ? 0u : 1u);
+        if (!shipped) {
+            EXPECT_NE(errors[0].find(path), std::string::npos);
+        }
     }
+    // A grade whose picture the content lacks names its path.
+    engine::Content::SetFailing("sprite/gacha/grade_s");
+    errors.clear();
+    EXPECT_EQ(GachaHelper::GetGachaGradeSprite(static_cast<GachaGradeUI>(2)), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("sprite/gacha/grade_s"), std::string::npos);
 }
 
 }  // namespace

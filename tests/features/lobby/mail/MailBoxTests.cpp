@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/kit/theme/Theme.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -313,12 +315,12 @@ TEST_F(MailBox, ScreenshotOfTheMailboxWithADetailOpen) {
         engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/mailbox-detail.png");
     auto shot = engine::Texture::Load(path);
     ASSERT_TRUE(shot);
-    // The claim button of the open panel shows its colour.
+    // The claim button of the open panel shows the colour of what is claimed: gold.
     const engine::Rect box = engine::TestHost::ScreenRect(detail.ButtonGetReward->GetGameObject());
-    const engine::Color c = shot->GetPixel(static_cast<int32_t>(box.x + 6), static_cast<int32_t>(box.y + box.height / 2));
-    EXPECT_NEAR(c.r, 80.0f / 255.0f, 0.05f);
-    EXPECT_NEAR(c.g, 96.0f / 255.0f, 0.05f);
-    EXPECT_NEAR(c.b, 160.0f / 255.0f, 0.05f);
+    const engine::Color c = shot->GetPixel(static_cast<int32_t>(box.x + 10), static_cast<int32_t>(box.y + box.height / 2));
+    EXPECT_NEAR(c.r, Tonvale::UI::Palette::Gold.r, 0.1f);
+    EXPECT_NEAR(c.g, Tonvale::UI::Palette::Gold.g, 0.1f);
+    EXPECT_NEAR(c.b, Tonvale::UI::Palette::Gold.b, 0.1f);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -138,6 +140,54 @@ TEST_F(PlayFieldPerspective, TouchesOnTheDrawnLanesMapToThoseLanes) {
             const float read = (remap * (screenX / 1280.0f - 0.5f) + 0.5f) * 5.0f;
             EXPECT_EQ(static_cast<int>(read), lane) << "lane " << lane << " at " << h;
         }
+    }
+}
+
+TEST_F(PlayFieldPerspective, AStandingPartIsDrawnUprightOnTheScreenWhereItsPlaceOnTheFieldIsSeen) {
+    // The layer over the field, and the grade line and a judgement panel stood up on it as the play scene does.
+    perspective->StandingLayer = &uikit::RectOf(uikit::MakeRect(perspective->GetGameObject(), "Standing", {0, 0}, {1280, 720}));
+    ui->RectParent->SetPivot({0.5f, 0.0f});
+    const auto standingPart = [&](const char* name, float above) -> engine::Image& {
+        engine::RectTransform& part = uikit::RectOf(uikit::MakeRect(ui->RectParent->GetGameObject(), name, {0, 0}, {0, 0}));
+        part.Stretch();
+        part.SetPivot({0.5f, 0.0f});
+        part.SetAnchoredPosition({0.0f, above});
+        engine::Image& line = uikit::MakeImage(part.GetGameObject(), "Line", {0, 0}, {0, 6});
+        line.GetRectTransform()->SetAnchorMin({0.0f, 0.0f});
+        line.GetRectTransform()->SetAnchorMax({1.0f, 0.0f});
+        line.GetRectTransform()->SetPivot({0.5f, 0.0f});
+        line.GetRectTransform()->SetAnchoredPosition({0.0f, 0.0f});
+        line.GetRectTransform()->SetSizeDelta({0.0f, 6.0f});
+        perspective->StandUp(part);
+        return line;
+    };
+    engine::Image& near = standingPart("GradeLine", 150.0f);
+    engine::Image& far = standingPart("JudgePanel", 1500.0f);
+    host.Step();
+    host.Step();
+    const auto& recorder = host.Recorder();
+    const float innerBottom = ui->RectParent->OffsetMin().y;
+    for (auto [line, above] : {std::pair{&near, 150.0f}, std::pair{&far, 1500.0f}}) {
+        SCOPED_TRACE(above);
+        auto draws = recorder.CommandsFrom(line->GetGameObject().InstanceID());
+        ASSERT_EQ(draws.size(), 1u);
+        // On the screen, not through the field's texture.
+        EXPECT_EQ(draws[0]->target, nullptr);
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (const engine::Vector2& corner : draws[0]->quad.corners) {
+            left = std::min(left, corner.x), right = std::max(right, corner.x);
+            bottom = std::min(bottom, corner.y), top = std::max(top, corner.y);
+        }
+        // Its bottom where the field's middle is seen at its height, as wide as the field is seen there.
+        const float h = innerBottom + above;
+        const engine::Vector2 seen = perspective->Project(ScreenRect(), 0.0f, h);
+        const float seenWidth = perspective->Project(ScreenRect(), perspective->Width() * 0.5f, h).x -
+                                perspective->Project(ScreenRect(), -perspective->Width() * 0.5f, h).x;
+        EXPECT_NEAR(bottom, seen.y + 360.0f, 1.0f);
+        EXPECT_NEAR(right - left, seenWidth, 1.0f);
+        EXPECT_NEAR((left + right) * 0.5f, seen.x + 640.0f, 1.0f);
+        // Upright: a rectangle facing the player, its height the part's own scaled as its width is.
+        EXPECT_NEAR((top - bottom) / (right - left), 6.0f / perspective->Width(), 0.002f);
     }
 }
 

@@ -1,0 +1,123 @@
+// Every picture the game names is one of the content's own: each registered template is built on the test
+// host and every picture it shows or asks the theme for must come from a file under content/, and every
+// picture key written in the sources must name one too.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/TestHost.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "frame/FrameTestKit.h"
+#include "frame/routes/GameTemplates.h"
+#include "models/items/UserItem.h"
+#include "ui/kit/theme/Theme.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The content's picture for a key: its SVG source or a PNG of the content folder.
+bool HasPicture(const std::string& key) {
+    const fs::path base = fs::path(TONVALE_CONTENT_DIR) / key;
+    for (const char* extension : {".svg", ".png", ".jpg"}) {
+        fs::path file = base;
+        file += extension;
+        if (fs::is_regular_file(file)) return true;
+    }
+    return false;
+}
+
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name;
+    for (const engine::GameObject* parent = object.Parent(); parent; parent = parent->Parent()) path = parent->name + "/" + path;
+    return path;
+}
+
+class PictureKeys : public frametest::FrameTest {};
+
+TEST_F(PictureKeys, EveryTemplateShowsOnlyPicturesOfTheContent) {
+    engine::GameObject& root = StartGame();
+    engine::GameObject* holder = root.Find("Canvas");
+    ASSERT_NE(holder, nullptr);
+    std::vector<std::string> missing;
+    for (const std::string& key : engine::TemplateRegistry::Main().Keys()) {
+        if (key == Tonvale::kRootTemplate) continue;
+        engine::Ref<engine::GameObject> built = engine::TemplateRegistry::Main().Instantiate(key, holder);
+        if (!built) continue;
+        host.Step();
+        if (!built) continue;
+        for (const engine::Image* image : built->GetComponentsInChildren<engine::Image>(true))
+            if (image->GetSprite() && image->GetSprite()->IsPlaceholder()) missing.push_back(key + ": " + PathOf(image->GetGameObject()));
+        for (const engine::SpriteRenderer* renderer : built->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            if (renderer->sprite && renderer->sprite->IsPlaceholder()) missing.push_back(key + ": " + PathOf(renderer->GetGameObject()));
+        engine::DestroyImmediate(built.Get());
+    }
+    for (const std::string& key : Tonvale::UI::Theme::PicturesAsked())
+        if (!HasPicture(key)) missing.push_back("asked of the theme: " + key);
+    std::ostringstream list;
+    for (const std::string& line : missing) list << "\n  " << line;
+    EXPECT_TRUE(missing.empty()) << "pictures missing from content/:" << list.str();
+}
+
+// The keys a format fills in, with the values the game fills them with.
+std::vector<std::string> Expand(const std::string& pattern) {
+    using Tonvale::Models::UserItem;
+    const std::string_view currencies[] = {UserItem::FRAGMENT_STRING,      UserItem::FRAGMENT_HARD_STRING, UserItem::ENERGY_GREEN_STRING,
+                                           UserItem::MELODY_ORANGE_STRING, UserItem::DARKMATTTER_STRING,   UserItem::HALLOWEEN_CANDY_STRING,
+                                           UserItem::WINTER_SNOW_STRING,   UserItem::VEZIRADOVOVA_STRING,  UserItem::TRIALTICKET_STRING,
+                                           UserItem::CHARACTER_EXP_STRING, UserItem::ADVERTISMENT};
+    std::vector<std::string> keys;
+    const auto fill = [&](std::string_view value) {
+        std::string key = pattern;
+        key.replace(key.find("{0}"), 3, value);
+        keys.push_back(key);
+    };
+    if (pattern.find("itemicon") != std::string::npos)
+        for (std::string_view currency : currencies) fill(currency);
+    else if (pattern.find("gacha/grade") != std::string::npos)
+        for (std::string_view grade : {"b", "a", "s", "ss"}) fill(grade);
+    else if (pattern.find("rank/rank_") != std::string::npos)
+        for (std::string_view rank : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) fill(rank);
+    return keys;
+}
+
+TEST_F(PictureKeys, EveryPictureKeyInTheSourcesNamesAPictureOfTheContent) {
+    const std::regex literal(R"re("(sprite/[A-Za-z0-9_./{}-]+)")re");
+    std::set<std::string> keys;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(TONVALE_SOURCE_DIR) / "src")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it) keys.insert((*it)[1]);
+    }
+    ASSERT_FALSE(keys.empty());
+    std::vector<std::string> missing;
+    for (std::string key : keys) {
+        // A key the code finishes by appending a name ("sprite/itemicon/itemicon_" + key).
+        if (key.back() == '_') key += "{0}";
+        if (key.find('{') == std::string::npos) {
+            if (!HasPicture(key)) missing.push_back(key);
+            continue;
+        }
+        const std::vector<std::string> filled = Expand(key);
+        if (filled.empty()) missing.push_back(key + " (a pattern this test cannot fill)");
+        for (const std::string& one : filled)
+            if (!HasPicture(one)) missing.push_back(one);
+    }
+    std::ostringstream list;
+    for (const std::string& line : missing) list << "\n  " << line;
+    EXPECT_TRUE(missing.empty()) << "picture keys with no picture in content/:" << list.str();
+}
+
+}  // namespace
