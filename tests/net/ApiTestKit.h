@@ -38,6 +38,12 @@ tests::ScriptedReply CompressedReply(const nlohmann::json& data, const nlohmann:
 // The initial information's data with every required key, each list empty, and nothing optional.
 nlohmann::json InitialInfoData();
 
+// A maker of the request `T` built from `args`, for a `RequestShape` table.
+template <class T, class... Args>
+std::function<std::unique_ptr<VodiVoza::WebRequest>()> Make(Args... args) {
+    return [=] { return std::make_unique<T>(args...); };
+}
+
 // What one request must look like on the wire.
 struct RequestShape {
     const char* name;

@@ -37,10 +37,7 @@ using Tonvale::LoginSocialPlatform;
 using Tonvale::UserConfigs;
 using namespace Tonvale::Api;
 
-template <class T, class... Args>
-std::function<std::unique_ptr<VodiVoza::WebRequest>()> Make(Args... args) {
-    return [=] { return std::make_unique<T>(args...); };
-}
+using apitest::Make;
 
 class AccountRequests : public apitest::ApiTest {};
 

@@ -34,10 +34,7 @@ using Json = nlohmann::json;
 using namespace Tonvale::Api;
 namespace nodes = tests::nodes;
 
-template <class T, class... Args>
-std::function<std::unique_ptr<VodiVoza::WebRequest>()> Make(Args... args) {
-    return [=] { return std::make_unique<T>(args...); };
-}
+using apitest::Make;
 
 // The constellation's data, two elements a list, each list's elements told apart by their ids.
 Json ConstellationData() {

@@ -31,10 +31,7 @@ using apitest::Reply;
 using namespace Tonvale::Api;
 using Tonvale::UI::ApiDarkMoonReceiveAchievReward;
 
-template <class T, class... Args>
-std::function<std::unique_ptr<VodiVoza::WebRequest>()> Make(Args... args) {
-    return [=] { return std::make_unique<T>(args...); };
-}
+using apitest::Make;
 
 nlohmann::json NoSkill() {
     return {{"character", {{"showSkillOnPopup", false}, {"skillItemKey", nullptr}, {"trackPk", 0}, {"option", 0}}}};

@@ -29,10 +29,7 @@ using Json = nlohmann::json;
 using Tonvale::Models::FriendState;
 using namespace Tonvale::Api;
 
-template <class T, class... Args>
-std::function<std::unique_ptr<VodiVoza::WebRequest>()> Make(Args... args) {
-    return [=] { return std::make_unique<T>(args...); };
-}
+using apitest::Make;
 
 // A friend object with every member a row reads.
 Json FriendNode(const Json& fields) {
