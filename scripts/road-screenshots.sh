@@ -23,7 +23,7 @@ cmake --build --preset "$preset" --target e2e_tests
 rm -f "build/$preset/screenshots"/road-*.png "build/$preset/screenshots"/look-*.png
 (cd "build/$preset" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./tests/e2e_tests --gtest_brief=1)
 cmake --build --preset "$preset" --target ui_tests
-(cd "build/$preset" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./tests/ui_tests --gtest_brief=1 --gtest_filter='ThemeSheet.*')
+(cd "build/$preset" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./tests/ui_tests --gtest_brief=1 --gtest_filter='ThemeSheet.*:ThemePictures.*')
 ls "build/$preset/screenshots"/road-*.png "build/$preset/screenshots"/look-*.png
 if [ "$docs" = 1 ]; then
     shots="build/$preset/screenshots"

@@ -87,6 +87,9 @@ ControlToggleSetting& SettingTab(const char* name, engine::GameObject& parent, e
     tab.ImageOn->raycastTarget = false;
     tab.TextTitle = &SettingLabel("Title", back.GetGameObject(), {0, 0}, {240, 56}, key);
     tab.TextTitle->fontStyle = engine::FontStyle::Bold;
+    // The theme's tab words: the open tab's in Palette::Text, the others' in Palette::Mist.
+    tab.StringHexColorOn = "#F3F5FF";
+    tab.StringHexColorOff = "#A0A8D6";
     return tab;
 }
 
@@ -216,7 +219,9 @@ void BuildPopupSetting3(engine::GameObject& root, PopupSetting3& popup) {
     auto& ui = root.AddComponent<ControlPopupSettingUI>();
     popup.UI = &ui;
     // At the left: the top bar's currency stands over the middle of the frame's top.
-    Theme::ApplyText(SettingLabel("Title", frame, {-380, 310}, {400, 56}, "setting.title"), TextRole::Title);
+    CRichText& title = ChildText("Title", frame, {-360, 310}, {400, 56}, TextRole::Title);
+    title.alignment = engine::TextAnchor::MiddleLeft;
+    SizedToFit(Localized(title, "setting.title"), Theme::FontSize(TextRole::Body));
     auto& group = frame.AddComponent<engine::ToggleGroup>();
     group.allowSwitchOff = true;
     ui.ToggleSettingSound = &SettingTab("ToggleSettingSound", frame, {-300, 260}, "setting.tab.sound", group);

@@ -368,7 +368,7 @@ void BuildOptionWidgets(engine::GameObject& right, OptionLayout& popup) {
     Theme::ApplyButton(*skin.ButtonChangePlaySkin, *skinObject.GetComponent<engine::Image>(), nullptr, ButtonStyle::Secondary);
     skin.ImagePlaySkinNote = &Child("ImagePlaySkinNote", skinObject, {-80, 0}, {48, 16}).AddComponent<CImage>();
     skin.ImagePlaySkinNote->SetSprite(Theme::Picture("sprite/play/note_odd"));
-    ChildCaption("Caption", skinObject, {30, 0}, {140, 40}, "caption.playskin", TextRole::Label).color = Palette::Text;
+    ChildCaption("Caption", skinObject, {30, 0}, {140, 40}, "popup.playcustomize.playskin", TextRole::Label).color = Palette::Text;
     popup.ControlUserPlaySkin = &skin;
     const std::tuple<const char*, PopupPlayCustomize::PanelSettingType, std::string_view, const char*> shortcuts[] = {
         {"ShortCutSticker", PopupPlayCustomize::PanelSettingType::STICKER, "sprite/icon/sticker", "popup.playcustomize.sticker"},
