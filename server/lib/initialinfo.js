@@ -13,6 +13,8 @@ function initialInfoOf({ catalogue, collections }) {
             packIconAtlasFilename: catalogue.packIconAtlasFilename,
             localizationEntryFilename: catalogue.localizationEntryFilename,
             attendanceReceived: true,
+            // The dark moon's boost steps: this server prices its dark moons without a boost, so one step at 1.
+            darkmoonAstralBoosts: [{ costMultiplier: 1, rewardMultiplier: 1 }],
             metadata: catalogue.metadata,
             ...adPlayInitialInfo(catalogue, user),
         };
