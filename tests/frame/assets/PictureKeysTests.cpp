@@ -87,6 +87,8 @@ std::vector<std::string> Expand(const std::string& pattern) {
         for (std::string_view currency : currencies) fill(currency);
     else if (pattern.find("gacha/grade") != std::string::npos)
         for (std::string_view grade : {"b", "a", "s", "ss"}) fill(grade);
+    else if (pattern.find("sprite/element/") != std::string::npos)
+        for (std::string_view element : {"darkness", "light", "fire", "water", "earth", "air", "none"}) fill(element);
     else if (pattern.find("rank/rank_") != std::string::npos)
         for (std::string_view rank : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) fill(rank);
     return keys;
