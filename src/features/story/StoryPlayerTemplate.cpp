@@ -11,6 +11,7 @@
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/effects/ControlTextOutlineRainbow.h"
 #include "ui/kit/text/CRichText.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/KitTemplates.h"
@@ -75,32 +76,39 @@ void BuildStage(engine::GameObject& stage, UI::PopupStory2& popup) {
 
 }  // namespace
 
+// A frame picture of the theme, tinted `color` (the plates are tinted with the speaker's colour as it speaks).
+engine::Image& FrameImage(engine::GameObject& object, std::string_view frame, engine::Color color) {
+    engine::Image& image = PlainImage(object, color);
+    UI::Theme::ApplyFrame(image, {frame, color, UI::Palette::Text});
+    return image;
+}
+
 UI::ControlDialogue& BuildControlDialogue(engine::GameObject& parent) {
-    const engine::Color fill = engine::Color::FromBytes(18, 20, 34, 232);
+    const engine::Color fill = UI::Palette::Night.WithAlpha(0.92f);
     engine::GameObject& box = UI::Child("ControlDialogue", parent, {0, -250}, {1160, 190});
     auto& dialogue = box.AddComponent<UI::ControlDialogue>();
     dialogue.RectSelf = engine::RectTransformOf(box);
 
     // Each plate is drawn in the speaker's colour; the dark fills over them keep the text readable.
     engine::GameObject& deco = UI::Child("ImageDialogueBottomDeco", box, {0, -101}, {1120, 8});
-    dialogue.ImageDialogueBottomDeco = &PlainImage(deco, engine::Color::White());
+    dialogue.ImageDialogueBottomDeco = &FrameImage(deco, "sprite/ui/frame_pill", engine::Color::White());
     engine::GameObject& back = UI::Child("ImageDialogueBack", box, {0, 0}, {1160, 190});
-    dialogue.ImageDialogueBack = &PlainImage(back, engine::Color::White());
-    PlainImage(UI::Child("DialogueFill", box, {0, 0}, {1152, 182}), fill);
+    dialogue.ImageDialogueBack = &FrameImage(back, "sprite/ui/frame_large", engine::Color::White());
+    FrameImage(UI::Child("DialogueFill", box, {0, 0}, {1152, 182}), "sprite/ui/frame_large", fill);
     dialogue.MaterialGlitch = std::make_shared<engine::Material>();
     dialogue.MaterialGlitch->name = "dialogue_glitch";
 
     engine::GameObject& nameBar = UI::Child("ImageNameBar", box, {-420, 117}, {280, 50});
-    dialogue.ImageNameBar = &PlainImage(nameBar, engine::Color::White());
-    PlainImage(UI::Child("NameFill", nameBar, {0, 2}, {272, 44}), fill);
-    dialogue.TMPUIName = &UI::ChildText("TMPUIName", nameBar, {0, 2}, {260, 44}, 26);
+    dialogue.ImageNameBar = &FrameImage(nameBar, "sprite/ui/frame", engine::Color::White());
+    FrameImage(UI::Child("NameFill", nameBar, {0, 0}, {272, 42}), "sprite/ui/frame", fill);
+    dialogue.TMPUIName = &UI::ChildText("TMPUIName", nameBar, {0, 0}, {260, 42}, UI::TextRole::Body);
     UI::SizedToFit(*dialogue.TMPUIName, 16);
 
     const engine::Vector2 textSize{1100, 150};
-    dialogue.TMPUITrickText = &UI::ChildText("TMPUITrickText", box, {0, -5}, textSize, 28);
+    dialogue.TMPUITrickText = &UI::ChildText("TMPUITrickText", box, {0, -5}, textSize, UI::TextRole::Heading);
     dialogue.TMPUITrickText->alignment = engine::TextAnchor::UpperLeft;
     dialogue.TMPUITrickText->color = engine::Color::Clear();
-    dialogue.TMPUIDialogue = &UI::ChildText("TMPUIDialogue", box, {0, -5}, textSize, 28);
+    dialogue.TMPUIDialogue = &UI::ChildText("TMPUIDialogue", box, {0, -5}, textSize, UI::TextRole::Heading);
     dialogue.TMPUIDialogue->alignment = engine::TextAnchor::UpperLeft;
     auto& outline = dialogue.TMPUIDialogue->GetGameObject().AddComponent<engine::UiOutline>();
     outline.effectColor = engine::Color::Clear();
@@ -109,8 +117,8 @@ UI::ControlDialogue& BuildControlDialogue(engine::GameObject& parent) {
     rainbow.SetEnabled(false);
     dialogue.DialogueRainbow = &rainbow;
 
-    engine::GameObject& end = UI::Child("RectEnd", box, {548, -64}, {22, 22});
-    PlainImage(end, engine::Color::FromBytes(240, 240, 250));
+    engine::GameObject& end = UI::Child("RectEnd", box, {540, -64}, {28, 28});
+    UI::ChildIcon("ImageEnd", end, {0, 0}, {28, 28}, "sprite/icon/play", UI::Palette::Sky);
     end.SetActive(false);
     dialogue.RectEnd = engine::RectTransformOf(end);
     box.SetActive(false);
@@ -146,11 +154,10 @@ void BuildPopupStory2(engine::GameObject& root, UI::PopupStory2& popup) {
     popup.ButtonProgress = &TapArea("ButtonProgress", root);
     popup.ButtonDialogueSkip = &TapArea("ButtonDialogueSkip", root);
     popup.ButtonDialogueSkip->GetGameObject().SetActive(false);
-    const engine::Color buttonColor = engine::Color::FromBytes(60, 64, 96);
     // Below the top bar, which stays over the popups.
-    popup.ButtonSkip = &UI::ChildButton("ButtonSkip", root, {420, 255}, {140, 56}, "word.skip", buttonColor);
+    popup.ButtonSkip = &UI::ChildButton("ButtonSkip", root, {420, 255}, {140, 56}, "word.skip", UI::ButtonStyle::Secondary);
     popup.ButtonSkip->GetGameObject().SetActive(false);
-    popup.ButtonClose = &UI::ChildButton("ButtonClose", root, {570, 255}, {120, 56}, "word.close", buttonColor);
+    popup.ButtonClose = &UI::ChildButton("ButtonClose", root, {570, 255}, {120, 56}, "word.close", UI::ButtonStyle::Quiet);
 
     engine::GameObject& loading = UI::Child("ControlLoading", root, {0, 0}, kCover);
     UI::BuildControlLoading(loading);

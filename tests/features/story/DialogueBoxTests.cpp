@@ -227,8 +227,9 @@ TEST_F(DialogueBox, ScreenshotOfAStoryMidLine) {
     ASSERT_TRUE(shot);
     const engine::Rect bar = engine::TestHost::ScreenRect(box->ImageNameBar->GetGameObject());
     const auto border = shot->GetPixel(static_cast<int32_t>(bar.x + 1), static_cast<int32_t>(bar.y + bar.height / 2));
-    EXPECT_NEAR(border.r, 1.0f, 0.05f);
-    EXPECT_NEAR(border.g, 0x88 / 255.0f, 0.05f);
+    // The plate's frame is lit from above, so its shade varies; its hue is the speaker's.
+    EXPECT_GT(border.r, 0.85f);
+    EXPECT_NEAR(border.g / border.r, 0x88 / 255.0f, 0.05f);
     EXPECT_NEAR(border.b, 0.0f, 0.05f);
 }
 
