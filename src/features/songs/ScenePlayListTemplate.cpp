@@ -127,8 +127,10 @@ engine::Button& PlayListSceneIconButton(const char* name, engine::GameObject& pa
     ChildIcon("Icon", button.GetGameObject(), {-size.x / 2 + side / 2 + Spacing::S, 0}, {side, side}, iconKey, Theme::Look(style).text);
     if (auto* label = button.GetGameObject().GetComponentInChildren<CRichText>()) {
         auto* rect = label->GetRectTransform();
+        // Clear of the picture and of the frame's right edge; a longer word shrinks further than a plain button's.
         rect->SetAnchoredPosition({side / 2 + Spacing::XS, 0});
-        rect->SetSizeDelta({size.x - side - Spacing::M, size.y});
+        rect->SetSizeDelta({size.x - side - Spacing::L, size.y});
+        SizedToFit(*label, 10);
     }
     return button;
 }
@@ -223,7 +225,8 @@ void BuildSongList(engine::GameObject& left, engine::GameObject& right, ScenePla
     engine::GameObject& main = PlayListSceneImage("MainItem", right, {0, 215}, {520, 90}, engine::Color::White()).GetGameObject();
     auto& mainItem = main.AddComponent<ControlPlayListItem>();
     BuildPlayListRow(main, mainItem, {520, 90}, 24);
-    main.GetComponent<engine::Image>()->color = Palette::Tide.WithAlpha(0.55f) + Palette::Raised.WithAlpha(0.45f);
+    // The chosen track's row: a mix of the main action's colour and the controls', dark enough for the artist's line.
+    main.GetComponent<engine::Image>()->color = Palette::Tide * 0.55f + Palette::Raised * 0.45f;
     list.MainControlPlayListItem = &mainItem;
 }
 
