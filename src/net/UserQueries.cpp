@@ -35,7 +35,30 @@ struct User::ItemLookup {
     Collection<Models::UserItem> holdings;
     std::unordered_map<std::string_view, const Models::Item*> itemByKey;
     std::unordered_map<int64_t, const Models::UserItem*> holdingByItem;
+    Collection<Models::Track> tracks;
+    std::unordered_map<int64_t, const Models::Track*> trackByID;
+    Collection<Models::Map> maps;
+    std::unordered_map<int64_t, const Models::Map*> mapByID;
 };
+
+namespace {
+
+// The record of `id` in the index of `list`, the index made again when the list is another; the first wins.
+template <class Record, class IdOf>
+const Record* IndexedRecord(const Collection<Record>& list, Collection<Record>& indexed,
+                            std::unordered_map<int64_t, const Record*>& byID, int64_t id, IdOf idOf) {
+    if (!list) return nullptr;
+    if (indexed != list) {
+        byID.clear();
+        byID.reserve(list->size());
+        for (const Record& record : *list) byID.try_emplace(idOf(record), &record);
+        indexed = list;
+    }
+    const auto found = byID.find(id);
+    return found == byID.end() ? nullptr : found->second;
+}
+
+}  // namespace
 
 const Models::Item* User::ItemOfKey(std::string_view key) const {
     if (!Items) return nullptr;
@@ -52,17 +75,9 @@ const Models::Item* User::ItemOfKey(std::string_view key) const {
 }
 
 const Models::UserItem* User::HoldingOf(int64_t itemID) const {
-    if (!UserItems) return nullptr;
     if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
-    ItemLookup& lookup = *itemLookup;
-    if (lookup.holdings != UserItems) {
-        lookup.holdingByItem.clear();
-        lookup.holdingByItem.reserve(UserItems->size());
-        for (const Models::UserItem& holding : *UserItems) lookup.holdingByItem.try_emplace(holding.ItemID, &holding);
-        lookup.holdings = UserItems;
-    }
-    const auto found = lookup.holdingByItem.find(itemID);
-    return found == lookup.holdingByItem.end() ? nullptr : found->second;
+    return IndexedRecord(UserItems, itemLookup->holdings, itemLookup->holdingByItem, itemID,
+                         [](const Models::UserItem& holding) { return holding.ItemID; });
 }
 
 int64_t User::GetItemAmount(std::string_view itemKey) const {
@@ -191,7 +206,9 @@ bool User::PackReleased(std::string_view packItemKey) const {
 }
 
 bool User::GetTrackUnlock(int64_t trackID) const {
-    const Models::Track* track = FirstOf(Tracks, [&](const Models::Track& t) { return t.TrackID == trackID; });
+    if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
+    const Models::Track* track = IndexedRecord(Tracks, itemLookup->tracks, itemLookup->trackByID, trackID,
+                                               [](const Models::Track& t) { return t.TrackID; });
     const Models::Item* item = track == nullptr ? nullptr : ItemOfKey(track->TrackItemKey);
     if (item == nullptr) {
         Log::Error("no item for the track, trackID : {0}", trackID);
@@ -203,7 +220,9 @@ bool User::GetTrackUnlock(int64_t trackID) const {
 bool User::GetMapUnlock(int64_t mapID) const {
     const auto current = Global::User();
     const User& user = current ? *current : *this;
-    const Models::Map* map = FirstOf(user.Maps, [&](const Models::Map& m) { return m.MapID() == mapID; });
+    if (!user.itemLookup) user.itemLookup = std::make_shared<ItemLookup>();
+    const Models::Map* map = IndexedRecord(user.Maps, user.itemLookup->maps, user.itemLookup->mapByID, mapID,
+                                           [](const Models::Map& m) { return m.MapID(); });
     if (map == nullptr) {
         Log::Error("no such chart : {0}", mapID);
         return false;

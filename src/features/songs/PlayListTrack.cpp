@@ -1,9 +1,16 @@
 #include "features/songs/PlayListTrack.h"
 
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
 #include "features/gacha/items/ItemHelper.h"
 #include "features/songs/PlayListHelper.h"
 #include "features/songs/PlayListRules.h"
 #include "frame/util/Log.h"
+#include "models/catalogue/ChallengeRecord.h"
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Pack.h"
 #include "models/catalogue/PackCategory.h"
@@ -16,10 +23,49 @@ namespace {
 
 constexpr int32_t TrackFirstHighMode = 5;
 
+// The first record of each track and mode in list order, made once for each list of records: every row
+// asks for its track's records, which a walk of the whole list each time makes quadratic. The list is
+// held, so a list made where a freed one was is not taken for it.
+class BestRecordIndex {
+public:
+    explicit BestRecordIndex(const Collection<Models::ChallengeRecord>& records) : source(records) {
+        if (!records) return;
+        byTrack.reserve(records->size());
+        for (const Models::ChallengeRecord& record : *records) {
+            auto& modes = byTrack[record.TrackID];
+            const bool known = std::any_of(modes.begin(), modes.end(), [&](const auto* kept) { return kept->Mode == record.Mode; });
+            if (!known) modes.push_back(&record);
+        }
+    }
+
+    const Models::ChallengeRecord* Find(int64_t trackID, int32_t mode) const {
+        const auto found = byTrack.find(trackID);
+        if (found == byTrack.end()) return nullptr;
+        for (const Models::ChallengeRecord* record : found->second)
+            if (record->Mode == mode) return record;
+        return nullptr;
+    }
+
+    // The index of the list; the rows ask for the best and the lunatic records in turn, so two are kept.
+    static const BestRecordIndex& Of(const Collection<Models::ChallengeRecord>& records) {
+        static std::array<std::unique_ptr<BestRecordIndex>, 2> kept;
+        static std::size_t older = 0;
+        for (const auto& index : kept)
+            if (index && index->source == records) return *index;
+        auto& made = kept[older];
+        made = std::make_unique<BestRecordIndex>(records);
+        older = 1 - older;
+        return *made;
+    }
+
+private:
+    Collection<Models::ChallengeRecord> source;
+    std::unordered_map<int64_t, std::vector<const Models::ChallengeRecord*>> byTrack;
+};
+
 // The best record of the track in `mode`, or an empty one.
 Models::ChallengeRecord TrackBestRecord(const Collection<Models::ChallengeRecord>& records, int64_t trackID, int32_t mode) {
-    const Models::ChallengeRecord* found = FirstOf(
-        records, [&](const Models::ChallengeRecord& record) { return record.TrackID == trackID && record.Mode == mode; });
+    const Models::ChallengeRecord* found = BestRecordIndex::Of(records).Find(trackID, mode);
     return found != nullptr ? *found : Models::ChallengeRecord();
 }
 

@@ -380,3 +380,43 @@ TEST_F(PlayListLockRules, MapPlayabilityByIdAndOutsideTheSongList) {
 }
 
 }  // namespace
+
+// A row's best and lunatic records are the first of its track and mode in each list, and follow lists
+// that are replaced; so do its track's and charts' unlocks.
+TEST_F(PlayListLockRules, RowsReadTheFirstRecordsOfTheirTrackAndModeAndFollowReplacedLists) {
+    world.AddPack(1, "pack.oruna");
+    world.AddTrack(10, 1, "ten");
+    world.AddTrack(20, 1, "twenty");
+    world.AddMap(100, 10, 0, 3);
+    world.AddMap(101, 10, 1, 5);
+    world.AddMap(200, 20, 0, 4);
+    world.AddRecord(20, 0, 700000, 70, 1);
+    world.AddRecord(10, 1, 910000, 91, 2);
+    world.AddRecord(10, 0, 900000, 90, 3);
+    world.AddRecord(10, 0, 100000, 10, 1);  // a later record of the same track and mode
+    world.AddRecord(10, 0, 800000, 80, 2, true);
+    world.Publish();
+
+    PlayListTrack ten = RowOf(world, 10);
+    EXPECT_EQ(ten.Records[0]->Rate, 900000);
+    EXPECT_EQ(ten.Records[1]->Rate, 910000);
+    EXPECT_EQ(ten.LunaticRecords[0]->Rate, 800000);
+    EXPECT_EQ(ten.LunaticRecords[1]->Rate, 0);
+    EXPECT_EQ(RowOf(world, 20).Records[0]->Rate, 700000);
+    EXPECT_TRUE(ten.IsCanPlay[0]);
+
+    // New lists in place of the old: the rows read the new ones.
+    auto records = std::make_shared<std::vector<Tonvale::Models::ChallengeRecord>>(*world.user->BestLunaticMapRecords);
+    world.user->BestLunaticMapRecords = world.user->BestMapRecords;
+    world.user->BestMapRecords = records;
+    ten.Refresh();
+    EXPECT_EQ(ten.Records[0]->Rate, 800000);
+    EXPECT_EQ(ten.Records[1]->Rate, 0);
+    EXPECT_EQ(ten.LunaticRecords[0]->Rate, 900000);
+
+    // A track list without the row's track: its item is no longer found, so none of its charts plays.
+    world.user->Tracks = std::make_shared<std::vector<Tonvale::Models::Track>>(std::vector{(*world.user->Tracks)[1]});
+    ten.Refresh();
+    EXPECT_FALSE(ten.IsCanPlay[0]);
+    EXPECT_FALSE(ten.IsCanPlay[1]);
+}
