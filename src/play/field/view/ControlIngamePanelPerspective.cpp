@@ -112,15 +112,15 @@ void ControlIngamePanelPerspective::Refresh() {
     PlaceStanding(rect);
 }
 
-void ControlIngamePanelPerspective::StandUp(engine::RectTransform& part) {
+void ControlIngamePanelPerspective::StandUp(engine::RectTransform& child) {
     if (!StandingLayer) return;
-    engine::Ref<engine::GameObject> frameObject = engine::GameObject::CreateUI(part.GetGameObject().name + "Standing", &StandingLayer->GetGameObject());
+    engine::Ref<engine::GameObject> frameObject = engine::GameObject::CreateUI(child.GetGameObject().name + "Standing", &StandingLayer->GetGameObject());
     engine::RectTransform* frame = engine::RectTransformOf(*frameObject);
     frame->SetAnchorMin({0.5f, 0.5f});
     frame->SetAnchorMax({0.5f, 0.5f});
     frame->SetPivot({0.5f, 0.0f});
-    part.GetGameObject().SetParent(frameObject.Get(), false);
-    standing.push_back({frame, &part});
+    child.GetGameObject().SetParent(frameObject.Get(), false);
+    standing.push_back({frame, &child});
 }
 
 void ControlIngamePanelPerspective::PlaceStanding(const engine::Rect& rect) {
@@ -131,16 +131,16 @@ void ControlIngamePanelPerspective::PlaceStanding(const engine::Rect& rect) {
     const float innerBottom = inner->OffsetMin().y;
     const float centreX = rect.x + rect.width * 0.5f, centreY = rect.y + rect.height * 0.5f;
     for (const Standing& entry : standing) {
-        if (!entry.frame || !entry.part) continue;
-        // The part's pivot, from the inner parent's bottom middle (its pivot), and its height on the field.
-        const float above = entry.part->AnchoredPosition().y;
+        if (!entry.frame || !entry.child) continue;
+        // The child's pivot, from the inner parent's bottom middle (its pivot), and its height on the field.
+        const float above = entry.child->AnchoredPosition().y;
         const float h = innerBottom + above;
         const engine::Vector2 seen = Project(rect, 0.0f, h);
         const float scale = ViewScale() / Depth(rect, h);
         entry.frame->SetSizeDelta(size);
         entry.frame->SetLocalScale({scale, scale, 1.0f});
         entry.frame->SetAnchoredPosition({seen.x - centreX, seen.y - centreY - above * scale});
-        entry.part->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+        entry.child->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     }
 }
 

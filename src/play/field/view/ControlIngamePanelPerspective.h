@@ -21,7 +21,7 @@ class ControlIngamePanel;
 // own into a texture, which this graphic draws as a plane tilted by the panel angle about the field's
 // bottom edge, seen from in front of the screen's centre with the UI camera's field of view. It also
 // places the four corner objects where the field's corners are seen, for the touch lanes, and draws the
-// parts that stand up on the field (the judgement line, the lanes' judgement panels) upright over it.
+// children that stand up on the field (the judgement line, the lanes' judgement panels) upright over it.
 class ControlIngamePanelPerspective : public engine::Graphic {
 public:
     // The view whose width, scale, position and tilt the field takes.
@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::GameObject> FlatField;
     // Corners on the screen: left bottom, left top, right top, right bottom.
     engine::Ref<engine::RectTransform> Corners[4];
-    // The layer over this graphic, as large, that the standing parts are drawn on.
+    // The layer over this graphic, as large, that the standing children are drawn on.
     engine::Ref<engine::RectTransform> StandingLayer;
     float FieldOfView = 60.0f;
     // Texture pixels per canvas unit.
@@ -49,14 +49,14 @@ public:
     float Length() const { return fieldLength; }
     const engine::Texture* FieldTexture() const { return texture.get(); }
 
-    // Sizes the texture and the flat canvas to the field and places the corners and the standing parts;
+    // Sizes the texture and the flat canvas to the field and places the corners and the standing children;
     // cheap when nothing changed.
     void Refresh();
-    // Stands a part of the field up: `part`, a stretched child of the field's inner parent, moves onto the
-    // standing layer in a frame of its parent's size, which each refresh places where the part's pivot is
-    // seen on the field and scales to the size the field has there. The part keeps its own anchors and
+    // Stands a child of the field up: `child`, a stretched child of the field's inner parent, moves onto the
+    // standing layer in a frame of its parent's size, which each refresh places where the child's pivot is
+    // seen on the field and scales to the size the field has there. The child keeps its own anchors and
     // offsets, so what sets them goes on working; it faces the player, unturned.
-    void StandUp(engine::RectTransform& part);
+    void StandUp(engine::RectTransform& child);
 
     void Draw(const engine::DrawContext& context) const override;
 
@@ -72,7 +72,7 @@ private:
 
     struct Standing {
         engine::Ref<engine::RectTransform> frame;
-        engine::Ref<engine::RectTransform> part;
+        engine::Ref<engine::RectTransform> child;
     };
     std::vector<Standing> standing;
 

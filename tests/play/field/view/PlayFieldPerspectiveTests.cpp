@@ -143,26 +143,26 @@ TEST_F(PlayFieldPerspective, TouchesOnTheDrawnLanesMapToThoseLanes) {
     }
 }
 
-TEST_F(PlayFieldPerspective, AStandingPartIsDrawnUprightOnTheScreenWhereItsPlaceOnTheFieldIsSeen) {
+TEST_F(PlayFieldPerspective, AStandingChildIsDrawnUprightOnTheScreenWhereItsPlaceOnTheFieldIsSeen) {
     // The layer over the field, and the grade line and a judgement panel stood up on it as the play scene does.
     perspective->StandingLayer = &uikit::RectOf(uikit::MakeRect(perspective->GetGameObject(), "Standing", {0, 0}, {1280, 720}));
     ui->RectParent->SetPivot({0.5f, 0.0f});
-    const auto standingPart = [&](const char* name, float above) -> engine::Image& {
-        engine::RectTransform& part = uikit::RectOf(uikit::MakeRect(ui->RectParent->GetGameObject(), name, {0, 0}, {0, 0}));
-        part.Stretch();
-        part.SetPivot({0.5f, 0.0f});
-        part.SetAnchoredPosition({0.0f, above});
-        engine::Image& line = uikit::MakeImage(part.GetGameObject(), "Line", {0, 0}, {0, 6});
+    const auto standingChild = [&](const char* name, float above) -> engine::Image& {
+        engine::RectTransform& child = uikit::RectOf(uikit::MakeRect(ui->RectParent->GetGameObject(), name, {0, 0}, {0, 0}));
+        child.Stretch();
+        child.SetPivot({0.5f, 0.0f});
+        child.SetAnchoredPosition({0.0f, above});
+        engine::Image& line = uikit::MakeImage(child.GetGameObject(), "Line", {0, 0}, {0, 6});
         line.GetRectTransform()->SetAnchorMin({0.0f, 0.0f});
         line.GetRectTransform()->SetAnchorMax({1.0f, 0.0f});
         line.GetRectTransform()->SetPivot({0.5f, 0.0f});
         line.GetRectTransform()->SetAnchoredPosition({0.0f, 0.0f});
         line.GetRectTransform()->SetSizeDelta({0.0f, 6.0f});
-        perspective->StandUp(part);
+        perspective->StandUp(child);
         return line;
     };
-    engine::Image& near = standingPart("GradeLine", 150.0f);
-    engine::Image& far = standingPart("JudgePanel", 1500.0f);
+    engine::Image& near = standingChild("GradeLine", 150.0f);
+    engine::Image& far = standingChild("JudgePanel", 1500.0f);
     host.Step();
     host.Step();
     const auto& recorder = host.Recorder();
@@ -186,7 +186,7 @@ TEST_F(PlayFieldPerspective, AStandingPartIsDrawnUprightOnTheScreenWhereItsPlace
         EXPECT_NEAR(bottom, seen.y + 360.0f, 1.0f);
         EXPECT_NEAR(right - left, seenWidth, 1.0f);
         EXPECT_NEAR((left + right) * 0.5f, seen.x + 640.0f, 1.0f);
-        // Upright: a rectangle facing the player, its height the part's own scaled as its width is.
+        // Upright: a rectangle facing the player, its height the child's own scaled as its width is.
         EXPECT_NEAR((top - bottom) / (right - left), 6.0f / perspective->Width(), 0.002f);
     }
 }
