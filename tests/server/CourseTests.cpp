@@ -24,7 +24,6 @@
 #include "models/course/UserDarkMoon.h"
 #include "models/items/Item.h"
 #include "models/items/UserItem.h"
-#include "net/ApiGetInitialInfo.h"
 #include "net/User.h"
 #include "net/course/ApiDarkAreaDrawMaps.h"
 #include "net/course/ApiDarkAreaRedrawMaps.h"
@@ -57,19 +56,7 @@ protected:
     }
 
     // A fresh User with the account's catalogue, holdings and profile.
-    void SignIn() {
-        user = CurrentUserWith(token);
-        ApiGetInitialInfo info(token);
-        ASSERT_TRUE(Run(info));
-        ASSERT_TRUE(info.Response->IsSucceed) << info.Response->Message;
-        user->Items = info.Items;
-        user->UserItems = info.UserItems;
-        user->Maps = info.Maps;
-        user->Tracks = info.Tracks;
-        user->Packs = info.Packs;
-        user->SetProfile(info.UserProfile);
-        user->isReadyToReceiveInfo = true;
-    }
+    void SignIn() { SignInWithInitialInfo(token, user); }
 
     int64_t Fragments() const { return user->GetItemAmount("fragment"); }
 

@@ -13,7 +13,6 @@
 #include "models/account/UserProfile.h"
 #include "models/account/UserProfileBase.h"
 #include "models/account/UserPublicProfile.h"
-#include "net/ApiGetInitialInfo.h"
 #include "net/User.h"
 #include "net/social/ApiFriendChangeNewFriendRequest.h"
 #include "net/social/ApiFriendDelete.h"
@@ -47,12 +46,7 @@ protected:
         StandInServerTest::SetUp();
         if (HasFatalFailure()) return;
         token = SignUp();
-        user = CurrentUserWith(token);
-        ApiGetInitialInfo info(token);
-        ASSERT_TRUE(Run(info));
-        ASSERT_TRUE(info.Response->IsSucceed) << info.Response->Message;
-        user->SetProfile(info.UserProfile);
-        user->isReadyToReceiveInfo = true;
+        SignInWithInitialInfo(token, user);
     }
 
     // The relation to each player the list names; NONE for one it leaves out.

@@ -13,6 +13,7 @@
 #include "frame/popups/PopupYesNo.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
+#include "net/ApiGetInitialInfo.h"
 #include "net/ServerHosts.h"
 #include "net/User.h"
 #include "net/account/ApiSignUp.h"
@@ -59,6 +60,20 @@ std::shared_ptr<Tonvale::User> StandInServerTest::CurrentUserWith(const std::str
     user->Token = token;
     Tonvale::Global::SetUser(user);
     return user;
+}
+
+void StandInServerTest::SignInWithInitialInfo(const std::string& token, std::shared_ptr<Tonvale::User>& user) {
+    user = CurrentUserWith(token);
+    Tonvale::Api::ApiGetInitialInfo info(token);
+    ASSERT_TRUE(Run(info));
+    ASSERT_TRUE(info.Response->IsSucceed) << info.Response->Message;
+    user->Items = info.Items;
+    user->UserItems = info.UserItems;
+    user->Maps = info.Maps;
+    user->Tracks = info.Tracks;
+    user->Packs = info.Packs;
+    user->SetProfile(info.UserProfile);
+    user->isReadyToReceiveInfo = true;
 }
 
 std::string StandInServerTest::Api(std::string_view path) const {

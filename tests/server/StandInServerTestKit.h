@@ -57,6 +57,9 @@ protected:
     std::string SignUp(const std::string& id = "tester01", const std::string& password = "password123");
     // A new User with `token`, made the current one.
     static std::shared_ptr<Tonvale::User> CurrentUserWith(const std::string& token);
+    // Makes `user` a new current User of `token` holding the account's catalogue, holdings and profile
+    // from its initial information, ready to receive the piggy-backed keys.
+    void SignInWithInitialInfo(const std::string& token, std::shared_ptr<Tonvale::User>& user);
     // Sends the request and expects success, or the refusal's message.
     void Expect(VodiVoza::WebRequest& request, const char* refusal = nullptr);
     // "{server}/api/..." of `path` ("play/start").
