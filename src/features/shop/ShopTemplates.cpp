@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "features/shop/PopupBuyVeziraDovova.h"
 #include "features/shop/PopupShopManager.h"
+#include "features/shop/music/ShopMusicTemplates.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/widgets/AnimationController.h"
@@ -130,6 +131,7 @@ void BuildPopupBuyVeziraDovova(engine::GameObject& root, UI::PopupBuyVeziraDovov
 }  // namespace
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
+    RegisterMusicTemplates(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupShopManager>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupBuyVeziraDovova>(registry, BuildPopupBuyVeziraDovova,
                                                                       VodiVoza::UI::IndicatorFlags::VISIBLE_CURRENCY_ALL_INDICATOR);

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class TemplateRegistry;
+}  // namespace engine
+
+namespace Tonvale::Shop {
+
+// A plain track row on `root`.
+void BuildShopMusicTrackItem(engine::GameObject& root);
+// The templates of the music shop's track panel and of the track preview widgets.
+void RegisterMusicTemplates(engine::TemplateRegistry& registry);
+
+}  // namespace Tonvale::Shop
