@@ -1,7 +1,7 @@
 #include "features/gacha/GachaTemplates.h"
 
-#include "features/gacha/PopupReward3.h"
 #include "features/gacha/PopupShowAllItems.h"
+#include "features/gacha/RewardTemplates.h"
 #include "features/gacha/SceneGacha.h"
 #include "features/gacha/items/PopupItemTooltip.h"
 #include "features/gacha/items/PopupRandomBoxDetail.h"
@@ -14,7 +14,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneGacha>(registry, UI::BuildSceneStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupItemTooltip>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupRandomBoxDetail>(registry, UI::BuildPopupStandIn);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupReward3>(registry, UI::BuildPopupStandIn);
+    RegisterRewardTemplates(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupShowAllItems>(registry, UI::BuildPopupStandIn);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "features/story/ControlCharacterBase.h"
 #include "features/story/ControlDialogue.h"
+#include "features/story/ControlStoryAsset.h"
 #include "features/story/InstantiateCharacter.h"
 #include "features/story/InstantiateStoryAsset.h"
 #include "features/story/ScriptNames.h"

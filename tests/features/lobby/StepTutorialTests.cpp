@@ -363,7 +363,7 @@ TEST_F(StepTutorials, TheTitleCharacterUnlockPausesForHerRewardsAndFliesTheGuide
     ASSERT_NE(reward, nullptr);
     auto args = std::dynamic_pointer_cast<const Tonvale::UI::PopupReward3Args>(reward->OpenedWith);
     ASSERT_TRUE(args);
-    EXPECT_EQ(args->RewardItems.size(), 2u) << "the title character's rewards";
+    EXPECT_EQ(args->RewardItemList.size(), 2u) << "the title character's rewards";
     EXPECT_FALSE(tutorial.PortraitOruna->GetGameObject().ActiveSelf());
     const float paused = ClipTime(tutorial);
     host.Step(5);

@@ -20,6 +20,7 @@ class Item;
 class ItemObtainCondition;
 class Map;
 class Product;
+class ProductBundle;
 class RewardItem;
 class Track;
 }
@@ -76,8 +77,10 @@ public:
     // "popup.userprofile.goto" when such a place exists, else "popup.userprofile.cannotobtain".
     static std::string GetIsGetItemDescriptionString(const Models::Item& item);
     // The reward popup of the product's items and bonuses above 0, each times `amount`; ends when it
-    // closes.
+    // closes, or at once when no line is left.
     static engine::Task<void> ShowPopupProductReward(Models::Product product, int32_t amount);
+    // One reward popup after another, one per product key of the bundle that User.Products knows.
+    static engine::Task<void> ShopPopupPorductBundleReward(Models::ProductBundle bundle);
 
     // Why a locked track or chart is locked: some obtain condition of the pack's item (of the track's own
     // item, of the chart's item) names that place. Only the purchase test counts unreleased conditions.

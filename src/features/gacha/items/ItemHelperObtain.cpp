@@ -9,6 +9,7 @@
 #include "models/items/ItemObtainCondition.h"
 #include "models/items/RewardItem.h"
 #include "models/shop/Product.h"
+#include "models/shop/ProductBundle.h"
 #include "net/User.h"
 
 namespace Tonvale {
@@ -54,9 +55,19 @@ engine::Task<void> ItemHelper::ShowPopupProductReward(Models::Product product, i
     for (const auto* lines : {&product.ProductItems(), &product.Bonuses()})
         for (const Models::RewardItem& line : *lines)
             if (line.Value > 0) rewards.emplace_back(line.Key(), line.Value * amount);
+    if (rewards.empty()) co_return;
     auto popup = UI::PopupManager::ShowPopupAsync<UI::PopupReward3>(UI::PopupReward3Args(std::move(rewards)), true,
                                                                     VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     co_await popup;
+}
+
+engine::Task<void> ItemHelper::ShopPopupPorductBundleReward(Models::ProductBundle bundle) {
+    for (const std::string& key : bundle.ProductKeys) {
+        const auto user = Global::User();
+        const Models::Product* product = user ? FirstOf(user->Products, [&](const Models::Product& p) { return p.ProductKey() == key; }) : nullptr;
+        if (!product) continue;
+        co_await ShowPopupProductReward(*product, 1);
+    }
 }
 
 }  // namespace Tonvale

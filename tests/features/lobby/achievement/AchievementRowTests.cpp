@@ -139,8 +139,8 @@ TEST_F(AchievementRow, TwoQuickPressesClaimOnceThenTheSceneRefreshes) {
     EXPECT_EQ(row->achievement->State, RewardState::COMPLETED);
     const auto* args = dynamic_cast<const Tonvale::UI::PopupReward3Args*>(Open<Tonvale::UI::PopupReward3>()->OpenedWith.get());
     ASSERT_TRUE(args);
-    ASSERT_EQ(args->RewardItems.size(), 1u);
-    EXPECT_EQ(args->RewardItems[0].Value, 70);
+    ASSERT_EQ(args->RewardItemList.size(), 1u);
+    EXPECT_EQ(args->RewardItemList[0].Value, 70);
     EXPECT_TRUE(row->isProgressing);  // until the rewards have been shown
     EXPECT_EQ(scene->RefreshCount, 0);
     Open<Tonvale::UI::PopupReward3>()->Close();

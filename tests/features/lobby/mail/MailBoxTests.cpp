@@ -208,8 +208,8 @@ TEST_F(MailBox, AMembershipTicketRefreshesTheAccountThenRewardsAlertAndShopFollo
     auto* reward = Open<Tonvale::UI::PopupReward3>();
     const auto* rewardArgs = dynamic_cast<const Tonvale::UI::PopupReward3Args*>(reward->OpenedWith.get());
     ASSERT_TRUE(rewardArgs);
-    ASSERT_EQ(rewardArgs->RewardItems.size(), 2u);
-    EXPECT_EQ(rewardArgs->RewardItems[0].Key(), "cosmicticket.month");
+    ASSERT_EQ(rewardArgs->RewardItemList.size(), 2u);
+    EXPECT_EQ(rewardArgs->RewardItemList[0].Key(), "cosmicticket.month");
     EXPECT_EQ(detail.ControlLoading->LoadingCount, 0);
     EXPECT_FALSE(PopupManager::IsPopupOpend<PopupAlert>());
     reward->Close();

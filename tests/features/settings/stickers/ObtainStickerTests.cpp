@@ -67,8 +67,8 @@ protected:
             {"pk": 3, "itemKey": "playdeco.c", "place": "Gacha", "targetPk": 8, "state": 1},
             {"pk": 5, "itemKey": "playdeco.e", "place": "DirodivoShop", "targetPk": 0, "state": 1}])");
         user->Products = tests::nodes::Records<Models::Product>(R"([
-            {"pk": 41, "key": "playdeco.a", "price": 300, "discountedPrice": 300, "category": 7},
-            {"pk": 42, "key": "playdeco.b", "price": 0, "discountedPrice": 0, "category": 7},
+            {"pk": 41, "key": "playdeco.a", "price": 300, "discountedPrice": 300, "category": 7, "items": [{"key": "playdeco.a", "value": 1}]},
+            {"pk": 42, "key": "playdeco.b", "price": 0, "discountedPrice": 0, "category": 7, "items": [{"key": "playdeco.b", "value": 1}]},
             {"pk": 45, "key": "playdeco.e", "price": 10, "discountedPrice": 10, "category": 7}])", tests::nodes::Product);
         Hold(300);
         server.On("POST", "/api/buy/product/41", apitest::Reply(nullptr));

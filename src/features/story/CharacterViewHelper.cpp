@@ -1,0 +1,49 @@
+#include "features/story/CharacterViewHelper.h"
+
+#include "engine/core/GameObject.h"
+#include "features/story/ControlCharacterBase.h"
+#include "features/story/InstantiateCharacter.h"
+
+namespace Tonvale::Story {
+
+namespace {
+
+UI::ControlCharacterBase* ViewOf(engine::Component& view) { return dynamic_cast<UI::ControlCharacterBase*>(&view); }
+
+}  // namespace
+
+engine::Task<engine::Ref<engine::Component>> CharacterViewHelper::InstantiateCharacterAsync(std::string characterKey,
+                                                                                           engine::Ref<engine::GameObject> parent) {
+    VodiVoza::InstantiateCharacter loader(std::move(characterKey));
+    co_await loader.Load();
+    engine::Ref<UI::ControlCharacterBase> view = loader.ResultCharacter;
+    if (!view) co_return engine::Ref<engine::Component>();
+    if (!parent) {
+        engine::Destroy(&view->GetGameObject());
+        co_return engine::Ref<engine::Component>();
+    }
+    engine::GameObject& object = view->GetGameObject();
+    object.SetParent(parent.Get(), false);
+    object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    object.GetTransform().SetLocalScale(engine::Vector3::One());
+    co_return engine::Ref<engine::Component>(view.Get());
+}
+
+void CharacterViewHelper::Setup(engine::Component& view, const std::string& characterKey, int32_t emotionIndex, bool showDecoration) {
+    if (auto* character = ViewOf(view)) character->Setup(characterKey, emotionIndex, showDecoration);
+}
+
+void CharacterViewHelper::SetCharacterAndDecorationColor(engine::Component& view, engine::Color color) {
+    if (auto* character = ViewOf(view)) character->SetCharacterAndDecorationColor(color);
+}
+
+engine::Color CharacterViewHelper::CharacterAndDecorationColor(const engine::Component& view) {
+    const auto* character = dynamic_cast<const UI::ControlCharacterBase*>(&view);
+    return character ? character->CharacterColor : engine::Color::White();
+}
+
+void CharacterViewHelper::SetDecoration(engine::Component& view, bool isOn) {
+    if (auto* character = ViewOf(view)) character->ShowDecoration = isOn;
+}
+
+}  // namespace Tonvale::Story

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "engine/render/Color.h"
+
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
+
+namespace Tonvale::Story {
+
+// What other features do with a character view without knowing its class: load it, set it up, tint it
+// and show its decorations.
+class CharacterViewHelper {
+public:
+    // The character view of the template of `characterKey`, made under `parent` at position zero and
+    // scale one; empty, with the loader's log line, when the template gives none. A view made after its
+    // owner is gone is destroyed.
+    static engine::Task<engine::Ref<engine::Component>> InstantiateCharacterAsync(std::string characterKey, engine::Ref<engine::GameObject> parent);
+    // Sets the view up for the character with that expression and decorations.
+    static void Setup(engine::Component& view, const std::string& characterKey, int32_t emotionIndex, bool showDecoration);
+    // The figure and its decorations at once.
+    static void SetCharacterAndDecorationColor(engine::Component& view, engine::Color color);
+    static engine::Color CharacterAndDecorationColor(const engine::Component& view);
+    static void SetDecoration(engine::Component& view, bool isOn);
+};
+
+}  // namespace Tonvale::Story
