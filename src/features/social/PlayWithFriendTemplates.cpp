@@ -14,11 +14,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/social/ControlEmoticonList.h"
 #include "features/social/ControlEmoticonSpeechBubble.h"
+#include "features/social/ControlPlayWithFriend.h"
 #include "features/social/ControlPlayWithFriendGuestDifficulty.h"
 #include "features/social/ControlPlayWithFriendPlayListUser.h"
 #include "features/social/ControlPlayWithFriendResultPlayInfo.h"
 #include "features/social/ControlPlayWithFriendResultRecord.h"
 #include "features/social/ControlPlayWithFriendRoomItem.h"
+#include "features/social/ControlRoom.h"
 #include "features/social/FriendListTemplates.h"
 #include "features/social/PopupPlayWithFriendJoinRoom.h"
 #include "features/social/PopupPlayWithFriendRoom.h"
@@ -104,12 +106,15 @@ void CardMarks(engine::GameObject& card, engine::Vector2 size, engine::Ref<engin
     host = engine::RectTransformOf(mark);
 }
 
-void BuildEmoticonItemView(engine::GameObject& root, std::string_view key) {
+void BuildEmoticonItemView(engine::GameObject& root, const EmoticonPicture& emoticon) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({80, 80});
-    root.AddComponent<ControlEmoticonDefault>().SetEmoticon(std::string(key));
-    const std::string name(key.substr(key.find('.') + 1));
-    Picture("Image", root, {0, 0}, {80, 80}, "sprite/emoticon/" + name);
+    root.AddComponent<ControlEmoticonDefault>().SetEmoticon(std::string(emoticon.Key));
+    Picture("Image", root, {0, 0}, {80, 80}, emoticon.Picture);
 }
+
+// The end states' pictures by sprite index: no clear, clear, full combo, all perfect.
+constexpr std::string_view kEndStatePictures[] = {"sprite/result/endstate_0", "sprite/result/endstate_1", "sprite/result/endstate_2",
+                                                  "sprite/result/endstate_3"};
 
 void BuildControlEmoticonListItem(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({88, 88});
@@ -198,6 +203,7 @@ void BuildPopupPlayWithFriendRoom(engine::GameObject& root, PopupPlayWithFriendR
     popup.ButtonBack = &BackButton(frame, size);
     engine::GameObject& main = Child("RectMain", frame, {0, -20}, {size.x, size.y - 80});
     popup.RectMain = engine::RectTransformOf(main);
+    main.AddComponent<ControlRoom>();
 
     engine::GameObject& code = Backed(main, "ControlCopyString", {0, 190}, {520, 64}, PanelStyle::Inset);
     auto& copy = code.AddComponent<ControlCopyString>();
@@ -231,6 +237,7 @@ void BuildScenePlayWithFriendResult(engine::GameObject& root, ScenePlayWithFrien
     ChildPanel("Scrim", root, {0, 0}, {1280, 720}, PanelStyle::Glass);
 
     engine::GameObject& content = Child("AnimationResult", root, {0, 0}, {1280, 720});
+    content.AddComponent<ControlPlayWithFriend>();
     content.AddComponent<engine::CanvasGroup>();
     auto& animation = content.AddComponent<engine::Animation>();
     animation.AddClip(engine::AnimationClip::FromJson(kResultOpenClip), std::string(ScenePlayWithFriendResult::clipName));
@@ -260,7 +267,7 @@ void BuildScenePlayWithFriendResult(engine::GameObject& root, ScenePlayWithFrien
     record.ControlAnimationEventHandler = &events;
     BuildRecordColumn(table, -250, record.My, true);
     BuildRecordColumn(table, 250, record.Friend, false);
-    for (int32_t index = 0; index < 4; ++index) record.SpriteEndStateList.push_back(Theme::Picture("sprite/result/endstate_" + std::to_string(index)));
+    for (std::string_view picture : kEndStatePictures) record.SpriteEndStateList.push_back(Theme::Picture(picture));
     for (int32_t rank = 0; rank < 10; ++rank) record.SpriteRankList.push_back(Theme::Picture("sprite/rank/rank_" + std::to_string(rank)));
     record.ImageRankMy = &Picture("ImageRankMy", table, {-375, 90}, {84, 84}, "");
     record.ImageRankFriend = &Picture("ImageRankFriend", table, {375, 90}, {84, 84}, "");
@@ -371,8 +378,8 @@ void RegisterPlayWithFriendTemplates(engine::TemplateRegistry& registry) {
     PopupManager::RegisterPopupTemplate<PopupPlayWithFriendJoinRoom>(registry, BuildPopupPlayWithFriendJoinRoom);
     PopupManager::RegisterPopupTemplate<PopupPlayWithFriendRoom>(registry, BuildPopupPlayWithFriendRoom);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<ScenePlayWithFriendResult>(registry, BuildScenePlayWithFriendResult);
-    for (std::string_view key : EmoticonKeys)
-        registry.Register(EmoticonCatalogue::TemplateKey(key), [key](engine::GameObject& root) { BuildEmoticonItemView(root, key); });
+    for (const EmoticonPicture& emoticon : EmoticonPictures)
+        registry.Register(EmoticonCatalogue::TemplateKey(emoticon.Key), [emoticon](engine::GameObject& root) { BuildEmoticonItemView(root, emoticon); });
 }
 
 }  // namespace Tonvale::UI

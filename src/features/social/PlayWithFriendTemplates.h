@@ -10,8 +10,14 @@ class TemplateRegistry;
 
 namespace Tonvale::UI {
 
-// The emoticons drawn for the game, by item key; each has the template "emticon_item.{key}".
-inline constexpr std::array<std::string_view, 3> EmoticonKeys = {"emoticon.smile", "emoticon.cheer", "emoticon.wow"};
+// The emoticons drawn for the game: each item key has the template "emticon_item.{key}" showing its picture.
+struct EmoticonPicture {
+    std::string_view Key;
+    std::string_view Picture;
+};
+inline constexpr std::array<EmoticonPicture, 3> EmoticonPictures = {{{"emoticon.smile", "sprite/emoticon/smile"},
+                                                                     {"emoticon.cheer", "sprite/emoticon/cheer"},
+                                                                     {"emoticon.wow", "sprite/emoticon/wow"}}};
 
 // The friend-room widgets, each look in one builder.
 void BuildControlPlayWithFriendRoomItem(engine::GameObject& root);
