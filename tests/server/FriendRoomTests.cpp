@@ -31,6 +31,7 @@
 #include "platform/Base64.h"
 #include "platform/net/SocketEvent.h"
 #include "platform/net/SocketIOClient.h"
+#include "server/OtherPlayer.h"
 #include "server/StandInServerTestKit.h"
 #include "support/TestRsaKey.h"
 
@@ -48,38 +49,8 @@ constexpr int64_t kMapID = 10;
 constexpr int64_t kPlayCost = 5;
 constexpr int64_t kEnergy = 30;
 
-struct Heard {
-    std::string name;
-    json argument;
-};
-
-// The other player: a Socket.IO client of the test's own.
-class OtherPlayer {
-public:
-    OtherPlayer() {
-        platform::SocketOptions options;
-        options.reconnection = false;
-        object = engine::GameObject::Create("OtherPlayer");
-        client = &object->AddComponent<platform::SocketIOClient>(options);
-        client->OnAny([this](const platform::SocketEvent& event) { heard.push_back({std::string(event.Name()), event.Argument(0)}); });
-    }
-
-    void Connect(const std::string& url, const std::string& token) {
-        const json auth = {{"userProfile", R"({"UserPk":1,"nickname":"Other"})"}, {"runtime-platform", "LinuxPlayer"},
-                           {"custom-clientversion", "30224"}, {"roomCode", ""}};
-        client->Connect(url, [auth] { return auth; }, {{"Custom-UserToken", token}});
-    }
-
-    const Heard* Last(const std::string& name) const {
-        for (auto it = heard.rbegin(); it != heard.rend(); ++it)
-            if (it->name == name) return &*it;
-        return nullptr;
-    }
-
-    engine::Ref<engine::GameObject> object;
-    platform::SocketIOClient* client = nullptr;
-    std::vector<Heard> heard;
-};
+using standin::Heard;
+using standin::OtherPlayer;
 
 class FriendRoomTest : public standin::StandInServerTest {
 protected:
@@ -95,16 +66,7 @@ protected:
                                             "character.oruna");
     }
 
-    // Steps frames, pausing a millisecond between them for the server, until `done` (10 s of real time at most).
-    bool StepReal(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            host.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool StepReal(const std::function<bool()>& done) { return standin::StepReal(host, done); }
     bool RunReal(engine::Task<void> task) {
         bool ended = false;
         VodiVoza::LoomTask::RunTask(MarkTaskEnded(std::move(task), &ended), VodiVoza::LoomTaskLevel::LEVEL_0);

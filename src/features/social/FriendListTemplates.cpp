@@ -44,28 +44,6 @@ CButton& RowButton(const char* name, engine::GameObject& parent, engine::Vector2
     return button;
 }
 
-// The profile block of a row: icon in its border, nickname over title, the two ratings with their badges.
-UI::ControlUserProfile& BuildRowProfile(engine::GameObject& row) {
-    engine::GameObject& block = Child("ControlUserProfile", row, {-190, 0}, {420, 88});
-    auto& profile = block.AddComponent<UI::ControlUserProfile>();
-    profile.RectIcon = engine::RectTransformOf(Box("RectIcon", block, {-170, 0}, {68, 68}, "sprite/ui/frame_inset", Palette::Raised));
-    profile.RectBorder = engine::RectTransformOf(Child("RectBorder", block, {-170, 0}, {76, 76}));
-    profile.TextNickname = &LeftText("TextNickname", block, {-10, 16}, {240, 34}, Size(TextRole::Body));
-    profile.RectTitle = engine::RectTransformOf(Child("RectTitle", block, {-10, -20}, {240, 26}));
-    const auto rating = [&](const char* name, float y, engine::Ref<engine::RectTransform>& area, engine::Ref<CRichText>& text,
-                            engine::Ref<ControlAquaLevelImage>& badge) {
-        engine::GameObject& object = Child(name, block, {175, y}, {110, 30});
-        area = engine::RectTransformOf(object);
-        auto& image = Child("ControlAquaLevelImage", object, {-40, 0}, {24, 24}).AddComponent<ControlAquaLevelImage>();
-        image.raycastTarget = false;
-        badge = &image;
-        text = &LeftText("Text", object, {16, 0}, {76, 28}, Size(TextRole::Label));
-    };
-    rating("RectThumbAstralRating", 18, profile.RectThumbAstralRating, profile.TextThumbAstralRating, profile.ControlAquaLevelThumb);
-    rating("RectMultiAstralRating", -18, profile.RectMultiAstralRating, profile.TextMultiAstralRating, profile.ControlAquaLevelMulti);
-    return profile;
-}
-
 // The root of a row or tab: its size, its backing, and a button over the whole of it.
 CButton& PressableRoot(engine::GameObject& root, engine::Vector2 size) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta(size);
@@ -88,6 +66,28 @@ std::string_view TabTitleKey(FriendTabType tab) {
 }
 
 }  // namespace
+
+// The profile block of a row: icon in its border, nickname over title, the two ratings with their badges.
+UI::ControlUserProfile& BuildRowProfile(engine::GameObject& row) {
+    engine::GameObject& block = Child("ControlUserProfile", row, {-190, 0}, {420, 88});
+    auto& profile = block.AddComponent<UI::ControlUserProfile>();
+    profile.RectIcon = engine::RectTransformOf(Box("RectIcon", block, {-170, 0}, {68, 68}, "sprite/ui/frame_inset", Palette::Raised));
+    profile.RectBorder = engine::RectTransformOf(Child("RectBorder", block, {-170, 0}, {76, 76}));
+    profile.TextNickname = &LeftText("TextNickname", block, {-10, 16}, {240, 34}, Size(TextRole::Body));
+    profile.RectTitle = engine::RectTransformOf(Child("RectTitle", block, {-10, -20}, {240, 26}));
+    const auto rating = [&](const char* name, float y, engine::Ref<engine::RectTransform>& area, engine::Ref<CRichText>& text,
+                            engine::Ref<ControlAquaLevelImage>& badge) {
+        engine::GameObject& object = Child(name, block, {175, y}, {110, 30});
+        area = engine::RectTransformOf(object);
+        auto& image = Child("ControlAquaLevelImage", object, {-40, 0}, {24, 24}).AddComponent<ControlAquaLevelImage>();
+        image.raycastTarget = false;
+        badge = &image;
+        text = &LeftText("Text", object, {16, 0}, {76, 28}, Size(TextRole::Label));
+    };
+    rating("RectThumbAstralRating", 18, profile.RectThumbAstralRating, profile.TextThumbAstralRating, profile.ControlAquaLevelThumb);
+    rating("RectMultiAstralRating", -18, profile.RectMultiAstralRating, profile.TextMultiAstralRating, profile.ControlAquaLevelMulti);
+    return profile;
+}
 
 void BuildControlFriendBoxItem(engine::GameObject& root) {
     CButton& self = PressableRoot(root, {900, 100});

@@ -8,9 +8,14 @@ class GameObject;
 
 namespace Tonvale::UI {
 
+class ControlUserProfile;
+
 // The rows and tabs of the friends popup's lists, each look in one builder: the popup's template makes
 // its pooled rows, tab buttons and room rows from them.
 
+// The profile block of a row under `row`: icon in its border, nickname over title, the two ratings with
+// their badges.
+UI::ControlUserProfile& BuildRowProfile(engine::GameObject& row);
 // A player row: the profile on the left, the last-active text, and the reject, accept and request
 // buttons on the right (the gift and real-time-play buttons built hidden).
 void BuildControlFriendBoxItem(engine::GameObject& root);

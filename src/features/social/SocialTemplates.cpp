@@ -3,6 +3,7 @@
 #include "features/social/PopupFriend.h"
 #include "features/social/PopupOtherUserProfile.h"
 #include "features/social/PopupUserProfile2.h"
+#include "features/social/PlayWithFriendTemplates.h"
 #include "frame/popups/PopupManager.h"
 
 namespace Tonvale::Social {
@@ -11,6 +12,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupFriend>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupOtherUserProfile>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupUserProfile2>(registry, UI::BuildPopupStandIn);
+    UI::RegisterPlayWithFriendTemplates(registry);
 }
 
 }  // namespace Tonvale::Social

@@ -1,0 +1,418 @@
+// The friend room's screens against the stand-in server's room server: the join popup, the room popup of
+// the host and of the guest, and the friend-play result scene. The game's connection is one player, a
+// second Socket.IO client in the test the other.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TestHost.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/InputField.h"
+#include "features/social/ControlPlayWithFriendResultPlayInfo.h"
+#include "features/social/ControlPlayWithFriendResultRecord.h"
+#include "features/social/ControlPlayWithFriendRoomItem.h"
+#include "features/social/ControlEmoticonSpeechBubble.h"
+#include "features/social/PopupPlayWithFriendJoinRoom.h"
+#include "features/social/PopupPlayWithFriendRoom.h"
+#include "features/social/ScenePlayWithFriendResult.h"
+#include "features/social/SocketHelper.h"
+#include "features/songs/ScenePlayList.h"
+#include "frame/localisation/L.h"
+#include "frame/popups/PopupAlert.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/scenes/SceneParameters.h"
+#include "frame/tasks/LoomTask.h"
+#include "models/account/UserProfile.h"
+#include "models/account/UserProfileFriend.h"
+#include "models/social/PlayWithFriendFriendRecord.h"
+#include "net/User.h"
+#include "net/account/ApiNicknameSet.h"
+#include "net/socket/SocketIOBase.h"
+#include "net/socket/SocketManager.h"
+#include "net/socket/SocketPlayWithFriend.h"
+#include "platform/net/SocketIOClient.h"
+#include "play/field/view/hud/ControlEmoticonBase.h"
+#include "server/OtherPlayer.h"
+#include "server/StandInServerTestKit.h"
+#include "support/TestFolders.h"
+#include "engine/core/RectTransform.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/CButton.h"
+#include "ui/kit/widgets/CImage.h"
+
+namespace {
+
+using nlohmann::json;
+using standin::OtherPlayer;
+using Tonvale::SocketHelper;
+using Tonvale::SocketIOBase;
+using Tonvale::SocketPlayWithFriend;
+using Tonvale::UI::PopupManager;
+using namespace Tonvale::UI;
+
+class FriendRoomScreens : public standin::StandInServerTest {
+protected:
+    void SetUp() override {
+        StandInServerTest::SetUp();
+        StartGame();
+        SwitchTo<frametest::SceneAlpha>();
+        sockets = engine::GameObject::Create("SocketManager");
+        auto& manager = sockets->AddComponent<Tonvale::SocketManager>();
+        manager.socket = &sockets->AddComponent<platform::SocketIOClient>();
+    }
+
+    bool StepReal(const std::function<bool()>& done) { return standin::StepReal(host, done); }
+    bool RunReal(engine::Task<void> task) {
+        bool ended = false;
+        VodiVoza::LoomTask::RunTask(MarkTaskEnded(std::move(task), &ended), VodiVoza::LoomTaskLevel::LEVEL_0);
+        return StepReal([&] { return ended; });
+    }
+
+    // The game's player, signed in with its initial information.
+    void SignInPlayer(const std::string& id) {
+        const std::string token = SignUp(id);
+        Name(token, "Mina");
+        SignInWithInitialInfo(token, user);
+    }
+    // An account's nickname, as its sign-in sets it.
+    void Name(const std::string& token, const std::string& nickname) {
+        Tonvale::Api::ApiNicknameSet request(nickname, token);
+        Expect(request);
+    }
+
+    // The other player connects and makes a room; its code, or "" when that failed.
+    std::string OtherOpensRoom(OtherPlayer& other, const std::string& token) {
+        other.Connect(standIn.Url(), token);
+        if (!StepReal([&] { return other.Last("connected") != nullptr; })) return {};
+        other.client->EmitString("createRoom", "");
+        if (!StepReal([&] { return other.Last("createRoom") != nullptr; })) return {};
+        return other.Last("createRoom")->argument.get<std::string>();
+    }
+    bool OtherJoins(OtherPlayer& other, const std::string& token, const std::string& code) {
+        other.Connect(standIn.Url(), token);
+        if (!StepReal([&] { return other.Last("connected") != nullptr; })) return false;
+        other.client->EmitString("joinRoom", code);
+        return StepReal([&] { return other.Last("joinRoom") != nullptr; });
+    }
+
+    // The game's player makes a room as its host, as the friends popup does.
+    std::shared_ptr<SocketPlayWithFriend> HostARoom() {
+        SocketHelper::SetRoomCode("");
+        auto connection = SocketIOBase::Create<SocketPlayWithFriend>(*user->Profile());
+        if (!RunReal(SocketHelper::ConnectSocketAsync(connection)) || !connection->IsConnected()) return nullptr;
+        connection->IsHost = true;
+        std::string code;
+        connection->SetActionOnResponse([&code](const std::string& name, const std::string& payload) {
+            if (name == "createRoom") code = payload;
+        });
+        if (!RunReal(connection->EmitAsync("createRoom", "", true)) || code.empty()) return nullptr;
+        connection->SetRoomCode(code);
+        return connection;
+    }
+
+    template <class T, class A>
+    T* Open(A args) {
+        PopupManager::ShowPopup<T>(std::move(args), true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+        StepReal([] { return PopupManager::IsPopupOpend<T>(); });
+        host.Step();
+        return PopupManager::GetPopupFromOpenPopup<T>();
+    }
+    bool WaitForAlert(const std::string& key) {
+        return StepReal([&] { return AlertOnTop() == Tonvale::L::Get(key); });
+    }
+    void CloseAlert() {
+        if (auto* alert = dynamic_cast<PopupAlert*>(PopupManager::GetCurrentPopup())) alert->ButtonOk->onClick.Invoke();
+        host.Step(2);
+    }
+    static bool Shown(const engine::Component* component) { return component && component->GetGameObject().ActiveInHierarchy(); }
+
+    // Writes the screen under the test's folder and, for a person to look at, into the screenshot folder.
+    std::shared_ptr<engine::Texture> Capture(const std::string& name) {
+        const std::string path = tests::TestFolders::Root() + "/" + name;
+        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+        if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
+        return engine::Texture::Load(path);
+    }
+
+    std::shared_ptr<Tonvale::User> user;
+    engine::Ref<engine::GameObject> sockets;
+};
+
+// A code that opens no room alerts and leaves the popup connected: the retry sends "joinRoom" on the same
+// connection, and the join completes once the other player's profile is held.
+TEST_F(FriendRoomScreens, AJoinByCodeRetriesOnTheSameConnectionAndEndsWithTheProfile) {
+    const std::string hostToken = SignUp("joinhost01");
+    SignInPlayer("joinguest01");
+    OtherPlayer other;
+    const std::string code = OtherOpensRoom(other, hostToken);
+    ASSERT_EQ(code.size(), 6u) << standIn.Log();
+
+    int joined = 0;
+    std::shared_ptr<SocketPlayWithFriend> heldAtJoin;
+    auto* popup = Open<PopupPlayWithFriendJoinRoom>(PopupPlayWithFriendJoinRoomArgs(
+        [&] {
+            ++joined;
+            heldAtJoin = std::dynamic_pointer_cast<SocketPlayWithFriend>(SocketHelper::Socket());
+        },
+        ""));
+    ASSERT_NE(popup, nullptr);
+    popup->InputJoinCode->SetText(code == "000000" ? "000001" : "000000");
+    popup->ButtonJoin->onClick.Invoke();
+    ASSERT_TRUE(WaitForAlert("popup.playwithfriendjoinroom.noroom")) << standIn.Log();
+    CloseAlert();
+    const auto first = SocketHelper::Socket();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(popup->isConnected);
+    EXPECT_EQ(joined, 0);
+
+    popup->InputJoinCode->SetText(code);
+    popup->ButtonJoin->onClick.Invoke();
+    ASSERT_TRUE(StepReal([&] { return joined > 0; })) << standIn.Log();
+    EXPECT_EQ(joined, 1);
+    ASSERT_TRUE(heldAtJoin);
+    EXPECT_EQ(heldAtJoin, first);
+    EXPECT_TRUE(heldAtJoin->UserProfileFriend);
+    EXPECT_EQ(heldAtJoin->RoomCode, code);
+    EXPECT_TRUE(StepReal([] { return !PopupManager::IsPopupOpend<PopupPlayWithFriendJoinRoom>(); }));
+    ASSERT_TRUE(StepReal([&] { return other.Last("joinRoom") != nullptr; }));
+}
+
+// A full room alerts too; the next code joins another room on the same connection.
+TEST_F(FriendRoomScreens, AFullRoomAlertsAndTheNextCodeJoinsOnTheSameConnection) {
+    const std::string hostToken = SignUp("fullhost01");
+    const std::string guestToken = SignUp("fullguest01");
+    const std::string secondHostToken = SignUp("fullhost02");
+    SignInPlayer("fulljoiner01");
+    OtherPlayer host1, guest1, host2;
+    const std::string full = OtherOpensRoom(host1, hostToken);
+    ASSERT_TRUE(OtherJoins(guest1, guestToken, full)) << standIn.Log();
+    const std::string open = OtherOpensRoom(host2, secondHostToken);
+
+    int joined = 0;
+    auto* popup = Open<PopupPlayWithFriendJoinRoom>(PopupPlayWithFriendJoinRoomArgs([&] { ++joined; }, full));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(WaitForAlert("popup.playwithfriendjoinroom.fullroom")) << standIn.Log();
+    CloseAlert();
+    EXPECT_EQ(popup->InputJoinCode->GetText(), full);
+    const auto first = SocketHelper::Socket();
+    popup->InputJoinCode->SetText(open);
+    popup->ButtonJoin->onClick.Invoke();
+    ASSERT_TRUE(StepReal([&] { return joined > 0; })) << standIn.Log();
+    EXPECT_EQ(SocketHelper::Socket(), first);
+    ASSERT_TRUE(StepReal([&] { return host2.Last("joinRoom") != nullptr; }));
+}
+
+// The host's room: waiting, then full as a guest joins, waiting again as it leaves, full with the next guest;
+// the play button follows the friend's card each time.
+TEST_F(FriendRoomScreens, TheHostsPlayButtonFollowsTheFriendCard) {
+    const std::string firstToken = SignUp("roomfirst01");
+    const std::string secondToken = SignUp("roomsecond01");
+    Name(secondToken, "Lumi");
+    SignInPlayer("roomhost02");
+    auto connection = HostARoom();
+    ASSERT_TRUE(connection) << standIn.Log();
+    int refreshed = 0;
+    auto* popup = Open<PopupPlayWithFriendRoom>(PopupPlayWithFriendRoomArgs(true, [&refreshed]() -> engine::Task<void> {
+        ++refreshed;
+        co_return;
+    }));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(StepReal([&] { return Shown(popup->RectMain.Get()); }));
+    EXPECT_EQ(SocketHelper::RoomCode(), connection->RoomCode);
+    const auto waiting = [&] {
+        EXPECT_TRUE(Shown(popup->RectWaitFriend.Get()));
+        EXPECT_FALSE(Shown(popup->ControlPlayWithFriendRoomItemFriend.Get()));
+        EXPECT_FALSE(popup->ButtonPlay->IsInteractable());
+        EXPECT_FLOAT_EQ(popup->TextPlay->color.a, 0.5f);
+    };
+    const auto full = [&] {
+        EXPECT_FALSE(Shown(popup->RectWaitFriend.Get()));
+        EXPECT_TRUE(Shown(popup->ControlPlayWithFriendRoomItemFriend.Get()));
+        EXPECT_TRUE(popup->ButtonPlay->IsInteractable());
+        EXPECT_FLOAT_EQ(popup->TextPlay->color.a, 1.0f);
+    };
+    waiting();
+    EXPECT_TRUE(Shown(popup->ControlPlayWithFriendRoomItemMy->RectHost.Get()));
+    EXPECT_TRUE(Shown(popup->ControlPlayWithFriendRoomItemMy->RectFrame.Get()));
+
+    {
+        OtherPlayer first;
+        ASSERT_TRUE(OtherJoins(first, firstToken, connection->RoomCode)) << standIn.Log();
+        ASSERT_TRUE(StepReal([&] { return popup->ButtonPlay->IsInteractable(); }));
+        full();
+        EXPECT_FALSE(Shown(popup->ControlPlayWithFriendRoomItemFriend->RectHost.Get()));
+        EXPECT_FALSE(Shown(popup->ControlPlayWithFriendRoomItemFriend->RectFrame.Get()));
+        first.client->Disconnect();
+        ASSERT_TRUE(StepReal([&] { return !popup->ButtonPlay->IsInteractable(); })) << standIn.Log();
+        waiting();
+        EXPECT_FALSE(connection->UserProfileFriend);
+    }
+    OtherPlayer second;
+    ASSERT_TRUE(OtherJoins(second, secondToken, connection->RoomCode)) << standIn.Log();
+    ASSERT_TRUE(StepReal([&] { return popup->ButtonPlay->IsInteractable(); }));
+    full();
+    EXPECT_EQ(refreshed, 0);
+    // The back key leaves the room open.
+    popup->ClosePopup();
+    host.Step(2);
+    EXPECT_TRUE(PopupManager::IsPopupOpend<PopupPlayWithFriendRoom>());
+    host.Step(3);
+    Capture("social-friend-room.png");
+}
+
+// The host leaving tells the guest, refreshes the room list and closes the room.
+TEST_F(FriendRoomScreens, TheHostLeavingShowsTheGuestItsAlert) {
+    const std::string hostToken = SignUp("leavehost01");
+    SignInPlayer("leaveguest01");
+    OtherPlayer other;
+    const std::string code = OtherOpensRoom(other, hostToken);
+    SocketHelper::SetRoomCode("");
+    auto connection = SocketIOBase::Create<SocketPlayWithFriend>(*user->Profile());
+    ASSERT_TRUE(RunReal(SocketHelper::ConnectSocketAsync(connection)));
+    ASSERT_TRUE(RunReal(connection->EmitAsync("joinRoom", code, true)));
+    ASSERT_TRUE(connection->UserProfileFriend) << standIn.Log();
+    connection->SetRoomCode(code);
+    int refreshed = 0;
+    auto* popup = Open<PopupPlayWithFriendRoom>(PopupPlayWithFriendRoomArgs(false, [&refreshed]() -> engine::Task<void> {
+        ++refreshed;
+        co_return;
+    }));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(StepReal([&] { return Shown(popup->ControlPlayWithFriendRoomItemFriend.Get()); }));
+    EXPECT_FALSE(Shown(popup->ButtonPlay.Get()));
+    EXPECT_FALSE(Shown(popup->RectWaitFriend.Get()));
+    EXPECT_TRUE(Shown(popup->ControlPlayWithFriendRoomItemFriend->RectHost.Get()));
+    EXPECT_FALSE(Shown(popup->ControlPlayWithFriendRoomItemMy->RectHost.Get()));
+
+    other.client->Disconnect();
+    ASSERT_TRUE(WaitForAlert("popup.playwithfriendroom.outhost")) << standIn.Log();
+    EXPECT_EQ(SocketHelper::Socket(), nullptr);
+    EXPECT_EQ(refreshed, 0);
+    CloseAlert();
+    ASSERT_TRUE(StepReal([] { return !PopupManager::IsPopupOpend<PopupPlayWithFriendRoom>(); }));
+    EXPECT_EQ(refreshed, 1);
+}
+
+class FriendResultScene : public FriendRoomScreens {
+protected:
+    // The result scene after a play of the first sample track, this player the host or the guest.
+    ScenePlayWithFriendResult* OpenResult(bool isHost, OtherPlayer& other) {
+        const std::string otherToken = SignUp(isHost ? "resultguest01" : "resulthost01");
+        Name(otherToken, "Lumi");
+        SignInPlayer(isHost ? "resulthost01" : "resultguest01");
+        if (isHost) {
+            connection = HostARoom();
+            if (!connection || !OtherJoins(other, otherToken, connection->RoomCode)) return nullptr;
+            if (!StepReal([&] { return connection->UserProfileFriend != nullptr; })) return nullptr;
+        } else {
+            const std::string code = OtherOpensRoom(other, otherToken);
+            SocketHelper::SetRoomCode("");
+            connection = SocketIOBase::Create<SocketPlayWithFriend>(*user->Profile());
+            if (!RunReal(SocketHelper::ConnectSocketAsync(connection)) || !RunReal(connection->EmitAsync("joinRoom", code, true))) return nullptr;
+        }
+        auto record = Tonvale::Models::PlayWithFriendFriendRecord::FromFriendMessage(json::parse(
+            R"({"isNewRecord": false, "record": {"lunaticMode": 0, "mode": 0, "rank": 7, "endState": 5, "rate": 951234, "score": 52340,
+                "miss": 0, "good": 4, "great": 40, "perfect": 480, "maxCombo": 524, "plus": 2, "minus": 1}})"));
+        auto parameters = VodiVoza::UI::SceneParameters::Create();
+        parameters->AddData("track", user->Tracks->front())
+            .AddData("mode", int32_t{0})
+            .AddData("lunaticMode", false)
+            .AddData("newRecord", false)
+            .AddData("lastRate", int64_t{0})
+            .AddData("lastScore", int64_t{0})
+            .AddData("friendRecord", std::make_shared<Tonvale::Models::PlayWithFriendFriendRecord>(*record))
+            .AddData("ingameEndState", Tonvale::IngameEndState::CLEAR)
+            .AddData("unlockedCharts", std::vector<Tonvale::Models::UnlockedChart>{});
+        SwitchTo<ScenePlayWithFriendResult>(parameters);
+        auto* scene = Current<ScenePlayWithFriendResult>();
+        // The record counts once the loads have ended: the own perfect count of 0 shows at once.
+        if (!scene || !StepReal([&] { return scene->ControlPlayWithFriendResultRecord->My.TextPerfect->GetText() == "0"; })) return nullptr;
+        host.Step(200);
+        return Current<ScenePlayWithFriendResult>();
+    }
+    int Count(const OtherPlayer& other, const std::string& name) const {
+        int count = 0;
+        for (const auto& event : other.heard) count += event.name == name;
+        return count;
+    }
+
+    std::shared_ptr<SocketPlayWithFriend> connection;
+};
+
+// OK readies and OK again cancels; the host sends "enterMain" only once both are ready, and goes on.
+TEST_F(FriendResultScene, TheHostGoesOnOnlyOnceBothAreReady) {
+    OtherPlayer other;
+    auto* scene = OpenResult(true, other);
+    ASSERT_NE(scene, nullptr) << standIn.Log();
+    Capture("social-friend-result.png");
+    EXPECT_FLOAT_EQ(scene->ImageReadyFriend->color.a, 0.5f);
+    EXPECT_TRUE(Shown(scene->ImageBack.Get()));
+    scene->ButtonOK->onClick.Invoke();
+    ASSERT_TRUE(StepReal([&] { return other.Last("ready") != nullptr; }));
+    EXPECT_FALSE(Shown(scene->ImageBack.Get()));
+    EXPECT_FALSE(Shown(scene->ShareControl.Get()));
+    scene->ButtonOK->onClick.Invoke();
+    ASSERT_TRUE(StepReal([&] { return other.Last("cancelReady") != nullptr; }));
+    EXPECT_TRUE(Shown(scene->ImageBack.Get()));
+    EXPECT_TRUE(Shown(scene->ShareControl.Get()));
+
+    // The friend readies first: nothing goes until this player is ready too.
+    other.client->EmitString("ready", "");
+    ASSERT_TRUE(StepReal([&] { return scene->readyFriend; }));
+    EXPECT_FLOAT_EQ(scene->ImageReadyFriend->color.a, 1.0f);
+    host.Step(10);
+    EXPECT_EQ(Count(other, "enterMain"), 0);
+    scene->ButtonOK->onClick.Invoke();
+    ASSERT_TRUE(StepReal([&] { return other.Last("enterMain") != nullptr; }));
+    EXPECT_EQ(Count(other, "enterMain"), 1);
+    EXPECT_TRUE(StepReal([&] { return Current<ScenePlayList>() != nullptr; }));
+}
+
+// The guest never sends "enterMain"; it follows the host's. A friend's emoticon shows only when it is one.
+TEST_F(FriendResultScene, TheGuestFollowsTheHostAndShowsOnlyRealEmoticons) {
+    OtherPlayer other;
+    auto* scene = OpenResult(false, other);
+    ASSERT_NE(scene, nullptr) << standIn.Log();
+    auto* info = scene->ControlPlayWithFreindResultPlayInfo.Get();
+    other.client->EmitString("emoticon", "icon.default");
+    host.Step(30);
+    EXPECT_FALSE(info->ControlEmoticonSpeechBubblFriend->controlEmoticonBase);
+    other.client->EmitString("emoticon", "emoticon.cheer");
+    ASSERT_TRUE(StepReal([&] { return info->ControlEmoticonSpeechBubblFriend->controlEmoticonBase.Get() != nullptr; }));
+    EXPECT_TRUE(Shown(info->ControlEmoticonSpeechBubblFriend->RectBubble.Get()));
+
+    other.client->EmitString("ready", "");
+    ASSERT_TRUE(StepReal([&] { return scene->readyFriend; }));
+    scene->ButtonOK->onClick.Invoke();
+    host.Step(30);
+    EXPECT_EQ(Current<ScenePlayWithFriendResult>(), scene);
+    other.client->EmitString("enterMain", "");
+    EXPECT_TRUE(StepReal([&] { return Current<ScenePlayList>() != nullptr; }));
+}
+
+// The friend leaving: the alert, no more ready, and back goes to the lobby.
+TEST_F(FriendResultScene, TheFriendLeavingLeavesOnlyTheWayBack) {
+    OtherPlayer other;
+    auto* scene = OpenResult(true, other);
+    ASSERT_NE(scene, nullptr) << standIn.Log();
+    scene->ButtonOK->onClick.Invoke();
+    other.client->Disconnect();
+    ASSERT_TRUE(WaitForAlert("popup.alert.leavefriend")) << standIn.Log();
+    EXPECT_TRUE(scene->isFriendOut);
+    EXPECT_FALSE(scene->readyMy);
+    EXPECT_FALSE(Shown(scene->ImageOK.Get()));
+    EXPECT_TRUE(Shown(scene->ImageBack.Get()));
+    EXPECT_EQ(SocketHelper::Socket(), nullptr);
+}
+
+}  // namespace
