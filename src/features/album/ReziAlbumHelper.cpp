@@ -347,33 +347,4 @@ bool ReziAlbumHelper::IsReziAlbumChallengeVersus(int32_t albumID) {
            album->Difficulty == ReziAlbumChallengeVersus;
 }
 
-void ReziAlbumHelper::SaveUnlockAlbumIDs(const std::vector<int32_t>& albumIDList) {
-    std::vector<int64_t> saved;
-    const std::string text = UserConfigs::AlbumUnlockList.Value();
-    if (!text.empty()) {
-        const std::optional<Models::JsonDocument> document = Models::JsonDocument::Parse(text);
-        if (document && document->Root().IsArray()) {
-            for (const Models::JsonReader& element : document->Root().Each()) {
-                int64_t id = 0;
-                if (element.AsLong(id)) saved.push_back(id);
-            }
-        } else {
-            Log::Warning("the saved list of unlocked albums does not read; it starts afresh");
-        }
-    }
-    const auto user = Global::User();
-    for (const int32_t albumID : albumIDList) {
-        const Models::Album* album =
-            user ? FirstOf(user->Albums, [&](const Models::Album& a) { return a.AlbumID == albumID; }) : nullptr;
-        if (album != nullptr && album->IsReleased()) saved.push_back(albumID);
-    }
-    std::string list = "[";
-    for (std::size_t i = 0; i < saved.size(); ++i) list += (i == 0 ? "" : ",") + std::to_string(saved[i]);
-    UserConfigs::AlbumUnlockList.SetValue(list + "]");
-}
-
-engine::Task<void> ReziAlbumHelper::ReziAlbumChallengeEnd(int32_t /*albumID*/, std::optional<Models::UserAlbum> /*oldUserAlbum*/) {
-    co_return;
-}
-
 }  // namespace Tonvale::Helper
