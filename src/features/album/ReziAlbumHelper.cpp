@@ -12,7 +12,6 @@
 #include "features/shop/PopupShopManager.h"
 #include "features/shop/membership/SubscriptionHelper.h"
 #include "frame/popups/PopupManager.h"
-#include "frame/settings/UserConfigs.h"
 #include "frame/localisation/L.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
@@ -26,8 +25,6 @@
 #include "models/catalogue/Pack.h"
 #include "models/catalogue/Track.h"
 #include "models/items/Item.h"
-#include "models/json/JsonDocument.h"
-#include "models/json/JsonReader.h"
 #include "models/shop/MembershipType.h"
 #include "net/User.h"
 
