@@ -5,6 +5,7 @@
 
 const { achievementRoutes } = require("./achievements");
 const { adPlayRoutes } = require("./adplay");
+const { albumRoutes } = require("./album");
 const { ApiError, Reply } = require("./http");
 const { Category, ENERGY_KEY } = require("./catalogue");
 const { creditRoutes } = require("./credits");
@@ -298,6 +299,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         ...friends.routes(),
         ...achievementRoutes({ store, catalogue }),
         ...constellation.routes(store),
+        ...albumRoutes({ store }),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },

@@ -12,7 +12,6 @@
 #include "features/shop/PopupShopManager.h"
 #include "features/shop/membership/SubscriptionHelper.h"
 #include "frame/popups/PopupManager.h"
-#include "frame/settings/UserConfigs.h"
 #include "frame/localisation/L.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
@@ -26,8 +25,6 @@
 #include "models/catalogue/Pack.h"
 #include "models/catalogue/Track.h"
 #include "models/items/Item.h"
-#include "models/json/JsonDocument.h"
-#include "models/json/JsonReader.h"
 #include "models/shop/MembershipType.h"
 #include "net/User.h"
 
@@ -345,35 +342,6 @@ bool ReziAlbumHelper::IsReziAlbumChallengeVersus(int32_t albumID) {
     const Models::Album* album = FirstOf(user->Albums, [&](const Models::Album& a) { return a.AlbumID == albumID; });
     return album != nullptr && album->AlbumType == Models::AlbumType::CHALLENGE &&
            album->Difficulty == ReziAlbumChallengeVersus;
-}
-
-void ReziAlbumHelper::SaveUnlockAlbumIDs(const std::vector<int32_t>& albumIDList) {
-    std::vector<int64_t> saved;
-    const std::string text = UserConfigs::AlbumUnlockList.Value();
-    if (!text.empty()) {
-        const std::optional<Models::JsonDocument> document = Models::JsonDocument::Parse(text);
-        if (document && document->Root().IsArray()) {
-            for (const Models::JsonReader& element : document->Root().Each()) {
-                int64_t id = 0;
-                if (element.AsLong(id)) saved.push_back(id);
-            }
-        } else {
-            Log::Warning("the saved list of unlocked albums does not read; it starts afresh");
-        }
-    }
-    const auto user = Global::User();
-    for (const int32_t albumID : albumIDList) {
-        const Models::Album* album =
-            user ? FirstOf(user->Albums, [&](const Models::Album& a) { return a.AlbumID == albumID; }) : nullptr;
-        if (album != nullptr && album->IsReleased()) saved.push_back(albumID);
-    }
-    std::string list = "[";
-    for (std::size_t i = 0; i < saved.size(); ++i) list += (i == 0 ? "" : ",") + std::to_string(saved[i]);
-    UserConfigs::AlbumUnlockList.SetValue(list + "]");
-}
-
-engine::Task<void> ReziAlbumHelper::ReziAlbumChallengeEnd(int32_t /*albumID*/, std::optional<Models::UserAlbum> /*oldUserAlbum*/) {
-    co_return;
 }
 
 }  // namespace Tonvale::Helper

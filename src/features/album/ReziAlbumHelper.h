@@ -21,8 +21,10 @@ class Task;
 
 namespace Tonvale::Models {
 class Album;
+class AlbumLampCondition;
 class AlbumOpenCondition;
 class AlbumPlayConstraint;
+class RewardItem;
 class Track;
 class UserAlbum;
 }  // namespace Tonvale::Models
@@ -57,6 +59,33 @@ public:
     static constexpr std::string_view CONSTRAINT_DOT_DAMAGE = "dot_damage";
     static constexpr std::string_view CONSTRAINT_RECOVERY_PENALTY = "recovery_penalty";
     static constexpr std::string_view CONSTRAINT_RECOVERY_ADVANTAGE = "recovery_advantage";
+    // Lamp condition keys; "rate_over" has no constant of its own.
+    static constexpr std::string_view LAMP_CLEAR_DEFAULT = "clear_default";
+    static constexpr std::string_view LAMP_CLEAR_LUNATIC = "clear_lunatic";
+    static constexpr std::string_view LAMP_GAUGE_OVER = "gauge_over";
+    static constexpr std::string_view LAMP_MAXCOMBO_OVER = "maxcombo_over";
+    static constexpr std::string_view LAMP_SCORE_OVER = "score_over";
+    static constexpr std::string_view LAMP_ALLCOMBO_ONE = "allcombo_one";
+    static constexpr std::string_view LAMP_ALLPERFECT_ONE = "allperfect_one";
+    static constexpr std::string_view LAMP_ALLCOMBO_ALL = "allcombo_all";
+    static constexpr std::string_view LAMP_ALLPERFECT_ALL = "allperfect_all";
+    static constexpr std::string_view LAMP_MISS_COUNT = "miss_count";
+    static constexpr std::string_view LAMP_GOOD_UNDER_COUNT = "good_under_count";
+    static constexpr std::string_view LAMP_GREAT_UNDER_COUNT = "great_under_count";
+    static constexpr std::string_view LAMP_PERFECT_COUNT = "perfect_count";
+    static constexpr std::string_view LAMP_SPEED_OVER = "speed_over";
+
+    // The stories that open and close a challenge album's run, by difficulty.
+    static constexpr std::string_view reziAlbumChallengeLastTrialEndKey = "lanaalbum.challenge.10_end";
+    static constexpr std::string_view reziAlbumChallengeInvitationStartKey = "lanaalbum.challenge.11_start";
+    static constexpr std::string_view reziAlbumChallengeInvitationEndKey = "lanaalbum.challenge.11_end";
+    static constexpr std::string_view reziAlbumChallengeVersusStartKey = "lanaalbum.challenge.12_start";
+    static constexpr std::string_view reziAlbumChallengeVersusRetryStartKey = "lanaalbum.challenge.12_retry_start";
+    static constexpr std::string_view reziAlbumChallengeVersusEndKey = "lanaalbum.challenge.12_end";
+    // The markers of the versus opening already seen, one per finger side.
+    static constexpr std::string_view reziAlbumChallengeVersusThumb = "reziAlbumChallengeVersusThumb";
+    static constexpr std::string_view reziAlbumChallengeVersusMulti = "reziAlbumChallengeVersusMulti";
+
     // Sticker of the sight-disruption constraint.
     static constexpr std::string_view OBSTRUCTION_0 = "obstruction_of_vission_0";
 
@@ -111,8 +140,8 @@ public:
     static Models::AlbumCategoryType GetAlbumCategoryTypeFromAlbumType(Models::AlbumType albumType);
     static bool IsExtra(int32_t mode);
     static bool IsAquaLevelDetailOpen();
-    // The home scene's album badge. Stand-in until the album's shown marks land: false, as for a guest.
-    static bool IsShowLobbyStageModeAlarm() { return false; }
+    // The home scene's album badge: a released album not yet shown; never for a guest.
+    static bool IsShowLobbyStageModeAlarm();
 
     // The album's play constraints in catalogue order.
     static std::vector<Models::AlbumPlayConstraint> GetAlbumPlayConstraintList(const Models::Album& album);
@@ -129,11 +158,42 @@ public:
     static std::string GetObstructionOfVissionStickerKey(int32_t value);
     // The album of that id is a challenge album of the versus difficulty.
     static bool IsReziAlbumChallengeVersus(int32_t albumID);
-    // Appends the released albums among the ids to the saved list of newly unlocked albums, in order;
-    // an id already there is appended again. A saved list that does not read starts afresh.
-    static void SaveUnlockAlbumIDs(const std::vector<int32_t>& albumIDList);
-    // The story after a challenge album's run. Stand-in until the album's stories land: nothing to show.
+
+    // The album's lamp conditions in catalogue order.
+    static std::vector<Models::AlbumLampCondition> GetAlbumLampConditionList(const Models::Album& album);
+    // "rezi_album.lamp.condition.{key}" filled as its key takes it; the empty text (and an error line) for
+    // a key it does not know.
+    static std::string GetAlbumLampConditionString(const Models::AlbumLampCondition& condition);
+    // The rewards of the lamps from `oldLampCount` on, `newLampCount` of them; the list stops at the album's
+    // last lamp.
+    static std::vector<Models::RewardItem> GetLampRewradList(const Models::Album& album, int32_t oldLampCount, int32_t newLampCount);
+    // Run by the play option before the play scene: the loading screen, and for a challenge album not yet
+    // cleared its opening story.
+    static engine::Task<void> ReziAlbumStart(int32_t albumID);
+    // Run after the album end was accepted: the closing story of a challenge album this run was the first
+    // to end while it was not cleared.
     static engine::Task<void> ReziAlbumChallengeEnd(int32_t albumID, std::optional<Models::UserAlbum> oldUserAlbum);
+    // The keys of one dialogue group of the place, drawn at random; empty when the place has none.
+    static std::vector<std::string> GetRandomDialogueList(std::string_view place);
+    // In the catalogue and not temporary.
+    static bool IsAlbumShowNewAlbum(int32_t albumID);
+
+    // The signed-in player's saved lists, kept per account; without a player they read empty and nothing
+    // is saved. A list that does not read counts as empty, with a log line.
+    // Appends the released albums among the ids, in order; an id already there is appended again.
+    static void SaveUnlockAlbumIDs(const std::vector<int32_t>& albumIDList);
+    static std::vector<int32_t> GetUnlockAlbumIDList();
+    // Leaves an empty list behind when there was one.
+    static std::vector<int32_t> GetUnlockAlbumIDListAndClear();
+    // A saved id names a released hidden album.
+    static bool IsHiddenAlbumUnlock();
+    // The first released hidden album of the saved ids, or null.
+    static std::optional<Models::Album> GetHiddenAlbumFromUnlockList();
+    // Announces the saved unlocks, if any, and empties the list; ends when the announcement closes.
+    static engine::Task<void> ShowUnlockAlbum();
+    // A hidden album not unlocked and an album played count as shown; else the saved list decides.
+    static bool IsAlbumShown(const Models::Album& album);
+    static void SaveAlbumShown(const Models::Album& album);
 };
 
 }  // namespace Tonvale::Helper

@@ -137,6 +137,8 @@ std::string AlbumPlayConstraintText(const Models::AlbumPlayConstraint& constrain
 bool IsMapAlbumHidden(const Models::Album& album, int32_t index);
 const engine::Color& AlbumProgressColor(bool active);
 void SaveUnlockedAlbumIDs(const std::vector<int32_t>& albumIDs);
+// The album is one the unlock announcement names: in the catalogue and not temporary.
+bool IsAlbumShowNewAlbum(int32_t albumID);
 // Events and lotteries.
 bool IsTeamPointRewardReceived(int32_t rewardID);
 std::optional<Models::CompetitionTeamPointReward> NextCompetitionTeamPointReward();

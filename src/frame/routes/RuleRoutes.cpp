@@ -68,6 +68,8 @@ const engine::Color& AlbumProgressColor(bool active) {
 
 void SaveUnlockedAlbumIDs(const std::vector<int32_t>& albumIDs) { Helper::ReziAlbumHelper::SaveUnlockAlbumIDs(albumIDs); }
 
+bool IsAlbumShowNewAlbum(int32_t albumID) { return Helper::ReziAlbumHelper::IsAlbumShowNewAlbum(albumID); }
+
 bool IsTeamPointRewardReceived(int32_t rewardID) { return Helper::TeamCompetitionEventHelper::IsPointRewardReceived(rewardID); }
 
 std::optional<Models::CompetitionTeamPointReward> NextCompetitionTeamPointReward() {

@@ -56,7 +56,7 @@ protected:
             {"pk": 5, "isTemporary": false}, {"pk": 6}
         ])", nodes::Album);
         user->UserAlbums = nodes::Records<Tonvale::Models::UserAlbum>(R"([{"AlbumPk": 3, "totalScore": 2000}])", nodes::UserAlbum);
-        Tonvale::UserConfigs::AlbumUnlockList.SetValue("[4]");
+        Tonvale::UserConfigs::SaveData(Tonvale::UserConfigs::AlbumUnlockList, "77", "[4]");
     }
 
     std::string DecryptedRunBody() const { return playendtest::DecryptedBody(server.LastRequest()); }
@@ -76,6 +76,9 @@ protected:
 
     std::shared_ptr<Tonvale::User> user;
 };
+
+// The account's saved list of unlocked albums.
+std::string UnlockList() { return Tonvale::UserConfigs::GetData(Tonvale::UserConfigs::AlbumUnlockList, "77").value_or("none"); }
 
 json ClearedAlbumReply() {
     return {{"userAlbum", nodes::UserAlbum({{"AlbumPk", 3}, {"totalScore", 2500}})},
@@ -117,7 +120,7 @@ TEST_F(RunEndRequests, AnAlbumEndCarriesItsBodyAndAClearStoresTheAlbumsAndTheLev
     const auto* stored = Tonvale::FirstOf(user->UserAlbums, [](const Tonvale::Models::UserAlbum& a) { return a.AlbumID == 3; });
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->TotalScore, 2500);
-    EXPECT_EQ(Tonvale::UserConfigs::AlbumUnlockList.Value(), "[4,5]") << "the closed album is not saved";
+    EXPECT_EQ(UnlockList(), "[4,5]") << "the closed album is not saved";
     EXPECT_EQ(user->Profile()->AquaMultiLevel, 7);
     EXPECT_EQ(user->Profile()->AquaThumbLevel, 2);
     EXPECT_FALSE(user->Achievements && !user->Achievements->empty()) << "the album end records no achievements";
@@ -136,7 +139,7 @@ TEST_F(RunEndRequests, AnAlbumRunThatDidNotClearOrReachedNoLevelChangesNothing) 
         EXPECT_TRUE(end->UpdatedUserItems.empty());
         ASSERT_EQ(user->UserAlbums->size(), 1u);
         EXPECT_EQ(user->UserAlbums->front().TotalScore, 2000);
-        EXPECT_EQ(Tonvale::UserConfigs::AlbumUnlockList.Value(), "[4]");
+        EXPECT_EQ(UnlockList(), "[4]");
         EXPECT_EQ(user->Profile()->AquaMultiLevel, 3);
     }
 
@@ -154,7 +157,7 @@ TEST_F(RunEndRequests, AnAlbumRunThatDidNotClearOrReachedNoLevelChangesNothing) 
 
     // A malformed reply stores nothing.
     user->UserAlbums = nodes::Records<Tonvale::Models::UserAlbum>(R"([{"AlbumPk": 3, "totalScore": 2000}])", nodes::UserAlbum);
-    Tonvale::UserConfigs::AlbumUnlockList.SetValue("[4]");
+    Tonvale::UserConfigs::SaveData(Tonvale::UserConfigs::AlbumUnlockList, "77", "[4]");
     json broken = ClearedAlbumReply();
     broken["levelRewards"][0].erase("key");
     server.On("POST", "/api/album/play/end", CompressedReply(broken));
@@ -164,7 +167,7 @@ TEST_F(RunEndRequests, AnAlbumRunThatDidNotClearOrReachedNoLevelChangesNothing) 
     EXPECT_FALSE(failed->OldUserAlbum);
     EXPECT_EQ(user->UserAlbums->size(), 1u);
     EXPECT_EQ(user->UserAlbums->front().TotalScore, 2000);
-    EXPECT_EQ(Tonvale::UserConfigs::AlbumUnlockList.Value(), "[4]");
+    EXPECT_EQ(UnlockList(), "[4]");
 }
 
 json ClearedCourseReply() {
