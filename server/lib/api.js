@@ -10,6 +10,7 @@ const { Category, ENERGY_KEY } = require("./catalogue");
 const { creditRoutes } = require("./credits");
 const { DarkArea } = require("./darkarea");
 const { eventRoutes } = require("./events");
+const { exhibitionRoutes } = require("./exhibition");
 const { listRoutes } = require("./lists");
 const { noticeRoutes } = require("./notice");
 const { playEndRoutes } = require("./playend");
@@ -298,6 +299,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         ...friends.routes(),
         ...achievementRoutes({ store, catalogue }),
         ...constellation.routes(store),
+        ...exhibitionRoutes({ log: accounts.log }),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },
