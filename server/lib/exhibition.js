@@ -18,8 +18,8 @@ function exhibitionRoutes({ log, password = process.env.TONVALE_EXHIBITION_UPLOA
     // The uploads this run took, newest last: the exhibition key and the log text.
     const uploads = [];
     const register = ({ user, fields }) => {
-        if (password.length !== PASSWORD_LENGTH) throw new ApiError(403, "The exhibition upload is not set up on this server.");
-        if (typeof fields.pw !== "string" || !samePassword(fields.pw, password)) throw new ApiError(403, "The upload password is wrong.");
+        if (password.length !== PASSWORD_LENGTH) throw new ApiError(400, "The exhibition upload is not set up on this server.");
+        if (typeof fields.pw !== "string" || !samePassword(fields.pw, password)) throw new ApiError(401, "The upload password is wrong.");
         const exhibition = fields.exhibition;
         if (typeof exhibition !== "string" || exhibition.length === 0 || exhibition.length > MAX_KEY_LENGTH)
             throw new ApiError(400, "The exhibition key is missing or too long.");

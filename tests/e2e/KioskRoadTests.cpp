@@ -7,8 +7,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/core/TestHost.h"
+#include "engine/input/Input.h"
 #include "features/festival/CsvPlayDataSaver.h"
 #include "features/festival/FestivalTemplates.h"
 #include "features/festival/SceneFestival.h"
@@ -112,8 +114,14 @@ TEST_F(KioskRoad, QuestionsPlayListAutoPlayLogRowResultAndBackToTheQuestions) {
     EXPECT_NE(grid[1][13], "1");  // not abandoned
 
     auto* result = Current<Tonvale::UI::SceneResult3>();
+    ASSERT_TRUE(StepUntil([&] {
+        if (PopupManager::Count() > 0) host.TapKey(engine::KeyCode::Escape);
+        return PopupManager::Count() == 0 && result->ButtonOK->GetGameObject().ActiveInHierarchy() && result->ButtonOK->IsInteractable();
+    }, 1200));
     TapOn(*result->ButtonOK);
-    EXPECT_TRUE(QuestionsReady()) << "the result's confirmation goes back to the kiosk's questions";
+    EXPECT_TRUE(QuestionsReady()) << "the result's confirmation goes back to the kiosk's questions; now "
+                                  << (SceneManager::GetCurrentScene() ? SceneManager::GetCurrentScene()->SceneTitle() : "none")
+                                  << ", popups " << PopupManager::Count();
 }
 
 }  // namespace

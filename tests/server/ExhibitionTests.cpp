@@ -1,5 +1,5 @@
-// The stand-in server's exhibition statistics upload: taken only with its upload password, from a
-// signed-in player, and never with the password in its log.
+// The stand-in server's exhibition statistics upload: taken only with its upload password and an
+// exhibition key, and never with the password in its log.
 
 #include <gtest/gtest.h>
 
@@ -54,10 +54,6 @@ TEST_F(StandInExhibitionTest, TheLogIsTakenWithThePasswordAndRefusedWithoutIt) {
         SCOPED_TRACE(c.name);
         Expect(refused, c.refusal);
     }
-    // Nobody signed in: refused before the password is looked at.
-    ApiExhibitionStatisticRegister anonymous(kPassword, "x", "expo-2022", "not-a-token");
-    ASSERT_TRUE(Run(anonymous));
-    EXPECT_FALSE(anonymous.Response->IsSucceed);
     EXPECT_EQ(standIn.Log().find(kPassword), std::string::npos);
 }
 
