@@ -59,7 +59,7 @@ struct Music {
 const Music kMusic[] = {
     {"bgm/title_main", 220.0}, {"bgm/TitleIntro3", 196.0},   {"bgm/lobby", 261.6},     {"bgm/rozezuz", 233.1},
     {"bgm/result_common", 293.7}, {"bgm/result_ap", 329.6}, {"bgm/result_fail", 174.6},
-    {"bgm/title_intro", 207.7},
+    {"bgm/title_intro", 207.7}, {"bgm/constellation", 246.9},
 };
 
 std::vector<float> MakeEffect(const Effect& e) {

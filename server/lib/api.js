@@ -11,6 +11,7 @@ const { Category, ENERGY_KEY } = require("./catalogue");
 const { creditRoutes } = require("./credits");
 const { DarkArea } = require("./darkarea");
 const { eventRoutes } = require("./events");
+const { exhibitionRoutes } = require("./exhibition");
 const { listRoutes } = require("./lists");
 const { noticeRoutes } = require("./notice");
 const { playEndRoutes } = require("./playend");
@@ -300,6 +301,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         ...achievementRoutes({ store, catalogue }),
         ...constellation.routes(store),
         ...albumRoutes({ store }),
+        ...exhibitionRoutes({ log: accounts.log }),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },

@@ -15,6 +15,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/SdlHost.h"
 #include "engine/core/Templates.h"
+#include "app/BuildSwitches.h"
 #include "frame/routes/GameTemplates.h"
 #include "net/ServerHosts.h"
 
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
 
     auto& templates = engine::TemplateRegistry::Main();
     Tonvale::RegisterTemplates(templates);
+    Tonvale::ApplyBuildSwitches(templates);
     // The root's scene manager opens the start-up scene; the escape key is its back key, and closing
     // the window ends the game.
     auto root = templates.Instantiate(Tonvale::kRootTemplate);

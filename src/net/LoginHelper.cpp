@@ -16,7 +16,7 @@ namespace Tonvale {
 namespace {
 
 // The games service's own log talks about the player's sign-in: only builds for testing keep it.
-constexpr bool GamesServiceDebugLog() { return Util::IsTestServer() || Util::IsStagingOrQA(); }
+bool GamesServiceDebugLog() { return Util::IsTestServer() || Util::IsStagingOrQA(); }
 
 void PrepareGamesService(platform::IGamesService& games) {
     platform::GamesServiceConfiguration configuration;

@@ -111,6 +111,11 @@ void ScenePlayList::OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters
     if (Indicator* bar = Indicator::singleton.Get()) LoomTaskExtension::Run(bar->AnimationFadeInAllIndicator());
 
     sceneParameters.GetData("isPlayWithFirend", isPlayWithFriend);
+    if (isFestival) {
+        sceneParameters.GetData("stepDoRhythmGameValue", stepDoRhythmGameValue);
+        sceneParameters.GetData("stepWhatRhythmGameValue", stepWhatRhythmGameValue);
+        sceneParameters.GetData("stepDetailGameValue", stepDetailGameValue);
+    }
 
     int64_t trackID = 0;
     if (sceneParameters.GetData("trackID", trackID)) {

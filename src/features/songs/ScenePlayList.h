@@ -133,6 +133,10 @@ public:
     float startNormalized = 0.0f;
     ViewState CurrentViewState = ViewState::NONE;
     bool isFestival = false;
+    // The kiosk visitor's answers, handed on to the play (exhibition build).
+    bool stepDoRhythmGameValue = false;
+    int32_t stepWhatRhythmGameValue = 0;
+    int32_t stepDetailGameValue = 0;
     float CountDownStart = StartCountDown;
     float CurrentCountDown = StartCountDown;
     bool CountDownOver = false;

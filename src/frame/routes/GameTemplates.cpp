@@ -145,6 +145,7 @@ void BuildRoot(engine::GameObject& root) {
     manager.UICam = &uiCamera;
     manager.UICan = &canvas;
     manager.Scaler = &scaler;
+    manager.CheatManager = engine::TemplateRegistry::Main().Find(kCheatManagerTemplate);
     // Over the scenes and under the popups: the background and play loading screens.
     auto backLoading = engine::Build("ControlBackgroundLoading", UI::ControlBackgroundLoading::BuildTemplate, canvasObject.Get());
     manager.ControlBackLoading = backLoading->GetComponent<UI::ControlBackgroundLoading>();

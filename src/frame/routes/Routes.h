@@ -43,6 +43,7 @@ class Map;
 class RewardItem;
 class Track;
 class StickerInfoList;
+struct KioskPlayRecord;
 }  // namespace Tonvale::Models
 
 namespace Tonvale::UI {
@@ -168,5 +169,18 @@ Models::StickerInfoList UserStickerLayout();
 Models::StickerInfoList FestivalStickerLayout(int32_t index);
 // The player's lane keys, a list a lane.
 std::vector<std::vector<engine::KeyCode>> LaneKeyCodes();
+
+// ---- The exhibition kiosk (SceneRoutes.cpp) ----
+// The exhibition tools install these when the exhibition build registers their templates; in the store
+// build nothing is installed and the entries do nothing.
+struct KioskRoutes {
+    void (*sceneToFestival)() = nullptr;
+    engine::Task<void> (*logPlay)(Models::KioskPlayRecord play) = nullptr;
+};
+void SetKioskRoutes(KioskRoutes routes);
+// The kiosk's front scene (the title's start and the result's confirmation of the exhibition build).
+void SceneToFestival();
+// Appends a kiosk play to the exhibition play log (the play scene's kiosk play end); ends when it is written.
+engine::Task<void> LogKioskPlay(Models::KioskPlayRecord play);
 
 }  // namespace Tonvale::Routes

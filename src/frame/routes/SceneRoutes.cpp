@@ -24,6 +24,7 @@
 #include "frame/scenes/SceneRoot.h"
 #include "frame/tasks/LoomTask.h"
 #include "models/catalogue/Track.h"
+#include "models/festival/KioskPlayRecord.h"
 #include "net/socket/SocketIOBase.h"
 #include "play/field/screen/ControlGamePlayLoading.h"
 
@@ -127,6 +128,20 @@ engine::Task<void> PlayLoadingOff() {
 
 void ShowLoginPopup() {
     UI::PopupManager::ShowPopup<UI::PopupLogin2>(UI::PopupLoginArgs(), true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+}
+
+namespace {
+KioskRoutes kioskRoutes;
+}  // namespace
+
+void SetKioskRoutes(KioskRoutes routes) { kioskRoutes = routes; }
+
+void SceneToFestival() {
+    if (kioskRoutes.sceneToFestival) kioskRoutes.sceneToFestival();
+}
+
+engine::Task<void> LogKioskPlay(Models::KioskPlayRecord play) {
+    if (kioskRoutes.logPlay) co_await kioskRoutes.logPlay(std::move(play));
 }
 
 engine::Task<bool> AskNickname() { return AskSignInStep<UI::PopupSetNickName2>(UI::PopupSetNickName2Args(true)); }

@@ -338,7 +338,7 @@ bool SceneManager::CheckSceneAccessibility(bool showPopup) {
 }
 
 void SceneManager::SetCheatManager() {
-    if (!IsTestServer || !CheatManager || !UICan) return;
+    if (!Tonvale::Util::IsTestServer() || !CheatManager || !UICan) return;
     CheatManagerClone = engine::BuildObject("CheatManager", CheatManager, &UICan->GetGameObject());
     if (auto* rect = engine::RectTransformOf(*CheatManagerClone)) {
         rect->SetLocalScale({1.0f, 1.0f, 1.0f});

@@ -109,8 +109,6 @@ public:
     static bool CheckSceneAccessibility(bool showPopup);
     // The test-server cheat panel under the main canvas; nothing on any other server.
     void SetCheatManager();
-    // The cheat panel's build switch; off in this client.
-    static constexpr bool IsTestServer = false;
 
     // ---- Timers that refresh the user ----
 

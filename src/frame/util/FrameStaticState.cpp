@@ -39,6 +39,7 @@ void ResetFrameStaticState() {
     ResetLocalizationStaticState();
     Routes::ResetPlayStatics();
     Routes::ResetSocketStatics();
+    Routes::SetKioskRoutes({});
     UI::ResetKitStaticState();
     VodiVoza::PoolManager::Reset();
     PackIconManager::Reset();

@@ -84,11 +84,16 @@ public:
     // The play field's tilt in degrees.
     static constexpr float PanelAngle = -50.0f;
 
-    // ---- Build switches: all off in this client ----
+    // ---- Build switches: all off in the store build ----
+    // The game sets them from its build options as it starts (app/BuildSwitches.cpp); tests set them per
+    // test, and the test reset turns them off again.
 
-    static constexpr bool IsTestServer() { return false; }
-    static constexpr bool IsFestival() { return false; }
-    static constexpr bool IsStagingOrQA() { return false; }
+    static inline bool isTestServer = false;
+    static inline bool isFestival = false;
+    static inline bool isStagingOrQA = false;
+    static bool IsTestServer() { return isTestServer; }
+    static bool IsFestival() { return isFestival; }
+    static bool IsStagingOrQA() { return isStagingOrQA; }
     static bool IsPC() { return isPC; }
 
     // ---- Screen and layout ----
@@ -218,6 +223,7 @@ public:
     static void Reset() {
         originalWidth = originalHeight = convertedWidth = convertedHeight = 0.0f;
         isPC = false;
+        isTestServer = isFestival = isStagingOrQA = false;
     }
 };
 

@@ -515,6 +515,8 @@ bool PopupGlobalPlayOption2::IsSpecialStageChart() const {
     return darkMoon && chart && chart->MapID() == Helper::DarkMoonHelper::GetSpecialStageMapID(*darkMoon);
 }
 
+bool PopupGlobalPlayOption2::IsFestival() const { return Util::IsFestival(); }
+
 bool PopupGlobalPlayOption2::IsVovirePlay() const {
     if (!currentPlayListTrack || !currentPlayListTrack->Track) return false;
     const PlayListRules rules;

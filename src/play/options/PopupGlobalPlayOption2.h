@@ -148,7 +148,7 @@ public:
     bool IsFixRestrictionMode() const { return fixRestrictionMode > 0; }
     bool IsDarkMoon() const { return playType == Models::PlayType::DARKMOON; }
     bool IsTrialTicket() const { return playType == Models::PlayType::TRIALTICKET; }
-    bool IsFestival() const { return false; }
+    bool IsFestival() const;
     bool IsVovirePlay() const;
     bool IsBasicPlay() const;
 

@@ -20,6 +20,7 @@
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/PlayListHelper.h"
 #include "features/songs/PlayListTrack.h"
+#include "features/songs/ScenePlayList.h"
 #include "features/songs/astral/AstralBoostHelper.h"
 #include "features/songs/popups/PopupDownloadAssets.h"
 #include "features/story/PopupStory2.h"
@@ -208,6 +209,11 @@ engine::Task<void> PopupGlobalPlayOption2::GameStart() {
     param->AddData("eventID", ControlPlayListReady ? ControlPlayListReady->GetEventID() : 0);
     param->AddData("retry", canRetry);
     param->AddData("astralBoostStep", astralBoostStep);
+    if (IsFestival() && scenePlayList) {
+        param->AddData("stepDoRhythmGameValue", scenePlayList->stepDoRhythmGameValue);
+        param->AddData("stepWhatRhythmGameValue", scenePlayList->stepWhatRhythmGameValue);
+        param->AddData("stepDetailGameValue", scenePlayList->stepDetailGameValue);
+    }
 
     if (playType == Models::PlayType::ROZEZUZ_CURATION) {
         const std::shared_ptr<Models::UserProfile> profile = user->Profile();

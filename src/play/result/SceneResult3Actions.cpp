@@ -32,6 +32,8 @@
 #include "models/items/Item.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
+#include "frame/routes/Routes.h"
+#include "frame/util/Util.h"
 #include "net/play/ApiPlayStart.h"
 #include "play/result/SceneResult3.h"
 #include "play/scene/SceneGamePlay.h"
@@ -60,6 +62,11 @@ void SceneResult3::BindButtons() {
 engine::Task<void> SceneResult3::OkAsync() {
     engine::Ref<SceneResult3> self = this;
     SetBlind(true);
+    // The kiosk goes back to its questions for the next visitor.
+    if (Util::IsFestival()) {
+        Routes::SceneToFestival();
+        co_return;
+    }
     const auto user = Global::User();
     if (user && (user->isMissionResearchable || user->isZoveStageRecallable)) {
         if (user->isMissionResearchable) co_await user->UpdateUserLabMissions();

@@ -218,6 +218,11 @@ void SceneGamePlay::GetDefaultParameters(const VodiVoza::UI::ISceneParameters& b
     }
     ReadPlayParameter(bag, "retry", retry);
     ReadPlayParameter(bag, "isAprilFoolsDay", isAprilFoolsDay);
+    if (Util::IsFestival()) {
+        ReadPlayParameter(bag, "stepDoRhythmGameValue", Step_DoRhythmGameValue);
+        ReadPlayParameter(bag, "stepWhatRhythmGameValue", Step_WhatRhythmGameValue);
+        ReadPlayParameter(bag, "stepDetailGameValue", Step_DetailGameValue);
+    }
 }
 
 void SceneGamePlay::SetIngameLogicAction() {

@@ -46,6 +46,7 @@ class PatternMap;
 
 namespace Tonvale::Models {
 class DarkAreaRankingInfoList;
+struct KioskPlayRecord;
 }
 
 namespace VodiVoza::UI {
@@ -274,6 +275,10 @@ public:
     bool astralInjected = false;
     int32_t astralBoostStep = 0;
     bool isAprilFoolsDay = false;
+    // The kiosk visitor's answers (exhibition build).
+    bool Step_DoRhythmGameValue = false;
+    int32_t Step_WhatRhythmGameValue = 0;
+    int32_t Step_DetailGameValue = 0;
     int64_t zoveTrackID = 0;
     int64_t zovePackID = 0;
     std::shared_ptr<engine::Texture> TextureCover;
@@ -445,6 +450,8 @@ private:
     // The character skill of the play that was shown to the player, when there is one.
     const Models::SkillTriggered* ShownCharacterSkill() const;
     float CurrentHp() const;
+    // The ended play as the exhibition play log records it.
+    Models::KioskPlayRecord KioskPlayOf(IngameEndState endState, bool isDead) const;
     const std::shared_ptr<IngameLogic>& Logic() const;
     void EmitMyRateAndScore() {}
 };

@@ -35,6 +35,10 @@
 #include "frame/toasts/ToastMessage.h"
 #include "frame/toasts/ToastMessageManager.h"
 #include "frame/util/Util.h"
+#include "frame/routes/Routes.h"
+#include "frame/settings/UserConfigs.h"
+#include "engine/core/Application.h"
+#include "models/festival/KioskPlayRecord.h"
 #include "models/account/UserProfile.h"
 #include "models/play/AstralRating.h"
 #include "net/User.h"
@@ -159,6 +163,31 @@ engine::Task<void> SceneGamePlay::Exit(IngameEndState endState, bool isDead) {
     }
 }
 
+Models::KioskPlayRecord SceneGamePlay::KioskPlayOf(IngameEndState endState, bool isDead) const {
+    const std::shared_ptr<IngameLogic> logic = Logic();
+    const PlayEndCounts counts = PlayEndCountsOf(logic.get());
+    Models::KioskPlayRecord play;
+    play.mapID = currentMap ? currentMap->MapID() : 0;
+    play.trackID = track.TrackID;
+    play.title = track.Title;
+    play.speed = UserConfigs::NoteSpeed.Value();
+    play.rate = logic ? logic->Score : 0.0;
+    play.perfect = counts.perfect;
+    play.great = counts.great;
+    play.good = counts.good;
+    play.miss = counts.miss;
+    play.maxcombo = counts.maxCombo;
+    play.score = Util::GetScore(counts.perfect, counts.great, counts.good);
+    play.endstate = static_cast<int32_t>(endState);
+    play.hpValue = CurrentHp();
+    play.isDead = isDead;
+    play.platform = engine::Application::Platform();
+    play.stepDoRhythmGameValue = Step_DoRhythmGameValue;
+    play.stepWhatRhythmGameValue = Step_WhatRhythmGameValue;
+    play.stepDetailGameValue = Step_DetailGameValue;
+    return play;
+}
+
 bool SceneGamePlay::IsCanApiPlayEnd() const {
     const auto user = Global::User();
     if (!user || user->IsGuest) return false;
@@ -203,6 +232,10 @@ engine::Task<void> SceneGamePlay::SinglePlayEnd(IngameEndState endState, bool is
         if (request->TeamCompetitionPoint) teamCompetitionPoint = std::make_shared<Models::ItemAmount>(*request->TeamCompetitionPoint);
         Exp = request->Exp ? std::make_shared<Models::Exp>(*request->Exp) : nullptr;
         SendPlayEndAnalytics(playType, track, mode, currentMap ? currentMap->Difficulty() : 0, endState);
+    }
+    if (Util::IsFestival() && UserConfigs::SaveResultToCSV.Value()) {
+        co_await Routes::LogKioskPlay(KioskPlayOf(endState, isDead));
+        if (!self) co_return;
     }
     std::shared_ptr<SceneParameters> bag = SinglePlayResultBag(endState, newRecord);
     if (endState == IngameEndState::ABANDON) {

@@ -23,6 +23,7 @@
 #include "frame/services/AmplitudeManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
+#include "frame/routes/Routes.h"
 #include "frame/util/Util.h"
 #include "net/LoginHelper.h"
 #include "net/User.h"
@@ -290,7 +291,11 @@ engine::Task<void> PopupLogin2::TokenAcquired(engine::Ref<PopupLogin2> self, Log
         AmplitudeManager::SetUser(true);
         self->SetMessageLogin(L::Get("scene.login.login.success"));
         self->result = true;
-        SceneManager::SceneTo<SceneLobby>(nullptr, VodiVoza::UI::SceneLoadingType::NONE, true);
+        // The exhibition kiosk starts each visitor at its questions.
+        if (Util::IsFestival())
+            Routes::SceneToFestival();
+        else
+            SceneManager::SceneTo<SceneLobby>(nullptr, VodiVoza::UI::SceneLoadingType::NONE, true);
         PopupManager::CloseAllPopup();
         co_return;
     }

@@ -21,7 +21,9 @@
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/routes/Routes.h"
 #include "frame/scenes/SceneManager.h"
+#include "frame/util/Util.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
@@ -208,6 +210,11 @@ engine::Task<void> SceneLogin2::SceneToBeforeAnim(engine::Ref<SceneLogin2> self)
         if (!self->AnimationTitle || !self->AnimationTitle->IsPlaying()) break;
     }
     co_await SceneManager::SetBgmFade(0.0f, StartFadeTime);
+    // The exhibition kiosk starts each visitor at its questions.
+    if (Util::IsFestival()) {
+        Routes::SceneToFestival();
+        co_return;
+    }
     SceneManager::SceneTo<T>(nullptr, VodiVoza::UI::SceneLoadingType::NONE, true);
 }
 

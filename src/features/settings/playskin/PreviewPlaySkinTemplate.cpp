@@ -11,6 +11,7 @@
 #include "features/settings/PlayCustomizeTemplate.h"
 #include "features/settings/playskin/ControlPreviewPlaySkin.h"
 #include "frame/util/Util.h"
+#include "play/field/view/ControlIngamePanel.h"
 #include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
