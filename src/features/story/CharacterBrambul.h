@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/ControlCharacterImage.h"
 
 namespace Tonvale::UI {
 
-// Stand-in until the character views land: the collaboration character, which on expression 2 shows
-// its decoration image; the stand-in records the expressions asked for.
-class CharacterBrambul : public ControlCharacterBase {
+// Stand-in until the per-character image views land: the collaboration character, an image view which
+// on expression 2 shows its decoration image; the stand-in records the expressions asked for.
+class CharacterBrambul : public ControlCharacterImage {
 public:
     void ActionEmotion(int32_t index) {
         LastActionEmotion = index;

@@ -39,11 +39,11 @@ void CharacterViewHelper::SetCharacterAndDecorationColor(engine::Component& view
 
 engine::Color CharacterViewHelper::CharacterAndDecorationColor(const engine::Component& view) {
     const auto* character = dynamic_cast<const UI::ControlCharacterBase*>(&view);
-    return character ? character->CharacterColor : engine::Color::White();
+    return character ? character->GetCharacterColor() : engine::Color::White();
 }
 
 void CharacterViewHelper::SetDecoration(engine::Component& view, bool isOn) {
-    if (auto* character = ViewOf(view)) character->ShowDecoration = isOn;
+    if (auto* character = ViewOf(view)) character->SetDecoration(isOn);
 }
 
 }  // namespace Tonvale::Story

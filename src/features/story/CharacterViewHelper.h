@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -9,14 +10,27 @@
 namespace engine {
 class Component;
 class GameObject;
+class TemplateRegistry;
 }  // namespace engine
+
+namespace Tonvale::UI {
+class ControlCharacterBase;
+}
 
 namespace Tonvale::Story {
 
-// What other features do with a character view without knowing its class: load it, set it up, tint it
-// and show its decorations.
+// The character templates, by skin key ("character.oruna"): the figures drawn for this game; and what
+// other features do with a character view without knowing its class: load it, set it up, tint it and
+// show its decorations.
 class CharacterViewHelper {
 public:
+    // The skin keys that have a template, in the order they were drawn.
+    static const std::string_view* SkinKeys(int& count);
+    // Builds the view of `skinKey` on `root` (an object with a rectangle); an unknown key gets the
+    // first character's figure.
+    static UI::ControlCharacterBase& BuildCharacterView(engine::GameObject& root, std::string_view skinKey);
+    static void RegisterCharacterTemplates(engine::TemplateRegistry& registry);
+
     // The character view of the template of `characterKey`, made under `parent` at position zero and
     // scale one; empty, with the loader's log line, when the template gives none. A view made after its
     // owner is gone is destroyed.

@@ -32,7 +32,7 @@ void StoryCharacterHelper::Setup(const engine::Ref<ControlCharacterBase>& view, 
 }
 
 engine::Color StoryCharacterHelper::ColorOf(const engine::Ref<ControlCharacterBase>& view) {
-    return view ? view->CharacterColor : engine::Color::White();
+    return view ? view->GetCharacterColor() : engine::Color::White();
 }
 
 void StoryCharacterHelper::SetCharacterAndDecorationColor(const engine::Ref<ControlCharacterBase>& view, engine::Color color) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "features/story/CharacterViewHelper.h"
 #include "features/story/ControlCharacterBase.h"
 #include "features/story/LabStoryTemplates.h"
 #include "features/story/PopupSimpleEvent.h"
@@ -28,13 +29,11 @@ engine::Image& SimpleEventImage(engine::GameObject& object, engine::Color color)
 }
 
 // A character view under its own object, showing the character's picture.
-UI::ControlCharacterBase& SimpleEventCharacter(const char* name, engine::GameObject& parent, std::string_view picture) {
+UI::ControlCharacterBase& SimpleEventCharacter(const char* name, engine::GameObject& parent, std::string_view skinKey) {
     engine::GameObject& object = UI::Child(name, parent, {0, 0}, {300, 520});
-    engine::Image& image = SimpleEventImage(object, engine::Color::White());
-    image.SetSprite(UI::Theme::Picture(picture));
-    image.preserveAspect = true;
+    UI::ControlCharacterBase& view = CharacterViewHelper::BuildCharacterView(object, skinKey);
     object.SetActive(false);
-    return object.AddComponent<UI::ControlCharacterBase>();
+    return view;
 }
 
 // The whole screen takes the tap; the characters stand above the dialogue plate at the bottom.
@@ -48,8 +47,8 @@ void BuildSimpleEvent(engine::GameObject& root, UI::PopupSimpleEvent& popup) {
     const char* pivotNames[] = {"PivotLeft", "PivotCenter", "PivotRight"};
     for (int i = 0; i < 3; ++i)
         popup.RectCharacterPivot.push_back(engine::RectTransformOf(UI::Child(pivotNames[i], pivots, {pivotX[i], 80}, {300, 520})));
-    popup.CharacterZuzu = &SimpleEventCharacter("CharacterZuzu", pivots, "sprite/character/zuzu");
-    popup.CharacterVizi = &SimpleEventCharacter("CharacterVizi", pivots, "sprite/character/vizi");
+    popup.CharacterZuzu = &SimpleEventCharacter("CharacterZuzu", pivots, "character.zuzu");
+    popup.CharacterVizi = &SimpleEventCharacter("CharacterVizi", pivots, "character.vizi");
 
     engine::GameObject& plate = UI::Child("ImageDialogue", root, {0, -250}, {1200, 190});
     popup.ImageDialogue = &SimpleEventImage(plate, engine::Color::White());
@@ -81,6 +80,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZovePartSelect>(registry, UI::BuildSceneStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupSimpleEvent>(registry, BuildSimpleEvent);
     RegisterLabStoryTemplates(registry);
+    CharacterViewHelper::RegisterCharacterTemplates(registry);
 }
 
 }  // namespace Tonvale::Story

@@ -225,9 +225,9 @@ TEST_F(AlbumDialogue, CharacterViewsAreMadeOnceAndTheFinishActionRunsOnEveryPath
 
     rezi->SetCharacterAndDecorationColor(Util::ColorTransparentWhite);
     ASSERT_TRUE(Run(dialogue.ShowCharacterFadeIn()));
-    EXPECT_FLOAT_EQ(rezi->CharacterColor.a, 1.0f);
+    EXPECT_FLOAT_EQ(rezi->GetCharacterColor().a, 1.0f);
     ASSERT_TRUE(Run(dialogue.HideCharacterFadeOut()));
-    EXPECT_FLOAT_EQ(rezi->CharacterColor.a, 0.0f);
+    EXPECT_FLOAT_EQ(rezi->GetCharacterColor().a, 0.0f);
 }
 
 TEST_F(AlbumDialogue, TheBackdropIsTheCharactersFromTheCatalogueElseTheDefault) {

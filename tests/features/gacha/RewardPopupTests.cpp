@@ -231,7 +231,7 @@ TEST_F(RewardPopup, ASkipDuringTheRevealRunsNoLaterStep) {
     ASSERT_TRUE(StepUntil([&] { return popup->ControlCharacter && Shown(popup->ControlCharacter.Get()); }, 300));
     auto* character = dynamic_cast<ControlCharacterBase*>(popup->ControlCharacter.Get());
     ASSERT_TRUE(character);
-    EXPECT_EQ(character->CharacterColor.r, 0.0f);
+    EXPECT_EQ(character->GetCharacterColor().r, 0.0f);
     EXPECT_FALSE(character->ShowDecoration);
     Tap(*popup->ButtonSkip);
     EXPECT_TRUE(StepUntil(Closed, 60));
@@ -247,7 +247,7 @@ TEST_F(RewardPopup, TheRevealLightsTheFigureAndWaitsForTheTouch) {
     ASSERT_TRUE(StepUntil([&] { return popup->ButtonBlind->Interactable() && Shown(popup->ButtonBlind.Get()); }, 400));
     auto* lit = dynamic_cast<ControlCharacterBase*>(popup->ControlCharacter.Get());
     ASSERT_TRUE(lit);
-    EXPECT_EQ(lit->CharacterColor.r, 1.0f);
+    EXPECT_EQ(lit->GetCharacterColor().r, 1.0f);
     EXPECT_TRUE(lit->ShowDecoration);
     EXPECT_EQ(ShownPanel(*popup), 6);
     Tap(*popup->ButtonBlind);

@@ -17,7 +17,9 @@
 #include "features/lobby/ControlMainDialog.h"
 #include "features/lobby/LobbyWidgetKit.h"
 #include "features/lobby/PopupUnlockHomeButton.h"
+#include "features/story/CharacterViewHelper.h"
 #include "features/story/ControlCharacterBase.h"
+#include "features/story/ControlCharacterParts.h"
 #include "features/story/ControlCharacterDialog.h"
 #include "features/story/ControlScriptItem2.h"
 #include "models/album/Album.h"
@@ -44,9 +46,10 @@ protected:
         LobbyWidgetTest::SetUp();
         auto& registry = engine::TemplateRegistry::Main();
         for (const char* key : {"character.oruna", "character.mira"})
-            registry.Register(key, [](engine::GameObject& root) {
+            registry.Register(key, [key](engine::GameObject& root) {
                 root.AddComponent<engine::RectTransform>().SetSizeDelta({200, 400});
-                root.AddComponent<ControlCharacterBase>();
+                ControlCharacterBase& view = Tonvale::Story::CharacterViewHelper::BuildCharacterView(root, key);
+                view.SetDecoration(false);  // so that the set-up is seen switching them on
             });
         user->Items = tests::nodes::Records<Tonvale::Models::Item>(
             R"([{"pk": 1, "key": "character.mira"}, {"pk": 2, "key": "character.oruna"}])", tests::nodes::Item);
@@ -63,7 +66,7 @@ protected:
             dialog->ControlCharacterDialog = &bubble;
         }, canvas);
         AddTexts("maindialogue.mira.0.0.x.y.dialogue,Hello\n"
-                 "maindialogue.mira.0.1.x.y.character,wave\n"
+                 "maindialogue.mira.0.1.x.y.character.jump.mira.center,wave\n"
                  "maindialogue.mira.1.0.x.y.dialogue,Other group\n");
     }
     engine::Text& BubbleText() { return *dialog->ControlCharacterDialog->TextDialog; }
@@ -78,7 +81,8 @@ TEST_F(MainDialog, TheSameSkinDoesNotReloadAndANewSkinReplacesTheView) {
     engine::Ref<ControlCharacterBase> first = dialog->ControlCharacter;
     ASSERT_TRUE(first);
     EXPECT_EQ(first->CharacterKey, "character.mira");
-    EXPECT_TRUE(first->ShowDecoration);
+    ASSERT_FALSE(first->ControlCharacterDecorationList.empty());
+    EXPECT_TRUE(first->ControlCharacterDecorationList.front()->GetGameObject().ActiveSelf()) << "set up with its decorations";
     EXPECT_EQ(first->GetGameObject().Parent(), dialog->RectCharacterPivot.Get());
     EXPECT_EQ(first->GetTransform().LocalScale().x, 1.0f);
 
@@ -112,7 +116,8 @@ TEST_F(MainDialog, TapsDuringADialogueDoNothingAndATestIndexBeyondTheGroupsPlays
     dialog->ButtonTouch->onClick.Invoke();
     EXPECT_TRUE(dialog->isDialogProgressing);
     EXPECT_TRUE(Bubble().ActiveSelf());
-    EXPECT_EQ(dialog->ControlCharacter->LastScriptKey, "maindialogue.mira.0.1.x.y.character");
+    host.StepSeconds(0.1);
+    EXPECT_GT(dialog->ControlCharacter->UI->RectMain->LocalPosition().y, 5.0f) << "the character row makes it hop";
 
     // Neither another tap on the character nor one on the bubble changes anything.
     dialog->TestIndex = 1;
@@ -141,7 +146,7 @@ TEST_F(MainDialog, ACharacterWithoutLinesReleasesTheTapGuardOnTheNextFrame) {
 }
 
 TEST_F(MainDialog, ARandomDialogueIsOneWholeGroupInTableOrder) {
-    const std::vector<std::string> group0 = {"maindialogue.mira.0.0.x.y.dialogue", "maindialogue.mira.0.1.x.y.character"};
+    const std::vector<std::string> group0 = {"maindialogue.mira.0.0.x.y.dialogue", "maindialogue.mira.0.1.x.y.character.jump.mira.center"};
     const std::vector<std::string> group1 = {"maindialogue.mira.1.0.x.y.dialogue"};
     int seen0 = 0;
     int seen1 = 0;

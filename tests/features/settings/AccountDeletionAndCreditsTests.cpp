@@ -15,7 +15,10 @@
 #include "features/settings/PopupCredit.h"
 #include "features/settings/PopupDeleteUser.h"
 #include "features/settings/PopupSetting3.h"
+#include "engine/anim/SkeletonFigure.h"
 #include "features/story/ControlCharacterBase.h"
+#include "features/story/ControlCharacterSpineGraphic.h"
+#include "ui/kit/deco/ControlSkeletonGraphic.h"
 #include "frame/localisation/L.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
@@ -154,7 +157,11 @@ TEST_F(Credits, AMemberWithoutTheAchievementAsksForItOnce) {
     ASSERT_EQ(user->Achievements->size(), 1u);
     EXPECT_EQ(user->Achievements->front().State, Tonvale::Models::RewardState::REWARD);
     EXPECT_EQ(popup->ControlCharacterOruna->CharacterKey, "");
-    EXPECT_FALSE(popup->ControlCharacterOruna->ShowDecoration);
+    auto* oruna = dynamic_cast<Tonvale::UI::ControlCharacterSpineGraphic*>(popup->ControlCharacterOruna.Get());
+    ASSERT_TRUE(oruna) << "the credits show Oruna's figure";
+    const auto emotion = oruna->SkeletonAnimation->SkeletonAnimation()->figure.GetCurrent(1);
+    ASSERT_TRUE(emotion) << "set up";
+    EXPECT_EQ(emotion->AnimationName(), "emotion_0");
     Tap(*popup->ButtonOk);
     EXPECT_FALSE(PopupManager::IsPopupOpend<PopupCredit>());
 }

@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "features/story/ControlCharacterBase.h"
+#include "features/story/ControlCharacterImage.h"
 #include "features/story/PopupSimpleEvent.h"
 #include "frame/FrameTestKit.h"
 #include "frame/localisation/L.h"
@@ -228,7 +229,9 @@ TEST_F(SimpleEventPopup, Screenshot) {
     EXPECT_NEAR(colour.b, Tonvale::UI::Palette::Deep.b, 0.06f);
     EXPECT_LT(plate.y, 200.0f);
     // The speaking character is drawn, not a box: its picture has clear corners.
-    const auto* character = popup->CharacterZuzu->GetGameObject().GetComponent<engine::Image>();
+    const auto* zuzu = dynamic_cast<Tonvale::UI::ControlCharacterImage*>(popup->CharacterZuzu.Get());
+    ASSERT_TRUE(zuzu);
+    const engine::Image* character = zuzu->ImageMain.Get();
     ASSERT_TRUE(character && character->GetSprite());
     EXPECT_FALSE(character->GetSprite()->IsPlaceholder());
 }

@@ -9,7 +9,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Templates.h"
 #include "engine/core/TestHost.h"
+#include "engine/ui/Image.h"
+#include "features/story/CharacterViewHelper.h"
 #include "features/story/ControlCharacterBase.h"
+#include "features/story/ControlCharacterImage.h"
+#include "frame/util/Util.h"
 #include "features/story/ControlDialogue.h"
 #include "features/story/ControlStoryAsset.h"
 #include "features/story/PopupStory2.h"
@@ -301,7 +305,7 @@ TEST_F(StoryPlayer, ThePreLoadEndsWhateverTheCharactersAndAssetsGive) {
 TEST_F(StoryPlayer, ThePreLoadKeepsWhatItLoadedHidden) {
     engine::TemplateRegistry::Main().Register("character.zuzu", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
-        root.AddComponent<Tonvale::UI::ControlCharacterBase>();
+        root.AddComponent<Tonvale::UI::ControlCharacterImage>();
     });
     engine::TemplateRegistry::Main().Register("storyasset_room", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
@@ -377,22 +381,26 @@ TEST_F(StoryPlayer, TheSpeakerIsLitAndTheOthersDimmed) {
     AddRows({"light.0.0.0.stop.await.sleep.1,-"});
     PopupStory2* story = Open("light.0.0");
     ASSERT_TRUE(story);
-    std::vector<Tonvale::UI::ControlCharacterBase*> views;
+    std::vector<Tonvale::UI::ControlCharacterImage*> views;
     for (int slot : {0, 1}) {
-        engine::Ref<engine::GameObject> object = engine::GameObject::Create("View", &story->RectCharacters[slot]->GetGameObject());
-        views.push_back(&object->AddComponent<Tonvale::UI::ControlCharacterBase>());
+        engine::Ref<engine::GameObject> object = engine::GameObject::CreateUI("View", &story->RectCharacters[slot]->GetGameObject());
+        auto& view = dynamic_cast<Tonvale::UI::ControlCharacterImage&>(
+            Tonvale::Story::CharacterViewHelper::BuildCharacterView(*object, "character.zuzu"));
+        view.SetCharacterAndDecorationColor(Tonvale::Util::ColorTransparentWhite);
+        views.push_back(&view);
         story->ControlCharacters[slot] = views.back();
     }
     AddRows({"light.0.0.1.stop.await.dialogue.x.zuzu.center.glow,Hi"});
     story->convList.push_back(Tonvale::UI::ControlScriptItem2("light.0.0.1.stop.await.dialogue.x.zuzu.center.glow"));
     story->convList.back().CharacterAction2 = "glow";
     TapOn(*story);
-    ASSERT_TRUE(views[1]->LastFadeOn.has_value());
-    EXPECT_TRUE(*views[1]->LastFadeOn);
-    EXPECT_EQ(views[1]->LastFadeOption, "glow");
-    ASSERT_TRUE(views[0]->LastFadeOn.has_value());
-    EXPECT_FALSE(*views[0]->LastFadeOn);
-    EXPECT_EQ(views[0]->LastFadeOption, "");
+    host.StepSeconds(0.6);
+    const engine::Color lit = views[1]->ImageMain->color;
+    const engine::Color dimmed = views[0]->ImageMain->color;
+    EXPECT_FLOAT_EQ(lit.r, 1.0f) << "the speaker fades to its lit colour";
+    EXPECT_FLOAT_EQ(lit.a, 1.0f);
+    EXPECT_NEAR(dimmed.r, 0.4f, 1e-4f) << "the others fade to the shadow";
+    EXPECT_FLOAT_EQ(dimmed.a, 1.0f);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Sprite.h"
 #include "features/events/ControlEventBannerBase.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/ControlCharacterImage.h"
 #include "features/story/ControlStoryAsset.h"
 #include "frame/assets/AssetTestKit.h"
 #include "frame/assets/DownloadAsset.h"
@@ -39,7 +39,7 @@ protected:
         PoolTest::SetUp();
         auto& registry = engine::TemplateRegistry::Main();
         registry.Register("profile_item.border_1", [](engine::GameObject& root) { root.tag = "Border"; });
-        registry.Register("character.oruna", [](engine::GameObject& root) { root.AddComponent<Tonvale::UI::ControlCharacterBase>(); });
+        registry.Register("character.oruna", [](engine::GameObject& root) { root.AddComponent<Tonvale::UI::ControlCharacterImage>(); });
         registry.Register("sticker_heart", [](engine::GameObject& root) { root.AddComponent<Tonvale::UI::ControlSticker>(); });
         registry.Register("storyasset_room", [](engine::GameObject& root) { root.AddComponent<Tonvale::UI::ControlStoryAsset>(); });
         registry.Register("event_banner_1", [](engine::GameObject& root) { root.AddComponent<Tonvale::UI::ControlEventBannerBase>(); });

@@ -11,7 +11,12 @@
 #include "engine/core/TestHost.h"
 #include "engine/ui/Image.h"
 #include "features/characters/SkillManager.h"
+#include "engine/anim/SkeletonFigure.h"
+#include "features/story/CharacterViewHelper.h"
+#include "features/story/ControlCharacterParts.h"
 #include "features/story/ControlCharacterSpineGraphic.h"
+#include "ui/kit/deco/ControlSkeletonGraphic.h"
+#include "ui/kit/effects/ControlCharacterEffectBase.h"
 #include "frame/toasts/ControlToastAsset.h"
 #include "features/story/ControlToastAssetCharacterSpine.h"
 #include "frame/toasts/ControlToastSkillItem.h"
@@ -65,12 +70,13 @@ protected:
         registry.Register("toastasset.oruna", [](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>();
             auto& asset = root.AddComponent<Tonvale::UI::ControlToastAssetCharacterSpine>();
-            asset.Emotion = 4;
+            asset.Emotion = 3;
             asset.Pose = 2;
             asset.isEffectUse = true;
-            asset.Effect = 7;
+            asset.Effect = 1;
             auto view = engine::GameObject::CreateUI("Character", &root);
-            asset.ControlCharacterSpineGraphic = &view->AddComponent<Tonvale::UI::ControlCharacterSpineGraphic>();
+            asset.ControlCharacterSpineGraphic = &dynamic_cast<Tonvale::UI::ControlCharacterSpineGraphic&>(
+                Tonvale::Story::CharacterViewHelper::BuildCharacterView(*view, "character.oruna"));
         });
         user = std::make_shared<Tonvale::User>();
         user->SetProfile(std::make_shared<Tonvale::Models::UserProfile>(7, "nick", "icon", "title", "border", "background", "oruna"));
@@ -266,7 +272,8 @@ TEST_F(SkillToasts, AStoppedSkillToastGoesAndFreesTheTaps) {
 }
 
 // A skeletal picture sets its view up unscaled, empty and transparent, and on the fade-in plays its
-// emotion in a loop, its pose and its effect while fading to white.
+// emotion in a loop, its pose once and its effect while fading to white; after the pose the figure
+// returns to emotion 0 and pose 0.
 TEST_F(SkillToasts, SkeletalPictureDrivesItsCharacterView) {
     Prepare(0);
     ASSERT_EQ(ToastMessageManager::GetToastSkillQueueCount(), 1);
@@ -276,18 +283,23 @@ TEST_F(SkillToasts, SkeletalPictureDrivesItsCharacterView) {
     Tonvale::UI::ControlCharacterSpineGraphic& view = *asset->ControlCharacterSpineGraphic;
     EXPECT_TRUE(view.IsNotSetupScale);
     EXPECT_EQ(view.CharacterKey, "");
-    EXPECT_FLOAT_EQ(view.CharacterColor.a, 0.0f);
-    EXPECT_EQ(view.Pose, -1);
+    engine::SkeletonGraphic& figure = *view.SkeletonAnimation->SkeletonAnimation();
+    const auto playing = [&](int32_t track) {
+        const auto entry = figure.figure.GetCurrent(track);
+        return entry ? entry->AnimationName() + (entry->loop ? " loop" : " once") : std::string();
+    };
+    EXPECT_FLOAT_EQ(figure.color.a, 0.0f);
+    EXPECT_EQ(playing(0), "pose_0 loop");
+    EXPECT_EQ(view.UI->RectMain->LocalScale().x, 1.0f);
     bool ended = false;
     Start(ToastMessageManager::ShowToastSkillMessage(), ended);
-    host.StepSeconds(1.0);
-    ASSERT_FALSE(ended);
-    EXPECT_EQ(view.EmotionIndex, 4);
-    EXPECT_TRUE(view.EmotionLoop);
-    EXPECT_EQ(view.Pose, 2);
-    EXPECT_EQ(view.LastEffectStatus, "go");
-    EXPECT_EQ(view.LastEffectIndex, 7);
-    EXPECT_FLOAT_EQ(view.CharacterColor.a, 1.0f);
+    ASSERT_TRUE(host.StepUntil([&] { return playing(0) == "pose_2 once"; }, 120));
+    EXPECT_EQ(playing(1), "emotion_3 loop");
+    EXPECT_TRUE(view.ControlCharacterEffectList[1]->GetGameObject().ActiveSelf()) << "its effect plays";
+    ASSERT_TRUE(host.StepUntil([&] { return playing(0) == "pose_0 loop"; }, 120)) << "the pose plays once";
+    EXPECT_EQ(playing(1), "emotion_0 loop");
+    host.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(figure.color.a, 1.0f);
     EXPECT_TRUE(host.StepUntil([&] { return ended; }, 120));
 }
 

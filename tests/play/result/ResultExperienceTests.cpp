@@ -13,6 +13,9 @@
 #include "engine/core/TestHost.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "features/story/CharacterBrambul.h"
 #include "frame/settings/UserConfigs.h"
 #include "models/account/UserProfile.h"
@@ -148,19 +151,36 @@ protected:
     void SetUp() override {
         ResultExperience::SetUp();
         auto& registry = engine::TemplateRegistry::Main();
+        // One picture an expression, each its own, so the expression shown can be read off the sprite.
+        for (int i = 0; i < 10; ++i)
+            pictures.push_back(engine::Sprite::Create(engine::Texture::FromPixels(1, 1, {255, 255, 255, 255})));
+        const auto pictured = [shown = pictures](Tonvale::UI::ControlCharacterImage& view) {
+            view.ImageMain = &view.GetGameObject().AddComponent<engine::Image>();
+            view.SpriteCharacters = shown;
+        };
         for (const char* key : {"character.oruna", "character.mira"}) {
-            registry.Register(key, [key](engine::GameObject& root) {
+            registry.Register(key, [key, pictured](engine::GameObject& root) {
                 root.AddComponent<engine::RectTransform>();
-                root.AddComponent<Tonvale::UI::ControlCharacterBase>();
+                pictured(root.AddComponent<Tonvale::UI::ControlCharacterImage>());
                 root.tag = key;
             });
         }
-        registry.Register("character.brambul", [](engine::GameObject& root) {
+        registry.Register("character.brambul", [pictured](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>();
-            root.AddComponent<Tonvale::UI::CharacterBrambul>();
+            pictured(root.AddComponent<Tonvale::UI::CharacterBrambul>());
             root.tag = "character.brambul";
         });
     }
+    int32_t ShownExpression(Tonvale::UI::ControlCharacterBase& view) const {
+        auto& image = dynamic_cast<Tonvale::UI::ControlCharacterImage&>(view);
+        for (size_t i = 0; i < pictures.size(); ++i)
+            if (image.ImageMain->GetSprite() == pictures[i]) return static_cast<int32_t>(i);
+        return -1;
+    }
+    float Alpha(Tonvale::UI::ControlCharacterBase& view) const {
+        return dynamic_cast<Tonvale::UI::ControlCharacterImage&>(view).ImageMain->color.a;
+    }
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
 };
 
 TEST_F(ResultCharacter, ThePlayersCharacterFadesInWithTheExpressionOfTheResult) {
@@ -185,10 +205,10 @@ TEST_F(ResultCharacter, ThePlayersCharacterFadesInWithTheExpressionOfTheResult) 
         SceneResult3& scene = Open(bag);
         ASSERT_TRUE(StepUntil([&] { return scene.ControlCharacter.Get() != nullptr; }, 300)) << c.tag;
         EXPECT_EQ(scene.ControlCharacter->GetGameObject().tag, c.tag);
-        EXPECT_EQ(scene.ControlCharacter->EmotionIndex, c.emotion) << c.tag << " guest " << c.guest << " fools " << c.fools;
-        EXPECT_EQ(scene.ControlCharacter->CharacterColor.a, 0.0f) << "it waits invisible for the reveal";
+        EXPECT_EQ(ShownExpression(*scene.ControlCharacter), c.emotion) << c.tag << " guest " << c.guest << " fools " << c.fools;
+        EXPECT_EQ(Alpha(*scene.ControlCharacter), 0.0f) << "it waits invisible for the reveal";
         ASSERT_TRUE(Reveal(scene));
-        EXPECT_EQ(scene.ControlCharacter->CharacterColor.a, 1.0f) << "the reveal fades it in";
+        EXPECT_EQ(Alpha(*scene.ControlCharacter), 1.0f) << "the reveal fades it in";
         EXPECT_FALSE(scene.RectBrambul) << "no collaboration character outside the event";
         EXPECT_FALSE(Shown(scene.ImageBlind->GetGameObject()));
     }
