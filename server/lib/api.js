@@ -78,7 +78,7 @@ function presetIndex(list, params) {
     return index;
 }
 
-function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, constellation, darkMoons, friends, contentFolder }) {
+function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, constellation, darkMoons, friends, contentFolder, lab }) {
     return [
         // The look-ups of the socket server: a channel's address and the channel of a room (every room is
         // on this server's one channel).
@@ -298,6 +298,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         ...friends.routes(),
         ...achievementRoutes({ store, catalogue }),
         ...constellation.routes(store),
+        ...lab.routes(store),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },
