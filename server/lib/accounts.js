@@ -230,7 +230,7 @@ class Accounts {
             thumbAstralRating: 0, multiAstralRating: 0, ...user.ratings, thumbAquaLevel: 0, multiAquaLevel: 0,
             performerEXP: 0, unreceivedAchievementRewardCount: 0, onResearchLabProductPkOrZero: 0,
             onResearchLabMissionPkOrZero: 0, onProgressZoveStagePkOrZero: 0, veziraDovovaBuyCount: 0,
-            dayDarkAreaPlayCount: 0, dayDarkAreaPlayDate: 0, point: 0,
+            dayDarkAreaPlayCount: 0, dayDarkAreaPlayDate: 0, point: 0, ...(this.researchOf ? this.researchOf(user) : {}),
         };
     }
 

@@ -22,7 +22,7 @@ function inReadingOrder(record, members) {
 const bestRecordsOf = (records) => records.map((record) => inReadingOrder(completeBestRecord(record), BEST_RECORD_MEMBERS));
 
 // Reply key -> the collection for an account. Lists the sample catalogue has nothing for stay empty.
-function collectionsOf({ catalogue, accounts, constellation }) {
+function collectionsOf({ catalogue, accounts, constellation, lab }) {
     return {
         items: () => catalogue.itemRecords,
         useritems: (user) => user.holdings.map((holding) => inReadingOrder(holding, HOLDING_MEMBERS)),
@@ -39,10 +39,7 @@ function collectionsOf({ catalogue, accounts, constellation }) {
         achievements: NONE,
         missions: NONE,
         usermissions: NONE,
-        labProducts: NONE,
-        userLabProducts: NONE,
-        labMissions: NONE,
-        userLabMissions: NONE,
+        ...lab.collections,
         zoveChapters: NONE,
         userZoveChapters: NONE,
         zoveParts: NONE,

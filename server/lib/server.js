@@ -18,6 +18,7 @@ const { Lotteries } = require("./gacha");
 const { initialInfoOf } = require("./initialinfo");
 const { collectionsOf } = require("./lists");
 const { constellationOf } = require("./constellation");
+const { labFor } = require("./lab");
 const { Plays } = require("./play");
 const { loadPlayKey } = require("./playkey");
 const { Resends } = require("./resends");
@@ -66,7 +67,9 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const signIns = new SignInLimit(signInLimit);
     const resends = new Resends();
     const constellation = constellationOf(catalogue);
-    const collections = collectionsOf({ catalogue, accounts, constellation });
+    const lab = labFor(catalogue);
+    accounts.researchOf = lab.researchOf;
+    const collections = collectionsOf({ catalogue, accounts, constellation, lab });
     const mailbox = new Mailbox({ store, catalogue });
     const rooms = new Rooms({ store, catalogue, accounts, plays, log, cost: FRIEND_PLAY_COST });
     const darkMoons = new DarkMoons({ store, catalogue });
@@ -75,7 +78,7 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const table = routes({
         store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections }),
         lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
-        buffs: new Buffs({ store, catalogue }), mailbox, constellation, darkMoons, friends, contentFolder,
+        buffs: new Buffs({ store, catalogue }), mailbox, constellation, darkMoons, friends, contentFolder, lab,
     }).map(compileRoute);
 
     // The answer of an API request whose body has been read: { status, user, answer } (see http.js); a

@@ -26,6 +26,14 @@ int64_t SceneZuzuLabSkillHelper::DiscountedPrice(int64_t price) {
     return engine::MathUtil::TruncateToInt64(std::ceil(static_cast<float>(price) * DiscountRatio));
 }
 
+bool SceneZuzuLabSkillHelper::IsDiscountSkillActive() {
+    return SkillManager::CheckSkillActivationBySkillConditionKey(Models::SkillConditionKey::ZuzuLab_AllCostDiscountExceptViziHelp);
+}
+
+std::vector<Models::Skill> SceneZuzuLabSkillHelper::DiscountSkills() {
+    return SkillManager::GetCurrentEffectiveSkillsByCondition(Models::SkillConditionKey::ZuzuLab_AllCostDiscountExceptViziHelp);
+}
+
 void SceneZuzuLabSkillHelper::Reset() { DiscountRatio = 1.0f; }
 
 }  // namespace Tonvale

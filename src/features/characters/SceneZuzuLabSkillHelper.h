@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace Tonvale {
+
+namespace Models {
+class Skill;
+}
 
 // The lab's price ratio of the player's effective discount skill. It starts at 1, so a lab visited before
 // any such skill shows its prices unchanged, and keeps the last ratio found.
@@ -15,6 +20,10 @@ public:
 
     // The price the lab shows: the ceiling of the price times the ratio.
     static int64_t DiscountedPrice(int64_t price);
+
+    // The player's effective skills include the lab discount, and those skills.
+    static bool IsDiscountSkillActive();
+    static std::vector<Models::Skill> DiscountSkills();
 
     static void Reset();
 };

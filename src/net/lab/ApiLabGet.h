@@ -9,8 +9,8 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the lab feature lands: what the refresh of User reads. The research lab's products and
-// missions with the player's progress in each.
+// The research lab's products and missions with the player's progress in each; User.UpdateLabs copies
+// them into the User.
 class ApiLabGet : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/lab";

@@ -9,7 +9,7 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the lab feature lands: what the refresh of User reads. The player's research-lab missions.
+// The player's research-lab missions; User.UpdateUserLabMissions copies them into the User.
 class ApiUserLabMissionGet : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/lab/userlabmission";

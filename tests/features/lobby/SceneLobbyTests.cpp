@@ -295,6 +295,9 @@ protected:
         SkipFirsts();
         user->NoticeShown = true;
         playsound::CacheSfx({"sfx/sfx_button_enter"});
+        // The lab loads its lists when it opens.
+        server.On("GET", "/api/lab", apitest::Reply({{"labProducts", nlohmann::json::array()}, {"userLabProducts", nlohmann::json::array()},
+                                                     {"labMissions", nlohmann::json::array()}, {"userLabMissions", nlohmann::json::array()}}));
     }
     SceneLobby& ReadyLobby() {
         SwitchTo<frametest::SceneAlpha>();
@@ -388,7 +391,7 @@ TEST_F(HomeRouting, TheOwnProfileHidesTheSceneUntilItCloses) {
     EXPECT_FALSE(lobby.ControlPreventTouch->IsPreventActive());
 }
 
-// Seven home buttons lead to scenes that are not built yet, and Friends, Missions, Shop, a currency slot
+// Six home buttons lead to scenes that are not built yet, and Friends, Missions, Shop, a currency slot
 // and the profile to such popups: each shows its name and a back button. The back button and the back key
 // both lead home from a scene, and close a popup; the home scene takes touches again after either.
 TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
@@ -408,7 +411,6 @@ TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
     const Way scenes[] = {{"achievements", [](SceneLobby& l) { return &l.ControlLobbyAchievement->ButtonSelf->GetGameObject(); }},
                           {"collection", [](SceneLobby& l) { return &l.ControlLobbyCollectaion->ButtonSelf->GetGameObject(); }},
                           {"wish", [](SceneLobby& l) { return &l.ControlLobbyWish->ButtonSelf->GetGameObject(); }},
-                          {"lab", [](SceneLobby& l) { return &l.ControlLobbyZuzuLab->ButtonSelf->GetGameObject(); }},
                           {"dark area", [](SceneLobby& l) { return &l.ControlLobbyDarkArea->ButtonSelf->GetGameObject(); }},
                           {"albums", [](SceneLobby& l) { return &l.ControlLobbyStageMode->ButtonSelf->GetGameObject(); }},
                           {"story", [](SceneLobby& l) { return &l.ControlLobbyStoryMode->ButtonSelf->GetGameObject(); }}};

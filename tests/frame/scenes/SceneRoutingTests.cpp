@@ -60,9 +60,9 @@ TEST_F(Routing, SceneRootsOpenTheirScenes) {
     };
     const Case cases[] = {
         {SceneRoot::SCENE_LOBBY, "lobby"},
-        {SceneRoot::SCENE_ROZEZUZ, "zuzulab"},
-        {SceneRoot::SCENE_ROZEZUZ_MISSION, "zuzulab"},
-        {SceneRoot::SCENE_ROZEZUZ_LINKEDMELODY, "zuzulab"},
+        {SceneRoot::SCENE_ROZEZUZ, "rozezuz"},
+        {SceneRoot::SCENE_ROZEZUZ_MISSION, "rozezuz"},
+        {SceneRoot::SCENE_ROZEZUZ_LINKEDMELODY, "rozezuz"},
         {SceneRoot::SCENE_COLLECTION, "collection"},
         {SceneRoot::SCENE_ZOVE, "zovechapterselect"},
         {SceneRoot::SCENE_ZOVE_STAGESELECT, "zovechapterselect"},

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tonvale::UI {
+class SceneZuzuLab;
+}
+
+namespace Tonvale::Lab {
+
+// The lab scene's template: the backdrop, the product view with its panels and track preview, the
+// mission view with its research button, the completion panel, the spinner and the card templates.
+void BuildSceneZuzuLab(engine::GameObject& root, UI::SceneZuzuLab& scene);
+
+}  // namespace Tonvale::Lab

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TestHost.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture.h"
+#include "features/lab/ControlLabMissionItem.h"
+#include "features/lab/ControlLabProductItem.h"
+#include "features/lab/ControlProductPackTrackItem.h"
+#include "features/lab/SceneZuzuLab.h"
+#include "frame/localisation/L.h"
+#include "frame/popups/PopupAlert.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/popups/PopupYesNo.h"
+#include "frame/scenes/SceneParameters.h"
+#include "frame/settings/UserConfigs.h"
+#include "models/account/UserProfile.h"
+#include "models/catalogue/Pack.h"
+#include "models/catalogue/Track.h"
+#include "models/items/Item.h"
+#include "models/items/UserItem.h"
+#include "net/ApiTestKit.h"
+#include "net/User.h"
+#include "support/ParsedJson.h"
+#include "support/RecordCollections.h"
+#include "support/RecordNodes.h"
+#include "support/TestFolders.h"
+#include "ui/kit/theme/Theme.h"
+#include "ui/kit/scroll/UIExtendScrollViewFitZuzuLab.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/CButton.h"
+#include "ui/kit/widgets/ControlLoading.h"
+
+namespace {
+
+using apitest::Reply;
+using Json = nlohmann::json;
+using Tonvale::UI::PopupManager;
+using Tonvale::UI::SceneZuzuLab;
+using LabState = SceneZuzuLab::LabState;
+namespace nodes = tests::nodes;
+
+Json LabProductNode(int pk, const char* key, int order, int pack) {
+    return nodes::LabProduct({{"pk", pk}, {"key", key}, {"order", order}, {"PackPk", pack}, {"requiredPackPk", 1}, {"state", 2},
+                              {"openDate", "2024-01-01T00:00:00Z"}, {"closeDate", "2099-12-31T00:00:00Z"}, {"price", 300},
+                              {"hasLinkedMelody", false}});
+}
+
+Json LabMissionNode(int pk, int order, int price) {
+    return nodes::LabMission({{"pk", pk}, {"PackPk", 3}, {"order", order}, {"price", price}, {"moneyType", "fragment"}, {"hasCuration", false}});
+}
+
+Json MissionRecords(int first, int second) {
+    Json records = Json::array();
+    if (first >= 0) records.push_back(nodes::UserLabMission({{"pk", 1}, {"LabMissionPk", 21}, {"state", first}}));
+    if (second >= 0) records.push_back(nodes::UserLabMission({{"pk", 2}, {"LabMissionPk", 22}, {"state", second}}));
+    return records;
+}
+
+// A player who owns pack 1 (the research's required pack) and 1000 fragments; the lab offers "Open Sea"
+// (product 12, pack 3, two missions) and a second product (13, pack 4).
+class LabScene : public apitest::ApiTest {
+protected:
+    void SetUp() override {
+        ApiTest::SetUp();
+        engine::Clock::SetFixed(engine::DateTime(2025, 5, 5, 12, 0, 0, engine::DateTimeKind::Utc));
+        StartGame();
+        SwitchTo<frametest::SceneAlpha>();
+        user = SignedInUser();
+        user->Items = nodes::Records<Tonvale::Models::Item>(
+            R"([{"pk": 101, "key": "pack.one"}, {"pk": 103, "key": "pack.sample_open_sea"}, {"pk": 104, "key": "pack.second"},
+                {"pk": 200, "key": "fragment"}])",
+            nodes::Item);
+        user->UserItems = nodes::Records<Tonvale::Models::UserItem>(
+            R"([{"pk": 1, "ItemPk": 101}, {"pk": 2, "ItemPk": 200, "amount": 1000}])", nodes::Holding);
+        user->Packs = nodes::Records<Tonvale::Models::Pack>(
+            R"([{"pk": 1, "packItemKey": "pack.one"}, {"pk": 3, "packItemKey": "pack.sample_open_sea", "title": "Open Sea"},
+                {"pk": 4, "packItemKey": "pack.second"}])",
+            nodes::Pack);
+        user->Tracks = nodes::Records<Tonvale::Models::Track>(
+            R"([{"pk": 31, "PackPk": 3, "title": "Tide"}, {"pk": 32, "PackPk": 3, "title": "Current"}])", nodes::Track);
+        LabReply(MissionRecords(-1, -1));
+        const std::string texts = "key,en\nlabproduct.name.pack.second,Second Tide\n";
+        Tonvale::L::Add({reinterpret_cast<const uint8_t*>(texts.data()), texts.size()});
+    }
+    void TearDown() override {
+        engine::Clock::Reset();
+        ApiTest::TearDown();
+    }
+
+    void LabReply(const Json& userLabMissions, int openSeaOrder = 0) {
+        server.On("GET", "/api/lab",
+                  Reply({{"labProducts", {LabProductNode(12, "pack.sample_open_sea", openSeaOrder, 3), LabProductNode(13, "pack.second", 1, 4)}},
+                         {"userLabProducts", Json::array()},
+                         {"labMissions", {LabMissionNode(21, 0, 100), LabMissionNode(22, 1, 150)}},
+                         {"userLabMissions", userLabMissions}}));
+        server.On("GET", "/api/lab/userlabmission", Reply({{"userLabMissions", userLabMissions}}));
+    }
+
+    SceneZuzuLab* Open(std::shared_ptr<const VodiVoza::UI::ISceneParameters> parameters = nullptr) {
+        SwitchTo<SceneZuzuLab>(std::move(parameters));
+        auto* lab = Current<SceneZuzuLab>();
+        EXPECT_NE(lab, nullptr);
+        if (!lab) return nullptr;
+        EXPECT_TRUE(StepUntil([&] { return lab->IsOpened; }, 600));
+        // The views' fade-in ends.
+        host.StepSeconds(0.4);
+        return lab;
+    }
+    void Tap(engine::Component& control) {
+        host.Tap(engine::TestHost::ScreenCentre(control.GetGameObject()));
+        host.Step(2);
+    }
+    template <class T>
+    static T* Top() {
+        return dynamic_cast<T*>(PopupManager::GetCurrentPopup());
+    }
+    void Answer(bool yes) {
+        ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupYesNo>() != nullptr; }, 120));
+        auto* question = Top<Tonvale::UI::PopupYesNo>();
+        Tap(yes ? *question->ButtonYes : *question->ButtonNo);
+    }
+    bool Sent(const std::string& method, const std::string& path) const {
+        for (const auto& request : server.Requests())
+            if (request.Method == method && request.Path == path) return true;
+        return false;
+    }
+    std::shared_ptr<engine::Texture> Capture(const std::string& name) {
+        const std::string path = tests::TestFolders::Root() + "/" + name;
+        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+        if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
+        return engine::Texture::Load(path);
+    }
+
+    std::shared_ptr<Tonvale::User> user;
+};
+
+TEST_F(LabScene, AWalkFromTheProductsThroughResearchAndBack) {
+    auto* lab = Open();
+    ASSERT_TRUE(lab);
+    EXPECT_EQ(lab->labState, LabState::SELECT_PRODUCT);
+    ASSERT_EQ(lab->productCount, 2);
+    EXPECT_TRUE(lab->RectSelectPack->ActiveSelf());
+    EXPECT_TRUE(lab->RectNotProgress->ActiveSelf());
+    EXPECT_EQ(lab->productItemList[0]->TextTitle->GetText(), "Open Sea");
+    EXPECT_TRUE(lab->productItemList[0]->RectAlarm->ActiveSelf()) << "never seen, never researched";
+
+    // Centring the second card makes it the target and remembers its pack.
+    lab->ScrollViewProduct->index = 1;
+    host.Step();
+    EXPECT_EQ(lab->targetProductItem.Get(), lab->productItemList[1].Get());
+    EXPECT_EQ(Tonvale::UserConfigs::ZuzuLabLastTargetedPackId.Value(), 4);
+    lab->ScrollViewProduct->index = 0;
+    host.Step();
+
+    // The centred card's tap opens the preview of its pack's tracks and marks the product seen.
+    Tap(*lab->productItemList[0]->ButtonSelf);
+    EXPECT_TRUE(lab->isShowPreview);
+    host.StepSeconds(0.6);
+    EXPECT_TRUE(lab->RectPreview->ActiveSelf());
+    ASSERT_GE(lab->productPackTrackItems.size(), 2u);
+    EXPECT_EQ(lab->productPackTrackItems[0]->TextTitle->GetText(), "Tide");
+    EXPECT_EQ(lab->productPackTrackItems[1]->TextTitle->GetText(), "Current");
+    EXPECT_FALSE(lab->productItemList[0]->RectAlarm->ActiveSelf());
+    EXPECT_EQ(Tonvale::UserConfigs::GetData(Tonvale::UserConfigs::LabProductShown, "77"),
+              std::optional<std::string>(R"(["pack.sample_open_sea"])"));
+    // The close button closes the preview first.
+    Tap(*lab->ButtonClose);
+    EXPECT_FALSE(lab->isShowPreview);
+    host.StepSeconds(0.6);
+    EXPECT_FALSE(lab->RectPreview->ActiveSelf());
+    EXPECT_EQ(Current<SceneZuzuLab>(), lab);
+
+    // Start research: a question, the begin request, the mission records, the researching panels.
+    server.On("POST", "/api/lab/product/12/beginResearch", Reply({{"onResearchLabProductPkOrZero", 12}, {"onResearchLabMissionPkOrZero", 21}}));
+    LabReply(MissionRecords(1, 0));
+    Tap(*lab->ButtonSelectPack);
+    Answer(true);
+    ASSERT_TRUE(StepUntil([&] { return lab->RectPackSelected->ActiveSelf() && !lab->ControlLoading->GetGameObject().ActiveSelf(); }));
+    EXPECT_TRUE(Sent("POST", "/api/lab/product/12/beginResearch"));
+    EXPECT_TRUE(Sent("GET", "/api/lab/userlabmission"));
+    EXPECT_EQ(lab->labState, LabState::PRODUCT_SELECTED);
+    EXPECT_EQ(user->Profile()->OnResearchLabProductPkOrZero, 12);
+    EXPECT_TRUE(lab->RectProgress->ActiveSelf());
+
+    // The missions open on the first one not completed.
+    Tap(*lab->ButtonStartPack);
+    ASSERT_TRUE(StepUntil([&] { return lab->labState == LabState::MISSION; }));
+    host.Step(2);
+    EXPECT_TRUE(lab->StepMission->ActiveSelf());
+    EXPECT_FALSE(lab->StepPack->ActiveSelf());
+    ASSERT_EQ(lab->missionCount, 2);
+    EXPECT_EQ(lab->ScrollViewMission->index, 0);
+    EXPECT_TRUE(lab->ButtonResearchMission->Interactable()) << "mission 0 is REWARD";
+    EXPECT_EQ(lab->TextMissionResearchCost->GetText(), "100");
+    EXPECT_EQ(lab->TextMissionRemainTime->GetText(), Tonvale::L::Get("scene.rozezuz.labmission.unlimited"));
+
+    // Paying the REWARD mission: the question names the price, then the research request and the alert.
+    server.On("POST", "/api/lab/mission/21/research", Reply({{"onResearchLabMissionPkOrZero", 22}}));
+    LabReply(MissionRecords(2, 0));
+    Tap(*lab->ButtonResearchMission);
+    ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupYesNo>() != nullptr; }, 120));
+    EXPECT_NE(Top<Tonvale::UI::PopupYesNo>()->TxtContent->GetText().find("100"), std::string::npos);
+    Answer(true);
+    ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupAlert>() != nullptr; }));
+    EXPECT_TRUE(Sent("POST", "/api/lab/mission/21/research"));
+    EXPECT_EQ(Top<Tonvale::UI::PopupAlert>()->TxtContent->GetText(), Tonvale::L::Get("scene.rozezuz.labproduct.completeresearch"));
+    Tap(*Top<Tonvale::UI::PopupAlert>()->ButtonOk);
+    host.Step(3);
+    EXPECT_EQ(lab->labState, LabState::MISSION);
+    EXPECT_EQ(lab->ScrollViewMission->index, 1) << "the list moves on to the first mission not completed";
+    EXPECT_EQ(user->Profile()->OnResearchLabMissionPkOrZero, 22);
+    EXPECT_FALSE(lab->ButtonResearchMission->Interactable()) << "mission 1 is still in progress";
+
+    // Closing the mission view goes back to the researching product view.
+    Tap(*lab->ButtonClose);
+    host.Step(3);
+    EXPECT_EQ(lab->labState, LabState::PRODUCT_SELECTED);
+    EXPECT_TRUE(lab->StepPack->ActiveSelf());
+
+    // Cancelling research.
+    server.On("POST", "/api/lab/product/12/cancelResearch", Reply({{"onResearchLabProductPkOrZero", 0}, {"onResearchLabMissionPkOrZero", 0}}));
+    Tap(*lab->ButtonCancelPack);
+    Answer(true);
+    ASSERT_TRUE(StepUntil([&] { return lab->labState == LabState::SELECT_PRODUCT && !lab->ControlLoading->GetGameObject().ActiveSelf(); }));
+    EXPECT_TRUE(Sent("POST", "/api/lab/product/12/cancelResearch"));
+    EXPECT_EQ(user->Profile()->OnResearchLabProductPkOrZero, 0);
+    EXPECT_TRUE(lab->RectSelectPack->ActiveSelf());
+    EXPECT_TRUE(lab->RectNotProgress->ActiveSelf());
+}
+
+TEST_F(LabScene, AFailedStartShowsTheServersMessageAndKeepsTheState) {
+    auto* lab = Open();
+    ASSERT_TRUE(lab);
+    server.On("POST", "/api/lab/product/12/beginResearch", Reply(Json::object(), 500));
+    Tap(*lab->ButtonSelectPack);
+    Answer(true);
+    ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupAlert>() != nullptr; }));
+    EXPECT_EQ(lab->labState, LabState::SELECT_PRODUCT);
+    EXPECT_FALSE(lab->ControlLoading->GetGameObject().ActiveSelf());
+    EXPECT_EQ(user->Profile()->OnResearchLabProductPkOrZero, 0);
+    EXPECT_FALSE(Sent("GET", "/api/lab/userlabmission"));
+}
+
+TEST_F(LabScene, TheProductParameterBeatsTheProductId) {
+    // "Open Sea" is the second card here.
+    LabReply(MissionRecords(-1, -1), 2);
+    struct Case {
+        const char* name;
+        bool product;
+        int64_t labProductID;
+        int32_t index;
+    };
+    const Case cases[] = {
+        {"none", false, 0, 0},
+        {"the id alone", false, 12, 1},
+        {"both: the name wins", true, 13, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SwitchTo<frametest::SceneAlpha>();
+        Tonvale::UserConfigs::ZuzuLabLastTargetedPackId.SetValue(-1);
+        auto bag = VodiVoza::UI::SceneParameters::Create();
+        if (c.product) bag->AddData("product", Tonvale::L::Get("labproduct.name.pack.sample_open_sea"));
+        if (c.labProductID != 0) bag->AddData("labProductID", c.labProductID);
+        auto* lab = Open(bag);
+        ASSERT_TRUE(lab);
+        EXPECT_EQ(lab->ScrollViewProduct->index, c.index);
+        EXPECT_EQ(lab->targetProductItem.Get(), lab->productItemList[static_cast<size_t>(c.index)].Get());
+    }
+}
+
+TEST_F(LabScene, ReturningFromACurationPlayDoesNotOpenTheMissions) {
+    LabReply(MissionRecords(1, 0));
+    const auto track = *user->Tracks->begin();
+    struct Case {
+        Tonvale::Models::PlayType playType;
+        LabState state;
+    };
+    const Case cases[] = {
+        {Tonvale::Models::PlayType::ROZEZUZ_CURATION, LabState::SELECT_PRODUCT},
+        {Tonvale::Models::PlayType::ROZEZUZ_FREE_PLAY, LabState::MISSION},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.playType));
+        SwitchTo<frametest::SceneAlpha>();
+        auto bag = VodiVoza::UI::SceneParameters::Create();
+        bag->AddData("track", track);
+        bag->AddData("playType", c.playType);
+        auto* lab = Open(bag);
+        ASSERT_TRUE(lab);
+        EXPECT_EQ(lab->labState, c.state);
+        EXPECT_EQ(lab->StepMission->ActiveSelf(), c.state == LabState::MISSION);
+    }
+}
+
+TEST_F(LabScene, TheProductView) {
+    auto* lab = Open();
+    ASSERT_TRUE(lab);
+    host.StepSeconds(0.5);
+    auto shot = Capture("lab-product-view.png");
+    ASSERT_TRUE(shot);
+    // The centred card's badge is the theme's danger colour.
+    const engine::Rect badge = engine::TestHost::ScreenRect(*lab->productItemList[0]->RectAlarm);
+    const engine::Color colour =
+        shot->GetPixel(static_cast<int32_t>(badge.x + badge.width / 2), static_cast<int32_t>(badge.y + badge.height / 2));
+    EXPECT_NEAR(colour.r, Tonvale::UI::Palette::Danger.r, 0.08f);
+    Tap(*lab->productItemList[0]->ButtonSelf);
+    host.StepSeconds(0.6);
+    ASSERT_TRUE(Capture("lab-product-preview.png"));
+}
+
+}  // namespace
