@@ -25,7 +25,7 @@
 #include "features/album/ControlSpriteSwapAction.h"
 #include "features/album/ControlUnlockAlbumItem.h"
 #include "features/album/PopupUnlockAlbum.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/ControlCharacterImage.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/FrameTestKit.h"
 #include "frame/localisation/L.h"
@@ -61,11 +61,13 @@ void AddDialogueRows(const std::vector<std::string>& rows) {
 void RegisterCharacter(const std::string& key, const std::string& picture) {
     engine::TemplateRegistry::Main().Register("character." + key, [picture](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>().SetSizeDelta({420, 540});
-        root.AddComponent<ControlCharacterBase>();
+        auto& view = root.AddComponent<ControlCharacterImage>();
         engine::GameObject& body = uikit::MakeRect(root, "Picture", {0, 0}, {420, 540});
         auto& image = body.AddComponent<engine::Image>();
         image.SetSprite(Theme::Picture(picture));
         image.preserveAspect = true;
+        view.ImageMain = &image;
+        view.SpriteCharacters = {image.GetSprite()};
     });
 }
 

@@ -21,7 +21,8 @@
 #include "features/gacha/items/ItemHelper.h"
 #include "features/lobby/AccountPopupKit.h"
 #include "features/shop/music/ControlShopMusicTrackItem.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/ControlCharacterImage.h"
+#include "features/story/ControlCharacterParts.h"
 #include "frame/localisation/L.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
@@ -93,9 +94,20 @@ protected:
     PopupReward3* ShowCharacter() {
         engine::TemplateRegistry::Main().Register("character.nova", [](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>();
-            root.AddComponent<ControlCharacterBase>();
+            auto& view = root.AddComponent<ControlCharacterImage>();
+            engine::GameObject& figure = *engine::GameObject::Create("Figure", &root);
+            figure.AddComponent<engine::RectTransform>();
+            view.ImageMain = &figure.AddComponent<engine::Image>();
+            view.SpriteCharacters = {nullptr};
+            engine::GameObject& hat = *engine::GameObject::Create("Decoration", &root);
+            hat.AddComponent<engine::RectTransform>();
+            hat.AddComponent<engine::Image>();
+            view.ControlCharacterDecorationList.push_back(&hat.AddComponent<ControlCharacterDecorationImage>());
         });
         return Show({Line("character.nova", 1, RewardCategory::CHARACTER)});
+    }
+    static bool DecorationShown(const ControlCharacterBase& view) {
+        return !view.ControlCharacterDecorationList.empty() && view.ControlCharacterDecorationList.front()->GetGameObject().ActiveSelf();
     }
     // Steps until the confirm button takes a tap, then taps it.
     bool Confirm(PopupReward3& popup) {
@@ -232,7 +244,7 @@ TEST_F(RewardPopup, ASkipDuringTheRevealRunsNoLaterStep) {
     auto* character = dynamic_cast<ControlCharacterBase*>(popup->ControlCharacter.Get());
     ASSERT_TRUE(character);
     EXPECT_EQ(character->GetCharacterColor().r, 0.0f);
-    EXPECT_FALSE(character->ShowDecoration);
+    EXPECT_FALSE(DecorationShown(*character));
     Tap(*popup->ButtonSkip);
     EXPECT_TRUE(StepUntil(Closed, 60));
     // Past the 1.4 s at which the reveal would light the figure with its sound.
@@ -248,7 +260,7 @@ TEST_F(RewardPopup, TheRevealLightsTheFigureAndWaitsForTheTouch) {
     auto* lit = dynamic_cast<ControlCharacterBase*>(popup->ControlCharacter.Get());
     ASSERT_TRUE(lit);
     EXPECT_EQ(lit->GetCharacterColor().r, 1.0f);
-    EXPECT_TRUE(lit->ShowDecoration);
+    EXPECT_TRUE(DecorationShown(*lit));
     EXPECT_EQ(ShownPanel(*popup), 6);
     Tap(*popup->ButtonBlind);
     EXPECT_TRUE(StepUntil([&] { return !Shown(popup->ImageBlind.Get()); }, 200));
