@@ -88,12 +88,19 @@ engine::Task<void> SceneDarkMoon::SetupAsync() {
     engine::Ref<SceneDarkMoon> self(*this);
     Indicator::SetPreventTouchIndiciatorAll(true);
     SetBlock(true);
+    // The scene shows its first frame before anything is loaded.
+    co_await engine::NextFrame();
+    if (!self) co_return;
     bool succeeded = false;
     const std::shared_ptr<User> user = Global::User();
-    if (user) {
-        engine::Task<void> update = user->UpdateDarkMoonAsync([&succeeded](bool ok) { succeeded = ok; });
-        co_await update;
+    if (!user) {
+        // Nothing signed in to load for: the screen stays open with its back button.
+        Indicator::SetPreventTouchIndiciatorAll(false);
+        SetBlock(false);
+        co_return;
     }
+    engine::Task<void> update = user->UpdateDarkMoonAsync([&succeeded](bool ok) { succeeded = ok; });
+    co_await update;
     if (!self) co_return;
     if (!succeeded) {
         // The switch gives the indicator's touches back.

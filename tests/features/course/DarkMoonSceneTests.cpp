@@ -93,7 +93,7 @@ protected:
         const bool ready = StepUntil([] {
             auto* scene = Current<SceneDarkMoon>();
             return scene && scene->currentDarkMoon && !scene->ControlPreventTouch->IsPreventActive();
-        });
+        }, 3000);
         return ready ? Current<SceneDarkMoon>() : nullptr;
     }
     template <class T>

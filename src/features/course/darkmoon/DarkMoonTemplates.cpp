@@ -130,7 +130,8 @@ ControlDarkMoonSpecialStage& BuildSpecialStage(engine::GameObject& parent, engin
     engine::GameObject& moon = Child("RectMoon", card, {0, 50}, {200, 200});
     special.RectMoon = &moon;
     special.ImageMoon = &Picture("ImageMoon", moon, {0, 0}, {200, 200}, "sprite/darkmoon/moon_0");
-    for (int32_t step = 0; step < 4; ++step) special.SpriteStepList.push_back(Theme::Picture(engine::Format("sprite/darkmoon/moon_{0}", step)));
+    for (std::string_view key : {"sprite/darkmoon/moon_0", "sprite/darkmoon/moon_1", "sprite/darkmoon/moon_2", "sprite/darkmoon/moon_3"})
+        special.SpriteStepList.push_back(Theme::Picture(key));
     engine::GameObject& album = Child("RectAlbum", card, {0, 50}, {200, 200});
     special.RectAlbum = &album;
     special.ImageCover = &Cover(album, {0, 0}, {192, 192});
