@@ -2,7 +2,8 @@
 // special stage on charts of the sample catalogue (thumb on the charts of modes 0 to 2, multi-finger on the
 // others), and the player's progress in each dark moon kept with the account and advanced by the cleared plays
 // of its stage charts. The rerun shop, the random play and the achievement rewards spend and grant through
-// HoldingChange.
+// HoldingChange. The ranking of a finger mode orders the players of its current dark moon by the sum of
+// their best stage scores.
 "use strict";
 
 const { ApiError, Reply } = require("./http");
@@ -20,6 +21,10 @@ const SPECIAL_STAGE = 4;
 // PlayType.DARKMOON and IngameEndState.CLEAR
 const PLAY_DARK_MOON = 13;
 const END_CLEAR = 3;
+const RANKING_TOP = 100;
+// formatType of the player's standing: a rank inside the top list, a top percentage outside it.
+const FORMAT_RANK = 0;
+const FORMAT_TOP_RATE = 1;
 
 
 function formInt(fields, key) {
@@ -174,8 +179,34 @@ class DarkMoons {
         }
     }
 
+    // The players of the mode's current dark moon with a score, best first; the player's own standing as a rank
+    // in the top list, else as the share of players at or above it in whole percent.
+    ranking(user, isThumb) {
+        const darkMoon = this.darkMoon(isThumb, this.week());
+        if (!darkMoon) throw new ApiError(400, "No dark moon of this finger mode is running.");
+        const rows = [];
+        for (const account of this.store.users()) {
+            const record = account.darkMoons && account.darkMoons[darkMoon.pk];
+            if (!record || !account.nickname) continue;
+            const total = [1, 2, 3, 4].reduce((sum, stage) => sum + (record[`defaultBestScore${stage}`] || 0), record.specialBestScore || 0);
+            if (total <= 0) continue;
+            rows.push({
+                pk: record.pk, UserPk: account.pk, bestTotalScore: total, nickname: account.nickname,
+                titleKey: account.profile.titleKey, iconKey: account.profile.iconKey, iconBorderKey: account.profile.iconBorderKey,
+            });
+        }
+        rows.sort((a, b) => b.bestTotalScore - a.bestTotalScore || a.UserPk - b.UserPk);
+        const mine = rows.findIndex((row) => row.UserPk === user.pk);
+        if (mine < 0) return { topRankings: rows.slice(0, RANKING_TOP) };
+        const standing = mine < RANKING_TOP ? { formatType: FORMAT_RANK, value: mine + 1 }
+            : { formatType: FORMAT_TOP_RATE, value: Math.max(1, Math.ceil(((mine + 1) * 100) / rows.length)) };
+        return { topRankings: rows.slice(0, RANKING_TOP), ranking: rows[mine], ...standing };
+    }
+
     routes() {
         return [
+            { method: "GET", path: "/api/darkmoon/thumb/ranking", auth: true, handler: ({ user }) => this.ranking(user, true) },
+            { method: "GET", path: "/api/darkmoon/multi/ranking", auth: true, handler: ({ user }) => this.ranking(user, false) },
             { method: "GET", path: "/api/darkmoon/all", auth: true, handler: ({ user }) => this.all(user) },
             { method: "POST", path: "/api/darkmoon/purchasererunmap", auth: true, handler: ({ user, fields }) => this.purchaseRerun(user, fields) },
             { method: "POST", path: "/api/darkmoon/randomplay", auth: true, handler: ({ user }) => this.randomPlay(user) },

@@ -31,6 +31,7 @@
 #include "net/course/ApiDarkMoonAll.h"
 #include "net/course/ApiDarkMoonPurchaseRerunMap.h"
 #include "net/course/ApiDarkMoonRandomPlay.h"
+#include "net/course/ApiDarkMoonRanking.h"
 #include "net/course/ApiDarkMoonReceiveAchievReward.h"
 #include "net/course/ApiDarkareaNextResetTimeGet.h"
 #include "net/play/ApiPlayStart.h"
@@ -307,6 +308,43 @@ TEST_F(StandInCourseTest, ADarkMoonPlayKeepsItsStagesResult) {
     ASSERT_TRUE(Run(stepOne));
     EXPECT_TRUE(stepOne.Response->IsSucceed) << stepOne.Response->Message;
     EXPECT_TRUE(user->UserDarkMoonThumb->AchievReward1State);
+}
+
+TEST_F(StandInCourseTest, TheDarkMoonRankingOrdersByTheSumOfTheBestStageScoresOfItsMode) {
+    ApiDarkMoonAll all(token);
+    ASSERT_TRUE(Run(all));
+    ASSERT_TRUE(all.IsThumbReleased);
+    // Without a result the player has no row and no standing.
+    ApiDarkMoonRanking empty(true, token);
+    ASSERT_TRUE(Run(empty));
+    ASSERT_TRUE(empty.Response->IsSucceed) << empty.Response->Message;
+    EXPECT_TRUE(empty.RankingDarkMoons.empty());
+    EXPECT_FALSE(empty.MyRankingDarkMoon);
+    EXPECT_EQ(empty.FormatType, -1);
+
+    const int32_t darkMoonID = all.DarkMoonThumb->ID;
+    EditAccount([&](nlohmann::json& account) {
+        auto& record = account["darkMoons"][std::to_string(darkMoonID)];
+        record["defaultBestScore1"] = 1000;
+        record["defaultBestScore2"] = 234;
+        record["specialBestScore"] = 5;
+        account["nickname"] = "Mina";
+    });
+    ApiDarkMoonRanking thumb(true, token);
+    ASSERT_TRUE(Run(thumb));
+    ASSERT_TRUE(thumb.Response->IsSucceed) << thumb.Response->Message;
+    ASSERT_EQ(thumb.RankingDarkMoons.size(), 1u);
+    EXPECT_EQ(thumb.RankingDarkMoons[0].BestTotalScore, 1239);
+    EXPECT_EQ(thumb.RankingDarkMoons[0].Nickname, "Mina");
+    ASSERT_TRUE(thumb.MyRankingDarkMoon);
+    EXPECT_EQ(thumb.MyRankingDarkMoon->BestTotalScore, 1239);
+    EXPECT_EQ(thumb.FormatType, 0);
+    EXPECT_EQ(thumb.Number, 1);
+    // The other finger mode keeps its own ranking.
+    ApiDarkMoonRanking multi(false, token);
+    ASSERT_TRUE(Run(multi));
+    ASSERT_TRUE(multi.Response->IsSucceed) << multi.Response->Message;
+    EXPECT_TRUE(multi.RankingDarkMoons.empty());
 }
 
 }  // namespace

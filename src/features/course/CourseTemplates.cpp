@@ -3,12 +3,18 @@
 #include "features/course/SceneDarkAreaResult.h"
 #include "features/course/SceneDarkArea2.h"
 #include "features/course/SceneDarkMoon.h"
+#include "features/course/darkmoon/DarkMoonTemplates.h"
+#include "features/course/darkmoon/PopupDarkMoonRandomPlay.h"
+#include "features/course/darkmoon/PopupDarkMoonRerunShop.h"
+#include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 
 namespace Tonvale::Course {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkMoon>(registry, UI::BuildSceneStandIn);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkMoon>(registry, UI::BuildSceneDarkMoon);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupDarkMoonRandomPlay>(registry, UI::BuildPopupDarkMoonRandomPlay);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupDarkMoonRerunShop>(registry, UI::BuildPopupDarkMoonRerunShop);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkAreaResult>(registry, UI::BuildSceneStandIn);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkArea2>(registry, UI::BuildSceneStandIn);
 }
