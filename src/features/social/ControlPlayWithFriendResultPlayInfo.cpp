@@ -8,9 +8,9 @@
 #include "features/social/ControlEmoticonSpeechBubble.h"
 #include "features/social/PlayWithFriendHelper.h"
 #include "features/songs/PlayListHelper.h"
+#include "features/story/CharacterViewHelper.h"
 #include "frame/data/PlayPoolingHelper.h"
 #include "frame/indicator/ControlUserProfile.h"
-#include "frame/routes/Routes.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
 #include "models/account/UserProfile.h"
@@ -79,26 +79,45 @@ engine::Task<void> ControlPlayWithFriendResultPlayInfo::LoadCoverAsync() {
     ImageCover->texture = PlayPoolingHelper::GetCoverTexture2D(cover);
 }
 
+namespace {
+
+// The character of `skinKey` on its pivot, set up and transparent until it fades in.
+engine::Task<engine::Ref<engine::Component>> LoadCharacterView(std::string skinKey, engine::Ref<engine::GameObject> pivot) {
+    engine::Ref<engine::Component> view = co_await Story::CharacterViewHelper::InstantiateCharacterAsync(skinKey, pivot);
+    if (!view) co_return view;
+    Story::CharacterViewHelper::Setup(*view, skinKey, 0, false);
+    Story::CharacterViewHelper::SetCharacterAndDecorationColor(*view, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    co_return view;
+}
+
+void FadeShowCharacterView(const engine::Ref<engine::Component>& view, float duration, float addPositionValue) {
+    VodiVoza::LoomTaskExtension::Run(
+        Story::CharacterViewHelper::FadeShowCharacterAndDecoration(view, engine::Color::White(), duration, addPositionValue),
+        VodiVoza::LoomTaskLevel::LEVEL_0);
+}
+
+}  // namespace
+
 engine::Task<void> ControlPlayWithFriendResultPlayInfo::LoadCharacterMy() {
     engine::Ref<ControlPlayWithFriendResultPlayInfo> self = this;
     const auto user = Global::User();
     if (!user || !user->Profile() || !RectCharacterPivotMy) co_return;
-    auto view = co_await Routes::LoadCharacterView(user->Profile()->CharacterSkinKey, &RectCharacterPivotMy->GetGameObject());
+    auto view = co_await LoadCharacterView(user->Profile()->CharacterSkinKey, &RectCharacterPivotMy->GetGameObject());
     if (self) CharacterMy = view;
 }
 
 engine::Task<void> ControlPlayWithFriendResultPlayInfo::LoadCharacterFriend() {
     engine::Ref<ControlPlayWithFriendResultPlayInfo> self = this;
     if (!socketPlayWithFriend || !socketPlayWithFriend->UserProfileFriend || !RectCharacterPivotFriend) co_return;
-    auto view = co_await Routes::LoadCharacterView(socketPlayWithFriend->UserProfileFriend->CharacterSkinKey,
+    auto view = co_await LoadCharacterView(socketPlayWithFriend->UserProfileFriend->CharacterSkinKey,
                                                    &RectCharacterPivotFriend->GetGameObject());
     if (self) CharacterFriend = view;
 }
 
 void ControlPlayWithFriendResultPlayInfo::ShowCharacters() {
     if (!CharacterMy) return;
-    Routes::FadeShowCharacterView(*CharacterMy, CharacterFadeSeconds, false);
-    if (CharacterFriend) Routes::FadeShowCharacterView(*CharacterFriend, CharacterFadeSeconds, true);
+    FadeShowCharacterView(CharacterMy, CharacterFadeSeconds, 0.0f);
+    if (CharacterFriend) FadeShowCharacterView(CharacterFriend, CharacterFadeSeconds, 1.0f);
 }
 
 void ControlPlayWithFriendResultPlayInfo::SetDifficultyMark(int32_t myMode, bool myLunatic) {

@@ -12,6 +12,7 @@
 #include "models/social/PlayWithFriendFriendRecord.h"
 
 namespace engine {
+class Component;
 class GameObject;
 class RawImage;
 class RectTransform;
@@ -61,8 +62,8 @@ public:
     engine::Ref<ControlEmoticonSpeechBubble> ControlEmoticonSpeechBubblFriend;
     engine::Ref<engine::RectTransform> RectCharacterPivotMy;
     engine::Ref<engine::RectTransform> RectCharacterPivotFriend;
-    engine::Ref<engine::GameObject> CharacterMy;
-    engine::Ref<engine::GameObject> CharacterFriend;
+    engine::Ref<engine::Component> CharacterMy;
+    engine::Ref<engine::Component> CharacterFriend;
     std::optional<Models::PlayWithFriendFriendRecord> playWithFriendFriendRecord;
     std::shared_ptr<SocketPlayWithFriend> socketPlayWithFriend;
     Models::Track track;

@@ -46,4 +46,10 @@ void CharacterViewHelper::SetDecoration(engine::Component& view, bool isOn) {
     if (auto* character = ViewOf(view)) character->SetDecoration(isOn);
 }
 
+engine::Task<void> CharacterViewHelper::FadeShowCharacterAndDecoration(engine::Ref<engine::Component> view, engine::Color colorAfter,
+                                                                     float duration, float addPostionValue) {
+    engine::Ref<UI::ControlCharacterBase> character = view ? ViewOf(*view) : nullptr;
+    if (character) co_await character->FadeShowCharacterAndDecoration(colorAfter, duration, addPostionValue);
+}
+
 }  // namespace Tonvale::Story

@@ -41,6 +41,9 @@ public:
     static void SetCharacterAndDecorationColor(engine::Component& view, engine::Color color);
     static engine::Color CharacterAndDecorationColor(const engine::Component& view);
     static void SetDecoration(engine::Component& view, bool isOn);
+    // Slides the view in from `addPostionValue` times its slide vector while it fades to `colorAfter`.
+    static engine::Task<void> FadeShowCharacterAndDecoration(engine::Ref<engine::Component> view, engine::Color colorAfter, float duration,
+                                                             float addPostionValue);
 };
 
 }  // namespace Tonvale::Story

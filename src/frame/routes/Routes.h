@@ -156,11 +156,6 @@ bool IsSkillActive(std::string_view skillConditionKey);
 int32_t SkillComboMultiplier();
 float SkillMaxHp();
 void ResetPlayStatics();
-// Character views (the friend-play result): the view of a skin key placed under `pivot` at position 0
-// and scale 1, set up with expression 0 and no decoration, transparent white; none when it does not load.
-// Then its fade in to white over `duration` seconds, from the offset side when `addPositionValue`.
-engine::Task<engine::Ref<engine::GameObject>> LoadCharacterView(std::string skinKey, engine::Ref<engine::GameObject> pivot);
-void FadeShowCharacterView(engine::GameObject& view, float duration, bool addPositionValue);
 // Play-skin parts: the default key of a category, and the part of the current preset.
 std::string SkinDefaultKey(Models::ItemCategoryType category);
 std::string SkinPartKey(Models::ItemCategoryType category);

@@ -19,12 +19,6 @@
 #include "features/settings/StickerHelper.h"
 #include "features/shop/membership/SubscriptionHelper.h"
 #include "features/songs/PlayListHelper.h"
-#include "features/story/ControlCharacterBase.h"
-#include "features/story/InstantiateCharacter.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Transform.h"
-#include "frame/tasks/LoomTask.h"
 #include "models/events/CompetitionTeamPointReward.h"
 #include "models/items/ItemObtainCondition.h"
 #include "models/items/StickerInfoList.h"
@@ -114,29 +108,5 @@ Models::StickerInfoList UserStickerLayout() { return StickerHelper::GetUserStick
 Models::StickerInfoList FestivalStickerLayout(int32_t index) { return StickerHelper::LoadFestivalSticker(index); }
 
 std::vector<std::vector<engine::KeyCode>> LaneKeyCodes() { return KeyboardHelper::GetKeyboardInputData().GetKeyCodeArray(); }
-
-engine::Task<engine::Ref<engine::GameObject>> LoadCharacterView(std::string skinKey, engine::Ref<engine::GameObject> pivot) {
-    VodiVoza::InstantiateCharacter loader(skinKey);
-    co_await loader.Load();
-    engine::Ref<UI::ControlCharacterBase> view = loader.ResultCharacter;
-    if (!view || !pivot) {
-        if (loader.Result) engine::Destroy(loader.Result.Get());
-        co_return engine::Ref<engine::GameObject>();
-    }
-    engine::GameObject& object = view->GetGameObject();
-    object.SetParent(pivot.Get(), false);
-    object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    view->Setup(skinKey, 0, false);
-    view->SetCharacterAndDecorationColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
-    co_return engine::Ref<engine::GameObject>(&object);
-}
-
-void FadeShowCharacterView(engine::GameObject& view, float duration, bool addPositionValue) {
-    auto* character = view.GetComponent<UI::ControlCharacterBase>();
-    if (!character) return;
-    VodiVoza::LoomTaskExtension::Run(character->FadeShowCharacterAndDecoration(engine::Color::White(), duration, addPositionValue),
-                                     VodiVoza::LoomTaskLevel::LEVEL_0);
-}
 
 }  // namespace Tonvale::Routes

@@ -103,6 +103,7 @@ protected:
             hat.AddComponent<engine::RectTransform>();
             hat.AddComponent<engine::Image>();
             view.ControlCharacterDecorationList.push_back(&hat.AddComponent<ControlCharacterDecorationImage>());
+            hat.SetActive(false);
         });
         return Show({Line("character.nova", 1, RewardCategory::CHARACTER)});
     }
