@@ -84,12 +84,14 @@ engine::Task<void> ControlReziAlbumCharacterDialogue::SetCharacterCore(engine::R
     engine::GameObject& object = *StoryCharacterHelper::ObjectOf(view);
     if (self->RectCharacterPivot) object.SetParent(&self->RectCharacterPivot->GetGameObject(), false);
     if (auto* rect = engine::RectTransformOf(object)) rect->SetLocalScale({1.0f, 1.0f, 1.0f});
+    StoryCharacterHelper::SetNotSetupScale(view, self->IsNotSetupScaleCharacter);
     StoryCharacterHelper::Setup(view, viewKey, 0, false);
     self->ControlCharacterList.push_back(view);
     self->ShowView(view);
-    // The face close-up offsets come with the character views; until then both placements are the pivot.
-    (void)isCharacterFacePosition;
-    if (auto* rect = engine::RectTransformOf(object)) rect->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    if (isCharacterFacePosition)
+        StoryCharacterHelper::SetCharacterFacePostion(view);
+    else if (auto* rect = engine::RectTransformOf(object))
+        rect->SetLocalPosition({0.0f, 0.0f, 0.0f});
 }
 
 void ControlReziAlbumCharacterDialogue::ShowView(const engine::Ref<ControlCharacterBase>& view) {

@@ -31,6 +31,14 @@ void StoryCharacterHelper::Setup(const engine::Ref<ControlCharacterBase>& view, 
     if (view) view->Setup(std::move(characterKey), emotionIndex, showDecoration);
 }
 
+void StoryCharacterHelper::SetNotSetupScale(const engine::Ref<ControlCharacterBase>& view, bool keepScale) {
+    if (view) view->IsNotSetupScale = keepScale;
+}
+
+void StoryCharacterHelper::SetCharacterFacePostion(const engine::Ref<ControlCharacterBase>& view) {
+    if (view) view->SetCharacterFacePostion();
+}
+
 engine::Color StoryCharacterHelper::ColorOf(const engine::Ref<ControlCharacterBase>& view) {
     return view ? view->GetCharacterColor() : engine::Color::White();
 }

@@ -38,6 +38,10 @@ public:
     static std::string CharacterKeyOf(const engine::Ref<ControlCharacterBase>& view);
     static void Setup(const engine::Ref<ControlCharacterBase>& view, std::string characterKey, int32_t emotionIndex, bool showDecoration);
     static engine::Color ColorOf(const engine::Ref<ControlCharacterBase>& view);
+    // Whether `Setup` keeps the template's scale.
+    static void SetNotSetupScale(const engine::Ref<ControlCharacterBase>& view, bool keepScale);
+    // Places the view at its key's face close-up offset with scale 1.
+    static void SetCharacterFacePostion(const engine::Ref<ControlCharacterBase>& view);
     static void SetCharacterAndDecorationColor(const engine::Ref<ControlCharacterBase>& view, engine::Color color);
     static engine::Task<void> FadeShowCharacterAndDecoration(engine::Ref<ControlCharacterBase> view, engine::Color color, float duration,
                                                              bool addPostionValue);

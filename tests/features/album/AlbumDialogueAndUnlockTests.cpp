@@ -213,10 +213,12 @@ TEST_F(AlbumDialogue, CharacterViewsAreMadeOnceAndTheFinishActionRunsOnEveryPath
     ControlCharacterBase* rezi = dialogue.ControlCharacter().Get();
     EXPECT_EQ(rezi->CharacterKey, "character.rezi");
     EXPECT_EQ(rezi->GetGameObject().Parent(), &dialogue.RectCharacterPivot->GetGameObject());
+    EXPECT_EQ(rezi->GetTransform().LocalPosition().y, -630.0f) << "placed at its face close-up";
     ASSERT_TRUE(Run(dialogue.SetCharacter("rezi", true, count)));
     EXPECT_EQ(dialogue.ControlCharacterList.size(), 1u) << "the same character again changes nothing";
     ASSERT_TRUE(Run(dialogue.SetCharacter("vizi", false, count)));
     EXPECT_FALSE(rezi->GetGameObject().ActiveSelf());
+    EXPECT_EQ(dialogue.ControlCharacter()->GetTransform().LocalPosition().y, 0.0f) << "placed at the pivot";
     ASSERT_TRUE(Run(dialogue.SetCharacter("rezi", false, count)));
     EXPECT_EQ(dialogue.ControlCharacter().Get(), rezi) << "switching back reuses the view";
     EXPECT_EQ(dialogue.ControlCharacterList.size(), 2u);
