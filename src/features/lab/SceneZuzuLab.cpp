@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "features/characters/SceneZuzuLabSkillHelper.h"
+#include "features/story/CharacterViewHelper.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/lab/ControlLabMissionItem.h"
 #include "features/lab/ControlLabProductItem.h"
@@ -118,6 +119,10 @@ void SceneZuzuLab::OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters)
     SceneManager::SetBackgroundLoading(L::Get("scene.rozezuz.loading"), ImageBackground ? ImageBackground->GetSprite() : nullptr);
     if (ButtonRozezuzInfoTutorial) ButtonRozezuzInfoTutorial->GetGameObject().SetActive(false);
     SceneZuzuLabSkillHelper::Setup();
+    if (ControlCharacterDoctorZuzu) {
+        Story::CharacterViewHelper::Setup(*ControlCharacterDoctorZuzu, std::string(DoctorCharacterKey), 0, false);
+        Story::CharacterViewHelper::SetCharacterAndDecorationColor(*ControlCharacterDoctorZuzu, Util::ColorTransparentWhite);
+    }
     for (size_t i = 0; i < AnimationUi.size(); ++i)
         if (AnimationUi[i]) AnimationUi[i]->AnimationInit(0.0f, AnimationUiName(static_cast<AnimationUiType>(i)), -1.0f);
 
@@ -195,6 +200,7 @@ engine::Task<void> SceneZuzuLab::InitAsync() {
     if (!self) co_return;
     co_await SceneManager::BackgroundLoadingClose();
     if (!self) co_return;
+    RunTask(Story::CharacterViewHelper::FadeShowCharacterAndDecoration(ControlCharacterDoctorZuzu, engine::Color::White(), 0.5f, 1.0f));
     for (size_t i = 1; i < AnimationUi.size(); ++i)
         if (AnimationUi[i])
             RunTask(AnimationUi[i]->ForcePlay(1.0f, AnimationUiName(static_cast<AnimationUiType>(i)), true, nullptr));

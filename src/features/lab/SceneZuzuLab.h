@@ -69,6 +69,7 @@ public:
     static constexpr std::string_view TutorialLabProductKey = "pack.earlybird";
     static constexpr std::string_view DiscountSkillKey = "rozezuz.all_cost_discount_except_vizi_help";
     static constexpr float CloseAnimationDelay = 0.1f;
+    static constexpr std::string_view DoctorCharacterKey = "character.zuzu";
 
     enum class LabState : int32_t { SELECT_PRODUCT = 0, PRODUCT_SELECTED = 1, MISSION = 2 };
     // The UI animations in the order of AnimationUi; each plays the clip of its name.
@@ -114,6 +115,8 @@ public:
 
     // The template's parts.
     engine::Ref<engine::Image> ImageBackground;
+    // The lab's doctor.
+    engine::Ref<engine::Component> ControlCharacterDoctorZuzu;
     engine::Ref<::AnimationController> AnimationClose;
     std::vector<engine::Ref<::AnimationController>> AnimationUi;
     engine::Ref<engine::GameObject> StepPack;

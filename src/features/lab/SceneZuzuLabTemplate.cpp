@@ -20,6 +20,7 @@
 #include "features/lab/ControlRozezuzInfoTutorial.h"
 #include "features/lab/ControlRozezuzTutorial.h"
 #include "features/lab/SceneZuzuLab.h"
+#include "features/story/CharacterViewHelper.h"
 #include "ui/kit/scroll/UIExtendScrollViewFitZuzuLab.h"
 #include "ui/kit/screen/ResolutionBackground.h"
 #include "ui/kit/text/CRichText.h"
@@ -276,6 +277,9 @@ void BuildSceneZuzuLab(engine::GameObject& root, SceneZuzuLab& scene) {
     scene.ImageBackground = &background;
     scene.AnimationUi.push_back(
         &LabFadeAnimated(background.GetGameObject(), SceneZuzuLab::AnimationUiName(SceneZuzuLab::AnimationUiType::CTR_ROZEZUZ_BACKGROUND), 0, 1));
+
+    scene.ControlCharacterDoctorZuzu = &Story::CharacterViewHelper::BuildCharacterViewComponent(
+        Child("ControlCharacterDoctorZuzu", root, {450, -60}, {320, 600}), SceneZuzuLab::DoctorCharacterKey);
 
     BuildProductView(root, scene);
     BuildMissionView(root, scene);

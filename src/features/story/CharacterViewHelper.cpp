@@ -29,6 +29,10 @@ engine::Task<engine::Ref<engine::Component>> CharacterViewHelper::InstantiateCha
     co_return engine::Ref<engine::Component>(view.Get());
 }
 
+engine::Component& CharacterViewHelper::BuildCharacterViewComponent(engine::GameObject& root, std::string_view skinKey) {
+    return BuildCharacterView(root, skinKey);
+}
+
 void CharacterViewHelper::Setup(engine::Component& view, const std::string& characterKey, int32_t emotionIndex, bool showDecoration) {
     if (auto* character = ViewOf(view)) character->Setup(characterKey, emotionIndex, showDecoration);
 }

@@ -30,6 +30,8 @@ public:
     // first character's figure.
     static UI::ControlCharacterBase& BuildCharacterView(engine::GameObject& root, std::string_view skinKey);
     static void RegisterCharacterTemplates(engine::TemplateRegistry& registry);
+    // The same view, for templates that hold it as a component.
+    static engine::Component& BuildCharacterViewComponent(engine::GameObject& root, std::string_view skinKey);
 
     // The character view of the template of `characterKey`, made under `parent` at position zero and
     // scale one; empty, with the loader's log line, when the template gives none. A view made after its

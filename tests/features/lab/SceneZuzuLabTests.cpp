@@ -15,6 +15,7 @@
 #include "features/lab/ControlLabProductItem.h"
 #include "features/lab/ControlProductPackTrackItem.h"
 #include "features/lab/SceneZuzuLab.h"
+#include "features/story/ControlCharacterBase.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -305,6 +306,11 @@ TEST_F(LabScene, TheProductView) {
     auto* lab = Open();
     ASSERT_TRUE(lab);
     host.StepSeconds(0.5);
+    // The doctor has faded in from transparent, slid in to where the template put her.
+    auto* doctor = dynamic_cast<Tonvale::UI::ControlCharacterBase*>(lab->ControlCharacterDoctorZuzu.Get());
+    ASSERT_TRUE(doctor);
+    EXPECT_EQ(doctor->CharacterKey, "character.zuzu");
+    EXPECT_FLOAT_EQ(doctor->GetCharacterColor().a, 1.0f);
     auto shot = Capture("lab-product-view.png");
     ASSERT_TRUE(shot);
     // The centred card's badge is the theme's danger colour.
