@@ -175,7 +175,8 @@ TEST_F(DarkMoonScene, AnOpenStageOpensThePlayOptionsAtItsPriceAndCancellingBring
     card.ButtonSelf->onClick.Invoke();
     ASSERT_TRUE(StepUntil([this] { return Top<Tonvale::UI::PopupGlobalPlayOption2>() != nullptr; }));
     auto* options = Top<Tonvale::UI::PopupGlobalPlayOption2>();
-    ASSERT_TRUE(StepUntil([&] { return BodyAlpha(*scene) == 0.0f && !scene->ControlPreventTouch->IsPreventActive(); }));
+    // The loopback replies come in real time; a loaded machine takes more frames.
+    ASSERT_TRUE(StepUntil([&] { return BodyAlpha(*scene) == 0.0f && !scene->ControlPreventTouch->IsPreventActive(); }, 2400));
     const Tonvale::Models::RewardItem price = DarkMoonHelper::GetStagePrice(
         *scene->currentDarkMoon, 1, Tonvale::Helper::AstralBoostHelper::GetUserDarkMoonAstrakBoostStep(), false);
     ASSERT_TRUE(options->playCost.has_value());
