@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "features/characters/SceneZuzuLabSkillHelper.h"
+#include "features/lobby/EventPopupHelper.h"
 #include "features/story/CharacterViewHelper.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/lab/ControlLabMissionItem.h"
@@ -746,9 +747,11 @@ engine::Task<void> SceneZuzuLab::SetTutorial() {
 bool SceneZuzuLab::IsTutorialShowing() const { return ControlTutorial && ControlTutorial->IsShowing(); }
 
 engine::Task<void> SceneZuzuLab::ClickButtonInfoTutorial() {
+    EventPopupHelper::Open(true, true);
     ToastMessageManager::AddMessage(ToastMessage(L::Get("scene.merolabinfotutorial.toast"), 1.0f));
     RunTask(ToastMessageManager::ShowToastMessage());
     if (InfoTutorial) co_await InfoTutorial->PlayTutorial(true, true);
+    EventPopupHelper::Close();
 }
 
 // ---- Views and closing ----

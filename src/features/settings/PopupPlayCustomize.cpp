@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/reactive/Observable.h"
-#include "features/lobby/ControlEventPopup.h"
+#include "features/lobby/EventPopupHelper.h"
 #include "features/lobby/tutorials/ControlPlayCustomizeTutorial.h"
 #include "features/settings/ControlPanelDetailSetting.h"
 #include "features/settings/ControlPanelSettingBase.h"
@@ -233,10 +233,10 @@ engine::Task<void> PopupPlayCustomize::CheckTutorial() { return CheckTutorialCor
 engine::Task<void> PopupPlayCustomize::CheckTutorialCore(engine::Ref<PopupPlayCustomize> self) {
     if (!self || PlayCustomizeUserIsGuest() || UserConfigs::TutorialGlobalPanelSetting.Value()) co_return;
     UserConfigs::TutorialGlobalPanelSetting.SetValue(true);
-    if (ControlEventPopup* spotlight = PopupManager::GetEventPopup()) spotlight->InitEventPopup(true, true);
+    EventPopupHelper::Open(true, true);
     engine::Ref<ControlPlayCustomizeTutorial> tutorial = self->UI ? self->UI->Tutorial : nullptr;
     if (tutorial) co_await tutorial->PlayTutorial(false, true);
-    if (ControlEventPopup* spotlight = PopupManager::GetEventPopup()) spotlight->CloseEventPopup();
+    EventPopupHelper::Close();
 }
 
 }  // namespace Tonvale::UI

@@ -11,7 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/events/ControlEventBannerViewer.h"
-#include "features/lobby/ControlEventPopup.h"
+#include "features/lobby/EventPopupHelper.h"
 #include "features/lobby/ControlLobbyPerformerLevel.h"
 #include "features/lobby/tutorials/ControlStepTutorial.h"
 #include "features/lobby/signin/PopupLogin2.h"
@@ -711,11 +711,10 @@ void ScenePlayList::OnClickTutorial() { LoomTaskExtension::Run(TutorialAsync());
 
 engine::Task<void> ScenePlayList::TutorialAsync() {
     engine::Ref<ScenePlayList> self(*this);
-    ControlEventPopup* frame = PopupManager::GetEventPopup();
-    if (frame) frame->InitEventPopup(true, true);
+    EventPopupHelper::Open(true, true);
     if (TutorialPlayer) co_await TutorialPlayer->PlayTutorial(true, true);
     if (!self) co_return;
-    if (ControlEventPopup* open = PopupManager::GetEventPopup()) open->CloseEventPopup();
+    EventPopupHelper::Close();
 }
 
 void ScenePlayList::OnClickButtonBack() { LoomTaskExtension::Run(BackAsync()); }

@@ -15,8 +15,12 @@
 #include "features/lab/ControlLabProductItem.h"
 #include "features/lab/ControlProductPackTrackItem.h"
 #include "features/lab/SceneZuzuLab.h"
+#include "engine/ui/Image.h"
+#include "features/lobby/ControlEventPopup.h"
 #include "features/story/ControlCharacterBase.h"
+#include "frame/AsyncTestKit.h"
 #include "frame/localisation/L.h"
+#include "frame/tasks/LoomTask.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
@@ -300,6 +304,20 @@ TEST_F(LabScene, ReturningFromACurationPlayDoesNotOpenTheMissions) {
         EXPECT_EQ(lab->labState, c.state);
         EXPECT_EQ(lab->StepMission->ActiveSelf(), c.state == LabState::MISSION);
     }
+}
+
+TEST_F(LabScene, TheInfoButtonDimsTheScreenForItsExplanationAndLiftsTheDimAfter) {
+    auto* lab = Open();
+    ASSERT_TRUE(lab);
+    Tonvale::UI::ControlEventPopup& spotlight = *PopupManager::GetEventPopup();
+    spotlight.SetImageBG(false);
+    spotlight.SetPreventTouch(false);
+    bool done = false;
+    VodiVoza::LoomTask::RunTask(frametest::Flagging(lab->ClickButtonInfoTutorial(), &done), VodiVoza::LoomTaskLevel::LEVEL_0);
+    ASSERT_TRUE(StepUntil([&] { return done; }, 60));
+    EXPECT_TRUE(spotlight.ImageBG->GetGameObject().ActiveSelf()) << "the explanation ran over the dim layer";
+    EXPECT_TRUE(spotlight.ImagePreventTouch->GetGameObject().ActiveSelf()) << "and the touch blocker";
+    EXPECT_FALSE(spotlight.GetGameObject().ActiveSelf()) << "which is lifted once it ends";
 }
 
 TEST_F(LabScene, TheProductView) {
