@@ -27,6 +27,8 @@
 #include "features/lobby/AccountPopupKit.h"
 #include "features/lobby/signin/PopupLogin2.h"
 #include "features/lobby/SceneLobby.h"
+#include "frame/routes/Routes.h"
+#include "frame/util/Util.h"
 #include "features/lobby/signin/SceneLogin2.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
@@ -147,6 +149,29 @@ TEST_F(Title, ARejectedTokenShowsOneAlertThenTouchToStartLeadsHome) {
     ASSERT_TRUE(host.StepUntil([] { return Current<Tonvale::UI::SceneLobby>() != nullptr; }, 60));
     EXPECT_EQ(Music().Volume(), 0.0f);
     EXPECT_NE(MusicName(), "TitleIntro3");  // touching to start kept the third music from starting
+}
+
+// The exhibition build starts each visitor at the kiosk's questions instead of home.
+TEST_F(Title, InTheExhibitionBuildTouchToStartLeadsToTheKiosk) {
+    server.On("GET", "/api/user/me", tests::ScriptedReply{401, R"({"state":1,"message":"token expired","data":null})",
+                                                          "application/json"});
+    UserConfigs::SaveUserToken("stale-token");
+    Tonvale::Util::isFestival = true;
+    static int kioskOpenings = 0;
+    kioskOpenings = 0;
+    Tonvale::Routes::SetKioskRoutes({[] { ++kioskOpenings; }, nullptr});
+    SceneLogin2* scene = StartTitle();
+    ASSERT_TRUE(scene);
+    SkipIntro(*scene);
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupAlert>(); }));
+    Tap(*PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupAlert>()->ButtonOk);
+    ASSERT_TRUE(StepUntil([&] { return scene->ButtonTouchToStart->GetGameObject().ActiveSelf(); }, 60));
+    Tap(*scene->ButtonTouchToStart);
+    EXPECT_TRUE(host.StepUntil([] { return kioskOpenings > 0; }, 120));
+    host.StepSeconds(0.5);
+    EXPECT_EQ(kioskOpenings, 1);
+    EXPECT_FALSE(Current<Tonvale::UI::SceneLobby>());
+    Tonvale::Routes::SetKioskRoutes({});
 }
 
 // A legacy plain token takes the token road like the enciphered record, as a user of the stored platform.
