@@ -83,6 +83,18 @@ void ScaleCard(engine::Component* card, float scale, float duration, bool linear
     if (linear) tween.SetEase(engine::Ease::Linear);
 }
 
+// Copies the card template under `content` until the list holds `count` cards, and hides the cards past it.
+template <class Card>
+void FitCards(std::vector<engine::Ref<Card>>& cards, std::size_t count, const engine::Ref<Card>& cardTemplate, engine::Component* content) {
+    while (cards.size() < count && cardTemplate && content) {
+        engine::Ref<engine::GameObject> copy = engine::Instantiate(cardTemplate->GetGameObject(), &content->GetGameObject());
+        copy->GetTransform().SetLocalScale(engine::Vector3::One());
+        cards.push_back(copy->GetComponent<Card>());
+    }
+    for (std::size_t i = count; i < cards.size(); ++i)
+        if (cards[i]) cards[i]->GetGameObject().SetActive(false);
+}
+
 engine::Task<void> ShowAlert(std::string text) {
     auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(std::move(text)), true, kKeepFlags);
     co_await alert;
@@ -249,14 +261,7 @@ engine::Task<void> SceneZuzuLab::SetupLabProducts(bool resetGraphic) {
     std::stable_sort(products.begin(), products.end(),
                      [](const Models::LabProduct& a, const Models::LabProduct& b) { return a.Order < b.Order; });
 
-    engine::GameObject* content = ContentProduct ? &ContentProduct->GetGameObject() : nullptr;
-    while (productItemList.size() < products.size() && ProductItemTemplate && content) {
-        engine::Ref<engine::GameObject> copy = engine::Instantiate(ProductItemTemplate->GetGameObject(), content);
-        copy->GetTransform().SetLocalScale(engine::Vector3::One());
-        productItemList.push_back(copy->GetComponent<ControlLabProductItem>());
-    }
-    for (size_t i = products.size(); i < productItemList.size(); ++i)
-        if (productItemList[i]) productItemList[i]->GetGameObject().SetActive(false);
+    FitCards(productItemList, products.size(), ProductItemTemplate, ContentProduct.Get());
     for (size_t i = 0; i < products.size() && i < productItemList.size(); ++i) {
         const auto card = productItemList[i];
         if (!card) continue;
@@ -526,14 +531,7 @@ engine::Task<void> SceneZuzuLab::SetupLabMission(int64_t missionPackID) {
     if (user && user->LabMissions)
         for (const auto& mission : *user->LabMissions)
             if (mission.PackID == missionPackID) missions.push_back(mission);
-    engine::GameObject* content = ContentMission ? &ContentMission->GetGameObject() : nullptr;
-    while (labMissionItemList.size() < missions.size() && MissionItemTemplate && content) {
-        engine::Ref<engine::GameObject> copy = engine::Instantiate(MissionItemTemplate->GetGameObject(), content);
-        copy->GetTransform().SetLocalScale(engine::Vector3::One());
-        labMissionItemList.push_back(copy->GetComponent<ControlLabMissionItem>());
-    }
-    for (size_t i = missions.size(); i < labMissionItemList.size(); ++i)
-        if (labMissionItemList[i]) labMissionItemList[i]->GetGameObject().SetActive(false);
+    FitCards(labMissionItemList, missions.size(), MissionItemTemplate, ContentMission.Get());
     const size_t used = std::min(missions.size(), labMissionItemList.size());
     for (size_t i = 0; i < used; ++i)
         if (labMissionItemList[i]) labMissionItemList[i]->SetTransparent();

@@ -4,25 +4,16 @@
 #include <string>
 #include <string_view>
 
-#include "net/WebRequest.h"
+#include "net/lab/LabResearchRequest.h"
 
 namespace Tonvale::Api {
 
-// Starts research on a lab product; the reply's ids of the product and mission under research go to the profile.
-class ApiLabBeginResearch : public VodiVoza::WebRequestPost {
+// Starts research on a lab product.
+class ApiLabBeginResearch : public LabResearchRequest {
 public:
     static constexpr std::string_view URL = "/api/lab/product/{0}/beginResearch";
-    static constexpr int32_t TimeoutSeconds = 30;
 
-    // The id travels in the path only: the form is empty.
-    ApiLabBeginResearch(int64_t id, const std::string& token);
-
-    // As the reply sent them; 0 until a successful reply.
-    int64_t OnResearchLabProductID = 0;
-    int64_t OnResearchLabMissionID = 0;
-
-protected:
-    engine::Task<void> Finished() override;
+    ApiLabBeginResearch(int64_t id, const std::string& token) : LabResearchRequest(URL, id, token) {}
 };
 
 }  // namespace Tonvale::Api

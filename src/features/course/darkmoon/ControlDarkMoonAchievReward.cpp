@@ -8,19 +8,16 @@
 #include "features/gacha/PopupReward3.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
-#include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
 #include "models/course/DarkMoon.h"
 #include "models/items/RewardState.h"
 #include "net/User.h"
-#include "net/WebResponse.h"
 #include "net/course/ApiDarkMoonReceiveAchievReward.h"
 #include "play/field/screen/ControlGameLoadingProgressItem.h"
 #include "ui/kit/items/ControlItem.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
-#include "ui/kit/widgets/LoadingType.h"
 #include "ui/kit/widgets/UiEventListening.h"
 
 namespace Tonvale::UI {
@@ -28,7 +25,6 @@ namespace Tonvale::UI {
 using Helper::DarkMoonHelper;
 using VodiVoza::LoomTaskExtension;
 using VodiVoza::UI::IndicatorFlags;
-using VodiVoza::UI::SceneManager;
 
 namespace {
 
@@ -92,15 +88,9 @@ engine::Task<void> ControlDarkMoonAchievReward::ReceiveAchievRewardAsync(int32_t
     const std::shared_ptr<Models::DarkMoon> darkMoon = DarkMoonOf(isThumb);
     const std::shared_ptr<User> user = Global::User();
     if (!darkMoon || !user) co_return;
-    SceneManager::SetLoading(true, LoadingType::BASIC);
     ApiDarkMoonReceiveAchievReward request(darkMoon->ID, isThumb, index + 1, user->Token);
-    co_await request.Send();
-    SceneManager::SetLoading(false, LoadingType::BASIC);
-    if (!request.Response->IsSucceed) {
-        engine::Task<void> step = DarkMoonDisplay::AlertAsync(request.Response->Message);
-        co_await step;
-        co_return;
-    }
+    const bool sent = co_await DarkMoonDisplay::SendAsync(request);
+    if (!sent) co_return;
     std::vector<Models::RewardItem> line;
     if (static_cast<std::size_t>(index) < darkMoon->AchievRewardItems.size()) line.push_back(darkMoon->AchievRewardItems[static_cast<std::size_t>(index)]);
     auto reward = PopupManager::ShowPopupAsync<PopupReward3>(PopupReward3Args(std::move(line)), true, IndicatorFlags::DO_NOT_OVERRIDE);

@@ -11,7 +11,6 @@
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
-#include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
 #include "models/catalogue/Map.h"
@@ -20,18 +19,15 @@
 #include "models/items/RewardItem.h"
 #include "net/MetaData.h"
 #include "net/User.h"
-#include "net/WebResponse.h"
 #include "net/course/ApiDarkMoonPurchaseRerunMap.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
-#include "ui/kit/widgets/LoadingType.h"
 #include "ui/kit/widgets/UiEventListening.h"
 
 namespace Tonvale::UI {
 
 using VodiVoza::LoomTaskExtension;
 using VodiVoza::UI::IndicatorFlags;
-using VodiVoza::UI::SceneManager;
 
 void ControlDarkMoonRerunItem::Awake() {
     if (ButtonPurchase) AddSubscription(ListenTo(*ButtonPurchase, ButtonPurchase->onClick, [this] {
@@ -78,15 +74,9 @@ engine::Task<void> ControlDarkMoonRerunItem::PurchaseAsync() {
         co_return;
     }
     const int64_t id = mapID;
-    SceneManager::SetLoading(true, LoadingType::BASIC);
     Api::ApiDarkMoonPurchaseRerunMap request(id, user->Token);
-    co_await request.Send();
-    SceneManager::SetLoading(false, LoadingType::BASIC);
-    if (!request.Response->IsSucceed) {
-        engine::Task<void> step = DarkMoonDisplay::AlertAsync(request.Response->Message);
-        co_await step;
-        co_return;
-    }
+    const bool sent = co_await DarkMoonDisplay::SendAsync(request);
+    if (!sent) co_return;
     const std::shared_ptr<User> after = Global::User();
     const Models::Map* map = after ? FirstOf(after->Maps, [&](const Models::Map& m) { return m.MapID() == id; }) : nullptr;
     const Models::Item* item = map ? after->ItemOfKey(map->MapItemKey()) : nullptr;

@@ -6,11 +6,15 @@
 #include "frame/data/PlayPoolingHelper.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/scenes/SceneManager.h"
 #include "frame/util/Global.h"
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Track.h"
 #include "models/play/RestrictionMode.h"
 #include "net/User.h"
+#include "net/WebRequest.h"
+#include "net/WebResponse.h"
+#include "ui/kit/widgets/LoadingType.h"
 
 namespace Tonvale::UI::DarkMoonDisplay {
 
@@ -40,6 +44,16 @@ void SetDifficultyMark(engine::Component* mark, int64_t mapID) {
 engine::Task<void> AlertAsync(std::string message) {
     auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(std::move(message)), true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     co_await alert;
+}
+
+engine::Task<bool> SendAsync(VodiVoza::WebRequest& request) {
+    VodiVoza::UI::SceneManager::SetLoading(true, LoadingType::BASIC);
+    co_await request.Send();
+    VodiVoza::UI::SceneManager::SetLoading(false, LoadingType::BASIC);
+    if (request.Response->IsSucceed) co_return true;
+    engine::Task<void> step = AlertAsync(request.Response->Message);
+    co_await step;
+    co_return false;
 }
 
 engine::Task<void> SetCoverAsync(engine::Ref<engine::RawImage> image, int64_t mapID) {

@@ -6,6 +6,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 
+namespace VodiVoza {
+class WebRequest;
+}
+
 namespace engine {
 class Component;
 class RawImage;
@@ -25,6 +29,9 @@ std::string BestScoreText(int64_t score);
 void SetDifficultyMark(engine::Component* mark, int64_t mapID);
 // The message in an alert behind a blinder, leaving the top bar as it is; ends when it has closed.
 engine::Task<void> AlertAsync(std::string message);
+// Sends under the loading indicator; on a failure alerts the server's message and ends false once the alert
+// has closed. The request must outlive the task.
+engine::Task<bool> SendAsync(VodiVoza::WebRequest& request);
 // Loads the cover of the chart's track into the shared cover cache and shows it in white; ends at once without one.
 engine::Task<void> SetCoverAsync(engine::Ref<engine::RawImage> image, int64_t mapID);
 

@@ -1,4 +1,4 @@
-#include "net/lab/ApiLabCancelResearch.h"
+#include "net/lab/LabResearchRequest.h"
 
 #include "engine/base/Format.h"
 #include "net/WebResponse.h"
@@ -7,10 +7,10 @@
 
 namespace Tonvale::Api {
 
-ApiLabCancelResearch::ApiLabCancelResearch(int64_t id, const std::string& token)
-    : WebRequestPost(ApiUrl(engine::Format(URL, id)), token, TimeoutSeconds, false) {}
+LabResearchRequest::LabResearchRequest(std::string_view urlPattern, int64_t id, const std::string& token)
+    : WebRequestPost(ApiUrl(engine::Format(urlPattern, id)), token, TimeoutSeconds, false) {}
 
-engine::Task<void> ApiLabCancelResearch::Finished() {
+engine::Task<void> LabResearchRequest::Finished() {
     if (!Response->IsSucceed) co_return;
     const LabReply reply = LabReply::Read(*Response, true, true, false);
     OnResearchLabProductID = *reply.OnResearchLabProductID;
