@@ -19,6 +19,7 @@ const { rankingRoutes } = require("./ranking");
 const { recentTrackRoutes } = require("./recenttracks");
 const { CHANNEL_ID } = require("./rooms");
 const { shopRoutes } = require("./shop");
+const { DarkAreaRanking } = require("./darkarearanking");
 
 const PROFILE_FIELDS = [
     ["iconKey", Category.PROFILE_ICON], ["titleKey", Category.PROFILE_TITLE], ["iconBorderKey", Category.PROFILE_BORDER],
@@ -190,6 +191,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         { method: "GET", path: "/api/darkarea/bestrecord/v2", auth: true, handler: ({ user }) => (user.darkAreaBestRecord ? { bestRecord: user.darkAreaBestRecord } : {}) },
         ...darkMoons.routes(),
         ...new DarkArea({ store, catalogue, plays }).routes(),
+        ...new DarkAreaRanking({ store, catalogue }).routes(),
         ...["on", "off"].map((switchTo) => ({
             method: "POST", path: `/api/astralrating/${switchTo}`, auth: true, handler: ({ user }) => {
                 user.ratings.denyThumbRating = user.ratings.denyMultiRating = switchTo === "on" ? 0 : 1;

@@ -121,7 +121,7 @@ function playEndRoutes({ accounts, plays }) {
                 const best = user.darkAreaBestRecord;
                 if (!best || body.totalScore > best.totalScore) {
                     const record = {
-                        pk: plays.store.nextRecordPk(), packKeys, mode: body.mode, endState, endAt: body.endAt, skin: "",
+                        pk: plays.store.nextRecordPk(), packKeys, mode: body.mode, noteMode: body.noteMode === 1 ? 1 : 0, endState, endAt: body.endAt, skin: "",
                         totalMaxCombo: body.totalMaxCombo, avgRank: body.avgRank, avgRate: body.avgRate, totalScore: body.totalScore,
                     };
                     bestRecords.forEach((entry, index) => { record[`UserRecordPk${index + 1}`] = entry.pk; });

@@ -3,6 +3,7 @@
 #include "features/course/SceneDarkAreaResult.h"
 #include "features/course/SceneDarkArea2.h"
 #include "features/course/SceneDarkMoon.h"
+#include "features/course/DarkAreaTemplates.h"
 #include "features/course/darkmoon/DarkMoonTemplates.h"
 #include "features/course/darkmoon/PopupDarkMoonRandomPlay.h"
 #include "features/course/darkmoon/PopupDarkMoonRerunShop.h"
@@ -15,8 +16,8 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkMoon>(registry, UI::BuildSceneDarkMoon);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupDarkMoonRandomPlay>(registry, UI::BuildPopupDarkMoonRandomPlay);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupDarkMoonRerunShop>(registry, UI::BuildPopupDarkMoonRerunShop);
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkAreaResult>(registry, UI::BuildSceneStandIn);
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkArea2>(registry, UI::BuildSceneStandIn);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkAreaResult>(registry, UI::BuildSceneDarkAreaResult);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkArea2>(registry, UI::BuildSceneDarkArea2);
 }
 
 }  // namespace Tonvale::Course

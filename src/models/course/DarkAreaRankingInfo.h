@@ -13,6 +13,8 @@ class JsonReader;
 // One course ranking table as the ranking request returns it: the top rows and the player's standing.
 class DarkAreaRankingInfo {
 public:
+    // No standing and an empty list.
+    DarkAreaRankingInfo() = default;
     explicit DarkAreaRankingInfo(const JsonReader& node);
 
     std::optional<DarkAreaUserRanking> DarkAreaMyRanking;

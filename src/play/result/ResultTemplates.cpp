@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/UiEffects.h"
@@ -24,6 +25,8 @@
 #include "play/result/ControlExperoenceItem.h"
 #include "play/result/ControlScrollRewardItemSimple.h"
 #include "play/result/PopupAdPlayResultStore.h"
+#include "play/result/ResultWidgetHelper.h"
+#include "models/play/Exp.h"
 #include "play/result/SceneResult3.h"
 #include "ui/kit/interactive/ControlBackgroundGenerator.h"
 #include "ui/kit/items/ControlBonusEffect.h"
@@ -411,6 +414,45 @@ void BuildResultScene(engine::GameObject& root, UI::SceneResult3& scene) {
 }
 
 }  // namespace
+
+void ResultWidgetHelper::BuildRewardSlot(engine::GameObject& root) { BuildResultRewardSlot(root); }
+
+ResultWidgetHelper::RewardBox ResultWidgetHelper::BuildRewardBox(engine::GameObject& parent, engine::GameObject& templates,
+                                                                 engine::Vector2 position, int32_t maxItemCount) {
+    // The strip's parts sit where the play result places them; the holder moves them to `position`.
+    constexpr engine::Vector2 resultPlace = {380, -196};
+    engine::GameObject& holder = UI::Child("RewardBox", parent, {position.x - resultPlace.x, position.y - resultPlace.y}, {1, 1});
+    UI::ControlScrollRewardItemSimple& strip = BuildRewardStrip(holder, templates);
+    strip.MaxItemCount = maxItemCount;
+    return {strip, *engine::RectTransformOf(*holder.Find("RewardsPanel"))};
+}
+
+engine::Task<void> ResultWidgetHelper::SetupRewardStrip(engine::Ref<engine::Component> strip, std::vector<Models::UpdatedUserItem> updatedUserItems,
+                                                        std::optional<Models::ItemAmount> teamCompetitionPoint) {
+    auto* rewards = dynamic_cast<UI::ControlScrollRewardItemSimple*>(strip.Get());
+    if (!rewards) co_return;
+    engine::Task<void> setup = rewards->SetupItems(std::move(updatedUserItems), std::move(teamCompetitionPoint));
+    co_await setup;
+}
+
+engine::Component& ResultWidgetHelper::BuildExperience(engine::GameObject& parent, engine::Vector2 position) {
+    UI::ControlExperience& panel = PlayResult::BuildExperience(parent);
+    engine::RectTransformOf(panel.GetGameObject())->SetAnchoredPosition(position);
+    return panel;
+}
+
+engine::Task<void> ResultWidgetHelper::SetupExperience(engine::Ref<engine::Component> panel, std::shared_ptr<const Models::Exp> exp, bool autoAnimation) {
+    auto* experience = dynamic_cast<UI::ControlExperience*>(panel.Get());
+    if (!experience) co_return;
+    engine::Task<void> setup = experience->SetupAsync(exp.get(), autoAnimation);
+    co_await setup;
+}
+
+engine::Task<void> ResultWidgetHelper::PlayExpAnimation(engine::Ref<engine::Component> panel) {
+    auto* experience = dynamic_cast<UI::ControlExperience*>(panel.Get());
+    if (!experience) co_return;
+    co_await experience->PlayExpAnimation();
+}
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneResult3>(registry, BuildResultScene);

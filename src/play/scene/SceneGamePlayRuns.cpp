@@ -195,6 +195,8 @@ engine::Task<void> SceneGamePlay::CourseEndAsync() {
     const PlayEndDelivery delivery = co_await DeliverPlayEnd(request);
     if (!self) co_return;
 
+    // The result scene takes the new record's gains over the best from before this run.
+    const std::shared_ptr<Models::DarkAreaRecord> previousBest = user ? user->DarkAreaBestRecord : nullptr;
     if (delivery == PlayEndDelivery::SENT && request->DarkAreaBestRecord && user)
         user->UpdateDarkAreaRecord(std::make_shared<Models::DarkAreaRecord>(*request->DarkAreaBestRecord));
     EndTriggeredSkills = request->EndTriggeredSkills;
@@ -214,6 +216,8 @@ engine::Task<void> SceneGamePlay::CourseEndAsync() {
         .AddData("stageNum", StageNum)
         .AddData("endState", courseEndState);
     if (request->DarkAreaBestRecord) bag->AddData("darkAreaBestRecord", *request->DarkAreaBestRecord);
+    // An empty record (id -1) is no best to gain over.
+    if (previousBest && previousBest->RecordID >= 0) bag->AddData("previousDarkAreaBestRecord", *previousBest);
     bag->AddData("darkAreaIsNewRecord", request->DarkAreaIsNewRecord)
         .AddData("challengeRecords", request->ChallengeRecords)
         .AddData("challengeRecordIsNews", request->ChallengeRecordIsNews)

@@ -1,5 +1,7 @@
 #include "features/course/darkmoon/DarkMoonTemplates.h"
 
+#include "features/course/CourseParts.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +50,10 @@ const float kLabel = Theme::LineHeight(TextRole::Label);
 const float kBody = Theme::LineHeight(TextRole::Body);
 const float kCaption = Theme::LineHeight(TextRole::Caption);
 
+}  // namespace
+
+namespace CourseParts {
+
 // A clip that fades the object in while it rises `rise` units to its place.
 ::AnimationController& Animated(engine::GameObject& object, std::string_view clip, float y, float rise) {
     object.AddComponent<engine::CanvasGroup>();
@@ -77,21 +83,25 @@ engine::RawImage& Cover(engine::GameObject& parent, engine::Vector2 position, en
 }
 
 // A caption over its value, the value in `role`.
-CRichText& Figure(engine::GameObject& parent, engine::Vector2 position, float width, const char* captionKey, TextRole role = TextRole::Body,
-                  engine::Color colour = Palette::Text) {
+CRichText& Figure(engine::GameObject& parent, engine::Vector2 position, float width, const char* captionKey, TextRole role, engine::Color colour) {
     ChildCaption("Caption", parent, {position.x, position.y + kBody * 0.5f + 2}, {width, kCaption}, captionKey, TextRole::Caption);
     return SizedToFit(ChildText("Value", parent, {position.x, position.y - kCaption * 0.5f + 2}, {width, Theme::LineHeight(role)}, role, colour),
                       Theme::FontSize(TextRole::Caption));
 }
 
 // A hidden chip: its frame tinted and a caption on it.
-engine::GameObject& Chip(const char* name, engine::GameObject& parent, engine::Vector2 position, float width, const char* key, engine::Color tint,
-                         engine::Color text = Palette::TextOnLight) {
+engine::GameObject& Chip(const char* name, engine::GameObject& parent, engine::Vector2 position, float width, const char* key, engine::Color tint, engine::Color text) {
     engine::Image& chip = ChildMark(name, parent, position, {width, kLabel}, "sprite/ui/frame_pill", tint);
     SizedToFit(Localized(ChildText("Label", chip.GetGameObject(), {0, 0}, {width - Spacing::S, kLabel}, TextRole::Caption, text), key),
                Theme::FontSize(TextRole::Caption) - 4);
     return chip.GetGameObject();
 }
+
+}  // namespace CourseParts
+
+using namespace CourseParts;
+
+namespace {
 
 // ---- Stage cards ----
 
@@ -276,6 +286,10 @@ ControlDarkMoonRank& BuildRank(engine::GameObject& root) {
     return rank;
 }
 
+}  // namespace
+
+namespace CourseParts {
+
 // The full-screen blocker of a screen. Its fade clip runs from the night colour to clear; the blocker
 // rests at the clip's end, and a closing plays it backwards to darken the screen.
 ControlPreventTouch& BuildBlocker(engine::GameObject& root) {
@@ -293,6 +307,10 @@ ControlPreventTouch& BuildBlocker(engine::GameObject& root) {
     cover.GetGameObject().SetActive(false);
     return blocker;
 }
+
+}  // namespace CourseParts
+
+namespace {
 
 // ---- The side buttons and tabs ----
 
