@@ -22,6 +22,7 @@
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
+#include "frame/util/Util.h"
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Track.h"
 #include "models/course/DarkAreaSeason.h"
@@ -296,7 +297,10 @@ void ControlDarkAreaRank::StartBadgeLoads(std::string_view modeWord) {
             LoomTaskExtension::Run(LoadAssetSprite(assetKey, [self, list, slot, assetKey] {
                 if (!self) return;
                 ++self->finishedLoads;
-                if (slot < list->size() && (*list)[slot]) (*list)[slot]->SetSprite(self->GetAssetSpritePool(assetKey));
+                if (slot >= list->size() || !(*list)[slot]) return;
+                // A badge that did not load leaves its place empty rather than a blank tile.
+                std::shared_ptr<engine::Sprite> sprite = self->GetAssetSpritePool(assetKey);
+                (*list)[slot]->SetSprite(sprite ? sprite : Util::SpriteTransparent());
             }), VodiVoza::LoomTaskLevel::LEVEL_0);
         }
     }

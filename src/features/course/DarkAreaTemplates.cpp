@@ -26,6 +26,7 @@
 #include "features/songs/ScenePlayListTemplate.h"
 #include "frame/assets/ControlAddressableImageLoader.h"
 #include "frame/indicator/ControlUserProfile.h"
+#include "frame/util/Util.h"
 #include "play/result/ResultWidgetHelper.h"
 #include "ui/kit/items/ControlBonusEffect.h"
 #include "ui/kit/items/ControlItem.h"
@@ -183,6 +184,8 @@ ControlDarkAreaRank& BuildRank(engine::GameObject& root, SceneDarkArea2& scene) 
     auto& rank = main.AddComponent<ControlDarkAreaRank>();
     rank.DarkArea = &scene;
     rank.RectMain = &main;
+    // A full-screen overlay: nothing of the scene below shows through.
+    main.AddComponent<engine::Image>().color = Palette::Ink;
     auto& sky = Picture("Backdrop", main, {0, 0}, {1280, 720}, "sprite/darkmoon/backdrop");
     sky.preserveAspect = false;
     engine::RectTransformOf(sky.GetGameObject())->Stretch();
@@ -192,11 +195,11 @@ ControlDarkAreaRank& BuildRank(engine::GameObject& root, SceneDarkArea2& scene) 
 
     const char* tabs[] = {"scene.darkarea.accumulateranking", "scene.darkarea.thumbranking", "scene.darkarea.multiranking"};
     for (int32_t tab = 0; tab < 3; ++tab)
-        rank.ButtonRankType.emplace_back(&ChildTab("ButtonRankType", body, {-400.0f + 230.0f * static_cast<float>(tab), 300}, {220, 56}, tabs[tab]));
+        rank.ButtonRankType.emplace_back(&ChildTab("ButtonRankType", body, {-390.0f + 250.0f * static_cast<float>(tab), 318}, {240, 52}, tabs[tab]));
     rank.RectRankSelected = engine::RectTransformOf(
-        ChildMark("RectRankSelected", body, {-400, 300}, {220, 56}, "sprite/ui/frame_line", Palette::Bloom).GetGameObject());
+        ChildMark("RectRankSelected", body, {-390, 318}, {240, 52}, "sprite/ui/frame_line", Palette::Bloom).GetGameObject());
     rank.RectRankSelected->GetGameObject().SetActive(true);
-    rank.ButtonBack = &ChildIconButton("ButtonBack", body, {590, 300}, {56, 56}, "sprite/icon/close", ButtonStyle::Quiet);
+    rank.ButtonBack = &ChildIconButton("ButtonBack", body, {590, 318}, {52, 52}, "sprite/icon/close", ButtonStyle::Quiet);
 
     engine::GameObject& season = ChildPanel("RectSeason", body, {-340, 220}, {520, 76}, PanelStyle::Glass).GetGameObject();
     rank.TextCurrentSeasonReward = &ChildText("TextCurrentSeasonReward", season, {0, 14}, {500, kAreaBody}, TextRole::Body, Palette::Gold);
@@ -215,27 +218,29 @@ ControlDarkAreaRank& BuildRank(engine::GameObject& root, SceneDarkArea2& scene) 
     rank.TextBestMaxCombo = &OwnFigure(mine, {180, 20}, "caption.maxcombo");
     for (int32_t stage = 0; stage < 3; ++stage) {
         const float x = -160.0f + 160.0f * static_cast<float>(stage);
-        engine::RawImage& cover = Cover(mine, {x, -90}, {110, 110});
+        engine::RawImage& cover = Cover(mine, {x, -80}, {110, 110});
         rank.RawImageCovers.emplace_back(&cover);
-        rank.ControlDifficultyMarks.emplace_back(&DifficultyMarkHelper::BuildMark(mine, {x, -170}));
+        // The stage's badge goes and comes with its cover.
+        rank.ControlDifficultyMarks.emplace_back(&DifficultyMarkHelper::BuildMark(cover.GetGameObject(), {0, -76}));
     }
 
-    engine::GameObject& listObject = Child("RectRankingScroll", body, {280, 250}, {620, ControlDarkAreaRank::DefaultSeasonScrollHeight});
-    // Held at its top, so that the longer list of a closing season grows downwards.
-    engine::RectTransformOf(listObject)->SetPivot({0.5f, 1.0f});
+    engine::GameObject& listObject = Child("RectRankingScroll", body, {280, 0}, {620, ControlDarkAreaRank::DefaultSeasonScrollHeight});
     rank.RectRankingScroll = engine::RectTransformOf(listObject);
     rank.scrollviewTopRank = &PlayListSceneVerticalList(listObject, false);
+    // The rows run down from the list's top.
+    if (auto& view = rank.scrollviewTopRank->infiniteScrollView; view && view->content) view->content->SetPivot({0.5f, 1.0f});
     engine::Ref<engine::GameObject> row = engine::Build("ControlDarkareaRankItem", BuildRankRow, &body);
     row->SetActive(false);
     rank.RankItemTemplate = row.Get();
 
-    engine::GameObject& reward = ChildPanel("RectReward", body, {280, -205}, {620, 170}, PanelStyle::Inset).GetGameObject();
+    engine::GameObject& reward = ChildPanel("RectReward", body, {280, -272}, {620, 160}, PanelStyle::Inset).GetGameObject();
     rank.RectReward = &reward;
     const char* places[] = {"scene.darkmoon.place1", "scene.darkmoon.place2", "scene.darkmoon.place3", "scene.darkmoon.place100"};
     for (int32_t slot = 0; slot < 4; ++slot) {
         engine::GameObject& badge = Child("RankReward", reward, {-225.0f + 130.0f * static_cast<float>(slot), 14}, {120, 130});
         auto image = [&badge](const char* name, engine::Vector2 at, engine::Vector2 size) {
             auto& picture = Child(name, badge, at, size).AddComponent<CImage>();
+            picture.SetSprite(Util::SpriteTransparent());
             picture.preserveAspect = true;
             picture.raycastTarget = false;
             return &picture;
