@@ -150,11 +150,15 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
     const tracks = [];
     const maps = [];
     const files = [["iconfiles", description.iconAtlas], ["asset/text", description.textPatch]];
+    // A track's stage number is its place in its pack, from 0 (the lab's missions count the same way).
+    const placesInPack = new Map();
     for (const track of description.tracks) {
+        const stageNum = placesInPack.get(track.pack) || 0;
+        placesInPack.set(track.pack, stageNum + 1);
         items.push(item(TRACK_ITEM_BASE + track.pk, track.key, Category.TRACK, items.length));
         const record = {
             pk: track.pk, title: track.title, Artist: { pk: track.artist.pk, name: track.artist.name },
-            trackItemKey: track.key, PackPk: track.pack, state: RELEASED, stageNum: track.pk,
+            trackItemKey: track.key, PackPk: track.pack, state: RELEASED, stageNum,
             coverFileName: track.coverFile, thumbnailFileName: track.thumbnailFile, audioFileName: track.audio,
             audioPreviewFileName: track.preview, midiFileName: track.chartName, duration: durationText(track.seconds),
         };

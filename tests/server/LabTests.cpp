@@ -6,6 +6,7 @@
 #include <string>
 
 #include "models/account/UserProfile.h"
+#include "models/catalogue/Track.h"
 #include "models/lab/LabMission.h"
 #include "models/lab/LabProduct.h"
 #include "models/lab/UserLabMission.h"
@@ -114,6 +115,25 @@ TEST_F(StandInLabTest, CancelKeepsTheRecordsAndBuyOwnsOutright) {
     Expect(after);
     ASSERT_EQ(after.UserLabProducts->size(), 1u);
     EXPECT_EQ(after.UserLabProducts->front().LabProductID, product.LabProductID);
+}
+
+}  // namespace
+
+namespace {
+
+// Each mission's track is the one of its pack whose stage number is the mission's order.
+TEST_F(StandInLabTest, EveryMissionHasTheTrackAtItsPlaceInThePack) {
+    ApiLabGet lab(token);
+    Expect(lab);
+    ASSERT_TRUE(lab.LabMissions && user->Tracks);
+    ASSERT_FALSE(lab.LabMissions->empty());
+    for (const auto& mission : *lab.LabMissions) {
+        SCOPED_TRACE(mission.Order);
+        int matches = 0;
+        for (const auto& track : *user->Tracks)
+            if (track.PackID == mission.PackID && track.StageNum == mission.Order) ++matches;
+        EXPECT_EQ(matches, 1);
+    }
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ float Animator::CurrentNormalizedTime() const {
     return time / states[current].clip->length;
 }
 
+std::shared_ptr<const AnimationClip> Animator::CurrentClip() const { return current >= 0 ? states[current].clip : nullptr; }
+
 bool Animator::Holds(const Condition& condition) const {
     float value = GetFloat(condition.parameter);
     switch (condition.mode) {

@@ -53,6 +53,8 @@ public:
     bool Play(std::string_view state, float normalizedTime = 0.0f);
     std::string CurrentState() const;
     float CurrentNormalizedTime() const;
+    // The clip of the current state; null before a state is entered or for a state without a clip.
+    std::shared_ptr<const AnimationClip> CurrentClip() const;
 
     // Advances every enabled animator; the host calls it after the clip animations.
     static void UpdateAll(float deltaTime);

@@ -474,7 +474,7 @@ engine::Task<void> SceneZuzuLab::SelectPack() {
     auto request = std::make_shared<Api::ApiLabBeginResearch>(product->LabProductID, user->Token);
     const bool sent = co_await SendChange(request);
     if (!self || !sent) co_return;
-    if (IsTutorialShowing()) ControlTutorial->SetRectParentBack();
+    if (IsTutorialShowing()) ControlTutorial->ResetButton();
     co_await user->UpdateUserLabMissions();
     if (!self) co_return;
     EnterProductSelected();
@@ -514,7 +514,7 @@ engine::Task<void> SceneZuzuLab::SetStateMission(int64_t missionPackID) {
     SetActive(StepPack, false);
     SetActive(StepMission, true);
     if (IsTutorialShowing()) {
-        ControlTutorial->SetRectParentBack();
+        ControlTutorial->ResetButton();
         ControlTutorial->ClickNext = true;
     }
     co_await SetupLabMission(missionPackID);

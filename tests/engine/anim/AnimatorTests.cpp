@@ -51,6 +51,26 @@ TEST(Animator, ParametersDriveTimeSpeedAndTransitions) {
     EXPECT_NEAR(X(go), 20.0f, 1e-3);  // looped past the end
 }
 
+TEST(Animator, TheCurrentClipAndItsTimeTellWhereTheStateIs) {
+    TestHost host(0.1);
+    auto go = GameObject::Create("tutorial");
+    auto& animator = go->AddComponent<Animator>();
+    EXPECT_EQ(animator.CurrentClip(), nullptr) << "no state entered yet";
+    auto clip = Slide("walk");
+    clip->length = 4.0f;
+    animator.AddState({"walk", clip, false, 1.0f, "speed", ""});
+    animator.SetFloat("speed", 1.0f);
+    go->SetActive(false);
+    go->SetActive(true);
+    host.Step(10);
+    ASSERT_EQ(animator.CurrentClip(), clip);
+    EXPECT_NEAR(animator.CurrentClip()->length * animator.CurrentNormalizedTime(), 1.0f, 1e-4f);
+    // Entered again at a normalised time, the state goes on from there.
+    ASSERT_TRUE(animator.Play("walk", 0.5f));
+    host.Step(5);
+    EXPECT_NEAR(animator.CurrentClip()->length * animator.CurrentNormalizedTime(), 2.5f, 1e-4f);
+}
+
 TEST(TimelinePlayer, FrozenUntilStartedThenFollowsTheSong) {
     TestHost host(0.1);
     auto go = GameObject::Create("decoration");
