@@ -152,7 +152,8 @@ engine::Task<void> ControlGachaCardResult::LoadResult(Models::SelectedGachaItemI
     if (!currentGachaItem) co_return;
     const Models::RewardItem reward = currentGachaItem->RewardItem;
     if (reward.Category == RewardCategory::ROOTCHARACTER) {
-        co_await LoadCharacterAsync(CharacterHelper::GetCharacterKeyFromRootCharacterKey(reward.Key()));
+        std::string characterKey = CharacterHelper::GetCharacterKeyFromRootCharacterKey(reward.Key());
+        co_await LoadCharacterAsync(std::move(characterKey));
     } else if (reward.Category == RewardCategory::CHARACTER) {
         co_await LoadCharacterAsync(reward.Key());
     } else if (ControlAddressableImageLoader) {
@@ -223,10 +224,13 @@ engine::Task<void> ControlGachaCardResult::OpenResultAsync(bool) {
         case GradeUI::SS: coroutinSelf = StartTask(OpenResultSS()); break;
         default: coroutinSelf = StartTask(OpenResultB()); break;
     }
-    co_await engine::TaskHandle(coroutinSelf);
-    if (!self) co_return;
+    const engine::TaskHandle reveal = coroutinSelf;
+    co_await reveal;
+    // A reveal stopped by a skip of the whole draw leaves the bonus rewards to the skip's own reveal.
+    if (!self || reveal.Outcome() == engine::TaskOutcome::Stopped) co_return;
     coroutinSelf = StartTask(ShowBonusItem());
-    co_await engine::TaskHandle(coroutinSelf);
+    const engine::TaskHandle bonus = coroutinSelf;
+    co_await bonus;
 }
 
 engine::Task<void> ControlGachaCardResult::OpenResultB() { co_await OpenResultPlain(false); }
@@ -303,7 +307,6 @@ engine::Task<void> ControlGachaCardResult::DoAnimationVariable() {
     wipe.SetTarget(*this);
     if (RectMask) wipe.Insert(0.0f, engine::tweens::LocalMoveY(*RectMask, 0.0f, MaskMoveDuration).SetEase(engine::Ease::InOutCubic));
     if (RectMaskImage) wipe.Insert(0.0f, engine::tweens::LocalMoveY(*RectMaskImage, 0.0f, MaskMoveDuration).SetEase(engine::Ease::InOutCubic));
-    wipe.AppendInterval(0.0f);
     co_await wipe.WaitForCompletion();
     if (!self) co_return;
     Show(RectVariable.Get(), false);

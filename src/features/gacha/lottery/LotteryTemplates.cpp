@@ -185,6 +185,7 @@ void BuildGachaCardResult(engine::GameObject& root) {
     card.RectMileage = engine::RectTransformOf(mileage);
     engine::GameObject& chip = UI::Child("ControlItemMileage", mileage, {0, 0}, {140, 44});
     auto& item = chip.AddComponent<UI::ControlItem>();
+    card.ControlItemMileage = &item;
     engine::GameObject& info = UI::Child("RectInfo", chip, {0, 0}, {140, 44});
     item.RectInfo = engine::RectTransformOf(info);
     engine::GameObject& chipIcon = UI::Child("Picture", info, {-42, 0}, {36, 36});
@@ -392,12 +393,20 @@ void BuildPopupGachaDetail(engine::GameObject& root, UI::PopupGachaDetail& popup
 
     // The grade shares in a row of four chips.
     engine::GameObject& grades = UI::Child("RectGrade", frame, {0, 180}, {820, 90});
-    const std::pair<const char*, engine::Ref<UI::CRichText>*> chips[] = {
-        {"ss", &popup.TextPercentageSS}, {"s", &popup.TextPercentageS}, {"a", &popup.TextPercentageA}, {"b", &popup.TextPercentageB}};
+    const std::pair<Tonvale::GachaGradeUI, engine::Ref<UI::CRichText>*> chips[] = {{Tonvale::GachaGradeUI::SS, &popup.TextPercentageSS},
+                                                                                  {Tonvale::GachaGradeUI::S, &popup.TextPercentageS},
+                                                                                  {Tonvale::GachaGradeUI::A, &popup.TextPercentageA},
+                                                                                  {Tonvale::GachaGradeUI::B, &popup.TextPercentageB}};
     for (std::size_t i = 0; i < 4; ++i) {
         engine::GameObject& chip = UI::Child("Grade", grades, {-306.0f + 204.0f * static_cast<float>(i), 0}, {192, 84});
         UI::ChildPanel("Back", chip, {0, 0}, {192, 84}, UI::PanelStyle::Card);
-        UI::ChildIcon("ImageGrade", chip, {-52, 0}, {66, 44}, std::string("sprite/gacha/grade_") + chips[i].first);
+        engine::GameObject& letter = UI::Child("ImageGrade", chip, {-52, 0}, {66, 44});
+        auto& gradeImage = letter.AddComponent<UI::CImage>();
+        gradeImage.preserveAspect = true;
+        gradeImage.raycastTarget = false;
+        auto& gradeSprite = letter.AddComponent<UI::ControlGachaGradeSprite>();
+        gradeSprite.ImageGrade = &gradeImage;
+        gradeSprite.GachaGradeUI = chips[i].first;
         *chips[i].second = &UI::ChildText("TextPercentage", chip, {36, 0}, {110, UI::Theme::LineHeight(UI::TextRole::Body)}, UI::TextRole::Body,
                                           UI::Palette::Gold);
     }

@@ -20,12 +20,14 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "frame/assets/ControlAddressableImageLoader.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/gacha/lottery/ControlGachaCardResult.h"
 #include "features/gacha/lottery/ControlGachaMain.h"
 #include "features/gacha/lottery/ControlGachaResult.h"
 #include "features/gacha/lottery/ControlGachaUI.h"
 #include "features/lobby/AccountPopupKit.h"
+#include "features/story/StoryCharacterHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -40,6 +42,7 @@
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
+#include "ui/kit/items/ControlItem.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/text/SlidingRichText.h"
 #include "ui/kit/widgets/CButton.h"
@@ -74,13 +77,17 @@ protected:
             {"pk": 1, "key": "fragment"}, {"pk": 2, "key": "darkmatter"}, {"pk": 3, "key": "gachaticket.basic"},
             {"pk": 4, "key": "energy.green"}, {"pk": 5, "key": "candy"}, {"pk": 6, "key": "starbit.default"}])",
                                             tests::nodes::Item);
-        user->Gachas = Records<Models::Gacha>(R"([{"pk": 1, "key": "gacha.first", "starBitItemKey": "starbit.default"}])", tests::nodes::Gacha);
+        user->Gachas = Records<Models::Gacha>(R"([{"pk": 1, "key": "gacha.first", "starBitItemKey": "starbit.default"},
+            {"pk": 2, "key": "gacha.step", "gachaType": 1, "starBitItemKey": "starbit.default"}])",
+                                              tests::nodes::Gacha);
         user->Gachaitems = Records<Models::GachaItem>(R"([
             {"pk": 1, "key": "b", "grade": 1, "itemKey": "fragment", "itemAmount": 100},
             {"pk": 2, "key": "a", "grade": 2, "itemKey": "darkmatter", "itemAmount": 5},
             {"pk": 3, "key": "s", "grade": 3, "itemKey": "gachaticket.basic", "itemAmount": 1},
             {"pk": 4, "key": "ss", "grade": 4, "itemKey": "energy.green", "itemAmount": 1},
-            {"pk": 5, "key": "a2", "grade": 2, "itemKey": "candy", "itemAmount": 3}])",
+            {"pk": 5, "key": "a2", "grade": 2, "itemKey": "candy", "itemAmount": 3},
+            {"pk": 6, "key": "root", "grade": 4, "itemKey": "rootcharacter.oruna", "itemAmount": 1},
+            {"pk": 7, "key": "starbit", "grade": 1, "itemKey": "fragment", "itemAmount": 100, "starBitItemAmount": 0}])",
                                                       tests::nodes::GachaItem);
         for (const char* path : kSounds)
             SceneManager::GetSfxsPool()[path] = engine::AudioClip::FromSamples(std::vector<float>(480, 0.0f), 1, 48000, path);
@@ -106,7 +113,11 @@ protected:
     }
     void Prepare(const std::vector<std::string>& keys, GachaVariableType variable = GachaVariableType::NONE,
                  std::vector<RewardItem> bonus = {}, const std::vector<int>& amounts = {}) {
-        ASSERT_TRUE(RunTask(result->InitAsync(user->Gachas->front(), Drawn(keys, amounts), std::move(bonus), variable)));
+        PrepareDrawn(Drawn(keys, amounts), variable, std::move(bonus));
+    }
+    void PrepareDrawn(std::vector<Models::SelectedGachaItemInfo> infos, GachaVariableType variable = GachaVariableType::NONE,
+                      std::vector<RewardItem> bonus = {}, int gachaIndex = 0) {
+        ASSERT_TRUE(RunTask(result->InitAsync(user->Gachas->at(static_cast<std::size_t>(gachaIndex)), std::move(infos), std::move(bonus), variable)));
     }
     // Starts the presentation and steps it until `ended` or the frame limit.
     void Start(engine::Task<void> task) {
@@ -256,6 +267,61 @@ TEST_F(LotteryPresentation, TwoMatchingBonusRewardsOpenTwoPopupsInTurn) {
     host.Step(30);
     EXPECT_FALSE(PopupManager::IsPopupOpend<PopupReward3>());
     EXPECT_EQ(shown, (std::vector<int64_t>{2, 4}));
+}
+
+TEST_F(LotteryPresentation, ATapDuringTheFlyInSnapsTheCardAndRevealsIt) {
+    Prepare({"b", "a", "b", "s", "a", "b", "a2", "b", "s", "a"});
+    Start(result->TenCardResultAsync());
+    ASSERT_EQ(NextRevealed(), 0);
+    Tap(*result->ButtonTenCardFocusSkip);
+    // Card 1 flies in; a tap in the middle of it puts it in place and opens it at once.
+    ASSERT_TRUE(host.StepUntil([&] { return result->cardFocusIndex == 1 && Shown(result->RectTenCardFocusSkip.Get()); }, 120));
+    host.Step(6);
+    ASSERT_FALSE(Card(1).IsCardOpened);
+    Tap(*result->ButtonTenCardFocusSkip);
+    EXPECT_TRUE(Card(1).IsCardOpened);
+    const engine::Vector3 at = Card(1).RectSelf->LocalPosition();
+    EXPECT_NEAR(at.y, -1000.0f, 0.01f);
+    EXPECT_NEAR(Card(1).RectMain->LocalScale().x, 1.7f, 0.001f);
+}
+
+TEST_F(LotteryPresentation, StepUpResultShowsNoDrawAgainAndClosingSendsTheCardsUp) {
+    PrepareDrawn(Drawn({"b", "a", "b", "s", "a", "b", "a2", "b", "s", "a"}), GachaVariableType::NONE, {}, 1);
+    result->SetTenCardResultAll();
+    Start(result->OpenBottomUI());
+    ASSERT_TRUE(host.StepUntil([&] { return ended; }, 300));
+    EXPECT_FALSE(Shown(result->RectRetryOne.Get()));
+    EXPECT_FALSE(Shown(result->RectRetryTen.Get()));
+    std::vector<float> before;
+    for (int i = 0; i < 10; ++i) before.push_back(Card(i).RectSelf->LocalPosition().y);
+    Start(result->CloseResultUI());
+    ASSERT_TRUE(host.StepUntil([&] { return ended; }, 300));
+    EXPECT_FALSE(Shown(result->RectMain.Get()));
+    for (int i = 0; i < 10; ++i) EXPECT_NEAR(Card(i).RectSelf->LocalPosition().y - before[static_cast<std::size_t>(i)], 980.0f, 0.5f) << i;
+}
+
+TEST_F(LotteryPresentation, RootCharacterPrizeShowsTheCharacterView) {
+    Prepare({"root"});
+    ControlGachaCardResult& card = Card(0);
+    ASSERT_TRUE(host.StepUntil([&] { return Tonvale::UI::StoryCharacterHelper::ObjectOf(card.CharacterCard) != nullptr; }, 120));
+    card.OpenResult();
+    EXPECT_TRUE(Shown(card.RectCharacterMain.Get()));
+    EXPECT_FALSE(Shown(card.ControlAddressableImageLoader.Get()));
+    EXPECT_EQ(Tonvale::UI::StoryCharacterHelper::ObjectOf(card.CharacterCard)->Parent(), &card.RectCharacterPivot->GetGameObject());
+}
+
+TEST_F(LotteryPresentation, StarBitChipWaitsForTheBarAndReadsX1WithoutAmount) {
+    std::vector<Models::SelectedGachaItemInfo> infos = Drawn({"starbit"});
+    infos[0].IsStarBit = true;
+    PrepareDrawn(std::move(infos));
+    ControlGachaCardResult& card = Card(0);
+    EXPECT_TRUE(card.isMileage);
+    card.OpenResult();
+    EXPECT_FALSE(Shown(card.RectMileage.Get()));
+    card.ShowMilege();
+    EXPECT_TRUE(Shown(card.RectMileage.Get()));
+    ASSERT_TRUE(card.ControlItemMileage && card.ControlItemMileage->TextAmount);
+    EXPECT_EQ(card.ControlItemMileage->TextAmount->GetText(), "x1");
 }
 
 struct ClimbCase {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -22,6 +24,7 @@
 #include "net/User.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
+#include "support/TestFolders.h"
 #include "ui/kit/text/CRichText.h"
 
 namespace {
@@ -78,6 +81,12 @@ TEST_F(RatesPopup, GradesInOrderWithASpacerBetweenGrades) {
     EXPECT_EQ(popup->TextPercentageB->GetText(), "60%");
     EXPECT_TRUE(popup->RectGachaItemList->GetGameObject().ActiveSelf());
     EXPECT_EQ(popup->ImageButtonGachaItemList->GetSprite(), popup->SpriteButtonOn);
+
+    // The popup's look, for a person to look at.
+    host.Step(20);
+    EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(tests::TestFolders::Root() + "/gacha_rates_popup.png"));
+    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR"))
+        engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/gacha_rates_popup.png");
 }
 
 TEST_F(RatesPopup, WithinAGradeHigherChanceFirstThenLowerOrder) {
