@@ -47,6 +47,8 @@ constexpr engine::Vector2 kLotteryScreen{1280, 720};
 constexpr engine::Vector2 kLotteryCard{150, 210};
 constexpr int kLotteryCardCount = 10;
 constexpr std::array<const char*, 4> kLotteryGrades{"b", "a", "s", "ss"};
+constexpr std::array<const char*, 4> kSubBalls{"sprite/gacha/subball_b", "sprite/gacha/subball_a", "sprite/gacha/subball_s",
+                                               "sprite/gacha/subball_ss"};
 // Each grade's glow, B to SS.
 const std::array<engine::Color, 4> kLotteryGlow{UI::Palette::Mist, engine::Color::FromBytes(150, 128, 238), UI::Palette::Gold,
                                               UI::Palette::Bloom};
@@ -58,9 +60,10 @@ constexpr const char* kLotteryBarClip = R"({"name": "CTR_GACHA_RESULTUI", "lengt
 
 std::shared_ptr<engine::Sprite> LotteryPicture(const std::string& key) { return UI::Theme::Picture(key); }
 
-std::vector<std::shared_ptr<engine::Sprite>> LotteryGradePictures(const std::string& prefix) {
+// The pictures of one kind for the grades B to SS, each key written out whole.
+std::vector<std::shared_ptr<engine::Sprite>> LotteryGradePictures(const std::array<const char*, 4>& keys) {
     std::vector<std::shared_ptr<engine::Sprite>> pictures;
-    for (const char* grade : kLotteryGrades) pictures.push_back(LotteryPicture(prefix + grade));
+    for (const char* key : keys) pictures.push_back(LotteryPicture(key));
     return pictures;
 }
 
@@ -117,10 +120,10 @@ void BuildGachaCardResult(engine::GameObject& root) {
     engine::GameObject& move = UI::Child("RectMove", body, {0, 0}, kLotteryCard);
     card.RectMove = engine::RectTransformOf(move);
 
-    card.SpriteCardBackList = LotteryGradePictures("sprite/gacha/card_back_");
-    card.SpriteCardBackgroundCharacterList = LotteryGradePictures("sprite/gacha/card_bg_character_");
-    card.SpriteCardBackgroundItemList = LotteryGradePictures("sprite/gacha/card_bg_item_");
-    card.SpriteFrameList = LotteryGradePictures("sprite/gacha/card_frame_");
+    card.SpriteCardBackList = LotteryGradePictures({{"sprite/gacha/card_back_b", "sprite/gacha/card_back_a", "sprite/gacha/card_back_s", "sprite/gacha/card_back_ss"}});
+    card.SpriteCardBackgroundCharacterList = LotteryGradePictures({{"sprite/gacha/card_bg_character_b", "sprite/gacha/card_bg_character_a", "sprite/gacha/card_bg_character_s", "sprite/gacha/card_bg_character_ss"}});
+    card.SpriteCardBackgroundItemList = LotteryGradePictures({{"sprite/gacha/card_bg_item_b", "sprite/gacha/card_bg_item_a", "sprite/gacha/card_bg_item_s", "sprite/gacha/card_bg_item_ss"}});
+    card.SpriteFrameList = LotteryGradePictures({{"sprite/gacha/card_frame_b", "sprite/gacha/card_frame_a", "sprite/gacha/card_frame_s", "sprite/gacha/card_frame_ss"}});
     card.ImageBackground = &LotteryPicture("ImageBackground", move, {0, 0}, kLotteryCard, "sprite/gacha/card_bg_item_b");
 
     engine::GameObject& picture = UI::Child("Picture", move, {0, 14}, {UI::ControlGachaCardResult::MaxImageSize, UI::ControlGachaCardResult::MaxImageSize});
@@ -216,7 +219,7 @@ void BuildSpinCard(engine::GameObject& root, UI::ControlGachaCard& card, int ind
     auto& image = rect.AddComponent<engine::Image>();
     image.raycastTarget = false;
     card.SpriteWhiteCard = LotteryPicture("sprite/gacha/spin_card_white");
-    card.SpriteOpenList = LotteryGradePictures("sprite/gacha/spin_card_");
+    card.SpriteOpenList = LotteryGradePictures({{"sprite/gacha/spin_card_b", "sprite/gacha/spin_card_a", "sprite/gacha/spin_card_s", "sprite/gacha/spin_card_ss"}});
     image.SetSprite(card.SpriteWhiteCard);
     card.SpriteRendererMain = &image;
     card.ParticleOpen = &LotteryBurst("ParticleOpen", rect, UI::Palette::Text, 30.0f, 16);
@@ -261,7 +264,7 @@ void BuildSpinPanel(engine::GameObject& parent, UI::ControlGachaMain& main) {
     engine::GameObject& ball = UI::Child("RectBall", rect, {0, 20}, {180, 180});
     main.RectBall = engine::RectTransformOf(ball);
     main.SpriteBallNone = LotteryPicture("sprite/gacha/ball_none");
-    main.SpriteBallList = LotteryGradePictures("sprite/gacha/ball_");
+    main.SpriteBallList = LotteryGradePictures({{"sprite/gacha/ball_b", "sprite/gacha/ball_a", "sprite/gacha/ball_s", "sprite/gacha/ball_ss"}});
     for (const char* name : {"SpriteMainBallCover1", "SpriteMainBallCover2"}) {
         auto& cover = UI::Child(name, ball, {0, 0}, {180, 180}).AddComponent<engine::Image>();
         cover.raycastTarget = false;
@@ -282,8 +285,7 @@ void BuildSpinPanel(engine::GameObject& parent, UI::ControlGachaMain& main) {
     engine::GameObject& subBalls = UI::Child("RectSubBalls", rect, {0, -230}, {360, 60});
     for (std::size_t i = 0; i < kLotteryGrades.size(); ++i) {
         engine::GameObject& slot = UI::Child("SubBallSlot", subBalls, {-135.0f + 90.0f * static_cast<float>(i), 0}, {60, 60});
-        UI::CImage& sub = LotteryPicture("RectSubBall", slot, {UI::ControlGachaMain::StartSubBallPositionX, 0}, {44, 44},
-                                  std::string("sprite/gacha/subball_") + kLotteryGrades[i]);
+        UI::CImage& sub = LotteryPicture("RectSubBall", slot, {UI::ControlGachaMain::StartSubBallPositionX, 0}, {44, 44}, kSubBalls[i]);
         main.RectSubBallList.push_back(engine::RectTransformOf(sub.GetGameObject()));
         main.ParticleSubBallList.push_back(&LotteryBurst("ParticleSubBall", slot, kLotteryGlow[i], 26.0f, 16));
     }
