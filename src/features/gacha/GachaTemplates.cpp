@@ -5,6 +5,7 @@
 #include "features/gacha/SceneGacha.h"
 #include "features/gacha/items/PopupItemTooltip.h"
 #include "features/gacha/items/PopupRandomBoxDetail.h"
+#include "features/gacha/lottery/LotteryTemplates.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 
@@ -15,6 +16,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupItemTooltip>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupRandomBoxDetail>(registry, UI::BuildPopupStandIn);
     RegisterRewardTemplates(registry);
+    RegisterLotteryTemplates(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupShowAllItems>(registry, UI::BuildPopupStandIn);
 }
 
