@@ -73,6 +73,18 @@ std::optional<size_t> SlotOf(CharacterPosition position) {
     return std::nullopt;
 }
 
+// The row's first `count` fields as the missing-asset lines give them: segments 0 to 6, then the action,
+// the file name and the slot word.
+std::string AssetRowFields(const ControlScriptItem2& row, size_t count) {
+    const std::string fields[] = {row.ScriptMajorDepartment, row.ScriptMinorDepartment, row.ScriptMajorIndex,
+                                  std::to_string(row.ScriptMinorIndex), row.ScriptGoStop, row.ScriptParallel,
+                                  row.ScriptActionType, row.AssetAction.value_or(std::string()), row.AssetFileName.value_or(std::string()),
+                                  row.AssetTransform.value_or(std::string())};
+    std::string joined;
+    for (size_t i = 0; i < count && i < std::size(fields); ++i) joined += (i ? "." : "") + fields[i];
+    return joined;
+}
+
 }  // namespace
 
 PopupStory2Args::PopupStory2Args(std::string preposition, std::string packKey, int32_t chapter, bool scenePreview, bool canSkip)
@@ -768,7 +780,7 @@ engine::RectTransform* PopupStory2::StageSlot(const ControlScriptItem2& row) con
     return fallback ? fallback->RectTransfrom.Get() : nullptr;
 }
 
-ControlStoryAsset* PopupStory2::FindShownAsset(const ControlScriptItem2& row, size_t fields) const {
+ControlStoryAsset* PopupStory2::FindShownAsset(const ControlScriptItem2& row) const {
     const std::string name = row.AssetFileName.value_or(std::string());
     if (engine::RectTransform* slot = StageSlot(row)) {
         engine::GameObject& holder = slot->GetGameObject();
@@ -778,13 +790,7 @@ ControlStoryAsset* PopupStory2::FindShownAsset(const ControlScriptItem2& row, si
             if (auto* asset = child->GetComponent<ControlStoryAsset>()) return asset;
         }
     }
-    const std::string all[] = {row.ScriptMajorDepartment, row.ScriptMinorDepartment, row.ScriptMajorIndex,
-                               std::to_string(row.ScriptMinorIndex), row.ScriptGoStop, row.ScriptParallel,
-                               row.ScriptActionType, row.AssetAction.value_or(std::string()), name,
-                               row.AssetTransform.value_or(std::string())};
-    std::string joined;
-    for (size_t i = 0; i < fields && i < std::size(all); ++i) joined += (i ? "." : "") + all[i];
-    Log::Error("에셋이 없습니다 {0}", joined);
+    Log::Error("에셋이 없습니다 {0}", AssetRowFields(row, 10));
     return nullptr;
 }
 
@@ -814,9 +820,9 @@ engine::Task<void> PopupStory2::CommandAsset(ControlScriptItem2 row) {
         auto show = RunOnAsset(*asset, asset->Show(std::move(row)));
         co_await show;
     } else if (action == S::HIDE) {
-        engine::Ref<ControlStoryAsset> asset = FindShownAsset(row, 10);
+        engine::Ref<ControlStoryAsset> asset = FindShownAsset(row);
         if (!asset) {
-            FindShownAsset(row, 9);
+            Log::Error("에셋이 없습니다 {0}", AssetRowFields(row, 9));
             co_return;
         }
         auto hide = RunOnAsset(*asset, asset->Hide(std::move(row)));
@@ -827,7 +833,7 @@ engine::Task<void> PopupStory2::CommandAsset(ControlScriptItem2 row) {
         engine::WaitUntil gone([object] { return !object; });
         co_await gone;
     } else {
-        engine::Ref<ControlStoryAsset> asset = FindShownAsset(row, 10);
+        engine::Ref<ControlStoryAsset> asset = FindShownAsset(row);
         if (!asset) co_return;
         auto command = RunOnAsset(*asset, asset->AssetAction(std::move(row)));
         co_await command;

@@ -194,8 +194,8 @@ private:
     engine::Task<void> RunCharacterScript(size_t slot, ControlScriptItem2 row);
     // The stage slot a row names; FRONT_CENTER, logged, for a word no slot has.
     engine::RectTransform* StageSlot(const ControlScriptItem2& row) const;
-    // The asset shown under the row's file name in its slot; null, logged with `fields` of the row.
-    ControlStoryAsset* FindShownAsset(const ControlScriptItem2& row, size_t fields) const;
+    // The asset shown under the row's file name in its slot; null, logged with the row's fields, when none is.
+    ControlStoryAsset* FindShownAsset(const ControlScriptItem2& row) const;
     // Runs an asset's task hosted on the asset, so that it ends when the asset goes.
     static engine::Task<void> RunOnAsset(ControlStoryAsset& asset, engine::Task<void> task);
     // The choice widget under RectChoice; null when none stands there.

@@ -54,6 +54,8 @@ UI::ControlChoiceButton& ChoiceButton(const char* name, engine::GameObject& pare
 void BuildChoice(engine::GameObject& root) {
     auto& choice = root.AddComponent<UI::ControlChoice>();
     engine::ScrollRect& scroll = UI::ChildScrollView("ScrollViewButton", root, {0, 40}, {720, 420});
+    // The options float over the stage: the view clips them but draws no panel of its own.
+    scroll.GetGameObject().GetComponent<engine::Image>()->SetEnabled(false);
     auto& layout = scroll.content->GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
     layout.childAlignment = engine::TextAnchor::UpperCenter;
     layout.childControlWidth = false;

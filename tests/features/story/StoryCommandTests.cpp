@@ -17,6 +17,7 @@
 #include "features/story/ControlStoryBackground.h"
 #include "features/story/ControlStoryImage.h"
 #include "features/story/PopupStory2.h"
+#include "features/story/StoryCommandHelper.h"
 #include "frame/FrameTestKit.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/IndicatorFlags.h"
@@ -315,6 +316,64 @@ TEST_F(StoryCommands, ACommandEndsWhenItsAssetGoes) {
     // Rows naming no shown asset end at once.
     EXPECT_TRUE(Run(*story, "d.0.0.2.go.await.asset.hide.bg_rooftop.background").IsDone());
     EXPECT_TRUE(Run(*story, "d.0.0.3.go.await.asset.fadein.nothing.background.5").IsDone());
+}
+
+// The cover fades over the character speed, the flash over its row's tenths (a second without them), and
+// each hides once faded out.
+TEST_F(StoryCommands, TheCoverAndTheFlashFadeOverTheirTimes) {
+    struct Case {
+        const char* row;
+        bool glare;
+        float alpha;
+        double duration;
+        bool shownAfter;
+    };
+    const Case cases[] = {
+        {"f.0.0.0.go.await.blind.off", false, 0.0f, 0.5, false},
+        {"f.0.0.0.go.await.blind.on", false, 1.0f, 0.5, true},
+        {"f.0.0.0.go.await.glare.on", true, 1.0f, 1.0, true},
+        {"f.0.0.0.go.await.glare.off.2", true, 0.0f, 0.2, false},
+    };
+    PopupStory2* story = Held();
+    ASSERT_TRUE(story);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        engine::Image& image = c.glare ? *story->ImageGlare : *story->ImageBlind;
+        engine::TaskHandle fade = Run(*story, c.row);
+        double now = 0;
+        StepTo(now, c.duration - 0.05);
+        EXPECT_FALSE(fade.IsDone());
+        StepTo(now, c.duration);
+        host.Step();
+        EXPECT_TRUE(fade.IsDone());
+        EXPECT_NEAR(image.color.a, c.alpha, 1e-4f);
+        EXPECT_EQ(image.GetGameObject().ActiveSelf(), c.shownAfter);
+    }
+}
+
+// The generic routine of other screens' rows: a sleep holds for its tenths, and every row calls its
+// callback once at its end, a sound whose name is no plain name included.
+TEST_F(StoryCommands, TheGenericCommandsCallBackAtTheirEnd) {
+    host.SetFrameSeconds(0.05);
+    struct Case {
+        const char* row;
+        int32_t framesBefore;
+    };
+    const Case cases[] = {{"g.0.0.0.go.await.sleep.15", 30}, {"g.0.0.0.go.await.sfx.a/b", 0}, {"g.0.0.0.go.await.vibration.40", 0},
+                          {"g.0.0.0.go.await.sfx_random.sfx_button_{0}.2", 0}, {"g.0.0.0.go.await.unknownword", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        auto calls = std::make_shared<int32_t>(0);
+        engine::TaskHandle run =
+            engine::Run(Tonvale::UI::StoryCommandHelper::DoScript(ControlScriptItem2(c.row), [calls] { ++*calls; }));
+        if (c.framesBefore > 0) {
+            host.Step(c.framesBefore - 1);
+            EXPECT_EQ(*calls, 0) << "still sleeping";
+            host.Step(2);
+        }
+        EXPECT_EQ(*calls, 1);
+        EXPECT_TRUE(run.IsDone());
+    }
 }
 
 }  // namespace

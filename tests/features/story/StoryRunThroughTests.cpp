@@ -72,6 +72,7 @@ std::vector<std::string> EveryWordStory() {
         "go.await.asset.effectoff.itchlight.front_center,-",
         "go.await.asset.hide.itchlight.front_center,-",
         "go.await.asset.shadow.bg_rooftop.background.5.3,-",
+        "go.await.dialogueremove,-",
         "go.await.choice.set.x,-",
         "go.await.choice.choiceaddbutton.normal.stay,Stay here",
         "go.await.choice.choiceaddbutton.choice_pixel.leave,Go down",
@@ -201,6 +202,27 @@ TEST_F(StoryRunThrough, TheStageWithItsBackgroundCharactersAndLine) {
     EXPECT_GT(sky.b, sky.r);
     EXPECT_LT(sky.r + sky.g + sky.b, 1.5f);
     EXPECT_GT(sky.r + sky.g + sky.b, 0.02f) << "the blind has lifted";
+}
+
+// The choice as a player sees it: its options over the stage, in their styles, with their labels.
+TEST_F(StoryRunThrough, TheChoiceOverTheStage) {
+    Open();
+    ASSERT_TRUE(host.StepUntil([] {
+        PopupStory2* story = Story();
+        if (!story) return false;
+        if (WaitingChoiceButton(*story)) return true;
+        if (story->isProgressing && story->ButtonProgress->Interactable()) story->ButtonProgress->onClick.Invoke();
+        else if (story->ButtonDialogueSkip->GetGameObject().ActiveSelf()) story->ClickDialogSkip();
+        return false;
+    }, 60 * 60));
+    host.Step(10);
+    Tonvale::UI::CButton* first = WaitingChoiceButton(*Story());
+    ASSERT_TRUE(first);
+    auto shot = Capture("story-choice.png");
+    ASSERT_TRUE(shot);
+    const engine::Rect rect = engine::TestHost::ScreenRect(first->GetGameObject());
+    EXPECT_GT(rect.height, 40.0f);
+    EXPECT_EQ(first->GetGameObject().GetComponentInChildren<Tonvale::UI::CRichText>()->GetText(), "Stay here");
 }
 
 }  // namespace
