@@ -1,11 +1,11 @@
 #include "features/story/ControlScriptItem2.h"
 
-#include <charconv>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Format.h"
 #include "engine/core/Random.h"
+#include "features/story/ScriptNumbers.h"
 #include "features/story/ScriptString.h"
 #include "frame/localisation/L.h"
 
@@ -22,14 +22,6 @@ std::vector<std::string_view> SplitSegments(std::string_view key) {
         if (dot == std::string_view::npos) return segments;
         start = dot + 1;
     }
-}
-
-std::optional<int32_t> DecimalInteger(std::string_view text) {
-    int32_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [last, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || last != end) return std::nullopt;
-    return value;
 }
 
 // The segments an action's key must have at least; 7 for words without arguments and unknown words.
@@ -75,7 +67,7 @@ std::string ControlScriptItem2::Read(std::string_view key) {
     auto text = [&](size_t index) { return index < count ? std::string(segments[index]) : std::string(); };
     auto optional = [&](size_t index) { return index < count ? std::optional<std::string>(segments[index]) : std::nullopt; };
     auto number = [&](size_t index) {
-        const std::optional<int32_t> value = index < count ? DecimalInteger(segments[index]) : std::nullopt;
+        const std::optional<int32_t> value = index < count ? ScriptInteger(segments[index]) : std::nullopt;
         if (!value && index < count && fault.empty()) fault = "segment " + std::to_string(index) + " is not a decimal integer";
         return value.value_or(0);
     };

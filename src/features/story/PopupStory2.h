@@ -10,6 +10,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "engine/render/Vector.h"
 #include "features/story/ControlScriptItem2.h"
 #include "features/story/StoryAssetTypes.h"
 #include "frame/popups/IPopupArgs.h"
@@ -33,7 +34,9 @@ namespace Tonvale::UI {
 class CButton;
 class CRichText;
 class ControlCharacterBase;
+class ControlChoice;
 class ControlDialogue;
+class ControlStoryAsset;
 class ControlLoading;
 class PopupStory2;
 
@@ -140,6 +143,8 @@ public:
     std::string StoryKey;
     // The latest cover fade or camera move; stopped when the popup goes.
     engine::Tween _tween;
+    // The latest narration plate fade; a narration "on" or "off" stops it first.
+    engine::Tween seqDialog;
 
 protected:
     // Binds the buttons, blacks out the stage and pauses the audio that plays.
@@ -163,6 +168,38 @@ private:
     engine::Task<void> RunCommand(ControlScriptItem2 row);
     engine::Task<void> CommandChangeIndex(ControlScriptItem2 row);
     engine::Task<void> CommandDialogue(ControlScriptItem2 row);
+    // The commands of the other action words, by their names.
+    engine::Task<void> CommandBlind(ControlScriptItem2 row);
+    engine::Task<void> CommandCameraWork(ControlScriptItem2 row);
+    engine::Task<void> CommandNarration(ControlScriptItem2 row);
+    engine::Task<void> CommandShowIngameLoading(ControlScriptItem2 row);
+    engine::Task<void> CommandCharacter(ControlScriptItem2 row);
+    engine::Task<void> CommandChoice(ControlScriptItem2 row);
+    engine::Task<void> CommandDialogueEffect(ControlScriptItem2 row);
+    engine::Task<void> CommandProgress(ControlScriptItem2 row);
+    engine::Task<void> CommandAsset(ControlScriptItem2 row);
+    engine::Task<void> CommandGlare(ControlScriptItem2 row);
+    engine::Task<void> CommandDialogueRemove(ControlScriptItem2 row);
+    engine::Task<void> CommandWwise(ControlScriptItem2 row);
+
+    // Camera rows.
+    engine::Task<void> CameraMove(engine::Vector2 target, float duration);
+    engine::Task<void> CameraHead(const ControlScriptItem2& row);
+    engine::Task<void> CameraShuffle();
+    // Makes sure the row's character stands in its slot; false when it could not be loaded.
+    engine::Task<bool> PlaceCharacter(ControlScriptItem2& row, size_t slot);
+    // Fades the slot's view out, destroys it and empties the slot.
+    engine::Task<void> RemoveCharacter(size_t slot);
+    // Runs a character command on the view, ending with the view when it goes first.
+    engine::Task<void> RunCharacterScript(size_t slot, ControlScriptItem2 row);
+    // The stage slot a row names; FRONT_CENTER, logged, for a word no slot has.
+    engine::RectTransform* StageSlot(const ControlScriptItem2& row) const;
+    // The asset shown under the row's file name in its slot; null, logged with the row's fields, when none is.
+    ControlStoryAsset* FindShownAsset(const ControlScriptItem2& row) const;
+    // Runs an asset's task hosted on the asset, so that it ends when the asset goes.
+    static engine::Task<void> RunOnAsset(ControlStoryAsset& asset, engine::Task<void> task);
+    // The choice widget under RectChoice; null when none stands there.
+    ControlChoice* FindChoice() const;
     // Lights the speaker of a row at LEFT, CENTER or RIGHT and dims the two other slots.
     void LightSpeaker(const ControlScriptItem2& row);
     // Scales the speaker's slot up and the others back, and draws the speaker's slot above them.

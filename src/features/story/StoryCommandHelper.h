@@ -7,10 +7,12 @@
 
 namespace Tonvale::UI {
 
-// The story player's commands that are not lines or character moves. Stand-in until the story player's
-// commands land: sounds, vibrations and waits are not run yet; a command ends at once.
+// The generic script commands, for the story popup's rows without a command of their own and for the
+// screens that play script rows themselves: "sfx" and "sfx_random" play "sfx/{name}" without waiting,
+// "vibration" vibrates, "sleep" waits; every other word does nothing.
 class StoryCommandHelper {
 public:
+    // Runs the row's command, then calls `onFinish` when one is given.
     static engine::Task<void> DoScript(ControlScriptItem2 row, std::function<void()> onFinish);
 };
 

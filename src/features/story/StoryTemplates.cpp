@@ -10,6 +10,7 @@
 #include "features/story/SceneZoveChapterSelect.h"
 #include "features/story/SceneZovePartSelect.h"
 #include "features/story/SceneZoveStageSelect.h"
+#include "features/story/StoryAssetTemplates.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "ui/kit/text/CRichText.h"
@@ -80,6 +81,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZovePartSelect>(registry, UI::BuildSceneStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupSimpleEvent>(registry, BuildSimpleEvent);
     RegisterLabStoryTemplates(registry);
+    RegisterStoryAssetTemplates(registry);
     CharacterViewHelper::RegisterCharacterTemplates(registry);
 }
 

@@ -535,7 +535,8 @@ TEST_F(SettingsPopup, ThePrologueReplaysAndEarnsItsAchievementOnce) {
         EXPECT_EQ(story->StoryKey, "prologue.0.0");
         EXPECT_FALSE(story->isScenePreviewPlaying);
         EXPECT_TRUE(story->isCanSkip);
-        ASSERT_TRUE(StepUntil([story] { return story->isProgressing; }, 30));
+        // The row sleeps its second before it holds.
+        ASSERT_TRUE(StepUntil([story] { return story->isProgressing; }, 90));
         if (skip)
             TapAndAnswer(*story->ButtonSkip, Tonvale::L::Get("popup.skip"), true);
         else

@@ -160,6 +160,8 @@ TEST_F(StoryPlayer, AStopOnAParallelRowHoldsTheNextAwaitRow) {
     SkipToTheEnd(*story);
     story = Open("rel.0.0");
     ASSERT_TRUE(story);
+    // The parallel row's stop comes first; the await row's sleep ends after it.
+    host.StepUntil([story] { return story->currentControlScriptIndex == 2; }, 60);
     EXPECT_EQ(story->currentControlScriptIndex, 2) << "the go row released the hold";
 }
 
