@@ -32,6 +32,7 @@
 #include "frame/indicator/ControlAquaLevelImage.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/util/Log.h"
+#include "frame/util/Util.h"
 #include "ui/kit/items/ControlItem.h"
 #include "ui/kit/screen/RectRebuildLayout.h"
 #include "ui/kit/scroll/ControlInfinitieScrollView.h"
@@ -101,6 +102,7 @@ void BuildAlbumRewardSlot(engine::GameObject& object) {
     engine::GameObject& picture = Child("Picture", object, {0, 6}, {side - 16, side - 16});
     auto& loader = picture.AddComponent<ControlAddressableImageLoader>();
     auto& icon = picture.AddComponent<CImage>();
+    icon.SetSprite(Util::SpriteTransparent());
     icon.raycastTarget = false;
     icon.preserveAspect = true;
     loader.ImageSelf = &icon;
@@ -499,21 +501,23 @@ void BuildAquaLevelUp(engine::GameObject& root, PopupAquaLevelUp& popup) {
     controller.animationSelf = &animation;
     popup.AnimationAquaLevelkUp = &controller;
 
+    ChildPanel("RectBG", root, {0, 0}, {820, 600}, PanelStyle::Popup);
     ChildCaption("TextTitle", root, {0, 220}, {700, Theme::LineHeight(TextRole::Title)}, "popup.aqualevelup.title", TextRole::Title).color = Palette::Sky;
     engine::GameObject& badge = Child("RectBadge", root, {0, 30}, {260, 260});
-    engine::GameObject& particles = Child("RectParticle", badge, {0, 0}, {8, 8});
-    AddParticle(particles, "ParticleThumbStart", "particles/aqua_start", popup.ParticleThumbStart);
-    AddParticle(particles, "ParticleThumbBurst", "particles/aqua_burst", popup.ParticleThumbBurst);
-    AddParticle(particles, "ParticleMultiStart", "particles/aqua_start", popup.ParticleMultiStart);
-    AddParticle(particles, "ParticleMultiBurst", "particles/aqua_burst", popup.ParticleMultiBurst);
-    popup.ParticleMultiStart->startColorMax = Palette::Bloom;
-    popup.ParticleMultiBurst->startColorMax = Palette::Bloom;
     engine::GameObject& oldBadge = Child("ControlAquaLevelImageOld", badge, {0, 0}, {220, 220});
     popup.ControlAquaLevelImageOld = &oldBadge.AddComponent<ControlAquaLevelImage>();
     popup.ControlAquaLevelImageOld->preserveAspect = true;
     engine::GameObject& newBadge = Child("ControlAquaLevelImageNew", badge, {0, 0}, {220, 220});
     popup.ControlAquaLevelImageNew = &newBadge.AddComponent<ControlAquaLevelImage>();
     popup.ControlAquaLevelImageNew->preserveAspect = true;
+    // Over the badges: the drops rise around the old one and burst out of the new one.
+    engine::GameObject& particles = Child("RectParticle", badge, {0, 0}, {260, 260});
+    AddParticle(particles, "ParticleThumbStart", "particles/aqua_start", popup.ParticleThumbStart);
+    AddParticle(particles, "ParticleThumbBurst", "particles/aqua_burst", popup.ParticleThumbBurst);
+    AddParticle(particles, "ParticleMultiStart", "particles/aqua_start", popup.ParticleMultiStart);
+    AddParticle(particles, "ParticleMultiBurst", "particles/aqua_burst", popup.ParticleMultiBurst);
+    popup.ParticleMultiStart->startColorMax = Palette::Bloom;
+    popup.ParticleMultiBurst->startColorMax = Palette::Bloom;
     popup.TextDescription = &ChildText("TextDescription", root, {0, -140}, {800, Theme::LineHeight(TextRole::Heading)}, TextRole::Heading);
     SizedToFit(*popup.TextDescription, Theme::FontSize(TextRole::Body));
     popup.ButtonClose = &ChildButton("ButtonClose", root, {0, -240}, {240, 56}, "word.ok", ButtonStyle::Primary);

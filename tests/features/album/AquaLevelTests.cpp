@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/base/Content.h"
+#include "engine/UiTestKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture.h"
+#include "frame/util/Util.h"
+#include "support/TestFolders.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
@@ -22,6 +28,7 @@
 #include "features/album/ControlReziAlbumAquaLevel.h"
 #include "features/album/PopupAquaLevelUp.h"
 #include "features/album/PopupReziAlbumAquaLevelDetail.h"
+#include "frame/AsyncTestKit.h"
 #include "frame/FrameTestKit.h"
 #include "frame/indicator/ControlAquaLevelImage.h"
 #include "frame/popups/PopupManager.h"
@@ -225,6 +232,54 @@ TEST_F(AquaLevel, TheSwitchShowsTheModesBadgeAndItsDetailButtonOnlyWithReachCoun
     auto second = engine::Build("ControlReziAlbumAquaLevel", Album::BuildReziAlbumAquaLevel, &canvas);
     host.Step(2);
     EXPECT_FALSE(second->GetComponent<ControlReziAlbumAquaLevel>()->ButtonDetail->GetGameObject().ActiveSelf());
+}
+
+TEST_F(AquaLevel, ABadgeWithoutItsPictureShowsNothingRatherThanTheOldLevel) {
+    engine::GameObject& canvas = Current<frametest::SceneAlpha>()->GetGameObject();
+    auto& badge = uikit::MakeRect(canvas, "Badge", {0, 0}, {80, 80}).AddComponent<ControlAquaLevelImage>();
+    std::vector<std::string> errors;
+    engine::Logger::SetSink([&errors](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(text);
+    });
+    bool done = false;
+    engine::Run(frametest::Flagging(badge.LoadAquaLevel(true, 5), &done));
+    host.StepUntil([&done] { return done; }, 60);
+    const auto transparent = engine::Content::LoadResource<engine::Sprite>("sprite/transparent");
+    ASSERT_NE(badge.GetSprite(), transparent);
+    done = false;
+    engine::Run(frametest::Flagging(badge.LoadAquaLevel(true, 13), &done));
+    host.StepUntil([&done] { return done; }, 60);
+    EXPECT_EQ(badge.GetSprite(), transparent);
+    EXPECT_EQ(errors, std::vector<std::string>{"aqua level image missing: aqualevel.thumb.image.13"});
+}
+
+TEST_F(AquaLevel, TheLevelDetailAndTheLevelUpRead) {
+    Tonvale::Util::convertedWidth = 1280;
+    SetLevels(4, 0);
+    PopupReziAlbumAquaLevelDetail* detail = Open<PopupReziAlbumAquaLevelDetail>(PopupReziAlbumAquaLevelDetailArgs(true));
+    ASSERT_NE(detail, nullptr);
+    host.Step(10);
+    const std::string path = tests::TestFolders::Root() + "/album-aqua-detail.png";
+    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/album-aqua-detail.png");
+    // The player's own level is ringed.
+    EXPECT_TRUE(Rows(*detail)[3]->RectSelected->GetGameObject().ActiveSelf());
+    detail->Close();
+    host.Step(2);
+
+    PopupAquaLevelUp* up = Open<PopupAquaLevelUp>(PopupAquaLevelUpArgs(true, 5));
+    ASSERT_NE(up, nullptr);
+    host.StepSeconds(0.9);
+    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/album-aqua-levelup-burst.png");
+    host.StepSeconds(1.1);
+    const std::string upPath = tests::TestFolders::Root() + "/album-aqua-levelup.png";
+    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(upPath));
+    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/album-aqua-levelup.png");
+    auto shot = engine::Texture::Load(upPath);
+    ASSERT_TRUE(shot);
+    const engine::Rect close = engine::TestHost::ScreenRect(up->ButtonClose->GetGameObject());
+    const engine::Color middle = shot->GetPixel(static_cast<int32_t>(close.x + close.width / 2), static_cast<int32_t>(close.y + 6));
+    EXPECT_GT(middle.b, middle.r) << "the close button, the main action, shows once the clip has ended";
 }
 
 }  // namespace
