@@ -1,4 +1,5 @@
 #include "features/album/AlbumTemplates.h"
+#include "features/album/AlbumWidgetTemplates.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -154,6 +155,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupAlbumPlayConstraintDetail>(registry, BuildPlayConstraintDetail,
                                                                                 VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupUnlockAlbum>(registry, BuildUnlockAlbum, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    RegisterWidgetTemplates(registry);
 }
 
 }  // namespace Tonvale::Album

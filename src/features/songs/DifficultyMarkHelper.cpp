@@ -59,4 +59,12 @@ void DifficultyMarkHelper::SetMark(engine::Component* mark, const Models::Map& m
     if (auto* badge = dynamic_cast<UI::ControlDifficultyMark*>(mark)) badge->SetMark(map, isLunatic, restrictionMode);
 }
 
+void DifficultyMarkHelper::SetHiddenDifficulty(engine::Component* mark, bool value) {
+    if (auto* badge = dynamic_cast<UI::ControlDifficultyMark*>(mark)) badge->SetHiddenDifficulty(value);
+}
+
+void DifficultyMarkHelper::SetHiddenMode(engine::Component* mark, bool value) {
+    if (auto* badge = dynamic_cast<UI::ControlDifficultyMark*>(mark)) badge->SetHiddenMode(value);
+}
+
 }  // namespace Tonvale

@@ -21,6 +21,9 @@ public:
     static engine::Component& BuildMark(engine::GameObject& parent, engine::Vector2 position);
     // Nothing unless `mark` is a badge.
     static void SetMark(engine::Component* mark, const Models::Map& map, bool isLunatic, RestrictionMode restrictionMode);
+    // Covers the badge's level, or its mode; nothing unless `mark` is a badge.
+    static void SetHiddenDifficulty(engine::Component* mark, bool value);
+    static void SetHiddenMode(engine::Component* mark, bool value);
 };
 
 }  // namespace Tonvale

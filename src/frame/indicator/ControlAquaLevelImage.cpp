@@ -24,6 +24,7 @@ engine::Task<void> ControlAquaLevelImage::LoadAquaLevel(bool isThumb, int32_t le
     if (!self) co_return;
     if (!loader.Result) {
         Log::Error("aqua level image missing: {0}", key);
+        ClearAqualLevel();
         co_return;
     }
     SetSprite(loader.Result);

@@ -15,7 +15,7 @@ public:
     static constexpr std::string_view ThumbImageFormat = "aqualevel.thumb.image.{0}";
     static constexpr std::string_view MultiImageFormat = "aqualevel.multi.image.{0}";
 
-    // The level's sprite; a missing one is logged and the badge keeps what it had.
+    // The level's sprite; a missing one is logged and the badge shows nothing.
     engine::Task<void> LoadAquaLevel(bool isThumb, int32_t level);
     // Shows the transparent sprite.
     void ClearAqualLevel();

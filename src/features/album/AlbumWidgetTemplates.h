@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class TemplateRegistry;
+}  // namespace engine
+
+namespace Tonvale::Album {
+
+// The album list with its main row, the detail panel, the lamp rewards and the finger-mode switch: parts
+// the album scene holds, each under its type name; and the popups of the detail and the aqua level.
+void RegisterWidgetTemplates(engine::TemplateRegistry& registry);
+
+void BuildReziAlbumItem(engine::GameObject& root);
+void BuildReziAlbumListScrollView(engine::GameObject& root);
+void BuildReziAlbumInfo(engine::GameObject& root);
+void BuildReziAlbumLampReward(engine::GameObject& root);
+void BuildReziAlbumAquaLevel(engine::GameObject& root);
+
+}  // namespace Tonvale::Album
