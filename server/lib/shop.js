@@ -2,7 +2,7 @@
 // and the membership sale are the server's: the client's "isSubscription" is read for nothing.
 "use strict";
 
-const { ApiError, Reply } = require("./http");
+const { ApiError, PlainReply, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
 
 const Category = { STAR_FRAGMENT: 0, MUSIC_PACK: 1, SINGLE_TRACK: 51, ETC: 900 };
@@ -13,11 +13,13 @@ const VOVIRE_SALE = Math.fround(0.1);
 // The most units one purchase may take: the client's amount popup stops at 100.
 const MOST_UNITS = 100;
 
+// The members in the order the client's record reads them.
+const PRODUCT_MEMBERS = ["pk", "key", "price", "discountedPrice", "category", "state", "moneyType", "ProductGroupPk",
+    "requiredItems", "refreshPeriod", "limitCount", "order", "EventBannerPkOrZero", "items", "bonus"];
+
 function product(fields) {
-    return {
-        EventBannerPkOrZero: 0, requiredItems: [], bonus: [], refreshPeriod: "", limitCount: 0,
-        ...fields,
-    };
+    const complete = { requiredItems: [], refreshPeriod: "", limitCount: 0, EventBannerPkOrZero: 0, bonus: [], ...fields };
+    return Object.fromEntries(PRODUCT_MEMBERS.map((key) => [key, complete[key]]));
 }
 
 // The sample's products, in the reading order of the client's record.
@@ -87,14 +89,25 @@ function buy({ store, catalogue }, user, params, fields) {
     return new Reply({ randomItems: [] }, { updatedUserItems });
 }
 
+function refusal(method, path, status, message) {
+    return {
+        method, path, auth: true, handler: () => {
+            throw new ApiError(status, message);
+        },
+    };
+}
+
 function shopRoutes(context) {
     return [
         { method: "POST", path: "/api/buy/product/{product}", auth: true, handler: ({ user, params, fields }) => buy(context, user, params, fields) },
-        {
-            method: "POST", path: "/api/productbundle/buy/{bundle}", auth: true, handler: () => {
-                throw new ApiError(404, "There is no such bundle.");
-            },
-        },
+        refusal("POST", "/api/productbundle/buy/{bundle}", 404, "There is no such bundle."),
+        // Nothing is sold for money, for events or as energy supplies here.
+        refusal("POST", "/api/veziradovova/buy", 400, "Astral melody is not sold for money here."),
+        refusal("POST", "/api/buy/mossgate/product/{product}", 404, "There is no such event product."),
+        refusal("POST", "/api/purchase/product/{product}", 404, "Nothing is sold for money here."),
+        refusal("POST", "/api/purchase/trackextreme/{track}", 404, "Nothing is sold for money here."),
+        refusal("POST", "/api/userpack/supply/energy", 400, "No pack takes energy here."),
+        { method: "GET", path: "/api/purchase/product", auth: true, handler: () => new PlainReply([]) },
     ];
 }
 

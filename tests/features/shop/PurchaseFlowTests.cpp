@@ -24,6 +24,7 @@
 #include "models/shop/Product.h"
 #include "models/shop/RandomProductPercentage.h"
 #include "models/shop/UserMembershipRecord.h"
+#include "models/shop/UserProduct.h"
 #include "net/ApiTestKit.h"
 #include "net/User.h"
 #include "support/RecordCollections.h"
