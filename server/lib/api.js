@@ -294,7 +294,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         ...rankingRoutes({ store, catalogue }),
         ...noticeRoutes({ store, contentFolder }),
         ...recentTrackRoutes(),
-        ...shopRoutes(),
+        ...shopRoutes({ store, catalogue }),
         ...playEndRoutes({ accounts, plays }),
         ...adPlayRoutes({ catalogue, plays }),
         ...creditRoutes(),

@@ -3,6 +3,7 @@
 "use strict";
 
 const { completeBestRecord } = require("./play");
+const { PRODUCTS, activeMemberships } = require("./shop");
 
 const NONE = () => [];
 
@@ -31,7 +32,7 @@ function collectionsOf({ catalogue, accounts, constellation, lab }) {
         maps: () => catalogue.maps,
         tracks: () => catalogue.tracks,
         packs: () => catalogue.packs,
-        products: NONE,
+        products: () => PRODUCTS,
         userproducts: (user) => user.products,
         userProfile: (user) => accounts.profile(user),
         userPlaySkins: (user) => user.playSkins,
@@ -60,7 +61,7 @@ function collectionsOf({ catalogue, accounts, constellation, lab }) {
         battlePassRewardItems: () => catalogue.battlePassRewardItems,
         userBattlePassRewardItems: (user) => Object.values(user.battlePassClaims),
         battlePassMissions: NONE,
-        userMemberships: NONE,
+        userMemberships: (user) => activeMemberships(user),
         taskEvents: () => catalogue.taskEvents,
     };
 }

@@ -1,16 +1,114 @@
-// The shop's purchase. The sample catalogue sells nothing, so every purchase names a product that is not there.
+// The shop: the products on sale, the player's purchase counts and memberships, and the purchase. The price
+// and the membership sale are the server's: the client's "isSubscription" is read for nothing.
 "use strict";
 
-const { ApiError } = require("./http");
+const { ApiError, PlainReply, Reply } = require("./http");
+const { HoldingChange } = require("./holdings");
 
-function shopRoutes() {
-    return [
-        {
-            method: "POST", path: "/api/buy/product/{product}", auth: true, handler: () => {
-                throw new ApiError(404, "There is no such product.");
-            },
+const Category = { STAR_FRAGMENT: 0, MUSIC_PACK: 1, SINGLE_TRACK: 51, ETC: 900 };
+const State = { RELEASED_NON_CONSUMABLE: 1, RELEASED_CONSUMABLE: 2 };
+const Membership = { VOVIRE: 1 };
+// The membership's share off music, in single precision as the client shows it.
+const VOVIRE_SALE = Math.fround(0.1);
+// The most units one purchase may take: the client's amount popup stops at 100.
+const MOST_UNITS = 100;
+
+// The members in the order the client's record reads them.
+const PRODUCT_MEMBERS = ["pk", "key", "price", "discountedPrice", "category", "state", "moneyType", "ProductGroupPk",
+    "requiredItems", "refreshPeriod", "limitCount", "order", "EventBannerPkOrZero", "items", "bonus"];
+
+function product(fields) {
+    const complete = { requiredItems: [], refreshPeriod: "", limitCount: 0, EventBannerPkOrZero: 0, bonus: [], ...fields };
+    return Object.fromEntries(PRODUCT_MEMBERS.map((key) => [key, complete[key]]));
+}
+
+// The sample's products, in the reading order of the client's record.
+const PRODUCTS = [
+    product({
+        pk: 1, key: "product.gachaticket_three", price: 40, discountedPrice: 40, category: Category.ETC,
+        state: State.RELEASED_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 3, order: 0,
+        items: [{ key: "gachaticket.basic", value: 3 }],
+    }),
+    product({
+        pk: 2, key: "product.sample_nightfall", price: 155, discountedPrice: 155, category: Category.MUSIC_PACK,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 1,
+        requiredItems: [{ key: "pack.sample_nightfall", value: 1 }], items: [{ key: "pack.sample_nightfall", value: 1 }],
+    }),
+];
+
+// The account's membership records that have not expired.
+function activeMemberships(user, now = Date.now()) {
+    return (user.memberships || []).filter((record) => Date.parse(record.expireDate) > now);
+}
+
+// One unit's price for the account: music costs a tenth of its price less for an active VOVIRE member.
+function unitPrice(entry, user) {
+    const music = entry.category === Category.MUSIC_PACK || entry.category === Category.SINGLE_TRACK;
+    const member = activeMemberships(user).some((record) => record.membershipType === Membership.VOVIRE);
+    if (!music || !member) return entry.discountedPrice;
+    const sale = Math.trunc(Math.fround(VOVIRE_SALE * Math.fround(entry.price)));
+    return Math.max(entry.discountedPrice - sale, 0);
+}
+
+function purchaseRecord(user, pk) {
+    let record = user.products.find((entry) => entry.ProductPk === pk);
+    if (!record) {
+        record = { ProductPk: pk, buyCount: 0, periodicBuyCount: 0 };
+        user.products.push(record);
+    }
+    return record;
+}
+
+function unitsOf(fields) {
+    const text = String(fields.amount ?? "1");
+    if (!/^\d{1,9}$/.test(text)) throw new ApiError(400, "The amount is not a number of units.");
+    const units = Number(text);
+    if (units < 1) throw new ApiError(400, "Buy at least one unit.");
+    if (units > MOST_UNITS) throw new ApiError(413, `At most ${MOST_UNITS} units can be bought at once.`);
+    return units;
+}
+
+function buy({ store, catalogue }, user, params, fields) {
+    const entry = /^\d{1,9}$/.test(params.product) ? PRODUCTS.find((p) => p.pk === Number(params.product)) : undefined;
+    if (!entry) throw new ApiError(404, "There is no such product.");
+    const units = unitsOf(fields);
+    const change = new HoldingChange(catalogue, user);
+    if (entry.state === State.RELEASED_NON_CONSUMABLE && entry.requiredItems.length > 0 &&
+        entry.requiredItems.every((required) => change.owns(required.key)))
+        throw new ApiError(409, "You own this product already.");
+    const bought = user.products.find((record) => record.ProductPk === entry.pk);
+    const count = bought ? (entry.refreshPeriod === "permanent" ? bought.buyCount : bought.periodicBuyCount) : 0;
+    if (entry.limitCount > 0 && count + units > entry.limitCount) throw new ApiError(400, "The purchase limit of this product is reached.");
+    change.spend(entry.moneyType, unitPrice(entry, user) * units);
+    for (const line of [...entry.items, ...entry.bonus]) change.grant(line.key, line.value * units);
+    const updatedUserItems = change.commit();
+    const record = purchaseRecord(user, entry.pk);
+    record.buyCount += units;
+    record.periodicBuyCount += units;
+    store.save(user);
+    return new Reply({ randomItems: [] }, { updatedUserItems });
+}
+
+function refusal(method, path, status, message) {
+    return {
+        method, path, auth: true, handler: () => {
+            throw new ApiError(status, message);
         },
+    };
+}
+
+function shopRoutes(context) {
+    return [
+        { method: "POST", path: "/api/buy/product/{product}", auth: true, handler: ({ user, params, fields }) => buy(context, user, params, fields) },
+        refusal("POST", "/api/productbundle/buy/{bundle}", 404, "There is no such bundle."),
+        // Nothing is sold for money, for events or as energy supplies here.
+        refusal("POST", "/api/veziradovova/buy", 400, "Astral melody is not sold for money here."),
+        refusal("POST", "/api/buy/mossgate/product/{product}", 404, "There is no such event product."),
+        refusal("POST", "/api/purchase/product/{product}", 404, "Nothing is sold for money here."),
+        refusal("POST", "/api/purchase/trackextreme/{track}", 404, "Nothing is sold for money here."),
+        refusal("POST", "/api/userpack/supply/energy", 400, "No pack takes energy here."),
+        { method: "GET", path: "/api/purchase/product", auth: true, handler: () => new PlainReply([]) },
     ];
 }
 
-module.exports = { shopRoutes };
+module.exports = { shopRoutes, PRODUCTS, activeMemberships, unitPrice };

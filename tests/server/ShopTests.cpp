@@ -1,27 +1,117 @@
-// The stand-in server's shop, asked by the client's own purchase request.
+// The stand-in server's shop, asked by the client's own shop requests.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
-#include "net/shop/ApiBuyProduct.h"
+#include "models/shop/Product.h"
+#include "models/shop/UserMembershipRecord.h"
+#include "models/shop/UserProduct.h"
+#include "net/User.h"
 #include "net/WebResponse.h"
+#include "net/shop/ApiBuyEventProduct.h"
+#include "net/shop/ApiBuyProduct.h"
+#include "net/shop/ApiBuyVeziraDovova.h"
+#include "net/shop/ApiProductBundleBuy.h"
+#include "net/shop/ApiProductListGet.h"
+#include "net/shop/ApiPurchaseProductBuy.h"
+#include "net/shop/ApiPurchaseProductGetList.h"
+#include "net/shop/ApiPurchaseTrackExtremeUnlock.h"
+#include "net/shop/ApiSupplyEnergy.h"
+#include "net/shop/ApiUserMembershipGet.h"
+#include "net/shop/ApiUserProductListGet.h"
 #include "server/StandInServerTestKit.h"
 
 namespace {
 
 using standin::StandInServerTest;
+using Tonvale::Api::ApiBuyProduct;
 
 class StandInShopTest : public StandInServerTest {};
 
-TEST_F(StandInShopTest, APurchaseIsRefusedWithAMessageAsTheSampleSellsNothing) {
+TEST_F(StandInShopTest, AnUnknownProductOrBundleIsRefusedWithAMessage) {
     const std::string token = SignUp();
     CurrentUserWith(token);
-    Tonvale::Api::ApiBuyProduct purchase(7, token, 1, Tonvale::Api::ApiBuyProduct::NoSelection);
-    ASSERT_TRUE(Run(purchase));
-    EXPECT_FALSE(purchase.Response->IsSucceed);
-    EXPECT_EQ(purchase.Response->Message, "There is no such product.");
+    ApiBuyProduct purchase(7, token, 1, ApiBuyProduct::NoSelection);
+    Expect(purchase, "There is no such product.");
     EXPECT_EQ(standIn.LogLines("POST /api/buy/product/7 404").size(), 1u) << standIn.Log();
+    Tonvale::Api::ApiProductBundleBuy bundle(3, token);
+    Expect(bundle, "There is no such bundle.");
+}
+
+// Three units of the 40-fragment ticket product: 120 fragments spent, nine tickets given, the count kept.
+TEST_F(StandInShopTest, APurchaseSpendsTheServersPriceGivesTheItemsAndCountsTheUnits) {
+    const std::string token = SignUp();
+    std::shared_ptr<Tonvale::User> user;
+    SignInWithInitialInfo(token, user);
+    Tonvale::Api::ApiProductListGet products(token);
+    Expect(products);
+    ASSERT_TRUE(products.Products);
+    ASSERT_EQ(products.Products->size(), 2u);
+    const int64_t fragments = user->GetItemAmount("fragment");
+    const int64_t tickets = user->GetItemAmount("gachaticket.basic");
+    ApiBuyProduct purchase(1, token, 3, ApiBuyProduct::NoSelection);
+    Expect(purchase);
+    EXPECT_TRUE(purchase.RandomRewardItems.empty());
+    EXPECT_EQ(user->GetItemAmount("fragment"), fragments - 120);
+    EXPECT_EQ(user->GetItemAmount("gachaticket.basic"), tickets + 9);
+    Tonvale::Api::ApiUserProductListGet counts(token);
+    Expect(counts);
+    ASSERT_TRUE(counts.UserProducts);
+    ASSERT_EQ(counts.UserProducts->size(), 1u);
+    EXPECT_EQ(counts.UserProducts->front().ProductID(), 1);
+    EXPECT_EQ(counts.UserProducts->front().BuyCount(), 3);
+}
+
+TEST_F(StandInShopTest, AnOwnedPackTooManyUnitsAndTooLittleMoneyAreRefused) {
+    const std::string token = SignUp();
+    std::shared_ptr<Tonvale::User> user;
+    SignInWithInitialInfo(token, user);
+    ApiBuyProduct owned(2, token, 1, ApiBuyProduct::NoSelection);
+    Expect(owned, "You own this product already.");
+    ApiBuyProduct tooMany(1, token, 101, ApiBuyProduct::NoSelection);
+    Expect(tooMany, "At most 100 units can be bought at once.");
+    ApiBuyProduct none(1, token, 0, ApiBuyProduct::NoSelection);
+    Expect(none, "Buy at least one unit.");
+    // 3,000 fragments buy 75 units; the 100 asked for are refused before anything is written.
+    ApiBuyProduct shortOfMoney(1, token, 100, ApiBuyProduct::NoSelection);
+    Expect(shortOfMoney, "Not enough fragment: 4000 needed, 3000 held.");
+    EXPECT_EQ(user->GetItemAmount("fragment"), 3000);
+}
+
+// A membership the client believes in changes nothing: the account holds none, so the list is empty.
+TEST_F(StandInShopTest, TheMembershipListIsTheAccountsOwn) {
+    const std::string token = SignUp();
+    CurrentUserWith(token);
+    Tonvale::Api::ApiUserMembershipGet memberships(token);
+    Expect(memberships);
+    ASSERT_TRUE(memberships.UserMembershipRecords);
+    EXPECT_TRUE(memberships.UserMembershipRecords->empty());
+    Tonvale::Api::ApiProductListGet products(token);
+    Expect(products);
+    ASSERT_TRUE(products.Products);
+    EXPECT_EQ(products.Products->front().ProductKey(), "product.gachaticket_three");
+}
+
+// What the sample does not sell is refused with the player's message, and the money list is empty.
+TEST_F(StandInShopTest, NothingIsSoldForMoneyForEventsOrAsEnergy) {
+    const std::string token = SignUp();
+    CurrentUserWith(token);
+    Tonvale::Api::ApiBuyVeziraDovova astral(token);
+    Expect(astral, "Astral melody is not sold for money here.");
+    Tonvale::Api::ApiBuyEventProduct event(9, token);
+    Expect(event, "There is no such event product.");
+    Tonvale::Api::ApiPurchaseProductBuy money(9, 1, token);
+    Expect(money, "Nothing is sold for money here.");
+    Tonvale::Api::ApiPurchaseTrackExtremeUnlock extreme(1, token);
+    Expect(extreme, "Nothing is sold for money here.");
+    Tonvale::Api::ApiSupplyEnergy supply(1, "energy.green", 1, token);
+    Expect(supply, "No pack takes energy here.");
+    Tonvale::Api::ApiPurchaseProductGetList list(token);
+    Expect(list);
+    ASSERT_TRUE(list.Products);
+    EXPECT_TRUE(list.Products->empty());
 }
 
 }  // namespace

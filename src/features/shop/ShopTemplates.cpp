@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "features/shop/PopupBuyVeziraDovova.h"
 #include "features/shop/PopupShopManager.h"
+#include "features/shop/ShopManagerTemplate.h"
 #include "features/shop/music/ShopMusicTemplates.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
@@ -132,7 +133,8 @@ void BuildPopupBuyVeziraDovova(engine::GameObject& root, UI::PopupBuyVeziraDovov
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     RegisterMusicTemplates(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupShopManager>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupShopManager>(registry, BuildPopupShopManager,
+                                                                  VodiVoza::UI::IndicatorFlags::VISIBLE_RECT_RIGHT_TOP_INDICATOR);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupBuyVeziraDovova>(registry, BuildPopupBuyVeziraDovova,
                                                                       VodiVoza::UI::IndicatorFlags::VISIBLE_CURRENCY_ALL_INDICATOR);
 }

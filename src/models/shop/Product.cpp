@@ -90,6 +90,10 @@ int32_t Product::DiscountRatio() const {
 int64_t Product::GetFinalPrice() const {
     const bool membershipSale = category == ProductCategory::MUSIC_PACK || category == ProductCategory::SINGLE_TRACK;
     if (!membershipSale || !Routes::IsMembershipBenefit(MembershipType::VOVIRE)) return discountedPrice;
+    return VovirePrice(originalPrice, discountedPrice);
+}
+
+int64_t Product::VovirePrice(int64_t originalPrice, int64_t discountedPrice) {
     const float sale = CONSTANTS::VovireSale * static_cast<float>(originalPrice);
     // Both prices are 0 or more, so the difference stays within 64 bits; a sale past the price makes it free.
     return std::max<int64_t>(discountedPrice - engine::MathUtil::TruncateToInt64(sale), 0);

@@ -13,8 +13,7 @@ class UserItem;
 
 namespace Tonvale::Api {
 
-// Stand-in until the shop feature lands: what the refresh of User reads. The player's holding of play
-// energy.
+// The player's holding of play energy (the astral melody).
 class ApiGetVeziraDovova : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/veziradovova";

@@ -9,7 +9,7 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the shop feature lands: what the refresh of User reads. Every product of the shop.
+// Every product of the shop.
 class ApiProductListGet : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/product";

@@ -11,7 +11,10 @@ ApiUserMembershipGet::ApiUserMembershipGet(const std::string& token) : WebReques
 
 engine::Task<void> ApiUserMembershipGet::Finished() {
     if (!Response->IsSucceed) co_return;
-    UserMembershipRecords = ReplyRecords<Models::UserMembershipRecord>(*Response, "userMemberships");
+    const Models::JsonReader data = Response->Data();
+    UserMembershipRecords = data.HasArray("userMemberships")
+                                ? ReplyRecords<Models::UserMembershipRecord>(*Response, "userMemberships")
+                                : std::make_shared<const std::vector<Models::UserMembershipRecord>>();
 }
 
 }  // namespace Tonvale::Api

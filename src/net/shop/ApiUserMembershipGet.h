@@ -9,7 +9,7 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the shop feature lands: what the refresh of User reads. The player's memberships.
+// The player's membership records; a reply without the list empties them.
 class ApiUserMembershipGet : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/userMembership";

@@ -9,8 +9,7 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the shop feature lands: what the refresh of User reads. The player's purchases of each
-// product.
+// The player's purchase counts of each product.
 class ApiUserProductListGet : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/userproduct";

@@ -451,8 +451,6 @@ TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
     };
     const Way popups[] = {{"friends", [](SceneLobby& l) { return &l.ControlLobbyFriend->ButtonSelf->GetGameObject(); }},
                           {"missions", [](SceneLobby& l) { return &l.ControlLobbyPeriodicMission->ButtonSelf->GetGameObject(); }},
-                          {"shop", [](SceneLobby& l) { return &l.ControlLobbyShop->ButtonSelf->GetGameObject(); }},
-                          {"currency slot", currencySlot},
                           {"profile", profile}};
     SceneLobby& lobby = ReadyLobby();
     for (const Way& way : popups) {
@@ -465,6 +463,25 @@ TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
             ASSERT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 300));
             EXPECT_EQ(Current<SceneLobby>(), &lobby);
         }
+    }
+    // The shop is built: the back key leaves it open and only its back button leads home.
+    const Way shops[] = {{"shop", [](SceneLobby& l) { return &l.ControlLobbyShop->ButtonSelf->GetGameObject(); }},
+                         {"currency slot", currencySlot}};
+    for (const Way& way : shops) {
+        SCOPED_TRACE(way.name);
+        engine::GameObject* button = way.button(lobby);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return lobby.LobbyReady; }, 300));
+        host.Tap(engine::TestHost::ScreenCentre(*button));
+        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupShopManager>(); }, 300));
+        host.Step(30);
+        host.TapKey(engine::KeyCode::Escape);
+        host.Step(5);
+        auto* shop = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupShopManager>();
+        ASSERT_TRUE(shop);
+        host.Tap(engine::TestHost::ScreenCentre(shop->ButtonBack->GetGameObject()));
+        ASSERT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 300));
+        EXPECT_EQ(Current<SceneLobby>(), &lobby);
     }
 }
 
