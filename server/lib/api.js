@@ -10,6 +10,7 @@ const { ApiError, Reply } = require("./http");
 const { Category, ENERGY_KEY } = require("./catalogue");
 const { creditRoutes } = require("./credits");
 const { DarkArea } = require("./darkarea");
+const { developerRoutes } = require("./developer");
 const { eventRoutes } = require("./events");
 const { exhibitionRoutes } = require("./exhibition");
 const { listRoutes } = require("./lists");
@@ -305,6 +306,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         ...albumRoutes({ store }),
         ...exhibitionRoutes({ log: accounts.log }),
         ...lab.routes(store),
+        ...developerRoutes({ store, catalogue }),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },

@@ -31,7 +31,9 @@ std::string MissingRequired(const JsonReader& node) {
     return {};
 }
 
-std::vector<Models::ReziAlbumChallengeReward> AlbumRewards(const JsonReader& node) {
+}  // namespace
+
+std::vector<Models::ReziAlbumChallengeReward> MetaData::AlbumRewards(const JsonReader& node) {
     std::vector<Models::ReziAlbumChallengeReward> rewards;
     for (const bool isThumb : {true, false}) {
         int32_t level = 0;
@@ -40,12 +42,10 @@ std::vector<Models::ReziAlbumChallengeReward> AlbumRewards(const JsonReader& nod
     return rewards;
 }
 
-std::optional<Models::Pack> OptionalPack(const JsonReader& node) {
+std::optional<Models::Pack> MetaData::OptionalPack(const JsonReader& node) {
     if (!node.IsObject()) return std::nullopt;
     return Models::Pack(node);
 }
-
-}  // namespace
 
 std::optional<MetaData> MetaData::FromJson(const JsonReader& node, std::string* error) {
     std::string missing = MissingRequired(node);

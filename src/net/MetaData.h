@@ -38,6 +38,11 @@ public:
     // The same from an already parsed copy: false (with `error`) at the first member missing or failing its read.
     bool ReadOfflineCopy(const Models::JsonReader& offlineCopy, std::string* error = nullptr);
 
+    // The album rewards of a "challengeAlbumReward" object: THUMB levels first, then MULTI levels, each from 1.
+    static std::vector<Models::ReziAlbumChallengeReward> AlbumRewards(const Models::JsonReader& node);
+    // The pack of an object node; none for anything else.
+    static std::optional<Models::Pack> OptionalPack(const Models::JsonReader& node);
+
     // Difficulty-mode numbers: 5 and 6 are exchanged, 1 to 4 and 7 stay, anything else is 0.
     static int32_t changeModeToReal(int32_t mode);
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "features/characters/DialogueHelper.h"
+#include "features/developer/CheatHelper.h"
 #include "features/story/ControlCharacterBase.h"
 #include "features/story/ControlCharacterDialog.h"
 #include "features/story/ControlScriptItem2.h"
@@ -55,7 +56,8 @@ void ControlMainDialog::OnDestroy() {
 
 engine::Task<void> ControlMainDialog::RefreshCharacterAsync(std::function<void()> onFinished) {
     std::optional<std::string> key;
-    if (const auto user = Global::User(); user && user->Profile()) {
+    if (std::string cheat = Helper::CheatHelper::HomeCharacterKey(); !cheat.empty()) key = std::move(cheat);
+    else if (const auto user = Global::User(); user && user->Profile()) {
         const std::string& skin = user->Profile()->CharacterSkinKey;
         if (const Models::Item* item = FirstOf(user->Items, [&](const Models::Item& candidate) { return candidate.Key == skin; }))
             key = engine::strings::ToLowerInvariant(item->Key);
@@ -100,6 +102,7 @@ void ControlMainDialog::OnClickDialogBox() {
 }
 
 engine::Task<void> ControlMainDialog::DoDialogUserCharacter() {
+    if (std::string cheat = Helper::CheatHelper::HomeCharacterKey(); !cheat.empty()) return DoDialog(std::move(cheat));
     const auto user = Global::User();
     return DoDialog(user && user->Profile() ? user->Profile()->CharacterSkinKey : std::string());
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "features/developer/CheatManager.h"
+#include "features/developer/SceneDeveloper.h"
 #include "features/settings/ControlPanelDetailSettingUI.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/settings/PopupSettingKeyboard.h"
@@ -212,6 +213,9 @@ void ControlPanelDetailSetting::BindControls() {
     BindDetailButton(ui.ButtonTimeScale, [this] { ClickTimeScale(); });
     BindDetailButton(ui.ButtonCheatManager, [] {
         if (CheatManager::singleton) LoomTaskExtension::Run(CheatManager::singleton->ShowPopupCheatList());
+    });
+    BindDetailButton(ui.ButtonDeveloperScene, [] {
+        if (Util::IsTestServer()) VodiVoza::UI::SceneManager::SceneTo<SceneDeveloper>();
     });
     BindDetailButton(ui.ButtonCheat1, [this] { ClickCheatGroup(1); });
     BindDetailButton(ui.ButtonCheat2, [this] { ClickCheatGroup(2); });

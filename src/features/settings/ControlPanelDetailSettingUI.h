@@ -75,6 +75,8 @@ public:
     Button ButtonTimeScale, ButtonKeyboardSetting;
     Button ButtonAntiAliasingNone, ButtonAntiAliasingX2, ButtonAntiAliasingX4;
     Button ButtonCheatManager, ButtonCheat1, ButtonCheat2;
+    // The developer scene of the test-server build.
+    Button ButtonDeveloperScene;
     Toggle ToggleCheat1, ToggleCheat2;
     Rect RectCheat1, RectCheat2;
     Label LabelTimeScale, LabelPanelPostion;

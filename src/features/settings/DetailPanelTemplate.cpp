@@ -118,6 +118,7 @@ void BuildDetailCheatGroups(::ControlPanelDetailSettingUI& ui, engine::GameObjec
     ui.ButtonCheatManager = &DeveloperButton("ButtonCheatManager", cheat, {-150, -100}, {110, 32}, "CHEATS");
     ui.ButtonCheat1 = &DeveloperButton("ButtonCheat1", cheat, {-30, -100}, {110, 32}, "STICKERS");
     ui.ButtonCheat2 = &DeveloperButton("ButtonCheat2", cheat, {90, -100}, {110, 32}, "GRAPHICS");
+    ui.ButtonDeveloperScene = &DeveloperButton("ButtonDeveloperScene", cheat, {-150, -140}, {110, 32}, "TOOLS");
     ui.ToggleCheat1 = &DeveloperToggle("ToggleCheat1", cheat, {180, -100}, "");
     ui.ToggleCheat2 = &DeveloperToggle("ToggleCheat2", cheat, {180, -140}, "");
     // Both sub-groups start closed.

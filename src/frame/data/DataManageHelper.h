@@ -51,6 +51,15 @@ public:
     // there are skipped.
     static engine::Task<void> MoveExhibitionFiles();
 
+    // The developers' offline export: the seven catalogue and constants files, each reply's data
+    // enciphered into the streaming-assets folder as it comes in. A failed request keeps the old file.
+    static engine::Task<void> SaveData();
+    // The media of the offline export: audio, preview and cover of each released track of a released
+    // pack (pack 7 only outside the exhibition build, which also takes charts of modes 0 to 7), written
+    // under the record's file name. A name that is not one safe file name, a failed download or an empty
+    // one is skipped with a warning.
+    static engine::Task<void> SaveFiles();
+
     // The download cache under the hash of a URL: true when that file is there.
     static bool GetCachePath(std::string_view url, bool forWeb, std::string& path);
     static std::string GetCachePath(std::string_view filename);

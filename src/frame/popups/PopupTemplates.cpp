@@ -8,6 +8,7 @@
 #include "engine/render/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/popups/InputPopupTemplates.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupAprilFoolsDayYesNo.h"
 #include "frame/popups/PopupBigAlert.h"
@@ -110,6 +111,7 @@ void RegisterPopupTemplates(engine::TemplateRegistry& registry) {
     PopupManager::RegisterPopupTemplate<PopupUseItemYesNo>(registry, BuildUseItemYesNo);
     PopupManager::RegisterPopupTemplate<PopupAprilFoolsDayYesNo>(registry, BuildYesNo);
     PopupManager::RegisterPopupTemplate<PopupBrambulNotice>(registry, BuildBrambulNotice);
+    RegisterInputPopupTemplates(registry);
 }
 
 }  // namespace Tonvale::UI

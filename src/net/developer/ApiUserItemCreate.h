@@ -8,7 +8,7 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the developer tools land: gives the player `amount` of an item. Test-server builds
+// Gives the signed-in test account `amount` of an item. Test-server builds
 // only; the reply carries nothing to read.
 class ApiUserItemCreate : public VodiVoza::WebRequestPost {
 public:

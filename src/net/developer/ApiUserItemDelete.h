@@ -8,7 +8,7 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the developer tools land: takes a released item away from the player. Test-server
+// Takes a released item away from the signed-in test account. Test-server
 // builds only; the reply carries nothing to read.
 class ApiUserItemDelete : public VodiVoza::WebRequestPost {
 public:

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/characters/DialogueHelper.h"
+#include "features/developer/CheatManager.h"
 #include "features/lobby/ControlFirstShop.h"
 #include "features/lobby/ControlHomeButton.h"
 #include "features/lobby/ControlMainDialog.h"
@@ -22,6 +23,7 @@
 #include "features/story/ControlCharacterParts.h"
 #include "features/story/ControlCharacterDialog.h"
 #include "features/story/ControlScriptItem2.h"
+#include "frame/util/Util.h"
 #include "models/album/Album.h"
 #include "models/items/Item.h"
 #include "support/ParsedJson.h"
@@ -166,6 +168,27 @@ TEST_F(MainDialog, ARandomDialogueIsOneWholeGroupInTableOrder) {
     EXPECT_EQ(row.CharacterStatus, "wave");
     EXPECT_EQ(row.CharacterKey, "2");
     EXPECT_EQ(ControlScriptItem2("too.short").ScriptActionType, "");
+}
+
+// The test-server build's cheat panel picks the lobby character: shown and speaking in place of the player's.
+TEST_F(MainDialog, TheCheatCharacterReplacesThePlayersOnlyOnTheTestServer) {
+    engine::Ref<engine::GameObject> cheats = engine::GameObject::Create("CheatManager");
+    cheats->AddComponent<Tonvale::UI::CheatManager>().SetHomeCharacterKey("character.mira");
+    SetProfile(0, 0, "character.oruna");
+    ASSERT_TRUE(RunHomeTask(host, dialog->RefreshCharacterAsync(nullptr)));
+    EXPECT_EQ(dialog->ControlCharacter->CharacterKey, "character.oruna") << "the store build keeps the player's character";
+
+    Tonvale::Util::isTestServer = true;
+    ASSERT_TRUE(RunHomeTask(host, dialog->RefreshCharacterAsync(nullptr)));
+    host.Step();
+    EXPECT_EQ(dialog->ControlCharacter->CharacterKey, "character.mira");
+    dialog->TestDialog = true;
+    dialog->TestIndex = 0;
+    dialog->IsCurrentCharacterDialog = false;
+    dialog->ButtonTouch->onClick.Invoke();
+    host.StepSeconds(2.0);
+    EXPECT_EQ(BubbleText().GetText(), "Hello") << "the lines are the cheat character's";
+    engine::Destroy(cheats.Get());
 }
 
 class HomeButtons : public lobbytest::LobbyWidgetTest {

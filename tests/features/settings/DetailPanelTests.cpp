@@ -19,6 +19,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "features/developer/CheatManager.h"
+#include "frame/popups/PopupInputString.h"
 #include "features/lobby/AccountPopupKit.h"
 #include "features/settings/ControlPanelDetailSetting.h"
 #include "features/settings/ControlPanelDetailSettingUI.h"
@@ -376,8 +377,10 @@ TEST_F(DetailPanel, TheDeveloperSubGroupsShowOneAtATimeAndTheCheatListOpens) {
     holder->AddComponent<Tonvale::UI::CheatManager>();
     ASSERT_TRUE(Tonvale::UI::CheatManager::singleton);
     ui.ButtonCheatManager->onClick.Invoke();
+    host.Step(2);
+    EXPECT_TRUE(PopupManager::IsPopupOpend<Tonvale::UI::PopupInputString>()) << "the cheat list asks for a number";
+    PopupManager::CloseAllPopup();
     host.Step();
-    EXPECT_NE(log.find("cheat list"), std::string::npos);
 }
 
 TEST_F(DetailPanel, ScreenshotOfTheDetailPanelOverThePreview) {

@@ -1,0 +1,13 @@
+#include "features/developer/CheatHelper.h"
+
+#include "features/developer/CheatManager.h"
+#include "frame/util/Util.h"
+
+namespace Tonvale::Helper {
+
+std::string CheatHelper::HomeCharacterKey() {
+    if (!Util::IsTestServer() || !UI::CheatManager::singleton) return {};
+    return UI::CheatManager::HomeCharacterKey();
+}
+
+}  // namespace Tonvale::Helper
