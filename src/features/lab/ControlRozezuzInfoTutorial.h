@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "features/lobby/tutorials/TutorialBaseTypes.h"
+#include "ui/kit/tutorial/ControlStepTutorial.h"
 
 namespace Tonvale::UI {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "features/lobby/tutorials/TutorialBaseTypes.h"
+#include "ui/kit/tutorial/ControlHomeTutorial.h"
 #include "frame/popups/IndicatorFlags.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "features/lobby/EventPopupHelper.h"
 
-#include "features/lobby/ControlEventPopup.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
 #include "frame/popups/PopupManager.h"
 
 namespace Tonvale::UI {

@@ -15,7 +15,7 @@
 #include "features/events/TaskEventHelper.h"
 #include "features/gacha/SceneGacha.h"
 #include "features/lab/SceneZuzuLab.h"
-#include "features/lobby/ControlEventPopup.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
 #include "features/lobby/ControlLobbyContents.h"
 #include "features/lobby/ControlLobbyEventGenerator.h"
 #include "features/lobby/tutorials/ControlLobbyTutorial.h"

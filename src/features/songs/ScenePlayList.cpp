@@ -13,7 +13,7 @@
 #include "features/events/ControlEventBannerViewer.h"
 #include "features/lobby/EventPopupHelper.h"
 #include "features/lobby/ControlLobbyPerformerLevel.h"
-#include "features/lobby/tutorials/ControlStepTutorial.h"
+#include "ui/kit/tutorial/ControlStepTutorial.h"
 #include "features/lobby/signin/PopupLogin2.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/missions/PerformerLevelHelper.h"

@@ -17,7 +17,7 @@
 #include "features/characters/CharactersTemplates.h"
 #include "features/course/CourseTemplates.h"
 #include "features/events/EventsTemplates.h"
-#include "features/lobby/ControlEventPopup.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
 #include "features/gacha/GachaTemplates.h"
 #include "features/lab/LabTemplates.h"
 #include "features/lobby/LobbyTemplates.h"

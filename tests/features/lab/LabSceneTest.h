@@ -18,7 +18,7 @@
 #include "features/lab/ControlProductPackTrackItem.h"
 #include "features/lab/SceneZuzuLab.h"
 #include "engine/ui/Image.h"
-#include "features/lobby/ControlEventPopup.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
 #include "features/story/ControlCharacterBase.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/localisation/L.h"

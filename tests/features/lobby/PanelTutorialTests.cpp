@@ -15,7 +15,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 #include "features/lobby/tutorials/ControlPanelNoteEditor.h"
-#include "features/lobby/tutorials/ControlTutorialAnimation.h"
+#include "ui/kit/tutorial/ControlTutorialAnimation.h"
 #include "features/lobby/tutorials/ControlTutorialNote.h"
 #include "features/lobby/tutorials/PopupPanelTutorial.h"
 #include "features/lobby/TutorialTestKit.h"

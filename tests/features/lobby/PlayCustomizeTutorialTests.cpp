@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "features/lobby/AccountPopupKit.h"
-#include "features/lobby/ControlEventPopup.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
 #include "features/lobby/tutorials/ControlPlayCustomizeTutorial.h"
 #include "features/settings/ControlPanelDetailSetting.h"
 #include "features/settings/playskin/ControlPlaySkinSetting.h"

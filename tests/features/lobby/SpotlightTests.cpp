@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TestHost.h"
-#include "features/lobby/ControlEventPopup.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
 #include "features/lobby/TutorialTestKit.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/TestHost.h"
 #include "engine/ui/Image.h"
-#include "features/lobby/ControlEventPopup.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
 #include "features/lobby/signin/SceneLogin2.h"
 #include "frame/FrameTestKit.h"
 #include "frame/popups/PopupManager.h"

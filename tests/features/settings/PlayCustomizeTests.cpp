@@ -22,7 +22,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "features/lobby/AccountPopupKit.h"
-#include "features/lobby/ControlEventPopup.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
 #include "features/lobby/tutorials/ControlPlayCustomizeTutorial.h"
 #include "features/lobby/signin/PopupLogin2.h"
 #include "features/settings/ControlPanelDetailSetting.h"

@@ -26,7 +26,7 @@
 #include "features/songs/ControlPlayListDifficultyMode.h"
 #include "features/songs/ControlPlayListDifficultyModeItem.h"
 #include "features/songs/ControlPlayListItem.h"
-#include "features/lobby/ControlEventPopup.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
 #include "features/lobby/tutorials/ControlPlaylistTutorial.h"
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/ControlPlayListScrollView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "features/lobby/tutorials/ControlTutorialAnimation.h"
+#include "ui/kit/tutorial/ControlTutorialAnimation.h"
 
 namespace engine {
 class RectTransform;

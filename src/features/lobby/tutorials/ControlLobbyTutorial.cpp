@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "features/lobby/ControlEventPopup.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
 #include "frame/indicator/ControlCurrencyDarkmatterSlot.h"
 #include "frame/indicator/ControlCurrencyEnergyGreenSlot.h"
 #include "frame/indicator/ControlCurrencyFragmentSlot.h"

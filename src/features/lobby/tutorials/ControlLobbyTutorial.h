@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "features/lobby/tutorials/ControlStepTutorial.h"
+#include "ui/kit/tutorial/ControlStepTutorial.h"
 
 namespace Tonvale::UI {
 

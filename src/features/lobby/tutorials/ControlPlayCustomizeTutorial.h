@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "features/lobby/tutorials/ControlStepTutorial.h"
+#include "ui/kit/tutorial/ControlStepTutorial.h"
 #include "features/settings/PopupPlayCustomize.h"
 
 namespace Tonvale::UI {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "features/lobby/tutorials/ControlStepTutorial.h"
+#include "ui/kit/tutorial/ControlStepTutorial.h"
 
 namespace Tonvale::UI {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "features/lobby/tutorials/ControlPanelNoteEditor.h"
-#include "features/lobby/tutorials/ControlTutorialAnimation.h"
+#include "ui/kit/tutorial/ControlTutorialAnimation.h"
 #include "features/lobby/tutorials/PopupPanelTutorial.h"
 #include "play/field/view/hud/ControlIngameComboBase.h"
 #include "play/field/view/hud/ControlIngameComboJudge.h"

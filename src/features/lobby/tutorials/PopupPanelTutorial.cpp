@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reactive/Observable.h"
 #include "features/lobby/tutorials/ControlPanelNoteEditor.h"
-#include "features/lobby/tutorials/ControlTutorialAnimation.h"
+#include "ui/kit/tutorial/ControlTutorialAnimation.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
 #include "ui/kit/widgets/AnimationController.h"

@@ -1,4 +1,4 @@
-#include "features/lobby/ControlEventPopup.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
 
 #include <algorithm>
 

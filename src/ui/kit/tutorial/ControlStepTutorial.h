@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "features/lobby/tutorials/ControlTutorialAnimation.h"
+#include "ui/kit/tutorial/ControlTutorialAnimation.h"
 
 namespace Tonvale::UI {
 

@@ -1,8 +1,8 @@
-#include "features/lobby/tutorials/ControlTutorialAnimation.h"
+#include "ui/kit/tutorial/ControlTutorialAnimation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/reactive/Observable.h"
-#include "features/lobby/ControlEventPopup.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupManager.h"

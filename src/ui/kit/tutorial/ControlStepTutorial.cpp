@@ -1,8 +1,8 @@
-#include "features/lobby/tutorials/ControlStepTutorial.h"
+#include "ui/kit/tutorial/ControlStepTutorial.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/reactive/Observable.h"
-#include "features/lobby/ControlEventPopup.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"

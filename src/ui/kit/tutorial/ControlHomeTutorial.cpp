@@ -1,4 +1,4 @@
-#include "features/lobby/tutorials/ControlHomeTutorial.h"
+#include "ui/kit/tutorial/ControlHomeTutorial.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
