@@ -139,7 +139,7 @@ public:
     // Takes `view` as the character shown, in place of the one before.
     void ReplaceCharacter(engine::Ref<engine::Component> view, const std::string& key, bool decoration);
 
-    // The tab loaders. Stand-ins until the profile tabs land: each fills its list and nothing more.
+    // The tab loaders. Stand-in until the profile tabs land: each only fills its list.
     engine::Task<void> LoadHome();
     engine::Task<void> LoadCharacter();
     engine::Task<void> LoadBackground();
@@ -147,7 +147,7 @@ public:
     engine::Task<void> LoadBorder();
     engine::Task<void> LoadTitle();
 
-    // The entries' taps and the apply buttons. Stand-ins until the profile tabs land: a tap selects the
+    // The entries' taps and the apply buttons. Stand-in until the profile tabs land: a tap selects the
     // entry and previews it, an apply sends the selected owned item and marks it in use; no obtain
     // routes, descriptions, apply-button looks or analytics.
     engine::Task<void> ClickButtonCharacterItem(engine::Ref<ControlProfileCharacterItem2> entry);

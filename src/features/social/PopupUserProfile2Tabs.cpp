@@ -1,4 +1,4 @@
-// The profile editor's tab loaders, entry taps and applies. Stand-ins until the profile tabs land.
+// The profile editor's tab loaders, entry taps and applies. Stand-in until the profile tabs land.
 #include <algorithm>
 #include <memory>
 #include <utility>
