@@ -1,17 +1,49 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.h"
-#include "frame/scenes/StandIns.h"
+#include "engine/core/Task.h"
+#include "frame/popups/IPopupArgs.h"
+#include "frame/popups/Popup.h"
+#include "models/course/DarkAreaBestScores.h"
+#include "models/items/Item.h"
+
+namespace engine {
+class Component;
+class GameObject;
+class RectTransform;
+class Sprite;
+}  // namespace engine
+
+namespace Tonvale::Models {
+class UserPublicProfile;
+}
+
+namespace VodiVoza {
+class WebRequest;
+}
+
+class AnimationController;
 
 namespace Tonvale::UI {
 
+class CImage;
+class CRichText;
 class ControlBackgroundGenerator;
 class ControlCharacterBase;
+class ControlCopyUID;
+class ControlFlashImage;
+class ControlProfileCharacterItem2;
+class ControlProfileConstellItem;
+class ControlProfileItem;
+class ControlUserProfileUI;
 class PopupUserProfile2;
 
 struct PopupUserProfile2Args : VodiVoza::IPopupArgs<PopupUserProfile2> {
@@ -23,21 +55,183 @@ struct PopupUserProfile2Args : VodiVoza::IPopupArgs<PopupUserProfile2> {
           Background(std::move(background)),
           ActionOpen(std::move(actionOpen)),
           ActionRefresh(std::move(actionRefresh)) {}
+    // The signed-in player's id; the popup loads the signed-in player's profile whatever it holds.
     int64_t UserID = 0;
-    // The character the home scene shows, and its background generator.
+    // The character the home scene shows, and its background generator: the popup shows copies.
     engine::Ref<ControlCharacterBase> Character;
     engine::Ref<ControlBackgroundGenerator> Background;
+    // Called once, when the entry animation starts.
     std::function<void()> ActionOpen;
-    // Called when the player applies a character, background, border, icon or title, and on going back.
+    // Called after every applied item, and when closing starts.
     std::function<void()> ActionRefresh;
 };
 
-// The profile popup of a user; its tabs come with the social feature.
-class PopupUserProfile2 : public PopupStandIn<PopupUserProfile2> {
+// The player's own profile editor: the profile card over copies of the home scene's character and
+// background, and six tabs (home, character, background, icon, border, title) whose entries are the
+// profile item selectors.
+class PopupUserProfile2 : public Popup, public VodiVoza::IPopupSetupAsync<PopupUserProfile2> {
 public:
     static constexpr std::string_view TypeName = "PopupUserProfile2";
-    std::string PopupTitle() const override { return "userprofile"; }
-    std::string_view StandInTitleKey() const override { return "popup.userprofile.title"; }
+
+    enum class AnimationTabType : int32_t {
+        CTR_USERPROFILE_TAB_HOME = 0,
+        CTR_USERPROFILE_TAB_CHARACTER = 1,
+        CTR_USERPROFILE_TAB_BACKGROUND = 2,
+        CTR_USERPROFILE_TAB_ICON = 3,
+        CTR_USERPROFILE_TAB_BORDER = 4,
+        CTR_USERPROFILE_TAB_TITLE = 5,
+    };
+    enum class AnimationUiType : int32_t { CTR_USERPROFILE_TAB = 0, CTR_BACKBUTTON_TOPRIGHT = 1 };
+    enum class AnimationAlone : int32_t { CTR_USERPROFILE_PROFILE = 0, CTR_USERPROFILE_PREVENTFADE = 1 };
+    enum class CharacterPivotType : int32_t { MIDDLE = 0, LEFT = 1, HIDE = 2 };
+    static constexpr size_t TabCount = 6;
+    // The clip names, which are the members' names.
+    static std::string_view ClipName(AnimationTabType type);
+    static std::string_view ClipName(AnimationUiType type);
+    static std::string_view ClipName(AnimationAlone type);
+
+    static constexpr float CharacterAnimDelay = 0.3f;
+    static constexpr std::string_view ElementCharacterPath = "profile.{0}.element_path";
+    static constexpr float MinNickNameWidth = 150.0f;
+    static constexpr float AddNickNameWidth = 50.0f;
+    // Seconds between the frame controls' entry clips.
+    static constexpr float WaitAnimDelay = 0.05f;
+
+    // An item of a tab's list and whether the player owns it.
+    struct ListEntry {
+        Models::Item Item;
+        bool Available = false;
+    };
+
+    std::string PopupTitle() const override { return "user_profile"; }
+    // The back key: the animated close, unless a task or the change-mode panel holds the blocker.
+    void ClosePopup() override;
+    engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupUserProfile2>> popupArgs) override;
+
+    engine::Task<void> ClickButtonBack();
+    engine::Task<void> ClickButtonTab(AnimationTabType tabType);
+    engine::Task<void> OpenTab();
+    engine::Task<void> SetTab(std::function<void()> onFinish);
+    // Withdraws an unapplied preview of the tab being left; its selection stays.
+    engine::Task<void> BackTab(AnimationTabType type);
+    engine::Task<void> SetTabUIAnimation(AnimationTabType tabType, float speed, std::function<void()> onFinish);
+    engine::Task<void> AnimationUiPlay(AnimationUiType type, float speed, std::function<void()> action);
+    engine::Task<void> AnimationCharacterPlay(CharacterPivotType pivot);
+    void SetPreventTouch(bool onOff);
+
+    engine::Task<void> ClickButtonPreviewCharacter();
+    engine::Task<void> ClickButtonClosePreview();
+    engine::Task<void> ClickButtonPreviewBackground();
+    engine::Task<void> ClickButtonClosePreviewBackground();
+
+    // Counts `text` down to `endTime` (UTC) once a frame; only one countdown runs at a time.
+    void SetReaminTime(engine::Ref<CRichText> text, engine::DateTime endTime);
+    void UpdateRemainTime();
+
+    engine::Task<void> LoadAssetSprite(std::string key, std::function<void(std::shared_ptr<engine::Sprite>)> onFinished);
+    engine::Task<void> LoadProfileIcon(std::string itemKey);
+    engine::Task<void> LoadProfileBorder(std::string itemKey);
+    engine::Task<void> LoadProfileTitle(std::string itemKey);
+    engine::Task<void> FlashImageIcon();
+    engine::Task<void> FlashImageBorder();
+    engine::Task<void> FlashImageTitle();
+    void CharacterLoadAnim();
+    // Takes `view` as the character shown, in place of the one before.
+    void ReplaceCharacter(engine::Ref<engine::Component> view, const std::string& key, bool decoration);
+
+    // The tab loaders. Stand-in until the profile tabs land: each only fills its list.
+    engine::Task<void> LoadHome();
+    engine::Task<void> LoadCharacter();
+    engine::Task<void> LoadBackground();
+    engine::Task<void> LoadIcon();
+    engine::Task<void> LoadBorder();
+    engine::Task<void> LoadTitle();
+
+    // The entries' taps and the apply buttons. Stand-in until the profile tabs land: a tap selects the
+    // entry and previews it, an apply sends the selected owned item and marks it in use; no obtain
+    // routes, descriptions, apply-button looks or analytics.
+    engine::Task<void> ClickButtonCharacterItem(engine::Ref<ControlProfileCharacterItem2> entry);
+    engine::Task<void> ClickButtonBackgroundItem(engine::Ref<ControlProfileItem> entry);
+    engine::Task<void> ClickButtonIconItem(engine::Ref<ControlProfileItem> entry);
+    engine::Task<void> ClickButtonBorderItem(engine::Ref<ControlProfileItem> entry);
+    engine::Task<void> ClickButtonTitleItem(engine::Ref<ControlProfileItem> entry);
+    engine::Task<void> ClickButtonCharacterApply();
+    engine::Task<void> ClickButtonBackgroundApply();
+    engine::Task<void> ClickButtonIconApply();
+    engine::Task<void> ClickButtonBorderApply();
+    engine::Task<void> ClickButtonTitleApply();
+    // The home tab's change-mode panel. Stand-in until the home tab lands: it opens and closes the panel,
+    // holding the back key while open.
+    void ClickButtonShowChangeMode();
+    void ClickButtonCloseChangeMode();
+
+    engine::Ref<ControlUserProfileUI> UI;
+    engine::Ref<engine::RectTransform> RectBackground;
+    engine::Ref<engine::RectTransform> RectCharacter;
+    engine::Ref<CImage> ImagePreventTouch;
+    // The character view shown and the popup's background.
+    engine::Ref<engine::Component> Character;
+    engine::Ref<ControlBackgroundGenerator> Background;
+    std::array<engine::Ref<::AnimationController>, 2> AnimationUI;
+    std::array<engine::Ref<::AnimationController>, 2> AnimationAloneUI;
+    std::vector<engine::Ref<engine::RectTransform>> RectCharacterPivotList;
+    std::array<engine::Ref<::AnimationController>, TabCount> AnimationTabUI;
+    AnimationTabType CurrentTabType = AnimationTabType::CTR_USERPROFILE_TAB_HOME;
+    std::function<void()> ActionRefresh;
+    engine::Ref<UI::ControlCopyUID> ControlCopyUID;
+    std::shared_ptr<Models::UserPublicProfile> UserPublicProfile;
+    Models::DarkAreaBestScores DarkAreaBestScores;
+
+    // The entry templates and the entries made from them, once a popup.
+    engine::Ref<ControlProfileConstellItem> StellarItemTemplate;
+    engine::Ref<ControlProfileItem> CharacterItemTemplate;
+    engine::Ref<ControlProfileItem> BackgroundItemTemplate;
+    engine::Ref<ControlProfileItem> IconItemTemplate;
+    engine::Ref<ControlProfileItem> BorderItemTemplate;
+    engine::Ref<ControlProfileItem> TitleItemTemplate;
+    std::vector<engine::Ref<ControlProfileConstellItem>> CTR_StellarItemList;
+    std::vector<engine::Ref<ControlProfileItem>> CTR_CharacterItemList;
+    std::vector<engine::Ref<ControlProfileItem>> CTR_BackgroundItemList;
+    std::vector<engine::Ref<ControlProfileItem>> CTR_IconItemList;
+    std::vector<engine::Ref<ControlProfileItem>> CTR_BorderItemList;
+    std::vector<engine::Ref<ControlProfileItem>> CTR_TitileItemList;
+    engine::Ref<ControlProfileCharacterItem2> SelectedCharacterItem;
+    engine::Ref<ControlProfileItem> SelectedBackgroundItem;
+    engine::Ref<ControlProfileItem> SelectedIconItem;
+    engine::Ref<ControlProfileItem> SelectedBorderItem;
+    engine::Ref<ControlProfileItem> SelectedTitleItem;
+    std::string UserCharacterSkinKey;
+    std::string UserBackgroundKey;
+    std::string UserIconKey;
+    std::string UserBorderKey;
+    std::string UserTitleKey;
+    engine::Ref<ControlFlashImage> ControlFlashImageIcon;
+    engine::Ref<ControlFlashImage> ControlFlashImageBorder;
+    engine::Ref<ControlFlashImage> ControlFlashImageTitle;
+
+    bool isShowRemainTime = false;
+    engine::Ref<CRichText> remainTimeText;
+    double remainTime = 0.0;
+    std::string remainTimeFormat;
+    int32_t PreventCount = 0;
+
+protected:
+    // Makes the entry lists' owner ready, binds the buttons and hides the preview's close buttons.
+    void Awake() override;
+    void Update() override;
+
+private:
+    using EntryList = std::vector<engine::Ref<ControlProfileItem>>;
+    // Fills `list` from `entryTemplate` with one entry an item (reusing the entries made before, hiding
+    // the rest) and waits until every entry has reported.
+    engine::Task<void> FillItemList(EntryList* list, engine::Ref<ControlProfileItem> entryTemplate, std::vector<ListEntry> items);
+    engine::Task<void> SelectEntry(engine::Ref<ControlProfileItem>* selected, engine::Ref<ControlProfileItem> entry);
+    engine::Task<void> ApplySelected(int32_t profileItemType, engine::Ref<ControlProfileItem> entry, std::string* appliedKey, EntryList* list);
+    engine::Task<void> Preview(AnimationTabType tab, float speed, engine::Ref<engine::GameObject> closeButton, bool showAtEnd);
+    engine::Task<void> LoadCharacterView(std::string key);
+    // Sends the request; a failure shows the server's message and is waited out. True on success.
+    static engine::Task<bool> SendOrAlert(std::shared_ptr<VodiVoza::WebRequest> request);
+    void BindButtons();
 };
 
 }  // namespace Tonvale::UI

@@ -4,6 +4,7 @@
 #include "features/social/PopupOtherUserProfile.h"
 #include "features/social/PopupUserProfile2.h"
 #include "features/social/PlayWithFriendTemplates.h"
+#include "features/social/UserProfileTemplates.h"
 #include "frame/popups/PopupManager.h"
 
 namespace Tonvale::Social {
@@ -11,7 +12,7 @@ namespace Tonvale::Social {
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupFriend>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupOtherUserProfile>(registry, UI::BuildPopupStandIn);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupUserProfile2>(registry, UI::BuildPopupStandIn);
+    UI::RegisterUserProfileTemplates(registry);
     UI::RegisterPlayWithFriendTemplates(registry);
 }
 

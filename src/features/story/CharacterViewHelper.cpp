@@ -1,6 +1,7 @@
 #include "features/story/CharacterViewHelper.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "features/story/ControlCharacterBase.h"
 #include "features/story/InstantiateCharacter.h"
 
@@ -35,6 +36,23 @@ engine::Component& CharacterViewHelper::BuildCharacterViewComponent(engine::Game
 
 void CharacterViewHelper::Setup(engine::Component& view, const std::string& characterKey, int32_t emotionIndex, bool showDecoration) {
     if (auto* character = ViewOf(view)) character->Setup(characterKey, emotionIndex, showDecoration);
+}
+
+engine::Ref<engine::Component> CharacterViewHelper::AsView(const engine::Ref<UI::ControlCharacterBase>& view) {
+    return engine::Ref<engine::Component>(view.Get());
+}
+
+engine::Ref<engine::Component> CharacterViewHelper::CopyCharacterView(const engine::Component& view, engine::GameObject& parent) {
+    engine::Ref<engine::GameObject> copy = engine::Instantiate(view.GetGameObject(), &parent);
+    if (!copy) return {};
+    copy->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    copy->GetTransform().SetLocalScale(engine::Vector3::One());
+    return engine::Ref<engine::Component>(copy->GetComponent<UI::ControlCharacterBase>());
+}
+
+std::string CharacterViewHelper::CharacterKey(const engine::Component& view) {
+    const auto* character = dynamic_cast<const UI::ControlCharacterBase*>(&view);
+    return character ? character->CharacterKey : std::string();
 }
 
 void CharacterViewHelper::SetCharacterAndDecorationColor(engine::Component& view, engine::Color color) {

@@ -39,6 +39,13 @@ public:
     static engine::Task<engine::Ref<engine::Component>> InstantiateCharacterAsync(std::string characterKey, engine::Ref<engine::GameObject> parent);
     // Sets the view up for the character with that expression and decorations.
     static void Setup(engine::Component& view, const std::string& characterKey, int32_t emotionIndex, bool showDecoration);
+    // The view behind a handle of its own class, for features that cannot name that class; empty when gone.
+    static engine::Ref<engine::Component> AsView(const engine::Ref<UI::ControlCharacterBase>& view);
+    // A copy of the view's object under `parent` at position zero and scale one, as its view; empty
+    // without a view to copy.
+    static engine::Ref<engine::Component> CopyCharacterView(const engine::Component& view, engine::GameObject& parent);
+    // The key the view was set up with.
+    static std::string CharacterKey(const engine::Component& view);
     // The figure and its decorations at once.
     static void SetCharacterAndDecorationColor(engine::Component& view, engine::Color color);
     static engine::Color CharacterAndDecorationColor(const engine::Component& view);

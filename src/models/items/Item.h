@@ -15,6 +15,8 @@ class JsonReader;
 // with a dot ("sfx.default").
 class Item {
 public:
+    // No item yet: a widget's record before its setup.
+    Item() = default;
     explicit Item(const JsonReader& node);
 
     // The localised name and description of the key.

@@ -28,6 +28,7 @@
 #include "features/missions/SceneAchievement.h"
 #include "features/shop/PopupShopManager.h"
 #include "features/social/PopupFriend.h"
+#include "features/social/ControlUserProfileUI.h"
 #include "features/social/PopupUserProfile2.h"
 #include "ui/kit/interactive/ControlBackgroundGenerator.h"
 #include "ui/kit/widgets/CButton.h"
@@ -374,25 +375,29 @@ TEST_F(HomeRouting, AContentButtonHandsItsTypeToTheRouting) {
 }
 
 TEST_F(HomeRouting, TheOwnProfileHidesTheSceneUntilItCloses) {
+    server.On("GET", "/api/public/user/77/profile",
+              apitest::Reply({{"userProfile", tests::nodes::UserProfile({{"UserPk", 77}, {"uid", 7}})}, {"userPublicProfile", nlohmann::json::object()}}));
     SceneLobby& lobby = ReadyLobby();
     engine::TaskHandle opening = engine::Run(lobby.OpenMyProfile());
     EXPECT_FALSE(lobby.LobbyReady);
     ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupUserProfile2>(); }, 120));
     auto* profile = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupUserProfile2>();
-    const auto& args = dynamic_cast<const Tonvale::UI::PopupUserProfile2Args&>(*profile->OpenedWith);
-    EXPECT_EQ(args.UserID, 77);
-    EXPECT_EQ(args.Background.Get(), lobby.ControlBackground.Get());
-    ASSERT_TRUE(args.ActionRefresh);
-    args.ActionRefresh();
+    ASSERT_TRUE(StepUntil([&] { return profile->PreventCount == 0; }, 600));
+    // The editor shows its own copy of the home scene's background, and refreshes the home scene through its action.
+    ASSERT_TRUE(profile->Background);
+    EXPECT_NE(profile->Background.Get(), lobby.ControlBackground.Get());
+    ASSERT_TRUE(profile->ActionRefresh);
+    profile->ActionRefresh();
     EXPECT_FALSE(lobby.LobbyReady);
-    profile->Close();
-    ASSERT_TRUE(StepUntil([&] { return opening.IsDone(); }, 120));
+    // Its back button leads home.
+    host.Tap(engine::TestHost::ScreenCentre(profile->UI->ButtonBack->GetGameObject()));
+    ASSERT_TRUE(StepUntil([&] { return opening.IsDone(); }, 300));
     EXPECT_TRUE(lobby.LobbyReady);
     EXPECT_FALSE(lobby.ControlPreventTouch->IsPreventActive());
 }
 
-// Six home buttons lead to scenes that are not built yet, and Friends, Missions, Shop, a currency slot
-// and the profile to such popups: each shows its name and a back button. The back button and the back key
+// Six home buttons lead to scenes that are not built yet, and Friends and Missions
+// to such popups: each shows its name and a back button. The back button and the back key
 // both lead home from a scene, and close a popup; the home scene takes touches again after either.
 TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
     using ButtonOf = std::function<engine::GameObject*(SceneLobby&)>;
@@ -445,13 +450,8 @@ TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
                    ? &currency->ControlCurrencyFragment->ButtonObtain->GetGameObject()
                    : nullptr;
     };
-    const auto profile = [](SceneLobby&) -> engine::GameObject* {
-        auto* part = Tonvale::UI::Indicator::singleton->ControlIndicatorUserProfile.Get();
-        return part && part->ButtonUserProfile ? &part->ButtonUserProfile->GetGameObject() : nullptr;
-    };
     const Way popups[] = {{"friends", [](SceneLobby& l) { return &l.ControlLobbyFriend->ButtonSelf->GetGameObject(); }},
-                          {"missions", [](SceneLobby& l) { return &l.ControlLobbyPeriodicMission->ButtonSelf->GetGameObject(); }},
-                          {"profile", profile}};
+                          {"missions", [](SceneLobby& l) { return &l.ControlLobbyPeriodicMission->ButtonSelf->GetGameObject(); }}};
     SceneLobby& lobby = ReadyLobby();
     for (const Way& way : popups) {
         for (const bool byKey : {false, true}) {

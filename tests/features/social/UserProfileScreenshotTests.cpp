@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/TestHost.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "features/lobby/SceneLobby.h"
+#include "features/social/ControlUserProfileUI.h"
+#include "features/social/PopupUserProfile2.h"
+#include "frame/localisation/L.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/settings/UserConfigs.h"
+#include "models/characters/ConstellationCharacter.h"
+#include "models/characters/UserConstellationCharacter.h"
+#include "models/items/UserItem.h"
+#include "net/ApiTestKit.h"
+#include "net/User.h"
+#include "support/RecordCollections.h"
+#include "support/RecordNodes.h"
+#include "support/TestFolders.h"
+
+namespace {
+
+using Tonvale::UI::PopupManager;
+using Tonvale::UI::PopupUserProfile2;
+
+struct Window {
+    int32_t width;
+    int32_t height;
+};
+
+class UserProfileLook : public apitest::ApiTest, public ::testing::WithParamInterface<Window> {
+protected:
+    void SetUp() override {
+        ApiTest::SetUp();
+        engine::Screen::SetSurface(GetParam().width, GetParam().height, 96.0f);
+        engine::Screen::SetResolutionHandler([](int32_t, int32_t, engine::FullScreenMode) {});
+        engine::Clock::SetFixed(engine::DateTime(2025, 5, 5, 12, 0, 0, engine::DateTimeKind::Utc));
+        StartGame();
+        SwitchTo<frametest::SceneAlpha>();
+        user = SignedInUser();
+        user->NickName = "Starling";
+        user->NoticeShown = true;
+        user->ConstellationCharacters = tests::nodes::Records<Tonvale::Models::ConstellationCharacter>(
+            R"([{"pk": 1, "rootCharacterKey": "rootcharacter.oruna", "defaultCharacterKey": "character.oruna", "state": 1, "belong": 0},
+                {"pk": 2, "rootCharacterKey": "rootcharacter.zuzu", "defaultCharacterKey": "character.zuzu", "state": 1, "belong": 0},
+                {"pk": 3, "rootCharacterKey": "rootcharacter.vizi", "defaultCharacterKey": "character.vizi", "state": 1, "belong": 1}])",
+            tests::nodes::ConstellationCharacter);
+        user->UserConstellationCharacters = tests::nodes::Records<Tonvale::Models::UserConstellationCharacter>(
+            R"([{"pk": 1, "ConstellCharacterPk": 1, "characterKey": "character.oruna", "currentReverse": 2}])",
+            tests::nodes::UserConstellationCharacter);
+        Tonvale::UserConfigs::FirstPrologue2.SetValue(false);
+        Tonvale::UserConfigs::IsFirstSync.SetValue(false);
+        Tonvale::UserConfigs::IsFirstLobby.SetValue(false);
+        server.On("GET", "/api/public/user/77/profile",
+                  apitest::Reply({{"userProfile", tests::nodes::UserProfile({{"UserPk", 77}, {"uid", 1024}, {"nickname", "Starling"}})},
+                                  {"userPublicProfile", nlohmann::json::object()}}));
+    }
+    void TearDown() override {
+        engine::Clock::Reset();
+        ApiTest::TearDown();
+    }
+
+    std::shared_ptr<engine::Texture> Capture(const std::string& name) {
+        const std::string path = tests::TestFolders::Root() + "/" + name;
+        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+        if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
+        return engine::Texture::Load(path);
+    }
+
+    std::shared_ptr<Tonvale::User> user;
+};
+
+TEST_P(UserProfileLook, TheEditorOnItsHomeTab) {
+    SwitchTo<Tonvale::UI::SceneLobby>();
+    auto* lobby = Current<Tonvale::UI::SceneLobby>();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return lobby->LobbyReady; }, 300));
+    engine::TaskHandle opening = engine::Run(lobby->OpenMyProfile());
+    ASSERT_TRUE(StepUntil([] {
+        auto* popup = PopupManager::GetPopupFromOpenPopup<PopupUserProfile2>();
+        return popup && popup->PreventCount == 0;
+    }, 600));
+    host.StepSeconds(1.0);
+    auto* popup = PopupManager::GetPopupFromOpenPopup<PopupUserProfile2>();
+    const std::string name = "user-profile-home-" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
+    auto shot = Capture(name);
+    ASSERT_TRUE(shot);
+
+    // Nothing a player would take for unfinished: no missing picture or row, no text past its box.
+    for (const auto* image : popup->GetGameObject().GetComponentsInChildren<engine::Image>())
+        if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite())
+            EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
+    for (const auto* text : popup->GetGameObject().GetComponentsInChildren<engine::Text>()) {
+        if (!text->IsActiveAndEnabled()) continue;
+        EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
+        if (!text->GetText().empty()) EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
+    }
+    // The open tab shows its word on the bright plate.
+    EXPECT_EQ(popup->UI->ImageButtonTab[0]->GetSprite(), popup->UI->SpriteTabButtonON);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UserProfileLook, ::testing::Values(Window{1280, 720}, Window{2340, 1080}),
+                         [](const ::testing::TestParamInfo<Window>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
