@@ -2,8 +2,8 @@
 //   fuzz_replay TARGET [FILE|FOLDER ...]   the target's seeds, its generated inputs, then the files given
 //   fuzz_replay --write-seeds FOLDER       writes each target's seeds to FOLDER/<target>/, a campaign's start
 //   fuzz_replay --list                     the targets' names
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // An input that takes longer than this is a fault: the parsers read their largest real inputs in milliseconds.
+// It is the process's processor time, not the wall clock, so a loaded machine does not fail a fast input.
 constexpr double SlowSeconds = 5.0;
 
 std::string ReadFile(const fs::path& path) {
@@ -26,9 +27,9 @@ std::string ReadFile(const fs::path& path) {
 
 // False when the input was too slow.
 bool Replay(const fuzz::Target& target, const std::string& input, const std::string& name) {
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     target.run(fuzz::Bytes(input));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     if (seconds <= SlowSeconds) return true;
     std::fprintf(stderr, "%s: %s took %.1f s\n", std::string(target.name).c_str(), name.c_str(), seconds);
     return false;
