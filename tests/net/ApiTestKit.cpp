@@ -1,5 +1,7 @@
 #include "net/ApiTestKit.h"
 
+#include <chrono>
+
 namespace apitest {
 
 tests::ScriptedReply Reply(const nlohmann::json& data, int status) {
@@ -63,13 +65,17 @@ engine::Task<void> ApiTest::MarkTaskEnded(engine::Task<void> task, bool* ended) 
 }
 
 bool ApiTest::StepUntil(const std::function<bool()>& done, int maxFrames) {
-    return host.StepUntil(
-        [&] {
-            if (done()) return true;
-            platform::HttpClient::Main().WaitForActivity(10);
-            return false;
-        },
-        maxFrames);
+    const auto doneOrWait = [&] {
+        if (done()) return true;
+        platform::HttpClient::Main().WaitForActivity(10);
+        return false;
+    };
+    if (maxFrames != UntilLoaded) return host.StepUntil(doneOrWait, maxFrames);
+    if (host.StepUntil(doneOrWait, 600)) return true;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < giveUp)
+        if (host.StepUntil(doneOrWait, 60)) return true;
+    return false;
 }
 
 std::shared_ptr<Tonvale::User> ApiTest::SignedInUser() {

@@ -67,12 +67,14 @@ protected:
     bool Run(VodiVoza::WebRequest& request, int maxFrames = 600);
 
     // Runs the task on the frame task runner and steps until it has ended.
-    bool RunTask(engine::Task<void> task, int maxFrames = 600);
+    bool RunTask(engine::Task<void> task, int maxFrames = UntilLoaded);
     static engine::Task<void> MarkTaskEnded(engine::Task<void> task, bool* ended);
 
     // Steps frames, waiting briefly for the network between them, until `done`; false when it did not
-    // happen in time.
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
+    // happen in time: within `maxFrames` frames, or by default within 600 frames or, past them, 30 s, since
+    // replies and off-frame loads come in real time and a loaded machine steps more frames meanwhile.
+    static constexpr int UntilLoaded = -1;
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = UntilLoaded);
 
     // A signed-in user with a profile, as the current User.
     std::shared_ptr<Tonvale::User> SignedInUser();

@@ -117,14 +117,16 @@ protected:
         return bag;
     }
 
-    // Opens the scene and steps until its build-up has ended and the counters have stopped.
+    // Opens the scene and steps until its build-up has ended and the counters have stopped. The build-up
+    // counts for thousands of frames once its pictures have loaded, which come in real time: a loaded machine
+    // takes more frames before it starts.
     SceneDarkAreaResult* Open(std::shared_ptr<SceneParameters> bag) {
         VodiVoza::UI::SceneManager::SceneTo<SceneDarkAreaResult>(std::move(bag));
         const bool ready = StepUntil([] {
             auto* scene = Current<SceneDarkAreaResult>();
             return scene && scene->TextCumulationScore && !scene->TextCumulationScore->GetText().empty() &&
                    !scene->ControlPreventTouch->IsPreventActive();
-        }, 3000);
+        }, 6000);
         host.Step(90);
         return ready ? Current<SceneDarkAreaResult>() : nullptr;
     }
