@@ -1,9 +1,11 @@
 #!/usr/bin/env node
 // The stand-in server of the development setup; see README.md ("The stand-in server") and DEVELOPERS.md.
 //
-//   node server/main.js --content DIR [--port N] [--host H] [--data DIR] [--reset] [--sign-in-limit N] [--stop-with-stdin]
+//   node server/main.js --content DIR [--catalogue FILE] [--port N] [--host H] [--data DIR] [--reset] [--sign-in-limit N] [--stop-with-stdin]
 //
 // --content  the sample content that content-tool wrote (build/<preset>/server-content)
+// --catalogue  the catalogue the records are built from; sample/catalogue.json by default. Its files are looked
+//            for in --content (a larger catalogue may name the sample's files again)
 // --port     the port to listen on; 0 (the default) takes a free one
 // --host     the address to listen on; 127.0.0.1 by default, and only loopback addresses are taken
 // --data     the data folder holding the accounts and the play key; TONVALE_SERVER_DATA or server/data by default
@@ -19,11 +21,12 @@ const path = require("path");
 const { createLog } = require("./lib/log");
 const { createStandInServer } = require("./lib/server");
 
-const usage = "usage: node server/main.js --content DIR [--port N] [--host H] [--data DIR] [--reset] [--sign-in-limit N] [--stop-with-stdin]";
+const usage = "usage: node server/main.js --content DIR [--catalogue FILE] [--port N] [--host H] [--data DIR] [--reset] [--sign-in-limit N] [--stop-with-stdin]";
 
 function parseArguments(argv) {
     const options = {
         port: 0, host: "127.0.0.1", reset: false, stopWithStdin: false, content: null, signInLimit: undefined,
+        catalogue: path.join(__dirname, "sample", "catalogue.json"),
         data: process.env.TONVALE_SERVER_DATA || path.join(__dirname, "data"),
     };
     for (let i = 0; i < argv.length; ++i) {
@@ -36,6 +39,7 @@ function parseArguments(argv) {
             case "--host": options.host = value(); break;
             case "--data": options.data = path.resolve(value()); break;
             case "--content": options.content = path.resolve(value()); break;
+            case "--catalogue": options.catalogue = path.resolve(value()); break;
             case "--reset": options.reset = true; break;
             case "--sign-in-limit": options.signInLimit = Number(value()); break;
             case "--stop-with-stdin": options.stopWithStdin = true; break;
@@ -68,7 +72,7 @@ async function main() {
     const log = createLog();
     const standIn = createStandInServer({
         dataFolder: options.data, contentFolder: options.content, reset: options.reset, signInLimit: options.signInLimit, log,
-        catalogueFile: path.join(__dirname, "sample", "catalogue.json"),
+        catalogueFile: options.catalogue,
     });
     const address = await standIn.listen(options.port, options.host);
     const host = address.family === "IPv6" ? `[${address.address}]` : address.address;

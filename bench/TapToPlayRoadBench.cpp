@@ -1,0 +1,292 @@
+// The road a player waits on, through the real game against the stand-in server with every frame drawn:
+// the home's free play to the song list taking touches (the list's opening), then the list's ready button,
+// the option popup's ready, the downloads and the play's loading to five seconds of the play running
+// (tap to play). Counted: the longest frame of each, its frames, and the longest of the whole road. At the
+// sample catalogue (6 tracks, 18 charts) with its first 64-second track (the baseline), and at a catalogue
+// of 1,000 tracks and 3,000 charts playing a seven-minute song. The sign-in before the road is not timed.
+//
+// The walk drives the game with the stand-in server's test kit, as the end-to-end tests do.
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "SevenMinuteSong.h"
+#include "engine/audio/AudioDecodeThread.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/TestHost.h"
+#include "features/lobby/SceneLobby.h"
+#include "features/lobby/ControlLobbyContents.h"
+#include "features/lobby/signin/SceneLogin2.h"
+#include "features/songs/ControlPlayListReady.h"
+#include "features/songs/ControlPlayListScrollView.h"
+#include "features/songs/PlayListTrack.h"
+#include "features/songs/ScenePlayList.h"
+#include "frame/popups/PopupAlert.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/popups/PopupYesNo.h"
+#include "frame/scenes/SceneManager.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/util/FrameStaticState.h"
+#include "net/ServerHosts.h"
+#include "models/catalogue/Track.h"
+#include "platform/StaticState.h"
+#include "play/options/PopupGlobalPlayOption2.h"
+#include "play/scene/SceneGamePlay.h"
+#include "server/StandInServerTestKit.h"
+#include "support/ProcessEnvironment.h"
+#include "support/TestFolders.h"
+#include "ui/kit/widgets/CButton.h"
+#include "ui/kit/widgets/ControlPreventTouch.h"
+
+namespace {
+
+using Tonvale::UI::PopupManager;
+namespace fs = std::filesystem;
+
+constexpr int kLargeTracks = 1000;
+constexpr int64_t kLongTrackID = 7;
+constexpr const char* kLongAudio = "bench_seven_minutes.ogg";
+
+nlohmann::json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in);
+}
+
+// The large catalogue: the sample's, then a seven-minute track and fillers up to 1,000 tracks, spread over
+// the sample's packs, three charts each. The added tracks name the first sample track's files again (the
+// long one its own audio), so only the long song is made.
+nlohmann::json LargeCatalogue() {
+    nlohmann::json catalogue = ReadJson(tests::StandInServer::CatalogueFile());
+    const nlohmann::json first = catalogue["tracks"][0];
+    const auto packs = catalogue["packs"].size();
+    const auto sampleTracks = static_cast<int64_t>(catalogue["tracks"].size());
+    for (int64_t id = sampleTracks + 1; id <= kLargeTracks; ++id) {
+        nlohmann::json track = first;
+        const std::string name = id == kLongTrackID ? "seven minutes" : "filler " + std::to_string(id);
+        track["pk"] = id;
+        track["pack"] = catalogue["packs"][static_cast<size_t>(id) % packs]["pk"];
+        track["key"] = "track.bench_" + std::to_string(id);
+        track["title"] = name;
+        for (auto& [language, text] : track["names"].items()) text = name;
+        if (id == kLongTrackID) {
+            track["seconds"] = 7 * 60;
+            track["audio"] = kLongAudio;
+        }
+        nlohmann::json charts = nlohmann::json::array();
+        for (const auto& chart : first["charts"]) {
+            nlohmann::json copy = chart;
+            copy["pk"] = id * 10 + chart["mode"].get<int64_t>();
+            charts.push_back(copy);
+        }
+        track["charts"] = charts;
+        catalogue["tracks"].push_back(track);
+    }
+    return catalogue;
+}
+
+// A content folder holding the sample content's files, linked, and the long song beside them.
+void MakeLargeContent(const fs::path& folder) {
+    const fs::path sample = tests::StandInServer::ContentFolder();
+    for (const auto& entry : fs::directory_iterator(sample)) {
+        if (!entry.is_directory()) continue;
+        const fs::path into = folder / entry.path().filename();
+        fs::create_directories(into);
+        for (const auto& file : fs::directory_iterator(entry.path())) fs::create_symlink(file.path(), into / file.path().filename());
+    }
+    const auto& song = SevenMinuteSong();
+    std::ofstream(folder / "audfiles" / kLongAudio, std::ios::binary).write(reinterpret_cast<const char*>(song.data()),
+                                                                           static_cast<std::streamsize>(song.size()));
+}
+
+struct Stretch {
+    double longest = 0.0;
+    int frames = 0;
+    double seconds = 0.0;
+};
+
+struct RoadFigures {
+    Stretch opening;
+    Stretch tapToPlay;
+    std::string error;
+};
+
+// The kit's fixture driven by hand, outside a test.
+class Road : public standin::StandInServerTest {
+public:
+    void TestBody() override {}
+
+    RoadFigures Walk(bool large) {
+        RoadFigures figures;
+        figures.error = Run(large, figures);
+        standIn.Stop();
+        ApiTest::TearDown();
+        return figures;
+    }
+
+private:
+    // One frame, timed into `stretch`, at most one every 1/60 s of real time as the game's loop runs them,
+    // so the downloads and the decode thread meet as many frames as a player's would.
+    void Frame(Stretch& stretch) {
+        std::this_thread::sleep_until(nextFrame);
+        const auto start = std::chrono::steady_clock::now();
+        nextFrame = start + std::chrono::microseconds(16667);
+        host.Step();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        stretch.longest = std::max(stretch.longest, took);
+        stretch.seconds += took;
+        ++stretch.frames;
+    }
+    // Timed frames until `done`, waiting briefly for the network between them; false past a minute.
+    bool FramesUntil(Stretch& stretch, const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (done()) return true;
+            Frame(stretch);
+        }
+        return done();
+    }
+    void TapOn(const engine::GameObject& object, Stretch& stretch) {
+        host.Tap(engine::TestHost::ScreenCentre(object));
+        Frame(stretch);
+        Frame(stretch);
+    }
+
+    std::string Run(bool large, RoadFigures& figures) {
+        ApiTest::SetUp();
+        const fs::path root = tests::TestFolders::Root();
+        std::vector<std::string> arguments;
+        int64_t trackID = 1;
+        if (large) {
+            const fs::path content = root / "bench-content";
+            MakeLargeContent(content);
+            std::ofstream(root / "bench-catalogue.json") << LargeCatalogue().dump();
+            arguments = {"--content", content.string(), "--catalogue", (root / "bench-catalogue.json").string()};
+            trackID = kLongTrackID;
+        }
+        if (const std::string error = standIn.Start(arguments); !error.empty()) return error;
+        if (!Tonvale::ServerHosts::SetServer(standIn.Url())) return "the server's address was refused";
+
+        // Signed in through the title with a new account, the song list left on the track to play.
+        token = SignUp("roadbench", "password123");
+        if (token.empty()) return "the sign-up failed: " + standIn.Log();
+        Tonvale::UserConfigs::SaveUserToken(token);
+        SkipFirstStartGuides();
+        Tonvale::UserConfigs::PlayListLastTrackID.SetValue(static_cast<int32_t>(trackID));
+        StartGame();
+        auto* title = Current<Tonvale::UI::SceneLogin2>();
+        if (!title) return "the title did not open";
+        host.Step(2);
+        Stretch untimed;
+        TapOn(title->ButtonAnimSkip->GetGameObject(), untimed);
+        if (!ChooseNicknameInPopup("Bench") || !VerifyEmailInPopup("bench@example.com")) return "the account's prompts did not close";
+        if (!StepUntil([&] { return title->ButtonTouchToStart->GetGameObject().ActiveInHierarchy(); })) return "no touch to start";
+        TapOn(title->ButtonTouchToStart->GetGameObject(), untimed);
+        int frames = 0;
+        const bool home = StepUntil([&] {
+            if (PopupManager::GetCurrentPopup() && ++frames % 20 == 0) host.TapKey(engine::KeyCode::Escape);
+            auto* lobby = Current<Tonvale::UI::SceneLobby>();
+            return lobby && lobby->LobbyReady && PopupManager::Count() == 0;
+        }, 2400);
+        if (!home) return "the home did not open";
+        host.Step(5);
+
+        // The list's opening.
+        TapOn(Current<Tonvale::UI::SceneLobby>()->ControlLobbyFreePlay->ButtonSelf->GetGameObject(), figures.opening);
+        const bool listReady = FramesUntil(figures.opening, [] {
+            auto* list = Current<Tonvale::UI::ScenePlayList>();
+            return list && list->time > 0.8f && !list->ControlPreventTouch->IsPreventActive() && PopupManager::Count() == 0;
+        });
+        if (!listReady) return "the song list did not open";
+        auto* list = Current<Tonvale::UI::ScenePlayList>();
+        const auto row = list->ControlPlayListScrollView->CurrentPlayListTrack;
+        if (!row || !row->Track || row->Track->TrackID != trackID) return "the song list is not on the track to play";
+
+        // Tap to play: the ready buttons, the download questions answered, five seconds of the play.
+        TapOn(list->ControlPlayListReady->ButtonReady->GetGameObject(), figures.tapToPlay);
+        Tonvale::UI::PopupGlobalPlayOption2* options = nullptr;
+        const bool opened = FramesUntil(figures.tapToPlay, [&] {
+            options = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupGlobalPlayOption2>();
+            return options && !options->EscControl;
+        });
+        if (!opened) return "the option popup did not open";
+        TapOn(options->ControlPlayListReady->ButtonReady->GetGameObject(), figures.tapToPlay);
+        Tonvale::UI::SceneGamePlay* play = nullptr;
+        const bool playing = FramesUntil(figures.tapToPlay, [&] {
+            if (auto* question = dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup()))
+                TapOn(question->ButtonYes->GetGameObject(), figures.tapToPlay);
+            else if (auto* alert = dynamic_cast<Tonvale::UI::PopupAlert*>(PopupManager::GetCurrentPopup()))
+                TapOn(alert->ButtonOk->GetGameObject(), figures.tapToPlay);
+            play = Current<Tonvale::UI::SceneGamePlay>();
+            return play && play->loaded && play->gameState == Tonvale::UI::SceneGamePlay::GameState::START;
+        });
+        if (!playing) return "the play did not start: " + Where();
+        for (int i = 0; i < 5 * 60; ++i) Frame(figures.tapToPlay);
+        if (!Current<Tonvale::UI::SceneGamePlay>()) return "the play ended within five seconds";
+        return {};
+    }
+
+    // The current scene and top popup, for a failure's message.
+    static std::string Where() {
+        auto* scene = VodiVoza::UI::SceneManager::GetCurrentScene();
+        auto* popup = PopupManager::GetCurrentPopup();
+        return std::string("scene ") + (scene ? scene->SceneTitle() : "none") + ", popup " + (popup ? popup->PopupTitle() : "none");
+    }
+
+    std::string token;
+    std::chrono::steady_clock::time_point nextFrame = std::chrono::steady_clock::now();
+};
+
+void BM_TapToPlayRoad(benchmark::State& state) {
+    const bool large = state.range(0) == 1;
+    if (large) (void)SevenMinuteSong();
+    tests::SetProcessEnvironment();
+    Stretch opening, tapToPlay;
+    for (auto _ : state) {
+        engine::ResetStaticState();
+        Tonvale::ResetFrameStaticState();
+        platform::ResetStaticState();
+        tests::TestFolders::Begin();
+        RoadFigures figures;
+        {
+            Road road;
+            // The real game decodes its songs on the audio decode thread; test hosts decode on the frame.
+            engine::audio::AudioDecodeThread::SetInline(false);
+            figures = road.Walk(large);
+        }
+        engine::ResetStaticState();
+        Tonvale::ResetFrameStaticState();
+        platform::ResetStaticState();
+        tests::TestFolders::End();
+        if (!figures.error.empty()) {
+            state.SkipWithError(figures.error.c_str());
+            break;
+        }
+        state.SetIterationTime(figures.opening.seconds + figures.tapToPlay.seconds);
+        opening.longest = std::max(opening.longest, figures.opening.longest);
+        tapToPlay.longest = std::max(tapToPlay.longest, figures.tapToPlay.longest);
+        opening.frames = figures.opening.frames;
+        tapToPlay.frames = figures.tapToPlay.frames;
+        opening.seconds += figures.opening.seconds;
+        tapToPlay.seconds += figures.tapToPlay.seconds;
+    }
+    state.SetLabel(large ? "1,000 tracks, a seven-minute song" : "the sample's 6 tracks and its 64-second track (baseline)");
+    state.counters["list_opening_worst_ms"] = opening.longest * 1e3;
+    state.counters["list_opening_frames"] = opening.frames;
+    state.counters["list_opening_ms"] = opening.seconds * 1e3 / static_cast<double>(state.iterations());
+    state.counters["tap_to_play_worst_ms"] = tapToPlay.longest * 1e3;
+    state.counters["tap_to_play_frames"] = tapToPlay.frames;
+    state.counters["tap_to_play_ms"] = tapToPlay.seconds * 1e3 / static_cast<double>(state.iterations());
+    state.counters["road_worst_ms"] = std::max(opening.longest, tapToPlay.longest) * 1e3;
+}
+BENCHMARK(BM_TapToPlayRoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+}  // namespace
