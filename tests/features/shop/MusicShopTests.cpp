@@ -102,7 +102,7 @@ protected:
             tests::nodes::Product);
         user->UserProducts = tests::nodes::Records<Tonvale::Models::UserProduct>("[]", tests::nodes::UserProduct);
         user->ProductBundles = tests::nodes::Records<Tonvale::Models::ProductBundle>(
-            R"([{"pk": 1, "key": "productbundle.duo", "order": 0, "productKeys": ["product.one", "product.two"], "moneyType": "fragment",
+            R"([{"pk": 1, "key": "productbundle.sample_night_and_sea", "order": 0, "productKeys": ["product.one", "product.two"], "moneyType": "fragment",
                  "discountPercentage": 20, "state": 1, "cashBundleStoreKeys": []}])");
     }
 
@@ -302,14 +302,30 @@ TEST_F(MusicShop, TheSingleShopListsSingleTracksAndLeavingTheTabStopsThePreview)
     EXPECT_EQ(singles->Rows().size(), 2u);
 }
 
+void Capture(const std::string& name) {
+    const std::string path = tests::TestFolders::Root() + "/" + name;
+    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
+}
+
 TEST_F(MusicShop, ScreenshotOfThePackShopBesideItsTrackPanel) {
     PopupShopManager* shop = Open("music_pack", 0);
     ASSERT_TRUE(shop);
     host.Step(30);
-    const std::string name = "shop_music_packs.png";
-    const std::string path = tests::TestFolders::Root() + "/" + name;
-    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
-    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
+    Capture("shop_music_packs.png");
+}
+
+TEST_F(MusicShop, ScreenshotsOfTheBundleListAndABundlesDetail) {
+    PopupShopManager* shop = Open("music_bundle", 0);
+    ASSERT_TRUE(shop);
+    host.Step(30);
+    Capture("shop_music_bundles.png");
+    auto* bundles = Music(*shop)->GetContent<ControlShopMusicBundleManager>(ShopMusicContentType::BUNDLE);
+    ASSERT_TRUE(bundles && !bundles->BundleRows().empty());
+    bundles->BundleRows().front()->OnClickSelf();
+    EXPECT_TRUE(bundles->IsBundleDetailOpened);
+    host.Step(30);
+    Capture("shop_music_bundle_detail.png");
 }
 
 }  // namespace

@@ -117,7 +117,10 @@ void ControlShopContentMembership::ShowPopupPreviewSubscriptionSong() {
 engine::Task<void> ControlShopContentMembership::LoadRewardItem() {
     engine::Ref<ControlShopContentMembership> self(this);
     const std::shared_ptr<User> user = Global::User();
-    if (!user || !user->SubscriptionRemainItems || user->SubscriptionRemainItems->empty()) co_return;
+    const bool hasReward = user && user->SubscriptionRemainItems && !user->SubscriptionRemainItems->empty();
+    // The reward row, caption included, shows only with a reward to show.
+    ShowMembershipPart(RectReward, hasReward);
+    if (!hasReward) co_return;
     const std::string key = user->SubscriptionRemainItems->front().Key();
     // Shown once: a later setup keeps the item already placed.
     if (ControlProfileItemTitle) co_return;

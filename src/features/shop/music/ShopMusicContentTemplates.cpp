@@ -314,7 +314,7 @@ ControlShopContentMusic& BuildShopContentMusic(engine::GameObject& holder) {
     music.RectMainRoot = &root.GetGameObject();
     root.GetGameObject().SetActive(false);
 
-    engine::GameObject& tabs = Child("Tabs", root.GetGameObject(), {-390, 212}, {560, 50});
+    engine::GameObject& tabs = Child("Tabs", root.GetGameObject(), {-295, 212}, {560, 50});
     music.ControlShopContentMusicTabItemList.emplace_back(
         &MusicSubTab(tabs, "TabBundle", -180, "popup.shopmanager.music.bundle", Tonvale::ShopMusicContentType::BUNDLE));
     music.ControlShopContentMusicTabItemList.emplace_back(
@@ -387,8 +387,10 @@ ControlShopContentMembership& BuildShopContentMembership(engine::GameObject& hol
             membership.ButtonShowVovireRotationList.emplace_back(&rotation);
         }
     }
-    Localized(MusicLine("TextReward", main, {-330, -195}, 240, TextRole::Label, Palette::Mist), "popup.subscriptionshop.reward");
+    // The reward item is placed at the middle of RectReward, its caption to the left.
     membership.RectReward = &Child("RectReward", main, {-120, -195}, {160, 50});
+    Localized(MusicLine("TextReward", *membership.RectReward, {-210, 0}, 240, TextRole::Label, Palette::Mist), "popup.subscriptionshop.reward");
+    membership.RectReward->SetActive(false);
     membership.ButtonTerms = &ChildButton("ButtonTerms", main, {400, -195}, {240, 48}, "popup.subscriptionshop.terms", ButtonStyle::Quiet);
 
     auto& blocker = Child("ControlPreventTouch", main, {0, 0}, kMusicPanelSize).AddComponent<engine::Image>();

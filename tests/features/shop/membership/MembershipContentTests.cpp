@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ScreenCapture.h"
+#include "features/shop/PopupShopManager.h"
+#include "frame/popups/IndicatorFlags.h"
+#include "frame/popups/PopupAsyncOperation.h"
+#include "frame/popups/PopupManager.h"
+#include "support/TestFolders.h"
 #include "features/shop/membership/ControlPreviewSubscriptionTrack.h"
 #include "features/shop/membership/ControlShopContentMembership.h"
 #include "features/shop/membership/ControlVovireSale.h"
@@ -201,6 +208,23 @@ TEST_F(MembershipContent, EachMembershipSongIsLabelledByHowItBelongs) {
         EXPECT_EQ(item.RectType->ActiveSelf(), c.shown);
         EXPECT_EQ(item.TextType->GetText(), c.key ? Tonvale::L::Get(c.key) : std::string());
     }
+}
+
+TEST_F(MembershipContent, ScreenshotOfTheMembershipTab) {
+    Hold({{1, 93784.5}, {0, 40 * 86400.0}});
+    auto operation = Tonvale::UI::PopupManager::ShowPopupAsync<Tonvale::UI::PopupShopManager>(
+        Tonvale::UI::PopupShopManagerArgs(Tonvale::ShopTabType::MEMBERSHIP, "none", 0), true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    host.Step(40);
+    auto* shop = Tonvale::UI::PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupShopManager>();
+    ASSERT_TRUE(shop);
+    auto* panel = dynamic_cast<ControlShopContentMembership*>(shop->CurrentShopContent());
+    ASSERT_TRUE(panel && panel->IsShown());
+    EXPECT_TRUE(panel->RectVovireRemain->ActiveSelf());
+    EXPECT_TRUE(panel->RectBasicRemainTime->ActiveSelf());
+    const std::string name = "shop_membership_tab.png";
+    const std::string path = tests::TestFolders::Root() + "/" + name;
+    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
 }
 
 }  // namespace
