@@ -15,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ScreenCapture.h"
 #include "features/shop/PopupShopManager.h"
+#include "features/shop/preview/PopupPreviewTrack.h"
+#include "ui/kit/widgets/CButton.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupAsyncOperation.h"
 #include "frame/popups/PopupManager.h"
@@ -208,6 +210,33 @@ TEST_F(MembershipContent, EachMembershipSongIsLabelledByHowItBelongs) {
         EXPECT_EQ(item.RectType->ActiveSelf(), c.shown);
         EXPECT_EQ(item.TextType->GetText(), c.key ? Tonvale::L::Get(c.key) : std::string());
     }
+}
+
+TEST_F(MembershipContent, TheSongButtonsListTheMembershipSongsAndAnEmptyListClosesAtOnce) {
+    ControlShopContentMembership& panel = Panel();
+    // No membership pack or rotation: the preview opens and closes itself.
+    panel.ButtonShowVovireSongList.front()->onClick.Invoke();
+    host.StepUntil([] { return Tonvale::UI::PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewTrack>(); }, 20);
+    host.StepUntil([] { return !Tonvale::UI::PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewTrack>(); });
+    EXPECT_FALSE(Tonvale::UI::PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewTrack>());
+    user->Packs = tests::nodes::Records<Tonvale::Models::Pack>(R"([{"pk": 1, "packItemKey": "pack.basic", "title": "Basic"}])", tests::nodes::Pack);
+    user->Tracks = tests::nodes::Records<Tonvale::Models::Track>(
+        R"([{"pk": 1, "PackPk": 1, "state": 1, "title": "Zephyr"}, {"pk": 2, "PackPk": 1, "state": 1, "title": "Aurora"}])", tests::nodes::Track);
+    panel.ButtonShowBasicRotationList.front()->onClick.Invoke();
+    host.StepUntil([] { return Tonvale::UI::PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewTrack>(); });
+    auto* preview = Tonvale::UI::PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupPreviewTrack>();
+    ASSERT_TRUE(preview);
+    host.Step(3);
+    EXPECT_EQ(preview->Type, Tonvale::PreviewTrackType::SUBSCRIPTION);
+    EXPECT_EQ(preview->TextTitle->GetText(), Tonvale::L::Get("popup.subscriptionshop.membershipsong"));
+    EXPECT_EQ(preview->TextTracks->GetText(), "Aurora\nZephyr");
+    // Only its own button closes it.
+    preview->ClosePopup();
+    host.Step(3);
+    EXPECT_TRUE(Tonvale::UI::PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewTrack>());
+    preview->ButtonClose->onClick.Invoke();
+    host.StepUntil([] { return !Tonvale::UI::PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewTrack>(); });
+    EXPECT_FALSE(Tonvale::UI::PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewTrack>());
 }
 
 TEST_F(MembershipContent, ScreenshotOfTheMembershipTab) {
