@@ -3,7 +3,7 @@
 "use strict";
 
 const { completeBestRecord } = require("./play");
-const { PRODUCTS, activeMemberships } = require("./shop");
+const { PRODUCTS, PRODUCT_BUNDLES, activeMemberships } = require("./shop");
 
 const NONE = () => [];
 
@@ -63,6 +63,7 @@ function collectionsOf({ catalogue, accounts, constellation, lab }) {
         battlePassMissions: NONE,
         userMemberships: (user) => activeMemberships(user),
         taskEvents: () => catalogue.taskEvents,
+        productBundles: () => PRODUCT_BUNDLES,
     };
 }
 
@@ -74,7 +75,7 @@ const INITIAL_INFO_KEYS = ["items", "useritems", "bestRecords", "lunaticBestReco
     "characterStories", "skills", "userConstellCharacters", "userCharacterAwakens", "characterRewardSystems",
     "characterLevelSystems", "characterCostSystems", "characterFavoriteSongs", "gachas", "gachaGradePercentages",
     "gachaItems", "gachaBonusItems", "gachaAccumulativeItems", "gachaStepUps", "userGachas", "battlePasses",
-    "battlePassRewardItems", "userBattlePassRewardItems", "battlePassMissions", "userMemberships", "taskEvents"];
+    "battlePassRewardItems", "userBattlePassRewardItems", "battlePassMissions", "userMemberships", "taskEvents", "productBundles"];
 
 // The requests that re-read collections: method GET, the path, the reply keys, and whether "data" is compressed.
 const LIST_REQUESTS = [

@@ -5,7 +5,7 @@
 const { ApiError, PlainReply, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
 
-const Category = { STAR_FRAGMENT: 0, MUSIC_PACK: 1, SINGLE_TRACK: 51, ETC: 900 };
+const Category = { STAR_FRAGMENT: 0, MUSIC_PACK: 1, DARKMATTER_PACKAGE: 5, SINGLE_TRACK: 51, ETC: 900 };
 const State = { RELEASED_NON_CONSUMABLE: 1, RELEASED_CONSUMABLE: 2 };
 const Membership = { VOVIRE: 1 };
 // The membership's share off music, in single precision as the client shows it.
@@ -34,6 +34,36 @@ const PRODUCTS = [
         state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 1,
         requiredItems: [{ key: "pack.sample_nightfall", value: 1 }], items: [{ key: "pack.sample_nightfall", value: 1 }],
     }),
+    product({
+        pk: 3, key: "product.sample_open_sea", price: 200, discountedPrice: 160, category: Category.MUSIC_PACK,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 2,
+        requiredItems: [{ key: "pack.sample_open_sea", value: 1 }], items: [{ key: "pack.sample_open_sea", value: 1 }],
+    }),
+    product({
+        pk: 4, key: "track.sample_neon_drift", price: 60, discountedPrice: 45, category: Category.SINGLE_TRACK,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 1,
+        requiredItems: [{ key: "track.sample_neon_drift", value: 1 }], items: [{ key: "track.sample_neon_drift", value: 1 }],
+    }),
+    product({
+        pk: 5, key: "track.sample_switchback", price: 60, discountedPrice: 60, category: Category.SINGLE_TRACK,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 2,
+        requiredItems: [{ key: "track.sample_switchback", value: 1 }], items: [{ key: "track.sample_switchback", value: 1 }],
+    }),
+    // Sold only inside the bundle below: in no shop group.
+    product({
+        pk: 6, key: "product.sample_darkmatter_bonus", price: 100, discountedPrice: 100, category: Category.DARKMATTER_PACKAGE,
+        state: State.RELEASED_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 0, order: 0,
+        items: [{ key: "darkmatter", value: 300 }],
+    }),
+];
+
+// The sample's bundles: products sold together at a discount of what is left to buy.
+const PRODUCT_BUNDLES = [
+    {
+        pk: 1, key: "productbundle.sample_night_and_sea", order: 0,
+        productKeys: ["product.sample_nightfall", "product.sample_open_sea", "product.sample_darkmatter_bonus"],
+        moneyType: "fragment", discountPercentage: 20, state: 1, cashBundleStoreKeys: [],
+    },
 ];
 
 // The account's membership records that have not expired.
@@ -73,8 +103,7 @@ function buy({ store, catalogue }, user, params, fields) {
     if (!entry) throw new ApiError(404, "There is no such product.");
     const units = unitsOf(fields);
     const change = new HoldingChange(catalogue, user);
-    if (entry.state === State.RELEASED_NON_CONSUMABLE && entry.requiredItems.length > 0 &&
-        entry.requiredItems.every((required) => change.owns(required.key)))
+    if (entry.state === State.RELEASED_NON_CONSUMABLE && ownsProduct(change, entry))
         throw new ApiError(409, "You own this product already.");
     const bought = user.products.find((record) => record.ProductPk === entry.pk);
     const count = bought ? (entry.refreshPeriod === "permanent" ? bought.buyCount : bought.periodicBuyCount) : 0;
@@ -89,6 +118,41 @@ function buy({ store, catalogue }, user, params, fields) {
     return new Reply({ randomItems: [] }, { updatedUserItems });
 }
 
+// Owned by the client's rule: a product with required items once the player holds them all.
+function ownsProduct(change, entry) {
+    return entry.requiredItems.length > 0 && entry.requiredItems.every((required) => change.owns(required.key));
+}
+
+// What is left to buy of the bundle, by `owns`, and its price: floor((100 - discount) % of their prices) in
+// single precision, as the client shows it. A bundle of which nothing with required items is left is owned.
+function bundleSale(entry, owns) {
+    const products = entry.productKeys.map((key) => PRODUCTS.find((p) => p.key === key));
+    if (products.some((p) => !p)) throw new ApiError(409, "This bundle names a product that is not sold.");
+    if (products.every((p) => p.requiredItems.length === 0 || owns(p))) throw new ApiError(409, "You own this bundle already.");
+    const left = products.filter((p) => !owns(p));
+    const sum = left.reduce((total, p) => total + p.price, 0);
+    return { left, price: Math.floor(Math.fround(Math.fround(100 - entry.discountPercentage) * Math.fround(sum)) / 100) };
+}
+
+// The bundle's products not yet owned, for floor((100 - discount) % of their prices), in single precision
+// as the client shows it; every one of them is granted and counted as bought.
+function buyBundle({ store, catalogue }, user, params) {
+    const entry = /^\d{1,9}$/.test(params.bundle) ? PRODUCT_BUNDLES.find((b) => b.pk === Number(params.bundle)) : undefined;
+    if (!entry || entry.state !== 1) throw new ApiError(404, "There is no such bundle.");
+    const change = new HoldingChange(catalogue, user);
+    const { left, price } = bundleSale(entry, (p) => ownsProduct(change, p));
+    change.spend(entry.moneyType, price);
+    for (const p of left) for (const line of [...p.items, ...p.bonus]) change.grant(line.key, line.value);
+    const updatedUserItems = change.commit();
+    for (const p of left) {
+        const record = purchaseRecord(user, p.pk);
+        record.buyCount += 1;
+        record.periodicBuyCount += 1;
+    }
+    store.save(user);
+    return new Reply({}, { updatedUserItems });
+}
+
 function refusal(method, path, status, message) {
     return {
         method, path, auth: true, handler: () => {
@@ -100,7 +164,7 @@ function refusal(method, path, status, message) {
 function shopRoutes(context) {
     return [
         { method: "POST", path: "/api/buy/product/{product}", auth: true, handler: ({ user, params, fields }) => buy(context, user, params, fields) },
-        refusal("POST", "/api/productbundle/buy/{bundle}", 404, "There is no such bundle."),
+        { method: "POST", path: "/api/productbundle/buy/{bundle}", auth: true, handler: ({ user, params }) => buyBundle(context, user, params) },
         // Nothing is sold for money, for events or as energy supplies here.
         refusal("POST", "/api/veziradovova/buy", 400, "Astral melody is not sold for money here."),
         refusal("POST", "/api/buy/mossgate/product/{product}", 404, "There is no such event product."),
@@ -111,4 +175,4 @@ function shopRoutes(context) {
     ];
 }
 
-module.exports = { shopRoutes, PRODUCTS, activeMemberships, unitPrice };
+module.exports = { shopRoutes, PRODUCTS, PRODUCT_BUNDLES, activeMemberships, unitPrice, bundleSale };

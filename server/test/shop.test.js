@@ -3,7 +3,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert");
-const { PRODUCTS, unitPrice, activeMemberships } = require("../lib/shop");
+const { PRODUCTS, PRODUCT_BUNDLES, unitPrice, activeMemberships, bundleSale } = require("../lib/shop");
 
 const member = { memberships: [{ membershipType: 1, expireDate: "2999-01-01T00:00:00Z" }] };
 const expired = { memberships: [{ membershipType: 1, expireDate: "2000-01-01T00:00:00Z" }] };
@@ -34,4 +34,37 @@ test("every sample product has the members the client's record reads", () => {
         for (const key of ["pk", "key", "price", "discountedPrice", "category", "state", "moneyType", "ProductGroupPk",
             "requiredItems", "refreshPeriod", "limitCount", "order", "EventBannerPkOrZero", "items", "bonus"])
             assert.ok(key in product, `${product.key} lacks ${key}`);
+});
+
+test("a bundle costs its discount off what is left to buy, and is owned once nothing with required items is left", () => {
+    const [bundle] = PRODUCT_BUNDLES;
+    const owned = (keys) => (product) => keys.includes(product.key);
+    // Open Sea (200) and the dark matter (100), 20 % off.
+    const { left, price } = bundleSale(bundle, owned(["product.sample_nightfall"]));
+    assert.deepStrictEqual(left.map((p) => p.key), ["product.sample_open_sea", "product.sample_darkmatter_bonus"]);
+    assert.strictEqual(price, 240);
+    assert.strictEqual(bundleSale(bundle, owned([])).price, 364);
+    assert.throws(() => bundleSale(bundle, owned(["product.sample_nightfall", "product.sample_open_sea"])), /own this bundle/);
+    assert.throws(() => bundleSale({ ...bundle, productKeys: ["product.none"] }, owned([])), /not sold/);
+});
+
+test("every sample pack is owned from the start, so the sample bundle is too; an unknown bundle is not sold", { timeout: 30000 }, async () => {
+    const { ServerProcess, temporaryFolder } = require("./serverprocess");
+    const fs = require("node:fs");
+    const dataFolder = temporaryFolder("bundle");
+    const server = new ServerProcess(dataFolder);
+    await server.start();
+    try {
+        const signUp = await server.post("auth/signup", { id: "bundle01", pw: "password123" });
+        assert.strictEqual(signUp.status, 200, signUp.message);
+        const token = signUp.data.token;
+        const bought = await server.post("productbundle/buy/1", {}, token);
+        assert.strictEqual(bought.status, 409);
+        assert.strictEqual(bought.message, "You own this bundle already.");
+        assert.strictEqual((await server.post("productbundle/buy/7", {}, token)).status, 404);
+        assert.strictEqual((await server.post("productbundle/buy/x", {}, token)).status, 404);
+    } finally {
+        await server.stop();
+    }
+    fs.rmSync(dataFolder, { recursive: true, force: true });
 });

@@ -48,7 +48,8 @@ TEST_F(StandInShopTest, APurchaseSpendsTheServersPriceGivesTheItemsAndCountsTheU
     Tonvale::Api::ApiProductListGet products(token);
     Expect(products);
     ASSERT_TRUE(products.Products);
-    ASSERT_EQ(products.Products->size(), 2u);
+    // The tickets, the two packs, the two single tracks and the bundle's dark matter.
+    ASSERT_EQ(products.Products->size(), 6u);
     const int64_t fragments = user->GetItemAmount("fragment");
     const int64_t tickets = user->GetItemAmount("gachaticket.basic");
     ApiBuyProduct purchase(1, token, 3, ApiBuyProduct::NoSelection);

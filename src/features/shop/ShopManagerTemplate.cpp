@@ -12,6 +12,7 @@
 #include "features/shop/PopupShopManager.h"
 #include "features/shop/membership/ControlShopContentMembership.h"
 #include "features/shop/music/ControlShopContentMusic.h"
+#include "features/shop/music/ShopMusicContentTemplates.h"
 #include "features/shop/trade/ControlShopContentCurrency.h"
 #include "features/shop/trade/ControlShopContentTrade.h"
 #include "ui/kit/text/CRichText.h"
@@ -114,17 +115,13 @@ void BuildPopupShopManager(engine::GameObject& root, PopupShopManager& popup) {
         x += kTabSize.x + Spacing::S;
     }
 
-    auto& music = BuildContent<ControlShopContentMusic>(main.GetGameObject(), "ControlShopContentMusic", "popup.shopmanager.tab.music");
-    music.TextBundleDetail = &ChildText("TextBundleDetail", *music.RectMainRoot, {0, 20}, {900, Theme::LineHeight(TextRole::Body)},
-                                        TextRole::Body, Palette::Sky);
-    music.TextBundleDetail->GetGameObject().SetActive(false);
-    popup.ControlShopContentList.emplace_back(&music);
+    popup.ControlShopContentList.emplace_back(&BuildShopContentMusic(Child("ControlShopContentMusic", main.GetGameObject(), {0, 0}, kPanelSize)));
     popup.ControlShopContentList.emplace_back(
         &BuildContent<ControlShopContentCurrency>(main.GetGameObject(), "ControlShopContentCurrency", "popup.shopmanager.tab.currency"));
     popup.ControlShopContentList.emplace_back(
         &BuildContent<ControlShopContentTrade>(main.GetGameObject(), "ControlShopContentTrade", "popup.shopmanager.tab.trade"));
-    popup.ControlShopContentList.emplace_back(&BuildContent<ControlShopContentMembership>(
-        main.GetGameObject(), "ControlShopContentMembership", "popup.shopmanager.tab.membership"));
+    popup.ControlShopContentList.emplace_back(
+        &BuildShopContentMembership(Child("ControlShopContentMembership", main.GetGameObject(), {0, 0}, kPanelSize)));
 
     CButton& back = ChildIconButton("ButtonBack", root, {-580, kTabY}, {64, 64}, "sprite/icon/back", ButtonStyle::Quiet);
     popup.AnimationUIList.emplace_back(&Animated(back.GetGameObject(), PopupShopManager::PopupShopManagerAnimationType::CTR_BACKBUTTON));

@@ -21,6 +21,7 @@
 #include "features/shop/PopupShopManager.h"
 #include "features/shop/ShopManagerTemplate.h"
 #include "features/shop/music/ShopMusicTemplates.h"
+#include "features/shop/music/ShopMusicContentTemplates.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/widgets/AnimationController.h"
@@ -133,6 +134,7 @@ void BuildPopupBuyVeziraDovova(engine::GameObject& root, UI::PopupBuyVeziraDovov
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     RegisterMusicTemplates(registry);
+    RegisterShopContentTemplates(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupShopManager>(registry, BuildPopupShopManager,
                                                                   VodiVoza::UI::IndicatorFlags::VISIBLE_RECT_RIGHT_TOP_INDICATOR);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupBuyVeziraDovova>(registry, BuildPopupBuyVeziraDovova,

@@ -1,6 +1,9 @@
 #include "features/shop/TabShopHelper.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,7 +57,130 @@ std::optional<Sub> SubOfCategory(ProductCategory category, bool timeLimited) {
     return timeLimited ? row->limited : row->plain;
 }
 
+// What a sub-tab lists: its tab, its group (before the limited groups follow the tab) and its category.
+struct SubTab {
+    std::optional<TabShopType> tab;
+    Models::ProductGroupType group;
+    ProductCategory category;
+};
+
+using Grp = Models::ProductGroupType;
+using Tab = TabShopType;
+using Cat = ProductCategory;
+
+// By sub-tab value. A group of NONE is no group; the limited rows name IDOL1's groups.
+constexpr SubTab kSubTabs[] = {
+    {Tab::PIECE, Grp::NONE, Cat::CHARACTER_SKIN},
+    {Tab::PIECE, Grp::NONE, Cat::CHARACTER_ROOT},
+    {Tab::GLIMPSE_OF_STAR, Grp::GLIMPSE_OF_STAR, Cat::PROFILE_BORDER},
+    {Tab::GLIMPSE_OF_STAR, Grp::GLIMPSE_OF_STAR, Cat::PLAY_SCOUTER},
+    {Tab::GLIMPSE_OF_STAR, Grp::GLIMPSE_OF_STAR, Cat::PLAY_NOTE},
+    {Tab::GLIMPSE_OF_STAR, Grp::GLIMPSE_OF_STAR, Cat::PLAY_HITTEFFECT},
+    {Tab::GLIMPSE_OF_STAR, Grp::GLIMPSE_OF_STAR, Cat::PLAY_COMBOJUDGE},
+    {Tab::GLIMPSE_OF_STAR, Grp::GLIMPSE_OF_STAR, Cat::PLAY_PULSEEFFECT},
+    {Tab::GLIMPSE_OF_STAR, Grp::GLIMPSE_OF_STAR, Cat::PLAY_BACKGRROUND},
+    {Tab::GLIMPSE_OF_STAR, Grp::GLIMPSE_OF_STAR, Cat::PLAY_GEAR},
+    {Tab::GLIMPSE_OF_STAR, Grp::GLIMPSE_OF_STAR, Cat::CHARMING},
+    {Tab::GLIMPSE_OF_STAR, Grp::GLIMPSE_OF_STAR, Cat::PLAYDECO},
+    {Tab::GLIMPSE_OF_STAR, Grp::GLIMPSE_OF_STAR, Cat::BACKGROUND},
+    {Tab::GLIMPSE_OF_STAR, Grp::GLIMPSE_OF_STAR, Cat::ETC},
+    {Tab::ENERGY, Grp::ENERGY, Cat::ETC},
+    {Tab::FRAGMENT, Grp::DIRODIVO, Cat::STAR_FRAGMENT},
+    {Tab::DARKMATTER, Grp::DIRODIVO, Cat::DARKMATTER_PACKAGE},
+    {Tab::BUNDLE, Grp::DIRODIVO, Cat::PACKAGE},
+    {Tab::MUSICPACK, Grp::DIRODIVO, Cat::MUSIC_PACK},
+    {std::nullopt, Grp::GLIMPSE_OF_STAR, Cat::CHARACTER_PIECE},
+    {Tab::STARDUST, Grp::STARDUST, Cat::CHARACTER_SKIN},
+    {Tab::STARDUST, Grp::STARDUST, Cat::CHARACTER_ROOT},
+    {Tab::STARDUST, Grp::STARDUST, Cat::ETC},
+    {Tab::GACHA_LIMIT_STARDUST_IDOL2, Grp::GACHA_LIMIT_STARDUST_IDOL1, Cat::CHARACTER_SKIN},
+    {Tab::GACHA_LIMIT_STARBIT_IDOL2, Grp::GACHA_LIMIT_STARBIT_IDOL1, Cat::PROFILE_BORDER},
+    {Tab::GACHA_LIMIT_STARBIT_IDOL2, Grp::GACHA_LIMIT_STARBIT_IDOL1, Cat::PLAY_SCOUTER},
+    {Tab::GACHA_LIMIT_STARBIT_IDOL2, Grp::GACHA_LIMIT_STARBIT_IDOL1, Cat::PLAY_NOTE},
+    {Tab::GACHA_LIMIT_STARBIT_IDOL2, Grp::GACHA_LIMIT_STARBIT_IDOL1, Cat::PLAY_HITTEFFECT},
+    {Tab::GACHA_LIMIT_STARBIT_IDOL2, Grp::GACHA_LIMIT_STARBIT_IDOL1, Cat::PLAY_COMBOJUDGE},
+    {Tab::GACHA_LIMIT_STARBIT_IDOL2, Grp::GACHA_LIMIT_STARBIT_IDOL1, Cat::PLAY_PULSEEFFECT},
+    {Tab::GACHA_LIMIT_STARBIT_IDOL2, Grp::GACHA_LIMIT_STARBIT_IDOL1, Cat::PLAY_BACKGRROUND},
+    {Tab::GACHA_LIMIT_STARBIT_IDOL2, Grp::GACHA_LIMIT_STARBIT_IDOL1, Cat::PLAY_GEAR},
+    {Tab::GACHA_LIMIT_STARBIT_IDOL2, Grp::GACHA_LIMIT_STARBIT_IDOL1, Cat::CHARMING},
+    {Tab::GACHA_LIMIT_STARBIT_IDOL2, Grp::GACHA_LIMIT_STARBIT_IDOL1, Cat::PLAYDECO},
+    {Tab::GACHA_LIMIT_STARBIT_IDOL2, Grp::GACHA_LIMIT_STARBIT_IDOL1, Cat::BACKGROUND},
+    {Tab::GACHA_LIMIT_STARBIT_IDOL2, Grp::GACHA_LIMIT_STARBIT_IDOL1, Cat::ETC},
+    {Tab::GACHA_LIMIT_STARDUST_IDOL2, Grp::GACHA_LIMIT_STARDUST_IDOL1, Cat::ETC},
+    {Tab::GACHA_LIMIT_STARBIT_IDOL2, Grp::GACHA_LIMIT_STARBIT_IDOL1, Cat::PROFILE_ICON},
+    {Tab::GACHA_LIMIT_STARBIT_IDOL2, Grp::GACHA_LIMIT_STARBIT_IDOL1, Cat::PROFILE_TITLE},
+};
+
+const SubTab* SubTabOf(TabShopSubItemType subType) {
+    const int32_t value = static_cast<int32_t>(subType);
+    if (value < 0 || value >= static_cast<int32_t>(std::size(kSubTabs))) return nullptr;
+    return &kSubTabs[value];
+}
+
+int64_t PieceCount(const char* prefix, const std::string& characterKey) {
+    const std::shared_ptr<User> user = Global::User();
+    if (!user) return 0;
+    // The second dot-separated part: "character.zove" -> "zove".
+    const size_t dot = characterKey.find('.');
+    std::string name = dot == std::string::npos ? std::string() : characterKey.substr(dot + 1);
+    const size_t end = name.find('.');
+    if (end != std::string::npos) name.resize(end);
+    return user->GetItemAmount(std::string(prefix) + name);
+}
+
 }  // namespace
+
+Models::ProductGroupType TabShopHelper::GetProductGroupFromTabSubItemType(TabShopSubItemType subType, TabShopType tab) {
+    const SubTab* row = SubTabOf(subType);
+    if (!row || row->group == Grp::NONE) {
+        Log::Error("해당 태그가 없습니다 : {0}", static_cast<int32_t>(subType));
+        return Grp::NONE;
+    }
+    if (row->group == Grp::GACHA_LIMIT_STARDUST_IDOL1 && tab == Tab::GACHA_LIMIT_STARDUST_IDOL2) return Grp::GACHA_LIMIT_STARDUST_IDOL2;
+    if (row->group == Grp::GACHA_LIMIT_STARBIT_IDOL1 && tab == Tab::GACHA_LIMIT_STARBIT_IDOL2) return Grp::GACHA_LIMIT_STARBIT_IDOL2;
+    return row->group;
+}
+
+Models::ProductCategory TabShopHelper::GetProductCategoryFromTradeShopTabSubItemType(TabShopSubItemType subType) {
+    const SubTab* row = SubTabOf(subType);
+    if (row) return row->category;
+    Log::Error("카데고리 설정을 하지 않았습니다 {0}", static_cast<int32_t>(subType));
+    return Cat::ETC;
+}
+
+bool TabShopHelper::IsCheckProductCategory(TabShopSubItemType subType) { return subType != Sub::ENERGY; }
+
+std::vector<Models::Product> TabShopHelper::GetProductListFromTabSubItemType(TabShopSubItemType subType, TabShopType tab) {
+    const int32_t group = static_cast<int32_t>(GetProductGroupFromTabSubItemType(subType, tab));
+    const ProductCategory category = GetProductCategoryFromTradeShopTabSubItemType(subType);
+    const bool checkCategory = IsCheckProductCategory(subType);
+    std::vector<Models::Product> list;
+    const std::shared_ptr<User> user = Global::User();
+    if (!user || !user->Products) return list;
+    for (const Models::Product& product : *user->Products) {
+        if (!product.IsReleased() || product.ProductGroupID != group) continue;
+        if (checkCategory && product.Category() != category) continue;
+        list.push_back(product);
+    }
+    // Bought state read once a product, not once a comparison.
+    std::vector<std::pair<bool, size_t>> keys;
+    keys.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) keys.emplace_back(list[i].IsPurchased(), i);
+    std::stable_sort(keys.begin(), keys.end(), [&list](const auto& a, const auto& b) {
+        if (a.first != b.first) return !a.first;
+        return list[a.second].Order() < list[b.second].Order();
+    });
+    std::vector<Models::Product> sorted;
+    sorted.reserve(list.size());
+    for (const auto& key : keys) sorted.push_back(std::move(list[key.second]));
+    return sorted;
+}
+
+int64_t TabShopHelper::GetCharacterPieceCount(const std::string& characterKey) { return PieceCount("characterpiece.", characterKey); }
+
+int64_t TabShopHelper::GetRootCharacterPieceCount(const std::string& characterKey) {
+    return PieceCount("rootcharacterpiece.", characterKey);
+}
 
 std::string TabShopHelper::GetProductLimitPurchaseString(const Models::Product& product) {
     const std::string& period = product.RefreshPeriod();
@@ -84,24 +210,9 @@ TabShopSubItemType TabShopHelper::GetSubitemTypeFromProductID(int64_t productID)
 }
 
 TabShopType TabShopHelper::GetTabTypeFromTabSubItemType(TabShopSubItemType subType) {
-    const int32_t value = static_cast<int32_t>(subType);
-    if (value >= 0 && value <= 1) return TabShopType::PIECE;
-    if (value >= 2 && value <= 13) return TabShopType::GLIMPSE_OF_STAR;
-    switch (subType) {
-        case Sub::ENERGY: return TabShopType::ENERGY;
-        case Sub::FRAGMENT: return TabShopType::FRAGMENT;
-        case Sub::DARKMATTER: return TabShopType::DARKMATTER;
-        case Sub::BUNDLE: return TabShopType::BUNDLE;
-        case Sub::MUSICPACK: return TabShopType::MUSICPACK;
-        case Sub::STARDUST_CHARACTERSKIN:
-        case Sub::STARDUST_ROOTCHARACTER:
-        case Sub::STARDUST_ETC: return TabShopType::STARDUST;
-        case Sub::GACHA_LIMIT_STARDUST:
-        case Sub::GACHA_LIMIT_STARDUST_ETC: return TabShopType::GACHA_LIMIT_STARDUST_IDOL2;
-        default: break;
-    }
-    if (value >= 24 && value <= 38) return TabShopType::GACHA_LIMIT_STARBIT_IDOL2;
-    Log::Error("해당 탭이 없습니다 : {0}", value);
+    const SubTab* row = SubTabOf(subType);
+    if (row && row->tab) return *row->tab;
+    Log::Error("해당 탭이 없습니다 : {0}", static_cast<int32_t>(subType));
     return TabShopType::PIECE;
 }
 

@@ -21,6 +21,7 @@
 #include "features/shop/ProductHelper.h"
 #include "features/shop/frame/ControlShopContentBase.h"
 #include "features/shop/music/ControlShopContentMusic.h"
+#include "features/shop/music/ControlShopMusicBundleManager.h"
 #include "features/shop/trade/ControlShopContentCurrency.h"
 #include "features/shop/trade/ControlShopContentTrade.h"
 #include "frame/FrameTestKit.h"
@@ -174,9 +175,12 @@ TEST_F(ShopManager, TheBackKeyNeverClosesItAndTheBackButtonFirstClosesAnOpenBund
     ASSERT_TRUE(shop);
     auto* music = Content<ControlShopContentMusic>(*shop);
     ASSERT_TRUE(music);
-    EXPECT_EQ(music->ViewKey(), "popup.shopmanager.music.bundle");
+    ASSERT_TRUE(music->CurrentContent());
+    EXPECT_EQ(music->CurrentContent()->ShopMusicContentType(), Tonvale::ShopMusicContentType::BUNDLE);
     EXPECT_TRUE(music->IsProductBundleDetailOpen());
-    EXPECT_EQ(music->OpenBundleID(), 3);
+    auto* bundles = music->GetContent<Tonvale::UI::ControlShopMusicBundleManager>(Tonvale::ShopMusicContentType::BUNDLE);
+    ASSERT_TRUE(bundles && bundles->currentProductBundle);
+    EXPECT_EQ(bundles->currentProductBundle->ProductBundleID, 3);
     host.TapKey(engine::KeyCode::Escape);
     host.Step(5);
     EXPECT_EQ(PopupManager::Count(), 1);
@@ -194,7 +198,8 @@ TEST_F(ShopManager, TheMusicTabFallsBackToPacksOnceEveryBundleIsBought) {
     PopupShopManager* shop = Open(ShopTabType::MUSIC, "music_bundle", 3);
     ASSERT_TRUE(shop);
     auto* music = Content<ControlShopContentMusic>(*shop);
-    EXPECT_EQ(music->ViewKey(), "popup.shopmanager.music.pack");
+    ASSERT_TRUE(music->CurrentContent());
+    EXPECT_EQ(music->CurrentContent()->ShopMusicContentType(), Tonvale::ShopMusicContentType::PACK);
     EXPECT_FALSE(music->IsProductBundleDetailOpen());
 }
 

@@ -30,7 +30,8 @@ public:
     // Runs each time the panel is hidden.
     virtual void CloseContent() {}
 
-    // InitUI on the first show, the set-up, then the root shown: the panel appears only once filled.
+    // InitUI on the first show, the set-up, then the root shown: the panel appears only once filled, and
+    // only when it was not hidden or shown anew meanwhile.
     engine::Task<void> ShowContentAsync(std::string targetAction, int64_t targetID);
     void HideContent();
     void SetAction(std::function<void()> action) { actionRefreshMultipurpose = std::move(action); }
@@ -40,6 +41,10 @@ public:
     bool isInitilized = false;
     // Set by the shop; the panel calls it when its key list changed.
     std::function<void()> actionRefreshMultipurpose;
+
+private:
+    // Counts shows and hides, so a set-up that ends after a later one knows it is stale.
+    uint32_t showCount = 0;
 };
 
 }  // namespace Tonvale::UI
