@@ -153,6 +153,29 @@ protected:
         return Models::CharacterConnection(tests::ParsedJson(nodes::CharacterConnection(fields)));
     }
 
+    // The screen as a picture, kept in the screenshots folder when the run names one.
+    static bool Capture(const std::string& name) {
+        const std::string path = tests::TestFolders::Root() + "/" + name;
+        if (!engine::ScreenCapture::CaptureScreenshot(path)) return false;
+        if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
+        return engine::Texture::Load(path) != nullptr;
+    }
+
+    // Nothing a player would take for unfinished: no missing picture or row, no text past its box.
+    static void ExpectFinished(const engine::Component& widget) {
+        for (const auto* image : widget.GetGameObject().GetComponentsInChildren<engine::Image>())
+            if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite()) {
+                EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
+            }
+        for (const auto* text : widget.GetGameObject().GetComponentsInChildren<engine::Text>()) {
+            if (!text->IsActiveAndEnabled()) continue;
+            EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
+            if (!text->GetText().empty()) {
+                EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
+            }
+        }
+    }
+
     std::shared_ptr<User> user;
 };
 
@@ -357,6 +380,27 @@ TEST_F(CollectionWidgets, ATapPlaysOneMainDialogueAtATime) {
     ASSERT_TRUE(StepUntil([&] { return !view.IsDialogProgressing; }));
     EXPECT_EQ(TextOf(view.ControlAutoScrollDialog->TextContent), "Ready when you are!");
     EXPECT_TRUE(Shown(view.RectDialogEnd.Get()));
+}
+
+TEST_F(CollectionWidgets, AConnectionPlaysThePairsLinesAndAStorySlidesTheCharacterAside) {
+    Texts("constellationconnection.oruna-zove.0.0.go.parallel.dialogue.none.oruna,We keep time together.\n");
+    auto& view = Make<UI::ControlCollectionCharacter>("View", UI::BuildControlCollectionCharacter);
+    ASSERT_TRUE(RunTask(view.RefreshCharacterAsync(Character(0))));
+    const auto connection = Connection({{"rootCharacterKey", "rootcharacter.oruna"}, {"connectionKey", "rootcharacter.zove"}});
+    ASSERT_TRUE(RunTask(view.ConnectionDialog(connection)));
+    EXPECT_FALSE(view.IsDialogProgressing);
+    EXPECT_EQ(TextOf(view.ControlAutoScrollDialog->TextContent), "We keep time together.");
+
+    engine::GameObject* character = UI::StoryCharacterHelper::ObjectOf(view.controlCharacter);
+    ASSERT_NE(character, nullptr);
+    bool aside = false;
+    const double started = engine::Time::TimeSinceStartAsDouble();
+    ASSERT_TRUE(RunTask(view.CharacterMoveStoryPivot([&] { aside = true; })));
+    EXPECT_TRUE(aside);
+    EXPECT_NEAR(engine::Time::TimeSinceStartAsDouble() - started, UI::ControlCollectionCharacter::CharacterMoveDuration, 0.05);
+    EXPECT_NEAR(character->GetTransform().Position().x, view.RectStoryCharacterPivot->Position().x, 0.01f);
+    ASSERT_TRUE(RunTask(view.CharacterMoveDefaultPivot(nullptr)));
+    EXPECT_NEAR(character->GetTransform().LocalPosition().x, 0.0f, 0.01f);
 }
 
 // ---- Character list ----
@@ -570,26 +614,42 @@ TEST_F(CollectionWidgets, TheInfoPanelBesideACharacter) {
     panel.RefreshReverse(Character(0));
     host.StepSeconds(1.0);
 
-    const std::string name = "collection-info-1280x720.png";
-    const std::string path = tests::TestFolders::Root() + "/" + name;
-    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
-    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
-    ASSERT_TRUE(engine::Texture::Load(path));
+    ASSERT_TRUE(Capture("collection-info-1280x720.png"));
 
-    // Nothing a player would take for unfinished: no missing picture or row, no text past its box.
     for (engine::Component* widget : {static_cast<engine::Component*>(&info), static_cast<engine::Component*>(&panel),
-                                      static_cast<engine::Component*>(&list)}) {
-        for (const auto* image : widget->GetGameObject().GetComponentsInChildren<engine::Image>())
-            if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite()) {
-                EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
-            }
-        for (const auto* text : widget->GetGameObject().GetComponentsInChildren<engine::Text>()) {
-            if (!text->IsActiveAndEnabled()) continue;
-            EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
-            if (!text->GetText().empty()) {
-                EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
-            }
-        }
+                                      static_cast<engine::Component*>(&list)})
+        ExpectFinished(*widget);
+}
+
+TEST_F(CollectionWidgets, TheInfoPanelsOtherTabs) {
+    Texts("constellation.oruna.story.title.1,First Light\nconstellation.oruna.story.title.2,The Lantern Harbour\n"
+          "constellation.oruna.story.title.3,Encore for One\n");
+    user->CharacterStories = std::make_shared<const std::vector<Models::CharacterStory>>(std::vector<Models::CharacterStory>{
+        Story({{"pk", 1}, {"order", 1}, {"rootCharacterKey", "rootcharacter.oruna"}, {"storyKey", "oruna.story.1"}, {"goalAwaken", 0},
+               {"goalReverse", 1}, {"hasStoryItem", false}}),
+        Story({{"pk", 2}, {"order", 2}, {"rootCharacterKey", "rootcharacter.oruna"}, {"storyKey", "oruna.story.2"}, {"goalAwaken", 0},
+               {"goalReverse", 3}, {"hasStoryItem", false}}),
+        Story({{"pk", 3}, {"order", 3}, {"rootCharacterKey", "rootcharacter.oruna"}, {"storyKey", "oruna.story.3"}, {"goalAwaken", 1},
+               {"goalReverse", 2}, {"hasStoryItem", true}})});
+    user->CharacterConnections = std::make_shared<const std::vector<Models::CharacterConnection>>(std::vector<Models::CharacterConnection>{
+        Connection({{"pk", 1}, {"order", 1}, {"rootCharacterKey", "rootcharacter.oruna"}, {"connectionKey", "rootcharacter.zove"}, {"state", 1},
+                    {"goalAwaken", 0}, {"goalReverse", 0}}),
+        Connection({{"pk", 2}, {"order", 2}, {"rootCharacterKey", "rootcharacter.oruna"}, {"connectionKey", "rootcharacter.zove"}, {"state", 1},
+                    {"goalAwaken", 0}, {"goalReverse", 4}}),
+        Connection({{"pk", 3}, {"order", 3}, {"rootCharacterKey", "rootcharacter.oruna"}, {"connectionKey", "rootcharacter.zuzu"}, {"state", 1},
+                    {"goalAwaken", 0}, {"goalReverse", 0}})});
+    auto& view = Make<UI::ControlCollectionCharacter>("View", UI::BuildControlCollectionCharacter, {-200, 20});
+    auto& info = Make<UI::ControlCollectionInfo>("Info", UI::BuildControlCollectionInfo, {330, 40});
+    ASSERT_TRUE(RunTask(view.RefreshCharacterAsync(Character(0))));
+    ASSERT_TRUE(RunTask(info.RefreshInfoAsync(Character(0))));
+    const std::pair<CollectionTabType, const char*> tabs[] = {
+        {CollectionTabType::SKILL, "skill"}, {CollectionTabType::STORY, "story"}, {CollectionTabType::CONNECTION, "connection"}};
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.second);
+        ASSERT_TRUE(RunTask(info.SetUITabAsync(tab.first)));
+        host.StepSeconds(0.5);
+        ASSERT_TRUE(Capture(std::string("collection-info-") + tab.second + "-1280x720.png"));
+        ExpectFinished(info);
     }
 }
 
