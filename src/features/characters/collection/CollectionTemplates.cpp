@@ -46,7 +46,11 @@ constexpr std::string_view kStar = "sprite/characters/star";
 constexpr std::string_view kStarSlot = "sprite/characters/star_slot";
 constexpr std::string_view kLock = "sprite/icon/lock";
 constexpr std::string_view kBadge = "sprite/ui/badge";
-constexpr int32_t kStoryIndexCount = 9;
+// Story n's numeral, 0 to 8.
+constexpr std::array<std::string_view, 9> kStoryIndexPictures = {
+    "sprite/characters/story_index_0", "sprite/characters/story_index_1", "sprite/characters/story_index_2",
+    "sprite/characters/story_index_3", "sprite/characters/story_index_4", "sprite/characters/story_index_5",
+    "sprite/characters/story_index_6", "sprite/characters/story_index_7", "sprite/characters/story_index_8"};
 
 engine::RectTransform& RectOf(engine::GameObject& object) {
     if (auto* rect = engine::RectTransformOf(object)) return *rect;
@@ -192,8 +196,7 @@ void BuildStoryItem(engine::GameObject& root) {
     const float left = -size.x / 2;
     item.ImageLamp = &Picture("ImageLamp", root, {left + 14, 0}, {12, size.y - 16}, "sprite/characters/lamp");
     item.ImageIndex = &Picture("ImageIndex", root, {left + 56, 0}, {48, 48}, "sprite/characters/story_index_1");
-    for (int32_t n = 0; n < kStoryIndexCount; ++n)
-        item.SpriteIndexList.push_back(Theme::Picture(engine::Format("sprite/characters/story_index_{0}", n)));
+    for (std::string_view key : kStoryIndexPictures) item.SpriteIndexList.push_back(Theme::Picture(key));
     item.TextTitle = &FittedLine("TextTitle", root, {40, 12}, {size.x - 170, 30}, TextRole::Body);
     item.TextName = &FittedLine("TextName", root, {40, -16}, {size.x - 170, 22}, TextRole::Label, Palette::Mist);
     item.RectLock = &Group("RectLock", root, {0, 0}, size, false);
