@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "features/characters/ControlReverseUI.h"
 #include "models/characters/ReverseSlots.h"
@@ -24,6 +25,12 @@ static_assert(std::size(kReversePictures) == Models::ReverseStepCount);
 engine::Component& ReverseBadgeHelper::BuildReverseBadge(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject& object = UI::Child("ControlReverseUI", parent, position, size);
     auto& badge = object.AddComponent<UI::ControlReverseUI>();
+    engine::GameObject& glow = UI::Child("RectGlow", object, {0, 0}, {size.x * 1.3f, size.y * 1.6f});
+    auto& glowImage = glow.AddComponent<engine::Image>();
+    glowImage.raycastTarget = false;
+    glowImage.SetSprite(UI::Theme::Picture("sprite/characters/reverse_glow"));
+    glow.SetActive(false);
+    badge.RectGlow = engine::RectTransformOf(glow);
     auto& image = UI::Child("ImageReverse", object, {0, 0}, size).AddComponent<engine::Image>();
     image.raycastTarget = false;
     image.preserveAspect = true;

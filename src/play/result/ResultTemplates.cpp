@@ -21,6 +21,7 @@
 #include "frame/indicator/ControlUserProfile.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
+#include "play/result/ControlExpEnergy.h"
 #include "play/result/ControlExperience.h"
 #include "play/result/ControlExperoenceItem.h"
 #include "play/result/ControlScrollRewardItemSimple.h"
@@ -452,6 +453,30 @@ engine::Task<void> ResultWidgetHelper::PlayExpAnimation(engine::Ref<engine::Comp
     auto* experience = dynamic_cast<UI::ControlExperience*>(panel.Get());
     if (!experience) co_return;
     co_await experience->PlayExpAnimation();
+}
+
+engine::Component& ResultWidgetHelper::BuildExpOrb(engine::GameObject& root, std::string_view picture) {
+    auto& orb = root.AddComponent<UI::ControlExpEnergy>();
+    if (auto* rect = engine::RectTransformOf(root)) rect->SetSizeDelta({28, 28});
+    auto& image = UI::Child("ImageSelf", root, {0, 0}, {28, 28}).AddComponent<UI::CImage>();
+    image.SetSprite(UI::Theme::Picture(picture));
+    image.raycastTarget = false;
+    orb.ImageSelf = &image;
+    // Slow then fast, fast then slow, and a slight overshoot: each axis draws one.
+    const engine::EaseCurve curves[] = {engine::EaseCurve({{0, 0}, {0.6f, 0.3f}, {1, 1}}), engine::EaseCurve({{0, 0}, {0.4f, 0.7f}, {1, 1}}),
+                                        engine::EaseCurve({{0, 0}, {0.7f, 1.08f}, {1, 1}})};
+    orb.CurveX.assign(std::begin(curves), std::end(curves));
+    orb.CurveY.assign(std::begin(curves), std::end(curves));
+    orb.CurveResetY.assign(std::begin(curves), std::end(curves));
+    return orb;
+}
+
+engine::Task<void> ResultWidgetHelper::MoveExp(engine::Ref<engine::Component> orb, engine::Ref<engine::Transform> start,
+                                               engine::Ref<engine::Transform> end, std::function<void()> onArrive) {
+    engine::Ref<UI::ControlExpEnergy> energy = dynamic_cast<UI::ControlExpEnergy*>(orb.Get());
+    if (!energy) co_return;
+    auto move = energy->MoveExp(std::move(start), std::move(end), std::move(onArrive));
+    co_await move;
 }
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -15,6 +17,7 @@ namespace engine {
 class Component;
 class GameObject;
 class RectTransform;
+class Transform;
 }  // namespace engine
 
 namespace Tonvale::Models {
@@ -43,6 +46,12 @@ public:
     static engine::Component& BuildExperience(engine::GameObject& parent, engine::Vector2 position);
     static engine::Task<void> SetupExperience(engine::Ref<engine::Component> panel, std::shared_ptr<const Models::Exp> exp, bool autoAnimation);
     static engine::Task<void> PlayExpAnimation(engine::Ref<engine::Component> panel);
+    // The experience orb that flies from one point to another and bursts, drawn with `picture`, on `root`.
+    static engine::Component& BuildExpOrb(engine::GameObject& root, std::string_view picture);
+    // Flies the orb from `start` to `end`; `onArrive` runs as it arrives (after 0.5 s), and the orb hides
+    // itself 2.25 s later. Ends at once unless `orb` is one.
+    static engine::Task<void> MoveExp(engine::Ref<engine::Component> orb, engine::Ref<engine::Transform> start, engine::Ref<engine::Transform> end,
+                                      std::function<void()> onArrive);
 };
 
 }  // namespace Tonvale::PlayResult
