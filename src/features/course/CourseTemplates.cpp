@@ -1,5 +1,6 @@
 #include "features/course/CourseTemplates.h"
 
+#include "features/course/PopupSlotMachine.h"
 #include "features/course/SceneDarkAreaResult.h"
 #include "features/course/SceneDarkArea2.h"
 #include "features/course/SceneDarkMoon.h"
@@ -18,6 +19,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupDarkMoonRerunShop>(registry, UI::BuildPopupDarkMoonRerunShop);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkAreaResult>(registry, UI::BuildSceneDarkAreaResult);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneDarkArea2>(registry, UI::BuildSceneDarkArea2);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupSlotMachine>(registry, UI::BuildPopupSlotMachine);
 }
 
 }  // namespace Tonvale::Course

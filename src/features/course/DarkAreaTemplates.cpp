@@ -12,14 +12,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "features/course/ControlAstralBonusUI.h"
 #include "features/course/ControlDarkAreaRank.h"
 #include "features/course/ControlDarkAreaRankRewardItem.h"
 #include "features/course/ControlDarkAreaResultItem.h"
 #include "features/course/ControlDarkAreaRewardItem.h"
 #include "features/course/ControlDarkAreaUpdateItem.h"
 #include "features/course/ControlDarkareaRankItem.h"
+#include "features/course/ControlDarkareaSelectPack.h"
 #include "features/course/CourseParts.h"
 #include "features/course/SceneDarkArea2.h"
+#include "features/songs/PlayListHelper.h"
 #include "features/course/SceneDarkAreaResult.h"
 #include "features/missions/PerformerEXPHelper.h"
 #include "features/songs/DifficultyMarkHelper.h"
@@ -312,13 +315,149 @@ void BuildSceneDarkAreaResult(engine::GameObject& root, SceneDarkAreaResult& sce
     scene.ControlPreventTouch = &BuildBlocker(root);
 }
 
+namespace {
+
+// A figure of the best course: its caption over its value.
+CRichText& BestFigure(engine::GameObject& parent, engine::Vector2 position, const char* captionKey, engine::Color colour) {
+    ChildCaption("Caption", parent, {position.x, position.y + 18}, {110, kAreaCaption}, captionKey, TextRole::Caption);
+    return SizedToFit(ChildText("Value", parent, {position.x, position.y - 8}, {110, kAreaBody}, TextRole::Body, colour),
+                      Theme::FontSize(TextRole::Caption) - 2);
+}
+
+// One finger row: its switch and four difficulty buttons from `first` on.
+engine::GameObject& DifficultyRow(engine::GameObject& panel, ControlDarkAreaModeUI& modeUI, const char* name, const char* captionKey,
+                                  const char* switchKey, int32_t first, engine::Ref<CButton>& fingerSwitch) {
+    engine::GameObject& row = Child(name, panel, {0, 70}, {380, 150});
+    ChildCaption("RowCaption", row, {-90, 52}, {180, kAreaLabel}, captionKey, TextRole::Label);
+    fingerSwitch = &ChildButton("ButtonFinger", row, {110, 52}, {150, 40}, switchKey, ButtonStyle::Secondary);
+    for (int32_t i = 0; i < 4; ++i) {
+        const int32_t position = first + i;
+        CButton& button = ChildButton(("ButtonDifficulty" + std::to_string(position)).c_str(), row, {-135.0f + 90.0f * static_cast<float>(i), -6},
+                                      {84, 56}, "", ButtonStyle::Secondary);
+        const int32_t mode = SceneDarkArea2::GetModeUI(position);
+        CRichText& label = SizedToFit(ChildText("TextDifficulty", button.GetGameObject(), {0, 0}, {78, kAreaLabel}, TextRole::Label),
+                                      Theme::FontSize(TextRole::Caption) - 6);
+        label.SetText(std::string(PlayListHelper::DifficultyTitle[static_cast<std::size_t>(mode)]));
+        modeUI.ButtonDifficulty[static_cast<std::size_t>(position)] = &button;
+        modeUI.TextDifficulty[static_cast<std::size_t>(position)] = &label;
+        modeUI.ImageDifficulty[static_cast<std::size_t>(position)] = button.GetGameObject().GetComponent<engine::Image>();
+    }
+    return row;
+}
+
+ControlDarkAreaModeUI& BuildModeUI(engine::GameObject& panel) {
+    auto& modeUI = panel.AddComponent<ControlDarkAreaModeUI>();
+    modeUI.ButtonDifficulty.resize(SceneDarkArea2::DifficultyCount);
+    modeUI.TextDifficulty.resize(SceneDarkArea2::DifficultyCount);
+    modeUI.ImageDifficulty.resize(SceneDarkArea2::DifficultyCount);
+    modeUI.RectThumb = &DifficultyRow(panel, modeUI, "RectThumb", "scene.darkarea.thumbrow", "scene.darkarea.multirow", 0, modeUI.ButtonThumb);
+    modeUI.RectMultiFinger =
+        &DifficultyRow(panel, modeUI, "RectMultiFinger", "scene.darkarea.multirow", "scene.darkarea.thumbrow", 4, modeUI.ButtonMultiFinger);
+    modeUI.RectMultiFinger->SetActive(false);
+    engine::Image& arrow = ChildIcon("RectArrow", panel, {0, 20}, {40, 20}, "sprite/course/arrow");
+    modeUI.RectArrow = &arrow.GetGameObject();
+
+    ChildCaption("BestCourse", panel, {0, -40}, {340, kAreaLabel}, "scene.darkarea.bestcourse", TextRole::Label);
+    modeUI.ImageRank = &Picture("ImageRank", panel, {-130, -110}, {84, 84}, "sprite/rank/rank_0");
+    modeUI.TextRate = &BestFigure(panel, {-30, -95}, "scene.darkarea.rate", Palette::Sky);
+    modeUI.TextScore = &BestFigure(panel, {90, -95}, "scene.darkarea.score", Palette::Gold);
+    modeUI.TextMaxCombo = &BestFigure(panel, {30, -150}, "scene.darkarea.maxcombo", Palette::Text);
+    return modeUI;
+}
+
+CRichText& Standing(engine::GameObject& parent, float x, const char* captionKey) {
+    ChildCaption("StandingCaption", parent, {x, 4}, {110, kAreaCaption}, captionKey, TextRole::Caption);
+    return SizedToFit(ChildText("Standing", parent, {x, -22}, {110, kAreaBody}, TextRole::Body, Palette::Gold), Theme::FontSize(TextRole::Caption) - 2);
+}
+
+}  // namespace
+
 void BuildSceneDarkArea2(engine::GameObject& root, SceneDarkArea2& scene) {
-    BuildSceneStandIn(root, scene);
+    auto& ui = root.AddComponent<ControlSceneDarkAreaUI>();
+    scene.UI = &ui;
+    auto& sky = Picture("ImageMainBG", root, {0, 0}, {1280, 720}, "sprite/course/backdrop");
+    sky.preserveAspect = false;
+    engine::RectTransformOf(sky.GetGameObject())->Stretch();
+    ui.ImageMainBG = &sky;
+    for (int32_t grade = 0; grade < 10; ++grade) scene.SpriteRank.push_back(Theme::Picture("sprite/rank/rank_" + std::to_string(grade)));
+
+    // Circle: the gate, the play button and the draw price.
+    engine::GameObject& circle = Child("CTR_DARKAREA_CIRCLE", root, {0, 30}, {340, 340});
+    ui.AnimationUiContorller.emplace_back(&Animated(circle, "CTR_DARKAREA_CIRCLE", 30, 20));
+    Picture("Gate", circle, {0, 0}, {330, 330}, "sprite/course/gate");
+    ChildCaption("Title", circle, {0, 112}, {300, Theme::LineHeight(TextRole::Title)}, "scene.darkarea.title", TextRole::Title);
+
+    // Play: the play button with its price, and the chosen packs.
+    engine::GameObject& play = Child("CTR_DARKAREA_PLAY", root, {0, -20}, {520, 400});
+    ui.AnimationUiContorller.emplace_back(&Animated(play, "CTR_DARKAREA_PLAY", -20, 20));
+    ui.ButtonPlay = &ChildButton("ButtonPlay", play, {0, 40}, {220, 72}, "scene.darkarea.play", ButtonStyle::Primary);
+    ChildCaption("PriceCaption", play, {0, -12}, {200, kAreaCaption}, "scene.darkarea.drawprice", TextRole::Caption);
+    auto& priceIcon = Child("ImagePriceCost", play, {-30, -40}, {30, 30}).AddComponent<CImage>();
+    priceIcon.preserveAspect = true;
+    priceIcon.raycastTarget = false;
+    priceIcon.SetSprite(Util::SpriteTransparent());
+    ui.ImagePriceCost = &priceIcon;
+    ui.TextPriceCost = &ChildText("TextPriceCost", play, {20, -40}, {80, kAreaBody}, TextRole::Heading, Palette::Gold);
+    engine::GameObject& packs = ChildPanel("RectPacks", play, {0, -150}, {420, 120}, PanelStyle::Glass).GetGameObject();
+    BuildDarkAreaPackSlots(packs, scene, {0, 18});
+    ui.ButtonSelectPack = &ChildButton("ButtonSelectPack", packs, {0, -36}, {200, 40}, "scene.darkarea.selectpack", ButtonStyle::Secondary);
+
+    // Mode: finger rows, difficulties and the best course.
+    engine::GameObject& modePanel = ChildPanel("CTR_MODEUI", root, {-420, -40}, {400, 400}, PanelStyle::Screen).GetGameObject();
+    ui.AnimationUiContorller.emplace_back(&Animated(modePanel, "CTR_MODEUI", -40, 24));
+    scene.ModeUI = &BuildModeUI(modePanel);
+
+    // Rank: the season area and the ranking button.
+    engine::GameObject& rankGroup = Child("CTR_DARKAREA_RANK", root, {430, 70}, {380, 340});
+    ui.AnimationUiContorller.emplace_back(&Animated(rankGroup, "CTR_DARKAREA_RANK", 70, 24));
+    engine::GameObject& rankArea = Child("RectRank", rankGroup, {0, 60}, {380, SceneDarkArea2::SeasonHeight});
+    ui.RectRank = &rankArea;
+    engine::Image& rankBG = ChildPanel("ImageRankBG", rankArea, {0, 0}, {380, SceneDarkArea2::SeasonHeight}, PanelStyle::Screen);
+    ui.ImageRankBG = engine::RectTransformOf(rankBG.GetGameObject());
+    ui.TextSeason = &ChildText("TextSeason", rankArea, {0, 56}, {340, Theme::LineHeight(TextRole::Heading)}, TextRole::Heading, Palette::Gold);
+    engine::GameObject& seasonOn = Child("RectSeasonOn", rankArea, {0, -20}, {360, 160});
+    ui.RectSeasonOn = &seasonOn;
+    ui.TextPeriodSeason = &ChildText("TextPeriodSeason", seasonOn, {0, 46}, {340, kAreaCaption}, TextRole::Caption, Palette::Mist);
+    ui.TextAccumulateRank = &Standing(seasonOn, -120, "scene.darkarea.seasonacc");
+    ui.TextThumbRank = &Standing(seasonOn, 0, "scene.darkarea.seasonthumb");
+    ui.TextMultiFingerRank = &Standing(seasonOn, 120, "scene.darkarea.seasonmulti");
+    seasonOn.SetActive(false);
+    engine::GameObject& seasonOff = Child("RectSeasonOff", rankArea, {0, -10}, {360, 80});
+    ui.RectSeasonOff = &seasonOff;
+    ChildCaption("NextSeason", seasonOff, {0, 46}, {340, kAreaCaption}, "scene.darkarea.nextseason", TextRole::Caption);
+    ui.TextPeriodNotSeason = &SizedToFit(ChildText("TextPeriodNotSeason", seasonOff, {0, -26}, {340, kAreaBody}, TextRole::Body, Palette::Mist),
+                                         Theme::FontSize(TextRole::Caption) - 2);
+    seasonOff.SetActive(false);
+    ui.ButtonRankReward = &ChildButton("ButtonRankReward", rankGroup, {0, -150}, {240, 52}, "scene.darkarea.accumulateranking", ButtonStyle::Gold);
+    ui.ButtonRankReward->GetGameObject().SetActive(false);
+
+    // Deco: the astral bonus.
+    engine::GameObject& deco = Child("CTR_DARKAREA_DECO", root, {430, -220}, {380, 140});
+    ui.AnimationUiContorller.emplace_back(&Animated(deco, "CTR_DARKAREA_DECO", -220, 20));
+    scene.CTR_AstralBonusUI = &BuildAstralBonus(deco, {0, 0});
+
+    // Back: the back and tutorial buttons.
+    engine::GameObject& back = Child("CTR_BACKBUTTON", root, {-560, 318}, {160, 64});
+    ui.AnimationUiContorller.emplace_back(&Animated(back, "CTR_BACKBUTTON", 318, 10));
+    ui.ButtonBack = &ChildIconButton("ButtonBack", back, {-40, 0}, {56, 56}, "sprite/icon/back", ButtonStyle::Quiet);
+    ui.ButtonTutorial = &ChildIconButton("ButtonTutorial", back, {30, 0}, {48, 48}, "sprite/icon/help", ButtonStyle::Quiet);
+
     scene.ControlRank = &BuildRank(root, scene);
+    scene.ControlSelectPack = &BuildSelectPack(root, scene);
+
+    engine::GameObject& fade = Child("AnimationUiFade", root, {0, 0}, {1280, 720});
+    engine::RectTransformOf(fade)->Stretch();
+    auto& black = fade.AddComponent<engine::Image>();
+    black.color = Palette::Ink;
+    black.raycastTarget = false;
+    ui.AnimationUiFade = &Faded(fade, "CTR_DARKAREA_FADE", 0.3f);
+    fade.GetComponent<engine::CanvasGroup>()->alpha = 0;
+
     engine::GameObject& blocker = Child("ImagePreventTouch", root, {0, 0}, {1280, 720});
     engine::RectTransformOf(blocker)->Stretch();
     blocker.AddComponent<engine::Image>().color = engine::Color::Clear();
     blocker.SetActive(false);
+    ui.ImagePreventTouch = &blocker;
     scene.ImagePreventTouch = &blocker;
 }
 
