@@ -264,6 +264,38 @@ std::string GoldPng(uint32_t width, uint32_t height) {
     return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", zlib) + Chunk("IEND", "");
 }
 
+// A temporary lottery writes its dates in both texts; a permanent one leaves the template's words.
+TEST_F(GachaScene, TheCharacterBannerShowsTheDatesOfATemporaryLotteryOnly) {
+    user->Gachas = nodes::Records<Models::Gacha>(
+        R"([{"pk": 1, "key": "gacha.basic"},
+            {"pk": 2, "key": "gacha.event", "isTemporary": true, "openDate": "2025-05-01T01:00:00Z", "closeDate": "2025-05-20T14:30:00Z"}])",
+        Lottery);
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        engine::GameObject& parent = Current<frametest::SceneAlpha>()->GetGameObject();
+        engine::Ref<engine::GameObject> object = engine::GameObject::CreateUI("CharacterBanner", &parent);
+        auto& banner = object->AddComponent<Tonvale::UI::ControlGachaMainBannerCharacter>();
+        banner.RectSelf = engine::RectTransformOf(*object);
+        banner.RectUI = &engine::GameObject::CreateUI("RectUI", object.Get())->AddComponent<engine::RectTransform>();
+        banner.TextDate = &engine::GameObject::CreateUI("Date", object.Get())->AddComponent<Tonvale::UI::CRichText>();
+        banner.TextDateTrick = &engine::GameObject::CreateUI("Date2", object.Get())->AddComponent<Tonvale::UI::CRichText>();
+        banner.TextDate->SetText("always open");
+        banner.TextDateTrick->SetText("always open");
+        const Models::Gacha gacha = user->Gachas->at(static_cast<std::size_t>(index));
+        banner.Init(gacha);
+        banner.Setup();
+        const std::string expected = index == 0 ? "always open"
+                                                : Tonvale::Util::GetDateTimeString(gacha.OpenDate, false) + " ~ " +
+                                                      Tonvale::Util::GetDateTimeString(gacha.CloseDate, true);
+        EXPECT_EQ(banner.TextDate->GetText(), expected);
+        EXPECT_EQ(banner.TextDateTrick->GetText(), expected);
+        EXPECT_EQ(banner.RectUI->LocalPosition().y, Tonvale::UI::ControlGachaMainBannerCharacter::FadeOutMovePostionY);
+        banner.FadeInAnimation();
+        host.StepSeconds(0.6);
+        EXPECT_NEAR(banner.RectUI->LocalPosition().y, 0.0f, 0.5f);
+    }
+}
+
 // The sticker's picture of 200 x 100 pixels gets a box whose longer side is 85.
 class BonusSticker : public assettest::PoolTest {};
 

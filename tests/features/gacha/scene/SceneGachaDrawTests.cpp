@@ -7,6 +7,8 @@
 #include "features/gacha/lottery/ControlGachaMain.h"
 #include "features/gacha/lottery/ControlGachaResult.h"
 #include "features/gacha/lottery/ControlGachaUI.h"
+#include "features/gacha/banner/ControlGachaSubBanner.h"
+#include "features/lobby/SceneLobby.h"
 #include "features/shop/PopupShopManager.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
@@ -16,6 +18,7 @@
 #include "frame/settings/UserConfigs.h"
 #include "engine/audio/AudioSource.h"
 #include "ui/kit/widgets/CImage.h"
+#include "ui/kit/widgets/ControlPreventTouch.h"
 
 namespace gachatest {
 namespace {
@@ -219,6 +222,65 @@ TEST_F(GachaScene, WithNoLotteryOpenNothingIsOfferedAndADrawEndsAtOnce) {
     ASSERT_TRUE(RunTask(scene->GachaDrawTen(false), 5));
     EXPECT_EQ(PopupManager::GetCurrentPopup(), nullptr);
     EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+// The top bar carries the selected lottery's ticket, with the close time of a temporary lottery.
+TEST_F(GachaScene, TheTicketSlotFollowsTheSelectedTab) {
+    user->Gachas = nodes::Records<Models::Gacha>(
+        R"([{"pk": 1, "key": "gacha.basic", "order": 0},
+            {"pk": 2, "key": "gacha.event", "order": 1, "drawTicketKey": "candy", "isTemporary": true,
+             "openDate": "2025-01-01T00:00:00Z", "closeDate": "2025-06-01T00:00:00Z"}])",
+        Lottery);
+    Open();
+    ASSERT_NE(scene, nullptr);
+    auto slots = [&] { return scene->MultiPurposeItemKey.MultiPurposeItemKeyList(); };
+    ASSERT_EQ(slots().size(), 1u);
+    EXPECT_EQ(slots()[0].Key, "gachaticket.basic");
+    EXPECT_FALSE(slots()[0].IsTemporary);
+    // Pressing the open tab again changes nothing.
+    Tap(*Banner().ControlGachaSubBannerList[0]->ButtonSelf);
+    EXPECT_EQ(SelectedID(), 1);
+    Tap(*Banner().ControlGachaSubBannerList[1]->ButtonSelf);
+    EXPECT_EQ(SelectedID(), 2);
+    EXPECT_TRUE(Shown(Banner().ControlGachaSubBannerList[1]->RectSelected.Get()));
+    EXPECT_FALSE(Shown(Banner().ControlGachaSubBannerList[0]->RectSelected.Get()));
+    ASSERT_EQ(slots().size(), 1u);
+    EXPECT_EQ(slots()[0].Key, "candy");
+    EXPECT_TRUE(slots()[0].IsTemporary);
+    EXPECT_EQ(slots()[0].ExpireDate, user->Gachas->at(1).CloseDate);
+    EXPECT_TRUE(Shown(Banner().RectRemainTime.Get()));
+}
+
+// Closing the result view rebuilds the banners on the lottery that was drawn and gives the screen back.
+TEST_F(GachaScene, ClosingTheResultKeepsTheDrawnLotterySelected) {
+    Hold(5000, 0);
+    server.On("POST", "/api/gacha/2/drawOne", DrawReply(1, 2));
+    Open(Parameter("gachaID", 2));
+    ASSERT_NE(scene, nullptr);
+    Tap(*Banner().ControlGachaButtonDrawOen->ButtonSelf);
+    auto* question = WaitFor<PopupUseItemYesNo>();
+    ASSERT_NE(question, nullptr);
+    Tap(*question->ButtonYes);
+    ASSERT_TRUE(StepUntil([&] { return Shown(scene->ControlGachaMain->RectMain.Get()); }));
+    host.StepSeconds(3.0);
+    EXPECT_FALSE(Shown(&Banner()));
+    scene->SkipGacha();
+    ASSERT_TRUE(StepUntil([&] { return Shown(scene->UI->ButtonResultClose.Get()); }));
+    host.StepSeconds(0.5);
+    Tap(*scene->UI->ButtonResultClose);
+    ASSERT_TRUE(StepUntil([&] { return Shown(&Banner()) && !scene->ControlPreventTouch->IsPreventActive(); }));
+    host.StepSeconds(1.2);
+    EXPECT_EQ(SelectedID(), 2);
+    EXPECT_FALSE(Shown(scene->ControlGachaResult->RectMain.Get()));
+    EXPECT_FALSE(scene->isFocus);
+    EXPECT_TRUE(Shown(Banner().ControlGachaButtonDrawOen.Get()));
+}
+
+TEST_F(GachaScene, TheBackButtonLeavesForHome) {
+    Open();
+    ASSERT_NE(scene, nullptr);
+    Tap(*scene->UI->ButtonBack);
+    EXPECT_TRUE(StepUntil([] { return Current<Tonvale::UI::SceneLobby>() != nullptr; }));
 }
 
 }  // namespace
