@@ -3,21 +3,26 @@
 #include "features/gacha/PopupShowAllItems.h"
 #include "features/gacha/RewardTemplates.h"
 #include "features/gacha/SceneGacha.h"
+#include "features/gacha/SceneGachaTemplate.h"
 #include "features/gacha/items/PopupItemTooltip.h"
 #include "features/gacha/items/PopupRandomBoxDetail.h"
 #include "features/gacha/lottery/LotteryTemplates.h"
+#include "features/shop/preview/PopupPreviewSticker.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 
 namespace Tonvale::Gacha {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneGacha>(registry, UI::BuildSceneStandIn);
+    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneGacha>(registry, BuildSceneGacha);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupItemTooltip>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupRandomBoxDetail>(registry, UI::BuildPopupStandIn);
     RegisterRewardTemplates(registry);
     RegisterLotteryTemplates(registry);
+    RegisterBannerTemplates(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupShowAllItems>(registry, UI::BuildPopupStandIn);
+    // The bonus stickers of the idol banners open it.
+    UI::PopupPreviewSticker::RegisterTemplate(registry);
 }
 
 }  // namespace Tonvale::Gacha
