@@ -179,7 +179,7 @@ protected:
                 UserConfigs::PlayListThumb.Value(), UserConfigs::PlayListMainCategoryType.Value(), UserConfigs::PlayListFilterKey.Value(),
                 UserConfigs::PlayListLastTrackID.Value()};
     }
-    static constexpr Settings kBefore{0, 0, 3, false, 2, "pack.harbour", 9};
+    static inline const Settings kBefore{0, 0, 3, false, 2, "pack.harbour", 9};
 };
 
 TEST_F(MissionMoves, EachCategoryPresetsOnlyItsOwnSettings) {

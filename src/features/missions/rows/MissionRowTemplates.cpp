@@ -43,8 +43,9 @@ UI::CImage& RowImage(const char* name, engine::GameObject& parent, engine::Vecto
 void BuildRowRewardSlot(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta(kRowSlotSize);
     auto& slot = root.AddComponent<UI::ControlItem>();
+    // The slot shows in white: its tile carries its own colours.
     slot.ImageBackground = &root.AddComponent<UI::CImage>();
-    UI::Theme::ApplyPanel(*slot.ImageBackground, UI::PanelStyle::Inset);
+    UI::Theme::ApplyFrame(*slot.ImageBackground, {"sprite/missions/slot", engine::Color::White(), Palette::Text});
     engine::GameObject& picture = UI::Child("Picture", root, {0, 6}, kRowSlotSize);
     auto& loader = picture.AddComponent<UI::ControlAddressableImageLoader>();
     auto& icon = UI::Child("Icon", picture, {0, 0}, {UI::ControlItem::MaxSize * 0.8f, UI::ControlItem::MaxSize * 0.8f}).AddComponent<UI::CImage>();
@@ -52,7 +53,7 @@ void BuildRowRewardSlot(engine::GameObject& root) {
     loader.ImageSelf = &icon;
     slot.ImageRewardItem = &icon;
     slot.ControlAddressableImageLoader = &loader;
-    slot.TextAmount = &UI::ChildText("TextAmount", root, {0, -26}, {72, 22}, TextRole::Caption, Palette::Gold);
+    slot.TextAmount = &UI::ChildText("TextAmount", root, {0, -27}, {72, 22}, TextRole::Caption, Palette::Gold);
     slot.TextAmount->fontStyle = engine::FontStyle::Bold;
     auto& complete = RowImage("ImageComplete", root, {0, 0}, {56, 56}, "sprite/ui/check");
     complete.color = Palette::Mint;
