@@ -6,13 +6,13 @@ const { Reply } = require("./http");
 const { INITIAL_INFO_KEYS, pick } = require("./lists");
 const { adPlayInitialInfo } = require("./adplay");
 
-function initialInfoOf({ catalogue, collections }) {
+function initialInfoOf({ catalogue, collections, missions }) {
     return (user) => {
         const data = {
             ...pick(collections, user, INITIAL_INFO_KEYS),
             packIconAtlasFilename: catalogue.packIconAtlasFilename,
             localizationEntryFilename: catalogue.localizationEntryFilename,
-            attendanceReceived: true,
+            attendanceReceived: missions.attendanceReceived(user),
             // The dark moon's boost steps: this server prices its dark moons without a boost, so one step at 1.
             darkmoonAstralBoosts: [{ costMultiplier: 1, rewardMultiplier: 1 }],
             metadata: catalogue.metadata,

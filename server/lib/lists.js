@@ -23,7 +23,7 @@ function inReadingOrder(record, members) {
 const bestRecordsOf = (records) => records.map((record) => inReadingOrder(completeBestRecord(record), BEST_RECORD_MEMBERS));
 
 // Reply key -> the collection for an account. Lists the sample catalogue has nothing for stay empty.
-function collectionsOf({ catalogue, accounts, constellation, lab }) {
+function collectionsOf({ catalogue, accounts, constellation, lab, missions }) {
     return {
         items: () => catalogue.itemRecords,
         useritems: (user) => user.holdings.map((holding) => inReadingOrder(holding, HOLDING_MEMBERS)),
@@ -38,8 +38,7 @@ function collectionsOf({ catalogue, accounts, constellation, lab }) {
         userPlaySkins: (user) => user.playSkins,
         userPlayDecos: (user) => user.playDecos,
         achievements: NONE,
-        missions: NONE,
-        usermissions: NONE,
+        ...missions.collections,
         ...lab.collections,
         zoveChapters: NONE,
         userZoveChapters: NONE,

@@ -19,6 +19,7 @@ const { initialInfoOf } = require("./initialinfo");
 const { collectionsOf } = require("./lists");
 const { constellationOf } = require("./constellation");
 const { labFor } = require("./lab");
+const { missionsFor } = require("./missions");
 const { Plays } = require("./play");
 const { loadPlayKey } = require("./playkey");
 const { Resends } = require("./resends");
@@ -69,16 +70,18 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const constellation = constellationOf(catalogue);
     const lab = labFor(catalogue);
     accounts.researchOf = lab.researchOf;
-    const collections = collectionsOf({ catalogue, accounts, constellation, lab });
+    const missions = missionsFor({ store, catalogue });
+    Object.assign(catalogue.metadata, missions.metadata);
+    const collections = collectionsOf({ catalogue, accounts, constellation, lab, missions });
     const mailbox = new Mailbox({ store, catalogue });
     const rooms = new Rooms({ store, catalogue, accounts, plays, log, cost: FRIEND_PLAY_COST });
     const darkMoons = new DarkMoons({ store, catalogue });
     plays.onPlayEnded = (user, play, body) => darkMoons.recordPlay(user, play, body);
     const friends = new Friends({ store, accounts, catalogue });
     const table = routes({
-        store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections }),
+        store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections, missions }),
         lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
-        buffs: new Buffs({ store, catalogue }), mailbox, constellation, darkMoons, friends, contentFolder, lab,
+        buffs: new Buffs({ store, catalogue }), mailbox, constellation, darkMoons, friends, contentFolder, lab, missions,
     }).map(compileRoute);
 
     // The answer of an API request whose body has been read: { status, user, answer } (see http.js); a

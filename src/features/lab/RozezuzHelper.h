@@ -2,7 +2,12 @@
 
 #include <cstdint>
 
+namespace engine {
+class GameObject;
+}
+
 namespace Tonvale::Models {
+class LabMission;
 class LabProduct;
 class UserLabMission;
 }
@@ -33,6 +38,8 @@ public:
     static const Models::UserLabMission* FindUserLabMission(int64_t labMissionID);
     // Appends the product's key to this account's seen list; writes nothing when it is there already.
     static void SaveLabProductShown(const Models::LabProduct& labProduct);
+    // A lab mission card under `parent`, filled as the after-play notice shows it (started, not awaited).
+    static void ShowNoticeMissionCard(engine::GameObject& parent, const Models::LabMission& mission);
 };
 
 }  // namespace Tonvale::Helper

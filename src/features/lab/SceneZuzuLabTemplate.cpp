@@ -547,6 +547,8 @@ UI::ControlRozezuzInfoTutorial& BuildInfoTutorial(engine::GameObject& root) {
 
 }  // namespace
 
+void BuildLabMissionCard(engine::GameObject& object) { BuildMissionCard(object); }
+
 void BuildSceneZuzuLab(engine::GameObject& root, SceneZuzuLab& scene) {
     engine::GameObject& backdrop = UI::ChildPanel("Backdrop", root, {0, 0}, {1280, 720}, UI::PanelStyle::Screen).GetGameObject();
     engine::RectTransformOf(backdrop)->Stretch();

@@ -4,14 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "features/missions/MissionTypes.h"
 #include "frame/scenes/StandIns.h"
-
-namespace Tonvale {
-
-// The tabs of the mission popup.
-enum class MissionTabType : int32_t { DAILY = 0, WEEKLY = 1, BATTLEPASSMISSION = 2, TEAMCOMPETITIONEVENT = 3 };
-
-}  // namespace Tonvale
 
 namespace Tonvale::UI {
 

@@ -9,7 +9,7 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the missions feature lands: what the refresh of User reads. Every mission.
+// The mission catalogue: every daily, weekly and main mission.
 class ApiMissionListGet : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/mission";

@@ -8,8 +8,8 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the missions feature lands. The player's missions, which reach User through the
-// reply's common "usermissions" key; the request itself reads nothing.
+// The player's missions, which reach User through the reply's common "usermissions" key; the request
+// itself reads nothing.
 class ApiUserMissionListGet : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/usermission";
