@@ -353,8 +353,7 @@ TEST_F(HomeRouting, TheOtherTypesStayOnTheHomeScene) {
     host.Step(3);
     auto* friends = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupFriend>();
     ASSERT_NE(friends, nullptr);
-    EXPECT_EQ(dynamic_cast<const Tonvale::UI::PopupFriendArgs&>(*friends->OpenedWith).FriendTabState,
-              Tonvale::FriendTabType::FRIEND_MULTIPLAY_ROOMLIST);
+    EXPECT_EQ(friends->currentFriendTabState, Tonvale::FriendTabType::FRIEND_MULTIPLAY_ROOMLIST);
     friends->Close();
     host.Step(2);
     lobby.ContentAction(LobbyContentType::SHOP);
