@@ -162,9 +162,10 @@ engine::Task<void> PopupOtherUserProfile::SetupOtherUserProfile() {
         auto task = engine::WaitUntil([count = loads.count] { return *count >= LoadCount; });
         co_await task;
     }
+    // Closed while loading or not, the overlay goes.
+    SceneManager::SetLoading(false, LoadingType::SIMPLE);
     if (!self) co_return;
 
-    SceneManager::SetLoading(false, LoadingType::SIMPLE);
     SetPreventTouch(true);
     CharacterLoadAnim();
     BackgroundLoadAnim();

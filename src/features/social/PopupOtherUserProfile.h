@@ -12,6 +12,7 @@
 #include "frame/popups/IPopupArgs.h"
 #include "frame/popups/Popup.h"
 #include "models/account/FriendState.h"
+#include "models/characters/UserConstellationCharacter.h"
 #include "models/course/DarkAreaBestScores.h"
 #include "models/items/UserItem.h"
 
@@ -22,7 +23,6 @@ class RectTransform;
 }  // namespace engine
 
 namespace Tonvale::Models {
-class UserConstellationCharacter;
 class UserProfileBase;
 class UserPublicProfile;
 }  // namespace Tonvale::Models
