@@ -9,6 +9,7 @@ class GameObject;
 namespace Tonvale::UI {
 
 class ControlUserProfile;
+class PopupFriend;
 
 // The rows and tabs of the friends popup's lists, each look in one builder: the popup's template makes
 // its pooled rows, tab buttons and room rows from them.
@@ -23,5 +24,8 @@ void BuildControlFriendBoxItem(engine::GameObject& root);
 void BuildControlFriendTab(engine::GameObject& root, FriendTabType tab);
 // A room row: title, code, two player slots and the player count; the whole row is its button.
 void BuildControlMultiPlayRoomItem(engine::GameObject& root);
+// The friends popup: the title with the own UID and the friend count, the five tabs, and one panel a tab
+// (the two friend lists, the search, the rooms with their pages, the mailbox).
+void BuildPopupFriend(engine::GameObject& root, PopupFriend& popup);
 
 }  // namespace Tonvale::UI

@@ -1,7 +1,7 @@
 #include "features/social/SocialTemplates.h"
 
 #include "features/social/PopupFriend.h"
-#include "features/social/PopupOtherUserProfile.h"
+#include "features/social/FriendListTemplates.h"
 #include "features/social/PopupUserProfile2.h"
 #include "features/social/PlayWithFriendTemplates.h"
 #include "features/social/UserProfileTemplates.h"
@@ -10,8 +10,7 @@
 namespace Tonvale::Social {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupFriend>(registry, UI::BuildPopupStandIn);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupOtherUserProfile>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupFriend>(registry, UI::BuildPopupFriend);
     UI::RegisterUserProfileTemplates(registry);
     UI::RegisterPlayWithFriendTemplates(registry);
 }

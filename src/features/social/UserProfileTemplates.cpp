@@ -19,6 +19,9 @@
 #include "features/social/ControlProfileItem.h"
 #include "features/social/ControlProfileSubjectItem.h"
 #include "features/social/ControlUserProfileUI.h"
+#include "features/social/PopupOtherUserProfile.h"
+#include "features/songs/PlayListHelper.h"
+#include "models/catalogue/DifficultyMode.h"
 #include "features/social/PopupUserProfile2.h"
 #include "frame/indicator/ControlAquaLevelImage.h"
 #include "frame/indicator/ControlUserProfile.h"
@@ -109,6 +112,16 @@ void Stretch(engine::GameObject& object) {
     rect->SetAnchorMax({1, 1});
     rect->SetAnchoredPosition({0, 0});
     rect->SetSizeDelta({0, 0});
+}
+
+// A clear layer over the whole screen that takes every touch while it is shown; it starts hidden.
+CImage& PreventTouchLayer(engine::GameObject& root) {
+    engine::GameObject& prevent = Child("ImagePreventTouch", root, {0, 0}, {1280, 720});
+    Stretch(prevent);
+    auto& blocker = prevent.AddComponent<CImage>();
+    blocker.color = engine::Color{0, 0, 0, 0};
+    prevent.SetActive(false);
+    return blocker;
 }
 
 // A list of entries in a grid over the scroll view's content, with its entry template hidden in it.
@@ -208,9 +221,9 @@ engine::GameObject& TabPanel(engine::GameObject& root, PopupUserProfile2& popup,
 
 // ---- The card ----
 
-ControlUserProfile& BuildCard(engine::GameObject& root, PopupUserProfile2& popup, ControlUserProfileUI& ui) {
+ControlUserProfile& BuildCard(engine::GameObject& root, engine::Ref<::AnimationController>& clip, ControlUserProfileUI& ui) {
     engine::GameObject& holder = ChildPanel("ControlUserProfileHolder", root, {-372, 214}, {500, 140}, PanelStyle::Glass).GetGameObject();
-    popup.AnimationAloneUI[0] = &Animated(holder, "CTR_USERPROFILE_PROFILE", {-372, 246}, {-372, 214});
+    clip = &Animated(holder, "CTR_USERPROFILE_PROFILE", {-372, 246}, {-372, 214});
     engine::GameObject& block = Child("ControlUserProfile", holder, {0, 0}, {500, 140});
     auto& card = block.AddComponent<ControlUserProfile>();
     engine::Image& iconGround = ChildPanel("RectIconGround", block, {-180, 8}, {96, 96}, PanelStyle::Inset);
@@ -243,16 +256,17 @@ ControlUserProfile& BuildCard(engine::GameObject& root, PopupUserProfile2& popup
 // ---- The home tab ----
 
 void BuildPlayBlock(engine::GameObject& parent, const char* name, float y, const char* headingKey, engine::Ref<engine::RectTransform>& rect,
-                    engine::Ref<CImage>& onMark, std::array<ControlUserProfileUI::Texts<4>*, 3> rows) {
+                    engine::Ref<CImage>& onMark, std::array<ControlUserProfileUI::Texts<4>*, 3> rows,
+                    std::array<Models::DifficultyMode, 4> columns) {
     engine::GameObject& block = ChildPanel(name, parent, {0, y}, {510, 150}, PanelStyle::Card).GetGameObject();
     rect = engine::RectTransformOf(block);
     ProfileCaption("Heading", block, {-185, 50}, 110, headingKey, TextRole::Body).color = Palette::Text;
     onMark = &ProfilePicture("ImageOn", block, {-112, 50}, {24, 24}, "sprite/profile/item_in_use");
-    const char* groupKeys[] = {"popup.userprofile.group.0", "popup.userprofile.group.1", "popup.userprofile.group.2", "popup.userprofile.group.3"};
     for (size_t column = 0; column < 4; ++column) {
-        CRichText& group = ChildCaption(groupKeys[column], block, {-40 + 88.0f * column, 50}, {84, 2 * Theme::LineHeight(TextRole::Caption)},
-                                        groupKeys[column], TextRole::Caption);
-        group.alignment = engine::TextAnchor::MiddleCenter;
+        const std::string_view title = PlayListHelper::DifficultyTitle[static_cast<size_t>(columns[column])];
+        CRichText& group = SizedToFit(ChildText("Difficulty", block, {-40 + 88.0f * column, 50}, {84, Theme::LineHeight(TextRole::Caption)},
+                                                TextRole::Caption, Palette::Mist), 10);
+        group.SetText(std::string(title));
     }
     const char* rowKeys[] = {"popup.userprofile.clear", "popup.userprofile.allcombo", "popup.userprofile.allperfect"};
     for (size_t row = 0; row < 3; ++row) {
@@ -266,8 +280,10 @@ void BuildPlayBlock(engine::GameObject& parent, const char* name, float y, const
     }
 }
 
-void BuildHome(engine::GameObject& root, PopupUserProfile2& popup, ControlUserProfileUI& ui) {
-    engine::GameObject& panel = TabPanel(root, popup, Tab::CTR_USERPROFILE_TAB_HOME, "RectTabHome");
+// The home page: the play-info and stellar pages with their switch; the own profile adds the panel that
+// changes which finger mode is public.
+void BuildHomeContent(engine::GameObject& panel, ControlUserProfileUI& ui, engine::Ref<ControlCopyUID>& copyUID,
+                      engine::Ref<ControlProfileConstellItem>& stellarTemplate, bool withChangeMode) {
     ui.ButtonHomePlayInfo = &ChildButton("ButtonHomePlayInfo", panel, {-130, 262}, {240, 52}, "popup.userprofile.playinfo", ButtonStyle::Secondary);
     ui.ButtonHomeStellarInfo =
         &ChildButton("ButtonHomeStellarInfo", panel, {130, 262}, {240, 52}, "popup.userprofile.stellarinfo", ButtonStyle::Secondary);
@@ -294,10 +310,12 @@ void BuildHome(engine::GameObject& root, PopupUserProfile2& popup, ControlUserPr
         ui.TextDarkAreaBestScores[i] = &best;
     }
 
+    using Mode = Models::DifficultyMode;
     BuildPlayBlock(play, "RectThumbPlay", 50, "popup.playlistfingermode.thumb", ui.RectThumbPlay, ui.ImageThumbOn,
-                   {&ui.TextThumbClears, &ui.TextThumbAllCombos, &ui.TextThumbAllPerfects});
+                   {&ui.TextThumbClears, &ui.TextThumbAllCombos, &ui.TextThumbAllPerfects}, {Mode::NORMAL, Mode::HARD, Mode::HARDPLUS, Mode::ABYSS});
     BuildPlayBlock(play, "RectMultiPlay", -110, "popup.playlistfingermode.multi", ui.RectMultiPlay, ui.ImageMultiOn,
-                   {&ui.TextMultiClears, &ui.TextMultiAllCombos, &ui.TextMultiAllPerfects});
+                   {&ui.TextMultiClears, &ui.TextMultiAllCombos, &ui.TextMultiAllPerfects},
+                   {Mode::S_HARD, Mode::S_HARDPLUS, Mode::CHAOS, Mode::COSMOS});
 
     engine::GameObject& uid = ChildPanel("ControlCopyUID", play, {-90, -222}, {330, 56}, PanelStyle::Inset).GetGameObject();
     auto& copy = uid.AddComponent<ControlCopyUID>();
@@ -305,17 +323,21 @@ void BuildHome(engine::GameObject& root, PopupUserProfile2& popup, ControlUserPr
     ProfileCaption("Caption", uid, {-120, 0}, 70, "popup.userprofile.uid");
     copy.TextContent = &ProfileValue("TextContent", uid, {0, 0}, 160, TextRole::Body, Palette::Gold);
     copy.ButtonCopy = &ChildButton("ButtonCopy", uid, {120, 0}, {80, 44}, "popup.playwithfriendroom.copy", ButtonStyle::Quiet);
-    popup.ControlCopyUID = &copy;
-    ui.ButtonShowChangeMode =
-        &ChildButton("ButtonShowChangeMode", play, {170, -222}, {170, 52}, "popup.userprofile.changemode", ButtonStyle::Secondary);
-
-    engine::GameObject& change = ChildPanel("RectChangeMode", panel, {0, -20}, {460, 260}, PanelStyle::Popup).GetGameObject();
-    ProfileCaption("Title", change, {0, 90}, 400, "popup.userprofile.changemode", TextRole::Body).color = Palette::Text;
-    ui.ButtonThumbApply = &ChildButton("ButtonThumbApply", change, {-105, 0}, {190, 56}, "popup.playlistfingermode.thumb", ButtonStyle::Primary);
-    ui.ButtonMultiApply = &ChildButton("ButtonMultiApply", change, {105, 0}, {190, 56}, "popup.playlistfingermode.multi", ButtonStyle::Primary);
-    ui.ButtonCloseChangeMode = &ChildIconButton("ButtonCloseChangeMode", change, {190, 90}, {48, 48}, "sprite/icon/close", ButtonStyle::Quiet);
-    change.SetActive(false);
-    ui.RectChangeMode = engine::RectTransformOf(change);
+    copyUID = &copy;
+    if (withChangeMode) {
+        ui.ButtonShowChangeMode =
+            &ChildButton("ButtonShowChangeMode", play, {170, -222}, {170, 52}, "popup.userprofile.changemode", ButtonStyle::Secondary);
+        engine::GameObject& change = ChildPanel("RectChangeMode", panel, {0, -20}, {460, 260}, PanelStyle::Popup).GetGameObject();
+        ProfileCaption("Title", change, {0, 90}, 400, "popup.userprofile.changemode", TextRole::Body).color = Palette::Text;
+        ui.ButtonThumbApply = &ChildButton("ButtonThumbApply", change, {-105, 0}, {190, 56}, "popup.playlistfingermode.thumb", ButtonStyle::Primary);
+        ui.ButtonMultiApply = &ChildButton("ButtonMultiApply", change, {105, 0}, {190, 56}, "popup.playlistfingermode.multi", ButtonStyle::Primary);
+        ui.ButtonCloseChangeMode = &ChildIconButton("ButtonCloseChangeMode", change, {190, 90}, {48, 48}, "sprite/icon/close", ButtonStyle::Quiet);
+        change.SetActive(false);
+        ui.RectChangeMode = engine::RectTransformOf(change);
+    } else {
+        if (ui.ImageThumbOn) ui.ImageThumbOn->GetGameObject().SetActive(false);
+        if (ui.ImageMultiOn) ui.ImageMultiOn->GetGameObject().SetActive(false);
+    }
 
     engine::GameObject& stellarInfo = Child("RectHomeStellarInfo", panel, {0, -30}, {520, 520});
     ui.RectHomeStellarInfo = engine::RectTransformOf(stellarInfo);
@@ -337,8 +359,13 @@ void BuildHome(engine::GameObject& root, PopupUserProfile2& popup, ControlUserPr
         layout.spacing = {8, 8};
         ui.RectBelongs[i] = engine::RectTransformOf(grid);
     }
-    popup.StellarItemTemplate = EntryTemplate<ControlProfileConstellItem>("ControlProfileConstellItem", BuildControlProfileConstellItem, scroll);
+    stellarTemplate = EntryTemplate<ControlProfileConstellItem>("ControlProfileConstellItem", BuildControlProfileConstellItem, scroll);
     stellarInfo.SetActive(false);
+}
+
+void BuildHome(engine::GameObject& root, PopupUserProfile2& popup, ControlUserProfileUI& ui) {
+    engine::GameObject& panel = TabPanel(root, popup, Tab::CTR_USERPROFILE_TAB_HOME, "RectTabHome");
+    BuildHomeContent(panel, ui, popup.ControlCopyUID, popup.StellarItemTemplate, true);
 }
 
 // ---- The item tabs ----
@@ -462,7 +489,7 @@ void BuildPopupUserProfile2(engine::GameObject& root, PopupUserProfile2& popup) 
     engine::GameObject& character = Child("RectCharacter", root, pivots[0], {420, 620});
     ui.RectCharacter = popup.RectCharacter = engine::RectTransformOf(character);
 
-    ui.ControlUserProfile = &BuildCard(root, popup, ui);
+    ui.ControlUserProfile = &BuildCard(root, popup.AnimationAloneUI[0], ui);
 
     BuildHome(root, popup, ui);
     BuildCharacterTab(root, popup, ui);
@@ -512,17 +539,53 @@ void BuildPopupUserProfile2(engine::GameObject& root, PopupUserProfile2& popup) 
     popup.AnimationUI[1] = &Animated(back, "CTR_BACKBUTTON_TOPRIGHT", {590, 330}, {590, 252});
     ui.ButtonBack = &ChildIconButton("ButtonBack", back, {0, 0}, {64, 56}, "sprite/icon/back", ButtonStyle::Quiet);
 
-    engine::GameObject& prevent = Child("ImagePreventTouch", root, {0, 0}, {1280, 720});
-    Stretch(prevent);
-    auto& blocker = prevent.AddComponent<CImage>();
-    blocker.color = engine::Color{0, 0, 0, 0};
-    popup.AnimationAloneUI[1] = &Animated(prevent, "CTR_USERPROFILE_PREVENTFADE", {0, 0}, {0, 0});
-    prevent.SetActive(false);
+    CImage& blocker = PreventTouchLayer(root);
+    popup.AnimationAloneUI[1] = &Animated(blocker.GetGameObject(), "CTR_USERPROFILE_PREVENTFADE", {0, 0}, {0, 0});
     ui.ImagePreventTouch = popup.ImagePreventTouch = &blocker;
+}
+
+void BuildPopupOtherUserProfile(engine::GameObject& root, PopupOtherUserProfile& popup) {
+    using Clip = PopupOtherUserProfile::AnimationUiType;
+    const auto clipName = [](Clip clip) { return PopupOtherUserProfile::ClipName(clip); };
+    auto& ui = root.AddComponent<ControlUserProfileUI>();
+    popup.UI = &ui;
+
+    engine::GameObject& background = Child("RectBackground", root, {0, 0}, {1280, 720});
+    Stretch(background);
+    engine::Image& ground = background.AddComponent<engine::Image>();
+    ground.color = Palette::Night;
+    ground.raycastTarget = true;
+    ui.RectBackground = engine::RectTransformOf(background);
+    engine::GameObject& generated = Child("ControlBackgroundGenerator", background, {0, 0}, {1280, 720});
+    Stretch(generated);
+    popup.Background = &generated.AddComponent<ControlBackgroundGenerator>();
+
+    engine::GameObject& character = Child("RectCharacter", root, {-420, -40}, {420, 620});
+    ui.RectCharacter = popup.RectCharacter = engine::RectTransformOf(character);
+
+    ui.ControlUserProfile = &BuildCard(root, popup.AnimationUI[static_cast<size_t>(Clip::CTR_USERPROFILE_PROFILE)], ui);
+    if (ui.ButtonChangeNickName) ui.ButtonChangeNickName->GetGameObject().SetActive(false);
+
+    engine::GameObject& panel = ChildPanel("RectTabHome", root, kPanelAt, kPanelSize, PanelStyle::Glass).GetGameObject();
+    popup.AnimationUI[static_cast<size_t>(Clip::CTR_USERPROFILE_TAB_HOME)] =
+        &Animated(panel, clipName(Clip::CTR_USERPROFILE_TAB_HOME), {kPanelAt.x + 60, kPanelAt.y}, kPanelAt);
+    BuildHomeContent(panel, ui, popup.ControlCopyUID, popup.StellarItemTemplate, false);
+
+    // The back button and, between friends, the way to end the friendship.
+    engine::GameObject& side = Child("RectUID", root, {590, 252}, {72, 60});
+    popup.AnimationUI[static_cast<size_t>(Clip::CTR_USERPROFILE_UID)] = &Animated(side, clipName(Clip::CTR_USERPROFILE_UID), {590, 330}, {590, 252});
+    popup.ButtonBack = &ChildIconButton("ButtonBack", side, {0, 0}, {64, 56}, "sprite/icon/back", ButtonStyle::Quiet);
+    engine::GameObject& remove = ChildPanel("GroupDeleteFriend", root, {-372, -300}, {300, 72}, PanelStyle::Glass).GetGameObject();
+    popup.ButtonDeleteFriend = &ChildButton("ButtonDeleteFriend", remove, {0, 0}, {270, 56}, "popup.friend.button.delete", ButtonStyle::Danger);
+    remove.SetActive(false);
+    popup.GroupDeleteFriend = &remove;
+
+    ui.ImagePreventTouch = &PreventTouchLayer(root);
 }
 
 void RegisterUserProfileTemplates(engine::TemplateRegistry& registry) {
     PopupManager::RegisterPopupTemplate<PopupUserProfile2>(registry, BuildPopupUserProfile2);
+    PopupManager::RegisterPopupTemplate<PopupOtherUserProfile>(registry, BuildPopupOtherUserProfile);
 }
 
 }  // namespace Tonvale::UI

@@ -188,9 +188,7 @@ TEST_F(ContentButtons, OwnPopupButtonsOpenTheirPopupAndRedrawTheBadgeWhenItClose
 
     press = Press(friendButton);
     ASSERT_NE(OpenPopup<PopupFriend>(), nullptr);
-    const auto* friendArgs = dynamic_cast<const PopupFriendArgs*>(OpenPopup<PopupFriend>()->OpenedWith.get());
-    ASSERT_NE(friendArgs, nullptr);
-    EXPECT_EQ(friendArgs->FriendTabState, Tonvale::FriendTabType::FRIEND_LIST);
+    EXPECT_EQ(OpenPopup<PopupFriend>()->currentFriendTabState, Tonvale::FriendTabType::FRIEND_LIST);
     ClosePopup<PopupFriend>();
 
     press = Press(mission);

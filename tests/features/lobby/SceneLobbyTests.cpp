@@ -353,8 +353,7 @@ TEST_F(HomeRouting, TheOtherTypesStayOnTheHomeScene) {
     host.Step(3);
     auto* friends = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupFriend>();
     ASSERT_NE(friends, nullptr);
-    EXPECT_EQ(dynamic_cast<const Tonvale::UI::PopupFriendArgs&>(*friends->OpenedWith).FriendTabState,
-              Tonvale::FriendTabType::FRIEND_MULTIPLAY_ROOMLIST);
+    EXPECT_EQ(friends->currentFriendTabState, Tonvale::FriendTabType::FRIEND_MULTIPLAY_ROOMLIST);
     friends->Close();
     host.Step(2);
     lobby.ContentAction(LobbyContentType::SHOP);
@@ -396,8 +395,8 @@ TEST_F(HomeRouting, TheOwnProfileHidesTheSceneUntilItCloses) {
     EXPECT_FALSE(lobby.ControlPreventTouch->IsPreventActive());
 }
 
-// Six home buttons lead to scenes that are not built yet, and Friends and Missions
-// to such popups: each shows its name and a back button. The back button and the back key
+// Six home buttons lead to scenes that are not built yet, and Missions
+// to such a popup: each shows its name and a back button. The back button and the back key
 // both lead home from a scene, and close a popup; the home scene takes touches again after either.
 TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
     using ButtonOf = std::function<engine::GameObject*(SceneLobby&)>;
@@ -450,8 +449,7 @@ TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
                    ? &currency->ControlCurrencyFragment->ButtonObtain->GetGameObject()
                    : nullptr;
     };
-    const Way popups[] = {{"friends", [](SceneLobby& l) { return &l.ControlLobbyFriend->ButtonSelf->GetGameObject(); }},
-                          {"missions", [](SceneLobby& l) { return &l.ControlLobbyPeriodicMission->ButtonSelf->GetGameObject(); }}};
+    const Way popups[] = {{"missions", [](SceneLobby& l) { return &l.ControlLobbyPeriodicMission->ButtonSelf->GetGameObject(); }}};
     SceneLobby& lobby = ReadyLobby();
     for (const Way& way : popups) {
         for (const bool byKey : {false, true}) {

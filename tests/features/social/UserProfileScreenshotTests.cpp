@@ -29,6 +29,7 @@
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
+#include "ui/kit/widgets/CImage.h"
 
 namespace {
 

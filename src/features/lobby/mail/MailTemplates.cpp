@@ -17,6 +17,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/lobby/mail/ControlCommunityMailItem.h"
+#include "features/lobby/mail/ControlCommunityMailManager.h"
 #include "features/lobby/mail/ControlCommunityMailRewardString.h"
 #include "features/lobby/mail/ControlCommunityMailRewardStringItem.h"
 #include "features/lobby/mail/ControlMailDetail.h"
@@ -301,6 +302,23 @@ void BuildCommunityMailCard(engine::GameObject& root) {
 void RegisterMailTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupMailBox>(registry, BuildMailBox);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupCommunityMailDetail>(registry, BuildCommunityMailDetail);
+}
+
+// The friend popup's mail panel: its list of cards over the whole panel but a bottom row with the button
+// that deletes the read mails.
+engine::Component& BuildCommunityMailPanel(engine::GameObject& root) {
+    const engine::Vector2 size = engine::RectTransformOf(root)->SizeDelta();
+    engine::GameObject& templates = UI::Child("Templates", root, {0, 0}, {1, 1});
+    templates.SetActive(false);
+    auto card = engine::Build("ControlCommunityMailItem", BuildCommunityMailCard, &templates);
+    engine::ScrollRect& scroll = MailScroll("ScrollRect", root, {0, 34}, {size.x, size.y - 68}, 10);
+    auto& manager = root.AddComponent<UI::ControlCommunityMailManager>();
+    manager.RectMainRoot = engine::RectTransformOf(root);
+    manager.ScrollRect = &scroll;
+    manager.MailItemTemplate = card->GetComponent<UI::ControlCommunityMailItem>();
+    manager.ButtonDeleteAllMail = &UI::ChildButton("ButtonDeleteAllMail", root, {size.x / 2 - 130, -size.y / 2 + 26}, {240, 48},
+                                                   "popup.mailbox.deleteall", UI::ButtonStyle::Secondary);
+    return manager;
 }
 
 }  // namespace Tonvale::Lobby

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class Component;
 class GameObject;
 class TemplateRegistry;
 }  // namespace engine
@@ -11,5 +12,7 @@ namespace Tonvale::Lobby {
 void RegisterMailTemplates(engine::TemplateRegistry& registry);
 // One card of the community mail tab with its reward texts, slots and stamp, for the friend popup's list.
 void BuildCommunityMailCard(engine::GameObject& root);
+// The mailbox panel of the friend popup on `root` (sized already); returns its manager.
+engine::Component& BuildCommunityMailPanel(engine::GameObject& root);
 
 }  // namespace Tonvale::Lobby
