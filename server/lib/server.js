@@ -19,6 +19,7 @@ const { initialInfoOf } = require("./initialinfo");
 const { collectionsOf } = require("./lists");
 const { constellationOf } = require("./constellation");
 const { labFor } = require("./lab");
+const { zoveFor } = require("./zove");
 const { Plays } = require("./play");
 const { loadPlayKey } = require("./playkey");
 const { Resends } = require("./resends");
@@ -68,8 +69,9 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const resends = new Resends();
     const constellation = constellationOf(catalogue);
     const lab = labFor(catalogue);
+    const zove = zoveFor(catalogue);
     accounts.researchOf = lab.researchOf;
-    const collections = collectionsOf({ catalogue, accounts, constellation, lab });
+    const collections = collectionsOf({ catalogue, accounts, constellation, lab, zove });
     const mailbox = new Mailbox({ store, catalogue });
     const rooms = new Rooms({ store, catalogue, accounts, plays, log, cost: FRIEND_PLAY_COST });
     const darkMoons = new DarkMoons({ store, catalogue });
@@ -78,7 +80,7 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const table = routes({
         store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections }),
         lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
-        buffs: new Buffs({ store, catalogue }), mailbox, constellation, darkMoons, friends, contentFolder, lab,
+        buffs: new Buffs({ store, catalogue }), mailbox, constellation, darkMoons, friends, contentFolder, lab, zove,
     }).map(compileRoute);
 
     // The answer of an API request whose body has been read: { status, user, answer } (see http.js); a
