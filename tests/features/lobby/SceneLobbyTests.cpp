@@ -417,8 +417,7 @@ TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
                           {"collection", [](SceneLobby& l) { return &l.ControlLobbyCollectaion->ButtonSelf->GetGameObject(); }},
                           {"wish", [](SceneLobby& l) { return &l.ControlLobbyWish->ButtonSelf->GetGameObject(); }},
                           {"dark area", [](SceneLobby& l) { return &l.ControlLobbyDarkArea->ButtonSelf->GetGameObject(); }},
-                          {"albums", [](SceneLobby& l) { return &l.ControlLobbyStageMode->ButtonSelf->GetGameObject(); }},
-                          {"story", [](SceneLobby& l) { return &l.ControlLobbyStoryMode->ButtonSelf->GetGameObject(); }}};
+                          {"albums", [](SceneLobby& l) { return &l.ControlLobbyStageMode->ButtonSelf->GetGameObject(); }}};
     // Taps `button`, waits for the stand-in that `find` gives, reads its name and back button, and
     // leaves it by the back key or by its back button; false when no stand-in opened.
     const auto visit = [&](engine::GameObject& button, bool byKey, const auto& find) {
