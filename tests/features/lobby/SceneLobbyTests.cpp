@@ -296,6 +296,8 @@ protected:
         SkipFirsts();
         user->NoticeShown = true;
         playsound::CacheSfx({"sfx/sfx_button_enter"});
+        // The chapter select's first-visit guide would stay open over the walk.
+        Tonvale::UserConfigs::ZoveChapterSelectGuideFirst.SetValue(false);
         // The lab loads its lists when it opens.
         server.On("GET", "/api/lab", apitest::Reply({{"labProducts", nlohmann::json::array()}, {"userLabProducts", nlohmann::json::array()},
                                                      {"labMissions", nlohmann::json::array()}, {"userLabMissions", nlohmann::json::array()}}));
