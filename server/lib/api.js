@@ -82,7 +82,7 @@ function presetIndex(list, params) {
     return index;
 }
 
-function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, constellation, darkMoons, friends, contentFolder, lab, missions }) {
+function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, constellation, darkMoons, friends, contentFolder, lab, missions, zove }) {
     return [
         // The look-ups of the socket server: a channel's address and the channel of a room (every room is
         // on this server's one channel).
@@ -307,6 +307,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         ...exhibitionRoutes({ log: accounts.log }),
         ...lab.routes(store),
         ...missions.routes(),
+        ...zove.routes(store),
         ...developerRoutes({ store, catalogue }),
 
         // Plays.

@@ -142,7 +142,7 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
     const packs = description.packs.map((pack) => {
         items.push(item(PACK_ITEM_BASE + pack.pk, pack.key, Category.PACK, items.length));
         return {
-            pk: pack.pk, title: pack.title, packItemKey: pack.key, state: RELEASED, category: 0, order: pack.order,
+            pk: pack.pk, title: pack.title, packItemKey: pack.key, state: RELEASED, category: pack.category ?? 0, order: pack.order,
             packLabelColor: pack.color, packCategory: pack.filter, releaseDate: pack.releaseDate,
             iconAtlasPositionID: pack.icon,
         };

@@ -15,7 +15,9 @@ const FREE_PLAY = 3;
 
 // The sample: one product for the last pack, researched by one mission per track of that pack.
 function sampleLab(catalogue) {
-    const pack = catalogue.packs[catalogue.packs.length - 1];
+    // The story mode's packs are no lab products.
+    const normal = catalogue.packs.filter((entry) => entry.category === 0);
+    const pack = normal[normal.length - 1];
     const required = catalogue.packs[0];
     if (!pack) return { labProducts: [], labMissions: [] };
     const labProducts = [{

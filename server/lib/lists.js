@@ -23,7 +23,7 @@ function inReadingOrder(record, members) {
 const bestRecordsOf = (records) => records.map((record) => inReadingOrder(completeBestRecord(record), BEST_RECORD_MEMBERS));
 
 // Reply key -> the collection for an account. Lists the sample catalogue has nothing for stay empty.
-function collectionsOf({ catalogue, accounts, constellation, lab, missions }) {
+function collectionsOf({ catalogue, accounts, constellation, lab, missions, zove }) {
     return {
         items: () => catalogue.itemRecords,
         useritems: (user) => user.holdings.map((holding) => inReadingOrder(holding, HOLDING_MEMBERS)),
@@ -40,12 +40,7 @@ function collectionsOf({ catalogue, accounts, constellation, lab, missions }) {
         achievements: NONE,
         ...missions.collections,
         ...lab.collections,
-        zoveChapters: NONE,
-        userZoveChapters: NONE,
-        zoveParts: NONE,
-        userZoveParts: NONE,
-        zoveStages: NONE,
-        userZoveStages: NONE,
+        ...zove.collections,
         userfavorites: (user) => user.favorites.map((trackPk) => ({ TrackPk: trackPk })),
         ...constellation.collections,
         gachas: () => catalogue.gachas,

@@ -20,6 +20,7 @@ const { collectionsOf } = require("./lists");
 const { constellationOf } = require("./constellation");
 const { labFor } = require("./lab");
 const { missionsFor } = require("./missions");
+const { zoveFor } = require("./zove");
 const { Plays } = require("./play");
 const { loadPlayKey } = require("./playkey");
 const { Resends } = require("./resends");
@@ -69,10 +70,11 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const resends = new Resends();
     const constellation = constellationOf(catalogue);
     const lab = labFor(catalogue);
+    const zove = zoveFor(catalogue);
     accounts.researchOf = lab.researchOf;
     const missions = missionsFor({ store, catalogue });
     Object.assign(catalogue.metadata, missions.metadata);
-    const collections = collectionsOf({ catalogue, accounts, constellation, lab, missions });
+    const collections = collectionsOf({ catalogue, accounts, constellation, lab, missions, zove });
     const mailbox = new Mailbox({ store, catalogue });
     const rooms = new Rooms({ store, catalogue, accounts, plays, log, cost: FRIEND_PLAY_COST });
     const darkMoons = new DarkMoons({ store, catalogue });
@@ -81,7 +83,7 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const table = routes({
         store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections, missions }),
         lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
-        buffs: new Buffs({ store, catalogue }), mailbox, constellation, darkMoons, friends, contentFolder, lab, missions,
+        buffs: new Buffs({ store, catalogue }), mailbox, constellation, darkMoons, friends, contentFolder, lab, missions, zove,
     }).map(compileRoute);
 
     // The answer of an API request whose body has been read: { status, user, answer } (see http.js); a

@@ -1,7 +1,7 @@
 #include "features/lobby/ContentBadgeHelper.h"
 
 #include "features/characters/ConstellationHelper.h"
-#include "features/story/StoryModeHelper.h"
+#include "features/story/mode/StoryModeHelper.h"
 #include "frame/util/Global.h"
 #include "models/characters/ConstellationCharacter.h"
 #include "net/User.h"

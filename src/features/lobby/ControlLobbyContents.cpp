@@ -17,7 +17,7 @@
 #include "features/missions/PopupMission2.h"
 #include "features/shop/ShopHelper.h"
 #include "features/social/PopupFriend.h"
-#include "features/story/StoryModeHelper.h"
+#include "features/story/mode/StoryModeHelper.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"

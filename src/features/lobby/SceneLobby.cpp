@@ -30,7 +30,7 @@
 #include "features/social/PopupUserProfile2.h"
 #include "features/songs/ScenePlayList.h"
 #include "features/story/PopupStory2.h"
-#include "features/story/SceneZoveChapterSelect.h"
+#include "features/story/mode/SceneZoveChapterSelect.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupAlert.h"

@@ -20,7 +20,7 @@ namespace Tonvale::Story {
 
 namespace {
 
-constexpr engine::Vector2 kStage{1280, 720};
+constexpr engine::Vector2 kPlayerStage{1280, 720};
 // Large enough to cover any screen the canvas is fitted to.
 constexpr engine::Vector2 kCover{4000, 4000};
 
@@ -54,12 +54,12 @@ void BuildStage(engine::GameObject& stage, UI::PopupStory2& popup) {
     auto add = [&](AssetRect rect, const char* name, engine::Vector2 position, engine::Vector2 size) {
         popup.AssetTransformList.push_back({rect, &Slot(name, stage, position, size)});
     };
-    add(AssetRect::BACKGROUND, "BACKGROUND", {0, 0}, kStage);
-    add(AssetRect::BACK_ASSET, "BACK_ASSET", {0, 0}, kStage);
+    add(AssetRect::BACKGROUND, "BACKGROUND", {0, 0}, kPlayerStage);
+    add(AssetRect::BACK_ASSET, "BACK_ASSET", {0, 0}, kPlayerStage);
     add(AssetRect::BACK_LEFT, "BACK_LEFT", {-380, 40}, {400, 560});
     add(AssetRect::BACK_CENTER, "BACK_CENTER", {0, 40}, {400, 560});
     add(AssetRect::BACK_RIGHT, "BACK_RIGHT", {380, 40}, {400, 560});
-    engine::GameObject& characters = UI::Child("RectCharacters", stage, {0, 0}, kStage);
+    engine::GameObject& characters = UI::Child("RectCharacters", stage, {0, 0}, kPlayerStage);
     const char* names[] = {"CharacterLeft", "CharacterCenter", "CharacterRight"};
     const float x[] = {-380, 0, 380};
     for (int i = 0; i < 3; ++i) {
@@ -71,7 +71,7 @@ void BuildStage(engine::GameObject& stage, UI::PopupStory2& popup) {
     add(AssetRect::FRONT_LEFT, "FRONT_LEFT", {-380, 0}, {400, 560});
     add(AssetRect::FRONT_CENTER, "FRONT_CENTER", {0, 0}, {400, 560});
     add(AssetRect::FRONT_RIGHT, "FRONT_RIGHT", {380, 0}, {400, 560});
-    add(AssetRect::FRONT_ASSET, "FRONT_ASSET", {0, 0}, kStage);
+    add(AssetRect::FRONT_ASSET, "FRONT_ASSET", {0, 0}, kPlayerStage);
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ UI::ControlDialogue& BuildControlDialogue(engine::GameObject& parent) {
 }
 
 void BuildPopupStory2(engine::GameObject& root, UI::PopupStory2& popup) {
-    engine::GameObject& stage = UI::Child("RectCameraMove", root, {0, 0}, kStage);
+    engine::GameObject& stage = UI::Child("RectCameraMove", root, {0, 0}, kPlayerStage);
     popup.RectCameraMove = engine::RectTransformOf(stage);
     BuildStage(stage, popup);
 
@@ -149,7 +149,7 @@ void BuildPopupStory2(engine::GameObject& root, UI::PopupStory2& popup) {
     bottom.SetActive(false);
 
     popup.ControlDialogue = &BuildControlDialogue(root);
-    popup.RectChoice = engine::RectTransformOf(UI::Child("RectChoice", root, {0, 0}, kStage));
+    popup.RectChoice = engine::RectTransformOf(UI::Child("RectChoice", root, {0, 0}, kPlayerStage));
 
     popup.ButtonProgress = &TapArea("ButtonProgress", root);
     popup.ButtonDialogueSkip = &TapArea("ButtonDialogueSkip", root);
@@ -164,7 +164,7 @@ void BuildPopupStory2(engine::GameObject& root, UI::PopupStory2& popup) {
     popup.ControlLoading = loading.GetComponent<UI::ControlLoading>();
     if (popup.ControlLoading->RectLoading.size() > 1) popup.ControlLoading->RectLoading[1]->GetGameObject().SetActive(false);
 
-    engine::GameObject& hidden = UI::Child("RectHiden", root, {0, 0}, kStage);
+    engine::GameObject& hidden = UI::Child("RectHiden", root, {0, 0}, kPlayerStage);
     popup.RectHiden = engine::RectTransformOf(hidden);
     hidden.SetActive(false);
 }

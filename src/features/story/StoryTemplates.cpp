@@ -7,10 +7,10 @@
 #include "features/story/ControlCharacterBase.h"
 #include "features/story/LabStoryTemplates.h"
 #include "features/story/PopupSimpleEvent.h"
-#include "features/story/SceneZoveChapterSelect.h"
 #include "features/story/SceneZovePartSelect.h"
 #include "features/story/SceneZoveStageSelect.h"
 #include "features/story/StoryAssetTemplates.h"
+#include "features/story/mode/ZoveModeTemplates.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "ui/kit/text/CRichText.h"
@@ -76,7 +76,7 @@ void BuildSimpleEvent(engine::GameObject& root, UI::PopupSimpleEvent& popup) {
 }  // namespace
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZoveChapterSelect>(registry, UI::BuildSceneStandIn);
+    RegisterZoveModeTemplates(registry);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZoveStageSelect>(registry, UI::BuildSceneStandIn);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZovePartSelect>(registry, UI::BuildSceneStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupSimpleEvent>(registry, BuildSimpleEvent);

@@ -18,7 +18,7 @@
 #include "features/missions/SceneAchievement.h"
 #include "features/social/SocketHelper.h"
 #include "features/songs/ScenePlayList.h"
-#include "features/story/SceneZoveChapterSelect.h"
+#include "features/story/mode/SceneZoveChapterSelect.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/scenes/SceneRoot.h"

@@ -16,12 +16,19 @@ ApiZoveGet::ApiZoveGet(const std::string& token) : WebRequestGet(ApiUrl(URL), to
 
 engine::Task<void> ApiZoveGet::Finished() {
     if (!Response->IsSucceed) co_return;
-    ZoveChapters = ReplyRecords<Models::ZoveChapter>(*Response, "zoveChapters");
-    UserZoveChapters = ReplyRecords<Models::UserZoveChapter>(*Response, "userZoveChapters");
-    ZoveParts = ReplyRecords<Models::ZovePart>(*Response, "zoveParts");
-    UserZoveParts = ReplyRecords<Models::UserZovePart>(*Response, "userZoveParts");
-    ZoveStages = ReplyRecords<Models::ZoveStage>(*Response, "zoveStages");
-    UserZoveStages = ReplyRecords<Models::UserZoveStage>(*Response, "userZoveStages");
+    // Every list read before any is kept: a reply that fails on one leaves all six empty.
+    auto chapters = ReplyRecords<Models::ZoveChapter>(*Response, "zoveChapters");
+    auto userChapters = ReplyRecords<Models::UserZoveChapter>(*Response, "userZoveChapters");
+    auto parts = ReplyRecords<Models::ZovePart>(*Response, "zoveParts");
+    auto userParts = ReplyRecords<Models::UserZovePart>(*Response, "userZoveParts");
+    auto stages = ReplyRecords<Models::ZoveStage>(*Response, "zoveStages");
+    auto userStages = ReplyRecords<Models::UserZoveStage>(*Response, "userZoveStages");
+    ZoveChapters = std::move(chapters);
+    UserZoveChapters = std::move(userChapters);
+    ZoveParts = std::move(parts);
+    UserZoveParts = std::move(userParts);
+    ZoveStages = std::move(stages);
+    UserZoveStages = std::move(userStages);
 }
 
 }  // namespace Tonvale::Api

@@ -9,8 +9,7 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the story feature lands: what the refresh of User reads. The story mode's chapters, parts
-// and stages with the player's progress in each.
+// The story mode's chapters, parts and stages with the player's progress in each; User.UpdateZove sends it.
 class ApiZoveGet : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/zove";

@@ -18,7 +18,7 @@
 #include "features/missions/SceneAchievement.h"
 #include "features/songs/PlayListHelper.h"
 #include "features/songs/ScenePlayList.h"
-#include "features/story/SceneZoveChapterSelect.h"
+#include "features/story/mode/SceneZoveChapterSelect.h"
 #include "features/story/SceneZovePartSelect.h"
 #include "features/story/SceneZoveStageSelect.h"
 #include "frame/localisation/L.h"

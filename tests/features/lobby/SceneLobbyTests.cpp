@@ -35,7 +35,7 @@
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "features/songs/ScenePlayList.h"
 #include "features/story/PopupStory2.h"
-#include "features/story/SceneZoveChapterSelect.h"
+#include "features/story/mode/SceneZoveChapterSelect.h"
 #include "frame/localisation/L.h"
 #include "engine/core/TestHost.h"
 #include "ui/kit/text/CRichText.h"
@@ -296,6 +296,8 @@ protected:
         SkipFirsts();
         user->NoticeShown = true;
         playsound::CacheSfx({"sfx/sfx_button_enter"});
+        // The chapter select's first-visit guide would stay open over the walk.
+        Tonvale::UserConfigs::ZoveChapterSelectGuideFirst.SetValue(false);
         // The lab loads its lists when it opens.
         server.On("GET", "/api/lab", apitest::Reply({{"labProducts", nlohmann::json::array()}, {"userLabProducts", nlohmann::json::array()},
                                                      {"labMissions", nlohmann::json::array()}, {"userLabMissions", nlohmann::json::array()}}));
@@ -416,8 +418,7 @@ TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
                           {"collection", [](SceneLobby& l) { return &l.ControlLobbyCollectaion->ButtonSelf->GetGameObject(); }},
                           {"wish", [](SceneLobby& l) { return &l.ControlLobbyWish->ButtonSelf->GetGameObject(); }},
                           {"dark area", [](SceneLobby& l) { return &l.ControlLobbyDarkArea->ButtonSelf->GetGameObject(); }},
-                          {"albums", [](SceneLobby& l) { return &l.ControlLobbyStageMode->ButtonSelf->GetGameObject(); }},
-                          {"story", [](SceneLobby& l) { return &l.ControlLobbyStoryMode->ButtonSelf->GetGameObject(); }}};
+                          {"albums", [](SceneLobby& l) { return &l.ControlLobbyStageMode->ButtonSelf->GetGameObject(); }}};
     // Taps `button`, waits for the stand-in that `find` gives, reads its name and back button, and
     // leaves it by the back key or by its back button; false when no stand-in opened.
     const auto visit = [&](engine::GameObject& button, bool byKey, const auto& find) {

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class TemplateRegistry;
+}
+
+namespace Tonvale::Story {
+
+// The templates of the story mode's chapter select, its pack-icon popup and the story list.
+void RegisterZoveModeTemplates(engine::TemplateRegistry& registry);
+
+}  // namespace Tonvale::Story
