@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "SevenMinuteSong.h"
 #include "engine/audio/AudioDecodeThread.h"
@@ -67,13 +68,16 @@ nlohmann::json ReadJson(const fs::path& path) {
 nlohmann::json LargeCatalogue() {
     nlohmann::json catalogue = ReadJson(tests::StandInServer::CatalogueFile());
     const nlohmann::json first = catalogue["tracks"][0];
-    const auto packs = catalogue["packs"].size();
+    // The song list's packs: those of no other category (a story pack's tracks are the story mode's).
+    std::vector<nlohmann::json> packs;
+    for (const auto& pack : catalogue["packs"])
+        if (pack.value("category", 0) == 0) packs.push_back(pack["pk"]);
     const auto sampleTracks = static_cast<int64_t>(catalogue["tracks"].size());
     for (int64_t id = sampleTracks + 1; id <= kLargeTracks; ++id) {
         nlohmann::json track = first;
         const std::string name = id == kLongTrackID ? "seven minutes" : "filler " + std::to_string(id);
         track["pk"] = id;
-        track["pack"] = catalogue["packs"][static_cast<size_t>(id) % packs]["pk"];
+        track["pack"] = packs[static_cast<size_t>(id) % packs.size()];
         track["key"] = "track.bench_" + std::to_string(id);
         track["title"] = name;
         for (auto& [language, text] : track["names"].items()) text = name;
