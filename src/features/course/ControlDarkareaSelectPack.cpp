@@ -15,7 +15,7 @@
 #include "features/gacha/items/ItemHelper.h"
 #include "features/shop/PopupShopManager.h"
 #include "features/shop/membership/SubscriptionHelper.h"
-#include "features/story/SceneZoveChapterSelect.h"
+#include "features/story/mode/SceneZoveChapterSelect.h"
 #include "features/story/SceneZovePartSelect.h"
 #include "frame/assets/ControlPackIconLoader.h"
 #include "frame/data/PlayPoolingHelper.h"
