@@ -227,6 +227,7 @@ ControlReziAlbumRanking& BuildAlbumRanking(engine::GameObject& parent, engine::V
     auto& content = *SceneRectOf(Child("Content", listObject, {0, 0}, {0, 0}));
     content.SetAnchorMin({0, 1});
     content.SetAnchorMax({1, 1});
+    content.SetPivot({0.5f, 1.0f});
     view.content = &content;
     auto& facade = listObject.AddComponent<Extend::ControlInfinitieScrollView>();
     facade.infiniteScrollView = &view;
@@ -281,11 +282,11 @@ void BuildAlbumScene(engine::GameObject& root, SceneReziAlbum& scene) {
     scene.ControlReziAlbumCharacterDialogue = dialogue;
 
     // Left: the list with its header.
-    engine::GameObject& list = Child("RectAlbumList", root, {-400, -10}, {500, 640});
+    engine::GameObject& list = Child("RectAlbumList", root, {-400, -30}, {500, 600});
     scene.RectAlbumList = SceneRectOf(list);
     scene.AnimationControllerUIList.emplace_back(&SlidingPanel(list, SceneReziAlbum::AnimationUIName(0), -400, -60));
     engine::Image* modeFrame = nullptr;
-    CButton& modeButton = AlbumHeaderButton("ButtonChangeAlbumMode", list, {-60, 284}, {300, 60}, modeFrame);
+    CButton& modeButton = AlbumHeaderButton("ButtonChangeAlbumMode", list, {-80, 250}, {300, 60}, modeFrame);
     scene.ButtonChangeAlbumModeList.emplace_back(&modeButton);
     scene.ImageChangeAlbumModeBG = modeFrame;
     scene.SpriteAlbumModeTitleGeneral = Theme::Picture("sprite/album/title_general");
@@ -295,24 +296,24 @@ void BuildAlbumScene(engine::GameObject& root, SceneReziAlbum& scene) {
     scene.TextAlbumModeTitle = &ChildText("TextAlbumModeTitle", modeButton.GetGameObject(), {-20, 0}, {220, Theme::LineHeight(TextRole::Heading)}, TextRole::Heading);
     SizedToFit(*scene.TextAlbumModeTitle, Theme::FontSize(TextRole::Body));
     scene.ImageChangeAlbumModeIcon = &ChildIcon("ImageChangeAlbumModeIcon", modeButton.GetGameObject(), {126, 0}, {28, 28}, "sprite/icon/retry");
-    engine::GameObject& unselected = Child("RectUnselectedTitle", list, {-60, 240}, {260, 28});
+    engine::GameObject& unselected = Child("RectUnselectedTitle", list, {-80, 206}, {260, 28});
     scene.ImageAlbumUnselectedTitle = &ChildIcon("ImageAlbumUnselectedTitle", unselected, {0, 0}, {200, 28}, "sprite/album/title_general", engine::Color{1, 1, 1, 0.45f});
     scene.ImageAlbumUnselectedTitle->preserveAspect = false;
     scene.TextAlbumUnselectedTitle = &ChildText("TextAlbumUnselectedTitle", unselected, {0, 0}, {200, 28}, TextRole::Caption, Palette::Mist);
     engine::Image* filterFrame = nullptr;
-    scene.ButtonFilter = &AlbumHeaderButton("ButtonFilter", list, {126, 284}, {60, 60}, filterFrame);
+    scene.ButtonFilter = &AlbumHeaderButton("ButtonFilter", list, {106, 250}, {60, 60}, filterFrame);
     scene.ImageFilterBG = filterFrame;
     scene.ImageFilterIcon = &ChildIcon("ImageFilterIcon", scene.ButtonFilter->GetGameObject(), {0, 0}, {30, 30}, "sprite/album/filter");
     engine::Image* sortFrame = nullptr;
-    scene.ButtonSort = &AlbumHeaderButton("ButtonSort", list, {214, 284}, {104, 60}, sortFrame);
+    scene.ButtonSort = &AlbumHeaderButton("ButtonSort", list, {216, 250}, {148, 60}, sortFrame);
     scene.ImageSortBG = sortFrame;
-    scene.TextSort = &ChildText("TextSort", scene.ButtonSort->GetGameObject(), {0, 0}, {96, 40}, TextRole::Caption);
+    scene.TextSort = &ChildText("TextSort", scene.ButtonSort->GetGameObject(), {0, 0}, {136, 40}, TextRole::Label);
     SizedToFit(*scene.TextSort, 12);
-    engine::GameObject& listView = Child("ControlReziAlbumListScrollView", list, {0, -30}, {520, 584});
+    engine::GameObject& listView = Child("ControlReziAlbumListScrollView", list, {0, -60}, {520, 584});
     BuildReziAlbumListScrollView(listView);
-    SceneScale(listView, 0.9f);
+    SceneScale(listView, 0.82f);
     scene.ControlReziAlbumListScrollView = listView.GetComponent<ControlReziAlbumListScrollView>();
-    engine::GameObject& deco = ChildIcon("RectChallengeDeco", list, {-236, 284}, {18, 60}, "sprite/album/type_challenge").GetGameObject();
+    engine::GameObject& deco = ChildIcon("RectChallengeDeco", list, {-248, 250}, {18, 60}, "sprite/album/type_challenge").GetGameObject();
     scene.RectChallengeDecoList.emplace_back(&deco);
 
     // Right: the detail, the rewards, the aqua level and the ready area.
@@ -386,15 +387,16 @@ void BuildPlayOption(engine::GameObject& root, PopupReziAlbumPlayOption& popup) 
 
     engine::GameObject& right = ChildPanel("RectRight", root, {300, -10}, {620, 640}, PanelStyle::Popup).GetGameObject();
     popup.AnimationControllerUI.emplace_back(&SlidingPanel(right, PopupReziAlbumPlayOption::AnimationUIName(0), 300, 80));
-    engine::GameObject& card = Child("ControlReziAlbumItem", right, {0, 254}, {520, 120});
+    engine::GameObject& card = Child("ControlReziAlbumItem", right, {-20, 254}, {520, 120});
     BuildReziAlbumItem(card);
+    SceneScale(card, 0.9f);
     popup.ControlReziAlbumItem = card.GetComponent<ControlReziAlbumItem>();
     CButton* lunatic = nullptr;
     popup.AnimationLunaticIcon = &LunaticIcon(right, {272, 292}, lunatic);
     popup.ButtonLunatic = lunatic;
 
     // The charts in a row.
-    engine::GameObject& maps = Child("RectMaps", right, {0, 112}, {580, 150});
+    engine::GameObject& maps = Child("RectMaps", right, {0, 84}, {580, 150});
     auto& mapsLayout = maps.AddComponent<engine::HorizontalLayoutGroup>();
     mapsLayout.spacing = 6;
     mapsLayout.childAlignment = engine::TextAnchor::MiddleCenter;
@@ -452,7 +454,7 @@ void BuildPlayOption(engine::GameObject& root, PopupReziAlbumPlayOption& popup) 
     popup.ControlReziAlbumAquaLevel = aquaObject.GetComponent<ControlReziAlbumAquaLevel>();
 
     // Lamps behind their toggle.
-    popup.ButtonLampShow = &ChildButton("ButtonLampShow", right, {-180, 188}, {160, 36}, "rezi_album.detail.lamp", ButtonStyle::Quiet);
+    popup.ButtonLampShow = &ChildButton("ButtonLampShow", right, {-200, 182}, {160, 34}, "rezi_album.detail.lamp", ButtonStyle::Quiet);
     engine::GameObject& lampPanel = ChildPanel("RectLamp", right, {-100, 120}, {380, 170}, PanelStyle::Popup).GetGameObject();
     popup.RectLamp = &lampPanel;
     engine::GameObject& lampObject = Child("ControlReziAlbumLamp", lampPanel, {0, -6}, {360, 150});

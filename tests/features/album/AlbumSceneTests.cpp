@@ -423,7 +423,10 @@ TEST_F(AlbumScene, TheRankingRowsCountFromTheirListsStartIndexAndTheSameAlbumOpe
               apitest::Reply({{"topSeasonRankings", RankingRows(4)}, {"topLegacyRankings", RankingRows(2)}, {"mySeasonRankings", mySeason},
                               {"myLegacyRankings", RankingRows(2, "player0")}, {"mySeasonRankingIndex", 42}, {"mySeasonStartIndex", 41},
                               {"myLegacyRankingIndex", 10000}, {"myLegacyStartIndex", 9999}}));
+    // The general list, so that the selection stays on album 7 while its ranking is open.
+    UserConfigs::AlbumShowChallengeMode.SetValue(false);
     SceneReziAlbum* scene = Open();
+    ASSERT_EQ(scene ? scene->currentAlbumItemInfo->Album->AlbumID : 0, 7);
     ASSERT_NE(scene, nullptr);
     ControlReziAlbumRanking& ranking = *scene->ControlReziAlbumRanking;
     ASSERT_TRUE(RunTask(ranking.SetupAsync(AlbumOf(7))));
