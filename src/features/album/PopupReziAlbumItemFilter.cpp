@@ -115,11 +115,15 @@ void PopupReziAlbumItemSort::Awake() {
 }
 
 engine::Task<void> PopupReziAlbumItemSort::SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupReziAlbumItemSort>>) {
+    SetupSort();
+    co_return;
+}
+
+void PopupReziAlbumItemSort::SetupSort() {
     const ReziAlbumFilterType sort = SortFromSettings();
     // A sort key it does not know marks nothing.
     if (sort != ReziAlbumFilterType::ALL_FINGER_MODE) SetUIToSort(sort);
     lastFilterSort = currentFilterSort;
-    co_return;
 }
 
 void PopupReziAlbumItemSort::SetUIToSort(ReziAlbumFilterType sort) {
@@ -128,12 +132,12 @@ void PopupReziAlbumItemSort::SetUIToSort(ReziAlbumFilterType sort) {
 }
 
 void PopupReziAlbumItemSort::OnClickClose() {
-    SceneManager::PlaySfx("sfx/sfx_close");
+    if (PlaysSound()) SceneManager::PlaySfx("sfx/sfx_close");
     Close();
 }
 
 void PopupReziAlbumItemSort::OnClickOK() {
-    SceneManager::PlaySfx("sfx/sfx_close");
+    if (PlaysSound()) SceneManager::PlaySfx("sfx/sfx_close");
     if (currentFilterSort != lastFilterSort) {
         IsChanged = true;
         SaveSort(currentFilterSort);
@@ -143,30 +147,9 @@ void PopupReziAlbumItemSort::OnClickOK() {
 
 // ---- Sort without sounds ----
 
-void PopupReziAlbumFilter::Awake() {
-    BindChoices(*this, ControlReziAlbumFilterButtonSortList, [this](ReziAlbumFilterType sort) { SetUIToSort(sort); });
-}
-
 engine::Task<void> PopupReziAlbumFilter::SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupReziAlbumFilter>>) {
-    const ReziAlbumFilterType sort = PopupReziAlbumItemSort::SortFromSettings();
-    if (sort != ReziAlbumFilterType::ALL_FINGER_MODE) SetUIToSort(sort);
-    lastFilterSort = currentFilterSort;
+    SetupSort();
     co_return;
-}
-
-void PopupReziAlbumFilter::SetUIToSort(ReziAlbumFilterType sort) {
-    currentFilterSort = sort;
-    MarkChoice(ControlReziAlbumFilterButtonSortList, sort);
-}
-
-void PopupReziAlbumFilter::OnClickClose() { Close(); }
-
-void PopupReziAlbumFilter::OnClickOK() {
-    if (currentFilterSort != lastFilterSort) {
-        IsChanged = true;
-        PopupReziAlbumItemSort::SaveSort(currentFilterSort);
-    }
-    Close();
 }
 
 }  // namespace Tonvale::UI

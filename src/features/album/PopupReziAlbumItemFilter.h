@@ -63,6 +63,8 @@ public:
     std::string PopupTitle() const override { return "rezi_album_itemsort"; }
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupReziAlbumItemSort>> popupArgs) override;
 
+    // Marks the choice the saved settings stand for and remembers it as the opening one.
+    void SetupSort();
     void SetUIToSort(ReziAlbumFilterType sort);
     void OnClickOK();
     void OnClickClose();
@@ -83,29 +85,18 @@ public:
 
 protected:
     void Awake() override;
+    // The close and OK sounds.
+    virtual bool PlaysSound() const { return true; }
 };
 
 // The same sort choice without sounds; no screen opens it.
-class PopupReziAlbumFilter : public Popup, public VodiVoza::IPopupSetupAsync<PopupReziAlbumFilter> {
+class PopupReziAlbumFilter : public PopupReziAlbumItemSort, public VodiVoza::IPopupSetupAsync<PopupReziAlbumFilter> {
 public:
     static constexpr std::string_view TypeName = "PopupReziAlbumFilter";
-    std::string PopupTitle() const override { return "rezi_album_itemsort"; }
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupReziAlbumFilter>> popupArgs) override;
 
-    void SetUIToSort(ReziAlbumFilterType sort);
-    void OnClickOK();
-    void OnClickClose();
-
-    std::vector<engine::Ref<ControlReziAlbumFilterButton>> ControlReziAlbumFilterButtonSortList;
-    engine::Ref<CButton> ButtonClose;
-    engine::Ref<CButton> ButtonOK;
-
-    bool IsChanged = false;
-    ReziAlbumFilterType lastFilterSort = ReziAlbumFilterType::ALL_FINGER_MODE;
-    ReziAlbumFilterType currentFilterSort = ReziAlbumFilterType::ALL_FINGER_MODE;
-
 protected:
-    void Awake() override;
+    bool PlaysSound() const override { return false; }
 };
 
 }  // namespace Tonvale::UI

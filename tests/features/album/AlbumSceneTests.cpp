@@ -361,6 +361,20 @@ TEST_F(AlbumScene, TheSortPopupSavesOnlyAChangedChoice) {
     EXPECT_EQ(SceneReziAlbum::SortText(ReziAlbumOrderType::RATE, false), "RATE\u25BC");
 }
 
+TEST_F(AlbumScene, TheSoundlessSortPopupMarksAndSavesAsTheSortPopup) {
+    UserConfigs::AlbumSortOrderType.SetValue(2);
+    UserConfigs::AlbumSortOrderUpper.SetValue(false);
+    PopupManager::ShowPopup<Tonvale::UI::PopupReziAlbumFilter>(Tonvale::UI::PopupReziAlbumFilterArgs(), true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupReziAlbumFilter>() != nullptr; }));
+    auto* sort = Top<Tonvale::UI::PopupReziAlbumFilter>();
+    EXPECT_EQ(sort->currentFilterSort, ReziAlbumFilterType::LAMP_LOWER);
+    sort->ControlReziAlbumFilterButtonSortList[0]->ButtonSelf->onClick.Invoke();
+    sort->OnClickOK();
+    EXPECT_TRUE(sort->IsChanged);
+    EXPECT_EQ(UserConfigs::AlbumSortOrderType.Value(), 0);
+    EXPECT_TRUE(UserConfigs::AlbumSortOrderUpper.Value());
+}
+
 TEST_F(AlbumScene, TheFilterPopupWritesBothFingerSettingsByTheChoice) {
     struct Case { ReziAlbumFilterType choice; bool multi; bool thumb; };
     const Case cases[] = {{ReziAlbumFilterType::ALL_FINGER_MODE, true, true},
