@@ -69,6 +69,8 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters& parameters) override;
     void OnEnterFrame(float) override {}
     void OnClose() override {}
+    // The back key leaves as the back button does.
+    void OnBackKey() override { OnClickBack(); }
 
     engine::Task<void> PlayOptionCloseAction() override;
 
