@@ -1,5 +1,6 @@
-// The album mode's reading of the player's album records, and the contents a player has opened. The
-// sample catalogue has no albums, so the player holds no album record and none is ever unlocked.
+// The album mode's reading of the player's album records, its rankings, and the contents a player has
+// opened. The sample catalogue has no albums, so the player holds no album record, none is ever unlocked
+// and no album has a ranking.
 "use strict";
 
 const { ApiError } = require("./http");
@@ -11,6 +12,9 @@ function albumRoutes({ store }) {
     return [
         {
             method: "GET", path: "/api/album", auth: true, handler: () => ({ userAlbums: [], unlockedUserAlbums: [] }),
+        },
+        {
+            method: "GET", path: "/api/album/ranking/{albumID}", auth: true, handler: () => { throw new ApiError(400, "There is no such album."); },
         },
         {
             method: "POST", path: "/api/user/contents/open", auth: true, handler: ({ user, fields }) => {

@@ -1,4 +1,4 @@
-// The stand-in server's album list and the contents a player opens.
+// The stand-in server's album list, its album rankings and the contents a player opens.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/album/ApiContentsOpen.h"
+#include "net/album/ApiGetAlbumRanking.h"
 #include "net/album/ApiGetUserAlbum.h"
 #include "server/StandInServerTestKit.h"
 
@@ -48,6 +49,16 @@ TEST_F(StandInAlbumTest, TheAlbumGateOpensOnceAndAnUnknownContentIsRefused) {
     ASSERT_TRUE(RunTask(Tonvale::Helper::ContentsHelper::OpenContentsAsync("contents_rezi_album", [&](bool ok) { opened = ok; })));
     EXPECT_TRUE(opened);
     EXPECT_TRUE(Tonvale::Helper::ContentsHelper::IsContentsUnlock("contents_rezi_album"));
+}
+
+TEST_F(StandInAlbumTest, WithoutSampleAlbumsARankingIsRefusedAndReadsNothing) {
+    const std::string token = SignUp();
+    std::shared_ptr<Tonvale::User> user;
+    SignInWithInitialInfo(token, user);
+    Tonvale::Api::ApiGetAlbumRanking ranking(7, token);
+    Expect(ranking, "There is no such album.");
+    EXPECT_TRUE(ranking.TopSeasonRankings.empty());
+    EXPECT_EQ(ranking.StartIndexSeason, 0);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "features/album/ControlUnlockAlbumItem.h"
 #include "features/album/PopupAlbumPlayConstraintDetail.h"
 #include "features/album/PopupUnlockAlbum.h"
-#include "features/album/SceneReziAlbum.h"
 #include "features/album/SceneReziAlbumResult.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -150,12 +149,12 @@ void BuildReziAlbumCharacterDialogue(engine::GameObject& root) {
 }
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneReziAlbum>(registry, UI::BuildSceneStandIn);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneReziAlbumResult>(registry, UI::BuildSceneStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupAlbumPlayConstraintDetail>(registry, BuildPlayConstraintDetail,
                                                                                 VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupUnlockAlbum>(registry, BuildUnlockAlbum, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     RegisterWidgetTemplates(registry);
+    RegisterSceneTemplates(registry);
 }
 
 }  // namespace Tonvale::Album

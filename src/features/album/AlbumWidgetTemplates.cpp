@@ -321,6 +321,20 @@ void BuildConstraintItem(engine::GameObject& root, ControlReziAlbumPlayConstrain
 
 }  // namespace
 
+void BuildReziAlbumMapItem(engine::GameObject& root) {
+    auto* rootRect = RectOf(root);
+    if (rootRect == nullptr) rootRect = &root.AddComponent<engine::RectTransform>();
+    rootRect->SetSizeDelta(MapItemSize);
+    BuildMapItem(root, root.AddComponent<ControlReziAlbumMapItem>());
+}
+
+void BuildReziAlbumPlayConstraintItem(engine::GameObject& root) {
+    auto* rootRect = RectOf(root);
+    if (rootRect == nullptr) rootRect = &root.AddComponent<engine::RectTransform>();
+    rootRect->SetSizeDelta({88, 48});
+    BuildConstraintItem(root, root.AddComponent<ControlReziAlbumPlayConstraintItem>());
+}
+
 void BuildReziAlbumInfo(engine::GameObject& root) {
     auto* rootRect = RectOf(root);
     if (rootRect == nullptr) rootRect = &root.AddComponent<engine::RectTransform>();

@@ -16,5 +16,8 @@ void BuildReziAlbumListScrollView(engine::GameObject& root);
 void BuildReziAlbumInfo(engine::GameObject& root);
 void BuildReziAlbumLampReward(engine::GameObject& root);
 void BuildReziAlbumAquaLevel(engine::GameObject& root);
+// One chart of an album (150 x 212) and one play constraint (88 x 48), each with its component.
+void BuildReziAlbumMapItem(engine::GameObject& root);
+void BuildReziAlbumPlayConstraintItem(engine::GameObject& root);
 
 }  // namespace Tonvale::Album

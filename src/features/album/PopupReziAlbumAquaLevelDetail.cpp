@@ -21,6 +21,7 @@
 #include "models/items/Item.h"
 #include "net/MetaData.h"
 #include "net/User.h"
+#include "ui/kit/widgets/LoadingType.h"
 #include "ui/kit/items/ControlItem.h"
 #include "ui/kit/widgets/CButton.h"
 

@@ -69,7 +69,7 @@ TEST_F(Routing, SceneRootsOpenTheirScenes) {
         {SceneRoot::SCENE_ZOVE_PARTSELECT, "zove_chapter_select"},
         {SceneRoot::SCENE_DARK_MOON, "darkmoon"},
         {SceneRoot::SCENE_PLAYLIST, "play_list"},
-        {SceneRoot::SCENE_STAGEMODE, "rezialbum"},
+        {SceneRoot::SCENE_STAGEMODE, "rezi_album"},
         {SceneRoot::SCENE_GACHA, "gacha"},
         {SceneRoot::SCENE_ACHIEVEMENT, "achievement"},
         {SceneRoot::NONE, nullptr},
