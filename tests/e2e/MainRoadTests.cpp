@@ -394,9 +394,16 @@ protected:
             if (VodiVoza::UI::SceneManager::GetCurrentScene() != scene) {
                 host.Step(90);
                 ExpectFinished(where + " > " + path);
+                // A guide the scene opens on its first visit takes the first back key: the key again, as a
+                // player would, while the scene is still there.
+                const auto* opened = VodiVoza::UI::SceneManager::GetCurrentScene();
                 back();
-                ASSERT_TRUE(StepUntil([&] { return VodiVoza::UI::SceneManager::GetCurrentScene() && settled(); }, 2400))
-                    << "no way back from " << path << "; " << Where();
+                int frames = 0;
+                ASSERT_TRUE(StepUntil([&] {
+                    auto* now = VodiVoza::UI::SceneManager::GetCurrentScene();
+                    if (now == opened && ++frames % 120 == 0) back();
+                    return now && settled();
+                }, 2400)) << "no way back from " << path << "; " << Where();
                 scene = VodiVoza::UI::SceneManager::GetCurrentScene();
                 continue;
             }

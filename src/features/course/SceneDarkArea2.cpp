@@ -200,6 +200,10 @@ engine::Task<void> SceneDarkArea2::InitAsync() {
     if (self) SetPreventTouch(false);
 }
 
+void SceneDarkArea2::OnBackKey() {
+    if (UI) CButton::ClickIfShown(UI->ButtonBack.Get());
+}
+
 void SceneDarkArea2::ButtonInit() {
     const auto task = [this](CButton* button, engine::Task<void> (SceneDarkArea2::*action)()) {
         if (button) AddSubscription(ListenTo(*button, button->onClick, [this, action] { LoomTaskExtension::Run((this->*action)(), LoomTaskLevel::LEVEL_0); }));

@@ -123,6 +123,8 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters& parameters) override;
     void OnEnterFrame(float) override {}
     void OnClose() override {}
+    // The back key leaves as the back button does, while that button takes taps.
+    void OnBackKey() override;
 
     engine::Task<void> PlayOptionCloseAction() override;
     template <class T>

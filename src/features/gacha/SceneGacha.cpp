@@ -125,6 +125,10 @@ void SceneGacha::Bind(engine::Component* button, std::string sound, std::functio
     }));
 }
 
+void SceneGacha::OnBackKey() {
+    if (UI) CButton::ClickIfShown(UI->ButtonBack.Get());
+}
+
 void SceneGacha::Awake() {
     if (UI) {
         Bind(UI->ButtonShardShop.Get(), "sfx/sfx_button_enter", [this] { return OpenTradeShop(); });

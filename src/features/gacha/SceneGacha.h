@@ -48,6 +48,8 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters) override;
     void OnEnterFrame(float elapsedTime) override;
     void OnClose() override {}
+    // The back key leaves as the back button does, while that button takes taps.
+    void OnBackKey() override;
     void RefreshScene() override;
 
     void RefreshCurrentGacha();

@@ -211,6 +211,8 @@ engine::Task<void> SceneZoveChapterSelect::EnterClick() {
     SceneManager::SceneTo<SceneZovePartSelect>(std::move(parameters), SceneLoadingType::NONE);
 }
 
+void SceneZoveChapterSelect::OnBackKey() { CButton::ClickIfShown(ButtonBack.Get()); }
+
 engine::Task<void> SceneZoveChapterSelect::BackButtonClick() {
     engine::Ref<SceneZoveChapterSelect> self(*this);
     auto close = PlayTitleBackwards();

@@ -44,6 +44,8 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters& parameters) override;
     void OnEnterFrame(float) override {}
     void OnClose() override {}
+    // The back key leaves as the back button does, while that button takes taps.
+    void OnBackKey() override;
 
     engine::Task<void> InitAsync();
     // Shows the chapter whose key is `key`, with its progress record.

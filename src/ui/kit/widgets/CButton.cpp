@@ -34,4 +34,10 @@ void CButton::CopyFrom(const engine::Component& original) {
     IsCheckDuplication = static_cast<const CButton&>(original).IsCheckDuplication;
 }
 
+bool CButton::ClickIfShown(engine::Button* button) {
+    if (!button || !button->GetGameObject().ActiveInHierarchy() || !button->Interactable()) return false;
+    button->onClick.Invoke();
+    return true;
+}
+
 }  // namespace Tonvale::UI

@@ -21,6 +21,10 @@ public:
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerClick(engine::PointerEventData& data) override;
 
+    // Clicks it as a tap would, when it is shown and takes taps (a scene's back key on its back button);
+    // false, and nothing happens, otherwise.
+    static bool ClickIfShown(engine::Button* button);
+
 protected:
     void CopyFrom(const engine::Component& original) override;
 };
