@@ -304,8 +304,13 @@ protected:
     }
     SceneLobby& ReadyLobby() {
         SwitchTo<frametest::SceneAlpha>();
+        // What a scene visited before left open (its questions, the alerts of its requests that go
+        // unanswered here) is not the home's.
+        StepUntil([] { return false; }, 20);
+        PopupManager::CloseAllPopup();
+        host.Step(2);
         SwitchTo<SceneLobby>();
-        EXPECT_TRUE(RunOpening().empty());
+        EXPECT_EQ(RunOpening(), std::vector<std::string>{});
         return *Current<SceneLobby>();
     }
     template <class T>
@@ -397,8 +402,8 @@ TEST_F(HomeRouting, TheOwnProfileHidesTheSceneUntilItCloses) {
     EXPECT_FALSE(lobby.ControlPreventTouch->IsPreventActive());
 }
 
-// Six home buttons lead to scenes that are not built yet, and Missions
-// to such a popup: each shows its name and a back button. The back button and the back key
+// Two home buttons lead to scenes that are not built yet (the achievements and the collection), and
+// Missions to such a popup: each shows its name and a back button. The back button and the back key
 // both lead home from a scene, and close a popup; the home scene takes touches again after either.
 TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
     using ButtonOf = std::function<engine::GameObject*(SceneLobby&)>;
@@ -416,9 +421,7 @@ TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
     };
     const Way scenes[] = {{"achievements", [](SceneLobby& l) { return &l.ControlLobbyAchievement->ButtonSelf->GetGameObject(); }},
                           {"collection", [](SceneLobby& l) { return &l.ControlLobbyCollectaion->ButtonSelf->GetGameObject(); }},
-                          {"wish", [](SceneLobby& l) { return &l.ControlLobbyWish->ButtonSelf->GetGameObject(); }},
-                          {"dark area", [](SceneLobby& l) { return &l.ControlLobbyDarkArea->ButtonSelf->GetGameObject(); }},
-                          {"albums", [](SceneLobby& l) { return &l.ControlLobbyStageMode->ButtonSelf->GetGameObject(); }}};
+};
     // Taps `button`, waits for the stand-in that `find` gives, reads its name and back button, and
     // leaves it by the back key or by its back button; false when no stand-in opened.
     const auto visit = [&](engine::GameObject& button, bool byKey, const auto& find) {
