@@ -109,7 +109,7 @@ void ControlZoveChapterCard::SplashEffect() {
     engine::Ref<engine::ParticleSystem> light = ParticleLight;
     engine::tweens::NewSequence()
         .Append(engine::tweens::Scale(*rect, 5.0f, 0.5f))
-        .Append(engine::tweens::ColorTo(*ImageSplash, engine::Color(1.0f, 1.0f, 1.0f, 0.0f), 0.5f))
+        .Append(engine::tweens::ColorTo(*ImageSplash, engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, 0.5f))
         .InsertCallback(0.5f, [light] {
             if (light) light->Play();
         })

@@ -81,7 +81,7 @@ engine::ParticleSystem& Sparks(const char* name, engine::GameObject& parent, eng
     system.startColor = colour;
     system.startColorMax = engine::Color::White();
     system.colorOverLifetime = true;
-    system.endColor = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    system.endColor = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
     system.endSizeFactor = 0.3f;
     system.sprite = Theme::Picture("sprite/story/mode/spark");
     object.AddComponent<engine::UiParticles>().system = &system;
@@ -123,7 +123,7 @@ ControlZoveChapterCard& BuildCard(engine::GameObject& parent, engine::Vector2 po
     Picture("ImagePadlock", lockObject, {0, 0}, {96, 112}, "sprite/story/mode/padlock");
 
     CImage& splash = Picture("ImageSplash", cardObject, {0, 0}, {128, 128}, "sprite/story/mode/splash");
-    splash.color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    splash.color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
     card.ImageSplash = &splash;
     card.ParticleChain = &Sparks("ParticleChain", cardObject, {0, 0}, Palette::Mist, 320.0f);
     card.ParticleLight = &Sparks("ParticleLight", cardObject, {0, 40}, Palette::Gold, 420.0f);
@@ -196,7 +196,7 @@ void BuildSceneZoveChapterSelect(engine::GameObject& root, SceneZoveChapterSelec
 
     auto& blind = Child("ImageBlind", root, {0, 0}, {1280, 720}).AddComponent<engine::Image>();
     engine::RectTransformOf(blind.GetGameObject())->Stretch();
-    blind.color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    blind.color = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
     blind.raycastTarget = true;
     blind.GetGameObject().SetActive(false);
     scene.ImageBlind = &blind;
@@ -211,7 +211,7 @@ void BuildPopupZoveChapterPackIcon(engine::GameObject& root, PopupZoveChapterPac
 
     engine::GameObject& show = Child("RectShow", root, {0, 0}, {600, 400});
     popup.TextTitle = &ChildText("TextTitle", show, {0, 150}, {600, Theme::LineHeight(TextRole::Title)}, TextRole::Title, Palette::Gold);
-    Picture("ImageGlow", show, {0, -10}, {300, 300}, "sprite/story/mode/splash").color = engine::Color(1.0f, 0.8f, 0.32f, 0.5f);
+    Picture("ImageGlow", show, {0, -10}, {300, 300}, "sprite/story/mode/splash").color = engine::Color{1.0f, 0.8f, 0.32f, 0.5f};
     ChildPanel("IconFrame", show, {0, -10}, {172, 172}, PanelStyle::Card);
     engine::GameObject& icon = Child("ImagePackIcon", show, {0, -10}, {150, 150});
     auto& raw = icon.AddComponent<engine::RawImage>();
