@@ -24,6 +24,7 @@
 #include "features/course/SceneDarkArea2.h"
 #include "features/songs/PlayListHelper.h"
 #include "features/course/SceneDarkAreaResult.h"
+#include "features/lobby/tutorials/TutorialHelper.h"
 #include "features/missions/PerformerEXPHelper.h"
 #include "features/songs/DifficultyMarkHelper.h"
 #include "features/songs/ScenePlayListTemplate.h"
@@ -444,6 +445,8 @@ void BuildSceneDarkArea2(engine::GameObject& root, SceneDarkArea2& scene) {
 
     scene.ControlRank = &BuildRank(root, scene);
     scene.ControlSelectPack = &BuildSelectPack(root, scene);
+    scene.Tutorial = &Helper::TutorialHelper::BuildDarkAreaTutorial(
+        root, {&ui.ButtonSelectPack->GetGameObject(), &modePanel, &ui.ButtonPlay->GetGameObject(), &ui.ButtonRankReward->GetGameObject()});
 
     engine::GameObject& fade = Child("AnimationUiFade", root, {0, 0}, {1280, 720});
     engine::RectTransformOf(fade)->Stretch();

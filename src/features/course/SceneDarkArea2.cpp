@@ -15,6 +15,7 @@
 #include "features/course/ControlDarkAreaRank.h"
 #include "features/course/ControlDarkareaSelectPack.h"
 #include "features/course/SceneDarkMoon.h"
+#include "features/lobby/EventPopupHelper.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/shop/membership/SubscriptionHelper.h"
 #include "frame/data/PlayPoolingHelper.h"
@@ -540,10 +541,14 @@ engine::Task<void> SceneDarkArea2::ClickButtonTutorial() { co_await ShowTutorial
 
 engine::Task<void> SceneDarkArea2::ShowTutorial() {
     engine::Ref<SceneDarkArea2> self(*this);
+    EventPopupHelper::Open(true, true);
     LoomTaskExtension::Run(ToastMessageManager::ToastMessageNormal(ToastMessage(L::Get("scene.darkareatutorial.toast"), 1.0f)), LoomTaskLevel::LEVEL_0);
-    if (!Tutorial) co_return;
-    engine::Task<void> play = Tutorial->PlayTutorial(true, true);
-    co_await play;
+    if (Tutorial) {
+        engine::Task<void> play = Tutorial->PlayTutorial(true, true);
+        co_await play;
+    }
+    if (!self) co_return;
+    EventPopupHelper::Close();
 }
 
 }  // namespace Tonvale::UI

@@ -21,6 +21,8 @@
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/settings/UserConfigs.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
+#include "ui/kit/tutorial/ControlStepTutorial.h"
 #include "models/account/UserProfile.h"
 #include "models/course/DarkAreaRecord.h"
 #include "net/ApiTestKit.h"
@@ -223,6 +225,41 @@ TEST_F(DarkAreaScene, PlayWithoutPacksAlertsAndOpensNoOptions) {
     scene->UI->ButtonPlay->onClick.Invoke();
     ASSERT_TRUE(StepUntil([this] { return Top<Tonvale::UI::PopupAlert>() != nullptr; }));
     EXPECT_EQ(Top<Tonvale::UI::PopupAlert>()->TxtContent->GetText(), L::Get("scene.darkarea.packunselectd"));
+}
+
+TEST_F(DarkAreaScene, TheTutorialButtonPlaysTheStepsUnderTheSpotlightLiftingEachPartAndClosesItAtTheEnd) {
+    SceneDarkArea2* scene = Open();
+    ASSERT_NE(scene, nullptr);
+    auto* tutorial = dynamic_cast<Tonvale::UI::ControlStepTutorial*>(scene->Tutorial.Get());
+    ASSERT_NE(tutorial, nullptr) << "the scene carries its tutorial";
+    engine::GameObject& selectPack = scene->UI->ButtonSelectPack->GetGameObject();
+    engine::GameObject* packPanel = selectPack.Parent();
+    scene->UI->ButtonTutorial->onClick.Invoke();
+    auto* spotlight = PopupManager::GetEventPopup();
+    ASSERT_NE(spotlight, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return tutorial->GetGameObject().ActiveInHierarchy(); }));
+    EXPECT_TRUE(spotlight->GetGameObject().ActiveSelf()) << "the spotlight opens with the tutorial";
+    EXPECT_EQ(tutorial->CurrentStep, 0);
+
+    // Each press waits for the next button the clip shows at its pause. Step 2 is passed over, so the
+    // second press reaches the pack choice, which is lifted out of its panel.
+    const auto press = [&] {
+        ASSERT_TRUE(StepUntil([&] { return tutorial->ButtonNext->GetGameObject().ActiveSelf(); }));
+        tutorial->ButtonNext->onClick.Invoke();
+        host.Step(6);
+    };
+    for (int step : {1, 4}) {
+        press();
+        EXPECT_EQ(tutorial->CurrentStep, step);
+    }
+    EXPECT_NE(selectPack.Parent(), packPanel) << "the pack choice shows through";
+    for (int step = 5; step <= 8; ++step) press();
+    EXPECT_EQ(tutorial->CurrentStep, 8);
+    EXPECT_EQ(selectPack.Parent(), packPanel) << "each part goes back when the next one comes up";
+    press();
+    ASSERT_TRUE(StepUntil([&] { return !spotlight->GetGameObject().ActiveSelf(); })) << "the end closes the spotlight";
+    EXPECT_EQ(selectPack.Parent(), packPanel) << "every lifted part is back in place";
+    EXPECT_FALSE(tutorial->GetGameObject().ActiveSelf());
 }
 
 // ---- Pack panel ----

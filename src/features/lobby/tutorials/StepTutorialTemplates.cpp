@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Image.h"
+#include "features/lobby/tutorials/ControlDarkAreaTutorial.h"
 #include "features/lobby/tutorials/ControlPlayCustomizeTutorial.h"
 #include "features/lobby/tutorials/ControlPlaylistTutorial.h"
 #include "ui/kit/text/CRichText.h"
@@ -72,6 +73,16 @@ void AddStepWaits(std::vector<engine::AnimationEvent>& events, const float* time
     events.push_back(StepTutorialEvent(length - 0.1f, "PauseAndUserTouch", 0));
 }
 
+// Lifts part i at its step's time point and returns the one before; the last is returned at the end.
+void AddPartLifts(std::vector<engine::AnimationEvent>& events, const float* partTimes, int parts, float end) {
+    for (int part = 0; part < parts; ++part) {
+        const float at = partTimes[part] + 0.05f;
+        if (part > 0) events.push_back(StepTutorialEvent(at, "ObjectReturnLastParent", part - 1));
+        events.push_back(StepTutorialEvent(at + 0.01f, "ObjectMoveEventRoot", part));
+    }
+    events.push_back(StepTutorialEvent(end + 0.05f, "ObjectReturnLastParent", parts - 1));
+}
+
 }  // namespace
 
 ControlPlaylistTutorial& BuildPlaylistTutorial(engine::GameObject& parent, const std::vector<engine::GameObject*>& moved) {
@@ -79,15 +90,25 @@ ControlPlaylistTutorial& BuildPlaylistTutorial(engine::GameObject& parent, const
     constexpr float kLength = T::StepEnd + 0.6f;
     std::vector<engine::AnimationEvent> events;
     // Each shown step lifts its part and returns the one before.
-    for (int part = 0; part < 4; ++part) {
-        const float at = T::StepTimes[static_cast<size_t>(part) + 1] + 0.05f;
-        if (part > 0) events.push_back(StepTutorialEvent(at, "ObjectReturnLastParent", part - 1));
-        events.push_back(StepTutorialEvent(at + 0.01f, "ObjectMoveEventRoot", part));
-    }
-    events.push_back(StepTutorialEvent(T::StepEnd + 0.05f, "ObjectReturnLastParent", 3));
+    AddPartLifts(events, T::StepTimes.data() + 1, 4, T::StepEnd);
     AddStepWaits(events, T::StepTimes.data(), static_cast<int>(T::StepTimes.size()), kLength);
     T& tutorial = BuildStepTutorialShell<T>(parent, "ControlPlaylistTutorial", "CTR_PLAYLIST_TUTORIAL", kLength, std::move(events),
                                             "Pick a track, read its information, change the category and the difficulty.");
+    for (engine::GameObject* part : moved) tutorial.RectMoveObject.emplace_back(part);
+    return tutorial;
+}
+
+ControlDarkAreaTutorial& BuildDarkAreaTutorial(engine::GameObject& parent, const std::vector<engine::GameObject*>& moved) {
+    using T = ControlDarkAreaTutorial;
+    constexpr float kLength = T::StepEnd + 0.6f;
+    const float parts[] = {T::StepSelectPack, T::StepDifficulty, T::StepGameStart, T::StepRanking};
+    // The waits follow the steps the next button reaches: step 2's point is never waited at.
+    const float waits[] = {T::StepWait_1, T::StepWait_2, T::StepWait_4, T::StepSelectPack, T::StepDifficulty, T::StepGameStart, T::StepRanking, T::StepEnd};
+    std::vector<engine::AnimationEvent> events;
+    AddPartLifts(events, parts, static_cast<int>(std::size(parts)), T::StepEnd);
+    AddStepWaits(events, waits, static_cast<int>(std::size(waits)), kLength);
+    T& tutorial = BuildStepTutorialShell<T>(parent, "ControlDarkAreaTutorial", "CTR_DARKAREA_TUTORIAL", kLength, std::move(events),
+                                            "Choose the packs, the difficulty, start the course and see the ranking.");
     for (engine::GameObject* part : moved) tutorial.RectMoveObject.emplace_back(part);
     return tutorial;
 }

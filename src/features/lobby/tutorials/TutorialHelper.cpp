@@ -1,6 +1,8 @@
 #include "features/lobby/tutorials/TutorialHelper.h"
 
+#include "features/lobby/tutorials/ControlDarkAreaTutorial.h"
 #include "features/lobby/tutorials/PopupPanelTutorial.h"
+#include "features/lobby/tutorials/StepTutorialTemplates.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
@@ -28,6 +30,10 @@ engine::Task<void> TutorialHelper::ShowFirstGamePlayTutorial() {
 engine::Task<void> TutorialHelper::ShowPopupGamePlayTutorial() {
     auto panel = PopupManager::ShowPopupAsync<UI::PopupPanelTutorial>(UI::PopupPanelTutorialArgs(), true, IndicatorFlags::DO_NOT_OVERRIDE);
     co_await panel;
+}
+
+UI::ControlTutorialAnimation& TutorialHelper::BuildDarkAreaTutorial(engine::GameObject& parent, const std::vector<engine::GameObject*>& moved) {
+    return UI::BuildDarkAreaTutorial(parent, moved);
 }
 
 }  // namespace Tonvale::Helper

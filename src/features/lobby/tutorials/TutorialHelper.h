@@ -1,6 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Task.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tonvale::UI {
+class ControlTutorialAnimation;
+}
 
 namespace Tonvale::Helper {
 
@@ -12,6 +22,9 @@ public:
     static engine::Task<void> ShowFirstGamePlayTutorial();
     // Opens the play-panel tutorial and waits until it closes.
     static engine::Task<void> ShowPopupGamePlayTutorial();
+    // The course scene's step tutorial over `parent`, hidden; `moved` are the pack choice, the
+    // difficulty panel, the start button and the ranking button, lifted at their steps.
+    static UI::ControlTutorialAnimation& BuildDarkAreaTutorial(engine::GameObject& parent, const std::vector<engine::GameObject*>& moved);
 };
 
 }  // namespace Tonvale::Helper
