@@ -15,6 +15,7 @@
 #include "features/course/ControlDarkAreaRank.h"
 #include "features/course/ControlDarkareaSelectPack.h"
 #include "features/course/SceneDarkMoon.h"
+#include "features/events/EventBannerHelper.h"
 #include "features/lobby/EventPopupHelper.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/shop/membership/SubscriptionHelper.h"
@@ -184,6 +185,9 @@ engine::Task<void> SceneDarkArea2::InitAsync() {
         co_await bonus;
         if (!self) co_return;
     }
+    engine::Task<void> banners = EventBannerHelper::SetupBanner(ControlEventBannerViewer.Get());
+    co_await banners;
+    if (!self) co_return;
     co_await RefreshDarkAreaRanking();
     if (!self) co_return;
     engine::Task<void> loaded = SceneManager::BackgroundLoadingClose();

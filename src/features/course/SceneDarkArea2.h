@@ -161,6 +161,8 @@ public:
     engine::Ref<ControlSceneDarkAreaUI> UI;
     engine::Ref<ControlTutorialAnimation> Tutorial;
     engine::Ref<ControlAstralBonusUI> CTR_AstralBonusUI;
+    // The event-banner carousel.
+    engine::Ref<engine::Component> ControlEventBannerViewer;
     engine::Ref<ControlDarkAreaModeUI> ModeUI;
     engine::Ref<ControlDarkareaSelectPack> ControlSelectPack;
     engine::Ref<ControlDarkAreaRank> ControlRank;
