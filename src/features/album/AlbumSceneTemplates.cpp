@@ -31,6 +31,7 @@
 #include "features/album/PopupReziAlbumItemFilter.h"
 #include "features/album/PopupReziAlbumPlayOption.h"
 #include "features/album/SceneReziAlbum.h"
+#include "features/events/EventBannerHelper.h"
 #include "frame/indicator/ControlUserProfile.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -280,6 +281,7 @@ void BuildAlbumScene(engine::GameObject& root, SceneReziAlbum& scene) {
     if (dialogue->ControlAutoScrollDialogue)
         if (auto* box = SceneRectOf(dialogue->ControlAutoScrollDialogue->GetGameObject())) box->SetAnchoredPosition({0, -420});
     scene.ControlReziAlbumCharacterDialogue = dialogue;
+    scene.ControlEventBannerViewer = &UI::EventBannerHelper::BuildViewer(root, {540, -300});
 
     // Left: the list with its header.
     engine::GameObject& list = Child("RectAlbumList", root, {-400, -30}, {500, 600});

@@ -18,6 +18,7 @@
 #include "features/album/PopupReziAlbumItemFilter.h"
 #include "features/album/PopupReziAlbumPlayOption.h"
 #include "features/album/ReziAlbumHelper.h"
+#include "features/events/EventBannerHelper.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/tutorials/PopupGuidePerMode.h"
 #include "frame/localisation/L.h"
@@ -185,6 +186,9 @@ engine::Task<void> SceneReziAlbum::SetupAsync() {
             [this](ControlReziAlbumItem& item) { OnClickAlbumItem(item); });
         ControlReziAlbumListScrollView->InitAlbumList(hidden ? hidden->AlbumID : albumListTargetID);
     }
+    auto banners = EventBannerHelper::SetupBanner(ControlEventBannerViewer.Get());
+    co_await banners;
+    if (!self) co_return;
     if (hidden) {
         if (ControlReziAlbumListScrollView) ControlReziAlbumListScrollView->InitHiddenAlbumUnlock();
         co_await FadeIn(true);

@@ -136,6 +136,8 @@ public:
     engine::Ref<::AnimationController> AnimationControllerLunaticIcon;
     engine::Ref<UI::ControlReziAlbumBackground> ControlReziAlbumBackground;
     engine::Ref<UI::ControlReziAlbumCharacterDialogue> ControlReziAlbumCharacterDialogue;
+    // The event-banner carousel.
+    engine::Ref<engine::Component> ControlEventBannerViewer;
     engine::Ref<UI::ControlReziAlbumListScrollView> ControlReziAlbumListScrollView;
     engine::Ref<UI::ControlReziAlbumInfo> ControlReziAlbumInfo;
     engine::Ref<UI::ControlReziAlbumLampReward> ControlReziAlbumLampReward;
