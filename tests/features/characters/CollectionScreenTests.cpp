@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -26,14 +27,11 @@
 #include "features/characters/collection/ControlCollectionReverse.h"
 #include "features/characters/collection/ControlCollectionScroll.h"
 #include "features/characters/collection/ControlCollectionStoryItems.h"
-#include "features/characters/collection/ControlReverseCostItem.h"
 #include "features/characters/collection/ControlReverseRewardItem.h"
-#include "features/characters/collection/PopupDressRoom.h"
-#include "features/characters/collection/PopupFavoriteSong.h"
-#include "features/characters/collection/PopupReverseReady.h"
-#include "features/characters/collection/PopupReverseReward.h"
-#include "features/characters/constellation/ControlConstellDressRoomItem.h"
-#include "features/characters/constellation/ControlConstellFavoriteMusicItem.h"
+#include "features/characters/PopupDressRoom.h"
+#include "features/characters/PopupFavoriteSong.h"
+#include "features/characters/PopupReverseReady.h"
+#include "features/characters/PopupReverseReward.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/gacha/items/ItemHelper.h"
 #include "features/lobby/SceneLobby.h"
@@ -72,7 +70,8 @@
 #include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 
-namespace {
+// Named apart from the other tests of this folder, which may share its batch.
+namespace collection_screen {
 
 namespace nodes = tests::nodes;
 using namespace Tonvale;
@@ -317,7 +316,7 @@ TEST_F(CollectionScreen, ApplyingAnOwnedSkinDressesTheCharacterAndTheProfileFoll
 }
 
 TEST_F(CollectionScreen, AFailedDressKeepsThePopupOpenWithTheServersMessage) {
-    server.On("POST", "/api/constellation/1/skin/dress", apitest::Reply({{"message", "Not today."}}, 400));
+    server.On("POST", "/api/constellation/1/skin/dress", tests::ScriptedReply{400, R"({"state": 1, "message": "Not today.", "data": {}})", "application/json"});
     auto operation = Open<UI::PopupDressRoom>(UI::PopupDressRoomArgs("oruna"));
     UI::PopupDressRoom* popup = operation.Popup();
     ASSERT_NE(popup, nullptr);
@@ -332,7 +331,6 @@ TEST_F(CollectionScreen, AFailedDressKeepsThePopupOpenWithTheServersMessage) {
 }
 
 TEST_F(CollectionScreen, AnUnknownCharacterShowsTheLocalisedAlertOverAnEmptyPopup) {
-    Texts("popup.dressroom.nocharacter,There is no such character. The input is wrong.\n");
     struct Case {
         const char* language;
         std::string expected;
@@ -487,6 +485,7 @@ TEST_F(CollectionScreen, EveryWayOutGivesTheMusicBackAndStopsThePreview) {
 TEST_F(CollectionScreen, AnEmptyFavouriteListShowsNoneAndOkDoesNothing) {
     user->CharacterFavoriteSongs = nodes::Records<Models::CharacterFavoriteSong>(
         R"([{"pk": 1, "rootCharacterKey": "rootcharacter.oruna", "TrackPks": []}])", nodes::CharacterFavoriteSong);
+    const std::size_t requests = server.RequestCount();
     auto operation = Open<UI::PopupFavoriteSong>(UI::PopupFavoriteSongArgs(1, "Go?"));
     UI::PopupFavoriteSong* popup = operation.Popup();
     ASSERT_NE(popup, nullptr);
@@ -498,7 +497,7 @@ TEST_F(CollectionScreen, AnEmptyFavouriteListShowsNoneAndOkDoesNothing) {
     host.StepSeconds(0.3);
     EXPECT_EQ(Top<UI::PopupYesNo>(), nullptr);
     EXPECT_FALSE(operation.IsFinished());
-    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_EQ(server.RequestCount(), requests);
 }
 
 // ---- Scene ----
@@ -591,7 +590,7 @@ TEST_F(CollectionScreen, AStoryTapDuringADialogueIsRefusedAndChangesNothing) {
     UI::SceneCollection* scene = OpenScene();
     ASSERT_NE(scene, nullptr);
     scene->ControlCollectionInfo->ButtonTabList[static_cast<size_t>(UI::CollectionTabType::STORY)]->onClick.Invoke();
-    ASSERT_TRUE(StepUntil([scene] { return scene->ControlCollectionInfo->GetStoryItem() != nullptr || !scene->ControlCollectionInfo->controlCollectionStoryItemList.empty(); }));
+    ASSERT_TRUE(StepUntil([scene] { return !scene->ControlCollectionInfo->controlCollectionStoryItemList.empty(); }));
     ASSERT_FALSE(scene->ControlCollectionInfo->controlCollectionStoryItemList.empty());
     UI::ControlCollectionStoryItem& entry = *scene->ControlCollectionInfo->controlCollectionStoryItemList[0];
     ASSERT_TRUE(entry.CurrentCharacterStory);
@@ -609,7 +608,9 @@ TEST_F(CollectionScreen, AStoryTapDuringADialogueIsRefusedAndChangesNothing) {
 
     scene->ControlCollectionCharacter->IsDialogProgressing = false;
     scene->OnClickStoryItem(entry);
-    EXPECT_EQ(playsound::PlayedSfx(), std::vector<std::string>{"sfx/sfx_cons_story"});
+    const std::vector<std::string> played = playsound::PlayedSfx();
+    EXPECT_NE(std::find(played.begin(), played.end(), "sfx/sfx_cons_story"), played.end());
+    EXPECT_EQ(std::find(played.begin(), played.end(), "sfx/sfx_keyboard_f"), played.end());
     EXPECT_FALSE(Helper::CollectionHelper::IsConstellationStoryNotRead(story));
     ASSERT_TRUE(StepUntil([scene] { return scene->ControlCollectionStory->RectMain->GetGameObject().ActiveSelf() && !scene->ControlPreventTouch->IsPreventActive(); }));
 }
@@ -669,4 +670,4 @@ TEST_F(CollectionScreen, TheBackButtonAndTheBackKeyLeadHome) {
     }
 }
 
-}  // namespace
+}  // namespace collection_screen

@@ -21,14 +21,11 @@
 #include "features/characters/collection/ControlCollectionReverse.h"
 #include "features/characters/collection/ControlCollectionScroll.h"
 #include "features/characters/collection/ControlCollectionStoryItems.h"
-#include "features/characters/collection/ControlReverseCostItem.h"
 #include "features/characters/collection/ControlReverseRewardItem.h"
-#include "features/characters/collection/PopupDressRoom.h"
-#include "features/characters/collection/PopupFavoriteSong.h"
-#include "features/characters/collection/PopupReverseReady.h"
-#include "features/characters/collection/PopupReverseReward.h"
-#include "features/characters/constellation/ControlConstellDressRoomItem.h"
-#include "features/characters/constellation/ControlConstellFavoriteMusicItem.h"
+#include "features/characters/PopupDressRoom.h"
+#include "features/characters/PopupFavoriteSong.h"
+#include "features/characters/PopupReverseReady.h"
+#include "features/characters/PopupReverseReward.h"
 #include "frame/assets/ControlPackIconLoader.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -241,7 +238,7 @@ void BuildFavoriteSong(engine::GameObject& root, PopupFavoriteSong& popup) {
     popup.TextTrackTitle = &Fitted("TextTrackTitle", frame, {0, -138}, {700, Theme::LineHeight(TextRole::Heading)}, TextRole::Heading, Palette::Gold);
     popup.TextArtist = &Fitted("TextArtist", frame, {0, -176}, {700, Theme::LineHeight(TextRole::Body)}, TextRole::Body, Palette::Mist);
     popup.ButtonOk = &ChildButton("ButtonOk", frame, {0, -size.y / 2 + 50}, {260, 56}, "word.ok", ButtonStyle::Primary);
-    popup.ImageButtonOk = popup.ButtonOk->GetGameObject().GetComponent<CImage>();
+    popup.ImageButtonOk = popup.ButtonOk->GetGameObject().GetComponent<engine::Image>();
 }
 
 // ---- Scene ----
@@ -297,9 +294,13 @@ void BuildScene(engine::GameObject& root, SceneCollection& scene) {
     scene.ControlCollectionReverse = &Widget<ControlCollectionReverse>("ControlCollectionReverse", BuildControlCollectionReverse, left, {-226, -250});
     // The representative button sits in the character's representative area, shown only for an owned one.
     engine::GameObject& area = scene.ControlCollectionCharacter->RectRepresentative->GetGameObject();
-    scene.ButtonRepresentative = &ChildIconButton("ButtonRepresentative", area, {150, 0}, {48, 48}, "sprite/characters/representative_off",
-                                                  ButtonStyle::Quiet);
-    scene.ImageRepresentative = scene.ButtonRepresentative->GetGameObject().GetComponentInChildren<CImage>(true);
+    engine::GameObject& representative = Child("ButtonRepresentative", area, {150, 0}, {48, 48});
+    auto& mark = representative.AddComponent<CImage>();
+    mark.SetSprite(Theme::Picture("sprite/characters/representative_off"));
+    mark.preserveAspect = true;
+    scene.ButtonRepresentative = &representative.AddComponent<CButton>();
+    scene.ButtonRepresentative->targetGraphic = &mark;
+    scene.ImageRepresentative = &mark;
     scene.SpirteRepresentative = Theme::Picture("sprite/characters/representative");
     scene.SpriteNotRepresentative = Theme::Picture("sprite/characters/representative_off");
 

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 #include "frame/popups/IPopupArgs.h"
 #include "frame/popups/Popup.h"
+#include "models/items/Item.h"
 
 namespace engine {
 class RectTransform;
@@ -17,13 +21,10 @@ template <class T>
 class Task;
 }  // namespace engine
 
-namespace Tonvale::Models {
-class Item;
-}
-
 namespace Tonvale::UI {
 
 class CButton;
+class CImage;
 class CRichText;
 class ControlConstellDressRoomItem;
 class PopupDressRoom;
@@ -78,6 +79,30 @@ private:
     void RefreshCount();
     bool IsWornAndOwned(const ControlConstellDressRoomItem& entry) const;
     std::string wornSkinKey;
+};
+
+// One skin of a character in the dress room: its picture, the lock while not owned and the mark of the
+// skin worn now. A press selects it in its popup.
+class ControlConstellDressRoomItem : public engine::Component {
+public:
+    // Set in the template.
+    engine::Ref<CImage> ImageSelf;
+    engine::Ref<CButton> ButtonSelf;
+    engine::Ref<engine::RectTransform> RectSelected;
+    engine::Ref<engine::RectTransform> RectIsUse;
+    engine::Ref<engine::RectTransform> RectLock;
+
+    Models::Item Item;
+    bool IsUnlock = false;
+    engine::Ref<PopupDressRoom> DressRoom;
+
+    engine::Task<void> SetAsync(PopupDressRoom& characterInfo, Models::Item item, bool unlocked, bool isUse, std::function<void()> onFinish);
+    // Ownership read again, after the player came back from obtaining the skin.
+    void Refresh();
+    engine::Task<void> LoadCharacter();
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace Tonvale::UI

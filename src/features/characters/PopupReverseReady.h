@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "frame/popups/IPopupArgs.h"
@@ -15,6 +16,10 @@ class RectTransform;
 template <class T>
 class Task;
 }  // namespace engine
+
+namespace Tonvale::Models {
+class UpdatedItem;
+}
 
 namespace Tonvale::UI {
 
@@ -63,6 +68,18 @@ public:
 
 protected:
     void Awake() override;
+};
+
+// One cost of a reverse step: the item's icon and "held/needed", the holding capped at the cost, in the
+// not-enough colour while it falls short.
+class ControlReverseCostItem : public engine::Component {
+public:
+    // Set in the template.
+    engine::Ref<CImage> ImageIcon;
+    engine::Ref<CRichText> TextAmount;
+    engine::Color colorNotEnough{1.0f, 0.0f, 0.3f, 1.0f};
+
+    void Setup(const Models::UpdatedItem& cost);
 };
 
 }  // namespace Tonvale::UI

@@ -1,4 +1,4 @@
-#include "features/characters/collection/PopupReverseReward.h"
+#include "features/characters/PopupReverseReward.h"
 
 #include <cstdint>
 

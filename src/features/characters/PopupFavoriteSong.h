@@ -1,17 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 #include "frame/popups/IPopupArgs.h"
 #include "frame/popups/Popup.h"
+#include "models/catalogue/Track.h"
 
 namespace engine {
 class AudioClip;
+class Image;
+class RawImage;
 class ScrollRect;
 template <class T>
 class Task;
@@ -23,6 +30,7 @@ class CButton;
 class CImage;
 class CRichText;
 class ControlConstellFavoriteMusicItem;
+class ControlPackIconLoader;
 class PopupFavoriteSong;
 
 struct PopupFavoriteSongArgs : VodiVoza::IPopupArgs<PopupFavoriteSong> {
@@ -44,7 +52,7 @@ public:
     void ClosePopup() override;
 
     // Set in the template.
-    engine::Ref<CImage> ImageButtonOk;
+    engine::Ref<engine::Image> ImageButtonOk;
     engine::Ref<CButton> ButtonBack;
     engine::Ref<CButton> ButtonOk;
     engine::Ref<CRichText> TextTitle;
@@ -68,6 +76,26 @@ public:
     void PauseTrack();
     engine::Task<void> ClickButtonOkFavoriteMusic();
     void ClickButtonBackFavoriteMusic();
+
+protected:
+    void Awake() override;
+};
+
+// One favourite track of a character: its cover and pack icon. A press selects it in its popup.
+class ControlConstellFavoriteMusicItem : public engine::Component {
+public:
+    // Set in the template.
+    engine::Ref<engine::RawImage> ImageCover;
+    engine::Ref<CImage> ImageSelected;
+    engine::Ref<CButton> ButtonSelf;
+    engine::Ref<UI::ControlPackIconLoader> ControlPackIconLoader;
+
+    // None for an id the catalogue does not know.
+    std::optional<Models::Track> Track;
+    engine::Ref<UI::PopupFavoriteSong> PopupFavoriteSong;
+
+    engine::Task<void> SetAsync(UI::PopupFavoriteSong& characterInfo, std::optional<Models::Track> track, std::function<void()> onFinished);
+    engine::Task<void> LoadCover(std::string filename);
 
 protected:
     void Awake() override;

@@ -1,4 +1,4 @@
-#include "features/characters/collection/PopupFavoriteSong.h"
+#include "features/characters/PopupFavoriteSong.h"
 
 #include <optional>
 #include <utility>
@@ -7,17 +7,22 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/reactive/Observable.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/characters/constellation/ControlConstellFavoriteMusicItem.h"
+#include "frame/assets/ControlPackIconLoader.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneManager.h"
+#include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
+#include "frame/util/Log.h"
+#include "models/catalogue/Pack.h"
 #include "models/catalogue/Track.h"
 #include "models/characters/CharacterFavoriteSong.h"
 #include "models/characters/ConstellationCharacter.h"
 #include "net/User.h"
+#include "net/downloads/ApiDownloadImageV2.h"
 #include "net/downloads/ApiDownloadTrackMp3.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
@@ -160,6 +165,47 @@ void PopupFavoriteSong::ClickButtonBackFavoriteMusic() {
     PauseTrack();
     SceneManager::PlaySfx("sfx/sfx_cons_close");
     Close();
+}
+
+void ControlConstellFavoriteMusicItem::Awake() {
+    if (ButtonSelf)
+        AddSubscription(ButtonSelf->OnClickAsObservable().Subscribe([this](const engine::Unit&) {
+            if (PopupFavoriteSong)
+                VodiVoza::LoomTaskExtension::Run(PopupFavoriteSong->ClickButtonFavoriteItem(this), VodiVoza::LoomTaskLevel::LEVEL_0);
+        }));
+}
+
+engine::Task<void> ControlConstellFavoriteMusicItem::SetAsync(UI::PopupFavoriteSong& characterInfo, std::optional<Models::Track> track,
+                                                              std::function<void()> onFinished) {
+    engine::Ref<ControlConstellFavoriteMusicItem> self = this;
+    PopupFavoriteSong = &characterInfo;
+    Track = std::move(track);
+    if (ImageSelected) ImageSelected->SetEnabled(false);
+    if (!Track) {
+        Log::Error("favourite song without a track");
+        if (onFinished) onFinished();
+        co_return;
+    }
+    const auto user = Global::User();
+    const Models::Pack* pack = user ? FirstOf(user->Packs, [this](const Models::Pack& p) { return p.PackID == Track->PackID; }) : nullptr;
+    const std::optional<Models::Pack> packCopy = pack ? std::optional<Models::Pack>(*pack) : std::nullopt;
+    auto cover = LoadCover(Track->CoverFileName);
+    co_await cover;
+    if (!self) {
+        if (onFinished) onFinished();
+        co_return;
+    }
+    if (packCopy && ControlPackIconLoader) ControlPackIconLoader->SetPackIconImage(*packCopy);
+    if (onFinished) onFinished();
+}
+
+engine::Task<void> ControlConstellFavoriteMusicItem::LoadCover(std::string filename) {
+    engine::Ref<ControlConstellFavoriteMusicItem> self = this;
+    const auto user = Global::User();
+    Api::ApiDownloadImageV2 download(std::move(filename), user ? std::optional<std::string>(user->Token) : std::nullopt);
+    co_await download.Send();
+    if (!self || !ImageCover) co_return;
+    if (download.IsSucceed()) ImageCover->texture = download.Texture;
 }
 
 }  // namespace Tonvale::UI

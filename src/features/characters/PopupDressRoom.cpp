@@ -1,6 +1,7 @@
-#include "features/characters/collection/PopupDressRoom.h"
+#include "features/characters/PopupDressRoom.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/base/Format.h"
@@ -9,10 +10,11 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/reactive/Observable.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/characters/CharacterRecords.h"
-#include "features/characters/constellation/ControlConstellDressRoomItem.h"
 #include "features/gacha/items/ItemHelper.h"
+#include "frame/assets/LoadAsset.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -29,6 +31,7 @@
 #include "net/characters/ApiConstellationSkinDress.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
+#include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/LoadingType.h"
 
 namespace Tonvale::UI {
@@ -215,6 +218,53 @@ engine::Task<void> PopupDressRoom::ClickButtonApply() {
     auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(request.Response ? request.Response->Message : std::string()), true,
                                                           VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     co_await alert;
+}
+
+namespace {
+
+void ShowDressRect(const engine::Ref<engine::RectTransform>& rect, bool shown) {
+    if (rect) rect->GetGameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void ControlConstellDressRoomItem::Awake() {
+    if (ButtonSelf)
+        AddSubscription(ButtonSelf->OnClickAsObservable().Subscribe([this](const engine::Unit&) {
+            VodiVoza::UI::SceneManager::PlaySfx("sfx/sfx_scroll_con");
+            if (DressRoom) DressRoom->ClickButtonDressRoomItem(this);
+        }));
+}
+
+engine::Task<void> ControlConstellDressRoomItem::SetAsync(PopupDressRoom& characterInfo, Models::Item item, bool unlocked, bool isUse,
+                                                          std::function<void()> onFinish) {
+    engine::Ref<ControlConstellDressRoomItem> self = this;
+    DressRoom = &characterInfo;
+    Item = std::move(item);
+    IsUnlock = unlocked;
+    ShowDressRect(RectSelected, false);
+    ShowDressRect(RectIsUse, isUse);
+    ShowDressRect(RectLock, !unlocked);
+    if (isUse) characterInfo.ClickButtonDressRoomItem(this);
+    auto load = LoadCharacter();
+    co_await load;
+    if (onFinish) onFinish();
+    (void)self;
+}
+
+void ControlConstellDressRoomItem::Refresh() {
+    const auto user = Global::User();
+    IsUnlock = user && user->GetItemUnlocked(Item.ItemID);
+    ShowDressRect(RectLock, !IsUnlock);
+}
+
+engine::Task<void> ControlConstellDressRoomItem::LoadCharacter() {
+    engine::Ref<ControlConstellDressRoomItem> self = this;
+    VodiVoza::LoadAssetSprite loader("profile" + Item.Key);
+    auto load = loader.Load();
+    co_await load;
+    if (!self || !ImageSelf) co_return;
+    ImageSelf->SetSprite(loader.Result);
 }
 
 }  // namespace Tonvale::UI

@@ -1,6 +1,8 @@
-#include "features/characters/collection/PopupReverseReady.h"
+#include "features/characters/PopupReverseReady.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "engine/base/Format.h"
@@ -12,7 +14,6 @@
 #include "features/characters/CharacterRecords.h"
 #include "features/characters/CollectionHelper.h"
 #include "features/characters/ConstellationHelper.h"
-#include "features/characters/collection/ControlReverseCostItem.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -20,6 +21,7 @@
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
+#include "frame/util/Util.h"
 #include "models/characters/CharacterAwaken.h"
 #include "models/characters/CharacterCostSystem.h"
 #include "models/characters/ConstellationCharacter.h"
@@ -134,6 +136,17 @@ engine::Task<void> PopupReverseReady::ReverseAsync() {
     auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(request.Response ? request.Response->Message : std::string()), true,
                                                           VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     co_await alert;
+}
+
+void ControlReverseCostItem::Setup(const Models::UpdatedItem& cost) {
+    const std::string key = cost.Key().value_or(std::string());
+    if (ImageIcon) ImageIcon->SetSprite(Util::GetSpriteItemIcon(key));
+    const auto user = Global::User();
+    const int64_t held = user ? user->GetItemAmount(key) : 0;
+    if (TextAmount) {
+        TextAmount->SetText(engine::Format("{0}/{1}", std::min(held, cost.Amount), cost.Amount));
+        TextAmount->color = held < cost.Amount ? colorNotEnough : engine::Color::White();
+    }
 }
 
 }  // namespace Tonvale::UI
