@@ -8,6 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/reactive/Observable.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/characters/CharacterHelper.h"
 #include "features/characters/CharacterRecords.h"
@@ -181,9 +182,12 @@ engine::Task<void> SceneCollection::InitialLoading() {
         co_await together;
         if (!self) co_return;
         if (ControlCollectionReverse) ControlCollectionReverse->RefreshReverse(first);
-        if (ControlCollectionScroll && ControlCollectionScroll->ScrollCharacterList)
-            ControlCollectionScroll->ScrollCharacterList->SetVerticalNormalizedPosition(
-                1.0f - static_cast<float>(startIndex) / static_cast<float>(constellationCharacterList.size()));
+        if (ControlCollectionScroll && ControlCollectionScroll->ScrollCharacterList) {
+            engine::ScrollRect& scroll = *ControlCollectionScroll->ScrollCharacterList;
+            // The entries were just made: their layout first, so the position reads the list's real height.
+            if (scroll.content) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*scroll.content);
+            scroll.SetVerticalNormalizedPosition(1.0f - static_cast<float>(startIndex) / static_cast<float>(constellationCharacterList.size()));
+        }
         RefreshUI();
     }
     if (ControlPreventTouch) Run(ControlPreventTouch->AnimationFadeIn(nullptr));

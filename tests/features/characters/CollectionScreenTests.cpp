@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +63,6 @@
 #include "net/ServerHosts.h"
 #include "net/User.h"
 #include "play/field/PlaySoundKit.h"
-#include "play/scene/PlaySceneKit.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
@@ -149,8 +150,12 @@ protected:
         Texts("item.name.character.oruna,Oruna\nitem.name.character.oruna.party,Party Oruna\nitem.name.character.oruna.summer,Summer Oruna\n"
               "item.name.character.oruna.gala,Gala Oruna\nitem.name.character.zuzu,Zuzu\nitem.name.character.zuzu.ribbon,Ribbon Zuzu\n"
               "character.zuzu,Zuzu\n");
-        server.On("GET", "/audfiles/p40.ogg", {200, playscene::OggSeconds(1), "application/octet-stream", playscene::kClose});
-        server.On("GET", "/audfiles/p41.ogg", {200, playscene::OggSeconds(1), "application/octet-stream", playscene::kClose});
+        // A short real Ogg Vorbis file as each preview.
+        std::ifstream file(std::string(TONVALE_CONTENT_DIR) + "/sfx/sfx_tick.ogg", std::ios::binary);
+        const std::string preview((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const tests::TextPairs close{{"Connection", "close"}};
+        server.On("GET", "/audfiles/p40.ogg", {200, preview, "application/octet-stream", close});
+        server.On("GET", "/audfiles/p41.ogg", {200, preview, "application/octet-stream", close});
     }
     void TearDown() override {
         ServerHosts::Reset();
@@ -297,7 +302,7 @@ TEST_F(CollectionScreen, ApplyingAnOwnedSkinDressesTheCharacterAndTheProfileFoll
     server.On("POST", "/api/constellation/1/skin/dress",
               apitest::Reply({{"isProfileChanged", true},
                               {"userConstellCharacter", nodes::UserConstellationCharacter({{"pk", 1}, {"ConstellCharacterPk", 1},
-                                                                                           {"characterKey", "character.oruna.party"}, {"currentReverse", 1}})}}));
+                                                                                           {"characterKey", "character.oruna.party"}, {"currentAwaken", 0}, {"currentReverse", 1}})}}));
     auto operation = Open<UI::PopupDressRoom>(UI::PopupDressRoomArgs("oruna"));
     UI::PopupDressRoom* popup = operation.Popup();
     ASSERT_NE(popup, nullptr);
@@ -340,6 +345,8 @@ TEST_F(CollectionScreen, AnUnknownCharacterShowsTheLocalisedAlertOverAnEmptyPopu
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         UserConfigs::Language.SetValue(c.language);
+        L::SetLanguage(c.language);
+        ASSERT_TRUE(RunTask(L::RefreshLocalizationAsync()));
         auto operation = Open<UI::PopupDressRoom>(UI::PopupDressRoomArgs("nobody"));
         ASSERT_TRUE(StepUntil([] { return Top<UI::PopupAlert>() != nullptr; }));
         EXPECT_EQ(TextOf(Top<UI::PopupAlert>()->TxtContent), c.expected);
@@ -384,7 +391,7 @@ TEST_F(CollectionScreen, NoSendsNothingAndYesTakesTheStep) {
     SetOruna(0, 600);
     server.On("POST", "/api/constellation/1/reverse",
               apitest::Reply({{"userConstellCharacter", nodes::UserConstellationCharacter({{"pk", 1}, {"ConstellCharacterPk", 1},
-                                                                                           {"characterKey", "character.oruna"}, {"currentReverse", 1}})}}));
+                                                                                           {"characterKey", "character.oruna"}, {"currentAwaken", 0}, {"currentReverse", 1}})}}));
     auto operation = Open<UI::PopupReverseReady>(UI::PopupReverseReadyArgs("rootcharacter.oruna"));
     UI::PopupReverseReady* popup = operation.Popup();
     ASSERT_NE(popup, nullptr);
@@ -404,7 +411,9 @@ TEST_F(CollectionScreen, NoSendsNothingAndYesTakesTheStep) {
     ASSERT_TRUE(StepUntil([operation] { return operation.IsFinished(); }));
     EXPECT_TRUE(operation.Popup()->IsReversed);
     EXPECT_EQ(RequestsTo("/api/constellation/1/reverse"), 1u);
-    EXPECT_EQ((*user->UserConstellationCharacters)[0].CurrentReverse, 1);
+    const Models::UserConstellationCharacter* oruna = FirstOf(user->UserConstellationCharacters, [](const auto& c) { return c.ID == 1; });
+    ASSERT_NE(oruna, nullptr);
+    EXPECT_EQ(oruna->CurrentReverse, 1);
 }
 
 TEST_F(CollectionScreen, TheRewardListHasARowForEveryReleasedStep) {
@@ -509,11 +518,18 @@ TEST_F(CollectionScreen, TheSceneOpensOnTheCharacterAskedForOrOnTheRepresentativ
         int64_t selected;
         float scroll;
     };
-    // Listed: oruna, zove, zuzu (vizi is not released); zove is the representative.
-    const Case cases[] = {{"asked for zuzu", 3, 3, 1.0f - 2.0f / 3.0f},
+    // Listed, taller than the list's view: oruna, zove, zuzu and three more not owned (vizi is not
+    // released); zove is the representative.
+    std::vector<Models::ConstellationCharacter> characters(user->ConstellationCharacters->begin(), user->ConstellationCharacters->end());
+    for (int pk : {5, 6, 7})
+        characters.emplace_back(tests::ParsedJson(nodes::ConstellationCharacter(
+            {{"pk", pk}, {"rootCharacterKey", "rootcharacter.extra" + std::to_string(pk)}, {"defaultCharacterKey", "character.extra" + std::to_string(pk)},
+             {"state", 1}, {"order", 10 + pk}})));
+    user->ConstellationCharacters = std::make_shared<const std::vector<Models::ConstellationCharacter>>(std::move(characters));
+    const Case cases[] = {{"asked for zuzu", 3, 3, 1.0f - 2.0f / 6.0f},
                           {"asked for oruna", 1, 1, 1.0f},
                           {"unreleased asked for", 4, 1, 1.0f},
-                          {"no parameter", -1, 2, 1.0f - 1.0f / 3.0f}};
+                          {"no parameter", -1, 2, 1.0f - 1.0f / 6.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::shared_ptr<VodiVoza::UI::SceneParameters> parameters;
@@ -523,7 +539,7 @@ TEST_F(CollectionScreen, TheSceneOpensOnTheCharacterAskedForOrOnTheRepresentativ
         }
         UI::SceneCollection* scene = OpenScene(parameters);
         ASSERT_NE(scene, nullptr);
-        EXPECT_EQ(scene->constellationCharacterList.size(), 3u);
+        EXPECT_EQ(scene->constellationCharacterList.size(), 6u);
         ASSERT_TRUE(scene->ControlCollectionCharacter->ConstellationCharacter);
         EXPECT_EQ(scene->ControlCollectionCharacter->ConstellationCharacter->ID, c.selected);
         EXPECT_NEAR(scene->ControlCollectionScroll->ScrollCharacterList->VerticalNormalizedPosition(), c.scroll, 0.02f);
@@ -558,7 +574,7 @@ TEST_F(CollectionScreen, AfterAReverseStepTheRewardsOfThatStepShowThenThePanelsR
     Hold({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {20, 9}, {30, 50}});
     server.On("POST", "/api/constellation/1/reverse",
               apitest::Reply({{"userConstellCharacter", nodes::UserConstellationCharacter({{"pk", 1}, {"ConstellCharacterPk", 1},
-                                                                                           {"characterKey", "character.oruna"}, {"currentReverse", 2}})}}));
+                                                                                           {"characterKey", "character.oruna"}, {"currentAwaken", 0}, {"currentReverse", 2}})}}));
     auto parameters = VodiVoza::UI::SceneParameters::Create();
     parameters->AddData("constellationID", int64_t{1});
     UI::SceneCollection* scene = OpenScene(parameters);

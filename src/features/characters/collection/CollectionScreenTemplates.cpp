@@ -294,7 +294,7 @@ void BuildScene(engine::GameObject& root, SceneCollection& scene) {
     scene.ControlCollectionReverse = &Widget<ControlCollectionReverse>("ControlCollectionReverse", BuildControlCollectionReverse, left, {-226, -250});
     // The representative button sits in the character's representative area, shown only for an owned one.
     engine::GameObject& area = scene.ControlCollectionCharacter->RectRepresentative->GetGameObject();
-    engine::GameObject& representative = Child("ButtonRepresentative", area, {150, 0}, {48, 48});
+    engine::GameObject& representative = Child("ButtonRepresentative", area, {170, -56}, {48, 48});
     auto& mark = representative.AddComponent<CImage>();
     mark.SetSprite(Theme::Picture("sprite/characters/representative_off"));
     mark.preserveAspect = true;
