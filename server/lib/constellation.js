@@ -30,7 +30,8 @@ function sampleConstellation(catalogue) {
     });
     const fragment = [{ key: "fragment", value: 100 }];
     const skillReward = [{ key: SKILL_ITEM_KEY, value: 1 }];
-    const firstTrack = catalogue.tracks.length > 0 ? [catalogue.tracks[0].pk] : [];
+    // The favourite tracks: the catalogue's first three.
+    const favourites = catalogue.tracks.slice(0, 3).map((track) => track.pk);
     return {
         constellCharacters: [character(1, "rootcharacter.oruna", "character.oruna", 0, 2), character(2, "rootcharacter.zove", "character.zove", 1, 1)],
         characterAwakens: [awaken(1, "rootcharacter.oruna", 1, 1), awaken(2, "rootcharacter.zove", 2, 2)],
@@ -53,7 +54,7 @@ function sampleConstellation(catalogue) {
         ],
         characterLevelSystems: [{ pk: 1, ...perStep("levelExps", 0, () => LEVEL_EXPS) }],
         characterCostSystems: [{ pk: 1, ...perStep("costs", 1, () => [REVERSE_COST]) }],
-        characterFavoriteSongs: [{ pk: 1, rootCharacterKey: "rootcharacter.oruna", TrackPks: firstTrack }],
+        characterFavoriteSongs: [{ pk: 1, rootCharacterKey: "rootcharacter.oruna", TrackPks: favourites }],
     };
 }
 

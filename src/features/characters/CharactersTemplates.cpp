@@ -1,12 +1,9 @@
 #include "features/characters/CharactersTemplates.h"
 
-#include "features/characters/SceneCollection.h"
-#include "frame/scenes/SceneManager.h"
+#include "features/characters/collection/CollectionScreenTemplates.h"
 
 namespace Tonvale::Characters {
 
-void RegisterTemplates(engine::TemplateRegistry& registry) {
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneCollection>(registry, UI::BuildSceneStandIn);
-}
+void RegisterTemplates(engine::TemplateRegistry& registry) { UI::RegisterCollectionTemplates(registry); }
 
 }  // namespace Tonvale::Characters

@@ -402,7 +402,7 @@ TEST_F(HomeRouting, TheOwnProfileHidesTheSceneUntilItCloses) {
     EXPECT_FALSE(lobby.ControlPreventTouch->IsPreventActive());
 }
 
-// Two home buttons lead to scenes that are not built yet (the achievements and the collection), and
+// A home button leads to a scene that is not built yet (the achievements), and
 // Missions to such a popup: each shows its name and a back button. The back button and the back key
 // both lead home from a scene, and close a popup; the home scene takes touches again after either.
 TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
@@ -420,7 +420,6 @@ TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
         ButtonOf button;
     };
     const Way scenes[] = {{"achievements", [](SceneLobby& l) { return &l.ControlLobbyAchievement->ButtonSelf->GetGameObject(); }},
-                          {"collection", [](SceneLobby& l) { return &l.ControlLobbyCollectaion->ButtonSelf->GetGameObject(); }},
 };
     // Taps `button`, waits for the stand-in that `find` gives, reads its name and back button, and
     // leaves it by the back key or by its back button; false when no stand-in opened.

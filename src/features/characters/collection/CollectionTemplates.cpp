@@ -40,7 +40,35 @@
 
 namespace Tonvale::UI {
 
+namespace CollectionLook {
+
+engine::RectTransform& RectOf(engine::GameObject& object) {
+    if (auto* rect = engine::RectTransformOf(object)) return *rect;
+    return object.AddComponent<engine::RectTransform>();
+}
+
+engine::RectTransform& Group(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, bool shown) {
+    engine::GameObject& object = Child(name, parent, at, size);
+    object.SetActive(shown);
+    return RectOf(object);
+}
+
+CImage& Picture(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, std::string_view key, engine::Color colour) {
+    auto& image = Child(name, parent, at, size).AddComponent<CImage>();
+    image.SetSprite(Theme::Picture(key));
+    image.color = colour;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+}  // namespace CollectionLook
+
 namespace {
+
+using CollectionLook::Group;
+using CollectionLook::Picture;
+using CollectionLook::RectOf;
 
 constexpr std::string_view kStar = "sprite/characters/star";
 constexpr std::string_view kStarSlot = "sprite/characters/star_slot";
@@ -52,10 +80,6 @@ constexpr std::array<std::string_view, 9> kStoryIndexPictures = {
     "sprite/characters/story_index_3", "sprite/characters/story_index_4", "sprite/characters/story_index_5",
     "sprite/characters/story_index_6", "sprite/characters/story_index_7", "sprite/characters/story_index_8"};
 
-engine::RectTransform& RectOf(engine::GameObject& object) {
-    if (auto* rect = engine::RectTransformOf(object)) return *rect;
-    return object.AddComponent<engine::RectTransform>();
-}
 
 // Gives the root the widget's size of the reference layout.
 engine::Vector2 SizeOf(engine::GameObject& root, engine::Vector2 size) {
@@ -63,15 +87,6 @@ engine::Vector2 SizeOf(engine::GameObject& root, engine::Vector2 size) {
     return size;
 }
 
-CImage& Picture(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, std::string_view key,
-                engine::Color colour = engine::Color::White()) {
-    auto& image = Child(name, parent, at, size).AddComponent<CImage>();
-    image.SetSprite(Theme::Picture(key));
-    image.color = colour;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
 
 CImage& Frame(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, PanelStyle style) {
     auto& image = Child(name, parent, at, size).AddComponent<CImage>();
@@ -88,12 +103,6 @@ CImage& Portrait(engine::GameObject& parent, engine::Vector2 at, engine::Vector2
     return Picture("ImageCharacter", mask, {0, 0}, {128, 568}, "sprite/transparent");
 }
 
-// A hidden group of its own rectangle.
-engine::RectTransform& Group(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, bool shown = true) {
-    engine::GameObject& object = Child(name, parent, at, size);
-    object.SetActive(shown);
-    return RectOf(object);
-}
 
 // The unread mark: a red dot at a corner.
 engine::RectTransform& Alarm(engine::GameObject& parent, engine::Vector2 at) {

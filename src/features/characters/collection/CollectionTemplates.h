@@ -1,11 +1,18 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/render/Color.h"
+#include "engine/render/Vector.h"
+
 namespace engine {
 class GameObject;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace Tonvale::UI {
 
+class CImage;
 class ControlCollectionCharacter;
 class ControlCollectionInfo;
 class ControlCollectionReverse;
@@ -23,5 +30,18 @@ ControlCollectionCharacter& BuildControlCollectionCharacter(engine::GameObject& 
 ControlCollectionScroll& BuildControlCollectionScroll(engine::GameObject& root);
 ControlCollectionInfo& BuildControlCollectionInfo(engine::GameObject& root);
 ControlCollectionStory& BuildControlCollectionStory(engine::GameObject& root);
+
+// Template pieces the collection's builders share.
+namespace CollectionLook {
+
+// The object's rectangle, made when it has none.
+engine::RectTransform& RectOf(engine::GameObject& object);
+// A group of its own rectangle, shown or hidden.
+engine::RectTransform& Group(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, bool shown = true);
+// A theme picture by key that keeps its shape and takes no taps.
+CImage& Picture(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, std::string_view key,
+                engine::Color colour = engine::Color::White());
+
+}  // namespace CollectionLook
 
 }  // namespace Tonvale::UI
