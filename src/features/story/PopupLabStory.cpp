@@ -70,6 +70,7 @@ void PopupLabStory::Awake() {
 engine::Task<void> PopupLabStory::SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupLabStory>> popupArgs) {
     const auto* args = dynamic_cast<const PopupLabStoryArgs*>(popupArgs.get());
     if (!args) co_return;
+    OpenedWith = popupArgs;
     const std::string storyKey = StoryKey(*args);
     Log::Debug("lab story " + storyKey);
     AmplitudeManager::Send(AmplitudeEventStoryView(storyKey, std::string(Category)));

@@ -64,6 +64,8 @@ public:
     engine::Ref<engine::RectTransform> RectContent;
     engine::Ref<ControlCharacterBase> ControlCharacterZuzu;
 
+    // The arguments the popup was set up with.
+    std::shared_ptr<const VodiVoza::IPopupArgs<PopupLabStory>> OpenedWith;
     std::vector<std::string> textList;
     engine::Ref<ControlLabText> CurrentItem;
     bool isProgressing = false;

@@ -16,9 +16,12 @@
 #include "engine/ui/Image.h"
 #include "engine/UiTestKit.h"
 #include "features/story/CharacterBrambul.h"
+#include "features/story/CharacterCodeI.h"
 #include "features/story/CharacterDedo.h"
 #include "features/story/CharacterSealOruna.h"
 #include "features/story/CharacterTaygete.h"
+#include "features/story/CharacterWitchVizi.h"
+#include "features/story/CharacterWrenmoss.h"
 #include "features/story/ControlCharacterParts.h"
 #include "features/story/ControlScriptItem2.h"
 #include "frame/FrameTestKit.h"
@@ -34,6 +37,9 @@ using Tonvale::UI::CharacterBrambul;
 using Tonvale::UI::CharacterDedo;
 using Tonvale::UI::CharacterSealOruna;
 using Tonvale::UI::CharacterTaygete;
+using Tonvale::UI::CharacterCodeI;
+using Tonvale::UI::CharacterWitchVizi;
+using Tonvale::UI::CharacterWrenmoss;
 using Tonvale::UI::ControlCharacterBase;
 using Tonvale::UI::ControlCharacterEffectBase;
 using Tonvale::UI::ControlCharacterImage;
@@ -226,6 +232,111 @@ TEST_F(CharacterMotions, TaygeteSpreadsAndFoldsHerWingsOnce) {
     Start(view.DoScript(Row("animation", "fold_wing"), nullptr), ended);
     EXPECT_TRUE(ended) << "folded wings fold no further";
     EXPECT_FALSE(view.RectLeftWing->GetGameObject().ActiveSelf());
+}
+
+// Set up while 30 high, she lands in 2 s while her shadow is whole again after 1 s, then hovers 60 up.
+TEST_F(CharacterMotions, WitchViziLandsThenHovers) {
+    CharacterWitchVizi& view = MakeView<CharacterWitchVizi>("WitchVizi");
+    view.RectShadow = engine::RectTransformOf(uikit::MakeRect(view.UI->RectMain->GetGameObject(), "Shadow", {0, -250}, {200, 40}));
+    view.RectShadow->SetLocalScale({0.9f, 0.9f, 0.9f});
+    engine::RectTransform& figure = *view.UI->RectCharacter;
+    figure.SetLocalPosition({0.0f, 30.0f, 0.0f});
+    view.Setup("character.witchvizi", 0, false);
+    host.StepSeconds(1.02);
+    EXPECT_NEAR(view.RectShadow->LocalScale().x, 1.0f, 0.01f);
+    EXPECT_GT(figure.LocalPosition().y, 1.0f);
+    host.StepSeconds(1.0);
+    EXPECT_NEAR(figure.LocalPosition().y, 0.0f, 1.0f);
+    host.StepSeconds(2.0);
+    EXPECT_NEAR(figure.LocalPosition().y, 60.0f, 1.5f) << "the top of the hover";
+    EXPECT_NEAR(view.RectShadow->LocalScale().x, 0.8f, 0.01f);
+    host.StepSeconds(2.0);
+    EXPECT_NEAR(figure.LocalPosition().y, 0.0f, 1.5f);
+}
+
+// A "changeemotion" row of "qq" changes only the companion: emotion 2 stops the blinking, 0 restarts it.
+TEST_F(CharacterMotions, CodeIsCompanionHasItsOwnEmotions) {
+    CharacterCodeI& view = MakeView<CharacterCodeI>("CodeI");
+    engine::GameObject& figure = view.UI->RectCharacter->GetGameObject();
+    view.RectSubCharacterLeft = engine::RectTransformOf(uikit::MakeRect(figure, "Left", {-80, 100}, {60, 60}));
+    view.RectSubCharacterRight = engine::RectTransformOf(uikit::MakeRect(figure, "Right", {80, 100}, {60, 60}));
+    view.ImageSubCharacter = &uikit::MakeRect(figure, "Companion", {0, 150}, {80, 80}).AddComponent<engine::Image>();
+    view.SpriteSubCharacter = {pictures[10], pictures[11], pictures[12]};
+    view.SpriteSubCharacterCloseEye = pictures[13];
+    view.Setup("character.codei", 0, false);
+    host.Step();
+    const auto sprite = [&] { return view.ImageSubCharacter->GetSprite(); };
+    bool ended = false;
+    Start(view.DoScript(ControlScriptItem2("t.0.0.1.go.await.character.changeemotion.qq.center.2"), nullptr), ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(sprite(), pictures[12]);
+    EXPECT_EQ(view.ImageMain->GetSprite(), pictures[0]) << "the figure keeps its emotion";
+    host.StepSeconds(4.4);
+    EXPECT_EQ(sprite(), pictures[12]) << "no blink away from emotion 0";
+
+    Start(view.DoScript(ControlScriptItem2("t.0.0.1.go.await.character.changeemotion.qq.center.0"), nullptr), ended);
+    bool blinked = false;
+    for (int frame = 0; frame < 300 && !blinked; ++frame) {
+        host.Step();
+        blinked = sprite() == pictures[13];
+    }
+    EXPECT_TRUE(blinked);
+    host.StepSeconds(0.25);
+    EXPECT_EQ(sprite(), pictures[10]) << "the eyes open again";
+    Start(view.DoScript(ControlScriptItem2("t.0.0.1.go.await.character.changeemotion.qq.center.7"), nullptr), ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(sprite(), pictures[10]) << "an index past the list changes nothing";
+
+    // The companion bobs up to 30 and back in 4.6 s.
+    float highest = 0.0f;
+    for (int frame = 0; frame < 280; ++frame) {
+        host.Step();
+        highest = std::max(highest, view.ImageSubCharacter->GetGameObject().GetTransform().LocalPosition().y);
+    }
+    EXPECT_NEAR(highest, 30.0f, 1.0f);
+}
+
+// A short neck stays in the main picture; a long one stretches it to 5000 and grows the decoration to
+// 3600..4100; the next Setup shrinks the decoration first and then the neck to 2048.
+TEST_F(CharacterMotions, WrenmossStretchesHerNeck) {
+    CharacterWrenmoss& view = MakeView<CharacterWrenmoss>("Wrenmoss");
+    engine::GameObject& deco = uikit::MakeRect(view.UI->RectCharacter->GetGameObject(), "Deco", {}, {300, 0});
+    view.ImageDecoMain = &deco.AddComponent<engine::Image>();
+    engine::RectTransform& main = *engine::RectTransformOf(view.ImageMain->GetGameObject());
+    main.SetSizeDelta({300, 2048});
+    view.Setup("character.wrenmoss", 0, false);
+    host.StepSeconds(0.35);
+    bool sawShort = false;
+    bool sawLong = false;
+    for (int i = 0; i < 60 && !(sawShort && sawLong && view.state == Tonvale::UI::BrambulBirdState::LONG); ++i) {
+        bool ended = false;
+        Start(view.DoScript(Row("animation"), nullptr), ended);
+        host.StepSeconds(0.65);
+        ASSERT_TRUE(ended);
+        const float neck = main.SizeDelta().y;
+        const float decoration = engine::RectTransformOf(deco)->SizeDelta().y;
+        EXPECT_EQ(main.SizeDelta().x, 300.0f) << "widths never change";
+        if (view.state == Tonvale::UI::BrambulBirdState::LONG) {
+            sawLong = true;
+            EXPECT_FLOAT_EQ(neck, 5000.0f);
+            EXPECT_GE(decoration, 3600.0f);
+            EXPECT_LE(decoration, 4100.0f);
+        } else {
+            sawShort = true;
+            EXPECT_GE(neck, 2048.0f);
+            EXPECT_LT(neck, 2200.0f);
+            EXPECT_FLOAT_EQ(decoration, 0.0f);
+        }
+    }
+    ASSERT_TRUE(sawShort && sawLong);
+    ASSERT_EQ(view.state, Tonvale::UI::BrambulBirdState::LONG);
+    view.Setup("character.wrenmoss", 0, false);
+    host.StepSeconds(0.31);
+    EXPECT_NEAR(engine::RectTransformOf(deco)->SizeDelta().y, 0.0f, 1.0f);
+    EXPECT_GT(main.SizeDelta().y, 4000.0f) << "the neck waits for the decoration";
+    host.StepSeconds(0.31);
+    EXPECT_FLOAT_EQ(main.SizeDelta().y, 2048.0f);
+    EXPECT_EQ(view.state, Tonvale::UI::BrambulBirdState::BASIC);
 }
 
 class SealedCharacter : public CharacterMotions {
