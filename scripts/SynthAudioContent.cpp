@@ -45,6 +45,11 @@ const Effect kEffects[] = {
     {"sfx/sfx_difficulty", Shape::Click, 1245, 0.06},    {"sfx/sfx_difficulty_mode", Shape::Rise, 1245, 0.12},
     {"sfx/sfx_achievement", Shape::Chime, 1175, 0.3},    {"sfx/sfx_mission_stamp", Shape::Click, 392, 0.12},
     {"sfx/sfx_splash_screen", Shape::Chime, 523, 0.3},
+    {"sfx/sfx_keyboard_a", Shape::Click, 1900, 0.05},    {"sfx/sfx_keyboard_b", Shape::Click, 2150, 0.05},
+    {"sfx/sfx_keyboard_c", Shape::Click, 2400, 0.05},    {"sfx/sfx_keyboard_d", Shape::Click, 1700, 0.06},
+    {"sfx/sfx_keyboard_e", Shape::Click, 2650, 0.04},    {"sfx/sfx_keyboard_f", Shape::Click, 2000, 0.06},
+    {"sfx/sfx_taygetewing_on", Shape::Rise, 523, 0.4},   {"sfx/sfx_taygetewing_off", Shape::Fall, 523, 0.4},
+    {"sfx/sfx_luvysqueeze", Shape::Chime, 880, 0.3},     {"sfx/sfx_prologue_seal_attack", Shape::Fall, 196, 0.25},
     // The hit sounds of the sample bank "default".
     {"sfx/se_default_perfect", Shape::Click, 2349, 0.06}, {"sfx/se_default_great", Shape::Click, 1976, 0.06},
     {"sfx/se_default_good", Shape::Click, 1568, 0.06},    {"sfx/se_default_hold", Shape::Hold, 1175, 0.5},

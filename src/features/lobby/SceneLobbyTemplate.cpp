@@ -211,8 +211,8 @@ UI::ControlMainDialog& BuildLobbyMainDialog(engine::GameObject& root) {
     bubble.ButtonDialog = &bubbleObject.AddComponent<UI::CButton>();
     auto& text = Child("TextDialog", bubbleObject, {0, 0}, {300, 70}).AddComponent<engine::Text>();
     UI::Theme::ApplyText(text, UI::TextRole::Label, UI::Palette::TextOnLight);
-    bubble.TextDialog = &text;
-    bubble.ObjectEndMark = &UI::ChildIcon("ObjectEndMark", bubbleObject, {146, -32}, {14, 14}, "sprite/icon/play", UI::Palette::Tide).GetGameObject();
+    bubble.TMPUIDialog = &text;
+    bubble.RectEnd = &UI::ChildIcon("RectEnd", bubbleObject, {146, -32}, {14, 14}, "sprite/icon/play", UI::Palette::Tide).GetGameObject();
     bubbleObject.SetActive(false);
     dialog.ControlCharacterDialog = &bubble;
     return dialog;

@@ -1,22 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "features/story/ControlCharacterImage.h"
 
 namespace Tonvale::UI {
 
-// Stand-in until the per-character image views land: the collaboration character, an image view which
-// on expression 2 shows its decoration image; the stand-in records the expressions asked for.
+// The collaboration character: her emotion 2 is one long sliced picture laid out from its left edge,
+// with a decoration that unrolls beside it.
 class CharacterBrambul : public ControlCharacterImage {
 public:
-    void ActionEmotion(int32_t index) {
-        LastActionEmotion = index;
-        if (index == 2) IsDecorationImageShown = true;
-    }
+    static constexpr int32_t LongEmotionIndex = 2;
+    static constexpr float DecorationDuration = 0.4f;
 
-    int32_t LastActionEmotion = -1;
-    bool IsDecorationImageShown = false;
+    // The main picture's layout follows `emotion` itself.
+    void Setup(std::string characterKey, int32_t emotion, bool showDecoration) override;
+    // Emotion 2 shows the decoration and unrolls it to 8800 × 2048; other indexes do nothing.
+    void ActionEmotion(int32_t index);
+
+    engine::Ref<engine::Image> ImageBrambulDeco;
 };
 
 }  // namespace Tonvale::UI

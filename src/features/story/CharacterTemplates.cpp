@@ -11,6 +11,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
+#include "features/story/CharacterSealOruna.h"
 #include "features/story/CharacterViewHelper.h"
 #include "features/story/ControlCharacterEffects.h"
 #include "features/story/ControlCharacterImage.h"
@@ -228,7 +229,7 @@ UI::ControlCharacterBase& ImageView(engine::GameObject& root, const CharacterLoo
     return view;
 }
 
-UI::ControlCharacterBase& Build(engine::GameObject& root, const CharacterLook& look) {
+UI::ControlCharacterUI& Parts(engine::GameObject& root) {
     if (!root.GetComponent<engine::RectTransform>()) root.AddComponent<engine::RectTransform>().SetSizeDelta(kViewSize);
     auto& parts = root.AddComponent<UI::ControlCharacterUI>();
     engine::GameObject& main = Layer("RectMain", root);
@@ -236,9 +237,30 @@ UI::ControlCharacterBase& Build(engine::GameObject& root, const CharacterLook& l
     parts.RectBack = engine::RectTransformOf(Layer("RectBack", main));
     parts.RectCharacter = engine::RectTransformOf(Layer("RectCharacter", main));
     parts.RectFront = engine::RectTransformOf(Layer("RectFront", main));
+    return parts;
+}
+
+UI::ControlCharacterBase& Build(engine::GameObject& root, const CharacterLook& look) {
+    UI::ControlCharacterUI& parts = Parts(root);
     UI::ControlCharacterBase& view = look.skeletal ? SkeletalView(root, look, parts) : ImageView(root, look, parts);
     view.UI = &parts;
     return view;
+}
+
+// The title character bound by her chains: one chain behind her and one in front; sparkles as she
+// fades in, a burst of stars and a spotlight as she breaks free.
+void BuildSealedCharacter(engine::GameObject& root) {
+    UI::ControlCharacterUI& parts = Parts(root);
+    auto& view = root.AddComponent<UI::CharacterSealOruna>();
+    view.UI = &parts;
+    view.CharacterFormatType = CharacterFormatType::CHARACTER_SPINE;
+    view.SkeletonAnimation = &Figure("Figure", parts.RectCharacter->GetGameObject(), "figures/oruna", "", {0, -kViewSize.y / 2}, kFigureScale);
+    view.ChainBack = &Figure("ChainBack", parts.RectBack->GetGameObject(), "figures/oruna_chain", "", {0, -kViewSize.y / 2}, kFigureScale);
+    view.ChainFront = &Figure("ChainFront", parts.RectFront->GetGameObject(), "figures/oruna_chain", "", {0, -kViewSize.y / 2 - 40}, kFigureScale);
+    engine::GameObject& back = parts.RectBack->GetGameObject();
+    engine::GameObject& front = parts.RectFront->GetGameObject();
+    view.ControlCharacterEffectList = {&Sparkles(front), &SpineEffect("EffectStarBurst", front, "figures/oruna_sparkle", {0, 60}),
+                                       &Spotlight(back)};
 }
 
 const CharacterLook& LookOf(std::string_view skinKey) {
@@ -263,6 +285,7 @@ void CharacterViewHelper::RegisterCharacterTemplates(engine::TemplateRegistry& r
         const CharacterLook* chosen = &look;
         registry.Register(look.skinKey, [chosen](engine::GameObject& root) { Build(root, *chosen); });
     }
+    registry.Register(SealedCharacterKey, BuildSealedCharacter);
 }
 
 }  // namespace Tonvale::Story

@@ -24,6 +24,8 @@ namespace Tonvale::Story {
 // show its decorations.
 class CharacterViewHelper {
 public:
+    // The template of the title character in her chains.
+    static constexpr std::string_view SealedCharacterKey = "character.sealoruna";
     // The skin keys that have a template, in the order they were drawn.
     static const std::string_view* SkinKeys(int& count);
     // Builds the view of `skinKey` on `root` (an object with a rectangle); an unknown key gets the

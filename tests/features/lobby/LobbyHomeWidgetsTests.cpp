@@ -63,15 +63,15 @@ protected:
             engine::GameObject& bubbleObject = uikit::MakeImage(root, "Bubble", {0, 200}, {300, 80}).GetGameObject();
             auto& bubble = bubbleObject.AddComponent<ControlCharacterDialog>();
             bubble.ButtonDialog = &bubbleObject.AddComponent<CButton>();
-            bubble.TextDialog = &uikit::MakeRect(bubbleObject, "Text", {}, {280, 60}).AddComponent<engine::Text>();
-            bubble.ObjectEndMark = &uikit::MakeRect(bubbleObject, "EndMark", {130, -30}, {10, 10});
+            bubble.TMPUIDialog = &uikit::MakeRect(bubbleObject, "Text", {}, {280, 60}).AddComponent<engine::Text>();
+            bubble.RectEnd = &uikit::MakeRect(bubbleObject, "EndMark", {130, -30}, {10, 10});
             dialog->ControlCharacterDialog = &bubble;
         }, canvas);
         AddTexts("maindialogue.mira.0.0.x.y.dialogue,Hello\n"
                  "maindialogue.mira.0.1.x.y.character.jump.mira.center,wave\n"
                  "maindialogue.mira.1.0.x.y.dialogue,Other group\n");
     }
-    engine::Text& BubbleText() { return *dialog->ControlCharacterDialog->TextDialog; }
+    engine::Text& BubbleText() { return *dialog->ControlCharacterDialog->TMPUIDialog; }
     engine::GameObject& Bubble() { return dialog->ControlCharacterDialog->ButtonDialog->GetGameObject(); }
 
     ControlMainDialog* dialog = nullptr;
@@ -128,7 +128,7 @@ TEST_F(MainDialog, TapsDuringADialogueDoNothingAndATestIndexBeyondTheGroupsPlays
     EXPECT_TRUE(Bubble().ActiveSelf());
     ASSERT_TRUE(host.StepUntil([&] { return !dialog->isDialogProgressing; }, 100));
     EXPECT_EQ(BubbleText().GetText(), "Hello");
-    EXPECT_TRUE(dialog->ControlCharacterDialog->ObjectEndMark->ActiveSelf());
+    EXPECT_TRUE(dialog->ControlCharacterDialog->RectEnd->ActiveSelf());
 
     // Afterwards a tap on the bubble hides it, and the next dialogue shows it again.
     dialog->ControlCharacterDialog->ButtonDialog->onClick.Invoke();

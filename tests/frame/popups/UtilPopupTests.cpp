@@ -176,7 +176,7 @@ TEST_F(UtilStories, LabStoriesPlayTheirMusicAndWaitForThePopup) {
     const auto* args = OpenedWith<Tonvale::UI::PopupLabStory, Tonvale::UI::PopupLabStoryArgs>();
     ASSERT_NE(args, nullptr);
     EXPECT_EQ(args->Preposition, "labstory");
-    EXPECT_EQ(args->PackKey, "pack.lab");
+    EXPECT_EQ(args->PackKey, "lab") << "the pack item key's second part";
     EXPECT_EQ(args->Chapter, 3);
     EXPECT_FALSE(args->UseCalmBGM);
     EXPECT_TRUE(SceneManager::IsBGMPlaying());
