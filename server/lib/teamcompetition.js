@@ -17,7 +17,12 @@ const RECEIVED = 2;
 
 const reward = ([key, value]) => ({ key, value });
 
-// The records of the catalogue's entry, or null without one.
+// The records of the catalogue's entry, or null without one. The entry: pk, key, openDate, closeDate,
+// rewardEndDate, bothRankingShowDate, recommendTeam and recommendBonus ([item, amount]), win and lose
+// ([item, amount]), missionMinPoint, reachedEventMissions (how many of the event missions start reached),
+// teams [{ pk, key, symbol, bonusPacks, bonusTracks }] (two), pointRewards [{ pk, team, point, item, unique }],
+// teamMissions [{ pk, team, category, goal, rewards }], eventMissions [{ pk, category, goal, rewardPoint }],
+// samplePlayers [{ nickname, team, point }] (the other players of the rankings).
 function loadTeamCompetition(entry, itemByKey) {
     if (!entry) return null;
     const check = (line, where) => {
