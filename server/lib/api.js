@@ -82,7 +82,7 @@ function presetIndex(list, params) {
     return index;
 }
 
-function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, constellation, darkMoons, friends, contentFolder, lab, missions, zove }) {
+function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, constellation, darkMoons, friends, contentFolder, lab, missions, zove, teamCompetition }) {
     return [
         // The look-ups of the socket server: a channel's address and the channel of a room (every room is
         // on this server's one channel).
@@ -287,9 +287,18 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
             method: "POST", path: "/api/battlepass/all/{battlePassID}/receive/reward", auth: true,
             handler: ({ user, params }) => battlePasses.receiveAll(user, params),
         },
+        {
+            method: "POST", path: "/api/battlepass/single/{rewardItemID}/receive/reward", auth: true,
+            handler: ({ user, params, fields }) => battlePasses.receiveSingle(user, params, fields),
+        },
+        {
+            method: "POST", path: "/api/battlepass/{battlePassID}/buy/exp", auth: true,
+            handler: ({ user, params, fields }) => battlePasses.buyExp(user, params, fields),
+        },
 
         // Live events.
         ...eventRoutes({ catalogue }),
+        ...teamCompetition.routes,
 
         // Chart rankings.
         ...rankingRoutes({ store, catalogue }),

@@ -1,9 +1,14 @@
 // The battle pass: the player's level follows from the pass's experience item held; a claim of everything
-// grants each reached level's free reward, and its royal rewards to a holder of the royal pass, once.
+// grants each reached level's free reward, and its royal rewards to a holder of the royal pass, once; a
+// single claim takes one side of one level; experience is bought with fragments.
 "use strict";
 
 const { ApiError, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
+
+// The price of one point of pass experience.
+const EXP_PRICE_KEY = "fragment";
+const EXP_PRICE = 2;
 
 // BattlePassItemState
 const NOT_TAKE = 0;
@@ -51,6 +56,61 @@ class BattlePasses {
         return 0;
     }
 
+    // The pass and level of a level's reward record, or a 404.
+    levelOf(params) {
+        const pk = /^\d{1,9}$/.test(params.rewardItemID) ? Number(params.rewardItemID) : -1;
+        for (const pass of this.catalogue.battlePassByPk.values()) {
+            const rewardItem = pass.levels.find((level) => level.pk === pk);
+            if (rewardItem) return { pass, rewardItem };
+        }
+        throw new ApiError(404, "There is no such battle pass reward.");
+    }
+
+    receiveSingle(user, params, fields) {
+        const { pass, rewardItem } = this.levelOf(params);
+        if (!isLive(pass.record)) throw new ApiError(400, "This battle pass season is not open.");
+        if (fields.isFree !== "1" && fields.isFree !== "0") throw new ApiError(400, "isFree takes 1 or 0.");
+        const free = fields.isFree === "1";
+        const change = new HoldingChange(this.catalogue, user);
+        if (rewardItem.passLevel > reachedLevel(pass.record.requiredExpList, change.amountOf(pass.record.expItemKey)))
+            throw new ApiError(400, "This level is not reached yet.");
+        const claim = { ...this.claim(user, rewardItem) };
+        if (free) {
+            if (!rewardItem.isFree) throw new ApiError(400, "This level has no free reward.");
+            if (claim.freeItemState === TAKE) throw new ApiError(400, "This reward was taken already.");
+            change.grant(rewardItem.freeItem.key, rewardItem.freeItem.value);
+            claim.freeItemState = TAKE;
+        } else {
+            if (!change.owns(pass.record.royalPassItemKey)) throw new ApiError(400, "The royal rewards need the royal pass.");
+            if (!rewardItem.isRoyal && !rewardItem.isRoyal2) throw new ApiError(400, "This level has no royal reward.");
+            if (claim.royalItemState === TAKE) throw new ApiError(400, "This reward was taken already.");
+            for (const line of [rewardItem.royalItem, rewardItem.royalItem2]) if (line) change.grant(line.key, line.value);
+            claim.royalItemState = TAKE;
+        }
+        const updatedUserItems = change.commit();
+        user.battlePassClaims[rewardItem.pk] = claim;
+        this.store.save(user);
+        return new Reply({ userBattlePassRewardItem: claim }, { updatedUserItems });
+    }
+
+    // Adds the experience asked for, at EXP_PRICE fragments a point, up to the top level's threshold.
+    buyExp(user, params, fields) {
+        const pk = /^\d{1,9}$/.test(params.battlePassID) ? Number(params.battlePassID) : -1;
+        const pass = this.catalogue.battlePassByPk.get(pk);
+        if (!pass) throw new ApiError(404, "There is no such battle pass.");
+        if (!isLive(pass.record)) throw new ApiError(400, "This battle pass season is not open.");
+        const amount = /^\d{1,9}$/.test(fields.battleEXPAmount || "") ? Number(fields.battleEXPAmount) : 0;
+        if (amount < 1) throw new ApiError(400, "battleEXPAmount takes a whole number above 0.");
+        const change = new HoldingChange(this.catalogue, user);
+        const top = pass.record.requiredExpList[pass.record.requiredExpList.length - 1];
+        if (change.amountOf(pass.record.expItemKey) + amount > top) throw new ApiError(400, "That is more experience than the pass has levels.");
+        change.spend(EXP_PRICE_KEY, amount * EXP_PRICE);
+        change.grant(pass.record.expItemKey, amount);
+        const updatedUserItems = change.commit();
+        this.store.save(user);
+        return new Reply({}, { updatedUserItems });
+    }
+
     receiveAll(user, params) {
         const pk = /^\d{1,9}$/.test(params.battlePassID) ? Number(params.battlePassID) : -1;
         const pass = this.catalogue.battlePassByPk.get(pk);
@@ -84,4 +144,4 @@ class BattlePasses {
     }
 }
 
-module.exports = { BattlePasses };
+module.exports = { BattlePasses, EXP_PRICE, EXP_PRICE_KEY };

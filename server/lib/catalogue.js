@@ -188,9 +188,11 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
     const gachas = loadGachas(description.gachas || [], itemByKey);
     const battlePasses = loadBattlePasses(description.battlePasses || [], itemByKey);
     const taskEvents = loadTaskEvents(description.taskEvents || [], itemByKey);
+    // Loaded here, not at the top: the event's module reads the holdings, which read this one.
+    const teamCompetition = require("./teamcompetition").loadTeamCompetition(description.teamCompetition, itemByKey);
     return {
         items, itemRecords: items.map(itemRecord), packs, tracks, maps, metadata: metadata(), ...gachas, ...battlePasses, ...taskEvents,
-        buffs: loadBuffs(description.buffs || [], itemByKey),
+        buffs: loadBuffs(description.buffs || [], itemByKey), teamCompetition,
         packIconAtlasFilename: description.iconAtlas, localizationEntryFilename: description.textPatch,
         itemByKey,
         mapByPk: new Map(maps.map((entry) => [entry.pk, entry])),

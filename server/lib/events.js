@@ -1,11 +1,10 @@
 // The live events: the task events of the sample catalogue with the player's gauge, and the answers to the
-// event kinds the catalogue runs none of.
+// event kinds the catalogue runs none of (the team competition has its own routes, teamcompetition.js).
 "use strict";
 
 const { ApiError } = require("./http");
 
 const NO_EVENT = "There is no such event.";
-const NO_TEAM_COMPETITION = "There is no team competition running.";
 
 function eventRoutes({ catalogue }) {
     const taskEvent = ({ user, params }) => {
@@ -31,8 +30,6 @@ function eventRoutes({ catalogue }) {
     return [
         { method: "GET", path: "/api/taskevent/{taskEventID}", auth: true, handler: taskEvent },
         { method: "POST", path: "/api/allPlayerCoopPointGatheringEvent/{eventID}", auth: true, handler: refuse(NO_EVENT) },
-        { method: "GET", path: "/api/teamCompetitionEvent", auth: true, handler: refuse(NO_TEAM_COMPETITION) },
-        { method: "GET", path: "/api/teamCompetitionEvent/moreRanking", auth: true, gzip: true, handler: refuse(NO_TEAM_COMPETITION) },
     ];
 }
 

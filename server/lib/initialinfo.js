@@ -6,7 +6,7 @@ const { Reply } = require("./http");
 const { INITIAL_INFO_KEYS, pick } = require("./lists");
 const { adPlayInitialInfo } = require("./adplay");
 
-function initialInfoOf({ catalogue, collections, missions }) {
+function initialInfoOf({ catalogue, collections, missions, teamCompetition }) {
     return (user) => {
         const data = {
             ...pick(collections, user, INITIAL_INFO_KEYS),
@@ -17,8 +17,9 @@ function initialInfoOf({ catalogue, collections, missions }) {
             darkmoonAstralBoosts: [{ costMultiplier: 1, rewardMultiplier: 1 }],
             metadata: catalogue.metadata,
             ...adPlayInitialInfo(catalogue, user),
+            ...teamCompetition.initialInfo(),
         };
-        return new Reply(data, { usermissions: collections.usermissions(user) });
+        return new Reply(data, { usermissions: collections.usermissions(user), ...teamCompetition.topLevel(user) });
     };
 }
 

@@ -12,6 +12,7 @@ const {
     ApiError, Reply, PlainReply, isTooLarge, readBody, parseForm, jsonAnswer, envelopeAnswer, failureAnswer, send, sendFailure,
 } = require("./http");
 const { BattlePasses } = require("./battlepass");
+const { teamCompetitionOf } = require("./teamcompetition");
 const { Buffs } = require("./buffs");
 const { DarkMoons } = require("./darkmoon");
 const { Lotteries } = require("./gacha");
@@ -80,10 +81,12 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const darkMoons = new DarkMoons({ store, catalogue });
     plays.onPlayEnded = (user, play, body) => darkMoons.recordPlay(user, play, body);
     const friends = new Friends({ store, accounts, catalogue });
+    const teamCompetition = teamCompetitionOf({ store, catalogue });
     const table = routes({
-        store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections, missions }),
+        store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections, missions, teamCompetition }),
         lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
         buffs: new Buffs({ store, catalogue }), mailbox, constellation, darkMoons, friends, contentFolder, lab, missions, zove,
+        teamCompetition,
     }).map(compileRoute);
 
     // The answer of an API request whose body has been read: { status, user, answer } (see http.js); a

@@ -144,6 +144,8 @@ bool IsAlbumShowNewAlbum(int32_t albumID);
 bool IsTeamPointRewardReceived(int32_t rewardID);
 std::optional<Models::CompetitionTeamPointReward> NextCompetitionTeamPointReward();
 std::vector<Models::CompetitionTeamPointReward> TeamPointRewardsBetween(int64_t minPoint, int64_t maxPoint);
+// Keeps `day` as the team competition's result day last shown to the signed-in user.
+void SaveTeamCompetitionEventUserDay(int32_t day);
 bool IsGachaReleased(const Models::Gacha& gacha);
 // The shop and the membership.
 bool IsMembershipBenefit(Models::MembershipType membershipType);

@@ -74,6 +74,8 @@ std::vector<Models::CompetitionTeamPointReward> TeamPointRewardsBetween(int64_t 
     return Helper::TeamCompetitionEventHelper::GetTeamPointRewardListFromMinMax(minPoint, maxPoint);
 }
 
+void SaveTeamCompetitionEventUserDay(int32_t day) { Helper::TeamCompetitionEventHelper::SaveEventUserDay(day); }
+
 bool IsGachaReleased(const Models::Gacha& gacha) { return Helper::GachaHelper::IsGachaReleased(gacha); }
 
 bool IsMembershipBenefit(Models::MembershipType membershipType) {

@@ -8,8 +8,8 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the events feature lands: what the refresh of User sends. The information of the
-// competition of teams, which its handler applies to the current User.
+// The player's state in the team competition: team missions, point-reward claims, the top rankings
+// and the latest result, which replace the held information (stamped with the time it was stored).
 class ApiTeamCompetitionEvent : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/teamCompetitionEvent";

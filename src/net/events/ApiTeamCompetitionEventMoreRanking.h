@@ -8,8 +8,8 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the events feature lands: what the refresh of User sends. The ranking of the
-// competing teams, which its handler applies to the current User; the reply's data comes compressed.
+// Both teams' ranking lists and the player's place, which replace the held ones; the reply's data
+// comes gzip-compressed.
 class ApiTeamCompetitionEventMoreRanking : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/teamCompetitionEvent/moreRanking";

@@ -1,8 +1,11 @@
 #include "net/missions/ApiBattlePassAllReceiveReward.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/base/Format.h"
+#include "models/json/JsonReader.h"
 #include "models/missions/UserBattlePassRewardItem.h"
-#include "net/ReplyRecords.h"
 #include "net/WebResponse.h"
 #include "net/account/AccountReplies.h"
 
@@ -13,7 +16,8 @@ ApiBattlePassAllReceiveReward::ApiBattlePassAllReceiveReward(int64_t bttlePassID
 
 engine::Task<void> ApiBattlePassAllReceiveReward::Finished() {
     if (!Response->IsSucceed) co_return;
-    UserBattlePassRewardItems = ReplyRecords<Models::UserBattlePassRewardItem>(*Response, "userBattlePassRewardItems");
+    UserBattlePassRewardItems = std::make_shared<const std::vector<Models::UserBattlePassRewardItem>>(
+        Response->Data().OptionalRecords<Models::UserBattlePassRewardItem>("userBattlePassRewardItems"));
 }
 
 }  // namespace Tonvale::Api

@@ -9,8 +9,9 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the missions feature lands: what the sign-in sends. Receives every pending reward of
-// one battle pass.
+// Receives every pending reward of one battle pass. The claim records are the request's; the caller
+// stores them (after working out what they newly grant), and the sign-in leaves them to the initial
+// information that follows.
 class ApiBattlePassAllReceiveReward : public VodiVoza::WebRequestPost {
 public:
     // {0}: the battle pass's id.
@@ -19,7 +20,8 @@ public:
 
     ApiBattlePassAllReceiveReward(int64_t bttlePassID, const std::string& token);
 
-    // In reply order; none until a successful reply.
+    // "userBattlePassRewardItems" in reply order, empty when the key is absent or not a list; none
+    // until a successful reply.
     Collection<Models::UserBattlePassRewardItem> UserBattlePassRewardItems;
 
 protected:

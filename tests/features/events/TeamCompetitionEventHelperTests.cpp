@@ -7,6 +7,7 @@
 #include "frame/util/Global.h"
 #include "models/events/CompetitionTeamPointReward.h"
 #include "models/events/TeamCompetitionEvent.h"
+#include "models/events/TeamCompetitionEventInfo.h"
 #include "models/events/UserTeamCompetitionEvent.h"
 #include "models/json/JsonReader.h"
 #include "net/User.h"
@@ -77,6 +78,7 @@ TEST(TeamCompetitionEventHelper, APointRewardIsCollectableOnceMyPointsReachIt) {
     rewards.emplace_back(tests::ParsedJson(tests::nodes::CompetitionTeamPointReward({{"pk", 2}, {"requiredPoint", 100}})));
     user->CompetitionTeamPointRewards = std::make_shared<const std::vector<Models::CompetitionTeamPointReward>>(std::move(rewards));
     EXPECT_FALSE(TeamCompetitionEventHelper::IsPointRewradsHasCanReceived()) << "no team";
+    user->TeamCompetitionEventInfo = std::make_shared<Models::TeamCompetitionEventInfo>(tests::ParsedJson("{}"));
     const std::pair<int64_t, bool> points[] = {{99, false}, {100, true}, {500, true}};
     for (const auto& [point, collectable] : points) {
         SCOPED_TRACE(point);
