@@ -1,11 +1,9 @@
 #include "features/gacha/GachaTemplates.h"
 
-#include "features/gacha/PopupShowAllItems.h"
 #include "features/gacha/RewardTemplates.h"
 #include "features/gacha/SceneGacha.h"
 #include "features/gacha/SceneGachaTemplate.h"
-#include "features/gacha/items/PopupItemTooltip.h"
-#include "features/gacha/items/PopupRandomBoxDetail.h"
+#include "features/gacha/items/ItemPopupTemplates.h"
 #include "features/gacha/lottery/LotteryTemplates.h"
 #include "features/shop/preview/PopupPreviewSticker.h"
 #include "frame/popups/PopupManager.h"
@@ -15,12 +13,10 @@ namespace Tonvale::Gacha {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneGacha>(registry, BuildSceneGacha);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupItemTooltip>(registry, UI::BuildPopupStandIn);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupRandomBoxDetail>(registry, UI::BuildPopupStandIn);
+    RegisterItemPopupTemplates(registry);
     RegisterRewardTemplates(registry);
     RegisterLotteryTemplates(registry);
     RegisterBannerTemplates(registry);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupShowAllItems>(registry, UI::BuildPopupStandIn);
     // The bonus stickers of the idol banners open it.
     UI::PopupPreviewSticker::RegisterTemplate(registry);
 }

@@ -64,18 +64,31 @@ public:
     // meanwhile: nothing is set then.
     static engine::Task<void> SetImageItemPreviewSprite(Models::RewardItem rewardItem, engine::Ref<engine::Image> image);
 
-    // Stand-ins until the obtain places land (ItemHelperObtain.cpp, with the item forms below): the condition's place word as its
-    // text; no place can be opened yet, so nothing moves and the ask only calls `endCall`.
+    // Where an item can be obtained (ItemHelperObtain.cpp). A place's target is the product, lottery,
+    // event, chapter, character or lab product that `TargetID` names; a description whose target is
+    // missing reads "popup.userprofile.cannotobtain".
     static std::string GetItemObtainConditionDescription(const Models::ItemObtainCondition& condition);
+    // Released, not blocked where the player stands, and the place's target is there.
     static bool IsCanMoveObtainTarget(const Models::ItemObtainCondition& condition);
+    // False when the player already stands at the place (its scene is current or its popup open), and
+    // for a place without a route.
+    static bool IsCanCurrentMoveObtain(const Models::ItemObtainCondition& condition);
+    // Asks the place's question when it has one (no ends it), then moves.
     static engine::Task<void> ObtainCategoryAskAndResult(Models::ItemObtainCondition condition, std::function<void()> endCall);
-    // The item's first released place that can be opened, asked as above; without one an alert with
+    // The item's first condition that can be followed, asked as above; without one an alert with
     // "global.notobtaintrack" for a track and "global.notobtaindefault" otherwise.
     static engine::Task<void> ObtainCategoryAskAndResult(Models::Item item, std::function<void()> endCall);
-    // Some released obtain condition of the item has a place that can be opened now.
+    // The item's first condition that can be followed, moved to without asking; nothing without one.
+    static engine::Task<void> MoveToObtainItemConditionResult(Models::Item item, std::function<void()> endCall);
+    // Goes to the place: a scene switch closes every popup and never runs `endCall`; an awaited popup or
+    // purchase runs it once it has finished.
+    static engine::Task<void> MoveObtainCategoryResult(Models::ItemObtainCondition condition, std::function<void()> endCall);
+    // Some condition of the item can be followed.
     static bool IsCanMoveObtainTarget(const Models::Item& item);
     // "popup.userprofile.goto" when such a place exists, else "popup.userprofile.cannotobtain".
     static std::string GetIsGetItemDescriptionString(const Models::Item& item);
+    // The title of the product popup: standing in it blocks the shop places.
+    static constexpr std::string_view ProductPopupTitle = "shop_dirodivo";
     // The reward popup of the product's items and bonuses above 0, each times `amount`; ends when it
     // closes, or at once when no line is left.
     static engine::Task<void> ShowPopupProductReward(Models::Product product, int32_t amount);

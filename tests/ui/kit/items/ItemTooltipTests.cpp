@@ -10,6 +10,7 @@
 #include "features/gacha/items/ItemHelper.h"
 #include "features/gacha/items/PopupItemTooltip.h"
 #include "features/gacha/items/PopupRandomBoxDetail.h"
+#include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Track.h"
@@ -23,6 +24,7 @@
 #include "ui/kit/items/ControlHowToGetItem.h"
 #include "ui/kit/items/ControlItemTooltip.h"
 #include "ui/kit/items/ItemSlotKit.h"
+#include "ui/kit/text/CRichText.h"
 
 namespace {
 
@@ -169,8 +171,8 @@ TEST_F(ItemTooltip, DetailOpensTheRandomBoxOrTheItemPopup) {
     const std::vector<std::string> played = Played();
     EXPECT_NE(std::find(played.begin(), played.end(), "sfx/sfx_open"), played.end());
     auto* box = Tonvale::UI::PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupRandomBoxDetail>();
-    ASSERT_TRUE(host.StepUntil([&] { return box->OpenedWith != nullptr; }, 10));
-    EXPECT_EQ(static_cast<const Tonvale::UI::PopupRandomBoxDetailArgs&>(*box->OpenedWith).BoxItemKey, "randombox.spring");
+    const std::string boxTitle = Tonvale::L::Get("popup.randombox.title", user->Items->at(1).Name());
+    ASSERT_TRUE(host.StepUntil([&] { return box->TextTitle && box->TextTitle->text() == boxTitle; }, 10));
     Tonvale::UI::PopupManager::CloseAllPopup();
     host.Step(3);
 
@@ -178,9 +180,17 @@ TEST_F(ItemTooltip, DetailOpensTheRandomBoxOrTheItemPopup) {
     tooltip->OnClickShowDetail();
     ASSERT_TRUE(host.StepUntil([] { return Tonvale::UI::PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupItemTooltip>(); }, 30));
     auto* item = Tonvale::UI::PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupItemTooltip>();
-    ASSERT_TRUE(host.StepUntil([&] { return item->OpenedWith != nullptr; }, 10));
-    EXPECT_EQ(static_cast<const Tonvale::UI::PopupItemTooltipArgs&>(*item->OpenedWith).RewardItem.Key(), "gold");
+    ASSERT_TRUE(host.StepUntil([&] { return item->currentRewardItem.has_value(); }, 10));
+    EXPECT_EQ(item->currentRewardItem->Key(), "gold");
     EXPECT_FALSE(Tonvale::UI::PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupRandomBoxDetail>());
+}
+
+TEST_F(ItemTooltip, RandomAnywhereInTheKeyOpensTheBox) {
+    user->Items = tests::nodes::Records<Tonvale::Models::Item>(R"([{"pk": 7, "key": "box.random.spring", "category": 0}])", tests::nodes::Item);
+    ASSERT_TRUE(Open("box.random.spring", {0, 0}, true));
+    tooltip->OnClickShowDetail();
+    ASSERT_TRUE(host.StepUntil([] { return Tonvale::UI::PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupRandomBoxDetail>(); }, 30));
+    EXPECT_FALSE(Tonvale::UI::PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupItemTooltip>());
 }
 
 TEST_F(ItemTooltip, TrackListsEightLevelsAndItsArtist) {
