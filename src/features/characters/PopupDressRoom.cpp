@@ -189,8 +189,8 @@ engine::Task<void> PopupDressRoom::ClickButtonApply() {
     if (!entry) co_return;
     if (IsWornAndOwned(*entry)) co_return;
     if (!entry->IsUnlock) {
-        // The obtain route is asked first until the helpers can follow it without a question.
-        auto move = ItemHelper::ObtainCategoryAskAndResult(entry->Item, nullptr);
+        // Follows the skin's first reachable obtain route without asking.
+        auto move = ItemHelper::MoveToObtainItemConditionResult(entry->Item, nullptr);
         co_await move;
         if (!self || !entry) co_return;
         entry->Refresh();
