@@ -40,7 +40,7 @@ void BuildSceneDirodivo2(engine::GameObject& root, SceneDirodivo2& scene) {
     engine::Image& ground = ChildPanel("Ground", root, {0, 0}, {1280, 720}, PanelStyle::Screen);
     engine::RectTransformOf(ground.GetGameObject())->Stretch();
     ground.color = Palette::Night;
-    ChildIcon("Awning", root, {-330, 300}, {600, 112}, "sprite/shop/hub_awning");
+    ChildIcon("Awning", root, {-280, 306}, {460, 86}, "sprite/shop/hub_awning");
 
     // The keeper behind the counter, with the speech bubble above.
     engine::GameObject& stage = Child("RectVizi", root, {-330, -40}, {520, 560});
@@ -54,12 +54,14 @@ void BuildSceneDirodivo2(engine::GameObject& root, SceneDirodivo2& scene) {
     scene.ButtonVizi = &vizi;
     ChildIcon("Counter", stage, {0, -220}, {520, 160}, "sprite/shop/hub_counter");
 
-    engine::Image& bubble = ChildPanel("ButtonDialog", root, {-330, 200}, {520, 110}, PanelStyle::Card);
+    engine::Image& bubble = ChildPanel("ButtonDialog", root, {-330, 180}, {520, 130}, PanelStyle::Card);
     scene.ButtonDialog = &bubble.GetGameObject().AddComponent<CButton>();
     scene.ButtonDialog->targetGraphic = &bubble;
-    scene.TextDialog = &ChildText("TextDialog", bubble.GetGameObject(), {0, 0}, {480, 96}, TextRole::Body);
-    scene.TextDialog->alignment = engine::TextAnchor::MiddleLeft;
-    ChildCaption("TextName", bubble.GetGameObject(), {-190, 62}, {140, Theme::LineHeight(TextRole::Label)}, "scene.dirodivo.keeper");
+    CRichText& name = ChildCaption("TextName", bubble.GetGameObject(), {-170, 42}, {140, Theme::LineHeight(TextRole::Label)}, "scene.dirodivo.keeper");
+    name.alignment = engine::TextAnchor::MiddleLeft;
+    name.color = Palette::Bloom;
+    scene.TextDialog = &ChildText("TextDialog", bubble.GetGameObject(), {0, -14}, {480, 84}, TextRole::Body);
+    scene.TextDialog->alignment = engine::TextAnchor::UpperLeft;
 
     // The entries, two columns.
     engine::GameObject& entries = Child("RectEntries", root, {300, -20}, {640, 560});

@@ -10,7 +10,6 @@
 #include "frame/data/PlayPoolingHelper.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
-#include "frame/tasks/MultiTask.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
@@ -56,7 +55,7 @@ engine::Task<void> PopupPreviewTrack::SetupAsync(std::shared_ptr<const VodiVoza:
     }
     for (size_t i = 0; i < AnimationControllerList.size(); ++i)
         if (AnimationControllerList[i]) AnimationControllerList[i]->AnimationInit(0.0f, AnimationClipName(i), -1.0f);
-    SceneManager::SetLoading(true, LoadingType::SIMPLE);
+    SetLoading(true);
     if (CtrPreviewTrackScroll) {
         auto rows = CtrPreviewTrackScroll->Setup(trackList, type, [this](ControlPreviewTrackItem& item) { OnClickScrollItem(item); });
         co_await rows;
@@ -65,16 +64,31 @@ engine::Task<void> PopupPreviewTrack::SetupAsync(std::shared_ptr<const VodiVoza:
     auto first = SetUIByTrack(trackList.front());
     co_await first;
     if (!self) co_return;
-    SceneManager::SetLoading(false, LoadingType::SIMPLE);
+    SetLoading(false);
     auto opening = PlayAnimations(1.0f);
     co_await opening;
     if (self) SetPreventTouch(false);
 }
 
 engine::Task<void> PopupPreviewTrack::PlayAnimations(float speed) {
+    // Not the shared batch: the row list may be filling it while a close starts.
+    std::vector<engine::Task<void>> plays;
     for (size_t i = 0; i < AnimationControllerList.size(); ++i)
-        if (AnimationControllerList[i]) VodiVoza::MultiTask::AddTask(AnimationControllerList[i]->ForcePlay(speed, AnimationClipName(i), true, {}));
-    co_await VodiVoza::MultiTask::RunMultiTask();
+        if (AnimationControllerList[i]) plays.push_back(AnimationControllerList[i]->ForcePlay(speed, AnimationClipName(i), true, {}));
+    engine::WhenAll all(std::move(plays));
+    co_await all;
+}
+
+void PopupPreviewTrack::SetLoading(bool on) {
+    if (isLoadingShown == on) return;
+    isLoadingShown = on;
+    SceneManager::SetLoading(on, LoadingType::SIMPLE);
+}
+
+void PopupPreviewTrack::OnDestroy() {
+    // A close during the set-up leaves no overlay behind.
+    SetLoading(false);
+    Popup::OnDestroy();
 }
 
 engine::Task<void> PopupPreviewTrack::SetUIByTrack(Models::Track track) {

@@ -71,9 +71,11 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     engine::Task<void> PlayAnimations(float speed);
+    void SetLoading(bool on);
     engine::Task<void> SelectOther(Models::Track track);
     engine::Task<void> CloseAsync();
     engine::Task<void> CloseNextFrame();
@@ -84,6 +86,7 @@ private:
     std::optional<Models::Track> currentTrack;
     Tonvale::PreviewTrackType type = Tonvale::PreviewTrackType::DEFAULT;
     bool isCanClose = false;
+    bool isLoadingShown = false;
 };
 
 }  // namespace Tonvale::UI

@@ -6,7 +6,6 @@
 #include "features/shop/membership/ControlVovireSale.h"
 #include "features/shop/preview/ControlPreviewTrackCover.h"
 #include "features/shop/preview/ControlPreviewTrackLevel.h"
-#include "frame/tasks/MultiTask.h"
 #include "frame/util/Global.h"
 #include "net/User.h"
 #include "ui/kit/text/CRichText.h"
@@ -81,9 +80,11 @@ engine::Task<void> PopupSingleTrackShop::PurchaseProductAsync() {
 }
 
 engine::Task<void> PopupSingleTrackShop::PlayAnimations(float speed) {
+    std::vector<engine::Task<void>> plays;
     for (size_t i = 0; i < AnimationUIList.size(); ++i)
-        if (AnimationUIList[i]) VodiVoza::MultiTask::AddTask(AnimationUIList[i]->ForcePlay(speed, AnimationClipName(i), true, {}));
-    co_await VodiVoza::MultiTask::RunMultiTask();
+        if (AnimationUIList[i]) plays.push_back(AnimationUIList[i]->ForcePlay(speed, AnimationClipName(i), true, {}));
+    engine::WhenAll all(std::move(plays));
+    co_await all;
 }
 
 engine::Task<void> PopupSingleTrackShop::ClosePopupAsync() {

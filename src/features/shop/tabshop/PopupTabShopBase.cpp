@@ -56,11 +56,22 @@ void PopupTabShopBase::InitSelectedTabSubItem(TabShopSubItemType tradeShopTabIte
 
 void PopupTabShopBase::ChangeSelectedTabFromTabShopSubItemType(TabShopSubItemType type) {
     const TabShopType tabType = Helper::TabShopHelper::GetTabTypeFromTabSubItemType(type);
-    for (const auto& tab : ControlTradeShopTabList) {
-        if (!tab || tab->tabShopType != tabType) continue;
-        SetSelectedTab(*tab);
-        if (engine::Ref<ControlTradeShopTabSubItemBase> item = tab->GetTradeShopTabItemToItemType(type)) SetSelectedTabSubItem(*item);
-        break;
+    ControlTradeShopTabBase* chosen = nullptr;
+    for (const auto& tab : ControlTradeShopTabList)
+        if (tab && tab->tabShopType == tabType) {
+            chosen = tab.Get();
+            break;
+        }
+    // The limited tabs of both idols list the same sub-tabs: a hidden tab gives way to a shown one that has it.
+    if (chosen && !chosen->GetGameObject().ActiveSelf())
+        for (const auto& tab : ControlTradeShopTabList)
+            if (tab && tab->GetGameObject().ActiveSelf() && tab->GetTradeShopTabItemToItemType(type)) {
+                chosen = tab.Get();
+                break;
+            }
+    if (chosen) {
+        SetSelectedTab(*chosen);
+        if (engine::Ref<ControlTradeShopTabSubItemBase> item = chosen->GetTradeShopTabItemToItemType(type)) SetSelectedTabSubItem(*item);
     }
     RefreshUI();
 }

@@ -8,7 +8,6 @@
 #include "features/shop/ProductHelper.h"
 #include "features/shop/TabShopHelper.h"
 #include "features/shop/trade/ControlTradeShopTabBase.h"
-#include "frame/tasks/MultiTask.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
 #include "models/gacha/Gacha.h"
@@ -104,9 +103,11 @@ void PopupTradeShop::InitTimeLimitTab(const std::string& key) {
 }
 
 engine::Task<void> PopupTradeShop::InitAsync() {
+    std::vector<engine::Task<void>> plays;
     for (const auto& controller : AnimationControllerList)
-        if (controller) VodiVoza::MultiTask::AddTask(controller->ForcePlay(1.0f, "", true, {}));
-    co_await VodiVoza::MultiTask::RunMultiTask();
+        if (controller) plays.push_back(controller->ForcePlay(1.0f, "", true, {}));
+    engine::WhenAll all(std::move(plays));
+    co_await all;
 }
 
 void PopupTradeShop::RefreshPopup() {

@@ -142,6 +142,7 @@ void BuildTradeTab(engine::GameObject& column, const TabLook& look, PopupTradeSh
         y -= kSubHeight + Spacing::XS;
     }
     subs.SetActive(false);
+    tab->RectSubItems = &subs;
     popup.ControlTradeShopTabList.emplace_back(tab);
 }
 
