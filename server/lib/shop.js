@@ -6,6 +6,8 @@ const { ApiError, PlainReply, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
 
 const Category = { STAR_FRAGMENT: 0, MUSIC_PACK: 1, DARKMATTER_PACKAGE: 5, SINGLE_TRACK: 51, ETC: 900 };
+// The shop groups of the trade shop's tabs.
+const Group = { STARDUST: 2, GLIMPSE_OF_STAR: 3 };
 const State = { RELEASED_NON_CONSUMABLE: 1, RELEASED_CONSUMABLE: 2 };
 const Membership = { VOVIRE: 1 };
 // The membership's share off music, in single precision as the client shows it.
@@ -54,6 +56,17 @@ const PRODUCTS = [
         pk: 6, key: "product.sample_darkmatter_bonus", price: 100, discountedPrice: 100, category: Category.DARKMATTER_PACKAGE,
         state: State.RELEASED_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 0, order: 0,
         items: [{ key: "darkmatter", value: 300 }],
+    }),
+    // The trade shop's: five a week for stardust, and tickets for star bits as often as wanted.
+    product({
+        pk: 7, key: "product.sample_stardust_tickets", price: 20, discountedPrice: 20, category: Category.ETC,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "stardust.default", ProductGroupPk: Group.STARDUST, order: 0,
+        refreshPeriod: "weekly", limitCount: 5, items: [{ key: "gachaticket.basic", value: 1 }],
+    }),
+    product({
+        pk: 8, key: "product.sample_starbit_tickets", price: 15, discountedPrice: 15, category: Category.ETC,
+        state: State.RELEASED_CONSUMABLE, moneyType: "starbit.default", ProductGroupPk: Group.GLIMPSE_OF_STAR, order: 0,
+        items: [{ key: "gachaticket.basic", value: 1 }],
     }),
 ];
 

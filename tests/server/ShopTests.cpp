@@ -33,9 +33,9 @@ class StandInShopTest : public StandInServerTest {};
 TEST_F(StandInShopTest, AnUnknownProductOrBundleIsRefusedWithAMessage) {
     const std::string token = SignUp();
     CurrentUserWith(token);
-    ApiBuyProduct purchase(7, token, 1, ApiBuyProduct::NoSelection);
+    ApiBuyProduct purchase(99, token, 1, ApiBuyProduct::NoSelection);
     Expect(purchase, "There is no such product.");
-    EXPECT_EQ(standIn.LogLines("POST /api/buy/product/7 404").size(), 1u) << standIn.Log();
+    EXPECT_EQ(standIn.LogLines("POST /api/buy/product/99 404").size(), 1u) << standIn.Log();
     Tonvale::Api::ApiProductBundleBuy bundle(3, token);
     Expect(bundle, "There is no such bundle.");
 }
@@ -48,8 +48,8 @@ TEST_F(StandInShopTest, APurchaseSpendsTheServersPriceGivesTheItemsAndCountsTheU
     Tonvale::Api::ApiProductListGet products(token);
     Expect(products);
     ASSERT_TRUE(products.Products);
-    // The tickets, the two packs, the two single tracks and the bundle's dark matter.
-    ASSERT_EQ(products.Products->size(), 6u);
+    // The tickets, the two packs, the two single tracks, the bundle's dark matter and the two trade products.
+    ASSERT_EQ(products.Products->size(), 8u);
     const int64_t fragments = user->GetItemAmount("fragment");
     const int64_t tickets = user->GetItemAmount("gachaticket.basic");
     ApiBuyProduct purchase(1, token, 3, ApiBuyProduct::NoSelection);

@@ -22,6 +22,10 @@
 #include "features/shop/ShopManagerTemplate.h"
 #include "features/shop/music/ShopMusicTemplates.h"
 #include "features/shop/music/ShopMusicContentTemplates.h"
+#include "features/shop/tabshop/TabShopTemplates.h"
+#include "features/shop/hub/SceneDirodivo2.h"
+#include "features/shop/preview/PreviewTemplates.h"
+#include "features/shop/products/ProductTemplates.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/widgets/AnimationController.h"
@@ -135,6 +139,10 @@ void BuildPopupBuyVeziraDovova(engine::GameObject& root, UI::PopupBuyVeziraDovov
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     RegisterMusicTemplates(registry);
     RegisterShopContentTemplates(registry);
+    RegisterTabShopTemplates(registry);
+    RegisterPreviewTemplates(registry);
+    RegisterProductTemplates(registry);
+    UI::SceneDirodivo2::RegisterTemplate(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupShopManager>(registry, BuildPopupShopManager,
                                                                   VodiVoza::UI::IndicatorFlags::VISIBLE_RECT_RIGHT_TOP_INDICATOR);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupBuyVeziraDovova>(registry, BuildPopupBuyVeziraDovova,

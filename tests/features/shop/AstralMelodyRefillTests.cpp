@@ -21,6 +21,7 @@
 #include "frame/tasks/LoomTask.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/services/AdBase.h"
+#include "features/shop/HeldRewardAds.h"
 #include "frame/services/AdManager.h"
 #include "frame/util/Global.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
@@ -41,23 +42,7 @@ using Tonvale::UI::PopupManager;
 using VodiVoza::UI::IndicatorFlags;
 using VodiVoza::UI::SceneManager;
 
-// An ad provider that keeps the callbacks of the last request until the test answers it.
-class HeldRefillAds : public Tonvale::AdBase {
-public:
-    void Init() override {}
-    bool IsRewardedAdIsReady(Tonvale::RewardedAdType) const override { return true; }
-    bool IsInterstitialReady(Tonvale::InterstitialAdType) const override { return true; }
-    void ShowRewardAd(Tonvale::RewardedAdType type, Tonvale::ActionAdDisplayed shown, Tonvale::ActionAdRewardReceived rewarded) override {
-        requests.push_back(type);
-        displayed = std::move(shown);
-        reward = std::move(rewarded);
-    }
-    void ShowInterstitialAd(Tonvale::InterstitialAdType) override {}
-
-    std::vector<Tonvale::RewardedAdType> requests;
-    Tonvale::ActionAdDisplayed displayed;
-    Tonvale::ActionAdRewardReceived reward;
-};
+using HeldRefillAds = shoptest::HeldRewardAds;
 
 nlohmann::json RefillProduct(int pk, int order, const char* money, nlohmann::json fields = nlohmann::json::object()) {
     nlohmann::json node = {{"pk", pk}, {"key", "product." + std::to_string(pk)}, {"category", 6}, {"ProductGroupPk", 1},

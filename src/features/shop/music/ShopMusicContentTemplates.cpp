@@ -17,7 +17,6 @@
 #include "features/shop/music/ControlShopMusicPackItem.h"
 #include "features/shop/music/ControlShopMusicPackManager.h"
 #include "features/shop/music/ControlShopMusicTrackInfo.h"
-#include "features/shop/preview/PopupPreviewTrack.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/assets/ControlAddressableImageLoader.h"
@@ -265,15 +264,6 @@ ControlShopContentMusicTabItem& MusicSubTab(engine::GameObject& row, const char*
     return tab;
 }
 
-void BuildPopupPreviewTrack(engine::GameObject& root, PopupPreviewTrack& popup) {
-    engine::Image& frame = ChildPanel("Frame", root, {0, 0}, {560, 520}, PanelStyle::Popup);
-    engine::GameObject& main = frame.GetGameObject();
-    popup.TextTitle = &MusicLine("TextTitle", main, {0, 220}, 480, TextRole::Title);
-    ChildPanel("List", main, {0, 0}, {500, 340}, PanelStyle::Inset);
-    popup.TextTracks = &ChildText("TextTracks", main, {0, 0}, {470, 320}, TextRole::Body, Palette::Mist);
-    popup.ButtonClose = &ChildButton("ButtonClose", main, {0, -215}, {200, 52}, "popup.previewtrack.close", ButtonStyle::Quiet);
-}
-
 // A bundle's banner: its cover art in the shop's look.
 void BuildBundleBanner(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({180, 90});
@@ -282,8 +272,9 @@ void BuildBundleBanner(engine::GameObject& root) {
 
 }  // namespace
 
+ControlVovireSale& BuildShopVovireSale(engine::GameObject& parent, float x, float y) { return MusicVovireSale(parent, {x, y}); }
+
 void RegisterShopContentTemplates(engine::TemplateRegistry& registry) {
-    PopupManager::RegisterPopupTemplate<PopupPreviewTrack>(registry, BuildPopupPreviewTrack, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     registry.Register("product_prefab.productbundle.sample_night_and_sea", BuildBundleBanner);
 }
 

@@ -9,6 +9,7 @@ namespace Tonvale::UI {
 class ControlPurchaseButton;
 class ControlShopContentMembership;
 class ControlShopContentMusic;
+class ControlVovireSale;
 }  // namespace Tonvale::UI
 
 namespace Tonvale::Shop {
@@ -21,6 +22,8 @@ UI::ControlShopContentMusic& BuildShopContentMusic(engine::GameObject& holder);
 UI::ControlShopContentMembership& BuildShopContentMembership(engine::GameObject& holder);
 // A price-and-buy button: currency icon, price, former price and sale label on a gold button.
 UI::ControlPurchaseButton& BuildShopPurchaseButton(engine::GameObject& parent, float x, float y);
+// The membership sale mark, hidden until a product has the sale.
+UI::ControlVovireSale& BuildShopVovireSale(engine::GameObject& parent, float x, float y);
 
 // The track preview popup and the banners of the sample bundles ("product_prefab.{key}").
 void RegisterShopContentTemplates(engine::TemplateRegistry& registry);

@@ -15,6 +15,7 @@
 #include "features/shop/music/ControlShopMusicTrackItem.h"
 #include "features/shop/music/ControlShopTrackPreviewItem.h"
 #include "features/shop/music/ControlShopTrackPreviewScrollView.h"
+#include "features/shop/membership/ControlPreviewSubscriptionTrack.h"
 #include "features/shop/preview/ControlPreviewTrackCover.h"
 #include "features/shop/preview/ControlPreviewTrackItem.h"
 #include "features/shop/preview/ControlPreviewTrackLevel.h"
@@ -178,10 +179,11 @@ void BuildShopMusicTrackInfo(engine::GameObject& root) {
     info.ControlShopTrackPreviewScrollView = &list;
 }
 
-void BuildPreviewTrackItem(engine::GameObject& root) {
+template <class Row>
+Row& BuildPreviewTrackItemOf(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta(kPreviewRowSize);
     UI::Theme::ApplyPanel(root.AddComponent<engine::Image>(), UI::PanelStyle::Card);
-    auto& row = root.AddComponent<UI::ControlPreviewTrackItem>();
+    auto& row = root.AddComponent<Row>();
     const float left = -kPreviewRowSize.x / 2 + UI::Spacing::M + 32;
     row.RawImageCover = &CoverImage("RawImageCover", root, {left, 0}, {64, 64});
     const float textX = left + 32 + UI::Spacing::M + 150;
@@ -206,7 +208,10 @@ void BuildPreviewTrackItem(engine::GameObject& root) {
     spin.Speed = {0.0f, 0.0f, -60.0f};
     spin.SetEnabled(false);
     row.Rotate = &spin;
+    return row;
 }
+
+void BuildPreviewTrackItem(engine::GameObject& root) { BuildPreviewTrackItemOf<UI::ControlPreviewTrackItem>(root); }
 
 void BuildPreviewTrackScroll(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({480, 420});
@@ -242,6 +247,21 @@ void BuildPreviewTrackLevel(engine::GameObject& root) {
 }
 
 }  // namespace
+
+void BuildPreviewScroll(engine::GameObject& root) { BuildPreviewTrackScroll(root); }
+void BuildPreviewCover(engine::GameObject& root) { BuildPreviewTrackCover(root); }
+void BuildPreviewLevel(engine::GameObject& root) { BuildPreviewTrackLevel(root); }
+
+void BuildPreviewSubscriptionRow(engine::GameObject& root) {
+    auto& row = BuildPreviewTrackItemOf<UI::ControlPreviewSubscriptionTrack>(root);
+    auto& chip = UI::Child("RectType", root, {kPreviewRowSize.x / 2 - 150, 0}, {110, 30}).AddComponent<UI::CImage>();
+    UI::Theme::ApplyFrame(chip, UI::ControlLook{"sprite/ui/frame_small", UI::Palette::Raised, UI::Palette::Text});
+    chip.raycastTarget = false;
+    chip.GetGameObject().SetActive(false);
+    row.RectType = &chip.GetGameObject();
+    row.ImageType = &chip;
+    row.TextType = &UI::SizedToFit(UI::ChildText("TextType", chip.GetGameObject(), {0, 0}, {104, 26}, UI::TextRole::Caption), 10);
+}
 
 void BuildShopMusicTrackItem(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta(kTrackRowSize);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/shop/frame/ControlShopContentStandIn.h"
+#include "features/shop/trade/ShopCurrencyContentType.h"
 
 namespace Tonvale::UI {
 
@@ -13,7 +14,7 @@ namespace Tonvale::UI {
 // showing only which; no products yet.
 class ControlShopContentCurrency : public ControlShopContentStandIn {
 public:
-    enum class ShopCurrencyContentType : int32_t { FRAGMENT = 0, DARKMATTER = 1, ENERGY = 2 };
+    using ShopCurrencyContentType = Tonvale::ShopCurrencyContentType;
 
     Tonvale::ShopTabType ShopTabType() const override { return Tonvale::ShopTabType::CURRENCY; }
     std::vector<std::string> AddMultiPurposeItemkeyList() const override { return {"fragment", "darkmatter", "energy.green"}; }

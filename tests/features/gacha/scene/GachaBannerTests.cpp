@@ -160,6 +160,8 @@ TEST_F(AutoScrollBanner, OnePageNeverMoves) {
 TEST_F(AutoScrollBanner, TheStickerPreviewHoldsThePages) {
     user->GachaBonusItems = nodes::Records<Models::GachaBonusItem>(
         R"([{"pk": 1, "itemKey": "playdeco.zove_idol_sign_meeting", "itemAmount": 1}])", nodes::GachaBonusItem);
+    // The preview shows a catalogue sticker only.
+    user->Items = nodes::Records<Models::Item>(R"([{"pk": 1, "key": "playdeco.zove_idol_sign_meeting", "category": 450}])", nodes::Item);
     auto& banner = Build<Tonvale::UI::ControlGachaMainBannerIdol>();
     for (int i = 0; i < 2; ++i) {
         engine::Ref<engine::GameObject> slot = engine::GameObject::CreateUI("Bonus", object.Get());

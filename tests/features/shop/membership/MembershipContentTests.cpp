@@ -15,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ScreenCapture.h"
 #include "features/shop/PopupShopManager.h"
+#include "features/shop/preview/ControlPreviewTrackItem.h"
+#include "features/shop/preview/ControlPreviewTrackScroll.h"
 #include "features/shop/preview/PopupPreviewTrack.h"
 #include "ui/kit/widgets/CButton.h"
 #include "frame/popups/IndicatorFlags.h"
@@ -227,14 +229,18 @@ TEST_F(MembershipContent, TheSongButtonsListTheMembershipSongsAndAnEmptyListClos
     auto* preview = Tonvale::UI::PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupPreviewTrack>();
     ASSERT_TRUE(preview);
     host.Step(3);
-    EXPECT_EQ(preview->Type, Tonvale::PreviewTrackType::SUBSCRIPTION);
+    EXPECT_EQ(preview->Type(), Tonvale::PreviewTrackType::SUBSCRIPTION);
     EXPECT_EQ(preview->TextTitle->GetText(), Tonvale::L::Get("popup.subscriptionshop.membershipsong"));
-    EXPECT_EQ(preview->TextTracks->GetText(), "Aurora\nZephyr");
+    host.StepUntil([preview] { return preview->CtrPreviewTrackScroll->ControlPreviewTrackItemList.size() == 2; }, 60);
+    const auto& rows = preview->CtrPreviewTrackScroll->ControlPreviewTrackItemList;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->CurrentTrack->Title, "Aurora");
+    EXPECT_EQ(rows[1]->CurrentTrack->Title, "Zephyr");
     // Only its own button closes it.
     preview->ClosePopup();
     host.Step(3);
     EXPECT_TRUE(Tonvale::UI::PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewTrack>());
-    preview->ButtonClose->onClick.Invoke();
+    preview->ButtonBack->onClick.Invoke();
     host.StepUntil([] { return !Tonvale::UI::PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewTrack>(); });
     EXPECT_FALSE(Tonvale::UI::PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewTrack>());
 }
