@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
+#include "features/events/EventBannerHelper.h"
 #include "features/shop/hub/SceneDirodivo2.h"
 #include "features/story/CharacterViewHelper.h"
 #include "frame/scenes/SceneManager.h"
@@ -84,6 +85,7 @@ void BuildSceneDirodivo2(engine::GameObject& root, SceneDirodivo2& scene) {
     scene.RectEventTag->SetActive(false);
 
     scene.ButtonBack = &ChildIconButton("ButtonBack", root, {-580, 310}, {64, 64}, "sprite/icon/back", ButtonStyle::Quiet);
+    scene.ControlEventBannerViewer = &EventBannerHelper::BuildViewer(root, {-520, -300});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "features/events/EventBannerHelper.h"
 #include "features/gacha/SceneGacha.h"
 #include "features/gacha/lottery/GachaHelper.h"
 #include "features/lobby/SceneLobby.h"
@@ -80,6 +81,7 @@ void SceneDirodivo2::OnInit(const VodiVoza::UI::ISceneParameters&) {
     StartTask(FloatCharacter());
     if (ButtonDialog) ButtonDialog->GetGameObject().SetActive(true);
     StartTask(DoDialog(true));
+    StartTask(EventBannerHelper::SetupBanner(ControlEventBannerViewer.Get()));
 }
 
 void SceneDirodivo2::RefreshScene() { RefreshAlarm(); }

@@ -59,6 +59,8 @@ public:
     engine::Ref<engine::GameObject> RectEventTag;
     engine::Ref<CRichText> TextDialog;
     engine::Ref<engine::Component> CharacterVizi;
+    // The event-banner carousel.
+    engine::Ref<engine::Component> ControlEventBannerViewer;
     engine::Ref<engine::GameObject> RectViziFloat;
 
 protected:
