@@ -504,6 +504,8 @@ void BuildPlayOption(engine::GameObject& root, PopupReziAlbumPlayOption& popup) 
 
 }  // namespace
 
+UI::ControlPreventTouch& BuildAlbumBlocker(engine::GameObject& root) { return AlbumBlocker(root); }
+
 void RegisterSceneTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneReziAlbum>(registry, BuildAlbumScene);
     const auto flags = VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE;

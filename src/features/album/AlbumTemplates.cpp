@@ -14,7 +14,6 @@
 #include "features/album/ControlUnlockAlbumItem.h"
 #include "features/album/PopupAlbumPlayConstraintDetail.h"
 #include "features/album/PopupUnlockAlbum.h"
-#include "features/album/SceneReziAlbumResult.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "ui/kit/screen/RectRebuildLayout.h"
@@ -120,7 +119,9 @@ void BuildUnlockAlbum(engine::GameObject& root, UI::PopupUnlockAlbum& popup) {
 
 }  // namespace
 
-void BuildReziAlbumCharacterDialogue(engine::GameObject& root) {
+void BuildReziAlbumCharacterDialogue(engine::GameObject& root) { BuildReziAlbumCharacterDialogueBox(root, {1040, 168}, {0, -250}); }
+
+void BuildReziAlbumCharacterDialogueBox(engine::GameObject& root, engine::Vector2 boxSize, engine::Vector2 boxPosition) {
     auto* rootRect = engine::RectTransformOf(root);
     if (rootRect == nullptr) rootRect = &root.AddComponent<engine::RectTransform>();
     rootRect->Stretch();
@@ -128,8 +129,7 @@ void BuildReziAlbumCharacterDialogue(engine::GameObject& root) {
     engine::GameObject& pivot = UI::Child("RectCharacterPivot", root, {-360, 40}, {480, 560});
     dialogue.RectCharacterPivot = engine::RectTransformOf(pivot);
 
-    constexpr engine::Vector2 boxSize{1040, 168};
-    engine::Image& box = UI::ChildPanel("ControlAutoScrollDialogue", root, {0, -250}, boxSize, UI::PanelStyle::Glass);
+    engine::Image& box = UI::ChildPanel("ControlAutoScrollDialogue", root, boxPosition, boxSize, UI::PanelStyle::Glass);
     auto& line = box.GetGameObject().AddComponent<UI::ControlAutoScrollReziAlbum>();
     dialogue.ControlAutoScrollDialogue = &line;
     engine::ScrollRect& scroll = UI::ChildScrollView("ScrollDialogue", box.GetGameObject(), {0, 0},
@@ -149,12 +149,12 @@ void BuildReziAlbumCharacterDialogue(engine::GameObject& root) {
 }
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneReziAlbumResult>(registry, UI::BuildSceneStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupAlbumPlayConstraintDetail>(registry, BuildPlayConstraintDetail,
                                                                                 VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupUnlockAlbum>(registry, BuildUnlockAlbum, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     RegisterWidgetTemplates(registry);
     RegisterSceneTemplates(registry);
+    RegisterResultTemplates(registry);
 }
 
 }  // namespace Tonvale::Album

@@ -138,6 +138,10 @@ void AddParticle(engine::GameObject& parent, const char* name, const char* setti
 
 }  // namespace
 
+UI::ControlItem& BuildAlbumRewardSlotAt(engine::GameObject& parent, engine::Vector2 position, float side) {
+    return AlbumRewardSlot(parent, position, side);
+}
+
 void BuildReziAlbumItem(engine::GameObject& root) {
     auto* rootRect = RectOf(root);
     if (rootRect == nullptr) rootRect = &root.AddComponent<engine::RectTransform>();

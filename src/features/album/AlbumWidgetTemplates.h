@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/render/Vector.h"
+
 namespace engine {
 class GameObject;
 class TemplateRegistry;
 }  // namespace engine
+
+namespace Tonvale::UI {
+class ControlItem;
+}
 
 namespace Tonvale::Album {
 
@@ -19,5 +25,7 @@ void BuildReziAlbumAquaLevel(engine::GameObject& root);
 // One chart of an album (150 x 212) and one play constraint (88 x 48), each with its component.
 void BuildReziAlbumMapItem(engine::GameObject& root);
 void BuildReziAlbumPlayConstraintItem(engine::GameObject& root);
+// A reward slot of `side` at `position` of `parent`: the item's picture over a card, its amount and a check.
+UI::ControlItem& BuildAlbumRewardSlotAt(engine::GameObject& parent, engine::Vector2 position, float side);
 
 }  // namespace Tonvale::Album

@@ -10,6 +10,8 @@ class JsonReader;
 // The player's progress in one album.
 class UserAlbum {
 public:
+    // Every field zero, no lamp reached.
+    UserAlbum() = default;
     explicit UserAlbum(const JsonReader& node);
 
     // How many of the three lamps are reached.

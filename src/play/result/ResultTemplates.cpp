@@ -436,6 +436,10 @@ engine::Task<void> ResultWidgetHelper::SetupRewardStrip(engine::Ref<engine::Comp
     co_await setup;
 }
 
+void ResultWidgetHelper::SetRewardStripMaxItemCount(engine::Ref<engine::Component> strip, int32_t maxItemCount) {
+    if (auto* rewards = dynamic_cast<UI::ControlScrollRewardItemSimple*>(strip.Get())) rewards->MaxItemCount = maxItemCount;
+}
+
 engine::Component& ResultWidgetHelper::BuildExperience(engine::GameObject& parent, engine::Vector2 position) {
     UI::ControlExperience& panel = PlayResult::BuildExperience(parent);
     engine::RectTransformOf(panel.GetGameObject())->SetAnchoredPosition(position);

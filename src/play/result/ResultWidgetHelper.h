@@ -42,6 +42,8 @@ public:
     // Fills the strip with what a play end returned; ends at once unless `strip` is one.
     static engine::Task<void> SetupRewardStrip(engine::Ref<engine::Component> strip, std::vector<Models::UpdatedUserItem> updatedUserItems,
                                                std::optional<Models::ItemAmount> teamCompetitionPoint);
+    // How many slots the strip shows before its show-all entry; nothing unless `strip` is one.
+    static void SetRewardStripMaxItemCount(engine::Ref<engine::Component> strip, int32_t maxItemCount);
     // The experience panel at `position` of `parent`.
     static engine::Component& BuildExperience(engine::GameObject& parent, engine::Vector2 position);
     static engine::Task<void> SetupExperience(engine::Ref<engine::Component> panel, std::shared_ptr<const Models::Exp> exp, bool autoAnimation);
