@@ -2,28 +2,35 @@
 // buttons, the character tab with its dress-room round trip, and the home tab (play record, roster,
 // public play mode, nickname).
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "engine/base/Format.h"
-#include "frame/util/Log.h"
-#include "engine/base/Strings.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/TweenShortcuts.h"
 #include "engine/base/Content.h"
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/characters/ConstellationHelper.h"
 #include "features/characters/PopupDressRoom.h"
 #include "features/gacha/items/ItemHelper.h"
+#include "features/lobby/signin/PopupSetNickName2.h"
+#include "features/social/ControlProfileConstellItem.h"
 #include "features/social/ControlProfileItem.h"
 #include "features/social/ControlUserProfileUI.h"
 #include "features/social/PopupUserProfile2.h"
 #include "features/social/ProfilePlayCounts.h"
 #include "features/story/CharacterViewHelper.h"
+#include "frame/indicator/ControlUserProfile.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -32,7 +39,9 @@
 #include "frame/services/AmplitudeManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
+#include "frame/util/Log.h"
 #include "models/account/UserProfile.h"
+#include "models/account/UserPublicProfile.h"
 #include "models/characters/ConstellationCharacter.h"
 #include "models/characters/Skill.h"
 #include "models/characters/UserConstellationCharacter.h"
@@ -41,22 +50,14 @@
 #include "models/items/UserItemState.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
+#include "net/profile/ApiUserProfilePublicrangeChage.h"
 #include "net/profile/ApiUserProfileSet.h"
 #include "ui/kit/interactive/ControlBackgroundGenerator.h"
 #include "ui/kit/screen/RectRebuildLayout.h"
 #include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/LoadingType.h"
-#include <array>
-#include <string>
-#include "engine/anim/TweenShortcuts.h"
-#include "engine/anim/Tween.h"
-#include "engine/ui/InputField.h"
-#include "features/lobby/signin/PopupSetNickName2.h"
-#include "features/social/ControlProfileConstellItem.h"
-#include "frame/indicator/ControlUserProfile.h"
-#include "models/account/UserPublicProfile.h"
-#include "net/profile/ApiUserProfilePublicrangeChage.h"
 
 namespace Tonvale::UI {
 

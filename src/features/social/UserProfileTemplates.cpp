@@ -168,7 +168,7 @@ ItemDetail BuildItemDetail(engine::GameObject& panel, bool withSelectedPicture) 
     detail.description = &LeftValue("TextDescription", area, {textX, 0}, {360, 2 * Theme::LineHeight(TextRole::Label)}, TextRole::Label, Palette::Mist);
     engine::GameObject& end = Child("RectEndTime", area, {textX - 90, -62}, {280, Theme::LineHeight(TextRole::Label)});
     ProfilePicture("Icon", end, {-124, 0}, {24, 24}, "sprite/icon/clock", Palette::Gold);
-    ProfileCaption("Caption", end, {-56, 0}, {100}, "popup.userprofile.remaintime");
+    ProfileCaption("Caption", end, {-56, 0}, 100, "popup.userprofile.remaintime");
     detail.endTimeText = &ProfileValue("TextEndTime", end, {70, 0}, 150, TextRole::Label, Palette::Gold);
     end.SetActive(false);
     detail.endTime = engine::RectTransformOf(end);

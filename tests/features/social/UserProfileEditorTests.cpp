@@ -532,6 +532,7 @@ TEST_F(ProfileEditor, ApplyingAnItemPostsItsOneFieldAndLeavesOneEntryInUse) {
         ASSERT_TRUE(RunToEnd(popup.ClickButtonTab(c.tab)));
         const EntryList& list = popup.*c.list;
         EXPECT_EQ(InUse(list), 1) << "the applied item opens in use";
+        EXPECT_EQ((popup.UI->*c.label)->text(), Tonvale::L::Get("word.used"));
         engine::Ref<ControlProfileItem> entry = Entry(list, c.key);
         ASSERT_TRUE(entry);
         ASSERT_TRUE(RunToEnd((popup.*c.select)(entry)));
