@@ -17,11 +17,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/lobby/SceneLobby.h"
+#include "features/social/ControlProfileItem.h"
 #include "features/social/ControlUserProfileUI.h"
 #include "features/social/PopupUserProfile2.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/settings/UserConfigs.h"
+#include "models/account/UserProfile.h"
 #include "models/characters/ConstellationCharacter.h"
 #include "models/characters/UserConstellationCharacter.h"
 #include "models/items/Item.h"
@@ -142,11 +144,14 @@ TEST_P(UserProfileLook, TheEditorOnItsIconTab) {
     user->UserItems = tests::nodes::Records<Tonvale::Models::UserItem>(
         R"([{"pk": 1, "ItemPk": 10}, {"pk": 2, "ItemPk": 100, "state": 1, "startDate": "2025-05-01T00:00:00Z", "endDate": "2025-05-08T09:30:00Z"}])",
         tests::nodes::Holding);
+    user->SetProfile(std::make_shared<Tonvale::Models::UserProfile>(77, "Starling", "icon.default", "title.default", "iconborder.default",
+                                                                    "background.default", "character.oruna"));
     PopupUserProfile2* popup = OpenFromTheHome();
     ASSERT_TRUE(popup);
     engine::TaskHandle tab = engine::Run(popup->ClickButtonTab(PopupUserProfile2::AnimationTabType::CTR_USERPROFILE_TAB_ICON));
     ASSERT_TRUE(StepUntil([&] { return tab.IsDone(); }, 600));
     ASSERT_EQ(popup->CTR_IconItemList.size(), 3u);
+    EXPECT_TRUE(popup->CTR_IconItemList[0]->IsUse) << "the applied default icon";
     // The timed sun is chosen: its countdown shows under its description.
     engine::TaskHandle select = engine::Run(popup->ClickButtonIconItem(popup->CTR_IconItemList[1]));
     ASSERT_TRUE(StepUntil([&] { return select.IsDone(); }, 600));
