@@ -52,6 +52,19 @@ function checkOwned(catalogue, user, key, category) {
         throw new ApiError(400, `You do not have "${key}".`);
 }
 
+// A skin the profile may show: one the player holds, or the default skin ("character.{word}") of a
+// character the player holds, which comes with the character.
+function checkWearable(catalogue, user, key) {
+    const entry = catalogue.itemByKey.get(key);
+    const holds = (item) => item && user.holdings.some((holding) => holding.ItemPk === item.pk && holding.state !== 4);
+    if (entry && entry.category === Category.CHARACTER_SKIN && entry.rootCharacterKey) {
+        const root = catalogue.itemByKey.get(entry.rootCharacterKey);
+        const defaultSkin = `character.${entry.rootCharacterKey.split(".")[1]}`;
+        if (holds(entry) || (key === defaultSkin && holds(root))) return;
+    }
+    throw new ApiError(400, `You do not have "${key}".`);
+}
+
 // The catalogue track a favourite request names.
 function favouriteTrack(catalogue, params) {
     const trackPk = /^\d+$/.test(params.trackID) ? Number(params.trackID) : NaN;
@@ -221,7 +234,8 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
                 const changed = PROFILE_FIELDS.filter(([key]) => typeof fields[key] === "string");
                 if (changed.length !== 1) throw new ApiError(400, "Name one profile part to change.");
                 const [key, category] = changed[0];
-                checkOwned(catalogue, user, fields[key], category);
+                if (category === Category.CHARACTER_SKIN) checkWearable(catalogue, user, fields[key]);
+                else checkOwned(catalogue, user, fields[key], category);
                 user.profile[key] = fields[key];
                 store.save(user);
                 return {};

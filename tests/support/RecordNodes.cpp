@@ -111,6 +111,14 @@ nlohmann::json UserGacha(const nlohmann::json& fields) {
     return With({{"pk", 1}, {"drawCount", 3}, {"SSRStack", 1}, {"stepUpCount", 2}, {"GachaPk", 1}}, fields);
 }
 
+nlohmann::json UserPublicProfile(const nlohmann::json& fields) {
+    nlohmann::json node = {{"pk", 7}, {"UserPk", 7}, {"isThumb", true}, {"totalCntClearAchievement", 0}};
+    for (const char* kind : {"Clear", "AllCombo", "AllPerfect"})
+        for (const char* mode : {"Normal", "Hard", "HardPlus", "Abyss", "SHard", "SHardPlus", "Chaos", "Cosmos"})
+            node[std::string("totalCnt") + kind + mode] = 0;
+    return With(node, fields);
+}
+
 nlohmann::json UserProfile(const nlohmann::json& fields) {
     return With({{"UserPk", 7}, {"uid", 1234}, {"nickname", "mira"}, {"iconKey", "icon.default"}, {"titleKey", "title.default"},
                  {"iconBorderKey", "iconborder.default"}, {"backgroundKey", "background.default"},

@@ -25,6 +25,8 @@ nlohmann::json GachaAccumulativeItem(const nlohmann::json& fields);
 nlohmann::json GachaStepUp(const nlohmann::json& fields);
 nlohmann::json UserGacha(const nlohmann::json& fields);
 nlohmann::json UserProfile(const nlohmann::json& fields);
+// A public profile with every count, 0 unless given.
+nlohmann::json UserPublicProfile(const nlohmann::json& fields);
 nlohmann::json EventBanner(const nlohmann::json& fields);
 nlohmann::json Emoticon(const nlohmann::json& fields);
 nlohmann::json UserMembership(const nlohmann::json& fields);

@@ -11,6 +11,7 @@
 #include "engine/core/Templates.h"
 #include "features/social/ControlProfileConstellItem.h"
 #include "features/social/ControlUserProfileUI.h"
+#include "features/social/ProfilePlayCounts.h"
 #include "features/story/CharacterViewHelper.h"
 #include "frame/indicator/ControlUserProfile.h"
 #include "frame/localisation/L.h"
@@ -247,24 +248,8 @@ void PopupOtherUserProfile::SetPlayInfo() {
     const auto cell = [statistics](int64_t Models::UserPublicProfile::*count) {
         return statistics ? std::to_string(statistics->*count) : std::string(NONE);
     };
-    using P = Models::UserPublicProfile;
-    OtherWrite(UI->TextTotalCntClearAchievement, cell(&P::TotalCntClearAchievement));
-    struct Row {
-        ControlUserProfileUI::Texts<4>* texts;
-        std::array<int64_t P::*, 4> counts;
-    };
-    const Row rows[] = {
-        {&UI->TextThumbClears, {&P::TotalCntClearNormal, &P::TotalCntClearHard, &P::TotalCntClearHardPlus, &P::TotalCntClearAbyss}},
-        {&UI->TextThumbAllCombos, {&P::TotalCntAllComboNormal, &P::TotalCntAllComboHard, &P::TotalCntAllComboHardPlus, &P::TotalCntAllComboAbyss}},
-        {&UI->TextThumbAllPerfects,
-         {&P::TotalCntAllPerfectNormal, &P::TotalCntAllPerfectHard, &P::TotalCntAllPerfectHardPlus, &P::TotalCntAllPerfectAbyss}},
-        {&UI->TextMultiClears, {&P::TotalCntClearSHard, &P::TotalCntClearSHardPlus, &P::TotalCntClearChaos, &P::TotalCntClearCosmos}},
-        {&UI->TextMultiAllCombos,
-         {&P::TotalCntAllComboSHard, &P::TotalCntAllComboSHardPlus, &P::TotalCntAllComboChaos, &P::TotalCntAllComboCosmos}},
-        {&UI->TextMultiAllPerfects,
-         {&P::TotalCntAllPerfectSHard, &P::TotalCntAllPerfectSHardPlus, &P::TotalCntAllPerfectChaos, &P::TotalCntAllPerfectCosmos}},
-    };
-    for (const Row& row : rows)
+    OtherWrite(UI->TextTotalCntClearAchievement, cell(&Models::UserPublicProfile::TotalCntClearAchievement));
+    for (const ProfilePlayCountRow& row : ProfilePlayCountRows(*UI))
         for (size_t column = 0; column < 4; ++column) OtherWrite((*row.texts)[column], cell(row.counts[column]));
 
     const auto best = [](std::string_view key, int64_t score) { return L::Get(key, score == 0 ? std::string(NONE) : std::to_string(score)); };

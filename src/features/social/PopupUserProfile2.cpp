@@ -141,7 +141,13 @@ void PopupUserProfile2::BindButtons() {
         if (button) AddSubscription(ListenTo(*button, button->onClick, std::move(operation)));
     };
     bindCall(UI->ButtonShowChangeMode, [this] { ClickButtonShowChangeMode(); });
+    bindTask(UI->ButtonDressRoom, [this] { return ClickButtonDressRoom(); });
     bindCall(UI->ButtonCloseChangeMode, [this] { ClickButtonCloseChangeMode(); });
+    bindTask(UI->ButtonThumbApply, [this] { return ClickButtonThumbApply(); });
+    bindTask(UI->ButtonMultiApply, [this] { return ClickButtonMultiApply(); });
+    bindTask(UI->ButtonChangeNickName, [this] { return ClickButtonChangeNickName(); });
+    bindTask(UI->ButtonHomeStellarInfo, [this] { return ClickButtonReverseInfo(); });
+    bindTask(UI->ButtonHomePlayInfo, [this] { return ClickButtonHomePlayInfo(true); });
     bindTask(UI->ButtonClosePreview, [this] { return ClickButtonClosePreview(); });
     bindTask(UI->ButtonClosePreviewBackground, [this] { return ClickButtonClosePreviewBackground(); });
     bindTask(UI->ButtonPreviewBackground, [this] { return ClickButtonPreviewBackground(); });
@@ -185,6 +191,7 @@ engine::Task<void> PopupUserProfile2::SetupAsync(std::shared_ptr<const VodiVoza:
         card->SetActiveMultiAstralRating(profile->ShowMultiRating);
         card->SetPerformerLevel(PerformerLevelHelper::GetUserPerformerLevel());
         card->SetNickname(user->NickName);
+        LoomTaskExtension::Run(SetChangeNickNameButtonUI(), LoomTaskLevel::LEVEL_0);
         LoomTaskExtension::Run(card->LoadIcon(UserIconKey, loads.Callback()), LoomTaskLevel::LEVEL_0);
         LoomTaskExtension::Run(card->LoadBorder(UserBorderKey, loads.Callback()), LoomTaskLevel::LEVEL_0);
         LoomTaskExtension::Run(card->LoadTitle(UserTitleKey, loads.Callback()), LoomTaskLevel::LEVEL_0);
@@ -350,7 +357,7 @@ engine::Task<void> PopupUserProfile2::BackTab(AnimationTabType type) {
         case Tab::CTR_USERPROFILE_TAB_CHARACTER:
             if (SelectedCharacterItem && SelectedCharacterItem->CharacterSkinItemKey != UserCharacterSkinKey) {
                 {
-                    auto task = LoadCharacterView(UserCharacterSkinKey);
+                    auto task = LoadCharacterView(UserCharacterSkinKey, true);
                     co_await task;
                 }
             }
@@ -387,14 +394,14 @@ engine::Task<void> PopupUserProfile2::BackTab(AnimationTabType type) {
     }
 }
 
-engine::Task<void> PopupUserProfile2::LoadCharacterView(std::string key) {
+engine::Task<void> PopupUserProfile2::LoadCharacterView(std::string key, bool decoration) {
     engine::Ref<PopupUserProfile2> self = this;
     if (!RectCharacter) co_return;
     engine::Ref<engine::GameObject> parent = &RectCharacter->GetGameObject();
     auto pending = Story::CharacterViewHelper::InstantiateCharacterAsync(engine::strings::ToLowerInvariant(key), parent);
     engine::Ref<engine::Component> view = co_await pending;
     if (!self || !view) co_return;
-    ReplaceCharacter(view, key, true);
+    ReplaceCharacter(view, key, decoration);
 }
 
 void PopupUserProfile2::ReplaceCharacter(engine::Ref<engine::Component> view, const std::string& key, bool decoration) {

@@ -14,6 +14,7 @@
 #include "frame/popups/Popup.h"
 #include "models/course/DarkAreaBestScores.h"
 #include "models/items/Item.h"
+#include "models/items/ProfileItemType.h"
 
 namespace engine {
 class Component;
@@ -139,7 +140,7 @@ public:
     // Takes `view` as the character shown, in place of the one before.
     void ReplaceCharacter(engine::Ref<engine::Component> view, const std::string& key, bool decoration);
 
-    // The tab loaders. Stand-in until the profile tabs land: each only fills its list.
+    // The tab loaders, started by SetTab.
     engine::Task<void> LoadHome();
     engine::Task<void> LoadCharacter();
     engine::Task<void> LoadBackground();
@@ -147,23 +148,43 @@ public:
     engine::Task<void> LoadBorder();
     engine::Task<void> LoadTitle();
 
-    // The entries' taps and the apply buttons. Stand-in until the profile tabs land: a tap selects the
-    // entry and previews it, an apply sends the selected owned item and marks it in use; no obtain
-    // routes, descriptions, apply-button looks or analytics.
-    engine::Task<void> ClickButtonCharacterItem(engine::Ref<ControlProfileCharacterItem2> entry);
+    // The decoration tabs: a tap selects and previews, the detail shows the selection, the apply
+    // button applies it or leads to where a locked item is obtained.
     engine::Task<void> ClickButtonBackgroundItem(engine::Ref<ControlProfileItem> entry);
     engine::Task<void> ClickButtonIconItem(engine::Ref<ControlProfileItem> entry);
     engine::Task<void> ClickButtonBorderItem(engine::Ref<ControlProfileItem> entry);
     engine::Task<void> ClickButtonTitleItem(engine::Ref<ControlProfileItem> entry);
-    engine::Task<void> ClickButtonCharacterApply();
+    void SetBackgroundUI();
+    void SetUIIcon();
+    void SetUIBorder();
+    void SetTitleUI();
     engine::Task<void> ClickButtonBackgroundApply();
     engine::Task<void> ClickButtonIconApply();
     engine::Task<void> ClickButtonBorderApply();
     engine::Task<void> ClickButtonTitleApply();
-    // The home tab's change-mode panel. Stand-in until the home tab lands: it opens and closes the panel,
-    // holding the back key while open.
+    // Labels and colours an apply button for the entry: in use, owned, obtainable or not.
+    void SetApplyButton(engine::Ref<ControlProfileItem> profileItem, engine::Ref<CImage> imageButton, engine::Ref<CRichText> textApply);
+    // Asks to go where the entry's item is obtained; the entry reads its ownership again afterwards.
+    engine::Task<void> ClickItemApplySystem(engine::Ref<ControlProfileItem> profileItem, engine::Ref<CImage> imageButtonApply,
+                                            engine::Ref<CRichText> textApply);
+
+    // The character tab.
+    engine::Task<void> ClickButtonCharacterItem(engine::Ref<ControlProfileCharacterItem2> entry);
+    void SetCharacterUI();
+    engine::Task<void> ClickButtonCharacterApply();
+    engine::Task<void> ClickButtonDressRoom();
+
+    // The home tab.
+    void SetPlayInfo();
+    engine::Task<void> ClickButtonHomePlayInfo(bool sound);
+    engine::Task<void> ClickButtonReverseInfo();
     void ClickButtonShowChangeMode();
     void ClickButtonCloseChangeMode();
+    engine::Task<void> ClickButtonThumbApply();
+    engine::Task<void> ClickButtonMultiApply();
+    engine::Task<void> ClickButtonChangeNickName();
+    // Places the nickname button after the nickname once the frame's layout is done.
+    engine::Task<void> SetChangeNickNameButtonUI();
 
     engine::Ref<ControlUserProfileUI> UI;
     engine::Ref<engine::RectTransform> RectBackground;
@@ -222,13 +243,21 @@ protected:
 
 private:
     using EntryList = std::vector<engine::Ref<ControlProfileItem>>;
+    struct DecorationTab;
+    DecorationTab Decoration(AnimationTabType tab);
     // Fills `list` from `entryTemplate` with one entry an item (reusing the entries made before, hiding
-    // the rest) and waits until every entry has reported.
-    engine::Task<void> FillItemList(EntryList* list, engine::Ref<ControlProfileItem> entryTemplate, std::vector<ListEntry> items);
-    engine::Task<void> SelectEntry(engine::Ref<ControlProfileItem>* selected, engine::Ref<ControlProfileItem> entry);
-    engine::Task<void> ApplySelected(int32_t profileItemType, engine::Ref<ControlProfileItem> entry, std::string* appliedKey, EntryList* list);
+    // the rest), hands each entry with its item to `placed`, and waits until every entry has reported.
+    engine::Task<void> FillItemList(EntryList* list, engine::Ref<ControlProfileItem> entryTemplate, std::vector<ListEntry> items,
+                                    std::function<void(const engine::Ref<ControlProfileItem>&, const Models::Item&)> placed);
+    engine::Task<void> LoadDecoration(AnimationTabType tab);
+    engine::Task<void> ClickButtonDecorationItem(AnimationTabType tab, engine::Ref<ControlProfileItem> entry);
+    void SetDecorationUI(AnimationTabType tab);
+    engine::Task<void> ClickButtonDecorationApply(AnimationTabType tab);
+    // Sends the apply of `key` with its analytics event; true when the server took it.
+    engine::Task<bool> SendProfileItem(Models::ProfileItemType type, std::string category, std::string key);
+    engine::Task<void> ApplyPublicMode(bool isThumb);
     engine::Task<void> Preview(AnimationTabType tab, float speed, engine::Ref<engine::GameObject> closeButton, bool showAtEnd);
-    engine::Task<void> LoadCharacterView(std::string key);
+    engine::Task<void> LoadCharacterView(std::string key, bool decoration);
     // Sends the request; a failure shows the server's message and is waited out. True on success.
     static engine::Task<bool> SendOrAlert(std::shared_ptr<VodiVoza::WebRequest> request);
     void BindButtons();

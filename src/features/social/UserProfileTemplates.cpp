@@ -165,9 +165,9 @@ ItemDetail BuildItemDetail(engine::GameObject& panel, bool withSelectedPicture) 
     if (withSelectedPicture) detail.selected = &ProfilePicture("ImageSelected", area, {-190, 20}, {96, 96}, "");
     detail.name = &LeftValue("TextName", area, {textX, 58}, {360, Theme::LineHeight(TextRole::Heading)}, TextRole::Heading);
     detail.description = &LeftValue("TextDescription", area, {textX, 0}, {360, 2 * Theme::LineHeight(TextRole::Label)}, TextRole::Label, Palette::Mist);
-    engine::GameObject& end = Child("RectEndTime", area, {textX - 60, -62}, {280, Theme::LineHeight(TextRole::Label)});
+    engine::GameObject& end = Child("RectEndTime", area, {textX - 90, -62}, {280, Theme::LineHeight(TextRole::Label)});
     ProfilePicture("Icon", end, {-124, 0}, {24, 24}, "sprite/icon/clock", Palette::Gold);
-    ProfileCaption("Caption", end, {-56, 0}, {100}, "popup.userprofile.remaintime");
+    ProfileCaption("Caption", end, {-56, 0}, 100, "popup.userprofile.remaintime");
     detail.endTimeText = &ProfileValue("TextEndTime", end, {70, 0}, 150, TextRole::Label, Palette::Gold);
     end.SetActive(false);
     detail.endTime = engine::RectTransformOf(end);
@@ -230,12 +230,25 @@ ControlUserProfile& BuildCard(engine::GameObject& root, engine::Ref<::AnimationC
     iconGround.raycastTarget = false;
     card.RectIcon = engine::RectTransformOf(Child("RectIcon", block, {-180, 8}, {88, 88}));
     card.RectBorder = engine::RectTransformOf(Child("RectBorder", block, {-180, 8}, {104, 104}));
-    CRichText& nickname = LeftValue("TextNickname", block, {40, 36}, {320, Theme::LineHeight(TextRole::Heading)}, TextRole::Heading);
+    // The nickname's rect follows its text; the change button is placed after it once the layout is done.
+    engine::GameObject& nicknameRow = Child("RectNickname", block, {40, 36}, {320, Theme::LineHeight(TextRole::Heading)});
+    CRichText& nickname = LeftValue("TextNickname", nicknameRow, {0, 0}, {150, Theme::LineHeight(TextRole::Heading)}, TextRole::Heading);
     nickname.alignment = engine::TextAnchor::MiddleLeft;
+    auto* nicknameRect = engine::RectTransformOf(nickname.GetGameObject());
+    nicknameRect->SetAnchorMin({0, 0.5f});
+    nicknameRect->SetAnchorMax({0, 0.5f});
+    nicknameRect->SetPivot({0, 0.5f});
+    nicknameRect->SetAnchoredPosition({0, 0});
+    nickname.GetGameObject().AddComponent<engine::ContentSizeFitter>().horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     card.TextNickname = &nickname;
     card.TextPerformerLevel = &ProfileValue("TextPerformerLevel", block, {-180, -56}, 96, TextRole::Label, Palette::Gold);
     card.RectTitle = engine::RectTransformOf(Child("RectTitle", block, {0, -6}, {240, 32}));
-    ui.ButtonChangeNickName = &ChildIconButton("ButtonChangeNickName", block, {215, 36}, {44, 44}, "sprite/profile/edit", ButtonStyle::Quiet);
+    CButton& changeNickname = ChildIconButton("ButtonChangeNickName", nicknameRow, {0, 0}, {44, 44}, "sprite/profile/edit", ButtonStyle::Quiet);
+    auto* changeRect = engine::RectTransformOf(changeNickname.GetGameObject());
+    changeRect->SetAnchorMin({0, 0.5f});
+    changeRect->SetAnchorMax({0, 0.5f});
+    changeRect->SetAnchoredPosition({200, 0});
+    ui.ButtonChangeNickName = &changeNickname;
     const auto rating = [&](const char* name, float x, const char* key, engine::Ref<engine::RectTransform>& area, engine::Ref<CRichText>& text,
                             engine::Ref<ControlAquaLevelImage>& badge) {
         engine::GameObject& object = Child(name, block, {x, -46}, {150, Theme::LineHeight(TextRole::Body)});
@@ -287,14 +300,15 @@ void BuildHomeContent(engine::GameObject& panel, ControlUserProfileUI& ui, engin
     ui.ButtonHomePlayInfo = &ChildButton("ButtonHomePlayInfo", panel, {-130, 262}, {240, 52}, "popup.userprofile.playinfo", ButtonStyle::Secondary);
     ui.ButtonHomeStellarInfo =
         &ChildButton("ButtonHomeStellarInfo", panel, {130, 262}, {240, 52}, "popup.userprofile.stellarinfo", ButtonStyle::Secondary);
-    ui.RectHomeSelected = &MarkRect("RectHomeSelected", ui.ButtonHomePlayInfo->GetGameObject(), {0, 0}, {240, 52}, "sprite/ui/frame_line",
-                                    Palette::Bloom);
+    // The marker under the page buttons slides to the page shown; the buttons' rects are where it stops.
+    ui.RectPlayInfo = engine::RectTransformOf(ui.ButtonHomePlayInfo->GetGameObject());
+    ui.RectStellarInfo = engine::RectTransformOf(ui.ButtonHomeStellarInfo->GetGameObject());
+    ui.RectHomeSelected = &MarkRect("RectHomeSelected", panel, {-130, 262}, {240, 52}, "sprite/ui/frame_line", Palette::Bloom);
     ui.RectHomeSelected->GetGameObject().SetActive(true);
 
     engine::GameObject& playInfo = Child("RectHomePlayInfo", panel, {0, -30}, {520, 520});
     ui.RectHomePlayInfo = engine::RectTransformOf(playInfo);
-    engine::GameObject& play = Child("RectPlayInfo", playInfo, {0, 0}, {520, 520});
-    ui.RectPlayInfo = engine::RectTransformOf(play);
+    engine::GameObject& play = Child("RectPlayContent", playInfo, {0, 0}, {520, 520});
 
     engine::GameObject& summary = ChildPanel("RectSummary", play, {0, 196}, {510, 112}, PanelStyle::Card).GetGameObject();
     ProfileCaption("CaptionAchievement", summary, {-170, 30}, 150, "popup.userprofile.achievement");
@@ -341,8 +355,7 @@ void BuildHomeContent(engine::GameObject& panel, ControlUserProfileUI& ui, engin
 
     engine::GameObject& stellarInfo = Child("RectHomeStellarInfo", panel, {0, -30}, {520, 520});
     ui.RectHomeStellarInfo = engine::RectTransformOf(stellarInfo);
-    engine::GameObject& stellar = Child("RectStellarInfo", stellarInfo, {0, 0}, {520, 520});
-    ui.RectStellarInfo = engine::RectTransformOf(stellar);
+    engine::GameObject& stellar = Child("RectStellarContent", stellarInfo, {0, 0}, {520, 520});
     engine::ScrollRect& scroll = ChildScrollView("ScrollViewStellar", stellar, {0, 0}, {510, 500});
     ui.ScrollViewStellar = &scroll;
     auto& column = scroll.content->GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
@@ -586,6 +599,7 @@ void BuildPopupOtherUserProfile(engine::GameObject& root, PopupOtherUserProfile&
 void RegisterUserProfileTemplates(engine::TemplateRegistry& registry) {
     PopupManager::RegisterPopupTemplate<PopupUserProfile2>(registry, BuildPopupUserProfile2);
     PopupManager::RegisterPopupTemplate<PopupOtherUserProfile>(registry, BuildPopupOtherUserProfile);
+    // The dress room the character tab opens, until its own feature registers it.
 }
 
 }  // namespace Tonvale::UI

@@ -16,6 +16,10 @@
 #include "engine/core/TestHost.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/base/Format.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/LayoutGroup.h"
+#include "features/characters/PopupDressRoom.h"
 #include "features/characters/ReverseBadgeHelper.h"
 #include "features/social/ControlProfileConstellItem.h"
 #include "features/social/ControlProfileItem.h"
@@ -27,13 +31,18 @@
 #include "frame/indicator/ControlUserProfile.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/localisation/L.h"
 #include "frame/scenes/SceneManager.h"
+#include "frame/services/AmplitudeManager.h"
 #include "models/account/UserProfile.h"
 #include "models/characters/ConstellationCharacter.h"
+#include "models/characters/Skill.h"
 #include "models/characters/UserConstellationCharacter.h"
 #include "models/items/UserItem.h"
 #include "net/ApiTestKit.h"
 #include "net/User.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/services/FakeAnalyticsService.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "ui/kit/effects/ControlFlashImage.h"
@@ -51,13 +60,14 @@ using Tonvale::UI::PopupManager;
 using Tonvale::UI::PopupUserProfile2;
 using Tab = PopupUserProfile2::AnimationTabType;
 
-// The catalogue: three icons (the star applied, the moon owned, the sun not owned), a border, two titles (the
-// second hides its name), a background, and three characters with their skins.
+// The catalogue: three icons (the star applied, the moon owned, the sun not owned), borders (gold applied; one
+// timed, one hidden, one not released), two titles (the second hides its name), two backgrounds, and characters
+// with their skins: zove has no constellation entry, nia's skin is hidden and not owned, old is not released.
 constexpr const char* kItems = R"([
     {"pk": 1, "key": "icon.star", "category": 401, "state": 1, "order": 2},
     {"pk": 2, "key": "icon.moon", "category": 401, "state": 1, "order": 1},
     {"pk": 3, "key": "icon.sun", "category": 401, "state": 1, "order": 0},
-    {"pk": 4, "key": "iconborder.gold", "category": 402, "state": 1},
+    {"pk": 4, "key": "iconborder.gold", "category": 402, "state": 1, "order": 3},
     {"pk": 5, "key": "title.hero", "category": 400, "state": 1, "order": 0},
     {"pk": 6, "key": "title.secret", "category": 400, "state": 1, "order": 1, "isNameHiddenInTitle": true},
     {"pk": 7, "key": "background.sky", "category": 403, "state": 1},
@@ -67,15 +77,32 @@ constexpr const char* kItems = R"([
     {"pk": 20, "key": "rootcharacter.zuzu", "category": 410, "state": 1, "rootCharacterKey": "rootcharacter.zuzu", "order": 1},
     {"pk": 21, "key": "character.zuzu", "category": 404, "state": 1, "rootCharacterKey": "rootcharacter.zuzu"},
     {"pk": 30, "key": "rootcharacter.vizi", "category": 410, "state": 1, "rootCharacterKey": "rootcharacter.vizi", "order": 2},
-    {"pk": 31, "key": "character.vizi", "category": 404, "state": 1, "rootCharacterKey": "rootcharacter.vizi"}])";
-// Everything but the sun, and two of the three root characters.
+    {"pk": 31, "key": "character.vizi", "category": 404, "state": 1, "rootCharacterKey": "rootcharacter.vizi"},
+    {"pk": 50, "key": "iconborder.silver", "category": 402, "state": 1, "order": 1},
+    {"pk": 51, "key": "iconborder.bronze", "category": 402, "state": 1, "order": 0},
+    {"pk": 52, "key": "iconborder.hidden", "category": 402, "state": 1, "order": 2, "isHidden": true},
+    {"pk": 53, "key": "iconborder.secret", "category": 402, "state": 1, "order": 5, "isHidden": true},
+    {"pk": 54, "key": "iconborder.retired", "category": 402, "state": 0, "order": 0},
+    {"pk": 55, "key": "background.sea", "category": 403, "state": 1},
+    {"pk": 56, "key": "character.oruna_party", "category": 404, "state": 1, "rootCharacterKey": "rootcharacter.oruna"},
+    {"pk": 60, "key": "rootcharacter.zove", "category": 410, "state": 1, "rootCharacterKey": "rootcharacter.zove", "order": 3},
+    {"pk": 61, "key": "character.zove", "category": 404, "state": 1, "rootCharacterKey": "rootcharacter.zove"},
+    {"pk": 70, "key": "rootcharacter.nia", "category": 410, "state": 1, "rootCharacterKey": "rootcharacter.nia", "order": 4},
+    {"pk": 71, "key": "character.nia", "category": 404, "state": 1, "rootCharacterKey": "rootcharacter.nia", "isHidden": true},
+    {"pk": 80, "key": "rootcharacter.old", "category": 410, "state": 0, "rootCharacterKey": "rootcharacter.old", "order": 5},
+    {"pk": 81, "key": "character.old", "category": 404, "state": 1, "rootCharacterKey": "rootcharacter.old"}])";
+// Everything but the sun, the bronze and secret borders and nia; the silver border only until 2099-01-03.
 constexpr const char* kHoldings = R"([{"pk": 1, "ItemPk": 1}, {"pk": 2, "ItemPk": 2}, {"pk": 4, "ItemPk": 4}, {"pk": 5, "ItemPk": 5},
     {"pk": 6, "ItemPk": 6}, {"pk": 7, "ItemPk": 7}, {"pk": 10, "ItemPk": 10}, {"pk": 11, "ItemPk": 11}, {"pk": 12, "ItemPk": 12},
-    {"pk": 20, "ItemPk": 20}, {"pk": 21, "ItemPk": 21}])";
+    {"pk": 20, "ItemPk": 20}, {"pk": 21, "ItemPk": 21},
+    {"pk": 50, "ItemPk": 50, "state": 1, "startDate": "2025-01-01T00:00:00Z", "endDate": "2099-01-03T13:04:07Z"},
+    {"pk": 52, "ItemPk": 52}, {"pk": 54, "ItemPk": 54}, {"pk": 55, "ItemPk": 55}, {"pk": 56, "ItemPk": 56}, {"pk": 60, "ItemPk": 60}, {"pk": 61, "ItemPk": 61},
+    {"pk": 80, "ItemPk": 80}, {"pk": 81, "ItemPk": 81}])";
 constexpr const char* kCharacters = R"([
     {"pk": 100, "rootCharacterKey": "rootcharacter.oruna", "defaultCharacterKey": "character.oruna", "state": 1, "belong": 0},
     {"pk": 200, "rootCharacterKey": "rootcharacter.zuzu", "defaultCharacterKey": "character.zuzu", "state": 1, "belong": 1},
-    {"pk": 300, "rootCharacterKey": "rootcharacter.vizi", "defaultCharacterKey": "character.vizi", "state": 1, "belong": 2}])";
+    {"pk": 300, "rootCharacterKey": "rootcharacter.vizi", "defaultCharacterKey": "character.vizi", "state": 1, "belong": 2},
+    {"pk": 400, "rootCharacterKey": "rootcharacter.nia", "defaultCharacterKey": "character.nia", "state": 0, "belong": 3}])";
 // Only oruna has a player record; zuzu's root item is owned without one.
 constexpr const char* kMyCharacters = R"([{"pk": 1, "ConstellCharacterPk": 100, "characterKey": "character.oruna", "currentReverse": 3}])";
 
@@ -106,10 +133,15 @@ protected:
         user->ConstellationCharacters = tests::nodes::Records<Tonvale::Models::ConstellationCharacter>(kCharacters, tests::nodes::ConstellationCharacter);
         user->UserConstellationCharacters =
             tests::nodes::Records<Tonvale::Models::UserConstellationCharacter>(kMyCharacters, tests::nodes::UserConstellationCharacter);
-        for (const char* path : {"sfx/sfx_deco_in", "sfx/sfx_noahmove", "sfx/sfx_prof_button_close"})
+        for (const char* path : {"sfx/sfx_deco_in", "sfx/sfx_noahmove", "sfx/sfx_prof_button_close", "sfx/sfx_scroll_con", "sfx/sfx_prof_card",
+                                 "sfx/sfx_cons_close", "sfx/sfx_prof_card_touch", "sfx/sfx_prof_card_load", "sfx/sfx_prof_button", "sfx/sfx_open"})
             VodiVoza::UI::SceneManager::GetSfxsPool()[path] = engine::AudioClip::FromSamples(std::vector<float>(4800, 0.1f), 1, 48000, path);
         server.On("GET", "/api/public/user/77/profile", apitest::Reply(ProfileReply()));
         server.On("POST", "/api/user/profile/update/", apitest::Reply(nlohmann::json::object()));
+        server.On("POST", "/api/user/profile/publicrange/change", apitest::Reply(nlohmann::json::object()));
+        platform::DeviceServices::SetAnalytics(analytics);
+        if (!Tonvale::AmplitudeManager::isAmplitudeInitiated) Tonvale::AmplitudeManager::Init();
+        Tonvale::AmplitudeManager::SetUser(true);
 
         // The home scene's character and background, which the popup copies.
         engine::Ref<engine::GameObject> view = engine::Build("HomeCharacter", [](engine::GameObject& root) {
@@ -137,6 +169,17 @@ protected:
         engine::TaskHandle handle = engine::Run(std::move(task));
         return StepUntil([&] { return handle.IsDone(); }, frames);
     }
+    // Runs the task, closing the alert it opens on the way (its text kept in `alerted`).
+    bool RunConfirmed(engine::Task<void> task) {
+        alerted.clear();
+        engine::TaskHandle handle = engine::Run(std::move(task));
+        if (!StepUntil([&] { return handle.IsDone() || PopupManager::IsPopupOpend<Tonvale::UI::PopupAlert>(); })) return false;
+        if (auto* alert = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupAlert>()) {
+            alerted = alert->TxtContent->text();
+            alert->Close();
+        }
+        return StepUntil([&] { return handle.IsDone(); });
+    }
     // The sounds playing now; the sources are stopped for the next look.
     std::vector<std::string> Played() {
         std::vector<std::string> played;
@@ -159,6 +202,8 @@ protected:
     }
 
     std::shared_ptr<Tonvale::User> user;
+    std::shared_ptr<platform::FakeAnalyticsService> analytics = std::make_shared<platform::FakeAnalyticsService>();
+    std::string alerted;
     Tonvale::UI::ControlCharacterBase* homeCharacter = nullptr;
     Tonvale::UI::ControlBackgroundGenerator* homeBackground = nullptr;
     int opened = 0;
@@ -247,7 +292,7 @@ TEST_F(ProfileEditor, LeavingTheIconTabPutsBackTheAppliedIconUnlessTheSelectionW
     engine::Ref<ControlProfileItem> moon = Entry(popup.CTR_IconItemList, "icon.moon");
     ASSERT_TRUE(moon);
     ASSERT_TRUE(RunToEnd(popup.ClickButtonIconItem(moon)));
-    EXPECT_EQ(PlacedIcon(popup), "profile_item.icon.moon");
+    EXPECT_TRUE(StepUntil([&] { return PlacedIcon(popup) == "profile_item.icon.moon"; }));
     EXPECT_TRUE(moon->RectSelected->GetGameObject().ActiveSelf());
 
     ASSERT_TRUE(RunToEnd(popup.ClickButtonTab(Tab::CTR_USERPROFILE_TAB_HOME)));
@@ -259,7 +304,8 @@ TEST_F(ProfileEditor, LeavingTheIconTabPutsBackTheAppliedIconUnlessTheSelectionW
     // Applied, the selection stays on the card when the tab is left.
     ASSERT_TRUE(RunToEnd(popup.ClickButtonTab(Tab::CTR_USERPROFILE_TAB_ICON)));
     ASSERT_TRUE(RunToEnd(popup.ClickButtonIconItem(moon)));
-    ASSERT_TRUE(RunToEnd(popup.ClickButtonIconApply()));
+    EXPECT_TRUE(StepUntil([&] { return PlacedIcon(popup) == "profile_item.icon.moon"; }));
+    ASSERT_TRUE(RunConfirmed(popup.ClickButtonIconApply()));
     EXPECT_EQ(popup.UserIconKey, "icon.moon");
     EXPECT_EQ(user->Profile()->IconKey, "icon.moon");
     EXPECT_TRUE(moon->IsUse);
@@ -354,16 +400,18 @@ TEST_F(ProfileEditor, EntriesShowOwnershipByLockAndFrame) {
     struct Case {
         const char* key;
         bool owned;
+        bool applied;
     };
-    for (const Case& c : {Case{"icon.moon", true}, Case{"icon.star", true}, Case{"icon.sun", false}}) {
+    for (const Case& c : {Case{"icon.moon", true, false}, Case{"icon.star", true, true}, Case{"icon.sun", false, false}}) {
         SCOPED_TRACE(c.key);
         engine::Ref<ControlProfileItem> entry = Entry(popup.CTR_IconItemList, c.key);
         ASSERT_TRUE(entry);
         EXPECT_EQ(entry->Available, c.owned);
         EXPECT_EQ(entry->RectLock->GetGameObject().ActiveSelf(), !c.owned);
         EXPECT_EQ(entry->ImageDefaultFrame->GetGameObject().ActiveSelf(), c.owned);
-        EXPECT_FALSE(entry->RectSelected->GetGameObject().ActiveSelf());
-        EXPECT_FALSE(entry->RectIsUse->GetGameObject().ActiveSelf());
+        // The applied icon opens the tab selected and in use.
+        EXPECT_EQ(entry->RectSelected->GetGameObject().ActiveSelf(), c.applied);
+        EXPECT_EQ(entry->RectIsUse->GetGameObject().ActiveSelf(), c.applied);
     }
 
     // Bought while the tab shows: a refresh takes the lock off and shows the frame.
@@ -426,6 +474,377 @@ TEST_F(ProfileEditor, ARefreshedCharacterEntryShowsItsNewSkinAtOnce) {
     EXPECT_EQ(oruna->RootCharacterKey, "rootcharacter.oruna");
     host.Step(10);
     EXPECT_EQ(oruna->CharacterSkinItemKey, "character.oruna.summer");
+}
+
+
+// ---- The decoration tabs ----
+
+namespace {
+
+using EntryList = std::vector<engine::Ref<ControlProfileItem>>;
+
+int InUse(const EntryList& list) {
+    int count = 0;
+    for (const auto& entry : list)
+        if (entry && entry->GetGameObject().ActiveSelf() && entry->IsUse) ++count;
+    return count;
+}
+
+std::vector<std::string> Keys(const EntryList& list) {
+    std::vector<std::string> keys;
+    for (const auto& entry : list)
+        if (entry && entry->GetGameObject().ActiveSelf()) keys.push_back(entry->Item.Key);
+    return keys;
+}
+
+}  // namespace
+
+TEST_F(ProfileEditor, ApplyingAnItemPostsItsOneFieldAndLeavesOneEntryInUse) {
+    using Popup = PopupUserProfile2;
+    using Profile = Tonvale::Models::UserProfile;
+    struct Case {
+        Tab tab;
+        EntryList Popup::*list;
+        engine::Task<void> (Popup::*select)(engine::Ref<ControlProfileItem>);
+        engine::Task<void> (Popup::*apply)();
+        engine::Ref<Tonvale::UI::CRichText> Tonvale::UI::ControlUserProfileUI::*label;
+        std::string Profile::*field;
+        const char* previous;
+        const char* key;
+        const char* formField;
+        const char* category;
+    };
+    using View = Tonvale::UI::ControlUserProfileUI;
+    const Case cases[] = {
+        {Tab::CTR_USERPROFILE_TAB_ICON, &Popup::CTR_IconItemList, &Popup::ClickButtonIconItem, &Popup::ClickButtonIconApply, &View::TextApplyIcon,
+         &Profile::IconKey, "icon.star", "icon.moon", "iconKey", "icon"},
+        {Tab::CTR_USERPROFILE_TAB_BORDER, &Popup::CTR_BorderItemList, &Popup::ClickButtonBorderItem, &Popup::ClickButtonBorderApply,
+         &View::TextApplyBorder, &Profile::IconBorderKey, "iconborder.gold", "iconborder.hidden", "iconBorderKey", "border"},
+        {Tab::CTR_USERPROFILE_TAB_TITLE, &Popup::CTR_TitileItemList, &Popup::ClickButtonTitleItem, &Popup::ClickButtonTitleApply, &View::TextApplyTitle,
+         &Profile::TitleKey, "title.hero", "title.secret", "titleKey", "title"},
+        {Tab::CTR_USERPROFILE_TAB_BACKGROUND, &Popup::CTR_BackgroundItemList, &Popup::ClickButtonBackgroundItem, &Popup::ClickButtonBackgroundApply,
+         &View::TextApplyBackground, &Profile::BackgroundKey, "background.sky", "background.sea", "backgroundKey", "background"},
+    };
+    PopupUserProfile2& popup = Opened();
+    int refreshes = refreshed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formField);
+        ASSERT_TRUE(RunToEnd(popup.ClickButtonTab(c.tab)));
+        const EntryList& list = popup.*c.list;
+        EXPECT_EQ(InUse(list), 1) << "the applied item opens in use";
+        EXPECT_EQ((popup.UI->*c.label)->text(), Tonvale::L::Get("word.used"));
+        engine::Ref<ControlProfileItem> entry = Entry(list, c.key);
+        ASSERT_TRUE(entry);
+        ASSERT_TRUE(RunToEnd((popup.*c.select)(entry)));
+        EXPECT_EQ((popup.UI->*c.label)->text(), Tonvale::L::Get("word.apply"));
+
+        server.ClearRequests();
+        analytics->Events.clear();
+        ASSERT_TRUE(RunConfirmed((popup.*c.apply)()));
+        ASSERT_EQ(server.RequestCount(), 1u);
+        EXPECT_EQ(server.LastRequest().Path, "/api/user/profile/update/");
+        EXPECT_EQ(server.LastRequest().FormFields, (tests::TextPairs{{c.formField, c.key}}));
+        ASSERT_EQ(analytics->Events.size(), 1u);
+        EXPECT_EQ(analytics->Events.back().Name, "USER_PROFILE_CHANGE");
+        EXPECT_EQ(analytics->Events.back().PropertiesJson,
+                  nlohmann::ordered_json({{"category", c.category}, {"prevItem", c.previous}, {"currentItem", c.key}}).dump());
+        EXPECT_EQ(alerted, Tonvale::L::Get("popup.userprofile.apply.success"));
+        EXPECT_EQ(InUse(list), 1);
+        EXPECT_TRUE(entry->IsUse);
+        EXPECT_EQ((popup.UI->*c.label)->text(), Tonvale::L::Get("word.used"));
+        EXPECT_EQ((*user->Profile()).*c.field, c.key);
+        EXPECT_EQ(refreshed, ++refreshes);
+
+        // The applied item again: only the sound.
+        server.ClearRequests();
+        Played();
+        ASSERT_TRUE(RunToEnd((popup.*c.apply)()));
+        EXPECT_EQ(server.RequestCount(), 0u);
+        EXPECT_EQ(Played(), std::vector<std::string>{"sfx/sfx_scroll_con"});
+        EXPECT_EQ(refreshed, refreshes);
+    }
+}
+
+TEST_F(ProfileEditor, AFailedApplyShowsTheServersMessageAndChangesNothing) {
+    server.On("POST", "/api/user/profile/update/", tests::ScriptedReply{400, R"({"state": 0, "message": "not yours", "data": {}})", "application/json"});
+    PopupUserProfile2& popup = Opened();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonTab(Tab::CTR_USERPROFILE_TAB_ICON)));
+    engine::Ref<ControlProfileItem> star = Entry(popup.CTR_IconItemList, "icon.star");
+    engine::Ref<ControlProfileItem> moon = Entry(popup.CTR_IconItemList, "icon.moon");
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonIconItem(moon)));
+    ASSERT_TRUE(RunConfirmed(popup.ClickButtonIconApply()));
+    EXPECT_EQ(alerted, "not yours");
+    EXPECT_EQ(popup.UserIconKey, "icon.star");
+    EXPECT_EQ(user->Profile()->IconKey, "icon.star");
+    EXPECT_TRUE(star->IsUse);
+    EXPECT_FALSE(moon->IsUse);
+    EXPECT_EQ(popup.UI->TextApplyIcon->text(), Tonvale::L::Get("word.apply"));
+    EXPECT_EQ(refreshed, 0);
+    host.Step(3);
+    EXPECT_FALSE(VodiVoza::UI::SceneManager::IsLoading()) << "the overlay went with the reply";
+}
+
+TEST_F(ProfileEditor, ListsShowOwnedFirstByOrderAndOnlyReleasedItemsHiddenOnesWhenOwned) {
+    PopupUserProfile2& popup = Opened();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonTab(Tab::CTR_USERPROFILE_TAB_BORDER)));
+    // The retired border is owned but not released; the secret one is hidden and not owned.
+    EXPECT_EQ(Keys(popup.CTR_BorderItemList),
+              (std::vector<std::string>{"iconborder.silver", "iconborder.hidden", "iconborder.gold", "iconborder.bronze"}));
+
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonTab(Tab::CTR_USERPROFILE_TAB_CHARACTER)));
+    // Nia's only skin is hidden and not owned, old is not released; zuzu, without a record, shows her default skin.
+    EXPECT_EQ(Keys(popup.CTR_CharacterItemList),
+              (std::vector<std::string>{"character.oruna", "character.zuzu", "character.vizi", "character.zove"}));
+}
+
+TEST_F(ProfileEditor, AnOwnedTimedItemCountsDownAndAPermanentOneShowsNoEnd) {
+    engine::Clock::SetFixed(engine::DateTime(2099, 1, 1, 12, 0, 0, engine::DateTimeKind::Utc));
+    PopupUserProfile2& popup = Opened();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonTab(Tab::CTR_USERPROFILE_TAB_BORDER)));
+    auto& endTime = popup.UI->RectEndTimeBorder->GetGameObject();
+    EXPECT_FALSE(endTime.ActiveSelf()) << "the applied gold border is permanent";
+    EXPECT_FALSE(popup.isShowRemainTime);
+
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonBorderItem(Entry(popup.CTR_BorderItemList, "iconborder.silver"))));
+    EXPECT_TRUE(endTime.ActiveSelf());
+    ASSERT_TRUE(popup.isShowRemainTime);
+    host.Step();
+    EXPECT_EQ(popup.UI->TextEndTimeBorder->text(), engine::Format(popup.remainTimeFormat, 2, 1, 4, 6));
+
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonBorderItem(Entry(popup.CTR_BorderItemList, "iconborder.gold"))));
+    EXPECT_FALSE(endTime.ActiveSelf());
+    EXPECT_FALSE(popup.isShowRemainTime);
+    engine::Clock::Reset();
+}
+
+TEST_F(ProfileEditor, ALockedItemWithoutARouteIsGreyedAndItsApplySaysSoWithoutARequest) {
+    PopupUserProfile2& popup = Opened();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonTab(Tab::CTR_USERPROFILE_TAB_ICON)));
+    engine::Ref<ControlProfileItem> sun = Entry(popup.CTR_IconItemList, "icon.sun");
+    Played();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonIconItem(sun)));
+    EXPECT_EQ(Played(), std::vector<std::string>{"sfx/sfx_prof_card"});
+    EXPECT_EQ(popup.UI->TextApplyIcon->text(), Tonvale::L::Get("popup.userprofile.cannotobtain"));
+    EXPECT_EQ(popup.UI->ImageButtonApplyIcon->GetSprite(), popup.UI->SpriteButtonDisable);
+    EXPECT_EQ(popup.UI->TextIconName->text(), sun->Item.Name());
+
+    // Tapping the selected entry again does nothing.
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonIconItem(sun)));
+    EXPECT_TRUE(Played().empty());
+
+    server.ClearRequests();
+    ASSERT_TRUE(RunConfirmed(popup.ClickButtonIconApply()));
+    EXPECT_EQ(alerted, Tonvale::L::Get("global.notobtaindefault"));
+    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_EQ(popup.UserIconKey, "icon.star");
+}
+
+// ---- The character tab ----
+
+TEST_F(ProfileEditor, ACharacterWithoutAConstellationEntryHasNoSkillNorDressRoom) {
+    user->Skills = tests::nodes::Records<Tonvale::Models::Skill>(
+        R"([{"pk": 91, "skillItemKey": "skill.oruna.stage", "isPassive": 1, "sourceItemKey": "rootcharacter.oruna", "conditionKey": "play.none"}])");
+    const std::string texts = "key,en\nskill.effectdescription.play.none,+10% stars\n";
+    Tonvale::L::Add({reinterpret_cast<const uint8_t*>(texts.data()), texts.size()});
+    PopupUserProfile2& popup = Opened();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonTab(Tab::CTR_USERPROFILE_TAB_CHARACTER)));
+    // The applied oruna opens selected, with her dress room.
+    ASSERT_TRUE(popup.SelectedCharacterItem);
+    EXPECT_EQ(popup.SelectedCharacterItem->CharacterSkinItemKey, "character.oruna");
+    EXPECT_TRUE(popup.SelectedCharacterItem->IsUse);
+    EXPECT_TRUE(popup.UI->ButtonDressRoom->GetGameObject().ActiveSelf());
+    EXPECT_EQ(popup.UI->TextCharacterName->text(), Tonvale::L::Get("character.oruna"));
+    EXPECT_EQ(popup.UI->TextCharacterJob->text(), Tonvale::L::Get("profile.oruna.title"));
+    ASSERT_TRUE(popup.UI->ImageElement->GetSprite());
+    EXPECT_EQ(popup.UI->ImageElement->GetSprite()->Name(), "fire") << "her constellation entry's element";
+    EXPECT_EQ(popup.UI->TextCharacterSkill->text(), "+10% stars");
+
+    auto zove = Entry(popup.CTR_CharacterItemList, "character.zove").As<Tonvale::UI::ControlProfileCharacterItem2>();
+    ASSERT_TRUE(zove);
+    Played();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonCharacterItem(zove)));
+    EXPECT_EQ(Played(), (std::vector<std::string>{"sfx/sfx_prof_card_touch", "sfx/sfx_prof_card_load"}));
+    EXPECT_EQ(popup.UI->TextCharacterSkill->text(), Tonvale::L::Get("skill.effectdescription.none"));
+    EXPECT_FALSE(popup.UI->ButtonDressRoom->GetGameObject().ActiveSelf());
+    // Its element picture is the one its element text names.
+    ASSERT_TRUE(popup.UI->ImageElement->GetSprite());
+    EXPECT_EQ(popup.UI->ImageElement->GetSprite()->Name(), Tonvale::L::Get("profile.zove.element_path"));
+    ASSERT_TRUE(popup.Character);
+    EXPECT_EQ(Tonvale::Story::CharacterViewHelper::CharacterKey(*popup.Character), "character.zove");
+    EXPECT_EQ(popup.UI->TextApplyCharacter->text(), Tonvale::L::Get("word.apply"));
+
+    // Selected again: the touch sound only.
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonCharacterItem(zove)));
+    EXPECT_EQ(Played(), std::vector<std::string>{"sfx/sfx_prof_card_touch"});
+}
+
+TEST_F(ProfileEditor, ApplyingACharacterPostsItsSkinAndTheAppliedOneOnlySounds) {
+    PopupUserProfile2& popup = Opened();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonTab(Tab::CTR_USERPROFILE_TAB_CHARACTER)));
+    server.ClearRequests();
+    Played();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonCharacterApply()));
+    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_EQ(Played(), std::vector<std::string>{"sfx/sfx_scroll_con"});
+
+    auto zuzu = Entry(popup.CTR_CharacterItemList, "character.zuzu").As<Tonvale::UI::ControlProfileCharacterItem2>();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonCharacterItem(zuzu)));
+    analytics->Events.clear();
+    ASSERT_TRUE(RunConfirmed(popup.ClickButtonCharacterApply()));
+    EXPECT_EQ(server.LastRequest().FormFields, (tests::TextPairs{{"characterKey", "character.zuzu"}}));
+    ASSERT_EQ(analytics->Events.size(), 1u);
+    EXPECT_EQ(analytics->Events.back().PropertiesJson, R"({"category":"character","prevItem":"character.oruna","currentItem":"character.zuzu"})");
+    EXPECT_EQ(popup.UserCharacterSkinKey, "character.zuzu");
+    EXPECT_EQ(user->Profile()->CharacterSkinKey, "character.zuzu");
+    EXPECT_EQ(InUse(popup.CTR_CharacterItemList), 1);
+    EXPECT_TRUE(zuzu->IsUse);
+    EXPECT_EQ(popup.UI->TextApplyCharacter->text(), Tonvale::L::Get("word.used"));
+
+    // Vizi's character is not owned: the obtain route, no request.
+    auto vizi = Entry(popup.CTR_CharacterItemList, "character.vizi").As<Tonvale::UI::ControlProfileCharacterItem2>();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonCharacterItem(vizi)));
+    server.ClearRequests();
+    ASSERT_TRUE(RunConfirmed(popup.ClickButtonCharacterApply()));
+    EXPECT_EQ(alerted, Tonvale::L::Get("global.notobtaindefault"));
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(ProfileEditor, AfterTheDressRoomTheNewSkinOfTheProfilesCharacterCountsAsApplied) {
+    PopupUserProfile2& popup = Opened();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonTab(Tab::CTR_USERPROFILE_TAB_CHARACTER)));
+    engine::Ref<Tonvale::UI::ControlProfileCharacterItem2> oruna = popup.SelectedCharacterItem;
+    ASSERT_TRUE(oruna);
+    engine::TaskHandle dressing = engine::Run(popup.ClickButtonDressRoom());
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupDressRoom>(); }));
+    auto* room = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupDressRoom>();
+    auto* args = dynamic_cast<const Tonvale::UI::PopupDressRoomArgs*>(room->OpenedWith.get());
+    ASSERT_TRUE(args);
+    EXPECT_EQ(args->CharacterSkinName, "oruna");
+    // The player put the party skin on her: the dress room leaves it on her record.
+    user->UserConstellationCharacters = tests::nodes::Records<Tonvale::Models::UserConstellationCharacter>(
+        R"([{"pk": 1, "ConstellCharacterPk": 100, "characterKey": "character.oruna_party", "currentReverse": 3}])",
+        tests::nodes::UserConstellationCharacter);
+    room->IsApply = true;
+    room->Close();
+    ASSERT_TRUE(StepUntil([&] { return dressing.IsDone(); }));
+    EXPECT_EQ(oruna->CharacterSkinItemKey, "character.oruna_party");
+    EXPECT_EQ(popup.UserCharacterSkinKey, "character.oruna_party");
+    ASSERT_TRUE(popup.Character);
+    EXPECT_EQ(Tonvale::Story::CharacterViewHelper::CharacterKey(*popup.Character), "character.oruna_party");
+    EXPECT_EQ(popup.PreventCount, 0);
+
+    server.ClearRequests();
+    Played();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonCharacterApply()));
+    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_EQ(Played(), std::vector<std::string>{"sfx/sfx_scroll_con"});
+}
+
+// ---- The home tab ----
+
+TEST_F(ProfileEditor, ThePlayPageShowsThePublicModesCountsAndTheCourseBests) {
+    nlohmann::json reply = ProfileReply();
+    reply["userPublicProfile"] = tests::nodes::UserPublicProfile({{"isThumb", false},         {"totalCntClearAchievement", 12}, {"totalCntClearSHard", 7},
+                                                {"totalCntClearCosmos", 1}, {"totalCntAllComboChaos", 3},     {"totalCntAllPerfectSHardPlus", 2},
+                                                {"totalCntClearNormal", 40}});
+    reply["darkAreaBestScores"] = {{"acc", 905000}, {"thumb", 0}, {"multi", 31000}};
+    server.On("GET", "/api/public/user/77/profile", apitest::Reply(reply));
+    PopupUserProfile2& popup = Opened();
+    const auto& ui = *popup.UI;
+    EXPECT_FALSE(ui.RectThumbPlay->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(ui.RectMultiPlay->GetGameObject().ActiveSelf());
+    EXPECT_EQ(ui.TextTotalCntClearAchievement->text(), "12");
+    const auto texts = [](const auto& row) {
+        std::vector<std::string> values;
+        for (const auto& text : row) values.push_back(text->text());
+        return values;
+    };
+    EXPECT_EQ(texts(ui.TextMultiClears), (std::vector<std::string>{"7", "0", "0", "1"}));
+    EXPECT_EQ(texts(ui.TextMultiAllCombos), (std::vector<std::string>{"0", "0", "3", "0"}));
+    EXPECT_EQ(texts(ui.TextMultiAllPerfects), (std::vector<std::string>{"0", "2", "0", "0"}));
+    EXPECT_EQ(texts(ui.TextThumbClears), (std::vector<std::string>{"40", "0", "0", "0"}));
+    EXPECT_EQ(texts(ui.TextDarkAreaBestScores),
+              (std::vector<std::string>{Tonvale::L::Get("popup.userprofile.acc", "905000"), Tonvale::L::Get("popup.userprofile.thumb", "0"),
+                                        Tonvale::L::Get("popup.userprofile.multi", "31000")}));
+}
+
+TEST_F(ProfileEditor, ChoosingThePublicModeSendsOnlyAChangeAndClosesThePanel) {
+    nlohmann::json reply = ProfileReply();
+    reply["userPublicProfile"] = tests::nodes::UserPublicProfile({{"isThumb", true}});
+    server.On("GET", "/api/public/user/77/profile", apitest::Reply(reply));
+    PopupUserProfile2& popup = Opened();
+    auto& panel = popup.UI->RectChangeMode->GetGameObject();
+
+    // The mode already public: nothing is sent, the panel closes and the back key works again.
+    popup.ClickButtonShowChangeMode();
+    EXPECT_TRUE(popup.UI->ImageThumbOn->Enabled());
+    EXPECT_FALSE(popup.UI->ImageMultiOn->Enabled());
+    server.ClearRequests();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonThumbApply()));
+    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_EQ(popup.PreventCount, 0);
+
+    // A refused change keeps the panel open and the back key held.
+    server.On("POST", "/api/user/profile/publicrange/change", tests::ScriptedReply{400, R"({"state": 0, "message": "try later", "data": {}})", "application/json"});
+    popup.ClickButtonShowChangeMode();
+    ASSERT_TRUE(RunConfirmed(popup.ClickButtonMultiApply()));
+    EXPECT_EQ(alerted, "try later");
+    EXPECT_TRUE(panel.ActiveSelf());
+    EXPECT_EQ(popup.PreventCount, 1);
+    EXPECT_TRUE(popup.UI->RectThumbPlay->GetGameObject().ActiveSelf());
+
+    server.On("POST", "/api/user/profile/publicrange/change", apitest::Reply(nlohmann::json::object()));
+    server.ClearRequests();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonMultiApply()));
+    ASSERT_EQ(server.RequestCount(), 1u);
+    EXPECT_EQ(server.LastRequest().FormFields, (tests::TextPairs{{"isThumb", "0"}}));
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_EQ(popup.PreventCount, 0);
+    EXPECT_FALSE(popup.UI->RectThumbPlay->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(popup.UI->RectMultiPlay->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ProfileEditor, TheNicknameButtonSitsAfterTheNicknameOnceItsLayoutIsDone) {
+    PopupUserProfile2& popup = Opened();
+    auto& nickname = popup.UI->ControlUserProfile->TextNickname->GetGameObject();
+    // The fitter would size the rect to the text; the cases set the width themselves.
+    nickname.GetComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::Unconstrained;
+    auto* button = engine::RectTransformOf(popup.UI->ButtonChangeNickName->GetGameObject());
+    struct Case {
+        float width;
+        float x;
+    };
+    for (const Case& c : {Case{120, 200}, Case{149, 200}, Case{150, 200}, Case{180, 230}}) {
+        SCOPED_TRACE(c.width);
+        engine::RectTransformOf(nickname)->SetSizeDelta({c.width, 30});
+        ASSERT_TRUE(RunToEnd(popup.SetChangeNickNameButtonUI()));
+        EXPECT_EQ(button->AnchoredPosition(), (engine::Vector2{c.x, 0}));
+    }
+}
+
+TEST_F(ProfileEditor, TheHomeTabOpensAgainOnThePlayPageWithoutItsSound) {
+    // Long enough to be still playing when the tab has opened.
+    VodiVoza::UI::SceneManager::GetSfxsPool()["sfx/sfx_scroll_con"] =
+        engine::AudioClip::FromSamples(std::vector<float>(480000, 0.1f), 1, 48000, "sfx/sfx_scroll_con");
+    PopupUserProfile2& popup = Opened();
+    const auto& ui = *popup.UI;
+    Played();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonReverseInfo()));
+    EXPECT_EQ(Played(), std::vector<std::string>{"sfx/sfx_scroll_con"});
+    EXPECT_TRUE(ui.RectHomeStellarInfo->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(ui.RectHomePlayInfo->GetGameObject().ActiveSelf());
+    host.StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(ui.RectHomeSelected->LocalPosition().x, ui.RectStellarInfo->LocalPosition().x);
+
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonTab(Tab::CTR_USERPROFILE_TAB_ICON)));
+    Played();
+    ASSERT_TRUE(RunToEnd(popup.ClickButtonTab(Tab::CTR_USERPROFILE_TAB_HOME)));
+    EXPECT_TRUE(Played().empty()) << "the page switch of the home tab's loading is silent";
+    EXPECT_TRUE(ui.RectHomePlayInfo->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(ui.RectHomeStellarInfo->GetGameObject().ActiveSelf());
+    host.StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(ui.RectHomeSelected->LocalPosition().x, ui.RectPlayInfo->LocalPosition().x);
 }
 
 }  // namespace

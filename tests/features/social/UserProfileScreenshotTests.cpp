@@ -8,6 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TestHost.h"
 #include "engine/render/ScreenCapture.h"
@@ -16,13 +17,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/lobby/SceneLobby.h"
+#include "features/social/ControlProfileItem.h"
 #include "features/social/ControlUserProfileUI.h"
 #include "features/social/PopupUserProfile2.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/settings/UserConfigs.h"
+#include "models/account/UserProfile.h"
 #include "models/characters/ConstellationCharacter.h"
 #include "models/characters/UserConstellationCharacter.h"
+#include "models/items/Item.h"
 #include "models/items/UserItem.h"
 #include "net/ApiTestKit.h"
 #include "net/User.h"
@@ -66,7 +70,13 @@ protected:
         Tonvale::UserConfigs::IsFirstLobby.SetValue(false);
         server.On("GET", "/api/public/user/77/profile",
                   apitest::Reply({{"userProfile", tests::nodes::UserProfile({{"UserPk", 77}, {"uid", 1024}, {"nickname", "Starling"}})},
-                                  {"userPublicProfile", nlohmann::json::object()}}));
+                                  {"userPublicProfile", tests::nodes::UserPublicProfile({{"totalCntClearAchievement", 37},
+                                                                                         {"totalCntClearNormal", 42}, {"totalCntClearHard", 31},
+                                                                                         {"totalCntClearHardPlus", 12}, {"totalCntClearAbyss", 3},
+                                                                                         {"totalCntAllComboNormal", 25}, {"totalCntAllComboHard", 9},
+                                                                                         {"totalCntAllComboHardPlus", 2},
+                                                                                         {"totalCntAllPerfectNormal", 6}})},
+                                  {"darkAreaBestScores", {{"acc", 1284000}, {"thumb", 962000}, {"multi", 0}}}}));
     }
     void TearDown() override {
         engine::Clock::Reset();
@@ -80,36 +90,76 @@ protected:
         return engine::Texture::Load(path);
     }
 
+    // Opens the editor from the home scene's profile button; null when it did not open.
+    PopupUserProfile2* OpenFromTheHome() {
+        SwitchTo<Tonvale::UI::SceneLobby>();
+        auto* lobby = Current<Tonvale::UI::SceneLobby>();
+        if (!lobby || !StepUntil([&] { return lobby->LobbyReady; }, 300)) return nullptr;
+        opening = engine::Run(lobby->OpenMyProfile());
+        auto* popup = static_cast<PopupUserProfile2*>(nullptr);
+        StepUntil([&] {
+            popup = PopupManager::GetPopupFromOpenPopup<PopupUserProfile2>();
+            return popup && popup->PreventCount == 0;
+        }, 600);
+        return popup && popup->PreventCount == 0 ? popup : nullptr;
+    }
+
+    // Nothing a player would take for unfinished: no missing picture or row, no text past its box.
+    static void ExpectFinished(const PopupUserProfile2& popup) {
+        for (const auto* image : popup.GetGameObject().GetComponentsInChildren<engine::Image>())
+            if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite())
+                EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
+        for (const auto* text : popup.GetGameObject().GetComponentsInChildren<engine::Text>()) {
+            if (!text->IsActiveAndEnabled()) continue;
+            EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
+            if (!text->GetText().empty()) EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
+        }
+    }
+
     std::shared_ptr<Tonvale::User> user;
+    engine::TaskHandle opening;
 };
 
 TEST_P(UserProfileLook, TheEditorOnItsHomeTab) {
-    SwitchTo<Tonvale::UI::SceneLobby>();
-    auto* lobby = Current<Tonvale::UI::SceneLobby>();
-    ASSERT_NE(lobby, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return lobby->LobbyReady; }, 300));
-    engine::TaskHandle opening = engine::Run(lobby->OpenMyProfile());
-    ASSERT_TRUE(StepUntil([] {
-        auto* popup = PopupManager::GetPopupFromOpenPopup<PopupUserProfile2>();
-        return popup && popup->PreventCount == 0;
-    }, 600));
+    PopupUserProfile2* popup = OpenFromTheHome();
+    ASSERT_TRUE(popup);
     host.StepSeconds(1.0);
-    auto* popup = PopupManager::GetPopupFromOpenPopup<PopupUserProfile2>();
     const std::string name = "user-profile-home-" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
     auto shot = Capture(name);
     ASSERT_TRUE(shot);
 
-    // Nothing a player would take for unfinished: no missing picture or row, no text past its box.
-    for (const auto* image : popup->GetGameObject().GetComponentsInChildren<engine::Image>())
-        if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite())
-            EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
-    for (const auto* text : popup->GetGameObject().GetComponentsInChildren<engine::Text>()) {
-        if (!text->IsActiveAndEnabled()) continue;
-        EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
-        if (!text->GetText().empty()) EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
-    }
+    ExpectFinished(*popup);
     // The open tab shows its word on the bright plate.
     EXPECT_EQ(popup->UI->ImageButtonTab[0]->GetSprite(), popup->UI->SpriteTabButtonON);
+}
+
+TEST_P(UserProfileLook, TheEditorOnItsIconTab) {
+    const std::string texts = "key,en\nitem.name.icon.sample_sun,Sun Icon\nitem.description.icon.sample_sun,Warm as a summer encore.\\nLent for a week.\n"
+                              "item.name.icon.sample_moon,Moon Icon\nitem.description.icon.sample_moon,For night owls.\n";
+    Tonvale::L::Add({reinterpret_cast<const uint8_t*>(texts.data()), texts.size()});
+    user->Items = tests::nodes::Records<Tonvale::Models::Item>(R"([
+        {"pk": 10, "key": "icon.default", "category": 401, "state": 1, "order": 0},
+        {"pk": 100, "key": "icon.sample_sun", "category": 401, "state": 1, "order": 1},
+        {"pk": 101, "key": "icon.sample_moon", "category": 401, "state": 1, "order": 2}])", tests::nodes::Item);
+    user->UserItems = tests::nodes::Records<Tonvale::Models::UserItem>(
+        R"([{"pk": 1, "ItemPk": 10}, {"pk": 2, "ItemPk": 100, "state": 1, "startDate": "2025-05-01T00:00:00Z", "endDate": "2025-05-08T09:30:00Z"}])",
+        tests::nodes::Holding);
+    user->SetProfile(std::make_shared<Tonvale::Models::UserProfile>(77, "Starling", "icon.default", "title.default", "iconborder.default",
+                                                                    "background.default", "character.oruna"));
+    PopupUserProfile2* popup = OpenFromTheHome();
+    ASSERT_TRUE(popup);
+    engine::TaskHandle tab = engine::Run(popup->ClickButtonTab(PopupUserProfile2::AnimationTabType::CTR_USERPROFILE_TAB_ICON));
+    ASSERT_TRUE(StepUntil([&] { return tab.IsDone(); }, 600));
+    ASSERT_EQ(popup->CTR_IconItemList.size(), 3u);
+    EXPECT_TRUE(popup->CTR_IconItemList[0]->IsUse) << "the applied default icon";
+    // The timed sun is chosen: its countdown shows under its description.
+    engine::TaskHandle select = engine::Run(popup->ClickButtonIconItem(popup->CTR_IconItemList[1]));
+    ASSERT_TRUE(StepUntil([&] { return select.IsDone(); }, 600));
+    host.StepSeconds(1.0);
+    const std::string name = "user-profile-icon-" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
+    ASSERT_TRUE(Capture(name));
+    EXPECT_TRUE(popup->UI->RectEndTimeIcon->GetGameObject().ActiveInHierarchy());
+    ExpectFinished(*popup);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, UserProfileLook, ::testing::Values(Window{1280, 720}, Window{2340, 1080}),
