@@ -28,12 +28,10 @@
 #include "platform/net/SocketIOClient.h"
 #include "platform/net/SocketIoTestServer.h"
 #include "play/field/NoteInfo.h"
-#include "play/field/view/hud/ControlIngameHp.h"
-#include "play/field/view/hud/ControlIngameProgressBase.h"
 #include "play/field/view/hud/ControlIngameRate.h"
 #include "play/field/view/hud/ControlIngameScore.h"
 #include "play/field/view/hud/ControlIngameScouter.h"
-#include "play/field/view/hud/ControlIngameTrackInfo.h"
+#include "play/field/view/PlaySkinTemplates.h"
 #include "play/scene/PlaySceneInTheGame.h"
 #include "support/TestRsaKey.h"
 #include "ui/kit/text/CRichText.h"
@@ -63,18 +61,9 @@ protected:
         InTheGame::SetUp();
         ASSERT_EQ(fixture.Start(), "") << "the Socket.IO test server did not start";
         Tonvale::ServerHosts::SetSocketBaseUrl(fixture.Url());
-        // The friend's scouter carries the friend's rate and score beside the own.
-        engine::TemplateRegistry::Main().Register("playscouter.playwithfriend", [](engine::GameObject& root) {
-            auto& scouter = root.AddComponent<Tonvale::UI::ControlIngameScouterPlayWithFriend>();
-            const auto part = [&root]<class Part>(const char* name) { return &engine::GameObject::CreateUI(name, &root)->AddComponent<Part>(); };
-            scouter.ControlIngameRate = part.operator()<Tonvale::UI::ControlIngameRate>("Rate");
-            scouter.ControlIngameScore = part.operator()<Tonvale::UI::ControlIngameScore>("Score");
-            scouter.ControlIngameRateFriend = part.operator()<Tonvale::UI::ControlIngameRate>("RateFriend");
-            scouter.ControlIngameScoreFriend = part.operator()<Tonvale::UI::ControlIngameScore>("ScoreFriend");
-            scouter.ControlIngameHp = part.operator()<Tonvale::UI::ControlIngameHp>("Hp");
-            scouter.ControlIngameProgress = part.operator()<Tonvale::UI::ControlIngameProgressSlider>("Progress");
-            scouter.ControlIngameTrackInfo = part.operator()<Tonvale::UI::ControlIngameTrackInfo>("TrackInfo");
-        });
+        // The game's own friend scouter, with the friend's rate and score beside the own.
+        Tonvale::PlaySkin::RegisterTemplates(engine::TemplateRegistry::Main());
+        playscene::RegisterPlaySkin();
         playscene::ProbeScene<Tonvale::UI::ScenePlayWithFriendResult>();
         playscene::ProbeScene<Tonvale::UI::SceneLobby>();
         ServeSong(60, 20);
