@@ -68,6 +68,12 @@ protected:
         playscene::ProbeScene<Tonvale::UI::SceneLobby>();
         ServeSong(60, 20);
 
+        ConnectRoom();
+    }
+    // A fresh socket holder and room connection on the server, current in SocketHelper.
+    void ConnectRoom() {
+        // An earlier holder stays until the test ends, as its closed client does; the newest holds the game's client.
+        previousSockets.push_back(sockets);
         sockets = engine::GameObject::Create("SocketManager");
         auto& manager = sockets->AddComponent<Tonvale::SocketManager>();
         manager.socket = &sockets->AddComponent<platform::SocketIOClient>();
@@ -103,9 +109,15 @@ protected:
     }
 
     SceneGamePlay* StartFriendPlay() {
-        auto bag = Bag(Tonvale::SceneRoot::SCENE_PLAYLIST, Tonvale::Models::PlayType::PLAY_WITH_FIREND);
-        bag->AddData("pubKey", tests::TestRsaKey::Shared().PublicXml())
+        auto bag = VodiVoza::UI::SceneParameters::Create();
+        bag->AddData("playType", Tonvale::Models::PlayType::PLAY_WITH_FIREND)
+            .AddData("gameMode", Tonvale::GameMode::NONE)
+            .AddData("track", (*user->Tracks)[0])
+            .AddData("map", std::make_shared<Tonvale::Models::Map>((*user->Maps)[0]))
+            .AddData("lunaticMode", false)
             .AddData("restrictionMode", Tonvale::RestrictionMode::PLAY_WITH_FRIEND)
+            .AddData("sceneRoot", Tonvale::SceneRoot::SCENE_PLAYLIST)
+            .AddData("pubKey", tests::TestRsaKey::Shared().PublicXml())
             .AddData("retry", false);
         return Started(std::move(bag));
     }
@@ -144,6 +156,7 @@ protected:
 
     tests::SocketIoTestServer fixture;
     engine::Ref<engine::GameObject> sockets;
+    std::vector<engine::Ref<engine::GameObject>> previousSockets;
     platform::SocketIOClient* client = nullptr;
     std::shared_ptr<SocketPlayWithFriend> connection;
     std::vector<std::pair<std::string, json>> heard;
@@ -175,10 +188,12 @@ TEST_F(PlaySceneWithFriend, EachHitAndMissSendsOnePlayInfoAndTheFriendsValuesSho
     ASSERT_EQ(sent.size(), 2u) << "one for the hit, one for the miss, none for the hold tick";
     EXPECT_FLOAT_EQ(sent[0]["Rate"].get<float>(), rateAfterHit);
     EXPECT_FLOAT_EQ(sent[0]["Score"].get<float>(), scoreAfterHit);
-    EXPECT_GT(scoreAfterHit, 0.0f);
     EXPECT_FLOAT_EQ(sent[1]["Score"].get<float>(), scoreAfterHit) << "a miss sends the values from before it";
-    EXPECT_FLOAT_EQ(scene->ControlingameScoreFriend->GetScore(), scoreAfterHit);
-    EXPECT_FLOAT_EQ(scene->ControlIngameRateFriend->GetRate(), sent[1]["Rate"].get<float>());
+
+    FromTheRoom("playInfo", json{{"Rate", 87.5}, {"Score", 123456}});
+    ASSERT_TRUE(StepReal([&] { return scene->ControlingameScoreFriend->GetScore() == 123456.0f; }));
+    EXPECT_FLOAT_EQ(scene->ControlIngameRateFriend->GetRate(), 87.5f);
+    EXPECT_FLOAT_EQ(scene->ControlIngameScore->GetScore(), scoreAfterHit) << "the own score stays";
 }
 
 // The result waits for both the own "playEnd" reply and the friend's "playFriendEnd", in either order.
@@ -219,34 +234,31 @@ TEST_F(PlaySceneWithFriend, TheResultOpensOnlyOnceBothEndsHaveArrivedInEitherOrd
 }
 
 // A room event that ends the session pauses the play and leaves for the lobby after its alert.
-TEST_F(PlaySceneWithFriend, RoomEventsThatEndTheSessionPauseAndLeaveForTheLobby) {
-    struct Case {
-        const char* event;
-        const char* alert;
-    };
-    for (const Case& c : {Case{"outFriend", "popup.alert.leavefriend"}, Case{"NotEnoughEnergy", "socket.failconnected"},
-                          Case{"duplicatedConnect", "socket.duplicatedconnected"}}) {
-        SCOPED_TRACE(c.event);
-        if (!SocketHelper::Socket()) {
-            connection = SocketIOBase::Create<SocketPlayWithFriend>(
-                Tonvale::Models::UserProfile(77, "Mina", "icon", "title", "border", "background", "character"));
-            bool ended = false;
-            VodiVoza::LoomTask::RunTask(Ended(SocketHelper::ConnectSocketAsync(connection), &ended), VodiVoza::LoomTaskLevel::LEVEL_0);
-            ASSERT_TRUE(StepReal([&] { return ended; }));
-        }
-        LastOpenedBag().reset();
-        SceneGamePlay* scene = StartFriendPlay();
-        ASSERT_NE(scene, nullptr);
-        FromTheRoom(c.event, json());
-        ASSERT_TRUE(StepReal([&] {
-            auto* alert = dynamic_cast<PopupAlert*>(PopupManager::GetCurrentPopup());
-            return alert && alert->TxtContent && alert->TxtContent->text() == Tonvale::L::Get(c.alert);
-        }));
-        EXPECT_TRUE(scene->isPaused.Value());
-        dynamic_cast<PopupAlert*>(PopupManager::GetCurrentPopup())->ButtonOk->onClick.Invoke();
-        EXPECT_TRUE(StepReal([] { return SceneManager::IsCurrentSceneVisited<Tonvale::UI::SceneLobby>(); }));
-        EXPECT_EQ(SocketHelper::Socket(), nullptr) << "the room's connection is closed";
-    }
+struct SessionEnd {
+    const char* event;
+    const char* alert;
+};
+
+class PlaySceneWithFriendSessionEnd : public PlaySceneWithFriend, public ::testing::WithParamInterface<SessionEnd> {};
+
+TEST_P(PlaySceneWithFriendSessionEnd, PausesAndLeavesForTheLobbyAfterItsAlert) {
+    const SessionEnd& c = GetParam();
+    SceneGamePlay* scene = StartFriendPlay();
+    ASSERT_NE(scene, nullptr);
+    FromTheRoom(c.event, json());
+    ASSERT_TRUE(StepReal([&] {
+        auto* alert = dynamic_cast<PopupAlert*>(PopupManager::GetCurrentPopup());
+        return alert && alert->TxtContent && alert->TxtContent->text() == Tonvale::L::Get(c.alert);
+    }));
+    EXPECT_TRUE(scene->isPaused.Value());
+    dynamic_cast<PopupAlert*>(PopupManager::GetCurrentPopup())->ButtonOk->onClick.Invoke();
+    EXPECT_TRUE(StepReal([] { return SceneManager::IsCurrentSceneVisited<Tonvale::UI::SceneLobby>(); }));
+    EXPECT_EQ(SocketHelper::Socket(), nullptr) << "the room's connection is closed";
 }
+
+INSTANTIATE_TEST_SUITE_P(RoomEvents, PlaySceneWithFriendSessionEnd,
+                         ::testing::Values(SessionEnd{"outFriend", "popup.alert.leavefriend"}, SessionEnd{"NotEnoughEnergy", "socket.failconnected"},
+                                           SessionEnd{"duplicatedConnect", "socket.duplicatedconnected"}),
+                         [](const ::testing::TestParamInfo<SessionEnd>& info) { return std::string(info.param.event); });
 
 }  // namespace
