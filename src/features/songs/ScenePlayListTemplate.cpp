@@ -533,14 +533,17 @@ engine::GameObject& PlayListSceneSlidingPanel(const char* name, engine::GameObje
 void BuildPlayListFriendRoom(engine::GameObject& root, ScenePlayList& scene) {
     engine::GameObject& room = Child("ObjectPlayWithFriend", root, {0, 0}, {1280, 720});
     scene.ObjectsPlayWithFriend.push_back(&room);
-    PlayWithFriendHelper::BuildPlayerCard(room, "ControlPlayWithFriendPlayListUserMe", {-160, 290}, scene.ControlPlayWithFriendPlayListUserMe);
-    PlayWithFriendHelper::BuildPlayerCard(room, "ControlPlayWithFriendPlayListUserFriend", {160, 290}, scene.ControlPlayWithFriendPlayListUserFriend);
+    // The cards sit under the ranking button, clear of the list, the top bar and the ready panel.
+    PlayWithFriendHelper::BuildPlayerCard(room, "ControlPlayWithFriendPlayListUserMe", {115, -228}, scene.ControlPlayWithFriendPlayListUserMe);
+    PlayWithFriendHelper::BuildPlayerCard(room, "ControlPlayWithFriendPlayListUserFriend", {115, -305}, scene.ControlPlayWithFriendPlayListUserFriend);
+    for (const auto* card : {&scene.ControlPlayWithFriendPlayListUserMe, &scene.ControlPlayWithFriendPlayListUserFriend})
+        if (engine::GameObject* object = PlayWithFriendHelper::CardObject(*card)) object->GetTransform().SetLocalScale({0.75f, 0.75f, 1.0f});
     PlayWithFriendHelper::BuildGuestDifficulty(room, {-340, -40}, 0.62f, scene.ControlPlayWithFriendGuestDifficulty);
     PlayWithFriendHelper::BuildEmoticonList(root, {-590, -300}, scene.ControlEmoticonList);
 
     engine::Image& cover = PlayListSceneImage("ObjectReadyOverlay", root, {0, 0}, {1280, 720}, Palette::Deep.WithAlpha(0.55f));
     engine::RectTransformOf(cover.GetGameObject())->Stretch();
-    PlayListSceneLabel("TextReady", cover.GetGameObject(), {0, 60}, {600, 60}, TextRole::Title, "control.playwithfriendplaylistuser.progress_ready");
+    PlayListSceneLabel("TextReady", cover.GetGameObject(), {-340, 120}, {420, 60}, TextRole::Title, "control.playwithfriendplaylistuser.progress_ready");
     scene.ObjectReadyOverlay = &cover.GetGameObject();
     cover.GetGameObject().SetActive(false);
 

@@ -502,8 +502,11 @@ void BuildOptionTrackRow(engine::GameObject& left, ControlPopupGlobalPlayOption2
 void BuildOptionFriendRoom(engine::GameObject& root, engine::GameObject& left, engine::GameObject& right, PopupGlobalPlayOption2& popup) {
     engine::GameObject& room = Child("ObjectPlayWithFriend", root, {0, 0}, {1280, 720});
     popup.ObjectsPlayWithFriend.push_back(&room);
-    PlayWithFriendHelper::BuildPlayerCard(room, "ControlPlayWithFriendPlayListUserMe", {-160, 300}, popup.ControlPlayWithFriendPlayListUserMe);
-    PlayWithFriendHelper::BuildPlayerCard(room, "ControlPlayWithFriendPlayListUserFriend", {160, 300}, popup.ControlPlayWithFriendPlayListUserFriend);
+    // The cards along the top, left of the top bar.
+    PlayWithFriendHelper::BuildPlayerCard(room, "ControlPlayWithFriendPlayListUserMe", {-420, 300}, popup.ControlPlayWithFriendPlayListUserMe);
+    PlayWithFriendHelper::BuildPlayerCard(room, "ControlPlayWithFriendPlayListUserFriend", {-180, 300}, popup.ControlPlayWithFriendPlayListUserFriend);
+    for (const auto* card : {&popup.ControlPlayWithFriendPlayListUserMe, &popup.ControlPlayWithFriendPlayListUserFriend})
+        if (engine::GameObject* object = PlayWithFriendHelper::CardObject(*card)) object->GetTransform().SetLocalScale({0.75f, 0.75f, 1.0f});
     PlayWithFriendHelper::BuildEmoticonList(root, {-580, -290}, popup.ControlEmoticonList);
     engine::GameObject* emoticons = PlayWithFriendHelper::EmoticonListObject(popup.ControlEmoticonList);
     if (emoticons) popup.ObjectsPlayWithFriend.push_back(emoticons);
