@@ -22,6 +22,13 @@
 #include "features/social/ControlPlayWithFriendResultRecord.h"
 #include "features/social/ControlPlayWithFriendRoomItem.h"
 #include "features/social/ControlEmoticonSpeechBubble.h"
+#include "features/social/ControlPlayWithFriendGuestDifficulty.h"
+#include "features/social/ControlPlayWithFriendPlayListUser.h"
+#include "features/social/PlayWithFriendHelper.h"
+#include "features/songs/ControlPlayListScrollView.h"
+#include "features/songs/PlayListTrack.h"
+#include "models/catalogue/Map.h"
+#include "models/catalogue/Track.h"
 #include "features/social/PopupPlayWithFriendJoinRoom.h"
 #include "features/social/PopupPlayWithFriendRoom.h"
 #include "features/social/ScenePlayWithFriendResult.h"
@@ -413,6 +420,115 @@ TEST_F(FriendResultScene, TheFriendLeavingLeavesOnlyTheWayBack) {
     EXPECT_FALSE(Shown(scene->ImageOK.Get()));
     EXPECT_TRUE(Shown(scene->ImageBack.Get()));
     EXPECT_EQ(SocketHelper::Socket(), nullptr);
+}
+
+// The song list as a room's lobby, this player the guest of a room that the other player hosts.
+class FriendSongList : public FriendRoomScreens {
+protected:
+    ScenePlayList* OpenAsGuest(OtherPlayer& other) {
+        const std::string otherToken = SignUp("listhost01");
+        Name(otherToken, "Lumi");
+        SignInPlayer("listguest01");
+        const std::string code = OtherOpensRoom(other, otherToken);
+        if (code.empty()) return nullptr;
+        SocketHelper::SetRoomCode("");
+        connection = SocketIOBase::Create<SocketPlayWithFriend>(*user->Profile());
+        if (!RunReal(SocketHelper::ConnectSocketAsync(connection)) || !RunReal(connection->EmitAsync("joinRoom", code, true))) return nullptr;
+        if (!StepReal([&] { return other.Last("joinRoom") != nullptr && connection->UserProfileFriend != nullptr; })) return nullptr;
+        // The second sample track has no NORMAL chart on this device: its lowest is HARD.
+        auto maps = std::make_shared<std::vector<Tonvale::Models::Map>>(*user->Maps);
+        std::erase_if(*maps, [](const Tonvale::Models::Map& map) { return map.TrackID() == 2 && map.Mode() == 0; });
+        user->Maps = maps;
+        Tonvale::PlayWithFriendHelper::GoPlayList();
+        ScenePlayList* scene = nullptr;
+        if (!StepReal([&] {
+                scene = Current<ScenePlayList>();
+                return scene && scene->socketPlayWithFriend && !VodiVoza::UI::SceneManager::IsLoading();
+            }))
+            return nullptr;
+        host.Step(30);
+        return Current<ScenePlayList>();
+    }
+    static Tonvale::PlayWithFriendProgressState StateOf(const engine::Ref<ControlPlayWithFriendPlayListUser>& card) { return card->State; }
+
+    std::shared_ptr<SocketPlayWithFriend> connection;
+};
+
+// The guest follows the host's track in its lowest mode with a chart, HARD here, and tells the host; a
+// track the catalogue lacks is ignored.
+TEST_F(FriendSongList, TheGuestFollowsTheHostsTrackInItsLowestChartedMode) {
+    OtherPlayer other;
+    ScenePlayList* scene = OpenAsGuest(other);
+    ASSERT_NE(scene, nullptr) << standIn.Log();
+    EXPECT_FALSE(Shown(scene->ControlPlayListScrollView.Get())) << "the guest has no list";
+    EXPECT_TRUE(Shown(scene->ControlPlayWithFriendGuestDifficulty.Get()));
+    EXPECT_EQ(StateOf(scene->ControlPlayWithFriendPlayListUserMe), Tonvale::PlayWithFriendProgressState::SELECTING_TRACK);
+
+    other.client->EmitString("selectSong", "2");
+    ASSERT_TRUE(StepReal([&] { return other.Last("selectMode") != nullptr; })) << standIn.Log();
+    EXPECT_EQ(other.Last("selectMode")->argument, "1");
+    ASSERT_TRUE(scene->playWithFriendPlayListTrack);
+    EXPECT_EQ(scene->playWithFriendPlayListTrack->Track->TrackID, 2);
+    EXPECT_EQ(scene->playWithFriendPlayListTrack->CurrentMode, 1);
+    EXPECT_EQ(connection->FriendSelectedTrackID, 2);
+
+    other.heard.clear();
+    other.client->EmitString("selectSong", "999");
+    ASSERT_TRUE(StepReal([&] { return connection->FriendSelectedTrackID == 999; }));
+    host.Step(100);
+    EXPECT_EQ(other.Last("selectMode"), nullptr) << "no mode for a track the catalogue lacks";
+    EXPECT_EQ(scene->playWithFriendPlayListTrack->Track->TrackID, 2);
+    host.Step(3);
+    Capture("songs-friend-room-guest.png");
+}
+
+// The friend's mode is only recorded for the friend's marker; this player's mode stays. A mode outside
+// 0-7 or a payload that is no number is ignored.
+TEST_F(FriendSongList, TheFriendsModeNeverMovesThisPlayersMode) {
+    OtherPlayer other;
+    ScenePlayList* scene = OpenAsGuest(other);
+    ASSERT_NE(scene, nullptr) << standIn.Log();
+    other.client->EmitString("selectSong", "2");
+    ASSERT_TRUE(StepReal([&] { return scene->playWithFriendPlayListTrack != nullptr; }));
+    struct Case {
+        const char* payload;
+        int32_t recorded;
+    };
+    for (const Case& c : {Case{"3", 3}, Case{"9", 3}, Case{"-1", 3}, Case{"x7", 3}, Case{"0", 0}}) {
+        SCOPED_TRACE(c.payload);
+        scene->OnResponse("selectMode", c.payload);
+        EXPECT_EQ(connection->FriendSelectedDifficultyMode, c.recorded);
+        EXPECT_EQ(scene->currentDifficultyMode, 1);
+        EXPECT_EQ(scene->playWithFriendPlayListTrack->CurrentMode, 1);
+    }
+    // Through the server too.
+    other.client->EmitString("selectMode", "4");
+    EXPECT_TRUE(StepReal([&] { return connection->FriendSelectedDifficultyMode == 4; }));
+    EXPECT_EQ(scene->currentDifficultyMode, 1);
+}
+
+// Both ready on a track one of them lacks: the server's "DoesNotHaveTrackError" takes back only this
+// player's ready, and the friend hears it as "cancelReady".
+TEST_F(FriendSongList, AMissingTrackCancelsOnlyThisPlayersReady) {
+    OtherPlayer other;
+    ScenePlayList* scene = OpenAsGuest(other);
+    ASSERT_NE(scene, nullptr) << standIn.Log();
+    scene->ReadyPlayWithFriend();
+    ASSERT_TRUE(StepReal([&] { return other.Last("ready") != nullptr; })) << standIn.Log();
+    EXPECT_TRUE(scene->IsReadyOverlayShown());
+    EXPECT_EQ(StateOf(scene->ControlPlayWithFriendPlayListUserMe), Tonvale::PlayWithFriendProgressState::READY);
+    host.Step(3);
+    Capture("songs-friend-room-ready.png");
+    other.client->EmitString("ready", "");
+    ASSERT_TRUE(StepReal([&] { return StateOf(scene->ControlPlayWithFriendPlayListUserFriend) == Tonvale::PlayWithFriendProgressState::READY; }));
+    // The host asks to go on with a track nobody has.
+    other.client->EmitString("enterPlayReady", "999");
+    ASSERT_TRUE(WaitForAlert("scene.playlist.doesnothavetrack")) << standIn.Log();
+    ASSERT_TRUE(StepReal([&] { return other.Last("cancelReady") != nullptr; })) << standIn.Log();
+    EXPECT_EQ(StateOf(scene->ControlPlayWithFriendPlayListUserMe), Tonvale::PlayWithFriendProgressState::SELECTING_TRACK);
+    EXPECT_EQ(StateOf(scene->ControlPlayWithFriendPlayListUserFriend), Tonvale::PlayWithFriendProgressState::READY);
+    EXPECT_FALSE(scene->IsReadyOverlayShown());
+    EXPECT_FALSE(VodiVoza::UI::SceneManager::IsLoading()) << "the wait for the server's answer has ended";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "features/social/SocketHelper.h"
 
+#include <charconv>
 #include <utility>
 
 #include "engine/base/Strings.h"
@@ -84,6 +85,18 @@ bool SocketHelper::IsJSON(std::string_view text) {
     if (Models::JsonDocument::Parse(trimmed)) return true;
     Log::Warning("socket: not JSON: {0}", trimmed.substr(0, 80));
     return false;
+}
+
+std::optional<int64_t> SocketHelper::ParseNumber(std::string_view event, std::string_view payload) {
+    const std::string_view text = engine::strings::TrimView(payload);
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || at != end) {
+        Log::Warning("socket: \"{0}\" ignored, not a number: {1}", event, text.substr(0, 40));
+        return std::nullopt;
+    }
+    return value;
 }
 
 void SocketHelper::Reset() { Registry() = SocketRegistry{}; }

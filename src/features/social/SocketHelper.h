@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,9 @@ public:
     static void NotifyPause(bool paused);
     // Blank text is false; otherwise the trimmed text must be braced or bracketed and parse.
     static bool IsJSON(std::string_view text);
+    // A room event's whole-number payload (decimal, optionally signed, spaces around it allowed); none,
+    // with a log line naming `event`, for anything else.
+    static std::optional<int64_t> ParseNumber(std::string_view event, std::string_view payload);
 
     static void Reset();
 };

@@ -155,6 +155,7 @@ void ScenePlayList::OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters
     }
     if (ControlPlayListScrollView) ControlPlayListScrollView->SetIsPlayWithFriend(isPlayWithFriend);
     if (ControlPlayListTrackInfo) ControlPlayListTrackInfo->SetIsPlayWithFriend(isPlayWithFriend);
+    InitPlayWithFriendUI();
     if (!guest && ControlPerformerLevel)
         ControlPerformerLevel->GetGameObject().SetActive(!isPlayWithFriend && !PerformerLevelHelper::IsAllRewardRecived());
 
@@ -211,15 +212,14 @@ engine::Task<void> ScenePlayList::SetupAsync() {
     co_await engine::NextFrame();
     if (!self) co_return;
     // A friend room sets itself up through its own connection.
-    if (!isPlayWithFriend) {
-        auto setup = InitPlayListModule();
-        co_await setup;
-        if (!self) co_return;
-    }
+    auto setup = isPlayWithFriend ? InitPlayWithFriendAsync() : InitPlayListModule();
+    co_await setup;
+    if (!self) co_return;
     SceneManager::SetLoading(false, LoadingType::SIMPLE);
     co_await PlayUiClips(1.0f);
     if (!self) co_return;
     SetBlock(false);
+    if (isPlayWithFriend) co_return;
     if (UserConfigs::PlayListFirstPlay.Value()) {
         engine::Ref<engine::Transform> anchor;
         if (ControlPlayListDifficultyMode && ControlPlayListDifficultyMode->ButtonChangeMode)
@@ -295,8 +295,11 @@ void ScenePlayList::RefreshCategoryShine() {
 // ---- The list's callbacks ----
 
 void ScenePlayList::ActionScrollEnd(std::shared_ptr<PlayListTrack> row) {
-    // The friend room's side of the list runs through its own connection.
-    if (isPlayWithFriend) return;
+    // A room's row goes through the room; without a row the list falls back as in free mode.
+    if (isPlayWithFriend && row) {
+        ActionScrollEndPlayWithFriend(row);
+        return;
+    }
     if (ControlPlayListScrollView && ControlPlayListScrollView->MainControlPlayListItem)
         ControlPlayListScrollView->MainControlPlayListItem->GetGameObject().SetActive(true);
     if (row) {
@@ -544,8 +547,10 @@ void ScenePlayList::OnClickFavoriteSongCancel() {
 // ---- Play, unlocks, memberships ----
 
 void ScenePlayList::OnClickReady(std::shared_ptr<PlayListTrack> row) {
-    // The friend room's ready toggle comes with the friend room.
-    if (isPlayWithFriend) return;
+    if (isPlayWithFriend) {
+        ReadyPlayWithFriend();
+        return;
+    }
     LoomTaskExtension::Run(ReadyAsync(std::move(row)));
 }
 
@@ -628,11 +633,9 @@ engine::Task<void> ScenePlayList::AnimationBeforOpen() {
 engine::Task<void> ScenePlayList::PlayOptionCloseAction() {
     engine::Ref<ScenePlayList> self(*this);
     SetBlock(true);
-    // The friend room's return comes with the friend room.
-    if (!isPlayWithFriend) {
-        co_await ReturnToList();
-        if (!self) co_return;
-    }
+    auto back = isPlayWithFriend ? PlayOptionCloseActionPlayWithFriend() : ReturnToList();
+    co_await back;
+    if (!self) co_return;
     SetBlock(false);
 }
 
@@ -717,7 +720,13 @@ engine::Task<void> ScenePlayList::TutorialAsync() {
     EventPopupHelper::Close();
 }
 
-void ScenePlayList::OnClickButtonBack() { LoomTaskExtension::Run(BackAsync()); }
+void ScenePlayList::OnClickButtonBack() {
+    if (isPlayWithFriend) {
+        OnClickBackPlayWithFriend();
+        return;
+    }
+    LoomTaskExtension::Run(BackAsync());
+}
 
 engine::Task<void> ScenePlayList::BackAsync() {
     engine::Ref<ScenePlayList> self(*this);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -19,6 +20,7 @@ class Text;
 
 namespace Tonvale {
 class PlayListTrack;
+class SocketPlayWithFriend;
 }
 
 namespace Tonvale::UI {
@@ -35,7 +37,11 @@ class ControlPlayListReady;
 class ControlPlayListScrollView;
 class ControlPlayListSort;
 class ControlPlayListTrackInfo;
+class ControlEmoticonList;
+class ControlPlayWithFriendGuestDifficulty;
+class ControlPlayWithFriendPlayListUser;
 class ControlPreventTouch;
+class ControlWaitAlert;
 class ControlScenePlayListUI;
 class ControlScrollHandler;
 class ControlStepTutorial;
@@ -101,6 +107,45 @@ public:
     float GetCurrentCountDown() const { return CurrentCountDown; }
     bool GetCountDownOver() const { return CountDownOver; }
 
+    // ---- Friend room (ScenePlayListFriend.cpp) ----
+    // Every room event while the scene is in front.
+    void OnResponse(const std::string& name, const std::string& payload);
+    // The guest follows the host's track.
+    void SetHostSelectedTrack(int64_t trackID);
+    void SetFriendSelectedDifficultyMode(int32_t mode);
+    void ReadyPlayWithFriend();
+    void SetPlayWithFriendReady();
+    void SetPlayWithFriendReadyCancel();
+    // Both cards back to choosing, nothing sent.
+    void SetAllCancelReady();
+    engine::Task<void> EmitEnterPlayReadyAsync();
+    engine::Task<void> PlayWithFriendEnergyRequestAsync();
+    void EnergyRequestReject();
+    void CanNotPlayNotEnoughEnergy();
+    void SetWaitResponseFriend();
+    void SetPlayWithFriendCost(std::string key, int64_t value);
+    engine::Task<void> PlayWithFriendPlayOption();
+    engine::Task<void> PlayWithFriendBackAsync();
+    engine::Task<void> DuplicatedConnectedAsync();
+    void ShowEmoticonSpeechBubble(const std::string& key);
+    void OnClickBackPlayWithFriend();
+    bool IsReadyOverlayShown() const;
+
+    std::shared_ptr<SocketPlayWithFriend> socketPlayWithFriend;
+    // The guest's row of the host's track.
+    std::shared_ptr<PlayListTrack> playWithFriendPlayListTrack;
+    engine::Ref<UI::ControlPlayWithFriendPlayListUser> ControlPlayWithFriendPlayListUserMe;
+    engine::Ref<UI::ControlPlayWithFriendPlayListUser> ControlPlayWithFriendPlayListUserFriend;
+    engine::Ref<UI::ControlPlayWithFriendGuestDifficulty> ControlPlayWithFriendGuestDifficulty;
+    engine::Ref<UI::ControlEmoticonList> ControlEmoticonList;
+    engine::Ref<UI::ControlWaitAlert> ControlWaitAlert;
+    // Shown only in a room; hidden in a room; shown only to a room's host.
+    std::vector<engine::Ref<engine::GameObject>> ObjectsPlayWithFriend;
+    std::vector<engine::Ref<engine::GameObject>> ObjectsHideInPlayWithFriend;
+    std::vector<engine::Ref<engine::GameObject>> ObjectsHostOnly;
+    // The cover into which the ready panel and the emoticon list move while this player is ready.
+    engine::Ref<engine::GameObject> ObjectReadyOverlay;
+
     // The list's callbacks.
     void ActionScrollEnd(std::shared_ptr<PlayListTrack> row);
     void ActionOnClickPlayListItem(ControlPlayListItem& item);
@@ -143,6 +188,14 @@ public:
 
 private:
     engine::Task<void> SetupAsync();
+    void InitPlayWithFriendUI();
+    engine::Task<void> InitPlayWithFriendAsync();
+    void ActionScrollEndPlayWithFriend(const std::shared_ptr<PlayListTrack>& row);
+    // The ready panel and the emoticon list into the ready overlay (true) or back.
+    void MoveIntoReadyOverlay(bool into);
+    engine::Task<void> PlayOptionCloseActionPlayWithFriend();
+    engine::Ref<engine::Transform> readyPanelParent;
+    engine::Ref<engine::Transform> emoticonListParent;
     engine::Task<void> InitPlayListModule();
     void BindControls();
     engine::Task<void> PlayUiClips(float speed);

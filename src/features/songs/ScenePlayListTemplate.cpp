@@ -45,6 +45,8 @@
 #include "features/songs/widgets/ControlPlayListFavoriteCharacters.h"
 #include "features/songs/widgets/ControlScenePlayListUI.h"
 #include "features/songs/widgets/ControlScrollHandler.h"
+#include "features/songs/widgets/ControlWaitAlert.h"
+#include "features/social/PlayWithFriendHelper.h"
 #include "ui/kit/scroll/ControlInfinitieScrollView.h"
 #include "ui/kit/scroll/UIExtendInfiniteScrollView.h"
 #include "ui/kit/widgets/AnimationController.h"
@@ -526,6 +528,32 @@ engine::GameObject& PlayListSceneSlidingPanel(const char* name, engine::GameObje
     return panel;
 }
 
+// The friend room's parts: both players' cards, the guest's levels, the emoticons, the ready cover and the
+// wait notice; all hidden until the scene opens in a room.
+void BuildPlayListFriendRoom(engine::GameObject& root, ScenePlayList& scene) {
+    engine::GameObject& room = Child("ObjectPlayWithFriend", root, {0, 0}, {1280, 720});
+    scene.ObjectsPlayWithFriend.push_back(&room);
+    // The cards sit under the ranking button, clear of the list, the top bar and the ready panel.
+    PlayWithFriendHelper::BuildPlayerCard(room, "ControlPlayWithFriendPlayListUserMe", {115, -228}, scene.ControlPlayWithFriendPlayListUserMe);
+    PlayWithFriendHelper::BuildPlayerCard(room, "ControlPlayWithFriendPlayListUserFriend", {115, -305}, scene.ControlPlayWithFriendPlayListUserFriend);
+    for (const auto* card : {&scene.ControlPlayWithFriendPlayListUserMe, &scene.ControlPlayWithFriendPlayListUserFriend})
+        if (engine::GameObject* object = PlayWithFriendHelper::CardObject(*card)) object->GetTransform().SetLocalScale({0.75f, 0.75f, 1.0f});
+    PlayWithFriendHelper::BuildGuestDifficulty(room, {-340, -40}, 0.62f, scene.ControlPlayWithFriendGuestDifficulty);
+    PlayWithFriendHelper::BuildEmoticonList(root, {-590, -300}, scene.ControlEmoticonList);
+
+    engine::Image& cover = PlayListSceneImage("ObjectReadyOverlay", root, {0, 0}, {1280, 720}, Palette::Deep.WithAlpha(0.55f));
+    engine::RectTransformOf(cover.GetGameObject())->Stretch();
+    PlayListSceneLabel("TextReady", cover.GetGameObject(), {-340, 120}, {420, 60}, TextRole::Title, "control.playwithfriendplaylistuser.progress_ready");
+    scene.ObjectReadyOverlay = &cover.GetGameObject();
+    cover.GetGameObject().SetActive(false);
+
+    engine::Image& wait = PlayListScenePanel("ControlWaitAlert", root, {0, 140}, {560, 110}, PanelStyle::Card);
+    auto& alert = wait.GetGameObject().AddComponent<ControlWaitAlert>();
+    alert.TextContent = &PlayListSceneText("TextContent", wait.GetGameObject(), {0, 0}, {520, 90}, 22, engine::TextAnchor::MiddleCenter);
+    scene.ControlWaitAlert = &alert;
+    wait.GetGameObject().SetActive(false);
+}
+
 ControlPreventTouch& BuildPlayListBlocker(engine::GameObject& root, ControlScenePlayListUI& ui) {
     engine::Image& blocker = PlayListSceneImage("ControlPreventTouch", root, {0, 0}, {1280, 720}, engine::Color::Clear());
     engine::RectTransformOf(blocker.GetGameObject())->Stretch();
@@ -630,6 +658,20 @@ void BuildScenePlayList(engine::GameObject& root, ScenePlayList& scene) {
     const auto objectOf = [](const engine::Component* part) { return part ? &part->GetGameObject() : nullptr; };
     scene.TutorialPlayer = &BuildPlaylistTutorial(root, {objectOf(scene.ControlPlayListScrollView.Get()), objectOf(scene.ControlPlayListTrackInfo.Get()),
                                                          &category.GetGameObject(), objectOf(scene.ControlPlayListDifficultyMode.Get())});
+
+    BuildPlayListFriendRoom(root, scene);
+    const auto hide = [&scene](engine::Component* part) {
+        if (part) scene.ObjectsHideInPlayWithFriend.push_back(&part->GetGameObject());
+    };
+    hide(&category);
+    hide(ui.ButtonFavorite.Get());
+    hide(ui.ButtonMembership.Get());
+    hide(ui.ButtonTutorial.Get());
+    hide(scene.ControlPerformerLevel.Get());
+    hide(scene.ControlEventBannerViewer.Get());
+    scene.ObjectsHostOnly.push_back(ui.ObjectLunaticRoot);
+    if (scene.ControlPlayListDifficultyMode) scene.ObjectsHostOnly.push_back(&scene.ControlPlayListDifficultyMode->GetGameObject());
+    if (scene.ControlPlayListSort) scene.ObjectsHostOnly.push_back(&scene.ControlPlayListSort->GetGameObject());
 
     scene.ControlPreventTouch = &BuildPlayListBlocker(root, ui);
 }

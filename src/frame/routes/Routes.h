@@ -155,6 +155,8 @@ int32_t UserPerformerLevel();
 std::string CharacterKeyOfRootCharacterKey(std::string_view rootCharacterKey);
 // The triggered skill of a play, and the play statics it keeps (reset between runs).
 bool IsSkillActive(std::string_view skillConditionKey);
+// The course popup: a character-skill toast for each effective skill of the condition, in order, then all shown.
+engine::Task<void> ShowEffectiveSkillToasts(std::string_view skillConditionKey);
 int32_t SkillComboMultiplier();
 float SkillMaxHp();
 void ResetPlayStatics();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Task.h"
+#include "frame/toasts/ToastMessageManager.h"
 #include "features/album/ReziAlbumHelper.h"
 #include "features/characters/CharacterHelper.h"
 #include "features/characters/SceneDarkAreaSkillHelper.h"
@@ -89,6 +90,15 @@ std::string CharacterKeyOfRootCharacterKey(std::string_view rootCharacterKey) {
 }
 
 bool IsSkillActive(std::string_view skillConditionKey) { return SkillManager::CheckSkillActivationBySkillConditionKey(skillConditionKey); }
+
+engine::Task<void> ShowEffectiveSkillToasts(std::string_view skillConditionKey) {
+    for (Models::Skill& skill : SkillManager::GetCurrentEffectiveSkillsByCondition(skillConditionKey)) {
+        auto toast = UI::ToastMessageManager::SetToastCharacterSkillMessage(std::move(skill), 0);
+        co_await toast;
+    }
+    auto shown = UI::ToastMessageManager::ShowAllToastSkillMessage();
+    co_await shown;
+}
 
 int32_t SkillComboMultiplier() { return SceneGamePlaySkillHelper::ComboMultiply; }
 

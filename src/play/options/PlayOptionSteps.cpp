@@ -97,10 +97,10 @@ engine::Task<void> PlaySlide(engine::Ref<ControlPopupGlobalPlayOption2UI> ui, st
     co_await ui->AnimationUiContorller[index]->ForcePlay(speed, std::move(clip), true, {});
 }
 
-engine::Task<bool> AudioReady(std::shared_ptr<const Models::Track> track) {
+engine::Task<bool> AudioReady(std::shared_ptr<const Models::Track> track, bool forceDownload) {
     std::string path;
     if (Helper::CacheHelper::GetPersistentPath(track->AudioFileName, false, path)) co_return true;
-    auto download = PopupManager::ShowPopupAsync<PopupDownloadAssets>(PopupDownloadAssetsArgs(track, false), true,
+    auto download = PopupManager::ShowPopupAsync<PopupDownloadAssets>(PopupDownloadAssetsArgs(track, forceDownload), true,
                                                                       VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     co_await download;
     co_return download.Popup() && download.Popup()->IsDownloadSuccess;

@@ -46,7 +46,7 @@ engine::Task<void> SwitchLunaticLook(engine::Ref<ControlPopupGlobalPlayOption2UI
 // Plays slide animation `index` of the layout, named `clip`, forwards (speed 1) or backwards (-1).
 engine::Task<void> PlaySlide(engine::Ref<ControlPopupGlobalPlayOption2UI> ui, std::size_t index, std::string clip, float speed);
 // The audio is on the device, or the player let it be fetched and it arrived; false leaves the start.
-engine::Task<bool> AudioReady(std::shared_ptr<const Models::Track> track);
+engine::Task<bool> AudioReady(std::shared_ptr<const Models::Track> track, bool forceDownload = false);
 // The cover; a failed download gives no texture and the play starts without it.
 engine::Task<std::shared_ptr<engine::Texture>> DownloadCover(std::shared_ptr<const Models::Track> track);
 

@@ -1,5 +1,7 @@
 #include "play/options/PlayOptionTemplates.h"
 
+#include "features/social/PlayWithFriendHelper.h"
+
 #include <string>
 #include <tuple>
 #include <string_view>
@@ -495,6 +497,31 @@ void BuildOptionTrackRow(engine::GameObject& left, ControlPopupGlobalPlayOption2
     bonus.SetActive(false);
 }
 
+// A friend room's parts: both cards, the emoticons, the covers over the options while ready and over the
+// customisation shortcuts; shown only in a room.
+void BuildOptionFriendRoom(engine::GameObject& root, engine::GameObject& left, engine::GameObject& right, PopupGlobalPlayOption2& popup) {
+    engine::GameObject& room = Child("ObjectPlayWithFriend", root, {0, 0}, {1280, 720});
+    popup.ObjectsPlayWithFriend.push_back(&room);
+    // The cards along the top, left of the top bar.
+    PlayWithFriendHelper::BuildPlayerCard(room, "ControlPlayWithFriendPlayListUserMe", {-420, 300}, popup.ControlPlayWithFriendPlayListUserMe);
+    PlayWithFriendHelper::BuildPlayerCard(room, "ControlPlayWithFriendPlayListUserFriend", {-180, 300}, popup.ControlPlayWithFriendPlayListUserFriend);
+    for (const auto* card : {&popup.ControlPlayWithFriendPlayListUserMe, &popup.ControlPlayWithFriendPlayListUserFriend})
+        if (engine::GameObject* object = PlayWithFriendHelper::CardObject(*card)) object->GetTransform().SetLocalScale({0.75f, 0.75f, 1.0f});
+    PlayWithFriendHelper::BuildEmoticonList(root, {-580, -290}, popup.ControlEmoticonList);
+    engine::GameObject* emoticons = PlayWithFriendHelper::EmoticonListObject(popup.ControlEmoticonList);
+    if (emoticons) popup.ObjectsPlayWithFriend.push_back(emoticons);
+    for (engine::GameObject* side : {&left, &right}) {
+        engine::Image& cover = OptionImage("ObjectReadyCover", *side, {0, 40}, {540, 520}, Palette::Deep.WithAlpha(0.6f));
+        popup.ObjectsReadyCover.push_back(&cover.GetGameObject());
+        cover.GetGameObject().SetActive(false);
+    }
+    engine::Image& shortcuts = OptionImage("ObjectCustomizationCover", right, {120, -108}, {240, 64}, Palette::Deep.WithAlpha(0.6f));
+    popup.ObjectCustomizationCover = &shortcuts.GetGameObject();
+    shortcuts.GetGameObject().SetActive(false);
+    room.SetActive(false);
+    if (emoticons) emoticons->SetActive(false);
+}
+
 void BuildGlobalPlayOption(engine::GameObject& root, PopupGlobalPlayOption2& popup) {
     OptionLayout layout = BuildOptionLayout(root);
     ControlPopupGlobalPlayOption2UI& ui = *layout.UI;
@@ -502,6 +529,7 @@ void BuildGlobalPlayOption(engine::GameObject& root, PopupGlobalPlayOption2& pop
     BuildOptionTrackRow(*layout.Left, ui);
     BuildOptionSelector(*layout.Left, popup);
     BuildOptionReady(*layout.Right, popup);
+    BuildOptionFriendRoom(root, *layout.Left, *layout.Right, popup);
     BuildOptionBlocker(root, ui);
 }
 

@@ -14,10 +14,12 @@
 #include "frame/popups/Popup.h"
 #include "frame/scenes/SceneRoot.h"
 #include "models/items/RewardItem.h"
+#include "models/play/CourseTrack.h"
 #include "models/play/PlayType.h"
 
 namespace engine {
 class AudioSource;
+class GameObject;
 class Object;
 class Texture;
 }  // namespace engine
@@ -28,6 +30,7 @@ class SceneParameters;
 
 namespace Tonvale {
 class PlayListTrack;
+class SocketPlayWithFriend;
 }
 
 namespace Tonvale::Models {
@@ -40,6 +43,8 @@ namespace Tonvale::UI {
 
 class ControlAstralBoost;
 class ControlCharacterBase;
+class ControlEmoticonList;
+class ControlPlayWithFriendPlayListUser;
 class ControlOptionCharming;
 class ControlOptionGamePatternMode;
 class ControlOptionGameRestrictionMode;
@@ -142,6 +147,38 @@ public:
     // After a customisation panel or the note-skin preview: the note speed and the note-skin preview.
     void RefreshUserPlayOption();
 
+    // ---- Course start ----
+    engine::Task<void> DarkAreaStartAsync();
+    engine::Task<void> DarkAreaStart();
+    engine::Task<void> LoadSlotMachineCoverResourcePool(std::vector<Models::CourseTrack> courseTracks);
+    engine::Task<void> LoadCover(std::string fileName);
+    // Whether the draw may be asked for: the injector or the draw's price is held; false after its
+    // not-enough popup.
+    engine::Task<bool> CanDrawCourse(bool injectorOn);
+
+    // ---- Friend room ----
+    void InitPlayWithFriend();
+    engine::Task<void> InitPlayWithFriendUIAsync();
+    void PlayWithFriendReady();
+    engine::Task<void> PlayWithFriendSetReadyAsync();
+    void PlayWithFriendSetCancelReady();
+    void EmitPlayReady();
+    engine::Task<void> PlayWithFriendEmitPlay();
+    // Every room event while the popup is open.
+    void OnResponse(const std::string& name, const std::string& payload);
+    engine::Task<void> StartPlayWithFrined(std::string startInfo);
+    engine::Task<void> EmitPlayStart();
+    engine::Task<void> DuplicatedConnectedAsync();
+    void ShowEmoticonSpeechBubble(const std::string& emoticonKey);
+    void SetFriendReady();
+    void SetFriendCancelReady();
+    void SetFriendSelectedDifficultyMode(int32_t mode);
+    void ChangeDifficultyModePlayWithFriendHost(int32_t mode);
+    void ChangeDifficultyModePlayWithFriendGuest(int32_t mode);
+    void ChangeFingerModePlayWithFriend();
+    void ClosePopupPlayWithFriend();
+    engine::Task<void> CloseActionPlayWithFriend();
+
     bool IsCanUseAstralBoost() const;
     // A course is open while its pack list is not empty.
     bool IsDarkareaMode() const { return !sendList.empty(); }
@@ -191,6 +228,15 @@ public:
     bool EscControl = false;
     bool isPlayWithFriend = false;
     std::shared_ptr<engine::Texture> texture2DAPIDownloadImage;
+    std::shared_ptr<SocketPlayWithFriend> socketPlayWithFriend;
+    engine::Ref<Tonvale::UI::ControlPlayWithFriendPlayListUser> ControlPlayWithFriendPlayListUserMe;
+    engine::Ref<Tonvale::UI::ControlPlayWithFriendPlayListUser> ControlPlayWithFriendPlayListUserFriend;
+    engine::Ref<Tonvale::UI::ControlEmoticonList> ControlEmoticonList;
+    // Shown only in a room; the covers over the options while this player is ready; the cover over the
+    // customisation shortcuts.
+    std::vector<engine::Ref<engine::GameObject>> ObjectsPlayWithFriend;
+    std::vector<engine::Ref<engine::GameObject>> ObjectsReadyCover;
+    engine::Ref<engine::GameObject> ObjectCustomizationCover;
 
 protected:
     // Binds the buttons and puts the UI animations at the start of their clips.

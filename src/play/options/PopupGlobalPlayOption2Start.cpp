@@ -76,6 +76,10 @@ RestrictionMode StartRestrictionMode(const PopupGlobalPlayOption2& popup) {
 
 void PopupGlobalPlayOption2::ClickGameStart() {
     const int32_t mode = currentDifficultiMode;
+    if (IsDarkareaMode()) {
+        LoomTaskExtension::Run(DarkAreaStartAsync(), VodiVoza::LoomTaskLevel::LEVEL_0);
+        return;
+    }
     if (playType == Models::PlayType::DARKMOON) {
         if (!darkMoon || !Helper::DarkMoonHelper::IsCanPlayDarkMoon(*darkMoon)) {
             PopupManager::ShowPopup<PopupAlert>(PopupAlertArgs(L::Get("scene.darkmoon.cannotplay")), true,
@@ -83,7 +87,7 @@ void PopupGlobalPlayOption2::ClickGameStart() {
             return;
         }
     } else if (playType == Models::PlayType::PLAY_WITH_FIREND) {
-        // The friend room's ready toggle comes with the friend room.
+        PlayWithFriendReady();
         return;
     } else {
         if (!currentPlayListTrack || !PlayListTrack::IsSlot(mode)) return;

@@ -237,8 +237,6 @@ void SceneGamePlay::SetIngameLogicAction() {
     }
 }
 
-void SceneGamePlay::InitPlayWithFriend() { isPlayWithFriend = playType == Models::PlayType::PLAY_WITH_FIREND; }
-
 void SceneGamePlay::SetupSkill() {
     if (!isSceneParameterInitiated) throw std::logic_error(std::string(ParametersFirstMessage));
     SceneGamePlaySkillHelper::Setup(TriggeredSkills);

@@ -42,10 +42,12 @@ class Texture;
 
 namespace Tonvale {
 class PatternMap;
+class SocketPlayWithFriend;
 }
 
 namespace Tonvale::Models {
 class DarkAreaRankingInfoList;
+class PlayWithFriendFriendRecord;
 struct KioskPlayRecord;
 }
 
@@ -368,8 +370,35 @@ public:
     std::optional<IngameEndState> exitEndState;
     bool exitIsDead = false;
 
-    // ---- Play with a friend ----
+    // ---- Play with a friend (SceneGamePlayFriend.cpp) ----
+    // The seconds between two rate-and-score messages of the timed emit.
+    static constexpr float AutoEmitTime = 1.5f;
+    // Every room event while the scene lives.
+    void OnResponse(const std::string& name, const std::string& response);
+    // Sends the own rate and score as the HUD last received them.
+    void EmitMyRateAndScore();
+    void SetFriendRateAndScore(const std::string& response);
+    void SetFriendRateAndScoreUIText();
+    // The end of a friend play: the encrypted result goes over the socket and the scene waits for both replies.
+    void PlayWithFriendEnd(IngameEndState endState);
+    void PlayWithFriendPlayEndResponse(const std::string& response);
+    void PlayWithFriendPlayFriendEnd(const std::string& response);
+    // The friend result, once both the own reply and the friend's result are in.
+    void SceneToPlayWithFriendResult();
+    engine::Task<void> DuplicatedConnectedAsync();
+    // The timed emit; nothing calls it each step, so the values travel with hits and misses only.
+    void AutoEmitPlayInfo();
+
     bool isPlayWithFriend = false;
+    std::shared_ptr<SocketPlayWithFriend> socketPlayWithFriend;
+    float playWithFriendRate = 0.0f;
+    float playWithFriendScore = 0.0f;
+    std::shared_ptr<Models::PlayWithFriendFriendRecord> playWithFriendFriendRecord;
+    bool isNewRecordMy = false;
+    IngameEndState ingameEndStateMy = IngameEndState::DEAD;
+    bool isPlayWithFriendMyEnd = false;
+    bool isPlayWithFriendFriendEnd = false;
+    float currentAutoEmitTime = 0.0f;
 
     // ---- Widgets bound in the template ----
     engine::Ref<UI::ControlIngamePanel> ControlIngamePanelBase;
@@ -453,7 +482,6 @@ private:
     // The ended play as the exhibition play log records it.
     Models::KioskPlayRecord KioskPlayOf(IngameEndState endState, bool isDead) const;
     const std::shared_ptr<IngameLogic>& Logic() const;
-    void EmitMyRateAndScore() {}
 };
 
 }  // namespace Tonvale::UI

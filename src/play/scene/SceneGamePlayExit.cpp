@@ -156,8 +156,8 @@ engine::Task<void> SceneGamePlay::Exit(IngameEndState endState, bool isDead) {
     switch (playType) {
         case Models::PlayType::DARK_AREA: co_await CoursePlayEnd(endState); co_return;
         case Models::PlayType::REZI_ALBUM: co_await ReziAlbumPlayEnd(endState); co_return;
-        // A friend play ends by a flow of its own.
-        case Models::PlayType::PLAY_WITH_FIREND: co_return;
+        // A friend play's end travels over the room's socket.
+        case Models::PlayType::PLAY_WITH_FIREND: PlayWithFriendEnd(endState); co_return;
         case Models::PlayType::AD_PLAY: co_await AdPlayEnd(endState); co_return;
         default: co_await SinglePlayEnd(endState, isDead); co_return;
     }

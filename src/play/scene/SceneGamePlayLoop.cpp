@@ -97,10 +97,7 @@ void SceneGamePlay::CheckEffectSpeed() {
 void SceneGamePlay::SetRateAndScoreUIText() {
     if (ControlIngameRate) ControlIngameRate->SetRateUIText();
     if (ControlIngameScore) ControlIngameScore->SetScoreUIText();
-    if (isPlayWithFriend) {
-        if (ControlIngameRateFriend) ControlIngameRateFriend->SetRateUIText();
-        if (ControlingameScoreFriend) ControlingameScoreFriend->SetScoreUIText();
-    }
+    if (isPlayWithFriend) SetFriendRateAndScoreUIText();
 }
 
 void SceneGamePlay::SfxCharming(const NoteHitEventArgs& e) {

@@ -39,6 +39,7 @@
 #include "play/field/view/hud/ControlIngameRate.h"
 #include "play/field/view/hud/ControlIngameScore.h"
 #include "play/field/view/hud/ControlIngameScouter.h"
+#include "play/field/view/ControlIngamePlaySkinParts.h"
 #include "play/field/view/hud/ControlIngameTrackInfo.h"
 #include "play/field/view/ControlIngameTriggerNoteSpeed.h"
 #include "play/field/view/ControlPulseItemBase.h"
@@ -348,9 +349,10 @@ engine::Slider& SkinSlider(engine::RectTransform& rect, engine::Color back, engi
     return slider;
 }
 
-void BuildSkinScouter(engine::GameObject& root) {
+template <class Scouter>
+Scouter& BuildSkinScouterOf(engine::GameObject& root) {
     SkinRoot(root);
-    auto& scouter = root.AddComponent<UI::ControlIngameScouter>();
+    auto& scouter = root.AddComponent<Scouter>();
     // Score at the top left, rate at the top right.
     engine::RectTransform& scoreRect = PlacedSkinRect(root, "ControlIngameScore", {0.0f, 1.0f}, {170.0f, -40.0f}, {300.0f, 48.0f});
     auto& score = scoreRect.GetGameObject().AddComponent<UI::ControlIngameScore>();
@@ -402,6 +404,27 @@ void BuildSkinScouter(engine::GameObject& root) {
     scouter.ImagePause->preserveAspect = true;
     scouter.ImagePause->raycastTarget = true;
     scouter.ButtonPause = &pauseRect.GetGameObject().AddComponent<UI::CButton>();
+    return scouter;
+}
+
+void BuildSkinScouter(engine::GameObject& root) { BuildSkinScouterOf<UI::ControlIngameScouter>(root); }
+
+// The scouter of a play with a friend: the friend's score and rate under the own, smaller and tinted.
+void BuildSkinScouterPlayWithFriend(engine::GameObject& root) {
+    auto& scouter = BuildSkinScouterOf<UI::ControlIngameScouterPlayWithFriend>(root);
+    engine::RectTransform& scoreRect = PlacedSkinRect(root, "ControlIngameScoreFriend", {0.0f, 1.0f}, {170.0f, -150.0f}, {300.0f, 36.0f});
+    auto& score = scoreRect.GetGameObject().AddComponent<UI::ControlIngameScore>();
+    score.TextScore = &SkinText(StretchedSkinRect(scoreRect.GetGameObject(), "TextScore"), 24, engine::TextAnchor::MiddleLeft);
+    score.TextScore->color = UI::Palette::Sky;
+    score.TextScore->SetText("0");
+    SkinCaption(scoreRect, "caption.friend.score", engine::TextAnchor::MiddleLeft);
+    scouter.ControlIngameScoreFriend = &score;
+    engine::RectTransform& rateRect = PlacedSkinRect(root, "ControlIngameRateFriend", {1.0f, 1.0f}, {-210.0f, -100.0f}, {240.0f, 36.0f});
+    auto& rate = rateRect.GetGameObject().AddComponent<UI::ControlIngameRate>();
+    rate.TextRate = &SkinText(StretchedSkinRect(rateRect.GetGameObject(), "TextRate"), 24, engine::TextAnchor::MiddleRight);
+    rate.TextRate->color = UI::Palette::Sky;
+    SkinCaption(rateRect, "caption.friend.accuracy", engine::TextAnchor::MiddleRight);
+    scouter.ControlIngameRateFriend = &rate;
 }
 
 // ---- Background ----
@@ -543,6 +566,7 @@ constexpr std::pair<ItemCategoryType, void (*)(engine::GameObject&)> kSkinBuilde
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     for (const auto& [category, builder] : kSkinBuilders)
         registry.Register(Routes::SkinDefaultKey(category), builder);
+    registry.Register(UI::ControlIngamePlaySkinParts::PlayWithFriendScouterKey, BuildSkinScouterPlayWithFriend);
 }
 
 }  // namespace Tonvale::PlaySkin
