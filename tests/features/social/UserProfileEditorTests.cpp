@@ -717,9 +717,7 @@ TEST_F(ProfileEditor, AfterTheDressRoomTheNewSkinOfTheProfilesCharacterCountsAsA
     engine::TaskHandle dressing = engine::Run(popup.ClickButtonDressRoom());
     ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupDressRoom>(); }));
     auto* room = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupDressRoom>();
-    auto* args = dynamic_cast<const Tonvale::UI::PopupDressRoomArgs*>(room->OpenedWith.get());
-    ASSERT_TRUE(args);
-    EXPECT_EQ(args->CharacterSkinName, "oruna");
+    EXPECT_EQ(room->characterSkinName, "oruna");
     // The player put the party skin on her: the dress room leaves it on her record.
     user->UserConstellationCharacters = tests::nodes::Records<Tonvale::Models::UserConstellationCharacter>(
         R"([{"pk": 1, "ConstellCharacterPk": 100, "characterKey": "character.oruna_party", "currentReverse": 3}])",
