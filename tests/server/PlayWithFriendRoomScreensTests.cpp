@@ -528,7 +528,7 @@ TEST_F(FriendSongList, AMissingTrackCancelsOnlyThisPlayersReady) {
     EXPECT_EQ(StateOf(scene->ControlPlayWithFriendPlayListUserMe), Tonvale::PlayWithFriendProgressState::SELECTING_TRACK);
     EXPECT_EQ(StateOf(scene->ControlPlayWithFriendPlayListUserFriend), Tonvale::PlayWithFriendProgressState::READY);
     EXPECT_FALSE(scene->IsReadyOverlayShown());
-    EXPECT_FALSE(VodiVoza::UI::SceneManager::IsLoading()) << "the wait for the server's answer has ended";
+    EXPECT_TRUE(StepReal([] { return !VodiVoza::UI::SceneManager::IsLoading(); })) << "the wait for the server's answer ends";
 }
 
 }  // namespace
