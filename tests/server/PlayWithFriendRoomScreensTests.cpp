@@ -34,6 +34,8 @@
 #include "features/social/ScenePlayWithFriendResult.h"
 #include "features/social/SocketHelper.h"
 #include "features/songs/ScenePlayList.h"
+#include "play/options/PopupGlobalPlayOption2.h"
+#include "play/scene/SceneGamePlay.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -529,6 +531,41 @@ TEST_F(FriendSongList, AMissingTrackCancelsOnlyThisPlayersReady) {
     EXPECT_EQ(StateOf(scene->ControlPlayWithFriendPlayListUserFriend), Tonvale::PlayWithFriendProgressState::READY);
     EXPECT_FALSE(scene->IsReadyOverlayShown());
     EXPECT_TRUE(StepReal([] { return !VodiVoza::UI::SceneManager::IsLoading(); })) << "the wait for the server's answer ends";
+}
+
+// The road of a friend play for the guest: both ready on the song list, the host goes on, the room
+// settles the cost and opens the option popup; the guest readies there, the host starts, and the
+// room's "startInfo" takes the guest into the play as a friend play.
+TEST_F(FriendSongList, BothReadyTheOptionPopupReadiesAndTheRoomsStartInfoOpensTheFriendPlay) {
+    OtherPlayer other;
+    ScenePlayList* scene = OpenAsGuest(other);
+    ASSERT_NE(scene, nullptr) << standIn.Log();
+    other.client->EmitString("selectSong", "1");
+    ASSERT_TRUE(StepReal([&] { return other.Last("selectMode") != nullptr; })) << standIn.Log();
+    scene->ReadyPlayWithFriend();
+    ASSERT_TRUE(StepReal([&] { return other.Last("ready") != nullptr; })) << standIn.Log();
+    other.client->EmitString("ready", "");
+    ASSERT_TRUE(StepReal([&] { return StateOf(scene->ControlPlayWithFriendPlayListUserFriend) == Tonvale::PlayWithFriendProgressState::READY; }));
+    other.client->EmitString("enterPlayReady", "1");
+    ASSERT_TRUE(StepReal([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupGlobalPlayOption2>(); })) << standIn.Log();
+    auto* popup = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupGlobalPlayOption2>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(StepReal([] { return !VodiVoza::UI::SceneManager::IsLoading(); }));
+
+    other.heard.clear();
+    // Ready fetches the track's audio first unless it is cached; its download ends with an alert.
+    popup->PlayWithFriendReady();
+    ASSERT_TRUE(StepReal([&] {
+        if (auto* alert = dynamic_cast<PopupAlert*>(PopupManager::GetCurrentPopup())) alert->ButtonOk->onClick.Invoke();
+        return other.Last("ready") != nullptr;
+    })) << "the guest's ready reaches the host\n"
+        << standIn.Log();
+    EXPECT_EQ(Tonvale::PlayWithFriendHelper::ProgressOf(popup->ControlPlayWithFriendPlayListUserMe), Tonvale::PlayWithFriendProgressState::READY);
+    // The host starts: the room asks both for "playStart" and answers each with its "startInfo".
+    other.client->EmitString("playReady", "");
+    ASSERT_TRUE(StepReal([] { return Current<Tonvale::UI::SceneGamePlay>() != nullptr; })) << standIn.Log();
+    auto* play = Current<Tonvale::UI::SceneGamePlay>();
+    EXPECT_EQ(play->playType, Tonvale::Models::PlayType::PLAY_WITH_FIREND);
 }
 
 }  // namespace
