@@ -32,6 +32,7 @@
 #include "features/album/PopupReziAlbumPlayOption.h"
 #include "features/album/SceneReziAlbum.h"
 #include "features/events/EventBannerHelper.h"
+#include "features/settings/PlayOptionWidgetsHelper.h"
 #include "frame/indicator/ControlUserProfile.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -414,26 +415,21 @@ void BuildPlayOption(engine::GameObject& root, PopupReziAlbumPlayOption& popup) 
         mapObject.SetActive(false);
     }
 
-    // The options.
-    engine::GameObject& options = ChildPanel("RectOptions", right, {-150, -40}, {280, 140}, PanelStyle::Card).GetGameObject();
-    popup.ButtonNoteSpeed = &ChildButton("ButtonNoteSpeed", options, {-64, 20}, {124, 70}, "", ButtonStyle::Secondary);
-    ChildCaption("Caption", popup.ButtonNoteSpeed->GetGameObject(), {0, 20}, {110, Theme::LineHeight(TextRole::Caption)}, "rezi_album.playoption.notespeed",
-                 TextRole::Caption);
-    popup.TextNoteSpeed = &ChildText("TextNoteSpeed", popup.ButtonNoteSpeed->GetGameObject(), {0, -8}, {110, Theme::LineHeight(TextRole::Body)}, TextRole::Body);
-    popup.RectNoteSpeedFix = &ChildMark("RectNoteSpeedFix", popup.ButtonNoteSpeed->GetGameObject(), {50, 24}, {18, 18}, "sprite/icon/lock", Palette::Gold).GetGameObject();
-    popup.ButtonPatternMode = &ChildButton("ButtonPatternMode", options, {64, 20}, {124, 70}, "", ButtonStyle::Secondary);
-    ChildCaption("Caption", popup.ButtonPatternMode->GetGameObject(), {0, 20}, {110, Theme::LineHeight(TextRole::Caption)}, "rezi_album.playoption.pattern",
-                 TextRole::Caption);
-    popup.ImagePatternMode = &ChildIcon("ImagePatternMode", popup.ButtonPatternMode->GetGameObject(), {0, -8}, {34, 34}, "sprite/icon/pattern_none", Palette::Sky);
-    for (std::string_view icon : {"sprite/icon/pattern_none", "sprite/icon/pattern_mirror", "sprite/icon/pattern_random", "sprite/icon/pattern_random"})
-        popup.SpritePatternModeList.push_back(Theme::Picture(icon));
-    engine::GameObject& rule = Child("RectRule", options, {0, -44}, {260, 36});
-    ChildIcon("ImageRule", rule, {-100, 0}, {26, 26}, "sprite/icon/rule", Palette::Bloom);
-    ChildCaption("TextRule", rule, {16, 0}, {210, 30}, "rezi_album.playoption.rule", TextRole::Label);
-    popup.ButtonSuggestion = &ChildButton("ButtonSuggestion", right, {-150, -134}, {240, 40}, "popup.globalplayoption.presets", ButtonStyle::Quiet);
+    // The options, the settings' own widgets at a smaller scale.
+    engine::GameObject& options = Child("RectOptions", right, {-140, -56}, {480, 250});
+    SceneScale(options, 0.62f);
+    const PlayOptionWidgets widgets = PlayOptionWidgetsHelper::Build(options);
+    popup.ControlOptionNoteSpeed = widgets.ControlOptionNoteSpeed;
+    popup.ControlOptionGamePatternMode = widgets.ControlOptionGamePatternMode;
+    popup.ControlOptionGameRestrictionMode = widgets.ControlOptionGameRestrictionMode;
+    popup.ControlOptionCharming = widgets.ControlOptionCharming;
+    popup.ControlUserPlaySkin = widgets.ControlUserPlaySkin;
+    popup.ControlPlayCustomizationShortCutSticker = widgets.ControlPlayCustomizationShortCutSticker;
+    popup.ControlPlayCustomizationShortCutDetail = widgets.ControlPlayCustomizationShortCutDetail;
+    popup.ButtonSuggestion = &ChildButton("ButtonSuggestion", right, {-150, -166}, {240, 30}, "popup.globalplayoption.presets", ButtonStyle::Quiet);
 
     // Constraints and aqua level beside the options.
-    engine::GameObject& constraintObject = Child("ControlReziAlbumPlayConstraintPopupUI", right, {150, -40}, {280, 140});
+    engine::GameObject& constraintObject = Child("ControlReziAlbumPlayConstraintPopupUI", right, {160, -30}, {280, 140});
     auto& constraints = constraintObject.AddComponent<ControlReziAlbumPlayConstraintPopupUI>();
     engine::Image& constraintBG = ChildPanel("RectBG", constraintObject, {0, 0}, {280, 140}, PanelStyle::Card);
     constraints.RectBG = SceneRectOf(constraintBG.GetGameObject());
@@ -450,9 +446,9 @@ void BuildPlayOption(engine::GameObject& root, PopupReziAlbumPlayOption& popup) 
         constraints.ControlReziAlbumPlayConstraintItemList.emplace_back(item.GetComponent<ControlReziAlbumPlayConstraintItem>());
     }
     popup.ControlReziAlbumPlayConstraintPopupUI = &constraints;
-    engine::GameObject& aquaObject = Child("ControlReziAlbumAquaLevel", right, {150, -150}, {300, 96});
+    engine::GameObject& aquaObject = Child("ControlReziAlbumAquaLevel", right, {160, -140}, {300, 96});
     BuildReziAlbumAquaLevel(aquaObject);
-    SceneScale(aquaObject, 0.7f);
+    SceneScale(aquaObject, 0.6f);
     popup.ControlReziAlbumAquaLevel = aquaObject.GetComponent<ControlReziAlbumAquaLevel>();
 
     // Lamps behind their toggle.

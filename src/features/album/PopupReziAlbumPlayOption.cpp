@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "features/album/ControlAutoScrollReziAlbum.h"
@@ -14,6 +13,7 @@
 #include "features/album/ControlReziAlbumPlayConstraintPopupUI.h"
 #include "features/album/ReziAlbumHelper.h"
 #include "features/lobby/tutorials/TutorialHelper.h"
+#include "features/settings/PlayOptionWidgetsHelper.h"
 #include "features/story/StoryCharacterHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
@@ -34,8 +34,6 @@
 #include "net/WebResponse.h"
 #include "net/play/ApiAlbumPlayStart.h"
 #include "play/options/IGlobalPlayOption.h"
-#include "play/options/PopupModeSelect.h"
-#include "play/options/PopupNoteSpeed2.h"
 #include "play/options/PopupSuggestionOption.h"
 #include "play/scene/SceneGamePlay.h"
 #include "ui/kit/text/CRichText.h"
@@ -72,10 +70,6 @@ int32_t PopupReziAlbumPlayOption::DiscountPercentage(const Models::Album& album)
     return (album.MaxPrice - ReziAlbumHelper::GetReadyPrice(album)) * 100 / album.MaxPrice;
 }
 
-std::string PopupReziAlbumPlayOption::NoteSpeedText(int32_t noteSpeed) {
-    return engine::Format("X {0:f1}", static_cast<double>(noteSpeed) * 0.001);
-}
-
 // ---- Creation ----
 
 void PopupReziAlbumPlayOption::Awake() {
@@ -90,8 +84,6 @@ void PopupReziAlbumPlayOption::Awake() {
     bind(ButtonLunatic.Get(), [this] { OnClickLunatic(); });
     bind(ButtonBack.Get(), [this] { OnClickBack(); });
     bind(ButtonSuggestion.Get(), [this] { OnClickSuggestionOption(); });
-    bind(ButtonNoteSpeed.Get(), [this] { OnClickNoteSpeed(); });
-    bind(ButtonPatternMode.Get(), [this] { OnClickPatternMode(); });
     bind(ButtonLampShow.Get(), [this] {
         ButtonLampShow->GetGameObject().SetActive(false);
         if (RectLamp) RectLamp->SetActive(true);
@@ -100,6 +92,11 @@ void PopupReziAlbumPlayOption::Awake() {
         if (ButtonLampShow) ButtonLampShow->GetGameObject().SetActive(true);
         if (RectLamp) RectLamp->SetActive(false);
     });
+    PlayOptionWidgets customise;
+    customise.ControlUserPlaySkin = ControlUserPlaySkin;
+    customise.ControlPlayCustomizationShortCutSticker = ControlPlayCustomizationShortCutSticker;
+    customise.ControlPlayCustomizationShortCutDetail = ControlPlayCustomizationShortCutDetail;
+    PlayOptionWidgetsHelper::SetRefreshAction(customise, [this] { RefreshAfterUI(); });
     if (AnimationLunaticIcon) AnimationLunaticIcon->AnimationInit(1.0f, std::string(LunaticClip(isAlbumLunaticMode)), 1.0f);
     for (std::size_t i = 0; i < AnimationControllerUI.size(); ++i)
         if (auto& panel = AnimationControllerUI[i]) panel->AnimationInit(0.0f, AnimationUIName(i), -1.0f);
@@ -157,11 +154,12 @@ engine::Task<void> PopupReziAlbumPlayOption::PrepareDialogue() {
 engine::Task<void> PopupReziAlbumPlayOption::DrawOptions() {
     const Models::Album& album = *currentAlbum;
     if (ControlReziAlbumAquaLevel) ControlReziAlbumAquaLevel->SetUI(album.AlbumFingerMode == Models::AlbumFingerMode::THUMB);
-    IsFixNoteSpeed = ReziAlbumHelper::IsAlbumNoteSpeedFixedPlayConstraint(album);
-    if (RectNoteSpeedFix) RectNoteSpeedFix->SetActive(IsFixNoteSpeed);
-    SetUINoteSpeed();
-    currentGameMode = static_cast<GameMode>(UserConfigs::GameMode.Value());
-    SetUIPatternMode();
+    if (ReziAlbumHelper::IsAlbumNoteSpeedFixedPlayConstraint(album))
+        PlayOptionWidgetsHelper::SetFixedNoteSpeed(ControlOptionNoteSpeed, ReziAlbumHelper::GetAlbumNoteSpeedFixedValue(album));
+    PlayOptionWidgetsHelper::SetNoteSpeedUI(ControlOptionNoteSpeed);
+    PlayOptionWidgetsHelper::SetPatternModeUI(ControlOptionGamePatternMode, static_cast<GameMode>(UserConfigs::GameMode.Value()));
+    PlayOptionWidgetsHelper::SetFixedRestrictionMode(ControlOptionGameRestrictionMode, RestrictionMode::REZI_ALBUM, Models::PlayType::REZI_ALBUM);
+    PlayOptionWidgetsHelper::SetCharmingFix(ControlOptionCharming, false);
     const std::size_t count = album.MapIDList.size();
     for (std::size_t i = 0; i < ControlReziAlbumMapItemList.size(); ++i) {
         auto& row = ControlReziAlbumMapItemList[i];
@@ -170,6 +168,8 @@ engine::Task<void> PopupReziAlbumPlayOption::DrawOptions() {
         else row->HideItem();
     }
     if (ControlReziAlbumPlayConstraintPopupUI) MultiTask::AddTask(ControlReziAlbumPlayConstraintPopupUI->Setup(album));
+    MultiTask::AddTask(PlayOptionWidgetsHelper::SetupCharmingAsync(ControlOptionCharming));
+    MultiTask::AddTask(PlayOptionWidgetsHelper::SetPlaySkinUIAsync(ControlUserPlaySkin));
     co_await MultiTask::RunMultiTask();
     // No cover is dimmed here; a chart whose pack is not owned keeps its lock mark.
     for (std::size_t i = 0; i < count && i < ControlReziAlbumMapItemList.size(); ++i)
@@ -199,15 +199,9 @@ void PopupReziAlbumPlayOption::SetUIReady() {
     if (TextDiscountSecond) TextDiscountSecond->SetText(text);
 }
 
-void PopupReziAlbumPlayOption::SetUINoteSpeed() {
-    if (!TextNoteSpeed || !currentAlbum) return;
-    TextNoteSpeed->SetText(NoteSpeedText(IsFixNoteSpeed ? ReziAlbumHelper::GetAlbumNoteSpeedFixedValue(*currentAlbum)
-                                                        : UserConfigs::NoteSpeed.Value()));
-}
-
-void PopupReziAlbumPlayOption::SetUIPatternMode() {
-    const auto index = static_cast<std::size_t>(currentGameMode);
-    if (ImagePatternMode && index < SpritePatternModeList.size()) ImagePatternMode->SetSprite(SpritePatternModeList[index]);
+void PopupReziAlbumPlayOption::RefreshAfterUI() {
+    PlayOptionWidgetsHelper::RefreshPlaySkin(ControlUserPlaySkin);
+    PlayOptionWidgetsHelper::SetNoteSpeedUI(ControlOptionNoteSpeed);
 }
 
 // ---- The start ----
@@ -251,7 +245,7 @@ engine::Task<void> PopupReziAlbumPlayOption::GameStart() {
     }
     param->AddData("pubKey", *start.PublicKey);
     param->AddData("playType", Models::PlayType::REZI_ALBUM);
-    param->AddData("gameMode", currentGameMode);
+    param->AddData("gameMode", PlayOptionWidgetsHelper::GetPatternMode(ControlOptionGamePatternMode));
     param->AddData("albumMapIDs", album.MapIDList);
     param->AddData("lunaticMode", isAlbumLunaticMode);
     param->AddData("restrictionMode", RestrictionMode::REZI_ALBUM);
@@ -282,7 +276,7 @@ engine::Task<void> PopupReziAlbumPlayOption::LunaticIconAsync(bool on) {
 }
 
 void PopupReziAlbumPlayOption::OnClickSuggestionOption() {
-    if (IsFixNoteSpeed) return;
+    if (PlayOptionWidgetsHelper::IsFixNoteSpeed(ControlOptionNoteSpeed)) return;
     LoomTaskExtension::Run(SuggestionOptionAsync(), VodiVoza::LoomTaskLevel::LEVEL_0);
 }
 
@@ -290,33 +284,7 @@ engine::Task<void> PopupReziAlbumPlayOption::SuggestionOptionAsync() {
     engine::Ref<PopupReziAlbumPlayOption> self(*this);
     auto presets = PopupManager::ShowPopupAsync<PopupSuggestionOption>(PopupSuggestionOptionArgs(), true, IndicatorFlags::DO_NOT_OVERRIDE);
     co_await presets;
-    if (!self) co_return;
-    SetUINoteSpeed();
-    currentGameMode = static_cast<GameMode>(UserConfigs::GameMode.Value());
-    SetUIPatternMode();
-}
-
-void PopupReziAlbumPlayOption::OnClickNoteSpeed() {
-    if (IsFixNoteSpeed) return;
-    StartTask(NoteSpeedAsync());
-}
-
-engine::Task<void> PopupReziAlbumPlayOption::NoteSpeedAsync() {
-    engine::Ref<PopupReziAlbumPlayOption> self(*this);
-    auto chooser = PopupManager::ShowPopupAsync<PopupNoteSpeed2>(PopupNoteSpeed2Args(), true, IndicatorFlags::DO_NOT_OVERRIDE);
-    co_await chooser;
-    if (self) SetUINoteSpeed();
-}
-
-void PopupReziAlbumPlayOption::OnClickPatternMode() { StartTask(PatternModeAsync()); }
-
-engine::Task<void> PopupReziAlbumPlayOption::PatternModeAsync() {
-    engine::Ref<PopupReziAlbumPlayOption> self(*this);
-    auto chooser = PopupManager::ShowPopupAsync<PopupPatternModeSelect>(PopupPatternModeSelectArgs(), true, IndicatorFlags::DO_NOT_OVERRIDE);
-    co_await chooser;
-    if (!self) co_return;
-    currentGameMode = static_cast<GameMode>(UserConfigs::GameMode.Value());
-    SetUIPatternMode();
+    if (self) PlayOptionWidgetsHelper::SetNoteSpeedUI(ControlOptionNoteSpeed);
 }
 
 // ---- Closing ----

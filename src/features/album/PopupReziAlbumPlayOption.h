@@ -12,7 +12,6 @@
 #include "frame/popups/IPopupArgs.h"
 #include "frame/popups/Popup.h"
 #include "models/album/Album.h"
-#include "models/play/GameMode.h"
 
 class AnimationController;
 
@@ -31,6 +30,11 @@ namespace Tonvale::UI {
 
 class CButton;
 class CRichText;
+class ControlOptionCharming;
+class ControlOptionGamePatternMode;
+class ControlOptionGameRestrictionMode;
+class ControlOptionNoteSpeed;
+class ControlPlayCustomizationShortCut;
 class ControlPreventTouch;
 class ControlReziAlbumAquaLevel;
 class ControlReziAlbumCharacterDialogue;
@@ -38,6 +42,7 @@ class ControlReziAlbumItem;
 class ControlReziAlbumLamp;
 class ControlReziAlbumMapItem;
 class ControlReziAlbumPlayConstraintPopupUI;
+class ControlUserPlaySkin;
 class IGlobalPlayOption;
 class PopupReziAlbumPlayOption;
 
@@ -73,12 +78,10 @@ public:
     void OnClickLunatic();
     void OnClickSuggestionOption();
     void OnClickBack();
-    void OnClickNoteSpeed();
-    void OnClickPatternMode();
+    // Redraws the note-skin preview and the note speed after a change in the play customisation.
+    void RefreshAfterUI();
     // (MaxPrice - ready price) * 100 / MaxPrice, truncated; 0 when MaxPrice is 0.
     static int32_t DiscountPercentage(const Models::Album& album);
-    // "X 5.5" of a speed in thousandths.
-    static std::string NoteSpeedText(int32_t noteSpeed);
 
     // Set in the template.
     std::vector<engine::Ref<::AnimationController>> AnimationControllerUI;
@@ -97,14 +100,15 @@ public:
     engine::Ref<UI::ControlReziAlbumAquaLevel> ControlReziAlbumAquaLevel;
     engine::Ref<UI::ControlReziAlbumCharacterDialogue> ControlReziAlbumCharacterDialogue;
     std::vector<engine::Ref<ControlReziAlbumMapItem>> ControlReziAlbumMapItemList;
-    // The options of an album run: the note speed (fixed by a "speed_fixed" constraint), the pattern mode
-    // and the album's own rule.
-    engine::Ref<CButton> ButtonNoteSpeed;
-    engine::Ref<CRichText> TextNoteSpeed;
-    engine::Ref<engine::GameObject> RectNoteSpeedFix;
-    engine::Ref<CButton> ButtonPatternMode;
-    engine::Ref<engine::Image> ImagePatternMode;
-    std::vector<std::shared_ptr<engine::Sprite>> SpritePatternModeList;
+    // The options of an album run: the note speed (fixed by a "speed_fixed" constraint), the pattern mode,
+    // the album's own rule, the hit sound, the note skin and the two play-customise shortcuts.
+    engine::Ref<UI::ControlOptionNoteSpeed> ControlOptionNoteSpeed;
+    engine::Ref<UI::ControlOptionGamePatternMode> ControlOptionGamePatternMode;
+    engine::Ref<UI::ControlOptionGameRestrictionMode> ControlOptionGameRestrictionMode;
+    engine::Ref<UI::ControlOptionCharming> ControlOptionCharming;
+    engine::Ref<UI::ControlUserPlaySkin> ControlUserPlaySkin;
+    engine::Ref<UI::ControlPlayCustomizationShortCut> ControlPlayCustomizationShortCutSticker;
+    engine::Ref<UI::ControlPlayCustomizationShortCut> ControlPlayCustomizationShortCutDetail;
     engine::Ref<engine::Image> ImagePlay;
     std::shared_ptr<engine::Sprite> SpritePlayGeneral;
     std::shared_ptr<engine::Sprite> SpritePlayChallenge;
@@ -119,8 +123,6 @@ public:
     std::function<void()> actionLunatic;
     bool isAlbumLunaticMode = false;
     bool isAlbumChallenge = true;
-    bool IsFixNoteSpeed = false;
-    GameMode currentGameMode = GameMode::NONE;
     std::shared_ptr<VodiVoza::UI::SceneParameters> param;
 
 protected:
@@ -136,11 +138,7 @@ private:
     engine::Task<void> CloseAction();
     engine::Task<void> LunaticIconAsync(bool on);
     engine::Task<void> SuggestionOptionAsync();
-    engine::Task<void> NoteSpeedAsync();
-    engine::Task<void> PatternModeAsync();
     void SetUIReady();
-    void SetUINoteSpeed();
-    void SetUIPatternMode();
     void SetBlock(bool on);
     bool IsHostAlive() const;
 

@@ -22,6 +22,7 @@
 #include "features/course/ControlAstralBonusUI.h"
 #include "features/settings/ControlPlayCustomizationShortCut.h"
 #include "features/settings/ControlUserPlaySkin.h"
+#include "features/settings/PlayOptionWidgetsHelper.h"
 #include "features/settings/options/ControlPlayOptionWidgets.h"
 #include "features/songs/ControlPlayEventToggle.h"
 #include "features/songs/ControlPlayListDifficultyMode.h"
@@ -46,8 +47,6 @@
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
-#include "ui/kit/widgets/CImage.h"
-#include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/KitTemplates.h"
@@ -112,15 +111,6 @@ engine::Button& OptionButton(const char* name, engine::GameObject& parent, engin
         CRichText& label = OptionLabel("Label", image.GetGameObject(), {0, 0}, {size.x - Spacing::S, size.y}, TextRole::Body, labelKey);
         label.fontStyle = engine::FontStyle::Bold;
     }
-    return button;
-}
-
-// An option widget: a card with its caption from the localisation table at the top left and its picture.
-engine::Button& OptionWidget(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* captionKey) {
-    engine::Button& button = OptionButton(name, parent, position, size, "");
-    CRichText& caption = ChildCaption("Caption", button.GetGameObject(), {0, size.y / 2 - 14}, {size.x - Spacing::M, 20}, captionKey,
-                                      TextRole::Caption);
-    caption.alignment = engine::TextAnchor::MiddleLeft;
     return button;
 }
 
@@ -198,20 +188,19 @@ struct RuleLook {
     const char* labelKey;
     std::string_view icon;
 };
-constexpr RuleLook kRuleLooks[] = {{RestrictionMode::NONE, "popup.globalplayoption.none", "sprite/icon/rule_none"},
-                                   {RestrictionMode::RISK, "popup.globalplayoption.risk", "sprite/icon/rule_risk"},
-                                   {RestrictionMode::ALL_COMBO, "popup.globalplayoption.allcombo", "sprite/icon/rule_allcombo"},
-                                   {RestrictionMode::ALL_PERFECT, "popup.globalplayoption.allperfect", "sprite/icon/rule_allperfect"}};
-constexpr std::string_view kPatternIcons[] = {"sprite/icon/pattern_none", "sprite/icon/pattern_mirror", "sprite/icon/pattern_random"};
+constexpr RuleLook kRuleLooks[] = {{RestrictionMode::NONE, "popup.globalplayoption.none", PlayOptionWidgetsHelper::RestrictionModeIcons[0]},
+                                   {RestrictionMode::RISK, "popup.globalplayoption.risk", PlayOptionWidgetsHelper::RestrictionModeIcons[1]},
+                                   {RestrictionMode::ALL_COMBO, "popup.globalplayoption.allcombo", PlayOptionWidgetsHelper::RestrictionModeIcons[2]},
+                                   {RestrictionMode::ALL_PERFECT, "popup.globalplayoption.allperfect", PlayOptionWidgetsHelper::RestrictionModeIcons[3]}};
 
 void BuildPatternModeSelect(engine::GameObject& root, PopupPatternModeSelect& popup) {
     engine::GameObject& panel = ChooserPanel(root, {640, 540}, popup.AnimationController);
     engine::GameObject* content = nullptr;
     popup.ScrollItem = &ChooserScroll(panel, {0, -10}, {400, 300}, content);
     const std::tuple<GameMode, const char*, std::string_view> modes[] = {
-        {GameMode::NONE, "popup.globalplayoption.none", "sprite/icon/pattern_none"},
-        {GameMode::MIRROR, "popup.globalplayoption.mirror", "sprite/icon/pattern_mirror"},
-        {GameMode::RANDOM, "popup.globalplayoption.random", "sprite/icon/pattern_random"}};
+        {GameMode::NONE, "popup.globalplayoption.none", PlayOptionWidgetsHelper::PatternModeIcons[0]},
+        {GameMode::MIRROR, "popup.globalplayoption.mirror", PlayOptionWidgetsHelper::PatternModeIcons[1]},
+        {GameMode::RANDOM, "popup.globalplayoption.random", PlayOptionWidgetsHelper::PatternModeIcons[2]}};
     for (int32_t i = 0; i < 3; ++i) {
         auto& item = ModeItem<ControlGameModeItem>(*content, i, std::get<1>(modes[i]), std::get<2>(modes[i]));
         item.GameMode = std::get<0>(modes[i]);
@@ -320,73 +309,14 @@ void BuildSuggestionOption(engine::GameObject& root, PopupSuggestionOption& popu
 // ---- The option popup ----
 
 void BuildOptionWidgets(engine::GameObject& right, OptionLayout& popup) {
-    constexpr engine::Vector2 widget{230, 76};
-    engine::Button& speedButton = OptionWidget("ControlOptionNoteSpeed", right, {-150, 70}, widget, "caption.notespeed");
-    auto& speed = speedButton.GetGameObject().AddComponent<ControlOptionNoteSpeed>();
-    speed.ButtonChangeNoteSpeed = &speedButton;
-    ChildIcon("Icon", speedButton.GetGameObject(), {-80, -8}, {40, 40}, "sprite/icon/speed", Palette::Sky);
-    speed.TextSpeed = &ChildText("TextSpeed", speedButton.GetGameObject(), {24, -8}, {160, 48}, TextRole::Heading);
-    speed.RectFix = &OptionMark("RectFix", speedButton.GetGameObject(), {100, 24}, {18, 18});
-    popup.ControlOptionNoteSpeed = &speed;
-
-    engine::Button& patternButton = OptionWidget("ControlOptionGamePatternMode", right, {100, 70}, widget, "caption.pattern");
-    auto& pattern = patternButton.GetGameObject().AddComponent<ControlOptionGamePatternMode>();
-    pattern.ButtonChangeGamePatternMode = &patternButton;
-    pattern.ImageGamePatternModeIcon = &ChildIcon("Icon", patternButton.GetGameObject(), {0, -8}, {44, 44}, kPatternIcons[0], Palette::Sky);
-    for (std::string_view icon : kPatternIcons) pattern.SpriteGamePatternModeList.push_back(Theme::Picture(icon));
-    pattern.RectFix = &OptionMark("RectFix", patternButton.GetGameObject(), {100, 24}, {18, 18});
-    popup.ControlOptionPatternMode = &pattern;
-
-    engine::Button& ruleButton = OptionWidget("ControlOptionGameRestrictionMode", right, {-150, -20}, widget, "caption.rule");
-    auto& rule = ruleButton.GetGameObject().AddComponent<ControlOptionGameRestrictionMode>();
-    rule.ButtonChangeGameRestrictionMode = &ruleButton;
-    rule.ImageButton = ruleButton.GetGameObject().GetComponent<engine::Image>();
-    rule.ImageRestrictionMode = &ChildIcon("Icon", ruleButton.GetGameObject(), {0, -8}, {44, 44}, kRuleLooks[0].icon, Palette::Text);
-    for (const RuleLook& look : kRuleLooks) rule.SpriteRestrictionModeList.push_back(Theme::Picture(look.icon));
-    // The card takes the rule's colour: the stricter the rule, the warmer.
-    rule.ColorToRestrictionModeList = {Palette::Raised, Palette::Ember, Palette::Tide, Palette::Bloom};
-    rule.RectFixed = &OptionMark("RectFixed", ruleButton.GetGameObject(), {100, 24}, {18, 18});
-    engine::Image& shine = ChildIcon("RectShine", ruleButton.GetGameObject(), {0, 0}, widget, "sprite/ui/frame_line", Palette::Gold);
-    shine.preserveAspect = false;
-    shine.type = engine::Image::Type::Sliced;
-    shine.GetGameObject().SetActive(false);
-    rule.RectShine = &shine.GetGameObject();
-    popup.ControlOptionGameRestictionMode = &rule;
-
-    engine::Button& charmingButton = OptionWidget("ControlOptionCharming", right, {100, -20}, widget, "caption.hitsound");
-    auto& charming = charmingButton.GetGameObject().AddComponent<ControlOptionCharming>();
-    charming.ButtonChangeCharming = &charmingButton;
-    charming.ImageCharming = &ChildIcon("ImageCharming", charmingButton.GetGameObject(), {-80, -8}, {40, 40}, "sprite/icon/hitsound", Palette::Sky);
-    // A sound's name takes two lines, smaller where it is long.
-    charming.TextName = &SizedToFit(ChildText("TextName", charmingButton.GetGameObject(), {24, -8}, {160, 52}, TextRole::Label),
-                                    Theme::FontSize(TextRole::Caption) - 3);
-    charming.RectFix = &OptionMark("RectFix", charmingButton.GetGameObject(), {100, 24}, {18, 18});
-    charming.ControlLoading = engine::Build("ControlLoading", BuildControlLoading, &charmingButton.GetGameObject())->GetComponent<ControlLoading>();
-    popup.ControlOptionCharming = &charming;
-
-    engine::GameObject& skinObject = OptionImage("ControlUserPlaySkin", right, {-150, -108}, {230, 60}, engine::Color::White()).GetGameObject();
-    auto& skin = skinObject.AddComponent<ControlUserPlaySkin>();
-    skin.ButtonChangePlaySkin = &skinObject.AddComponent<CButton>();
-    Theme::ApplyButton(*skin.ButtonChangePlaySkin, *skinObject.GetComponent<engine::Image>(), nullptr, ButtonStyle::Secondary);
-    skin.ImagePlaySkinNote = &Child("ImagePlaySkinNote", skinObject, {-80, 0}, {48, 16}).AddComponent<CImage>();
-    skin.ImagePlaySkinNote->SetSprite(Theme::Picture("sprite/play/note_odd"));
-    ChildCaption("Caption", skinObject, {30, 0}, {140, 40}, "popup.playcustomize.playskin", TextRole::Label).color = Palette::Text;
-    popup.ControlUserPlaySkin = &skin;
-    const std::tuple<const char*, PopupPlayCustomize::PanelSettingType, std::string_view, const char*> shortcuts[] = {
-        {"ShortCutSticker", PopupPlayCustomize::PanelSettingType::STICKER, "sprite/icon/sticker", "popup.playcustomize.sticker"},
-        {"ShortCutDetail", PopupPlayCustomize::PanelSettingType::DETAIL, "sprite/icon/field", "popup.playcustomize.detail"}};
-    for (const auto& [name, type, icon, caption] : shortcuts) {
-        const bool sticker = type == PopupPlayCustomize::PanelSettingType::STICKER;
-        engine::GameObject& object = OptionImage(name, right, {sticker ? 60.0f : 180.0f, -108}, {112, 60}, engine::Color::White()).GetGameObject();
-        auto& shortcut = object.AddComponent<ControlPlayCustomizationShortCut>();
-        shortcut.ButtonSelf = &object.AddComponent<CButton>();
-        Theme::ApplyButton(*shortcut.ButtonSelf, *object.GetComponent<engine::Image>(), nullptr, ButtonStyle::Secondary);
-        ChildIcon("Icon", object, {-32, 0}, {32, 32}, icon, Palette::Sky);
-        CRichText& word = ChildCaption("Caption", object, {18, 0}, {70, 40}, caption, TextRole::Caption);
-        word.color = Palette::Text;
-        shortcut.SettingType = type;
-        (sticker ? popup.ControlPlayCustomizationShortCutSticker : popup.ControlPlayCustomizationShortCutDetail) = &shortcut;
-    }
+    const PlayOptionWidgets widgets = PlayOptionWidgetsHelper::Build(right);
+    popup.ControlOptionNoteSpeed = widgets.ControlOptionNoteSpeed;
+    popup.ControlOptionPatternMode = widgets.ControlOptionGamePatternMode;
+    popup.ControlOptionGameRestictionMode = widgets.ControlOptionGameRestrictionMode;
+    popup.ControlOptionCharming = widgets.ControlOptionCharming;
+    popup.ControlUserPlaySkin = widgets.ControlUserPlaySkin;
+    popup.ControlPlayCustomizationShortCutSticker = widgets.ControlPlayCustomizationShortCutSticker;
+    popup.ControlPlayCustomizationShortCutDetail = widgets.ControlPlayCustomizationShortCutDetail;
 }
 
 void BuildOptionSelector(engine::GameObject& left, PopupGlobalPlayOption2& popup) {

@@ -23,6 +23,9 @@
 #include "features/album/PopupReziAlbumPlayOption.h"
 #include "features/album/SceneReziAlbum.h"
 #include "features/lobby/SceneLobby.h"
+#include "features/settings/ControlPlayCustomizationShortCut.h"
+#include "features/settings/ControlUserPlaySkin.h"
+#include "features/settings/options/ControlPlayOptionWidgets.h"
 #include "features/songs/SongWorld.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
@@ -40,6 +43,8 @@
 #include "net/ApiTestKit.h"
 #include "net/ServerHosts.h"
 #include "net/album/ApiGetAlbumRanking.h"
+#include "play/options/ControlOptionItems.h"
+#include "play/options/PopupNoteSpeed2.h"
 #include "play/options/PopupSuggestionOption.h"
 #include "play/scene/PlaySceneKit.h"
 #include "play/scene/SceneGamePlay.h"
@@ -47,6 +52,7 @@
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
 #include "ui/kit/text/CRichText.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 
@@ -54,6 +60,8 @@ namespace {
 
 using Json = nlohmann::json;
 using Tonvale::UserConfigs;
+using Tonvale::UI::ControlOptionGameRestrictionMode;
+using Tonvale::UI::ControlOptionNoteSpeed;
 using Tonvale::UI::ControlReziAlbumRanking;
 using Tonvale::UI::ControlReziAlbumRankingItem;
 using Tonvale::UI::PopupManager;
@@ -262,28 +270,72 @@ TEST_F(AlbumScene, AFailedOrKeylessStartAlertsReleasesTheBlockersAndMayBePressed
     }
 }
 
-TEST_F(AlbumScene, AFixedSpeedShowsItsValueAndLeavesThePresetsShut) {
+TEST_F(AlbumScene, AFixedSpeedShowsItsValueLeavesThePresetsShutAndOutlastsTheSavedSpeed) {
     user->AlbumPlayConstraints = AlbumList<Tonvale::Models::AlbumPlayConstraint>(
         {nodes::AlbumPlayConstraint({{"AlbumPk", 7}, {"conditionKey", "speed_fixed"}, {"conditionValue1", 5500}})});
     UserConfigs::NoteSpeed.SetValue(3000);
     PopupReziAlbumPlayOption* popup = OpenPlayOption(7);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->TextNoteSpeed->GetText(), "X 5.5");
-    EXPECT_TRUE(popup->RectNoteSpeedFix->ActiveSelf());
+    ControlOptionNoteSpeed& speed = *popup->ControlOptionNoteSpeed;
+    EXPECT_EQ(speed.TextSpeed->GetText(), "X 5.5");
+    EXPECT_TRUE(speed.IsFixNoteSpeed);
+    EXPECT_TRUE(speed.RectFix->ActiveSelf());
     popup->ButtonSuggestion->onClick.Invoke();
-    popup->ButtonNoteSpeed->onClick.Invoke();
     host.Step(20);
     EXPECT_EQ(PopupManager::Count(), 1);
     EXPECT_EQ(Top<PopupReziAlbumPlayOption>(), popup);
+    // A later redraw (after the play customisation) keeps the album's speed over the saved one.
+    UserConfigs::NoteSpeed.SetValue(4000);
+    popup->ControlPlayCustomizationShortCutDetail->actionRefresh();
+    EXPECT_EQ(speed.TextSpeed->GetText(), "X 5.5");
 }
 
-TEST_F(AlbumScene, WithoutAFixedSpeedThePresetsOpenAndTheSavedSpeedShows) {
+TEST_F(AlbumScene, TheSpeedWidgetWritesTheSharedSettingAndThePresetsOpenWithoutAFixedSpeed) {
     UserConfigs::NoteSpeed.SetValue(3000);
     PopupReziAlbumPlayOption* popup = OpenPlayOption(7);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->TextNoteSpeed->GetText(), "X 3.0");
+    ControlOptionNoteSpeed& speed = *popup->ControlOptionNoteSpeed;
+    EXPECT_EQ(speed.TextSpeed->GetText(), "X 3.0");
+    EXPECT_FALSE(speed.RectFix->ActiveSelf());
+    speed.ButtonChangeNoteSpeed->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupNoteSpeed2>() != nullptr; }));
+    auto* chooser = Top<Tonvale::UI::PopupNoteSpeed2>();
+    ASSERT_TRUE(StepUntil([&] { return chooser->isLoad && chooser->currentSpeedItem && chooser->currentSpeedItem->Speed == 3000; }));
+    chooser->ButtonFast1->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return chooser->isLoad && chooser->currentSpeedItem && chooser->currentSpeedItem->Speed == 3100; }));
+    chooser->ButtonOK->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return Top<PopupReziAlbumPlayOption>() == popup && speed.TextSpeed->GetText() == "X 3.1"; }));
+    EXPECT_EQ(UserConfigs::NoteSpeed.Value(), 3100);
+
     popup->ButtonSuggestion->onClick.Invoke();
     ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupSuggestionOption>() != nullptr; }));
+}
+
+TEST_F(AlbumScene, TheAlbumRuleIsShownFixedTheHitSoundStaysFreeAndThePatternComesFromTheSetting) {
+    UserConfigs::RestrictionMode.SetValue(static_cast<int>(Tonvale::RestrictionMode::RISK));
+    UserConfigs::GameMode.SetValue(static_cast<int>(Tonvale::GameMode::RANDOM));
+    PopupReziAlbumPlayOption* popup = OpenPlayOption(7);
+    ASSERT_NE(popup, nullptr);
+    ControlOptionGameRestrictionMode& rule = *popup->ControlOptionGameRestrictionMode;
+    EXPECT_EQ(rule.RestrictionMode, Tonvale::RestrictionMode::REZI_ALBUM);
+    EXPECT_EQ(rule.currentPlayType, Tonvale::Models::PlayType::REZI_ALBUM);
+    EXPECT_TRUE(rule.IsFixed);
+    EXPECT_TRUE(rule.RectFixed->ActiveSelf());
+    ASSERT_NE(rule.ImageRestrictionMode->GetSprite(), nullptr);
+    EXPECT_EQ(rule.ImageRestrictionMode->GetSprite()->Name(), Tonvale::UI::Theme::Picture("sprite/icon/rule_album")->Name());
+    EXPECT_NE(rule.ImageButton->color, Tonvale::UI::Palette::Raised) << "the card takes the album rule's colour";
+    // A tap on the fixed rule opens no chooser and leaves the saved rule alone.
+    rule.ButtonChangeGameRestrictionMode->onClick.Invoke();
+    host.Step(20);
+    EXPECT_EQ(Top<PopupReziAlbumPlayOption>(), popup);
+    EXPECT_EQ(UserConfigs::RestrictionMode.Value(), static_cast<int>(Tonvale::RestrictionMode::RISK));
+
+    EXPECT_FALSE(popup->ControlOptionCharming->isFixCharming);
+    EXPECT_FALSE(popup->ControlOptionCharming->RectFix->ActiveSelf());
+    EXPECT_EQ(popup->ControlOptionGamePatternMode->GameMode, Tonvale::GameMode::RANDOM);
+    for (auto* shortcut : {popup->ControlPlayCustomizationShortCutSticker.Get(), popup->ControlPlayCustomizationShortCutDetail.Get()})
+        EXPECT_TRUE(static_cast<bool>(shortcut->actionRefresh));
+    EXPECT_TRUE(static_cast<bool>(popup->ControlUserPlaySkin->actionRefresh));
 }
 
 TEST_F(AlbumScene, LunaticTwiceLeavesTheRunAndTheSettingAsTheyWereAndTheBackKeyIsIgnored) {
