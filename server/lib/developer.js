@@ -2,6 +2,7 @@
 // test-server build (grant and delete an item on the signed-in account).
 "use strict";
 
+const zlib = require("node:zlib");
 const { ApiError, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
 
@@ -27,8 +28,28 @@ function catalogueItem(catalogue, params) {
     return entry;
 }
 
+// The text of the gzip probe: several scripts, so that the probe tests UTF-8 through the packing.
+const GZIP_PROBE_TEXT = "gzip probe · 압축 시험 · 圧縮テスト · 0123456789";
+
+// The gzip probe's data: a text and the same text gzip-packed in base64.
+function gzipProbe(text = GZIP_PROBE_TEXT) {
+    return { testoriginal: text, testgzip: zlib.gzipSync(Buffer.from(text, "utf8")).toString("base64") };
+}
+
+// A numbered request of a request-loss run: answered with its run and number; only numbers are accepted.
+function lossProbe(params) {
+    const whole = (value) => (/^\d{1,9}$/.test(String(value)) ? Number(value) : NaN);
+    const testNum = whole(params.testNum);
+    const num = whole(params.num);
+    if (Number.isNaN(testNum) || Number.isNaN(num)) throw new ApiError(400, "The run and the number must be whole numbers.");
+    return { testNum, num };
+}
+
 function developerRoutes({ store, catalogue }) {
     return [
+        // The request diagnostics of the test-server build; they send no token.
+        { method: "GET", path: "/api/test/loss/{testNum}/{num}", handler: ({ params }) => lossProbe(params) },
+        { method: "GET", path: "/api/test/gzip", handler: () => gzipProbe() },
         { method: "GET", path: "/api/track/foroffline", auth: true, handler: () => ({ tracks: catalogue.tracks }) },
         { method: "GET", path: "/api/map/foroffline", auth: true, handler: () => ({ maps: catalogue.maps }) },
         { method: "GET", path: "/api/pack/foroffline", auth: true, handler: () => ({ packs: catalogue.packs }) },
@@ -62,4 +83,4 @@ function developerRoutes({ store, catalogue }) {
     ];
 }
 
-module.exports = { developerRoutes, offlineMetadata };
+module.exports = { developerRoutes, offlineMetadata, gzipProbe, lossProbe };
