@@ -1,0 +1,130 @@
+// The chart exporters against charts and audio served by a loopback content host, into the real files.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "features/developer/ChartExporters.h"
+#include "models/catalogue/Map.h"
+#include "models/catalogue/Pack.h"
+#include "models/catalogue/Track.h"
+#include "net/ApiTestKit.h"
+#include "net/User.h"
+#include "play/ChartBuilder.h"
+#include "play/scene/PlaySceneKit.h"
+#include "support/ParsedJson.h"
+#include "support/RecordNodes.h"
+
+namespace {
+
+using Json = nlohmann::json;
+namespace nodes = tests::nodes;
+
+template <class T>
+Tonvale::Collection<T> Collected(const std::vector<Json>& list) {
+    std::vector<T> records;
+    for (const Json& node : list) records.emplace_back(tests::ParsedJson(node));
+    return std::make_shared<const std::vector<T>>(std::move(records));
+}
+
+std::string Bytes(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// 100 short notes (one with a hold of 0, one of -5) and 50 holds across the lanes, and no speed change.
+std::vector<tests::ChartRecord> NotesChart() {
+    std::vector<tests::ChartRecord> records;
+    for (int i = 0; i < 100; ++i) records.push_back(tests::Note(1000 + i * 100, static_cast<uint8_t>(i % 5), i == 7 ? -5 : 0));
+    for (int i = 0; i < 50; ++i) records.push_back(tests::Note(20000 + i * 300, static_cast<uint8_t>(i % 5), 200));
+    return records;
+}
+
+// Track 77 "Song, one "live"" of pack 5 "Pack, A": chart 770 (mode 0) the notes chart, 771 (mode 1) three
+// notes with two speed changes, 772 (mode 2) without a file, 773 (mode 3) whose file is damaged.
+class ChartExport : public apitest::ApiTest {
+protected:
+    void SetUp() override {
+        ApiTest::SetUp();
+        StartGame();
+        Tonvale::ServerHosts::Set(server.BaseUrl(), server.BaseUrl());
+        user = SignedInUser();
+        user->Packs = Collected<Tonvale::Models::Pack>({nodes::Pack({{"pk", 5}, {"title", "Pack, A"}})});
+        user->Tracks = Collected<Tonvale::Models::Track>(
+            {nodes::Track({{"pk", 77}, {"PackPk", 5}, {"title", "Song, one \"live\""}, {"audioFileName", "t77.ogg"}})});
+        user->Maps = Collected<Tonvale::Models::Map>({
+            nodes::Map({{"pk", 773}, {"TrackPk", 77}, {"mode", 3}, {"difficulty", 9}, {"mapFileName", "c773.bytes"}}),
+            nodes::Map({{"pk", 771}, {"TrackPk", 77}, {"mode", 1}, {"difficulty", 4}, {"mapFileName", "c771.bytes"}}),
+            nodes::Map({{"pk", 770}, {"TrackPk", 77}, {"mode", 0}, {"difficulty", 2}, {"mapFileName", "c770.bytes"}}),
+            nodes::Map({{"pk", 772}, {"TrackPk", 77}, {"mode", 2}, {"difficulty", 6}, {"mapFileName", ""}}),
+        });
+        const tests::TextPairs close = playscene::kClose;
+        server.On("GET", "/audfiles/t77.ogg", {200, playscene::OggSeconds(30), "application/octet-stream", close});
+        server.On("GET", "/mapfiles/c770.bytes", {200, Bytes(tests::ChartBytes(NotesChart())), "application/octet-stream", close});
+        server.On("GET", "/mapfiles/c771.bytes",
+                  {200, Bytes(tests::ChartBytes({tests::Speed(0, 1250), tests::Note(500, 1), tests::Speed(900, 800), tests::Note(1000, 2),
+                                                  tests::Note(1500, 3, 400)})),
+                   "application/octet-stream", close});
+        // A record cut short.
+        server.On("GET", "/mapfiles/c773.bytes", {200, std::string("\x10\x00\x00\x00\x01", 5), "application/octet-stream", close});
+        std::filesystem::remove(CsvExporter::getPath());
+    }
+    void TearDown() override {
+        Tonvale::ServerHosts::Reset();
+        ApiTest::TearDown();
+    }
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    template <class T>
+    T& Exporter() {
+        auto object = engine::GameObject::Create("Exporter");
+        objects.push_back(object);
+        return object->AddComponent<T>();
+    }
+
+    std::shared_ptr<Tonvale::User> user;
+    std::vector<engine::Ref<engine::GameObject>> objects;
+};
+
+TEST_F(ChartExport, TheScoreExportCountsNotesAndHoldsAndSkipsAChartThatDoesNotParse) {
+    // It exports the whole catalogue as soon as it starts.
+    auto& exporter = Exporter<CsvMaxPatternScore>();
+    ASSERT_TRUE(StepUntil([&] { return exporter.isEnd; }));
+    EXPECT_EQ(exporter.Progress, "1/1");
+    EXPECT_EQ(ReadFile(CsvExporter::getPath()),
+              "PackPk,TrackPk,TrackTitle,MapPk,MapModeNumber,ShortNoteCount,LongNoteCount,MaxHitNoteCount,MaxScore\n"
+              "5,77,Song one \"live\",770,0,100,50,200,20000\n"
+              "5,77,Song one \"live\",771,1,2,1,4,400\n"
+              "\n");
+    EXPECT_NE(log.find("문제가 생겼습니다 : Song, one \"live\"3"), std::string::npos) << log;
+    EXPECT_FALSE(engine::Application::RunInBackground());
+}
+
+TEST_F(ChartExport, ThePatternExportGivesLengthJudgementsAndTheSpeedRangeAndASecondRunAppends) {
+    auto& exporter = Exporter<CsvPatternExporter>();
+    ASSERT_TRUE(RunTask(exporter.StartExport({77})));
+    const std::string header = "Pack,TrackPk,Track,MapPk,Mode,Difficulty,SongTime,NoteCount,TopSpeed,BottomSpeed,SpeedNoteCount\n";
+    const std::string rows = "Pack A,77,Song one \"live\",770,0,2,30,200,,,0\n"
+                             "Pack A,77,Song one \"live\",771,1,4,30,4,1250,800,2\n";
+    EXPECT_EQ(ReadFile(CsvExporter::getPath()), header + rows + "\n") << log;
+    ASSERT_TRUE(RunTask(exporter.StartExport({77})));
+    EXPECT_EQ(ReadFile(CsvExporter::getPath()), header + rows + header + rows + "\n") << "one export a life: the rows stay";
+}
+
+TEST_F(ChartExport, ATrackWithoutChartsWritesOnlyTheHeader) {
+    user->Maps = Collected<Tonvale::Models::Map>({});
+    auto& exporter = Exporter<CsvPatternExporter>();
+    ASSERT_TRUE(RunTask(exporter.StartExport({77})));
+    EXPECT_EQ(ReadFile(CsvExporter::getPath()), "Pack,TrackPk,Track,MapPk,Mode,Difficulty,SongTime,NoteCount,TopSpeed,BottomSpeed,SpeedNoteCount\n\n");
+}
+
+}  // namespace
