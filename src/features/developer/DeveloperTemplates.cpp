@@ -9,6 +9,7 @@
 #include "features/developer/CheatButton.h"
 #include "features/developer/CheatManager.h"
 #include "features/developer/OrunaManager.h"
+#include "features/developer/PopupPatternExport.h"
 #include "features/developer/SceneDeveloper.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/routes/GameTemplates.h"
@@ -132,6 +133,7 @@ void BuildCheatManager(engine::GameObject& root) {
 void RegisterDeveloperTemplates(engine::TemplateRegistry& registry) {
     registry.Register(kCheatManagerTemplate, BuildCheatManager);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<SceneDeveloper>(registry, BuildSceneDeveloper);
+    RegisterExportPopupTemplates(registry);
 }
 
 }  // namespace Tonvale::UI

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +14,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "features/developer/ChartExporters.h"
+#include "features/developer/DeveloperTemplates.h"
+#include "features/developer/PatternFileExporter.h"
+#include "features/developer/PopupPatternExport.h"
+#include "engine/core/Templates.h"
+#include "frame/popups/PopupManager.h"
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Pack.h"
 #include "models/catalogue/Track.h"
@@ -26,6 +32,7 @@
 namespace {
 
 using Json = nlohmann::json;
+using Tonvale::UI::PopupManager;
 namespace nodes = tests::nodes;
 
 template <class T>
@@ -125,6 +132,104 @@ TEST_F(ChartExport, ATrackWithoutChartsWritesOnlyTheHeader) {
     auto& exporter = Exporter<CsvPatternExporter>();
     ASSERT_TRUE(RunTask(exporter.StartExport({77})));
     EXPECT_EQ(ReadFile(CsvExporter::getPath()), "Pack,TrackPk,Track,MapPk,Mode,Difficulty,SongTime,NoteCount,TopSpeed,BottomSpeed,SpeedNoteCount\n\n");
+}
+
+// ---- The chart and audio file export ----
+
+class ChartFileExport : public ChartExport {
+protected:
+    void SetUp() override {
+        ChartExport::SetUp();
+        for (const std::string& folder : {PatternFileExporter::getMusicPath(), PatternFileExporter::getPatternPath()}) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+        }
+        // Three released charts of modes 0 to 2, the one of mode 2 being chart 771's file.
+        user->Maps = Collected<Tonvale::Models::Map>({
+            nodes::Map({{"pk", 772}, {"TrackPk", 77}, {"mode", 2}, {"difficulty", 6}, {"mapFileName", "c771.bytes"}, {"state", 1}}),
+            nodes::Map({{"pk", 771}, {"TrackPk", 77}, {"mode", 1}, {"difficulty", 4}, {"mapFileName", "c771.bytes"}, {"state", 1}}),
+            nodes::Map({{"pk", 770}, {"TrackPk", 77}, {"mode", 0}, {"difficulty", 2}, {"mapFileName", "c770.bytes"}, {"state", 1}}),
+        });
+    }
+    static std::vector<std::string> Files(const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // Opens the file export popup on the list and steps until it has closed itself.
+    void ExportThroughThePopup(std::vector<int64_t> trackIDs) {
+        auto show = [](std::vector<int64_t> ids) -> engine::Task<void> {
+            auto popup = PopupManager::ShowPopupAsync<Tonvale::UI::PopupPatternFileExport>(Tonvale::UI::PopupPatternFileExportArgs(std::move(ids)),
+                                                                                          false, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+            co_await popup;
+        };
+        ASSERT_TRUE(RunTask(show(std::move(trackIDs))));
+        EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupPatternFileExport>(), nullptr);
+    }
+};
+
+TEST_F(ChartFileExport, ATrackOfThreeReleasedChartsGivesOneAudioFileAndAChartFileAMode) {
+    Tonvale::UI::RegisterExportPopupTemplates(engine::TemplateRegistry::Main());
+    ExportThroughThePopup({77});
+    EXPECT_EQ(Files(PatternFileExporter::getMusicPath()), (std::vector<std::string>{"77.ogg"}));
+    EXPECT_EQ(ReadFile(PatternFileExporter::getMusicPath() + "77.ogg"), playscene::OggSeconds(30));
+    EXPECT_EQ(Files(PatternFileExporter::getPatternPath()), (std::vector<std::string>{"77-0.json", "77-1.json", "77-2.json"}));
+    // The speed records keep their file's fields; the parse grades their second parameter.
+    const std::string speedChart = ReadFile(PatternFileExporter::getPatternPath() + "77-1.json");
+    EXPECT_EQ(speedChart.rfind(R"([{"TimeMilliSecond":0,"Trigger":64,"Lane":0,"ParameterA":1250,"ParameterB":)", 0), 0u) << speedChart;
+    for (const char* note : {R"({"TimeMilliSecond":500,"Trigger":0,"Lane":1,"ParameterA":0,"ParameterB":0})",
+                             R"({"TimeMilliSecond":1000,"Trigger":0,"Lane":2,"ParameterA":0,"ParameterB":0})",
+                             R"({"TimeMilliSecond":1500,"Trigger":0,"Lane":3,"ParameterA":400,"ParameterB":0}])"})
+        EXPECT_NE(speedChart.find(note), std::string::npos) << note;
+    EXPECT_EQ(Json::parse(speedChart).size(), 5u);
+    EXPECT_EQ(ReadFile(PatternFileExporter::getPatternPath() + "77-2.json"), speedChart);
+    EXPECT_EQ(Json::parse(ReadFile(PatternFileExporter::getPatternPath() + "77-0.json")).size(), 150u);
+    EXPECT_EQ(PatternFileExporter::ToJson({}), "[]");
+}
+
+TEST_F(ChartFileExport, OnlyReleasedChartsOfLiveTracksAndPacksAreExported) {
+    struct Case { const char* name; int trackState; int packState; int mapState; bool exported; };
+    const Case cases[] = {
+        {"released", 1, 1, 1, true},          {"chart sold apart", 1, 1, 2, false}, {"chart deleted", 1, 1, 4, false},
+        {"track unreleased", 0, 1, 1, false}, {"track deleted", 4, 1, 1, false},    {"pack deleted", 1, 2, 1, false},
+        {"pack only in playlists", 1, 3, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(PatternFileExporter::getPatternPath());
+        std::filesystem::create_directories(PatternFileExporter::getPatternPath());
+        user->Packs = Collected<Tonvale::Models::Pack>({nodes::Pack({{"pk", 5}, {"title", "Pack, A"}, {"state", c.packState}})});
+        user->Tracks = Collected<Tonvale::Models::Track>(
+            {nodes::Track({{"pk", 77}, {"PackPk", 5}, {"title", "Song"}, {"audioFileName", "t77.ogg"}, {"state", c.trackState}})});
+        user->Maps = Collected<Tonvale::Models::Map>(
+            {nodes::Map({{"pk", 770}, {"TrackPk", 77}, {"mode", 0}, {"difficulty", 2}, {"mapFileName", "c770.bytes"}, {"state", c.mapState}})});
+        auto& exporter = Exporter<PatternFileExporter>();
+        ASSERT_TRUE(RunTask(exporter.StartExport({77})));
+        EXPECT_TRUE(exporter.isEnd);
+        EXPECT_EQ(std::filesystem::exists(PatternFileExporter::getPatternPath() + "77-0.json"), c.exported);
+    }
+}
+
+TEST_F(ChartFileExport, ADamagedChartLogsItsFailureAndReasonWhileTheOthersAndTheAudioAreWrittenAndThePopupCloses) {
+    Tonvale::UI::RegisterExportPopupTemplates(engine::TemplateRegistry::Main());
+    user->Maps = Collected<Tonvale::Models::Map>({
+        nodes::Map({{"pk", 770}, {"TrackPk", 77}, {"mode", 0}, {"difficulty", 2}, {"mapFileName", "c770.bytes"}, {"state", 1}}),
+        nodes::Map({{"pk", 773}, {"TrackPk", 77}, {"mode", 3}, {"difficulty", 9}, {"mapFileName", "c773.bytes"}, {"state", 1}}),
+    });
+    ExportThroughThePopup({77});
+    EXPECT_EQ(Files(PatternFileExporter::getMusicPath()), (std::vector<std::string>{"77.ogg"}));
+    EXPECT_EQ(Files(PatternFileExporter::getPatternPath()), (std::vector<std::string>{"77-0.json"}));
+    const std::size_t failure = log.find("문제가 생겼습니다 : Song, one \"live\"3\n");
+    ASSERT_NE(failure, std::string::npos) << log;
+    EXPECT_GT(log.size(), failure + std::string("문제가 생겼습니다 : Song, one \"live\"3\n").size()) << "the reason follows";
+}
+
+TEST_F(ChartFileExport, AnEmptyListWritesNothingAndThePopupClosesAtOnce) {
+    Tonvale::UI::RegisterExportPopupTemplates(engine::TemplateRegistry::Main());
+    ExportThroughThePopup({});
+    EXPECT_TRUE(Files(PatternFileExporter::getMusicPath()).empty());
+    EXPECT_TRUE(Files(PatternFileExporter::getPatternPath()).empty());
 }
 
 }  // namespace
