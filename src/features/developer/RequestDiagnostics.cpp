@@ -52,7 +52,8 @@ engine::Task<void> RequestDiagnostics::APITest(int32_t testNum, int32_t cnt, flo
 
 engine::Task<void> RequestDiagnostics::GZipTest() {
     Api::ApiGZipTest request;
-    co_await request.Send();
+    auto send = request.Send();
+    co_await send;
 }
 
 }  // namespace Tonvale
