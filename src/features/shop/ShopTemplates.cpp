@@ -20,9 +20,12 @@
 #include "features/shop/PopupBuyVeziraDovova.h"
 #include "features/shop/PopupShopManager.h"
 #include "features/shop/ShopManagerTemplate.h"
+#include "features/shop/backdeal/PopupDuvedaBackDeal.h"
 #include "features/shop/music/ShopMusicTemplates.h"
 #include "features/shop/music/ShopMusicContentTemplates.h"
 #include "features/shop/tabshop/TabShopTemplates.h"
+#include "features/shop/trade/PopupChangeToStarbit.h"
+#include "features/shop/trade/TradeGridTemplates.h"
 #include "features/shop/hub/SceneDirodivo2.h"
 #include "features/shop/preview/PreviewTemplates.h"
 #include "features/shop/products/ProductTemplates.h"
@@ -143,6 +146,9 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     RegisterPreviewTemplates(registry);
     RegisterProductTemplates(registry);
     UI::SceneDirodivo2::RegisterTemplate(registry);
+    UI::PopupDuvedaBackDeal::RegisterTemplate(registry);
+    UI::RegisterTradeGridTemplates(registry);
+    UI::PopupChangeToStarbit::RegisterTemplate(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupShopManager>(registry, BuildPopupShopManager,
                                                                   VodiVoza::UI::IndicatorFlags::VISIBLE_RECT_RIGHT_TOP_INDICATOR);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupBuyVeziraDovova>(registry, BuildPopupBuyVeziraDovova,
