@@ -155,7 +155,9 @@ engine::Task<void> PopupTabShopBase::RefreshProductAsync(TabShopSubItemType trad
 }
 
 void PopupTabShopBase::PurchaseProduct(ControlGridShardItem& controlGridShardItem) {
-    if (TradeShopProductGenerator) TradeShopProductGenerator->PurchaseProduct(controlGridShardItem);
+    if (!TradeShopProductGenerator) return;
+    TradeShopProductGenerator->IsCanProductBuyAmount = IsCanProductBuyAmount;
+    TradeShopProductGenerator->PurchaseProduct(controlGridShardItem);
 }
 
 void PopupTabShopBase::BuyProductAfterShowAdReward(ControlGridShardItem& controlGridShardItem) {

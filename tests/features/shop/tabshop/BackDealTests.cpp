@@ -53,6 +53,8 @@ nlohmann::json Deal(int pk, int order, int category = 8, int state = 1) {
                                   {"price", 30},
                                   {"discountedPrice", 30},
                                   {"moneyType", "fragment"},
+                                  {"refreshPeriod", "permanent"},
+                                  {"limitCount", 1},
                                   {"items", nlohmann::json::array({{{"key", "charming.star" + std::to_string(pk)}, {"value", pk}}})}});
 }
 
@@ -138,7 +140,9 @@ TEST_F(BackDeal, ListsReleasedCharmingProductsUnsoldFirstAndMarksTheSoldOne) {
 // during them is ignored.
 TEST_F(BackDeal, BackIsIgnoredWhileAClipPlays) {
     Sell(nlohmann::json::array({Deal(1, 0)}));
-    PopupDuvedaBackDeal* popup = Open();
+    PopupManager::ShowPopup<PopupDuvedaBackDeal>(Tonvale::UI::PopupDuvedaBackDealArgs(), true, IndicatorFlags::DO_NOT_OVERRIDE);
+    host.StepUntil([] { return PopupManager::IsPopupOpend<PopupDuvedaBackDeal>(); }, 60);
+    PopupDuvedaBackDeal* popup = PopupManager::GetPopupFromOpenPopup<PopupDuvedaBackDeal>();
     ASSERT_TRUE(popup);
     ASSERT_TRUE(popup->IsAnimation());
     popup->ButtonBack->onClick.Invoke();
@@ -163,12 +167,11 @@ TEST_F(BackDeal, TouchingDuvedaSpeaksALineOfThePlayersCharacter) {
     PopupDuvedaBackDeal* popup = Open();
     ASSERT_TRUE(popup);
     Opened(*popup);
-    engine::GameObject* bubble = popup->GetGameObject().Find("ControlCharacterDialog");
+    engine::GameObject* bubble = popup->GetGameObject().Find("RectMain/ControlCharacterDialog");
     ASSERT_TRUE(bubble);
     EXPECT_FALSE(bubble->ActiveSelf());
     popup->ButtonCharacterDialog->onClick.Invoke();
-    host.Step(1);
-    EXPECT_TRUE(bubble->ActiveSelf());
+    EXPECT_TRUE(host.StepUntil([bubble] { return bubble->ActiveSelf(); }, 60));
     popup->ButtonCharacterDialog->onClick.Invoke();
     engine::GameObject* text = bubble->Find("TextDialog");
     ASSERT_TRUE(text);
