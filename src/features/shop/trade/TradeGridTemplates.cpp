@@ -63,26 +63,32 @@ void BuildCell(engine::GameObject& root, int32_t cells) {
     item.ItemSize = cells;
     engine::Image& card = ChildPanel("RectMain", root, {0, 0}, size, PanelStyle::Card);
     engine::GameObject& main = card.GetGameObject();
-    item.RectMain = engine::RectTransformOf(main);
+    // Held at the cell's left edge: a wide item reaches over the blank cells beside it.
+    engine::RectTransform* mainRect = engine::RectTransformOf(main);
+    mainRect->SetAnchorMin({0.0f, 0.5f});
+    mainRect->SetAnchorMax({0.0f, 0.5f});
+    mainRect->SetPivot({0.0f, 0.5f});
+    mainRect->SetAnchoredPosition({0, 0});
+    item.RectMain = mainRect;
     auto& ui = root.AddComponent<ControlGridShardItemUI>();
     item.UI = &ui;
     const float top = size.y / 2;
     const float width = size.x - 20;
 
     // The picture.
-    engine::Image& ground = ChildPanel("RectProductImage", main, {0, top - 82}, {width, 144}, PanelStyle::Inset);
+    engine::Image& ground = ChildPanel("RectProductImage", main, {0, top - 66}, {width, 118}, PanelStyle::Inset);
     ui.RectProductImage = &ground.GetGameObject();
-    ui.ControlAddressableImageLoaderProductImage = &Loader("ControlAddressableImageLoaderProductImage", ground.GetGameObject(), {0, 0}, 140);
+    ui.ControlAddressableImageLoaderProductImage = &Loader("ControlAddressableImageLoaderProductImage", ground.GetGameObject(), {0, 0}, 112);
     engine::GameObject& bonus = Child("RectBonus", ground.GetGameObject(), {width / 2 - 40, -40}, {70, 70});
     ui.RectBonus = &bonus;
     ui.ControlAddressableImageLoaderBonus = &Loader("ControlAddressableImageLoaderBonus", bonus, {0, 0}, 70);
 
     // The character.
-    engine::Image& stage = ChildPanel("RectCharacter", main, {0, top - 82}, {width, 144}, PanelStyle::Inset);
+    engine::Image& stage = ChildPanel("RectCharacter", main, {0, top - 66}, {width, 118}, PanelStyle::Inset);
     ui.RectCharacter = &stage.GetGameObject();
-    ui.RectCharacterPivot = &Child("RectCharacterPivot", stage.GetGameObject(), {0, -60}, {1, 1});
-    ui.TextCharacterName = &Line("TextCharacterName", stage.GetGameObject(), {0, -58}, width - 10, TextRole::Label, Palette::Text);
-    CButton& preview = ChildIconButton("ButtonPreivewCharacter", stage.GetGameObject(), {width / 2 - 22, 50}, {36, 36}, "sprite/icon/eye",
+    ui.RectCharacterPivot = &Child("RectCharacterPivot", stage.GetGameObject(), {0, -50}, {1, 1});
+    ui.TextCharacterName = &Line("TextCharacterName", stage.GetGameObject(), {0, -44}, width - 10, TextRole::Caption, Palette::Text);
+    CButton& preview = ChildIconButton("ButtonPreivewCharacter", stage.GetGameObject(), {width / 2 - 22, 38}, {36, 36}, "sprite/icon/eye",
                                        ButtonStyle::Quiet);
     ui.RectPreivewCharacter = &preview.GetGameObject();
     ui.ButtonPreivewCharacter = &preview;
@@ -98,17 +104,17 @@ void BuildCell(engine::GameObject& root, int32_t cells) {
     ui.TextSale = &Line("TextSale", sale.GetGameObject(), {0, 0}, 80, TextRole::Caption, Palette::Text);
 
     // Purchase.
-    engine::GameObject& purchase = Child("RectPurchase", main, {0, -44}, {width, 120});
+    engine::GameObject& purchase = Child("RectPurchase", main, {0, 0}, {width, kSmallCell.y});
     ui.RectPurchase = &purchase;
-    engine::GameObject& name = Child("RectName", purchase, {0, 38}, {width, 30});
+    engine::GameObject& name = Child("RectName", purchase, {0, -16}, {width, 30});
     ui.RectRebuildLayoutName = &name.AddComponent<RectRebuildLayout>();
     ui.TextProductName = &Line("TextProductName", name, {0, 0}, width, TextRole::Body, Palette::Text, 12);
-    engine::GameObject& amount = Child("RectAmount", purchase, {0, 12}, {width, 26});
+    engine::GameObject& amount = Child("RectAmount", purchase, {0, -40}, {width, 26});
     ui.RectAmount = &amount;
     ui.ImageAmount = &MoneyIcon("ImageAmount", amount, {-width / 2 + 40, 0});
     ui.TextAmount = &Line("TextAmount", amount, {14, 0}, width - 60, TextRole::Label, Palette::Gold);
-    ui.TextPurchaseLimit = &Line("TextPurchaseLimit", purchase, {0, -12}, width, TextRole::Caption, Palette::Mist);
-    CButton& buy = ChildButton("ButtonPurchase", purchase, {0, -42}, {width - 20, 40}, "", ButtonStyle::Gold);
+    ui.TextPurchaseLimit = &Line("TextPurchaseLimit", purchase, {0, -62}, width, TextRole::Caption, Palette::Mist);
+    CButton& buy = ChildButton("ButtonPurchase", purchase, {0, -96}, {width - 20, 40}, "", ButtonStyle::Gold);
     if (engine::GameObject* label = buy.GetGameObject().Find("Label")) label->SetActive(false);
     ui.ButtonPurchase = &buy;
     engine::GameObject& price = Child("RectTextPrice", buy.GetGameObject(), {0, 0}, {width - 20, 40});
@@ -125,7 +131,7 @@ void BuildCell(engine::GameObject& root, int32_t cells) {
     ChildIcon("Icon", ad, {-40, 0}, {28, 28}, "sprite/icon/play", Palette::TextOnLight);
     SizedToFit(ChildCaption("Label", ad, {16, 0}, {90, Theme::LineHeight(TextRole::Label)}, "popup.tradeshop.watch_ad", TextRole::Label), 10)
         .color = Palette::TextOnLight;
-    engine::GameObject& member = Child("ControlCosimcSale", purchase, {width / 2 - 30, -16}, {56, 22});
+    engine::GameObject& member = Child("ControlCosimcSale", purchase, {width / 2 - 30, -62}, {56, 22});
     ui.ControlCosimcSale = &Shop::BuildShopVovireSale(member, 0, 0);
     engine::Image& bought = ChildMark("RectPurchased", main, {0, 0}, size, "sprite/ui/frame", engine::Color::FromBytes(4, 6, 18, 170));
     SizedToFit(ChildCaption("Label", bought.GetGameObject(), {0, 0}, {170, Theme::LineHeight(TextRole::Heading)}, "popup.tradeshop.soldout",
@@ -134,7 +140,7 @@ void BuildCell(engine::GameObject& root, int32_t cells) {
     ui.RectPurchased = &bought.GetGameObject();
 
     // Pieces.
-    engine::GameObject& pieces = Child("RectPiece", main, {0, -56}, {width, 96});
+    engine::GameObject& pieces = Child("RectPiece", main, {0, -70}, {width, 96});
     ui.RectPiece = &pieces;
     engine::GameObject& need = Child("RectNeedPiece", pieces, {0, 0}, {width, 90});
     ui.RectNeedPiece = &need;
@@ -167,7 +173,7 @@ void BuildGridRow(engine::GameObject& root) {
     grid.cellSize = kSmallCell;
     grid.spacing = {kCellSpacing, kCellSpacing};
     grid.childAlignment = engine::TextAnchor::UpperLeft;
-    grid.constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid.constraintCount = 1;
     root.AddComponent<ControlGridParent>().GridLayoutGroup = &grid;
     auto& layout = root.AddComponent<engine::LayoutElement>();
@@ -179,7 +185,6 @@ void BuildGridRow(engine::GameObject& root) {
 ControlTradeShopProductGenerator& BuildTradeProductGrid(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
     engine::ScrollRect& scroll = ChildScrollView("ScrollGrid", parent, position, size);
     engine::GameObject& content = scroll.content->GetGameObject();
-    engine::RectTransformOf(content)->SetSizeDelta({size.x, engine::RectTransformOf(content)->SizeDelta().y});
     auto& rows = content.AddComponent<engine::VerticalLayoutGroup>();
     rows.spacing = kCellSpacing;
     rows.padding = {0, 0, 14, 14};
