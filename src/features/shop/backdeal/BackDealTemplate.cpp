@@ -4,11 +4,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "features/shop/ControlPurchaseButton.h"
 #include "features/shop/ShopTemplateParts.h"
 #include "features/shop/backdeal/ControlDuvedaBackDealItem.h"
 #include "features/shop/backdeal/PopupDuvedaBackDeal.h"
 #include "features/shop/music/ShopMusicContentTemplates.h"
 #include "features/story/StoryCharacterHelper.h"
+#include "frame/assets/ControlAddressableImageLoader.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/items/ControlItem.h"
@@ -17,8 +19,8 @@
 #include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
-#include "frame/assets/ControlAddressableImageLoader.h"
 #include "ui/kit/widgets/CImage.h"
+#include "ui/kit/widgets/ControlPreventTouch.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::UI {
