@@ -13,8 +13,12 @@
 #include "features/shop/membership/ControlShopContentMembership.h"
 #include "features/shop/music/ControlShopContentMusic.h"
 #include "features/shop/music/ShopMusicContentTemplates.h"
+#include "features/shop/tabshop/TabShopTemplates.h"
 #include "features/shop/trade/ControlShopContentCurrency.h"
+#include "features/shop/trade/ControlShopContentCurrencyTabItem.h"
 #include "features/shop/trade/ControlShopContentTrade.h"
+#include "features/shop/trade/ControlTradeShopProductGenerator.h"
+#include "features/shop/trade/TradeGridTemplates.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/AnimationController.h"
@@ -79,21 +83,62 @@ void BuildTab(engine::GameObject& row, const TabLook& look, float x, PopupShopMa
     popup.ControlShopManagerTabItemList.emplace_back(&tab);
 }
 
-// A content panel: its root (hidden until shown), its heading, the view it chose and the stand-in's note.
+// A content panel's holder and its root, hidden until shown.
 template <class Content>
-Content& BuildContent(engine::GameObject& main, const char* name, const char* headingKey) {
+Content& ContentHolder(engine::GameObject& main, const char* name, engine::GameObject*& rootOut) {
     engine::GameObject& holder = Child(name, main, {0, 0}, kPanelSize);
     auto& content = holder.AddComponent<Content>();
     engine::Image& root = ChildPanel("RectMainRoot", holder, {0, 0}, kPanelSize, PanelStyle::Screen);
-    ChildCaption("TextHeading", root.GetGameObject(), {0, 190}, {900, Theme::LineHeight(TextRole::Heading)}, headingKey, TextRole::Heading);
-    content.TextView = &ChildText("TextView", root.GetGameObject(), {0, 90}, {900, Theme::LineHeight(TextRole::Title)}, TextRole::Title,
-                                  Palette::Gold);
-    ChildPanel("Later", root.GetGameObject(), {0, -80}, {760, 140}, PanelStyle::Inset);
-    SizedToFit(ChildCaption("TextLater", root.GetGameObject(), {0, -80}, {720, Theme::LineHeight(TextRole::Body) * 2},
-                            "popup.shopmanager.later", TextRole::Body),
-               14);
     content.RectMainRoot = &root.GetGameObject();
     root.GetGameObject().SetActive(false);
+    rootOut = &root.GetGameObject();
+    return content;
+}
+
+struct CurrencyTabLook {
+    Tonvale::ShopCurrencyContentType type;
+    const char* name;
+    const char* titleKey;
+    const char* icon;
+};
+
+constexpr CurrencyTabLook kCurrencyTabs[] = {
+    {Tonvale::ShopCurrencyContentType::FRAGMENT, "TabFragment", "popup.shopmanager.currency.fragment", "sprite/itemicon/itemicon_fragment"},
+    {Tonvale::ShopCurrencyContentType::DARKMATTER, "TabDarkmatter", "popup.shopmanager.currency.darkmatter", "sprite/itemicon/itemicon_darkmatter"},
+    {Tonvale::ShopCurrencyContentType::ENERGY, "TabEnergy", "popup.shopmanager.currency.energy", "sprite/itemicon/itemicon_energy.green"},
+};
+
+// The CURRENCY panel: its three sub-tabs in a row above the grid.
+ControlShopContentCurrency& BuildShopContentCurrency(engine::GameObject& main) {
+    engine::GameObject* root = nullptr;
+    auto& content = ContentHolder<ControlShopContentCurrency>(main, "ControlShopContentCurrency", root);
+    const engine::Vector2 tabSize{240, 50};
+    float x = -tabSize.x - Spacing::M;
+    for (const CurrencyTabLook& look : kCurrencyTabs) {
+        CButton& button = ChildTab(look.name, *root, {x, kPanelSize.y / 2 - 40}, tabSize, look.titleKey);
+        ChildIcon("Icon", button.GetGameObject(), {-tabSize.x / 2 + 26, 0}, {30, 30}, look.icon);
+        auto& tab = button.GetGameObject().AddComponent<ControlShopContentCurrencyTabItem>();
+        tab.Type = look.type;
+        tab.ButtonSelf = &button;
+        tab.RectSelect = engine::RectTransformOf(
+            ChildMark("RectSelect", button.GetGameObject(), {0, -tabSize.y / 2 + 3}, {tabSize.x - 40, 5}, "sprite/ui/frame_pill", Palette::Bloom)
+                .GetGameObject());
+        tab.RectAlarm = engine::RectTransformOf(
+            ChildMark("RectAlarm", button.GetGameObject(), {tabSize.x / 2 - 12, tabSize.y / 2 - 10}, {18, 18}, "sprite/ui/badge", Palette::Danger)
+                .GetGameObject());
+        content.ControlShopContentCurrencyTabItemList.emplace_back(&tab);
+        x += tabSize.x + Spacing::M;
+    }
+    content.ControlTradeShopProductGenerator = &BuildTradeProductGrid(*root, {0, -36}, {kPanelSize.x - 40, kPanelSize.y - 90});
+    return content;
+}
+
+// The TRADE panel: the tab column on the left, the grid on the right.
+ControlShopContentTrade& BuildShopContentTrade(engine::GameObject& main) {
+    engine::GameObject* root = nullptr;
+    auto& content = ContentHolder<ControlShopContentTrade>(main, "ControlShopContentTrade", root);
+    content.RectRebuildScrollTab = &BuildTradeTabColumn(*root, {-kPanelSize.x / 2 + 170, 0}, kPanelSize.y - 20, content.ControlTradeShopTabList);
+    content.ControlTradeShopProductGenerator = &BuildTradeProductGrid(*root, {160, 0}, {820, kPanelSize.y - 20});
     return content;
 }
 
@@ -116,10 +161,8 @@ void BuildPopupShopManager(engine::GameObject& root, PopupShopManager& popup) {
     }
 
     popup.ControlShopContentList.emplace_back(&BuildShopContentMusic(Child("ControlShopContentMusic", main.GetGameObject(), {0, 0}, kPanelSize)));
-    popup.ControlShopContentList.emplace_back(
-        &BuildContent<ControlShopContentCurrency>(main.GetGameObject(), "ControlShopContentCurrency", "popup.shopmanager.tab.currency"));
-    popup.ControlShopContentList.emplace_back(
-        &BuildContent<ControlShopContentTrade>(main.GetGameObject(), "ControlShopContentTrade", "popup.shopmanager.tab.trade"));
+    popup.ControlShopContentList.emplace_back(&BuildShopContentCurrency(main.GetGameObject()));
+    popup.ControlShopContentList.emplace_back(&BuildShopContentTrade(main.GetGameObject()));
     popup.ControlShopContentList.emplace_back(
         &BuildShopContentMembership(Child("ControlShopContentMembership", main.GetGameObject(), {0, 0}, kPanelSize)));
 

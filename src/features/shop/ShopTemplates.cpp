@@ -20,17 +20,20 @@
 #include "features/shop/PopupBuyVeziraDovova.h"
 #include "features/shop/PopupShopManager.h"
 #include "features/shop/ShopManagerTemplate.h"
-#include "features/shop/music/ShopMusicTemplates.h"
-#include "features/shop/music/ShopMusicContentTemplates.h"
-#include "features/shop/tabshop/TabShopTemplates.h"
+#include "features/shop/backdeal/PopupDuvedaBackDeal.h"
 #include "features/shop/hub/SceneDirodivo2.h"
+#include "features/shop/music/ShopMusicContentTemplates.h"
+#include "features/shop/music/ShopMusicTemplates.h"
 #include "features/shop/preview/PreviewTemplates.h"
 #include "features/shop/products/ProductTemplates.h"
+#include "features/shop/tabshop/TabShopTemplates.h"
+#include "features/shop/trade/PopupChangeToStarbit.h"
+#include "features/shop/trade/TradeGridTemplates.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
+#include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
-#include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::Shop {
@@ -143,6 +146,9 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     RegisterPreviewTemplates(registry);
     RegisterProductTemplates(registry);
     UI::SceneDirodivo2::RegisterTemplate(registry);
+    UI::PopupDuvedaBackDeal::RegisterTemplate(registry);
+    UI::RegisterTradeGridTemplates(registry);
+    UI::PopupChangeToStarbit::RegisterTemplate(registry);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupShopManager>(registry, BuildPopupShopManager,
                                                                   VodiVoza::UI::IndicatorFlags::VISIBLE_RECT_RIGHT_TOP_INDICATOR);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupBuyVeziraDovova>(registry, BuildPopupBuyVeziraDovova,

@@ -9,7 +9,9 @@
 #include "engine/render/Color.h"
 
 namespace engine {
+class Component;
 class GameObject;
+class Text;
 template <class T>
 class Task;
 }  // namespace engine
@@ -52,6 +54,28 @@ public:
     static engine::Task<void> HomeDoScript(engine::Ref<ControlCharacterBase> view, std::string rowKey);
     // Runs the common commands of a row (sound, vibration, sleep).
     static engine::Task<void> DoScript(std::string rowKey);
+
+    // Speech bubble, hovering keeper and random-line player, for screens of other features.
+    // Makes `bubble` a speech bubble that types into `text` and shows `rectEnd` once typed; it starts hidden.
+    static engine::Component& BuildCharacterDialog(engine::GameObject& bubble, engine::Text& text, engine::GameObject* rectEnd);
+    static bool IsDialoging(const engine::Component* dialog);
+    // Types the line into the bubble; ends once it is typed or cut short (at once without a bubble).
+    static engine::Task<void> Dialog(engine::Ref<engine::Component> dialog, std::string narration);
+    // The hovering witch keeper on `root` (an object with a rectangle): her picture over a shadow that
+    // breathes with her height, as a view.
+    static engine::Component& BuildWitchViziView(engine::GameObject& root, std::string_view picture, std::string_view shadowPicture);
+    // A character shown as one picture on `root` (an object with a rectangle), as a view.
+    static engine::Component& BuildCharacterImageView(engine::GameObject& root, std::string_view picture);
+    // A player of a character's random line groups on `object`, speaking through `view` and `dialog`
+    // (either may be null).
+    static engine::Component& BuildCharacterRandomDialogue(engine::GameObject& object, engine::Component* view, engine::Component* dialog);
+    // Plays one random line group of `characterKey` under `path`; ends at once while a group plays.
+    static engine::Task<void> CharacterRandomDialogue(engine::Ref<engine::Component> player, std::string characterKey, std::string path);
+    static bool IsRandomDialogueRunning(const engine::Component* player);
+    // The character view on an object made from a template; null when it has none.
+    static engine::Component* ViewOf(engine::GameObject& object);
+    // Whether `Setup` keeps the template's scale.
+    static void SetNotSetupScale(engine::Component& view, bool keepScale);
 };
 
 }  // namespace Tonvale::UI

@@ -278,7 +278,34 @@ TEST_F(ShopManager, ScreenshotOfTheCurrencyTab) {
     ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
     if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
     EXPECT_TRUE(engine::Texture::Load(path));
-    EXPECT_EQ(Content<ControlShopContentCurrency>(*shop)->TextView->GetText(), Tonvale::L::Get("popup.shopmanager.currency.energy"));
+    EXPECT_EQ(Content<ControlShopContentCurrency>(*shop)->SelectedType(), ControlShopContentCurrency::ShopCurrencyContentType::ENERGY);
+}
+
+// The trade tab's stardust outfits in its grid, one bought and one the balance cannot meet.
+TEST_F(ShopManager, ScreenshotOfTheTradeSectionsGrid) {
+    SwitchTo<frametest::SceneAlpha>();
+    auto user = Tonvale::Global::User();
+    user->UserItems = tests::nodes::Records<Tonvale::Models::UserItem>(R"([{"pk": 1, "ItemPk": 6, "amount": 150}])", tests::nodes::Holding);
+    nlohmann::json products = nlohmann::json::array();
+    const char* keys[] = {"product.sample_nightfall", "product.sample_open_sea", "track.sample_neon_drift", "track.sample_switchback", "product.sample_darkmatter_bonus"};
+    for (int i = 0; i < 5; ++i)
+        products.push_back(tests::nodes::Product({{"pk", 70 + i}, {"key", keys[i]}, {"category", 4}, {"ProductGroupPk", 2}, {"order", i},
+                                                  {"moneyType", "stardust.default"}, {"price", 60 + 40 * i}, {"discountedPrice", i == 1 ? 40 : 60 + 40 * i},
+                                                  {"state", 1}, {"refreshPeriod", i == 3 ? "weekly" : ""}, {"limitCount", 2},
+                                                  {"items", nlohmann::json::array({{{"key", "stardust.default"}, {"value", 1}}})}}));
+    user->Products = tests::nodes::Records<Tonvale::Models::Product>(products.dump().c_str(), tests::nodes::Product);
+    PopupShopManager* shop = Open(ShopTabType::TRADE, "none", 0);
+    ASSERT_TRUE(shop);
+    host.Step(20);
+    auto* trade = Content<Tonvale::UI::ControlShopContentTrade>(*shop);
+    ASSERT_TRUE(trade);
+    EXPECT_EQ(trade->SelectedTab(), Tonvale::TabShopType::STARDUST);
+    EXPECT_EQ(trade->SelectedSubItem(), Tonvale::TabShopSubItemType::STARDUST_CHARACTERSKIN);
+    const std::string name = "shop_trade_section.png";
+    const std::string path = tests::TestFolders::Root() + "/" + name;
+    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
+    EXPECT_TRUE(engine::Texture::Load(path));
 }
 
 }  // namespace

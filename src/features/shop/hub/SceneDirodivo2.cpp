@@ -1,13 +1,10 @@
 #include "features/shop/hub/SceneDirodivo2.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "features/events/EventBannerHelper.h"
 #include "features/gacha/SceneGacha.h"
@@ -16,6 +13,7 @@
 #include "features/shop/PopupShopManager.h"
 #include "features/shop/ShopHelper.h"
 #include "features/story/CharacterViewHelper.h"
+#include "features/story/StoryCharacterHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
@@ -34,10 +32,6 @@ using VodiVoza::UI::IndicatorFlags;
 using VodiVoza::UI::SceneManager;
 
 namespace {
-
-// How far and how fast the keeper floats.
-constexpr float kFloatHeight = 10.0f;
-constexpr float kFloatPeriodSeconds = 3.0f;
 
 void HubSetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -78,7 +72,6 @@ void SceneDirodivo2::OnInit(const VodiVoza::UI::ISceneParameters&) {
     RefreshAlarm();
     SceneManager::PlayBGM("bgm/dirodivo_shop");
     if (CharacterVizi) Story::CharacterViewHelper::Setup(*CharacterVizi, "", 0, false);
-    StartTask(FloatCharacter());
     if (ButtonDialog) ButtonDialog->GetGameObject().SetActive(true);
     StartTask(DoDialog(true));
     StartTask(EventBannerHelper::SetupBanner(ControlEventBannerViewer.Get()));
@@ -95,39 +88,15 @@ void SceneDirodivo2::RefreshAlarm() {
     HubSetShown(RectGachaAlarm, Helper::GachaHelper::IsNeedShowLobbyGachaAlarm());
 }
 
+bool SceneDirodivo2::IsDialoging() const { return StoryCharacterHelper::IsDialoging(ControlCharacterDialog.Get()); }
+
 engine::Task<void> SceneDirodivo2::DoDialog(bool isInit) {
     if (ButtonDialog) ButtonDialog->GetGameObject().SetActive(true);
-    if (isDialoging) co_return;
+    if (IsDialoging()) co_return;
     const int32_t drawn = engine::Random::Range(0, DialogLineCount);
     const int32_t line = isInit ? 0 : drawn;
-    const std::string text = L::Get("script.vizi.shop." + std::to_string(line));
-    isDialoging = true;
-    engine::Ref<SceneDirodivo2> self(*this);
-    // Typed a character at a time; a multi-byte character is never cut.
-    std::string shown;
-    for (size_t i = 0; i < text.size();) {
-        size_t next = i + 1;
-        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
-        shown.append(text, i, next - i);
-        i = next;
-        if (TextDialog) TextDialog->SetText(shown);
-        co_await engine::Delay(TypeSecondsPerCharacter);
-        if (!self) co_return;
-    }
-    isDialoging = false;
-}
-
-engine::Task<void> SceneDirodivo2::FloatCharacter() {
-    engine::Ref<SceneDirodivo2> self(*this);
-    engine::RectTransform* rect = RectViziFloat ? engine::RectTransformOf(*RectViziFloat) : nullptr;
-    if (!rect) co_return;
-    const engine::Vector2 home = rect->AnchoredPosition();
-    float t = 0.0f;
-    while (self && RectViziFloat) {
-        t += engine::Time::DeltaTime();
-        rect->SetAnchoredPosition({home.x, home.y + kFloatHeight * std::sin(t * 6.2831853f / kFloatPeriodSeconds)});
-        co_await engine::NextFrame{};
-    }
+    auto typed = StoryCharacterHelper::Dialog(ControlCharacterDialog, L::Get("script.vizi.shop." + std::to_string(line)));
+    co_await typed;
 }
 
 }  // namespace Tonvale::UI

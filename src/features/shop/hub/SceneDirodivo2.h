@@ -26,7 +26,6 @@ public:
     static constexpr std::string_view TypeName = "SceneDirodivo2";
     // Lines "script.vizi.shop.0" to "script.vizi.shop.6"; the greeting is line 0.
     static constexpr int32_t DialogLineCount = 7;
-    static constexpr float TypeSecondsPerCharacter = 0.04f;
 
     VodiVoza::UI::IndicatorFlags IndicatorFlags() const override { return VodiVoza::UI::IndicatorFlags::VISIBLE_CURRENCY_ALL_INDICATOR; }
     std::string SceneTitle() const override { return "shop_dirodivo"; }
@@ -39,7 +38,7 @@ public:
 
     // Speaks the greeting or a random line, unless a line is still being typed.
     engine::Task<void> DoDialog(bool isInit);
-    bool IsDialoging() const { return isDialoging; }
+    bool IsDialoging() const;
 
     static void RegisterTemplate(engine::TemplateRegistry& registry);
 
@@ -57,11 +56,14 @@ public:
     engine::Ref<engine::GameObject> RectEnergyShopAlarm;
     engine::Ref<engine::GameObject> RectGachaAlarm;
     engine::Ref<engine::GameObject> RectEventTag;
+    // The bubble's line, typed by ControlCharacterDialog.
     engine::Ref<CRichText> TextDialog;
+    // The speech bubble on ButtonDialog.
+    engine::Ref<engine::Component> ControlCharacterDialog;
+    // The hovering keeper.
     engine::Ref<engine::Component> CharacterVizi;
     // The event-banner carousel.
     engine::Ref<engine::Component> ControlEventBannerViewer;
-    engine::Ref<engine::GameObject> RectViziFloat;
 
 protected:
     void Awake() override;
@@ -70,9 +72,6 @@ private:
     void InitButton();
     void RefreshAlarm();
     void OpenShop(int32_t tab, const char* action);
-    engine::Task<void> FloatCharacter();
-
-    bool isDialoging = false;
 };
 
 }  // namespace Tonvale::UI

@@ -6,25 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "features/shop/ProductHelper.h"
 #include "features/shop/TabShopHelper.h"
-#include "features/shop/tabshop/PopupProductBuyAmount.h"
 #include "features/shop/trade/ControlGridShardItem.h"
 #include "features/shop/trade/ControlTradeShopProductGenerator.h"
 #include "features/shop/trade/ControlTradeShopTabBase.h"
-#include "features/songs/AdPlayListHelper.h"
-#include "frame/localisation/L.h"
-#include "frame/popups/PopupAlert.h"
-#include "frame/popups/PopupAsyncOperation.h"
-#include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
-#include "frame/services/AdManager.h"
-#include "frame/tasks/LoomTask.h"
-#include "frame/util/Global.h"
-#include "models/items/Item.h"
-#include "models/items/UserItem.h"
 #include "models/shop/Product.h"
-#include "net/User.h"
+#include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "ui/kit/widgets/LoadingType.h"
@@ -33,6 +21,28 @@ namespace Tonvale::UI {
 
 using VodiVoza::UI::IndicatorFlags;
 using VodiVoza::UI::SceneManager;
+
+std::string PopupTabShopBase::AnimationClipName(size_t index) {
+    switch (index) {
+        case static_cast<size_t>(AnimationType::CTR_BACKBUTTON): return "CTR_BACKBUTTON";
+        case static_cast<size_t>(AnimationType::TAB_SHOP_BG): return "TAB_SHOP_BG";
+        case static_cast<size_t>(AnimationType::TAB_SHOP_LEFT): return "TAB_SHOP_LEFT";
+        default: return std::to_string(index);
+    }
+}
+
+void PopupTabShopBase::InitAnimation() {
+    for (size_t i = 0; i < AnimationControllerList.size(); ++i)
+        if (AnimationControllerList[i]) AnimationControllerList[i]->AnimationInit(0.0f, AnimationClipName(i), -1.0f);
+}
+
+engine::Task<void> PopupTabShopBase::PlayOpeningAnimation() {
+    std::vector<engine::Task<void>> plays;
+    for (const auto& controller : AnimationControllerList)
+        if (controller) plays.push_back(controller->ForcePlay(1.0f, "", true, {}));
+    engine::WhenAll all(std::move(plays));
+    co_await all;
+}
 
 void PopupTabShopBase::InitTabShop(TabShopSubItemType tradeShopTabItemType) {
     SceneManager::PlaySfx("sfx/sfx_prof_card_IBT");
@@ -45,7 +55,9 @@ void PopupTabShopBase::InitTabShop(TabShopSubItemType tradeShopTabItemType) {
     }
     if (TradeShopProductGenerator) {
         TradeShopProductGenerator->InitGridLayoutList();
-        TradeShopProductGenerator->actionPurchase = [this](ControlGridShardItem& cell) { PurchaseProduct(cell); };
+        TradeShopProductGenerator->IsCanProductBuyAmount = IsCanProductBuyAmount;
+        TradeShopProductGenerator->SetOnClickAction([this](ControlGridShardItem& cell) { PurchaseProduct(cell); });
+        TradeShopProductGenerator->actionRefresh = [this] { RefreshPopup(); };
     }
     ChangeSelectedTabFromTabShopSubItemType(tradeShopTabItemType);
 }
@@ -143,88 +155,13 @@ engine::Task<void> PopupTabShopBase::RefreshProductAsync(TabShopSubItemType trad
 }
 
 void PopupTabShopBase::PurchaseProduct(ControlGridShardItem& controlGridShardItem) {
-    if (!controlGridShardItem.CurrentProduct()) return;
-    const Models::Product& product = *controlGridShardItem.CurrentProduct();
-    if (product.Category() == Models::ProductCategory::MUSIC_PACK || product.Category() == Models::ProductCategory::PACKAGE) return;
-    if (product.IsPurchased()) return;
-    StartTask(PurchaseProductAsync(&controlGridShardItem));
-}
-
-engine::Task<void> PopupTabShopBase::PurchaseProductAsync(engine::Ref<ControlGridShardItem> cell) {
-    engine::Ref<PopupTabShopBase> self(*this);
-    if (!cell || !cell->CurrentProduct()) co_return;
-    const Models::Product product = *cell->CurrentProduct();
-    const int32_t count = Helper::ProductHelper::GetUserProductPurchaseCount(product);
-    const int32_t remaining = product.LimitCount() - count;
-    const bool byAd = product.MoneyType() == Models::UserItem::ADVERTISMENT;
-    const bool amountRoute = (product.State() == Models::ProductState::RELEASED_CONSUMABLE && IsCanProductBuyAmount) ||
-                             (remaining >= 2 && !byAd);
-    if (amountRoute) {
-        const std::shared_ptr<User> user = Global::User();
-        const int64_t balance = user ? user->GetItemAmount(product.MoneyType()) : 0;
-        if (balance < product.GetFinalPrice()) {
-            auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(L::Get("scene.dirodivo.less", PopupProductBuyAmount::MoneyName(product.MoneyType()))),
-                                                                  true, IndicatorFlags::DO_NOT_OVERRIDE);
-            co_await alert;
-            co_return;
-        }
-        auto chooser = PopupManager::ShowPopupAsync<PopupProductBuyAmount>(PopupProductBuyAmountArgs(product), true,
-                                                                          IndicatorFlags::DO_NOT_OVERRIDE);
-        co_await chooser;
-        const PopupProductBuyAmount* closed = chooser.Popup();
-        if (closed && closed->Result && cell) {
-            auto redraw = cell->RefreshUIAsync();
-            co_await redraw;
-        }
-        if (self) RefreshPopup();
-        co_return;
-    }
-    if (byAd) {
-        auto ad = ProductPurchaseAdvertisment(cell);
-        co_await ad;
-        if (self) RefreshPopup();
-        co_return;
-    }
-    auto bought = std::make_shared<bool>(false);
-    auto purchase = Helper::ProductHelper::TryBuyProductAsync(product, 1, [bought](bool isPurchased) { *bought = isPurchased; });
-    co_await purchase;
-    if (*bought && cell) {
-        auto redraw = cell->RefreshUIAsync();
-        co_await redraw;
-    }
-    if (self) RefreshPopup();
-}
-
-engine::Task<void> PopupTabShopBase::ProductPurchaseAdvertisment(engine::Ref<ControlGridShardItem> cell) {
-    if (!cell || !cell->CurrentProduct() || !AdManager::Instance) co_return;
-    const Models::Product product = *cell->CurrentProduct();
-    engine::Ref<PopupTabShopBase> self(*this);
-    auto displayed = std::make_shared<bool>(false);
-    const auto onDisplayed = [displayed](RewardedAdDisplayResultState state) {
-        *displayed = true;
-        if (state == RewardedAdDisplayResultState::AD_FAIL) AdPlayListHelper::ShowPopupAdFailed();
-        if (state == RewardedAdDisplayResultState::AD_NOT_READY) AdPlayListHelper::ShowPopupAdNotReady();
-    };
-    // Each reward buys one unit, even after the popup has closed: the ad has been watched.
-    const auto onRewarded = [self, cell] {
-        if (self && cell) self->BuyProductAfterShowAdReward(*cell);
-    };
-    AdManager::Instance->ShowRewardAd(Helper::ProductHelper::GetRewardAdTypeFromProduct(product), onDisplayed, onRewarded);
-    SceneManager::SetLoading(true, LoadingType::BASIC);
-    const bool* shown = displayed.get();
-    co_await engine::WaitUntil([shown] { return *shown; });
-    SceneManager::SetLoading(false, LoadingType::BASIC);
+    if (!TradeShopProductGenerator) return;
+    TradeShopProductGenerator->IsCanProductBuyAmount = IsCanProductBuyAmount;
+    TradeShopProductGenerator->PurchaseProduct(controlGridShardItem);
 }
 
 void PopupTabShopBase::BuyProductAfterShowAdReward(ControlGridShardItem& controlGridShardItem) {
-    if (!controlGridShardItem.CurrentProduct()) return;
-    engine::Ref<PopupTabShopBase> self(*this);
-    engine::Ref<ControlGridShardItem> cell(controlGridShardItem);
-    VodiVoza::LoomTaskExtension::Run(Helper::ProductHelper::BuyProduct(*controlGridShardItem.CurrentProduct(), 1, [self, cell](bool purchased) {
-        if (!purchased) return;
-        if (cell) VodiVoza::LoomTaskExtension::Run(cell->RefreshUIAsync(), VodiVoza::LoomTaskLevel::LEVEL_0);
-        if (self) self->RefreshPopup();
-    }), VodiVoza::LoomTaskLevel::LEVEL_0);
+    if (TradeShopProductGenerator) TradeShopProductGenerator->BuyProductAfterShowAdReward(controlGridShardItem);
 }
 
 }  // namespace Tonvale::UI

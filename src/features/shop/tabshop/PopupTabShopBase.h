@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/core/Task.h"
 #include "features/shop/TabShopSubItemType.h"
 #include "frame/popups/Popup.h"
+
+class AnimationController;
 
 namespace engine {
 class GameObject;
@@ -26,6 +29,10 @@ class ControlTradeShopTabSubItemBase;
 // ad or the question of the purchase). The device back key leaves it open; its back button closes it.
 class PopupTabShopBase : public Popup {
 public:
+    // The clips of the tab shops, named after their position in AnimationControllerList.
+    enum class AnimationType { CTR_BACKBUTTON = 0, TAB_SHOP_BG = 1, TAB_SHOP_LEFT = 2 };
+    static std::string AnimationClipName(size_t index);
+
     std::string PopupTitle() const override { return "shop_tab"; }
     void ClosePopup() override {}
     // The subclass's opening sequence, run once after the first grid load behind the touch blocker.
@@ -38,6 +45,7 @@ public:
     // Selects another sub-tab of the open popup.
     void InitSelectedTabSubItem(TabShopSubItemType tradeShopTabItemType);
     engine::Task<void> RefreshProductAsync(TabShopSubItemType tradeShopTabSubItemType);
+    // The grid's purchase of a pressed product, refreshing the popup after it.
     void PurchaseProduct(ControlGridShardItem& controlGridShardItem);
     void BuyProductAfterShowAdReward(ControlGridShardItem& controlGridShardItem);
 
@@ -56,17 +64,20 @@ public:
     std::vector<engine::Ref<ControlTradeShopTabBase>> ControlTradeShopTabList;
     engine::Ref<engine::GameObject> RectRebuildScrollTab;
     engine::Ref<ControlTradeShopProductGenerator> TradeShopProductGenerator;
+    std::vector<engine::Ref<::AnimationController>> AnimationControllerList;
 
 protected:
     void RefreshUI();
+    // Every clip controller at the start of its clip, hidden.
+    void InitAnimation();
+    // Every clip forward at once; ends when all have.
+    engine::Task<void> PlayOpeningAnimation();
 
 private:
     void ChangeSelectedTabFromTabShopSubItemType(TabShopSubItemType type);
     void SetSelectedTab(ControlTradeShopTabBase& tradeShopTab);
     void SetSelectedTabSubItem(ControlTradeShopTabSubItemBase& tradeShopTabItem);
     engine::Task<void> RebuildTabLayout();
-    engine::Task<void> PurchaseProductAsync(engine::Ref<ControlGridShardItem> cell);
-    engine::Task<void> ProductPurchaseAdvertisment(engine::Ref<ControlGridShardItem> cell);
 
     engine::Ref<ControlTradeShopTabBase> currentSelectedTab;
     engine::Ref<ControlTradeShopTabSubItemBase> currentSelectedTabSubItem;

@@ -13,7 +13,6 @@
 #include "models/gacha/Gacha.h"
 #include "models/shop/ProductGroup.h"
 #include "net/User.h"
-#include "ui/kit/widgets/AnimationController.h"
 
 namespace Tonvale::UI {
 
@@ -35,15 +34,6 @@ const Models::Gacha* FirstLimitedGacha() {
 
 }  // namespace
 
-std::string PopupTradeShop::AnimationClipName(size_t index) {
-    switch (index) {
-        case static_cast<size_t>(AnimationType::CTR_BACKBUTTON): return "CTR_BACKBUTTON";
-        case static_cast<size_t>(AnimationType::TAB_SHOP_BG): return "TAB_SHOP_BG";
-        case static_cast<size_t>(AnimationType::TAB_SHOP_LEFT): return "TAB_SHOP_LEFT";
-        default: return std::to_string(index);
-    }
-}
-
 void PopupTradeShop::Awake() { IndicatorFlags(VodiVoza::UI::IndicatorFlags::VISIBLE_RECT_RIGHT_TOP_INDICATOR); }
 
 int32_t PopupTradeShop::GetTabIndexFromProductGorupKey(std::string_view key) {
@@ -58,8 +48,7 @@ int32_t PopupTradeShop::GetTabIndexFromProductGorupKey(std::string_view key) {
 engine::Task<void> PopupTradeShop::SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupTradeShop>> popupArgs) {
     engine::Ref<PopupTradeShop> self(*this);
     const auto* args = dynamic_cast<const PopupTradeShopArgs*>(popupArgs.get());
-    for (size_t i = 0; i < AnimationControllerList.size(); ++i)
-        if (AnimationControllerList[i]) AnimationControllerList[i]->AnimationInit(0.0f, AnimationClipName(i), -1.0f);
+    InitAnimation();
     currentTabShopType = TabShopType::STARDUST;
     targetTabShopSubItemType = args ? args->TabShopSubItemType : TabShopSubItemType::STARDUST_CHARACTERSKIN;
     CheckLimitProduct();
@@ -79,35 +68,16 @@ void PopupTradeShop::CheckLimitProduct() {
 }
 
 void PopupTradeShop::InitTimeLimitTab(const std::string& key) {
-    const std::shared_ptr<User> user = Global::User();
-    const Models::ProductGroup* group = nullptr;
-    if (user && user->ProductGroups)
-        for (const Models::ProductGroup& candidate : *user->ProductGroups)
-            if (candidate.Key == key) {
-                group = &candidate;
-                break;
-            }
     const size_t index = static_cast<size_t>(GetTabIndexFromProductGorupKey(key));
     ControlTradeShopTabBase* tab = index < ControlTradeShopTabList.size() ? ControlTradeShopTabList[index].Get() : nullptr;
-    if (!group || !group->IsReleased()) {
-        if (tab) tab->GetGameObject().SetActive(false);
-        return;
-    }
-    if (tab) {
-        tab->GetGameObject().SetActive(true);
-        if (auto* limit = dynamic_cast<ControlTradeShopTabLimit*>(tab))
-            limit->RemainTime = (group->CloseDate - engine::Clock::UtcNow()).TotalSeconds();
-        currentTabShopType = tab->tabShopType;
-    }
+    if (!ControlTradeShopTabLimit::ShowWhileGroupOnSale(tab, key)) return;
+    if (tab) currentTabShopType = tab->tabShopType;
     lastTimeLimitTab = key;
 }
 
 engine::Task<void> PopupTradeShop::InitAsync() {
-    std::vector<engine::Task<void>> plays;
-    for (const auto& controller : AnimationControllerList)
-        if (controller) plays.push_back(controller->ForcePlay(1.0f, "", true, {}));
-    engine::WhenAll all(std::move(plays));
-    co_await all;
+    auto opening = PlayOpeningAnimation();
+    co_await opening;
 }
 
 void PopupTradeShop::RefreshPopup() {

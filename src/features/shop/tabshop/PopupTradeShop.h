@@ -13,8 +13,6 @@
 #include "features/shop/tabshop/PopupTabShopBase.h"
 #include "frame/popups/IPopupArgs.h"
 
-class AnimationController;
-
 namespace Tonvale::UI {
 
 class PopupTradeShop;
@@ -32,8 +30,6 @@ struct PopupTradeShopArgs : VodiVoza::IPopupArgs<PopupTradeShop> {
 class PopupTradeShop : public PopupTabShopBase, public VodiVoza::IPopupSetupAsync<PopupTradeShop> {
 public:
     static constexpr std::string_view TypeName = "PopupTradeShop";
-    enum class AnimationType { CTR_BACKBUTTON = 0, TAB_SHOP_BG = 1, TAB_SHOP_LEFT = 2 };
-    static std::string AnimationClipName(size_t index);
 
     // Positions of the time-limited tabs in the tab list.
     static constexpr int32_t TAB_INDEX_STARTDUST_IDOL1 = 2;
@@ -52,8 +48,6 @@ public:
     Tonvale::TabShopType CurrentTabShopType() const { return currentTabShopType; }
     Tonvale::TabShopSubItemType TargetTabShopSubItemType() const { return targetTabShopSubItemType; }
     const std::string& LastTimeLimitTab() const { return lastTimeLimitTab; }
-
-    std::vector<engine::Ref<::AnimationController>> AnimationControllerList;
 
 protected:
     void Awake() override;

@@ -9,12 +9,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "features/events/EventBannerHelper.h"
 #include "features/shop/ShopTemplateParts.h"
+#include "features/shop/tabshop/PopupCurrencyShop.h"
+#include "features/shop/tabshop/PopupDarkMatterGamble.h"
+#include "features/shop/tabshop/PopupEnergyShop.h"
+#include "features/shop/tabshop/PopupMusicPackShop.h"
 #include "features/shop/tabshop/PopupProductBuyAmount.h"
 #include "features/shop/tabshop/PopupTradeShop.h"
 #include "features/shop/trade/ControlGridShardItem.h"
 #include "features/shop/trade/ControlTradeShopProductGenerator.h"
 #include "features/shop/trade/ControlTradeShopTabBase.h"
+#include "features/shop/trade/TradeGridTemplates.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/text/CRichText.h"
@@ -35,7 +41,6 @@ using Tab = Tonvale::TabShopType;
 constexpr float kTabWidth = 290.0f;
 constexpr float kTabHeight = 60.0f;
 constexpr float kSubHeight = 44.0f;
-constexpr engine::Vector2 kCellSize{196, 236};
 
 struct SubLook {
     Sub type;
@@ -94,76 +99,57 @@ engine::GameObject& TopChild(const char* name, engine::GameObject& parent, float
     return child;
 }
 
-void BuildTradeTab(engine::GameObject& column, const TabLook& look, PopupTradeShop& popup) {
+void BuildTradeTab(engine::GameObject& column, const TabLook& look, std::vector<engine::Ref<ControlTradeShopTabBase>>& list) {
     engine::GameObject& holder = Child(look.name, column, {0, 0}, {kTabWidth, kTabHeight});
-    ControlTradeShopTabBase* tab = nullptr;
-    if (look.limited) {
-        auto& limit = holder.AddComponent<ControlTradeShopTabLimit>();
-        tab = &limit;
-    } else {
-        tab = &holder.AddComponent<ControlTradeShopTabBase>();
-    }
+    ControlTradeShopTabDefault* tab = nullptr;
+    if (look.limited)
+        tab = &holder.AddComponent<ControlTradeShopTabLimit>();
+    else
+        tab = &holder.AddComponent<ControlTradeShopTabDefault>();
     tab->tabShopType = look.type;
-    tab->DefaultHeight = kTabHeight;
-    tab->OpenHeight = static_cast<float>(look.subs.size()) * (kSubHeight + Spacing::XS) + Spacing::S;
+    tab->RectSelf = engine::RectTransformOf(holder);
+    tab->TabDefaultHeight = kTabHeight;
+    tab->TabOpenHeight = static_cast<float>(look.subs.size()) * (kSubHeight + Spacing::XS) + Spacing::S;
     auto& layout = holder.AddComponent<engine::LayoutElement>();
     layout.preferredWidth = kTabWidth;
     layout.preferredHeight = kTabHeight;
     tab->Layout = &layout;
 
     engine::GameObject& header = TopChild("Header", holder, 0, {kTabWidth, kTabHeight - Spacing::XS});
-    CButton& button = ChildButton("ButtonSelf", header, {0, 0}, {kTabWidth, kTabHeight - Spacing::XS}, look.titleKey, ButtonStyle::Secondary);
+    CButton& button = ChildButton("ButtonTap", header, {0, 0}, {kTabWidth, kTabHeight - Spacing::XS}, look.titleKey, ButtonStyle::Secondary);
     if (engine::GameObject* label = button.GetGameObject().Find("Label")) {
         engine::RectTransformOf(*label)->SetAnchoredPosition({20, look.limited ? 9.0f : 0.0f});
         engine::RectTransformOf(*label)->SetSizeDelta({kTabWidth - 90, Theme::LineHeight(TextRole::Body)});
     }
     ChildIcon("Icon", button.GetGameObject(), {-kTabWidth / 2 + 32, 0}, {34, 34}, look.icon);
-    tab->ButtonSelf = &button;
-    tab->ObjectSelect = &ChildMark("ObjectSelect", button.GetGameObject(), {-kTabWidth / 2 + 4, 0}, {6, kTabHeight - 20}, "sprite/ui/frame_pill",
-                                   Palette::Bloom)
-                             .GetGameObject();
+    tab->ButtonTap = &button;
+    tab->ImageTab = &ChildMark("ImageTab", button.GetGameObject(), {-kTabWidth / 2 + 4, 0}, {6, kTabHeight - 20}, "sprite/ui/frame_pill", Palette::Bloom);
     if (auto* limit = dynamic_cast<ControlTradeShopTabLimit*>(tab)) {
         limit->TextRemainTime = &ChildText("TextRemainTime", button.GetGameObject(), {20, -13}, {kTabWidth - 90, Theme::LineHeight(TextRole::Caption)},
                                            TextRole::Caption, Palette::Gold);
     }
 
-    engine::GameObject& subs = TopChild("RectSubItems", holder, -kTabHeight, {kTabWidth - Spacing::L, tab->OpenHeight});
+    engine::GameObject& subs = TopChild("RectTabItem", holder, -kTabHeight, {kTabWidth - Spacing::L, tab->TabOpenHeight});
     float y = -kSubHeight / 2 - Spacing::XS;
     for (const SubLook& sub : look.subs) {
-        CButton& subButton = ChildButton("SubItem", subs, {0, y + tab->OpenHeight / 2}, {kTabWidth - Spacing::XL, kSubHeight}, sub.titleKey,
-                                         ButtonStyle::Quiet);
-        auto& item = subButton.GetGameObject().AddComponent<ControlTradeShopTabSubItemBase>();
+        const engine::Vector2 position{0, y + tab->TabOpenHeight / 2};
+        const engine::Vector2 size{kTabWidth - Spacing::XL, kSubHeight};
+        engine::Image& tint = ChildMark("ImageTap", subs, position, size, "sprite/ui/frame_small", engine::Color::Black().WithAlpha(0.3f));
+        CButton& subButton = ChildButton("SubItem", subs, position, size, sub.titleKey, ButtonStyle::Quiet);
+        auto& item = subButton.GetGameObject().AddComponent<ControlTradeShopTabItemDefault>();
         item.tradeShopTapItemType = sub.type;
         item.ButtonSelf = &subButton;
-        item.ObjectSelect =
-            &ChildMark("ObjectSelect", subButton.GetGameObject(), {0, -kSubHeight / 2 + 4}, {kTabWidth - 90, 4}, "sprite/ui/frame_pill", Palette::Bloom)
+        item.ImageTap = &tint;
+        if (engine::GameObject* label = subButton.GetGameObject().Find("Label")) item.TextTitle = label->GetComponent<CRichText>();
+        item.RectSelect =
+            &ChildMark("RectSelect", subButton.GetGameObject(), {0, -kSubHeight / 2 + 4}, {kTabWidth - 90, 4}, "sprite/ui/frame_pill", Palette::Bloom)
                  .GetGameObject();
         tab->ControlTradeShopTapItemList.emplace_back(&item);
         y -= kSubHeight + Spacing::XS;
     }
     subs.SetActive(false);
-    tab->RectSubItems = &subs;
-    popup.ControlTradeShopTabList.emplace_back(tab);
-}
-
-void BuildGridCell(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>().SetSizeDelta(kCellSize);
-    auto& cell = root.AddComponent<ControlGridShardItem>();
-    auto& frame = root.AddComponent<engine::Image>();
-    Theme::ApplyPanel(frame, PanelStyle::Card);
-    cell.ButtonSelf = &root.AddComponent<CButton>();
-    cell.ButtonSelf->targetGraphic = &frame;
-    ChildPanel("Picture", root, {0, 40}, {150, 110}, PanelStyle::Inset);
-    ChildIcon("Mark", root, {0, 40}, {72, 72}, "sprite/icon/sticker", Palette::Mist);
-    cell.TextName = &SizedToFit(ChildText("TextName", root, {0, -38}, {180, Theme::LineHeight(TextRole::Body)}, TextRole::Body), 12);
-    cell.TextLimit = &SizedToFit(ChildText("TextLimit", root, {0, -66}, {180, Theme::LineHeight(TextRole::Caption)}, TextRole::Caption, Palette::Mist), 10);
-    engine::Image& price = ChildPanel("Price", root, {0, -96}, {170, 34}, PanelStyle::Inset);
-    cell.TextPrice = &SizedToFit(ChildText("TextPrice", price.GetGameObject(), {0, 0}, {160, 30}, TextRole::Label, Palette::Gold), 10);
-    engine::Image& sold = ChildMark("ObjectSoldOut", root, {0, 0}, kCellSize, "sprite/ui/frame", engine::Color::FromBytes(4, 6, 18, 170));
-    SizedToFit(ChildCaption("Label", sold.GetGameObject(), {0, 0}, {170, Theme::LineHeight(TextRole::Heading)}, "popup.tradeshop.soldout",
-                            TextRole::Heading),
-               12);
-    cell.ObjectSoldOut = &sold.GetGameObject();
+    tab->RectTabItem = &subs;
+    list.emplace_back(tab);
 }
 
 void BuildPopupTradeShop(engine::GameObject& root, PopupTradeShop& popup) {
@@ -176,32 +162,9 @@ void BuildPopupTradeShop(engine::GameObject& root, PopupTradeShop& popup) {
     engine::GameObject& left = Child("TabShopLeft", ground.GetGameObject(), {-450, -20}, {kTabWidth + Spacing::L, 580});
     popup.AnimationControllerList[static_cast<size_t>(PopupTradeShop::AnimationType::TAB_SHOP_LEFT)] =
         &ShopParts::FadeClip(left, PopupTradeShop::AnimationClipName(2));
-    engine::ScrollRect& tabs = ChildScrollView("ScrollTab", left, {0, 0}, {kTabWidth + Spacing::L, 580});
-    engine::GameObject& column = tabs.content->GetGameObject();
-    auto& stack = column.AddComponent<engine::VerticalLayoutGroup>();
-    stack.spacing = Spacing::S;
-    stack.padding = {8, 8, 10, 10};
-    stack.childAlignment = engine::TextAnchor::UpperCenter;
-    stack.childControlWidth = false;
-    stack.childControlHeight = true;
-    stack.childForceExpandWidth = stack.childForceExpandHeight = false;
-    popup.RectRebuildScrollTab = &column;
-    for (const TabLook& look : TradeTabs()) BuildTradeTab(column, look, popup);
+    popup.RectRebuildScrollTab = &BuildTradeTabColumn(left, {0, 0}, 580, popup.ControlTradeShopTabList);
 
-    engine::ScrollRect& grid = ChildScrollView("ScrollGrid", ground.GetGameObject(), {170, -30}, {860, 540});
-    engine::GameObject& content = grid.content->GetGameObject();
-    auto& cells = content.AddComponent<engine::GridLayoutGroup>();
-    cells.cellSize = kCellSize;
-    cells.spacing = {Spacing::M, Spacing::M};
-    cells.padding = {16, 16, 16, 16};
-    cells.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    cells.constraintCount = 4;
-    auto& generator = content.AddComponent<ControlTradeShopProductGenerator>();
-    generator.Content = &content;
-    engine::GameObject& templates = Child("Templates", ground.GetGameObject(), {0, 0}, {1, 1});
-    templates.SetActive(false);
-    engine::Ref<engine::GameObject> cell = engine::Build("ControlGridShardItem", BuildGridCell, &templates);
-    generator.ItemTemplate = cell->GetComponent<ControlGridShardItem>();
+    ControlTradeShopProductGenerator& generator = BuildTradeProductGrid(ground.GetGameObject(), {170, -30}, {860, 540});
     popup.TradeShopProductGenerator = &generator;
 
     CButton& back = ChildIconButton("ButtonBack", root, {-580, 310}, {64, 64}, "sprite/icon/back", ButtonStyle::Quiet);
@@ -244,9 +207,105 @@ void BuildPopupProductBuyAmount(engine::GameObject& root, PopupProductBuyAmount&
 
 }  // namespace
 
+namespace {
+
+engine::GameObject& BuildTabColumn(engine::GameObject& parent, engine::Vector2 position, float height, const std::vector<TabLook>& looks,
+                                   std::vector<engine::Ref<ControlTradeShopTabBase>>& list) {
+    engine::ScrollRect& tabs = ChildScrollView("ScrollTab", parent, position, {kTabWidth + Spacing::L, height});
+    engine::GameObject& column = tabs.content->GetGameObject();
+    auto& stack = column.AddComponent<engine::VerticalLayoutGroup>();
+    stack.spacing = Spacing::S;
+    stack.padding = {8, 8, 10, 10};
+    stack.childAlignment = engine::TextAnchor::UpperCenter;
+    stack.childControlWidth = false;
+    stack.childControlHeight = true;
+    stack.childForceExpandWidth = stack.childForceExpandHeight = false;
+    for (const TabLook& look : looks) BuildTradeTab(column, look, list);
+    return column;
+}
+
+const std::vector<TabLook> kCurrencyShopTabs = {
+    {Tab::FRAGMENT, "TabFragment", "popup.shopmanager.currency.fragment", "sprite/itemicon/itemicon_fragment", false,
+     {{Sub::FRAGMENT, "popup.tabshop.sub.all"}}},
+    {Tab::DARKMATTER, "TabDarkmatter", "popup.shopmanager.currency.darkmatter", "sprite/itemicon/itemicon_darkmatter", false,
+     {{Sub::DARKMATTER, "popup.tabshop.sub.all"}}},
+};
+const std::vector<TabLook> kEnergyShopTabs = {
+    {Tab::ENERGY, "TabEnergy", "popup.shopmanager.currency.energy", "sprite/itemicon/itemicon_energy.green", false,
+     {{Sub::ENERGY, "popup.tabshop.sub.all"}}},
+};
+const std::vector<TabLook> kMusicPackShopTabs = {
+    {Tab::MUSICPACK, "TabMusicPack", "popup.tabshop.tab.musicpack", "sprite/icon/home_freeplay", false, {{Sub::MUSICPACK, "popup.tabshop.sub.all"}}},
+    {Tab::BUNDLE, "TabBundle", "popup.tabshop.tab.bundle", "sprite/shop/bundle_night_and_sea", false, {{Sub::BUNDLE, "popup.tabshop.sub.all"}}},
+};
+
+// A tab shop popup: its ground with title, the tab column, the grid, the back button and the blocker,
+// with the three clips of the tab shops; returns the ground.
+engine::GameObject& BuildTabShopPopup(engine::GameObject& root, PopupTabShopBase& popup, const char* titleKey, const std::vector<TabLook>& tabs) {
+    engine::Image& ground = ChildPanel("TabShopBg", root, {0, -20}, {1240, 640}, PanelStyle::Popup);
+    popup.AnimationControllerList.resize(3);
+    popup.AnimationControllerList[static_cast<size_t>(PopupTabShopBase::AnimationType::TAB_SHOP_BG)] =
+        &ShopParts::FadeClip(ground.GetGameObject(), PopupTabShopBase::AnimationClipName(1));
+    ChildCaption("TextTitle", ground.GetGameObject(), {170, 286}, {600, Theme::LineHeight(TextRole::Title)}, titleKey, TextRole::Title);
+    engine::GameObject& left = Child("TabShopLeft", ground.GetGameObject(), {-450, -20}, {kTabWidth + Spacing::L, 580});
+    popup.AnimationControllerList[static_cast<size_t>(PopupTabShopBase::AnimationType::TAB_SHOP_LEFT)] =
+        &ShopParts::FadeClip(left, PopupTabShopBase::AnimationClipName(2));
+    popup.RectRebuildScrollTab = &BuildTabColumn(left, {0, 0}, 580, tabs, popup.ControlTradeShopTabList);
+    popup.TradeShopProductGenerator = &BuildTradeProductGrid(ground.GetGameObject(), {170, -30}, {860, 540});
+    CButton& back = ChildIconButton("ButtonBack", root, {-580, 310}, {64, 64}, "sprite/icon/back", ButtonStyle::Quiet);
+    popup.AnimationControllerList[static_cast<size_t>(PopupTabShopBase::AnimationType::CTR_BACKBUTTON)] =
+        &ShopParts::FadeClip(back.GetGameObject(), PopupTabShopBase::AnimationClipName(0));
+    popup.ButtonBack = &back;
+    popup.CtrPreventTouch = &ShopParts::Blocker(root);
+    return ground.GetGameObject();
+}
+
+// The new-item dot on the header of tab `index`.
+engine::GameObject* TabAlarm(PopupTabShopBase& popup, size_t index) {
+    if (index >= popup.ControlTradeShopTabList.size() || !popup.ControlTradeShopTabList[index] || !popup.ControlTradeShopTabList[index]->ButtonTap)
+        return nullptr;
+    engine::GameObject& alarm = ChildMark("RectAlarm", popup.ControlTradeShopTabList[index]->ButtonTap->GetGameObject(),
+                                          {kTabWidth / 2 - 16, kTabHeight / 2 - 14}, {18, 18}, "sprite/ui/badge", Palette::Danger)
+                                    .GetGameObject();
+    alarm.SetActive(false);
+    return &alarm;
+}
+
+void BuildPopupCurrencyShop(engine::GameObject& root, PopupCurrencyShop& popup) {
+    BuildTabShopPopup(root, popup, "popup.tabshop.title.currency", kCurrencyShopTabs);
+    popup.RectFragmentTabAlarm = TabAlarm(popup, 0);
+    popup.RectDarkmatterTabAlarm = TabAlarm(popup, 1);
+}
+
+void BuildPopupEnergyShop(engine::GameObject& root, PopupEnergyShop& popup) { BuildTabShopPopup(root, popup, "popup.tabshop.title.energy", kEnergyShopTabs); }
+
+void BuildPopupMusicPackShop(engine::GameObject& root, PopupMusicPackShop& popup) {
+    engine::GameObject& ground = BuildTabShopPopup(root, popup, "popup.tabshop.title.musicpack", kMusicPackShopTabs);
+    popup.RectMusicPackAlarm = TabAlarm(popup, 0);
+    popup.RectBundleAlarm = TabAlarm(popup, 1);
+    popup.ControlEventBannerViewer = &EventBannerHelper::BuildViewer(ground, {-450, -250});
+}
+
+void BuildPopupDarkMatterGamble(engine::GameObject& root, PopupDarkMatterGamble&) {
+    ChildPanel("Frame", root, {0, 0}, {620, 360}, PanelStyle::Popup);
+}
+
+}  // namespace
+
+engine::GameObject& BuildTradeTabColumn(engine::GameObject& parent, engine::Vector2 position, float height,
+                                        std::vector<engine::Ref<ControlTradeShopTabBase>>& list) {
+    return BuildTabColumn(parent, position, height, TradeTabs(), list);
+}
+
 void RegisterTabShopTemplates(engine::TemplateRegistry& registry) {
     PopupManager::RegisterPopupTemplate<PopupTradeShop>(registry, BuildPopupTradeShop, VodiVoza::UI::IndicatorFlags::VISIBLE_RECT_RIGHT_TOP_INDICATOR);
     PopupManager::RegisterPopupTemplate<PopupProductBuyAmount>(registry, BuildPopupProductBuyAmount,
+                                                               VodiVoza::UI::IndicatorFlags::VISIBLE_RECT_RIGHT_TOP_INDICATOR);
+    PopupManager::RegisterPopupTemplate<PopupCurrencyShop>(registry, BuildPopupCurrencyShop, VodiVoza::UI::IndicatorFlags::VISIBLE_RECT_RIGHT_TOP_INDICATOR);
+    PopupManager::RegisterPopupTemplate<PopupEnergyShop>(registry, BuildPopupEnergyShop, VodiVoza::UI::IndicatorFlags::VISIBLE_RECT_RIGHT_TOP_INDICATOR);
+    PopupManager::RegisterPopupTemplate<PopupMusicPackShop>(registry, BuildPopupMusicPackShop,
+                                                            VodiVoza::UI::IndicatorFlags::VISIBLE_RECT_RIGHT_TOP_INDICATOR);
+    PopupManager::RegisterPopupTemplate<PopupDarkMatterGamble>(registry, BuildPopupDarkMatterGamble,
                                                                VodiVoza::UI::IndicatorFlags::VISIBLE_RECT_RIGHT_TOP_INDICATOR);
 }
 

@@ -1,13 +1,21 @@
 #include "features/shop/trade/ControlTradeShopTabBase.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/base/Format.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "frame/scenes/SceneManager.h"
+#include "frame/util/Global.h"
 #include "frame/util/Util.h"
+#include "models/shop/ProductGroup.h"
+#include "net/User.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 
@@ -16,27 +24,29 @@ namespace Tonvale::UI {
 using VodiVoza::UI::SceneManager;
 
 void ControlTradeShopTabSubItemBase::Awake() {
-    if (ButtonSelf) AddSubscription(ButtonSelf->OnClickAsObservable().Subscribe([this](engine::Unit) { OnClick(); }));
+    if (ButtonSelf) AddSubscription(ButtonSelf->OnClickAsObservable().Subscribe([this](engine::Unit) { OnClickSubTabItem(); }));
 }
 
-void ControlTradeShopTabSubItemBase::SetSelected(bool selected) {
-    isSelected = selected;
-    if (ObjectSelect) ObjectSelect->SetActive(selected);
-}
-
-void ControlTradeShopTabSubItemBase::OnClick() {
+void ControlTradeShopTabSubItemBase::OnClickSubTabItem() {
     SceneManager::PlaySfx("sfx/sfx_button_alter");
-    if (actionClick) actionClick(*this);
+    if (actionSelectItem) actionSelectItem(*this);
+}
+
+void ControlTradeShopTabItemDefault::RefreshUI() {
+    if (ButtonSelf) ButtonSelf->SetInteractable(!isSelected);
+    if (ImageTap) ImageTap->color = Util::ColorFromHex(isSelected ? SelectTapColor : UnSelectTapColor).WithAlpha(TabColorAlpah);
+    if (TextTitle) TextTitle->color = Util::ColorFromHex(isSelected ? SelectTapTextColor : UnSelectTapTextColor);
+    if (RectSelect) RectSelect->SetActive(isSelected);
 }
 
 void ControlTradeShopTabBase::Awake() {
-    if (ButtonSelf) AddSubscription(ButtonSelf->OnClickAsObservable().Subscribe([this](engine::Unit) { OnClickTab(); }));
+    if (ButtonTap) AddSubscription(ButtonTap->OnClickAsObservable().Subscribe([this](engine::Unit) { OnClickTab(); }));
 }
 
 void ControlTradeShopTabBase::SetOnClickItem(TabAction select, ControlTradeShopTabSubItemBase::Action itemClick) {
     actionTabSelect = std::move(select);
     for (const auto& item : ControlTradeShopTapItemList)
-        if (item) item->SetOnClick(itemClick);
+        if (item) item->SetOnClickAction(itemClick);
 }
 
 void ControlTradeShopTabBase::OnClickTab() {
@@ -54,34 +64,59 @@ engine::Ref<ControlTradeShopTabSubItemBase> ControlTradeShopTabBase::GetFirstTra
     return ControlTradeShopTapItemList.empty() ? engine::Ref<ControlTradeShopTabSubItemBase>() : ControlTradeShopTapItemList.front();
 }
 
-void ControlTradeShopTabBase::RefreshUI() {
-    if (ObjectSelect) ObjectSelect->SetActive(IsSelected);
+bool ControlTradeShopTabBase::IsOpen() const { return RectTabItem && RectTabItem->ActiveSelf(); }
+
+void ControlTradeShopTabBase::SetHeight(float height) {
+    if (RectSelf) RectSelf->SetSizeDelta({RectSelf->SizeDelta().x, height});
+    if (Layout) Layout->preferredHeight = height;
+}
+
+void ControlTradeShopTabDefault::RefreshUI() {
+    if (ImageTab) ImageTab->GetGameObject().SetActive(IsSelected);
     for (const auto& item : ControlTradeShopTapItemList)
-        if (item) item->SetSelected(item->isSelected);
+        if (item) item->RefreshUI();
 }
 
-void ControlTradeShopTabBase::TabItemOpen() {
-    isOpen = true;
-    if (RectSubItems) RectSubItems->SetActive(true);
-    if (Layout) Layout->preferredHeight = DefaultHeight + OpenHeight;
+void ControlTradeShopTabDefault::TabItemOpen() {
+    if (RectTabItem) RectTabItem->SetActive(true);
+    SetHeight(TabDefaultHeight + TabOpenHeight);
 }
 
-void ControlTradeShopTabBase::TabItemClose() {
-    isOpen = false;
-    if (RectSubItems) RectSubItems->SetActive(false);
-    if (Layout) Layout->preferredHeight = DefaultHeight;
+void ControlTradeShopTabDefault::TabItemClose() {
+    if (RectTabItem) RectTabItem->SetActive(false);
+    SetHeight(TabDefaultHeight);
 }
+
+void ControlTradeShopTabLimit::Start() { remainTimeFormat = Util::GetRemainTimeFormat(false); }
 
 void ControlTradeShopTabLimit::Update() {
-    RemainTime -= engine::Time::DeltaTime();
-    if (!TextRemainTime) return;
-    if (RemainTime <= 0.0) {
-        TextRemainTime->SetText("");
+    if (!(RemainTime > 0.0)) {
+        if (TextRemainTime) TextRemainTime->SetText("");
         return;
     }
-    if (remainFormat.empty()) remainFormat = Util::GetRemainTimeFormat(true);
-    const auto total = static_cast<int64_t>(std::floor(RemainTime));
-    TextRemainTime->SetText(engine::TryFormat(remainFormat, total / 86400, total / 3600 % 24, total / 60 % 60, total % 60).value_or(std::string()));
+    RemainTime -= engine::Time::DeltaTime();
+    if (!TextRemainTime) return;
+    const double left = std::max(RemainTime, 0.0);
+    const auto days = static_cast<int64_t>(left / 86400.0);
+    const auto seconds = static_cast<int64_t>(std::floor(left));
+    TextRemainTime->SetText(
+        engine::TryFormat(remainTimeFormat, days, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60).value_or(std::string()));
+}
+
+bool ControlTradeShopTabLimit::ShowWhileGroupOnSale(ControlTradeShopTabBase* tab, std::string_view groupKey) {
+    const std::shared_ptr<User> user = Global::User();
+    const Models::ProductGroup* group = nullptr;
+    if (user && user->ProductGroups)
+        for (const Models::ProductGroup& candidate : *user->ProductGroups)
+            if (candidate.Key == groupKey) {
+                group = &candidate;
+                break;
+            }
+    const bool onSale = group && group->IsReleased();
+    if (tab) tab->GetGameObject().SetActive(onSale);
+    if (!onSale) return false;
+    if (auto* limit = dynamic_cast<ControlTradeShopTabLimit*>(tab)) limit->RemainTime = (group->CloseDate - engine::Clock::UtcNow()).TotalSeconds();
+    return true;
 }
 
 }  // namespace Tonvale::UI

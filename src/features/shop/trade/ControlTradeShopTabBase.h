@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,7 +13,9 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class LayoutElement;
+class RectTransform;
 }  // namespace engine
 
 namespace Tonvale::UI {
@@ -20,55 +23,71 @@ namespace Tonvale::UI {
 class CButton;
 class CRichText;
 
-// A main tab of a tab shop with its list of sub-tabs, shown while the tab is open. Stand-in until the
-// tab shop's grid and tabs land: a button over its sub-tab buttons, its height following the list.
+// A main tab of a tab shop with its sub-tabs, which show while the tab is open; its host owns the
+// selection.
 class ControlTradeShopTabBase : public engine::Component {
 public:
     using TabAction = std::function<void(ControlTradeShopTabBase&)>;
 
-    // A tab press plays "sfx/sfx_tab" and calls actionTabSelect; a sub-tab press calls actionTabItemClick.
+    // A tab press plays "sfx/sfx_tab" and calls actionTabSelect; every sub-tab gets actionTabItemClick.
     void SetOnClickItem(TabAction actionTabSelect, ControlTradeShopTabSubItemBase::Action actionTabItemClick);
-    // The sub-tab of that type; empty when this tab has none.
+    // The first sub-tab of that type; empty when this tab has none.
     engine::Ref<ControlTradeShopTabSubItemBase> GetTradeShopTabItemToItemType(TabShopSubItemType subType) const;
     engine::Ref<ControlTradeShopTabSubItemBase> GetFirstTradeShopTabItem() const;
     void OnClickTab();
 
-    virtual void RefreshUI();
-    // Expands to show the sub-tabs, or collapses to the tab alone.
-    virtual void TabItemOpen();
-    virtual void TabItemClose();
-    bool IsOpen() const { return isOpen; }
+    virtual void RefreshUI() = 0;
+    virtual void TabItemOpen() = 0;
+    virtual void TabItemClose() = 0;
+    // Whether the sub-tabs show.
+    bool IsOpen() const;
 
     TabShopType tabShopType = TabShopType::PIECE;
     bool IsSelected = false;
     std::vector<engine::Ref<ControlTradeShopTabSubItemBase>> ControlTradeShopTapItemList;
-    engine::Ref<CButton> ButtonSelf;
-    engine::Ref<engine::GameObject> ObjectSelect;
-    engine::Ref<engine::GameObject> RectSubItems;
+    engine::Ref<engine::RectTransform> RectSelf;
+    engine::Ref<engine::GameObject> RectTabItem;
+    engine::Ref<CButton> ButtonTap;
+    // The tab's height in its column's layout, kept with RectSelf's.
     engine::Ref<engine::LayoutElement> Layout;
-    float DefaultHeight = 64.0f;
-    float OpenHeight = 0.0f;
+    float TabDefaultHeight = 64.0f;
+    float TabOpenHeight = 0.0f;
 
 protected:
     void Awake() override;
+    void SetHeight(float height);
 
 private:
     TabAction actionTabSelect;
-    bool isOpen = false;
 };
 
-// A main tab sold only for a while: it counts its remaining seconds down every frame and shows them;
-// an empty text when not above 0. Stand-in until the tab shop's grid and tabs land.
-class ControlTradeShopTabLimit : public ControlTradeShopTabBase {
+// The usual tab: its highlight shows while selected, and it grows by its sub-tabs when open.
+class ControlTradeShopTabDefault : public ControlTradeShopTabBase {
 public:
+    void RefreshUI() override;
+    void TabItemOpen() override;
+    void TabItemClose() override;
+
+    engine::Ref<engine::Image> ImageTab;
+};
+
+// The tab of a time-limited product group: counts RemainTime down every frame and shows it in days,
+// hours, minutes and seconds; an empty text once it is not above 0.
+class ControlTradeShopTabLimit : public ControlTradeShopTabDefault {
+public:
+    // Shows `tab` only while the product group of that key is on sale, counting down to its close;
+    // true when shown.
+    static bool ShowWhileGroupOnSale(ControlTradeShopTabBase* tab, std::string_view groupKey);
+
     double RemainTime = 0.0;
     engine::Ref<CRichText> TextRemainTime;
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:
-    std::string remainFormat;
+    std::string remainTimeFormat;
 };
 
 }  // namespace Tonvale::UI

@@ -12,14 +12,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/shop/HeldRewardAds.h"
+#include "features/shop/tabshop/PopupCurrencyShop.h"
+#include "features/shop/tabshop/PopupEnergyShop.h"
 #include "features/shop/tabshop/PopupProductBuyAmount.h"
 #include "features/shop/tabshop/PopupTradeShop.h"
 #include "features/shop/trade/ControlGridShardItem.h"
+#include "features/shop/trade/ControlGridShardItemUI.h"
 #include "features/shop/trade/ControlTradeShopProductGenerator.h"
 #include "features/shop/trade/ControlTradeShopTabBase.h"
+#include "features/shop/trade/PopupChangeToStarbit.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupAlert.h"
@@ -27,14 +35,17 @@
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/services/AdBase.h"
-#include "features/shop/HeldRewardAds.h"
 #include "frame/services/AdManager.h"
+#include "frame/settings/UserConfigs.h"
+#include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
+#include "frame/util/Util.h"
 #include "models/gacha/Gacha.h"
 #include "models/items/Item.h"
 #include "models/items/UserItem.h"
 #include "models/shop/Product.h"
 #include "models/shop/ProductGroup.h"
+#include "models/shop/RandomProductPercentage.h"
 #include "models/shop/UserProduct.h"
 #include "net/ApiTestKit.h"
 #include "net/User.h"
@@ -42,6 +53,7 @@
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
 #include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/CButton.h"
 
 namespace {
 
@@ -122,6 +134,16 @@ protected:
         ads->RewardAdList.insert(ads->RewardAdList.begin(), &provider);
         return provider;
     }
+    // The cell set up again with `product`, to its end.
+    void ShowIn(ControlGridShardItem& cell, Tonvale::Models::Product product, TabShopSubItemType sub = TabShopSubItemType::STARDUST_CHARACTERSKIN) {
+        auto ended = std::make_shared<bool>(false);
+        VodiVoza::LoomTaskExtension::Run(Ended(cell.SetupAsync(std::move(product), sub), ended));
+        EXPECT_TRUE(StepUntil([ended] { return *ended; }));
+    }
+    static engine::Task<void> Ended(engine::Task<void> task, std::shared_ptr<bool> ended) {
+        co_await task;
+        *ended = true;
+    }
     static std::vector<std::string> Slots(const PopupTradeShop& shop) {
         std::vector<std::string> keys;
         for (const auto& item : shop.MultiPurposeItemKey.MultiPurposeItemKeyList()) keys.push_back(item.Key);
@@ -165,7 +187,7 @@ TEST_F(TabShop, APressedProductGoesToTheAmountChooserTheQuestionOrNowhere) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         shop->IsCanProductBuyAmount = c.amountAllowed;
-        cell.Setup(ProductOf(static_cast<int64_t>(10 + i)), {});
+        ShowIn(cell, ProductOf(static_cast<int64_t>(10 + i)));
         shop->PurchaseProduct(cell);
         host.Step(10);
         if (c.route == Route::AMOUNT) {
@@ -459,6 +481,181 @@ TEST_F(TabShop, ScreenshotOfTheTradeShop) {
     if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
     EXPECT_TRUE(engine::Texture::Load(path));
     EXPECT_EQ(shop->TradeShopProductGenerator->ShownItems().size(), 6u);
+}
+
+
+// A product of `category` paid in `money`, with its first item.
+nlohmann::json Priced(int pk, int category, const char* money, int64_t price, const char* item, int64_t value, nlohmann::json fields = {}) {
+    nlohmann::json node = Outfit(pk, {{"category", category}, {"moneyType", money}, {"price", price}, {"discountedPrice", price},
+                                      {"items", nlohmann::json::array({{{"key", item}, {"value", value}}})}, {"limitCount", 3}});
+    if (fields.is_object()) node.update(fields);
+    return node;
+}
+
+// Pieces held against pieces needed: the count and the bar while short, the piece-buy button once
+// enough, the unlocked mark and a faded name once owned.
+TEST_F(TabShop, APieceCellCountsItsPiecesOrOffersThePieceBuy) {
+    struct Case {
+        int64_t held;
+        int bought;
+        bool need;
+        bool pieceBuy;
+        bool unlocked;
+        const char* count;
+        float bar;
+        float nameAlpha;
+    };
+    const Case cases[] = {{5, 0, true, false, false, "5/20", 40.0f, 1.0f},
+                          {0, 0, true, false, false, "0/20", 15.0f, 1.0f},
+                          {25, 0, false, true, false, nullptr, 0.0f, 1.0f},
+                          {5, 1, false, false, true, nullptr, 0.0f, 0.5f}};
+    Player(1000, nlohmann::json::array({Outfit(1)}));
+    PopupTradeShop* shop = Open(PopupTradeShopArgs(TabShopSubItemType::STARDUST_CHARACTERSKIN));
+    ASSERT_TRUE(shop);
+    ControlGridShardItem& cell = *shop->TradeShopProductGenerator->ShownItems().front();
+    const Tonvale::UI::ControlGridShardItemUI& ui = *cell.UI;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        auto user = Tonvale::Global::User();
+        user->Items = tests::nodes::Records<Tonvale::Models::Item>(
+            R"([{"pk": 2, "key": "stardust.default"}, {"pk": 8, "key": "character.zove"}, {"pk": 9, "key": "characterpiece.zove"}])", tests::nodes::Item);
+        user->UserItems = tests::nodes::Records<Tonvale::Models::UserItem>(
+            ("[{\"pk\": 1, \"ItemPk\": 9, \"amount\": " + std::to_string(c.held) + "}]").c_str(), tests::nodes::Holding);
+        user->Products = tests::nodes::Records<Tonvale::Models::Product>(
+            nlohmann::json::array({Priced(40, 4, "characterpiece.zove", 20, "character.zove", 1, {{"limitCount", 1}})}).dump().c_str(), tests::nodes::Product);
+        user->UserProducts = tests::nodes::Records<Tonvale::Models::UserProduct>(
+            ("[{\"ProductPk\": 40, \"buyCount\": " + std::to_string(c.bought) + ", \"periodicBuyCount\": " + std::to_string(c.bought) + "}]").c_str(),
+            tests::nodes::UserProduct);
+        ShowIn(cell, ProductOf(40), TabShopSubItemType::PIECE_CHARACTERSKIN);
+        EXPECT_TRUE(ui.RectPiece->ActiveSelf());
+        EXPECT_FALSE(ui.RectPurchase->ActiveSelf());
+        EXPECT_EQ(ui.RectNeedPiece->ActiveSelf(), c.need);
+        EXPECT_EQ(ui.RectPurchaseWithPiece->ActiveSelf(), c.pieceBuy);
+        EXPECT_EQ(ui.RectPieceUnlock->ActiveSelf(), c.unlocked);
+        if (c.count) {
+            EXPECT_EQ(ui.TextNeedPiece->GetText(), c.count);
+            EXPECT_FLOAT_EQ(ui.RectProgressBar->SizeDelta().x, c.bar);
+        }
+        EXPECT_FLOAT_EQ(ui.TextCharacterName->color.a, c.nameAlpha);
+    }
+}
+
+// The amount line of a currency product, its price and the colour of a price the balance cannot meet.
+TEST_F(TabShop, ACurrencyCellShowsItsAmountAndAPriceTheBalanceCannotMeetInRed) {
+    Player(1000, nlohmann::json::array({Outfit(1)}));
+    PopupTradeShop* shop = Open(PopupTradeShopArgs(TabShopSubItemType::STARDUST_CHARACTERSKIN));
+    ASSERT_TRUE(shop);
+    auto user = Tonvale::Global::User();
+    user->Items = tests::nodes::Records<Tonvale::Models::Item>(R"([{"pk": 2, "key": "darkmatter"}, {"pk": 3, "key": "fragment"}])", tests::nodes::Item);
+    user->UserItems = tests::nodes::Records<Tonvale::Models::UserItem>(R"([{"pk": 1, "ItemPk": 2, "amount": 40}])", tests::nodes::Holding);
+    user->Products = tests::nodes::Records<Tonvale::Models::Product>(
+        nlohmann::json::array({Priced(50, 0, "darkmatter", 50, "fragment", 100, {{"bonus", nlohmann::json::array({{{"key", "fragment"}, {"value", 20}}})}}),
+                               Priced(51, 0, "darkmatter", 30, "fragment", 10), Priced(52, 0, "darkmatter", 0, "fragment", 5),
+                               Priced(53, 0, "advertisement", 0, "fragment", 5)})
+            .dump()
+            .c_str(),
+        tests::nodes::Product);
+    user->UserProducts = tests::nodes::Records<Tonvale::Models::UserProduct>("[]", tests::nodes::UserProduct);
+    user->RandomProductPercentages = tests::nodes::Records<Tonvale::Models::RandomProductPercentage>(
+        R"([{"ProductPk": 51, "appearProportion": 50, "value": 20}, {"ProductPk": 51, "appearProportion": 30, "value": 5},
+            {"ProductPk": 51, "appearProportion": 20, "value": 90}])");
+    ControlGridShardItem& cell = *shop->TradeShopProductGenerator->ShownItems().front();
+    const Tonvale::UI::ControlGridShardItemUI& ui = *cell.UI;
+    const engine::Color red = ControlGridShardItem::colorCanNotPurchaseColor;
+
+    ShowIn(cell, ProductOf(50), TabShopSubItemType::FRAGMENT);
+    EXPECT_TRUE(ui.RectAmount->ActiveSelf());
+    EXPECT_EQ(ui.TextAmount->GetText(), "x 100 <size=20><color=#96FFEC>+20</color></size>");
+    EXPECT_TRUE(ui.RectTextPrice->ActiveSelf());
+    EXPECT_EQ(ui.TextPrice->GetText(), "50");
+    EXPECT_EQ(ui.TextPrice->color, red) << "40 held against 50";
+
+    ShowIn(cell, ProductOf(51), TabShopSubItemType::FRAGMENT);
+    EXPECT_EQ(ui.TextAmount->GetText(), "x5 ~ 90");
+    EXPECT_EQ(ui.TextPrice->GetText(), "30");
+    EXPECT_EQ(ui.TextPrice->color, engine::Color::Black());
+
+    ShowIn(cell, ProductOf(52), TabShopSubItemType::FRAGMENT);
+    EXPECT_EQ(ui.TextPrice->GetText(), Tonvale::L::Get("word.free"));
+
+    ShowIn(cell, ProductOf(53), TabShopSubItemType::FRAGMENT);
+    EXPECT_TRUE(ui.RectAdPrice->ActiveSelf());
+    EXPECT_FALSE(ui.RectTextPrice->ActiveSelf());
+    EXPECT_FALSE(ui.RectDiscount->ActiveSelf());
+
+    // Under a trade sub-tab the same product has no amount line.
+    ShowIn(cell, ProductOf(50), TabShopSubItemType::STARDUST_ETC);
+    EXPECT_FALSE(ui.RectAmount->ActiveSelf());
+}
+
+// The fragment sub-tab draws wide items, the energy one small ones; opening the energy shop stores the
+// visit before the grid loads.
+TEST_F(TabShop, TheFragmentShopDrawsWideItemsAndTheEnergyShopStoresItsVisitFirst) {
+    Player(1000, nlohmann::json::array({Priced(60, 0, "stardust.default", 10, "fragment", 100, {{"ProductGroupPk", 1}}),
+                                        Priced(61, 0, "stardust.default", 10, "energy.green", 5, {{"ProductGroupPk", 4}})}));
+    auto currency = PopupManager::ShowPopupAsync<Tonvale::UI::PopupCurrencyShop>(Tonvale::UI::PopupCurrencyShopArgs(TabShopSubItemType::FRAGMENT), true,
+                                                                                 IndicatorFlags::DO_NOT_OVERRIDE);
+    StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupCurrencyShop>(); });
+    auto* shop = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupCurrencyShop>();
+    ASSERT_TRUE(shop);
+    StepUntil([shop] { return shop->IsInitialized(); });
+    EXPECT_EQ(shop->PopupTitle(), "shop_currency");
+    EXPECT_EQ(shop->CurrentSelectedTabSubItem()->tradeShopTapItemType, TabShopSubItemType::FRAGMENT);
+    ASSERT_EQ(shop->TradeShopProductGenerator->ShownItems().size(), 1u);
+    EXPECT_EQ(shop->TradeShopProductGenerator->ShownItems().front()->ItemSize, 2);
+    shop->OnClickButtonBack();
+    StepUntil([] { return !PopupManager::IsPopupOpend<Tonvale::UI::PopupCurrencyShop>(); });
+
+    Tonvale::UserConfigs::EnergyShopTime.SetValue(0);
+    auto energy = PopupManager::ShowPopupAsync<Tonvale::UI::PopupEnergyShop>(Tonvale::UI::PopupEnergyShopArgs(), true, IndicatorFlags::DO_NOT_OVERRIDE);
+    StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupEnergyShop>(); });
+    auto* energyShop = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupEnergyShop>();
+    ASSERT_TRUE(energyShop);
+    host.Step(1);
+    EXPECT_NE(Tonvale::UserConfigs::EnergyShopTime.Value(), 0) << "stored before the grid's first fill ends";
+    StepUntil([energyShop] { return energyShop->IsInitialized(); });
+    EXPECT_EQ(energyShop->CurrentSelectedTabSubItem()->tradeShopTapItemType, TabShopSubItemType::ENERGY);
+    ASSERT_EQ(energyShop->TradeShopProductGenerator->ShownItems().size(), 1u);
+    EXPECT_EQ(energyShop->TradeShopProductGenerator->ShownItems().front()->ItemSize, 1);
+}
+
+// 1 day 1 h 1 min 1.5 s left reads 1, 01, 01, 01 and counts down; at 0 the text empties.
+TEST_F(TabShop, ALimitTabCountsDownInDaysHoursMinutesAndSeconds) {
+    Player(1000, nlohmann::json::array({Outfit(1)}), "[]", "[" + Group(5, "TimeLimitStarbitShop_IDOL1") + "]");
+    PopupTradeShop* shop = Open(PopupTradeShopArgs(TabShopSubItemType::STARDUST_CHARACTERSKIN));
+    ASSERT_TRUE(shop);
+    auto* limit = dynamic_cast<Tonvale::UI::ControlTradeShopTabLimit*>(shop->ControlTradeShopTabList[3].Get());
+    ASSERT_TRUE(limit);
+    limit->RemainTime = 90061.5;
+    host.Step(1);
+    EXPECT_EQ(limit->TextRemainTime->GetText(), engine::Format(Tonvale::Util::GetRemainTimeFormat(false), 1, 1, 1, 1));
+    EXPECT_LT(limit->RemainTime, 90061.5);
+    limit->RemainTime = 0.0;
+    host.Step(1);
+    EXPECT_EQ(limit->TextRemainTime->GetText(), "");
+}
+
+TEST_F(TabShop, TheStarbitExchangeListsEveryPieceWithItsStarbitsAndTheTotal) {
+    Player(0, nlohmann::json::array());
+    std::vector<Tonvale::Models::RewardItem> pieces;
+    for (int64_t value : {2, 5, 1}) {
+        pieces.emplace_back("characterpiece.zove", value);
+    }
+    auto exchange = PopupManager::ShowPopupAsync<Tonvale::UI::PopupChangeToStarbit>(Tonvale::UI::PopupChangeToStarbitArgs(pieces), true,
+                                                                                    IndicatorFlags::DO_NOT_OVERRIDE);
+    StepUntil([&exchange] { return exchange.Popup() != nullptr; });
+    auto* popup = exchange.Popup();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->PopupTitle(), "changestarbit");
+    EXPECT_EQ(popup->TextTotal->GetText(), Tonvale::L::Get("popup.changetostarbit.changeallcount", 8));
+    std::vector<std::string> rows;
+    for (const auto& row : popup->Scroll->content->GetGameObject().GetComponentsInChildren<Tonvale::UI::ControlChangeToStarbitItem>()) {
+        EXPECT_EQ(row->TextPieceCount->GetText(), row->TextStarbitCount->GetText());
+        rows.push_back(row->TextPieceCount->GetText());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"x2", "x5", "x1"}));
+    popup->ButtonClose->onClick.Invoke();
+    EXPECT_TRUE(StepUntil([&exchange] { return exchange.IsFinished(); }));
 }
 
 }  // namespace
