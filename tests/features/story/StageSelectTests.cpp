@@ -21,12 +21,16 @@
 #include "features/story/mode/ControlZovePartTrackItem.h"
 #include "features/story/mode/ControlZoveStageItem.h"
 #include "features/story/mode/ControlZoveStageMission.h"
+#include "features/lobby/notices/PopupStoreNotice.h"
+#include "features/story/mode/PopupZovePartTrack.h"
+#include "features/story/mode/SceneZoveChapterSelect.h"
 #include "features/story/mode/SceneZovePartSelect.h"
 #include "features/story/mode/SceneZoveStageSelect.h"
 #include "features/story/mode/StoryModeHelper.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/settings/UserConfigs.h"
+#include "engine/core/Ref.h"
 #include "models/items/Item.h"
 #include "models/catalogue/Track.h"
 #include "models/items/UserItem.h"
@@ -65,6 +69,9 @@ Tonvale::Collection<T> List(const Json& array, Json (*complete)(const Json&)) {
 
 // The pack 4 with one chapter; parts on the tracks 11 to 13; the stages of the first part on track 11,
 // each recallable with the songs 21 and 22 for 2 astral melody.
+// A renewal in 2100: the astral melody held regenerates nothing, so it is the amount stored.
+constexpr int64_t kLater = 4102444800;
+
 struct ModeWorld {
     std::vector<int> partStates = {1, 0, 0};
     std::vector<int> stageStates = {4, 2, 0, 0, 0, 0};
@@ -105,7 +112,7 @@ struct ModeWorld {
         user.Tracks = List<M::Track>(tracks, nodes::Track);
         user.Items = List<M::Item>(Json::array({nodes::Item({{"pk", 1}, {"key", "veziradovova"}}), nodes::Item({{"pk", 2}, {"key", "fragment"}})}),
                                    nodes::Item);
-        user.UserItems = List<M::UserItem>(Json::array({nodes::Holding({{"pk", 1}, {"ItemPk", 1}, {"amount", melody}})}), nodes::Holding);
+        user.UserItems = List<M::UserItem>(Json::array({nodes::Holding({{"pk", 1}, {"ItemPk", 1}, {"amount", melody}, {"renewedDate", kLater}})}), nodes::Holding);
     }
 };
 
@@ -134,20 +141,25 @@ protected:
         parameters->AddData("zoveTrackID", int64_t{11}).AddData("zovePackID", int64_t{4});
         if (backGame) parameters->AddData("isBackGame", true);
         if (clear) parameters->AddData("isClear", true);
+        // The scene open now goes first, so that the one found is the new one.
+        engine::Ref<SceneZoveStageSelect> before;
+        if (auto* open = Current<SceneZoveStageSelect>()) before = *open;
         VodiVoza::UI::SceneManager::SceneTo<SceneZoveStageSelect>(parameters);
-        const bool ready = StepUntil([] {
+        const bool ready = StepUntil([&before] {
             auto* scene = Current<SceneZoveStageSelect>();
-            return scene && scene->isReady;
+            return !before && scene && scene->isReady;
         });
         return ready ? Current<SceneZoveStageSelect>() : nullptr;
     }
     SceneZovePartSelect* OpenPartSelect() {
         auto parameters = VodiVoza::UI::SceneParameters::Create();
         parameters->AddData("zovePackID", int64_t{4});
+        engine::Ref<SceneZovePartSelect> before;
+        if (auto* open = Current<SceneZovePartSelect>()) before = *open;
         VodiVoza::UI::SceneManager::SceneTo<SceneZovePartSelect>(parameters);
-        const bool ready = StepUntil([] {
+        const bool ready = StepUntil([&before] {
             auto* scene = Current<SceneZovePartSelect>();
-            return scene && scene->loaded && scene->targetItem;
+            return !before && scene && scene->loaded && scene->targetItem;
         });
         return ready ? Current<SceneZovePartSelect>() : nullptr;
     }
@@ -288,9 +300,11 @@ TEST_F(StageSelect, TheRecallIsSentWithExactlyItsCostAndNotWithOneLess) {
         mission.ShownItems()[1]->ButtonPlay->onClick.Invoke();
         ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupYesNo>() != nullptr; }));
         const std::size_t before = Posts("/api/zove/stage/102/recall");
-        Top<Tonvale::UI::PopupYesNo>()->ButtonYes->onClick.Invoke();
+        engine::Ref<Tonvale::UI::PopupYesNo> question(*Top<Tonvale::UI::PopupYesNo>());
+        question->ButtonYes->onClick.Invoke();
         if (melody < 2) {
-            ASSERT_TRUE(StepUntil([] { return PopupManager::GetCurrentPopup() && !Top<Tonvale::UI::PopupYesNo>(); }));
+            // The not-enough prompt follows the question.
+            ASSERT_TRUE(StepUntil([&question] { return !question && PopupManager::GetCurrentPopup() != nullptr; }));
             host.Step(10);
             EXPECT_EQ(Posts("/api/zove/stage/102/recall"), before) << "too little astral melody sends nothing";
         } else {
@@ -361,6 +375,61 @@ TEST_F(StageSelect, AFirstPartNotCompleteShowsOnlyItsCardAndATapFocusesBeforeItE
     }));
     EXPECT_EQ(Current<SceneZoveStageSelect>()->zoveTrackID, 11);
     EXPECT_EQ(UserConfigs::LoadList(UserConfigs::ZoveStoryView), (std::vector<std::string>{"initium-1.0"}));
+}
+
+// The part's song is revealed and presented; the store review follows only the part of order 1 while it is
+// asked for; after the last card the chapter select takes over with its chapter clear.
+TEST_F(StageSelect, APartClearRevealsTheSongThenAsksForAReviewOrHandsOverToTheChapter) {
+    struct Case {
+        int64_t track;
+        bool review, reviewAsked, chapterClear;
+    };
+    const std::vector<Case> cases = {{12, true, true, false}, {12, false, false, false}, {13, true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.track);
+        SCOPED_TRACE(c.review);
+        UserConfigs::ClickStoreReview.SetValue(c.review);
+        ModeWorld world;
+        world.partStates = {3, 3, 3};
+        Serve(world);
+        auto parameters = VodiVoza::UI::SceneParameters::Create();
+        parameters->AddData("zovePackID", int64_t{4}).AddData("zoveTrackID", c.track).AddData("isPartClear", true);
+        VodiVoza::UI::SceneManager::SceneTo<SceneZovePartSelect>(parameters);
+        ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupZovePartTrack>() != nullptr; }));
+        auto* scene = Current<SceneZovePartSelect>();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_TRUE(scene->ImageBlindBlock->GetGameObject().ActiveSelf());
+        EXPECT_EQ(scene->TextTitle->GetText(), "Song " + std::to_string(c.track - 10)) << "the song is revealed before the popup";
+        auto* track = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupZovePartTrack>();
+        track->ClosePopup();
+        host.Step(2);
+        EXPECT_NE(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupZovePartTrack>(), nullptr) << "the back key does not close it";
+        ASSERT_TRUE(StepUntil([&] { return track->ButtonBackground->Interactable(); }));
+        track->ButtonBackground->onClick.Invoke();
+        ASSERT_TRUE(StepUntil([&] {
+            return PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupZovePartTrack>() == nullptr &&
+                   (PopupManager::IsPopupOpend<Tonvale::UI::PopupStoreNotice>() || Current<Tonvale::UI::SceneZoveChapterSelect>() ||
+                    (Current<SceneZovePartSelect>() && Current<SceneZovePartSelect>()->loaded));
+        }));
+        EXPECT_EQ(PopupManager::IsPopupOpend<Tonvale::UI::PopupStoreNotice>(), c.reviewAsked);
+        if (c.reviewAsked) {
+            PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupStoreNotice>()->Close();
+            ASSERT_TRUE(StepUntil([] { return Current<SceneZovePartSelect>() && Current<SceneZovePartSelect>()->loaded; }));
+        }
+        if (c.chapterClear) {
+            ASSERT_TRUE(StepUntil([] { return Current<Tonvale::UI::SceneZoveChapterSelect>() != nullptr; }));
+            EXPECT_TRUE(Current<Tonvale::UI::SceneZoveChapterSelect>()->isChapterClear);
+        } else {
+            EXPECT_NE(Current<SceneZovePartSelect>(), nullptr) << "after another part's clear the player goes on";
+            EXPECT_FALSE(Current<SceneZovePartSelect>()->ImageBlindBlock->GetGameObject().ActiveSelf());
+        }
+        ASSERT_TRUE(StepUntil([] {
+            if (auto* popup = PopupManager::GetCurrentPopup()) popup->Close();
+            return PopupManager::GetCurrentPopup() == nullptr;
+        }));
+        VodiVoza::UI::SceneManager::SceneTo<Tonvale::UI::SceneZoveStageSelect>(nullptr);
+        host.Step(3);
+    }
 }
 
 // ---- Look ----

@@ -118,7 +118,8 @@ void ControlTuneAstra::SetUI(ZoveState state, bool reset) {
             ImageBackgroundLocked->color = engine::Color{1.0f, 1.0f, 1.0f, Helper::StoryModeHelper::LockedNodeAlpha(index, proceedingIndex)};
         fill(0.0f);
     } else {
-        fill(static_cast<float>(current) / static_cast<float>(goal));
+        // A goal of 0 counts as reached rather than filling with an undefined share.
+        fill(goal > 0 ? static_cast<float>(current) / static_cast<float>(goal) : 1.0f);
     }
     if (ImageGlowLight) ImageGlowLight->GetGameObject().SetActive(false);
     if (seqCompleteLight) seqCompleteLight.Kill();

@@ -221,7 +221,10 @@ engine::Task<void> SceneZoveStageSelect::LoadCover(std::string filename) {
     Api::ApiDownloadImageV2 download(std::move(filename), user ? std::optional<std::string>(user->Token) : std::nullopt);
     co_await download.Send();
     if (!self || !download.IsSucceed()) co_return;
-    if (RawImageCover) RawImageCover->texture = download.Texture;
+    if (RawImageCover) {
+        RawImageCover->texture = download.Texture;
+        RawImageCover->GetGameObject().SetActive(true);
+    }
     if (PartComplete()) {
         if (RawImageCover) RawImageCover->color = engine::Color::White();
         if (ImageCoverMask) ImageCoverMask->color = engine::Color::White();

@@ -158,8 +158,7 @@ void BuildScenePartSelect(engine::GameObject& root, SceneZovePartSelect& scene) 
 
     engine::GameObject& unlocked = Child("GroupUnlocked", panel, {360, 0}, {240, 200});
     scene.GroupUnlocked = &unlocked;
-    scene.ButtonEntrance = &ChildButton("ButtonEntrance", unlocked, {0, 30}, {220, 60}, "scene.noahpartselect.enter", ButtonStyle::Primary);
-    scene.ButtonStory = &ChildButton("ButtonStory", unlocked, {0, -45}, {220, 52}, "scene.noahpartselect.storylist", ButtonStyle::Secondary);
+    scene.ButtonEntrance = &ChildButton("ButtonEntrance", unlocked, {0, 0}, {220, 60}, "scene.noahpartselect.enter", ButtonStyle::Primary);
     engine::GameObject& complete = Child("GroupComplete", panel, {360, 0}, {240, 200});
     scene.GroupComplete = &complete;
     scene.ButtonEntrance2 = &ChildButton("ButtonEntrance2", complete, {0, 55}, {220, 52}, "scene.noahpartselect.enter", ButtonStyle::Secondary);
@@ -168,7 +167,8 @@ void BuildScenePartSelect(engine::GameObject& root, SceneZovePartSelect& scene) 
     scene.GroupLocked = &locked;
     Picture("LockedMark", locked, {0, 30}, {56, 64}, "sprite/story/mode/padlock");
     ChildCaption("LockedCaption", locked, {0, -30}, {230, kStageLabel}, "scene.noahpartselect.locked");
-    scene.ButtonGuide = &ChildButton("ButtonGuide", body, {520, 320}, {160, 48}, "scene.noahchapterselect.guide", ButtonStyle::Quiet);
+    scene.ButtonStory = &ChildButton("ButtonStory", body, {340, 320}, {180, 48}, "scene.noahpartselect.storylist", ButtonStyle::Secondary);
+    scene.ButtonGuide = &ChildButton("ButtonGuide", body, {530, 320}, {160, 48}, "scene.noahchapterselect.guide", ButtonStyle::Quiet);
 
     auto& deco = panel.AddComponent<engine::Animation>();
     AddPulseClip(deco, SceneZovePartSelect::DecoClip, "ImagePartNumber", 0.3f, 1.15f);
@@ -341,6 +341,8 @@ void BuildSceneStageSelect(engine::GameObject& root, SceneZoveStageSelect& scene
     scene.ImageTree = &tree;
     engine::RawImage& cover = Cover("RawImageCover", circle, {0, 0}, {180, 180});
     cover.color = engine::Color{0.55f, 0.55f, 0.6f, 1.0f};
+    // Shown once a cover has loaded: an empty cover is no flat box.
+    cover.GetGameObject().SetActive(false);
     scene.RawImageCover = &cover;
     CImage& mask = Picture("ImageCoverMask", circle, {0, 0}, {200, 200}, "sprite/story/mode/cover_frame");
     mask.color = engine::Color{0.6f, 0.6f, 0.7f, 1.0f};
