@@ -339,6 +339,7 @@ void BuildSceneStageSelect(engine::GameObject& root, SceneZoveStageSelect& scene
     tree.fillOrigin = 2;
     tree.SetFillAmount(0.0f);
     scene.ImageTree = &tree;
+    Picture("CoverGround", circle, {0, 0}, {196, 196}, "sprite/story/mode/cover_ground");
     engine::RawImage& cover = Cover("RawImageCover", circle, {0, 0}, {180, 180});
     cover.color = engine::Color{0.55f, 0.55f, 0.6f, 1.0f};
     // Shown once a cover has loaded: an empty cover is no flat box.
