@@ -445,7 +445,40 @@ protected:
         engine::Clock::Reset();
         StageSelect::TearDown();
     }
+    // The screen in the test's folder and, when asked for, in the screenshot folder; the first path.
+    static std::string Capture(const std::string& name) {
+        const std::string path = tests::TestFolders::Root() + "/" + name;
+        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+        if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
+        return path;
+    }
+    // Nothing a player would take for unfinished: no missing picture, no text past its box or without its text.
+    static void ExpectFinished(const engine::GameObject& root) {
+        for (const auto* image : root.GetComponentsInChildren<engine::Image>())
+            if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite())
+                EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
+        for (const auto* text : root.GetComponentsInChildren<engine::Text>()) {
+            if (!text->IsActiveAndEnabled()) continue;
+            EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
+            if (!text->GetText().empty()) EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
+        }
+    }
 };
+
+TEST_F(StageSelectLook, ThePartCarouselAndItsPanel) {
+    ModeWorld world;
+    world.partStates = {3, 1, 0};
+    Serve(world);
+    SceneZovePartSelect* scene = OpenPartSelect();
+    ASSERT_NE(scene, nullptr);
+    host.StepSeconds(1.0);
+    const std::string name = "zove-part-select.png";
+    Capture(name);
+    ExpectFinished(scene->GetGameObject());
+    // The focused card stands at the carousel's centre at full size, its neighbour smaller.
+    EXPECT_NEAR(scene->ControlZovePartTrackItems[1]->RectChild->LocalScale().x, 1.0f, 0.05f);
+    EXPECT_LT(scene->ControlZovePartTrackItems[0]->RectChild->LocalScale().x, 0.9f);
+}
 
 TEST_F(StageSelectLook, TheStageCircleAndItsPanel) {
     ModeWorld world;
@@ -457,20 +490,10 @@ TEST_F(StageSelectLook, TheStageCircleAndItsPanel) {
     ASSERT_NE(scene, nullptr);
     host.StepSeconds(1.0);
     const std::string name = "zove-stage-select.png";
-    const std::string path = tests::TestFolders::Root() + "/" + name;
-    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
-    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
+    const std::string path = Capture(name);
     ASSERT_TRUE(engine::Texture::Load(path));
 
-    // No missing picture, no text past its box or without its text.
-    for (const auto* image : scene->GetGameObject().GetComponentsInChildren<engine::Image>())
-        if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite())
-            EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
-    for (const auto* text : scene->GetGameObject().GetComponentsInChildren<engine::Text>()) {
-        if (!text->IsActiveAndEnabled()) continue;
-        EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
-        if (!text->GetText().empty()) EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
-    }
+    ExpectFinished(scene->GetGameObject());
 }
 
 }  // namespace

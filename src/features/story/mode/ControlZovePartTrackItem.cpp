@@ -38,7 +38,10 @@ engine::Task<void> ControlZovePartTrackItem::SetupAsync(Models::ZovePart zovePar
     if (track) {
         Api::ApiDownloadImageV2 download(track->CoverFileName, std::optional<std::string>(user->Token));
         co_await download.Send();
-        if (self && RawImageAlbumCover && download.IsSucceed()) RawImageAlbumCover->texture = download.Texture;
+        if (self && RawImageAlbumCover && download.IsSucceed()) {
+            RawImageAlbumCover->texture = download.Texture;
+            RawImageAlbumCover->GetGameObject().SetActive(true);
+        }
     }
     if (onFinished) onFinished();
 }

@@ -59,7 +59,10 @@ engine::Task<void> PopupZovePartTrack::ZovePartTrackAnimation(std::shared_ptr<co
         Api::ApiDownloadImageV2 download(track->CoverFileName, std::optional<std::string>(user->Token));
         co_await download.Send();
         if (!self) co_return;
-        if (RawImageCover && download.IsSucceed()) RawImageCover->texture = download.Texture;
+        if (RawImageCover && download.IsSucceed()) {
+            RawImageCover->texture = download.Texture;
+            RawImageCover->GetGameObject().SetActive(true);
+        }
         auto preview = LoadAudioAsync(track->AudioPreviewFileName);
         co_await preview;
         if (!self) co_return;

@@ -93,6 +93,7 @@ void BuildPartCard(engine::GameObject& cardObject) {
     card.RectChild = engine::RectTransformOf(child);
     ChildPanel("Ground", child, {0, 0}, {240, 240}, PanelStyle::Inset);
     engine::RawImage& cover = Cover("RawImageAlbumCover", child, {0, 0}, {224, 224});
+    cover.GetGameObject().SetActive(false);
     card.RawImageAlbumCover = &cover;
     auto& effect = cover.GetGameObject().AddComponent<engine::UiEffect>();
     effect.effectMode = engine::UiEffect::EffectMode::Grayscale;
@@ -158,17 +159,17 @@ void BuildScenePartSelect(engine::GameObject& root, SceneZovePartSelect& scene) 
 
     engine::GameObject& unlocked = Child("GroupUnlocked", panel, {360, 0}, {240, 200});
     scene.GroupUnlocked = &unlocked;
-    scene.ButtonEntrance = &ChildButton("ButtonEntrance", unlocked, {0, 0}, {220, 60}, "scene.noahpartselect.enter", ButtonStyle::Primary);
+    scene.ButtonEntrance = &ChildButton("ButtonEntrance", unlocked, {0, 25}, {220, 60}, "scene.noahpartselect.enter", ButtonStyle::Primary);
     engine::GameObject& complete = Child("GroupComplete", panel, {360, 0}, {240, 200});
     scene.GroupComplete = &complete;
-    scene.ButtonEntrance2 = &ChildButton("ButtonEntrance2", complete, {0, 55}, {220, 52}, "scene.noahpartselect.enter", ButtonStyle::Secondary);
-    scene.ButtonPlay = &ChildButton("ButtonPlay", complete, {0, -10}, {220, 60}, "scene.noahpartselect.freeplay", ButtonStyle::Play);
+    scene.ButtonEntrance2 = &ChildButton("ButtonEntrance2", complete, {-60, 25}, {110, 52}, "scene.noahpartselect.enter", ButtonStyle::Secondary);
+    scene.ButtonPlay = &ChildButton("ButtonPlay", complete, {60, 25}, {120, 52}, "scene.noahpartselect.freeplay", ButtonStyle::Play);
     engine::GameObject& locked = Child("GroupLocked", panel, {360, 0}, {240, 200});
     scene.GroupLocked = &locked;
-    Picture("LockedMark", locked, {0, 30}, {56, 64}, "sprite/story/mode/padlock");
-    ChildCaption("LockedCaption", locked, {0, -30}, {230, kStageLabel}, "scene.noahpartselect.locked");
-    scene.ButtonStory = &ChildButton("ButtonStory", body, {340, 320}, {180, 48}, "scene.noahpartselect.storylist", ButtonStyle::Secondary);
-    scene.ButtonGuide = &ChildButton("ButtonGuide", body, {530, 320}, {160, 48}, "scene.noahchapterselect.guide", ButtonStyle::Quiet);
+    Picture("LockedMark", locked, {-90, 25}, {40, 46}, "sprite/story/mode/padlock");
+    ChildCaption("LockedCaption", locked, {20, 25}, {180, kStageLabel}, "scene.noahpartselect.locked");
+    scene.ButtonStory = &ChildButton("ButtonStory", panel, {300, -60}, {150, 44}, "scene.noahpartselect.storylist", ButtonStyle::Secondary);
+    scene.ButtonGuide = &ChildButton("ButtonGuide", panel, {430, -60}, {100, 44}, "scene.noahchapterselect.guide", ButtonStyle::Quiet);
 
     auto& deco = panel.AddComponent<engine::Animation>();
     AddPulseClip(deco, SceneZovePartSelect::DecoClip, "ImagePartNumber", 0.3f, 1.15f);
@@ -192,6 +193,7 @@ void BuildPopupZovePartTrack(engine::GameObject& root, PopupZovePartTrack& popup
     popup.RectCover = engine::RectTransformOf(cover);
     ChildPanel("CoverFrame", cover, {0, 0}, {300, 300}, PanelStyle::Card);
     popup.RawImageCover = &Cover("RawImageCover", cover, {0, 0}, {280, 280});
+    popup.RawImageCover->GetGameObject().SetActive(false);
     engine::GameObject& text = ChildPanel("RectText", show, {230, 0}, {560, 300}, PanelStyle::Glass).GetGameObject();
     popup.TextTrackTitle = &ChildText("TextTrackTitle", text, {0, 100}, {520, Theme::LineHeight(TextRole::Heading)}, TextRole::Heading);
     popup.TextTrackArtist = &ChildText("TextTrackArtist", text, {0, 56}, {520, kStageBody}, TextRole::Body, Palette::Mist);
