@@ -16,7 +16,7 @@
 #include "features/shop/PopupShopManager.h"
 #include "features/shop/membership/SubscriptionHelper.h"
 #include "features/story/mode/SceneZoveChapterSelect.h"
-#include "features/story/SceneZovePartSelect.h"
+#include "features/story/mode/SceneZovePartSelect.h"
 #include "frame/assets/ControlPackIconLoader.h"
 #include "frame/data/PlayPoolingHelper.h"
 #include "frame/localisation/L.h"

@@ -8,7 +8,7 @@
 #include "engine/reactive/Observable.h"
 #include "features/lab/SceneZuzuLab.h"
 #include "features/story/PopupStory2.h"
-#include "features/story/SceneZoveStageSelect.h"
+#include "features/story/mode/SceneZoveStageSelect.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"

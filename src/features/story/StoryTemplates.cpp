@@ -7,8 +7,6 @@
 #include "features/story/ControlCharacterBase.h"
 #include "features/story/LabStoryTemplates.h"
 #include "features/story/PopupSimpleEvent.h"
-#include "features/story/SceneZovePartSelect.h"
-#include "features/story/SceneZoveStageSelect.h"
 #include "features/story/StoryAssetTemplates.h"
 #include "features/story/mode/ZoveModeTemplates.h"
 #include "frame/popups/PopupManager.h"
@@ -77,8 +75,6 @@ void BuildSimpleEvent(engine::GameObject& root, UI::PopupSimpleEvent& popup) {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     RegisterZoveModeTemplates(registry);
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZoveStageSelect>(registry, UI::BuildSceneStandIn);
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneZovePartSelect>(registry, UI::BuildSceneStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupSimpleEvent>(registry, BuildSimpleEvent);
     RegisterLabStoryTemplates(registry);
     RegisterStoryAssetTemplates(registry);

@@ -11,7 +11,7 @@
 #include "features/missions/PopupMissionResearchable.h"
 #include "features/missions/PopupMissionResearchable2.h"
 #include "features/story/PopupStory2.h"
-#include "features/story/SceneZoveStageSelect.h"
+#include "features/story/mode/SceneZoveStageSelect.h"
 #include "frame/localisation/L.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"

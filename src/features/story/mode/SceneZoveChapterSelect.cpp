@@ -12,7 +12,7 @@
 #include "features/gacha/PopupReward3.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/tutorials/PopupGuidePerMode.h"
-#include "features/story/SceneZovePartSelect.h"
+#include "features/story/mode/SceneZovePartSelect.h"
 #include "features/story/mode/StoryModeHelper.h"
 #include "features/story/mode/ControlZoveChapterCard.h"
 #include "features/story/mode/PopupZoveChapterPackIcon.h"

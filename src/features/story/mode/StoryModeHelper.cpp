@@ -122,4 +122,30 @@ float StoryModeHelper::PartsGreyFactor(int32_t parts, int32_t completeParts) {
     return static_cast<float>(parts - completeParts) / static_cast<float>(parts);
 }
 
+int32_t StoryModeHelper::StagePercent(int32_t completed, int32_t total) {
+    if (total <= 0) return 0;
+    const float percent = static_cast<float>(completed) / static_cast<float>(total) * 100.0f;
+    return static_cast<int32_t>(std::nearbyint(percent));
+}
+
+std::vector<StoryModeHelper::NodeDirection> StoryModeHelper::NodeDirections(int32_t count) {
+    constexpr NodeDirection up{0, 1, 0}, upRight{1, 1, 315}, right{1, 0, 270}, downRight{1, -1, 225}, down{0, -1, 180},
+        downLeft{-1, -1, 135}, left{-1, 0, 90}, upLeft{-1, 1, 45};
+    switch (count) {
+        case 1: return {down};
+        case 2: return {right, left};
+        case 3: return {right, down, left};
+        case 4: return {up, right, down, left};
+        case 5: return {right, downRight, down, downLeft, left};
+        case 6: return {upRight, right, downRight, downLeft, left, upLeft};
+        case 7: return {upRight, right, downRight, down, downLeft, left, upLeft};
+        case 8: return {up, upRight, right, downRight, down, downLeft, left, upLeft};
+        default: return {};
+    }
+}
+
+float StoryModeHelper::LockedNodeAlpha(int32_t index, int32_t proceedingIndex) {
+    return 1.0f - 0.12f * static_cast<float>(index - proceedingIndex);
+}
+
 }  // namespace Tonvale::Helper

@@ -55,6 +55,20 @@ public:
     static int64_t ProgressPercent(const Models::ZoveChapter& chapter, const Models::UserZoveChapter& progress);
     // The card's grey share: the parts not complete over all parts; 0 without parts.
     static float PartsGreyFactor(int32_t parts, int32_t completeParts);
+
+    // A part's completed stages as a whole percentage, rounded half to even; 0 for a part without stages.
+    static int32_t StagePercent(int32_t completed, int32_t total);
+    // A stage node's direction from the centre of the circle and its spoke's turn, in degrees
+    // counter-clockwise from straight up.
+    struct NodeDirection {
+        float x = 0.0f;
+        float y = 0.0f;
+        float spokeAngle = 0.0f;
+    };
+    // The directions of the nodes of a part of 1 to 8 stages, node 0 first; empty for any other count.
+    static std::vector<NodeDirection> NodeDirections(int32_t count);
+    // A locked node's alpha: a step fainter for each node after the last open one before it.
+    static float LockedNodeAlpha(int32_t index, int32_t proceedingIndex);
 };
 
 }  // namespace Tonvale::Helper

@@ -21,6 +21,7 @@
 #include "features/story/mode/PopupZoveChapterPackIcon.h"
 #include "features/story/mode/PopupZoveStoryList.h"
 #include "features/story/mode/SceneZoveChapterSelect.h"
+#include "features/story/mode/ZoveTemplateParts.h"
 #include "frame/assets/ControlPackIconLoader.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -42,51 +43,6 @@ constexpr engine::Vector2 kCardSize = {380, 520};
 constexpr engine::Vector2 kArtSize = {300, 520};
 const float kBody = Theme::LineHeight(TextRole::Body);
 const float kLabel = Theme::LineHeight(TextRole::Label);
-
-CImage& Picture(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, std::string_view key) {
-    auto& image = Child(name, parent, position, size).AddComponent<CImage>();
-    image.SetSprite(Theme::Picture(key));
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
-// A clip player whose clip `clip` fades the object in while it rises `rise` units to `y`.
-::AnimationController& RisingClip(engine::GameObject& object, std::string_view clip, float y, float rise, float length) {
-    object.AddComponent<engine::CanvasGroup>();
-    auto& animation = object.AddComponent<engine::Animation>();
-    animation.AddClip(engine::AnimationClip::FromJson(engine::Format(
-        R"({{"name": "{0}", "length": {1}, "curves": [{{"path": "", "type": "Transform", "property": "localPosition.y", "keys": [[0, {2}], [{1}, {3}]]}}, {{"path": "", "type": "CanvasGroup", "property": "alpha", "keys": [[0, 0], [{1}, 1]]}}]}})",
-        clip, length, y - rise, y)));
-    auto& controller = object.AddComponent<::AnimationController>();
-    controller.animationSelf = &animation;
-    controller.currentClipName = std::string(clip);
-    return controller;
-}
-
-engine::ParticleSystem& Sparks(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Color colour, float speed) {
-    engine::GameObject& object = Child(name, parent, position, {4, 4});
-    auto& system = object.AddComponent<engine::ParticleSystem>();
-    system.playOnAwake = false;
-    system.loop = false;
-    system.duration = 0.6f;
-    system.emissionEnabled = true;
-    system.rateOverTime = 0.0f;
-    system.bursts.push_back({0.0f, engine::MinMax(36.0f), 1, 0.01f});
-    system.shape.kind = engine::ParticleSystem::ShapeKind::Circle;
-    system.shape.radius = 20.0f;
-    system.startLifetime = engine::MinMax(0.5f, 0.9f);
-    system.startSpeed = engine::MinMax(speed * 0.5f, speed);
-    system.startSize = engine::MinMax(10.0f, 22.0f);
-    system.startColor = colour;
-    system.startColorMax = engine::Color::White();
-    system.colorOverLifetime = true;
-    system.endColor = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
-    system.endSizeFactor = 0.3f;
-    system.sprite = Theme::Picture("sprite/story/mode/spark");
-    object.AddComponent<engine::UiParticles>().system = &system;
-    return system;
-}
 
 // ---- The chapter card ----
 
@@ -326,6 +282,7 @@ void RegisterZoveModeTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<SceneZoveChapterSelect>(registry, BuildSceneZoveChapterSelect);
     PopupManager::RegisterPopupTemplate<PopupZoveChapterPackIcon>(registry, BuildPopupZoveChapterPackIcon);
     PopupManager::RegisterPopupTemplate<PopupZoveStoryList>(registry, BuildPopupZoveStoryList);
+    RegisterZoveStageTemplates(registry);
 }
 
 }  // namespace Tonvale::Story
