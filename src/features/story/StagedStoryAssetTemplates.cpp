@@ -235,12 +235,13 @@ void BuildUserTouch(engine::GameObject& root) {
     touch.RectTouch->GetGameObject().SetActive(false);
 }
 
-// The stave spans the stage's middle; the marker rides an arc over it.
+// The stave spans the stage's middle and takes the pointer; the marker rides an arc over it.
 void BuildHoldStave(engine::GameObject& root) {
-    TouchSurface(root);
     auto& stave = root.AddComponent<UI::ControlUserActionHoldStave>();
     stave.ImageBG = &Picture("ImageBG", root, {0, 0}, kStage, "prompt_veil", engine::Color::Clear());
     stave.ImageStaveBlack = &Picture("ImageStaveBlack", root, {0, 10}, {1240, 380}, "stave_black", engine::Color::Clear());
+    // The backing takes the pointer: a finger counts while it is over the stave.
+    stave.ImageStaveBlack->raycastTarget = true;
     stave.ImageStave = &Picture("ImageStave", root, {0, 10}, {1200, 360}, "stave_dim");
     engine::GameObject& mask = UI::Child("RectMask", stave.ImageStave->GetGameObject(), {-600, 0}, {0, 360});
     stave.RectMask = &Rect(mask);
