@@ -15,7 +15,7 @@ namespace Tonvale::UI {
 
 namespace {
 
-engine::Tween RiseByTwoThirds(engine::RectTransform& rect, float duration) {
+engine::Tween FindRiseByTwoThirds(engine::RectTransform& rect, float duration) {
     return engine::tweens::AnchorPos(rect, {0.0f, rect.Height() * 2.0f / 3.0f}, duration);
 }
 
@@ -98,13 +98,13 @@ engine::Task<void> ControlAssetFindOruna::FindOruna() {
 
     if (ImageGround) {
         if (engine::RectTransform* ground = engine::RectTransformOf(ImageGround->GetGameObject())) {
-            RiseByTwoThirds(*ground, RiseDuration);
+            FindRiseByTwoThirds(*ground, RiseDuration);
             ground->SetLocalScale({1.5f, 1.5f, 1.0f});
             engine::tweens::Scale(*ground, 1.0f, RiseDuration);
         }
     }
     for (engine::RectTransform* fog : {RectFog1.Get(), RectFog2.Get()})
-        if (fog) RiseByTwoThirds(*fog, RiseDuration);
+        if (fog) FindRiseByTwoThirds(*fog, RiseDuration);
     for (engine::Image* fog : {ImageFog1.Get(), ImageFog2.Get()})
         if (fog) engine::tweens::ColorTo(*fog, engine::Color::White(), RiseDuration);
     co_await engine::Delay(RiseDuration);

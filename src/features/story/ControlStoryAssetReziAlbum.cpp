@@ -29,35 +29,35 @@ using VodiVoza::UI::SceneManager;
 
 namespace {
 
-constexpr engine::Color kDimmedRezi{0.3f, 0.3f, 0.3f, 1.0f};
+constexpr engine::Color kChallengeDimmedRezi{0.3f, 0.3f, 0.3f, 1.0f};
 
-void FillSlot(engine::Component& asset) {
+void FillChallengeSlot(engine::Component& asset) {
     if (engine::RectTransform* rect = engine::RectTransformOf(asset.GetGameObject())) rect->Stretch();
 }
 
-std::string PlayerName() {
+std::string ChallengePlayerName() {
     const std::shared_ptr<User> user = Global::User();
     if (!user) return std::string();
     if (user->Profile()) return user->Profile()->Nickname;
     return user->NickName;
 }
 
-void SetLabel(const engine::Ref<CRichText>& label, std::string text) {
+void SetChallengeLabel(const engine::Ref<CRichText>& label, std::string text) {
     if (label) label->SetText(std::move(text));
 }
 
-engine::Transform& TransformOf(engine::Component& component) { return component.GetGameObject().GetTransform(); }
+engine::Transform& ChallengeTransform(engine::Component& component) { return component.GetGameObject().GetTransform(); }
 
 }  // namespace
 
 // ---- Versus intro ----
 
 engine::Task<void> ControlStoryAssetReziAlbumChallenge::Show(ControlScriptItem2 /*row*/) {
-    FillSlot(*this);
+    FillChallengeSlot(*this);
     if (RectScreenMain) RectScreenMain->GetGameObject().SetActive(false);
     if (AnimationVersus) AnimationVersus->GetGameObject().SetActive(false);
-    SetLabel(TMPUIUserName, PlayerName());
-    SetLabel(TMPUIReziName, L::Get(reziName));
+    SetChallengeLabel(TMPUIUserName, ChallengePlayerName());
+    SetChallengeLabel(TMPUIReziName, L::Get(reziName));
     if (ImageMessage) ImageMessage->color = Util::ColorTransparentWhite;
     if (ImageBG_2) ImageBG_2->color = Util::ColorTransparentWhite;
     co_return;
@@ -72,9 +72,9 @@ engine::Task<void> ControlStoryAssetReziAlbumChallenge::AssetAction(ControlScrip
         co_await show;
     } else if (action == ANIMATION_SHOW_MESSAGE_SKIP) {
         if (!ImageMessage) co_return;
-        TransformOf(*ImageMessage).SetLocalScale({1.0f, 1.0f, 1.0f});
+        ChallengeTransform(*ImageMessage).SetLocalScale({1.0f, 1.0f, 1.0f});
         ImageMessage->color = engine::Color::White();
-        TransformOf(*ImageMessage).SetLocalPosition({0.0f, 0.0f, 0.0f});
+        ChallengeTransform(*ImageMessage).SetLocalPosition({0.0f, 0.0f, 0.0f});
     } else if (action == ANIMATION_HIDE_MESSAGE) {
         auto hide = HideMessage();
         co_await hide;
@@ -98,7 +98,7 @@ engine::Task<void> ControlStoryAssetReziAlbumChallenge::AssetAction(ControlScrip
 engine::Task<void> ControlStoryAssetReziAlbumChallenge::ShowMessage() {
     if (!ImageMessage) co_return;
     ImageMessage->color = engine::Color::White();
-    engine::Transform& message = TransformOf(*ImageMessage);
+    engine::Transform& message = ChallengeTransform(*ImageMessage);
     message.SetLocalPosition({0.0f, messageStartPositionY, 0.0f});
     engine::Sequence rise = engine::tweens::NewSequence();
     rise.Insert(0.0f, engine::tweens::LocalMoveY(message, 15.0f, 0.8f).SetEase(engine::Ease::OutCubic));
@@ -109,7 +109,7 @@ engine::Task<void> ControlStoryAssetReziAlbumChallenge::ShowMessage() {
 
 engine::Task<void> ControlStoryAssetReziAlbumChallenge::HideMessage() {
     if (!ImageMessage) co_return;
-    engine::Transform& message = TransformOf(*ImageMessage);
+    engine::Transform& message = ChallengeTransform(*ImageMessage);
     engine::Sequence pop = engine::tweens::NewSequence();
     pop.Insert(0.0f, engine::tweens::Scale(message, messageScaleMin, 0.1f));
     pop.Insert(0.1f, engine::tweens::Scale(message, messageScaleMax, messageHideDuration - 0.1f));
@@ -134,7 +134,7 @@ engine::Task<void> ControlStoryAssetReziAlbumChallenge::ShowScreen() {
         part->color = Util::ColorTransparentWhite;
         open.Insert(0.0f, engine::tweens::ColorTo(*part, engine::Color::White(), screenFadeDruation));
     }
-    if (ImageBG_2) open.Insert(0.0f, engine::tweens::ColorTo(*ImageBG_2, kDimmedRezi, screenFadeDruation));
+    if (ImageBG_2) open.Insert(0.0f, engine::tweens::ColorTo(*ImageBG_2, kChallengeDimmedRezi, screenFadeDruation));
     RectScreenMain->SetSizeDelta(vectorScreenStartSize);
     open.Insert(screenOpenDuration, engine::tweens::SizeDelta(*RectScreenMain, vectorScreenOpenSize, screenOpenDuration));
     auto done = open.WaitForCompletion();
@@ -164,24 +164,24 @@ int32_t ControlStoryAssetReziAlbumChallengeResult::CurrentTotalScore() {
 
 engine::Task<void> ControlStoryAssetReziAlbumChallengeResult::CountLabel(engine::Ref<CRichText> label, int32_t start, int32_t last,
                                                                          std::shared_ptr<bool> finished) {
-    SetLabel(label, ScoreText(start));
+    SetChallengeLabel(label, ScoreText(start));
     const int32_t step = (last - start) / CountFrames + 1;
     int32_t value = start;
     while (value < last) {
-        SetLabel(label, ScoreText(value));
+        SetChallengeLabel(label, ScoreText(value));
         value += step;
         co_await engine::NextFrame();
     }
-    SetLabel(label, ScoreText(last));
+    SetChallengeLabel(label, ScoreText(last));
     if (finished) *finished = true;
 }
 
 engine::Task<void> ControlStoryAssetReziAlbumChallengeResult::Show(ControlScriptItem2 /*row*/) {
     if (ImageMyIconCopy) ImageMyIconCopy->SetEnabled(false);
-    SetLabel(TMPUIMyName, PlayerName());
-    SetLabel(TMPUIReziName, L::Get(reziName));
-    SetLabel(TMPUIMyScore, "0");
-    SetLabel(TMPUIReziSocre, "0");
+    SetChallengeLabel(TMPUIMyName, ChallengePlayerName());
+    SetChallengeLabel(TMPUIReziName, L::Get(reziName));
+    SetChallengeLabel(TMPUIMyScore, "0");
+    SetChallengeLabel(TMPUIReziSocre, "0");
     co_return;
 }
 
@@ -203,7 +203,8 @@ engine::Task<void> ControlStoryAssetReziAlbumChallengeResult::AnimationResult() 
     StartTask(CountLabel(TMPUIMyScore, 0, rezi, myDone));
     StartTask(CountLabel(TMPUIReziSocre, 0, rezi, reziDone));
     SceneManager::PlaySfxLoop(std::string(CountSound));
-    co_await engine::WaitUntil([myDone, reziDone] { return *myDone && *reziDone; });
+    engine::WaitUntil bothCounted([myDone, reziDone] { return *myDone && *reziDone; });
+    co_await bothCounted;
     SceneManager::SetSfxLoopPause(true);
     co_await engine::Delay(1.0);
     if (!self) co_return;
@@ -226,9 +227,9 @@ engine::Task<void> ControlStoryAssetReziAlbumChallengeResult::AnimationResult() 
     }
     if (ImageMyIconCopy) {
         ImageMyIconCopy->color = engine::Color::White().WithAlpha(0.5f);
-        TransformOf(*ImageMyIconCopy).SetLocalScale({1.0f, 1.0f, 1.0f});
+        ChallengeTransform(*ImageMyIconCopy).SetLocalScale({1.0f, 1.0f, 1.0f});
         ImageMyIconCopy->SetEnabled(true);
-        win.Insert(0.0f, engine::tweens::Scale(TransformOf(*ImageMyIconCopy), 2.5f, 0.5f));
+        win.Insert(0.0f, engine::tweens::Scale(ChallengeTransform(*ImageMyIconCopy), 2.5f, 0.5f));
         win.Insert(0.0f, engine::tweens::ColorTo(*ImageMyIconCopy, Util::ColorTransparentWhite, 0.5f));
     }
     if (RectRezi) {
@@ -261,8 +262,8 @@ engine::Task<void> ControlStoryAssetReziAlbumDiologueRezi::TypeMessage(engine::R
 }
 
 engine::Task<void> ControlStoryAssetReziAlbumDiologueRezi::Show(ControlScriptItem2 /*row*/) {
-    FillSlot(*this);
-    SetLabel(TMPUIContent, "");
+    FillChallengeSlot(*this);
+    SetChallengeLabel(TMPUIContent, "");
     co_return;
 }
 
@@ -275,7 +276,7 @@ engine::Task<void> ControlStoryAssetReziAlbumDiologueRezi::AssetAction(ControlSc
 }
 
 engine::Task<void> ControlStoryAssetReziAlbumDiologueMessage::Show(ControlScriptItem2 /*row*/) {
-    FillSlot(*this);
+    FillChallengeSlot(*this);
     if (ImageMessage) ImageMessage->color = Util::ColorTransparentWhite;
     if (RectMessageBox) RectMessageBox->SetSizeDelta(vectorStartSize);
     vectorMaxSize.x = Util::convertedWidth - maxWidthInterval;
@@ -295,7 +296,7 @@ engine::Task<void> ControlStoryAssetReziAlbumDiologueMessage::Show(ControlScript
 }
 
 engine::Task<void> ControlStoryAssetReziAlbumDiologueMessage::Hide(ControlScriptItem2 /*row*/) {
-    SetLabel(TMPUIContent, "");
+    SetChallengeLabel(TMPUIContent, "");
     if (ImageMark) ImageMark->GetGameObject().SetActive(false);
     engine::Sequence close = engine::tweens::NewSequence();
     if (RectMessageBox) {

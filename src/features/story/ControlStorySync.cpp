@@ -24,23 +24,23 @@ using VodiVoza::UI::SceneManager;
 
 namespace {
 
-void Bind(engine::Component& owner, const engine::Ref<engine::Button>& button, std::function<void()> action) {
+void BindStorySync(engine::Component& owner, const engine::Ref<engine::Button>& button, std::function<void()> action) {
     if (button) owner.AddSubscription(ListenTo(*button, button->onClick, [action] { action(); }));
 }
 
 }  // namespace
 
 void ControlStorySync::Awake() {
-    Bind(*this, ButtonTap, [this] { OnTap(); });
-    Bind(*this, ButtonRetry, [this] { OnClickRetry(); });
-    Bind(*this, ButtonRetry2, [this] { OnClickRetry2(); });
-    Bind(*this, ButtonSave, [this] { OnClickSave(); });
-    Bind(*this, ButtonSyncP1, [this] { OnClickSync(0.001f); });
-    Bind(*this, ButtonSyncP5, [this] { OnClickSync(0.005f); });
-    Bind(*this, ButtonSyncP10, [this] { OnClickSync(0.01f); });
-    Bind(*this, ButtonSyncM1, [this] { OnClickSync(-0.001f); });
-    Bind(*this, ButtonSyncM5, [this] { OnClickSync(-0.005f); });
-    Bind(*this, ButtonSyncM10, [this] { OnClickSync(-0.01f); });
+    BindStorySync(*this, ButtonTap, [this] { OnTap(); });
+    BindStorySync(*this, ButtonRetry, [this] { OnClickRetry(); });
+    BindStorySync(*this, ButtonRetry2, [this] { OnClickRetry2(); });
+    BindStorySync(*this, ButtonSave, [this] { OnClickSave(); });
+    BindStorySync(*this, ButtonSyncP1, [this] { OnClickSync(0.001f); });
+    BindStorySync(*this, ButtonSyncP5, [this] { OnClickSync(0.005f); });
+    BindStorySync(*this, ButtonSyncP10, [this] { OnClickSync(0.01f); });
+    BindStorySync(*this, ButtonSyncM1, [this] { OnClickSync(-0.001f); });
+    BindStorySync(*this, ButtonSyncM5, [this] { OnClickSync(-0.005f); });
+    BindStorySync(*this, ButtonSyncM10, [this] { OnClickSync(-0.01f); });
     AddSubscription(step.Subscribe([this](int32_t value) {
         if (value == 0) sync.SetValue(CONSTANTS::SYNC_DEFAULT_VALUE);
         else if (value >= TapCount) ShowPanels(false);
@@ -49,18 +49,27 @@ void ControlStorySync::Awake() {
         if (TextSync) TextSync->SetText(PopupSync::SyncLabel(value));
     }));
 
-    bgmState = SceneManager::GetBGMState();
-    previewState = SceneManager::IsPreviewPlaying();
-    SceneManager::SetBgmPause(true);
-    SceneManager::SetPreviewPause(true);
-    audioTaken = true;
-
     step.SetValue(0);
     ShowPanels(true);
     sync.SetValue(CONSTANTS::SYNC_DEFAULT_VALUE);
 }
 
-void ControlStorySync::OnDestroy() {
+// The music is held while the calibration is live: the template pool keeps a built, deactivated
+// original, which must not leave the music paused.
+void ControlStorySync::OnEnable() {
+    if (audioTaken) return;
+    bgmState = SceneManager::GetBGMState();
+    previewState = SceneManager::IsPreviewPlaying();
+    SceneManager::SetBgmPause(true);
+    SceneManager::SetPreviewPause(true);
+    audioTaken = true;
+}
+
+void ControlStorySync::OnDisable() { GiveBackMusic(); }
+
+void ControlStorySync::OnDestroy() { GiveBackMusic(); }
+
+void ControlStorySync::GiveBackMusic() {
     if (!audioTaken) return;
     audioTaken = false;
     if (bgmState) SceneManager::SetBgmPause(false);

@@ -61,10 +61,13 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void ShowPanels(bool measuring);
+    void GiveBackMusic();
     bool audioTaken = false;
 };
 

@@ -23,7 +23,7 @@ using VodiVoza::UI::SceneManager;
 
 namespace {
 
-void SetShown(const engine::Ref<engine::RectTransform>& rect, bool shown) {
+void SetRectShown(const engine::Ref<engine::RectTransform>& rect, bool shown) {
     if (rect) rect->GetGameObject().SetActive(shown);
 }
 
@@ -90,8 +90,8 @@ void ControlUserActionHold::PressValueUI() {
     if (!PressReady || PressEnd) return;
     const bool empty = PressValue <= 0.0f;
     if (empty && ParticleEffect) ParticleEffect->loop = false;
-    SetShown(RectTouch, empty);
-    SetShown(RectFill, !empty);
+    SetRectShown(RectTouch, empty);
+    SetRectShown(RectFill, !empty);
 }
 
 void ControlUserActionHold::FinishUI() {
@@ -103,7 +103,7 @@ void ControlUserActionHold::FinishUI() {
 engine::Task<void> ControlUserActionHoldChain::Show(ControlScriptItem2 row) {
     engine::Ref<ControlUserActionHoldChain> self = this;
     if (AnimationChain) AnimationChain->AnimationInit(0.0f, std::string(CTR_USERACTION_HOLD_CHAIN), -1.0f);
-    SetShown(RectTouch, false);
+    SetRectShown(RectTouch, false);
     auto gauge = ControlUserActionHold::Show(row);
     co_await gauge;
     SceneManager::PlaySfx(std::string(ChainOnSound));

@@ -23,9 +23,9 @@ using VodiVoza::UI::SceneManager;
 
 namespace {
 
-constexpr float kHandDrop = -50.0f;
+constexpr float kStaveHandDrop = -50.0f;
 
-void Move(engine::Sequence& sequence, float at, engine::Image& hand, engine::Color color, float y, float duration) {
+void MoveHand(engine::Sequence& sequence, float at, engine::Image& hand, engine::Color color, float y, float duration) {
     sequence.Insert(at, engine::tweens::ColorTo(hand, color, duration));
     sequence.Insert(at, engine::tweens::LocalMoveY(hand.GetGameObject().GetTransform(), y, duration));
 }
@@ -68,12 +68,12 @@ engine::Task<void> ControlUserActionHoldStave::Show(ControlScriptItem2 row) {
     if (ImageStaveBlack) ImageStaveBlack->color = engine::Color::Clear();
     if (ImageHand) ImageHand->color = Util::ColorTransparentWhite;
     if (RectMask) RectMask->SetSizeDelta(maskSize);
-    if (ImageHand) ImageHand->GetGameObject().GetTransform().SetLocalPosition({0.0f, kHandDrop, 0.0f});
+    if (ImageHand) ImageHand->GetGameObject().GetTransform().SetLocalPosition({0.0f, kStaveHandDrop, 0.0f});
 
     engine::Sequence intro = engine::tweens::NewSequence();
     if (ImageBG) intro.Insert(0.0f, engine::tweens::ColorTo(*ImageBG, engine::Color::White().WithAlpha(0.3f), 1.0f));
     if (ImageStaveBlack) intro.Insert(0.0f, engine::tweens::ColorTo(*ImageStaveBlack, engine::Color::Black(), 1.0f));
-    if (ImageHand) Move(intro, 1.0f, *ImageHand, engine::Color::White(), 0.0f, 0.5f);
+    if (ImageHand) MoveHand(intro, 1.0f, *ImageHand, engine::Color::White(), 0.0f, 0.5f);
     auto introDone = intro.WaitForCompletion();
     co_await introDone;
     if (!self) co_return;
@@ -131,7 +131,7 @@ engine::Task<void> ControlUserActionHoldStave::ResetHold() {
     if (ImageHold) ImageHold->SetEnabled(false);
     maskSize.x = 0.0f;
     engine::Sequence reset = engine::tweens::NewSequence();
-    if (ImageHand) Move(reset, 0.0f, *ImageHand, Util::ColorTransparentWhite, kHandDrop, 0.5f);
+    if (ImageHand) MoveHand(reset, 0.0f, *ImageHand, Util::ColorTransparentWhite, kStaveHandDrop, 0.5f);
     if (RectMask) reset.Insert(0.0f, engine::tweens::SizeDelta(*RectMask, {0.0f, maskSize.y}, 0.5f));
     if (AudioSource) reset.Insert(0.0f, engine::tweens::Fade(*AudioSource, 0.0f, 0.5f));
     reset.InsertCallback(0.6f, [this, self] {
@@ -139,7 +139,7 @@ engine::Task<void> ControlUserActionHoldStave::ResetHold() {
         EnterReady = true;
         if (AudioSource) AudioSource->Stop();
     });
-    if (ImageHand) Move(reset, 0.6f, *ImageHand, engine::Color::White(), 0.0f, 0.5f);
+    if (ImageHand) MoveHand(reset, 0.6f, *ImageHand, engine::Color::White(), 0.0f, 0.5f);
     auto done = reset.WaitForCompletion();
     co_await done;
     if (!self) co_return;
@@ -159,7 +159,7 @@ engine::Task<void> ControlUserActionHoldStave::Success() {
     if (ImageHold) ImageHold->SetEnabled(false);
     maskSize.x = 0.0f;
     engine::Sequence success = engine::tweens::NewSequence();
-    if (ImageHand) Move(success, 0.0f, *ImageHand, Util::ColorTransparentWhite, kHandDrop, 0.5f);
+    if (ImageHand) MoveHand(success, 0.0f, *ImageHand, Util::ColorTransparentWhite, kStaveHandDrop, 0.5f);
     if (ImageStaveBlack) success.Insert(0.0f, engine::tweens::ColorTo(*ImageStaveBlack, Util::ColorTransparentWhite, 0.5f));
     if (ImageStave) {
         engine::Transform& stave = ImageStave->GetGameObject().GetTransform();

@@ -43,39 +43,39 @@ namespace Tonvale::Story {
 
 namespace {
 
-constexpr engine::Vector2 kStage{1280, 720};
+constexpr engine::Vector2 kFullStage{1280, 720};
 
-std::shared_ptr<engine::Sprite> Sprite(std::string_view name) { return UI::Theme::Picture("sprite/story/" + std::string(name)); }
+std::shared_ptr<engine::Sprite> StorySprite(std::string_view name) { return UI::Theme::Picture("sprite/story/" + std::string(name)); }
 
-engine::Image& Picture(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, std::string_view picture,
+engine::Image& StagedPicture(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, std::string_view picture,
                        engine::Color color = engine::Color::White()) {
     auto& image = UI::Child(name, parent, position, size).AddComponent<engine::Image>();
-    if (!picture.empty()) image.SetSprite(Sprite(picture));
+    if (!picture.empty()) image.SetSprite(StorySprite(picture));
     image.color = color;
     image.raycastTarget = false;
     return image;
 }
 
-UI::CImage& CPicture(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, std::string_view picture,
+UI::CImage& StagedCImage(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, std::string_view picture,
                      engine::Color color = engine::Color::White()) {
     auto& image = UI::Child(name, parent, position, size).AddComponent<UI::CImage>();
-    if (!picture.empty()) image.SetSprite(Sprite(picture));
+    if (!picture.empty()) image.SetSprite(StorySprite(picture));
     image.color = color;
     image.raycastTarget = false;
     return image;
 }
 
 // A transparent surface over the whole stage that takes the pointer for its asset.
-engine::Image& TouchSurface(engine::GameObject& root) {
+engine::Image& PromptTouchSurface(engine::GameObject& root) {
     auto& surface = root.AddComponent<engine::Image>();
     surface.color = engine::Color::Clear();
     surface.raycastTarget = true;
     return surface;
 }
 
-engine::RectTransform& Rect(engine::GameObject& object) { return *engine::RectTransformOf(object); }
+engine::RectTransform& RectOf(engine::GameObject& object) { return *engine::RectTransformOf(object); }
 
-engine::ParticleSystem& Sparks(const char* name, engine::GameObject& parent, engine::Vector2 size, engine::Color color, bool loop) {
+engine::ParticleSystem& PromptSparks(const char* name, engine::GameObject& parent, engine::Vector2 size, engine::Color color, bool loop) {
     engine::GameObject& object = UI::Child(name, parent, {0, 0}, size);
     auto& system = object.AddComponent<engine::ParticleSystem>();
     system.loop = loop;
@@ -90,7 +90,7 @@ engine::ParticleSystem& Sparks(const char* name, engine::GameObject& parent, eng
     system.shape.kind = engine::ParticleSystem::ShapeKind::Circle;
     system.colorOverLifetime = true;
     system.endColor = color.WithAlpha(0.0f);
-    system.sprite = Sprite("prompt_spark");
+    system.sprite = StorySprite("prompt_spark");
     object.AddComponent<engine::UiParticles>().system = &system;
     return system;
 }
@@ -99,24 +99,24 @@ engine::ParticleSystem& Sparks(const char* name, engine::GameObject& parent, eng
 
 void BuildBlink(engine::GameObject& root) {
     auto& blink = root.AddComponent<UI::ControlBlink>();
-    blink.ImageSub = &Picture("ImageSub", root, {0, 0}, kStage, "", engine::Color::Clear());
-    blink.ImageMain = &Picture("ImageMain", root, {0, 0}, kStage, "blink_0");
-    for (int i = 0; i < 5; ++i) blink.SpriteBlinks.push_back(Sprite("blink_" + std::to_string(i)));
+    blink.ImageSub = &StagedPicture("ImageSub", root, {0, 0}, kFullStage, "", engine::Color::Clear());
+    blink.ImageMain = &StagedPicture("ImageMain", root, {0, 0}, kFullStage, "blink_0");
+    for (int i = 0; i < 5; ++i) blink.SpriteBlinks.push_back(StorySprite("blink_" + std::to_string(i)));
 }
 
 void BuildFace(engine::GameObject& root) {
     auto& face = root.AddComponent<UI::ControlZoveFace>();
-    face.SpriteSad = Sprite("face_sad");
-    face.SpriteSmile = Sprite("face_sadsmile");
-    face.ImageMain = &Picture("ImageMain", root, {0, 40}, {420, 420}, "face_sad");
-    face.ImageSub = &Picture("ImageSub", root, {0, 40}, {420, 420}, "face_sad");
+    face.SpriteSad = StorySprite("face_sad");
+    face.SpriteSmile = StorySprite("face_sadsmile");
+    face.ImageMain = &StagedPicture("ImageMain", root, {0, 40}, {420, 420}, "face_sad");
+    face.ImageSub = &StagedPicture("ImageSub", root, {0, 40}, {420, 420}, "face_sad");
     face.ImageSub->GetGameObject().SetActive(false);
 }
 
 void BuildDarkOruna(engine::GameObject& root) {
     auto& oruna = root.AddComponent<UI::ControlDarkOruna>();
-    oruna.ImageSilhouette = &Picture("ImageSilhouette", root, {0, 0}, kStage, "dark_silhouette");
-    oruna.ImageMain = &Picture("ImageMain", root, {0, 10}, {460, 620}, "dark_oruna");
+    oruna.ImageSilhouette = &StagedPicture("ImageSilhouette", root, {0, 0}, kFullStage, "dark_silhouette");
+    oruna.ImageMain = &StagedPicture("ImageMain", root, {0, 10}, {460, 620}, "dark_oruna");
     oruna.MaterialGlitch = std::make_shared<engine::Material>();
     oruna.MaterialGlitch->name = "glitch";
     oruna.MaterialGlitch->mainTextureOffset = {0.015f, 0.0f};
@@ -124,28 +124,28 @@ void BuildDarkOruna(engine::GameObject& root) {
 
 void BuildGlassBreak(engine::GameObject& root) {
     auto& glass = root.AddComponent<UI::ControlGlassBreak>();
-    glass.ImageMain = &Picture("ImageMain", root, {0, 0}, kStage, "glass_0");
-    for (int i = 0; i < 3; ++i) glass.SpriteGlasses.push_back(Sprite("glass_" + std::to_string(i)));
+    glass.ImageMain = &StagedPicture("ImageMain", root, {0, 0}, kFullStage, "glass_0");
+    for (int i = 0; i < 3; ++i) glass.SpriteGlasses.push_back(StorySprite("glass_" + std::to_string(i)));
 }
 
 // The sealed character drifts from the centre up to the horizon while the sky behind her clears.
 void BuildFindOruna(engine::GameObject& root, const engine::TemplateRegistry& registry) {
     auto& find = root.AddComponent<UI::ControlAssetFindOruna>();
-    find.ImageBG = &Picture("ImageBG", root, {0, 0}, kStage, "find_sky");
+    find.ImageBG = &StagedPicture("ImageBG", root, {0, 0}, kFullStage, "find_sky");
     find.UIEffectBG = &find.ImageBG->GetGameObject().AddComponent<engine::UiEffect>();
     find.UIEffectBG->blurMode = engine::UiEffect::BlurMode::Medium;
-    find.RectBgPivot = &Rect(UI::Child("RectBgPivot", root, {0, 120}, {10, 10}));
-    find.RectPivotOrunaCenter = &Rect(UI::Child("RectPivotOrunaCenter", root, {0, -20}, {10, 10}));
-    find.RectPivotOrunaMove = &Rect(UI::Child("RectPivotOrunaMove", root, {0, 150}, {10, 10}));
+    find.RectBgPivot = &RectOf(UI::Child("RectBgPivot", root, {0, 120}, {10, 10}));
+    find.RectPivotOrunaCenter = &RectOf(UI::Child("RectPivotOrunaCenter", root, {0, -20}, {10, 10}));
+    find.RectPivotOrunaMove = &RectOf(UI::Child("RectPivotOrunaMove", root, {0, 150}, {10, 10}));
     engine::GameObject& oruna = UI::Child("SealOruna", root, {0, -20}, {300, 520});
     if (engine::Ref<engine::GameObject> sealed = registry.Instantiate(CharacterViewHelper::SealedCharacterKey, &oruna))
         find.SealOruna = sealed->GetComponent<UI::CharacterSealOruna>();
-    find.RectFog1 = &Rect(Picture("ImageFog1", root, {0, 0}, {1280, 240}, "find_fog").GetGameObject());
+    find.RectFog1 = &RectOf(StagedPicture("ImageFog1", root, {0, 0}, {1280, 240}, "find_fog").GetGameObject());
     find.ImageFog1 = find.RectFog1->GetGameObject().GetComponent<engine::Image>();
-    find.ImageGround = &Picture("ImageGround", root, {0, 0}, {1280, 200}, "find_ground");
-    find.RectFog2 = &Rect(Picture("ImageFog2", root, {0, 0}, {1280, 160}, "find_fog").GetGameObject());
+    find.ImageGround = &StagedPicture("ImageGround", root, {0, 0}, {1280, 200}, "find_ground");
+    find.RectFog2 = &RectOf(StagedPicture("ImageFog2", root, {0, 0}, {1280, 160}, "find_fog").GetGameObject());
     find.ImageFog2 = find.RectFog2->GetGameObject().GetComponent<engine::Image>();
-    for (engine::RectTransform* strip : {find.RectFog1.Get(), &Rect(find.ImageGround->GetGameObject()), find.RectFog2.Get()}) {
+    for (engine::RectTransform* strip : {find.RectFog1.Get(), &RectOf(find.ImageGround->GetGameObject()), find.RectFog2.Get()}) {
         strip->SetAnchorMin({0.5f, 0.0f});
         strip->SetAnchorMax({0.5f, 0.0f});
         strip->SetPivot({0.5f, 1.0f});
@@ -159,7 +159,7 @@ void BuildFindOruna(engine::GameObject& root, const engine::TemplateRegistry& re
 // ---- Prompts ----
 
 void BuildTouch(engine::GameObject& root) {
-    TouchSurface(root);
+    PromptTouchSurface(root);
     root.AddComponent<UI::ControlStoryTouchAsset>();
 }
 
@@ -167,7 +167,7 @@ void BuildAstralTouch(engine::GameObject& root) {
     auto& touch = root.AddComponent<UI::ControlAstralTouch>();
     engine::GameObject& object = UI::Child("ButtonAstralTouch", root, {0, 0}, {220, 220});
     auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(Sprite("prompt_star"));
+    image.SetSprite(StorySprite("prompt_star"));
     touch.ButtonAstralTouch = &object.AddComponent<UI::CButton>();
     touch.ButtonAstralTouch->targetGraphic = &image;
 }
@@ -176,14 +176,14 @@ void BuildAstralTouch(engine::GameObject& root) {
 template <class Prompt>
 void BuildGauge(engine::GameObject& root, Prompt& prompt) {
     engine::GameObject& gauge = UI::Child("Gauge", root, {0, 20}, {240, 240});
-    prompt.RectTouch = &Rect(UI::Child("RectTouch", gauge, {0, 0}, {240, 240}));
-    Picture("ImageTouch", prompt.RectTouch->GetGameObject(), {0, 0}, {240, 240}, "prompt_touch");
-    prompt.RectFill = &Rect(UI::Child("RectFill", gauge, {0, 0}, {240, 240}));
+    prompt.RectTouch = &RectOf(UI::Child("RectTouch", gauge, {0, 0}, {240, 240}));
+    StagedPicture("ImageTouch", prompt.RectTouch->GetGameObject(), {0, 0}, {240, 240}, "prompt_touch");
+    prompt.RectFill = &RectOf(UI::Child("RectFill", gauge, {0, 0}, {240, 240}));
     prompt.RectFill->GetGameObject().SetActive(false);
-    prompt.ImageRound = &Picture("ImageRound", gauge, {0, 0}, {240, 240}, "prompt_ring");
+    prompt.ImageRound = &StagedPicture("ImageRound", gauge, {0, 0}, {240, 240}, "prompt_ring");
     for (auto* fill : {&prompt.ImageFill1, &prompt.ImageFill2}) {
         const bool inner = fill == &prompt.ImageFill2;
-        engine::Image& image = Picture(inner ? "ImageFill2" : "ImageFill1", prompt.RectFill->GetGameObject(), {0, 0},
+        engine::Image& image = StagedPicture(inner ? "ImageFill2" : "ImageFill1", prompt.RectFill->GetGameObject(), {0, 0},
                                        inner ? engine::Vector2{170, 170} : engine::Vector2{240, 240}, inner ? "prompt_core" : "prompt_fill");
         image.type = engine::Image::Type::Filled;
         image.fillMethod = engine::Image::FillMethod::Radial360;
@@ -191,13 +191,13 @@ void BuildGauge(engine::GameObject& root, Prompt& prompt) {
         image.SetFillAmount(0.0f);
         *fill = &image;
     }
-    prompt.ParticleEffect = &Sparks("ParticleEffect", gauge, {240, 240}, UI::Palette::Sky, true);
+    prompt.ParticleEffect = &PromptSparks("ParticleEffect", gauge, {240, 240}, UI::Palette::Sky, true);
     prompt.TextDescription = &UI::ChildText("TextDescription", root, {0, -170}, {900, 60}, UI::TextRole::Heading);
     prompt.AduioSource = &root.AddComponent<engine::AudioSource>();
 }
 
 void BuildHold(engine::GameObject& root) {
-    TouchSurface(root);
+    PromptTouchSurface(root);
     auto& hold = root.AddComponent<UI::ControlUserActionHold>();
     BuildGauge(root, hold);
 }
@@ -212,10 +212,10 @@ constexpr const char* kChainFadeClip = R"({"name": "CTR_USERACTION_HOLD_CHAIN_FA
     {"path": "ImageChain", "type": "RectTransform", "property": "sizeDelta.y", "keys": [[0, 520], [0.8, 760]]}]})";
 
 void BuildHoldChain(engine::GameObject& root) {
-    TouchSurface(root);
+    PromptTouchSurface(root);
     auto& hold = root.AddComponent<UI::ControlUserActionHoldChain>();
     engine::GameObject& chain = UI::Child("Chain", root, {0, 20}, {520, 520});
-    Picture("ImageChain", chain, {0, 0}, {520, 520}, "prompt_chain");
+    StagedPicture("ImageChain", chain, {0, 0}, {520, 520}, "prompt_chain");
     auto& animation = chain.AddComponent<engine::Animation>();
     animation.AddClip(engine::AnimationClip::FromJson(kChainClip));
     animation.AddClip(engine::AnimationClip::FromJson(kChainFadeClip));
@@ -225,7 +225,7 @@ void BuildHoldChain(engine::GameObject& root) {
 
 void BuildUserTouch(engine::GameObject& root) {
     auto& touch = root.AddComponent<UI::ControlUserActionTouch>();
-    touch.ImageBG = &Picture("ImageBG", root, {0, 0}, kStage, "prompt_veil", engine::Color::Clear());
+    touch.ImageBG = &StagedPicture("ImageBG", root, {0, 0}, kFullStage, "prompt_veil", engine::Color::Clear());
     BuildGauge(root, touch);
     engine::GameObject& button = UI::Child("ButtonTouch", touch.RectTouch->GetGameObject(), {0, 0}, {240, 240});
     auto& surface = button.AddComponent<engine::Image>();
@@ -238,50 +238,50 @@ void BuildUserTouch(engine::GameObject& root) {
 // The stave spans the stage's middle and takes the pointer; the marker rides an arc over it.
 void BuildHoldStave(engine::GameObject& root) {
     auto& stave = root.AddComponent<UI::ControlUserActionHoldStave>();
-    stave.ImageBG = &Picture("ImageBG", root, {0, 0}, kStage, "prompt_veil", engine::Color::Clear());
-    stave.ImageStaveBlack = &Picture("ImageStaveBlack", root, {0, 10}, {1240, 380}, "stave_black", engine::Color::Clear());
+    stave.ImageBG = &StagedPicture("ImageBG", root, {0, 0}, kFullStage, "prompt_veil", engine::Color::Clear());
+    stave.ImageStaveBlack = &StagedPicture("ImageStaveBlack", root, {0, 10}, {1240, 380}, "stave_black", engine::Color::Clear());
     // The backing takes the pointer: a finger counts while it is over the stave.
     stave.ImageStaveBlack->raycastTarget = true;
-    stave.ImageStave = &Picture("ImageStave", root, {0, 10}, {1200, 360}, "stave_dim");
+    stave.ImageStave = &StagedPicture("ImageStave", root, {0, 10}, {1200, 360}, "stave_dim");
     engine::GameObject& mask = UI::Child("RectMask", stave.ImageStave->GetGameObject(), {-600, 0}, {0, 360});
-    stave.RectMask = &Rect(mask);
+    stave.RectMask = &RectOf(mask);
     stave.RectMask->SetPivot({0.0f, 0.5f});
     mask.AddComponent<engine::RectMask2D>();
-    engine::Image& lit = Picture("ImageStaveLit", mask, {600, 0}, {1200, 360}, "stave");
-    engine::RectTransform& litRect = Rect(lit.GetGameObject());
+    engine::Image& lit = StagedPicture("ImageStaveLit", mask, {600, 0}, {1200, 360}, "stave");
+    engine::RectTransform& litRect = RectOf(lit.GetGameObject());
     litRect.SetAnchorMin({0.0f, 0.5f});
     litRect.SetAnchorMax({0.0f, 0.5f});
-    stave.RectMoveMain = &Rect(UI::Child("RectMoveMain", root, {-550, 0}, {120, 120}));
-    stave.PositionYCurve = engine::EaseCurve({{0.0f, -0.2f}, {0.25f, 0.35f}, {0.5f, 0.6f}, {0.75f, 0.35f}, {1.0f, -0.2f}});
-    stave.ImageHold = &Picture("ImageHold", stave.RectMoveMain->GetGameObject(), {0, 0}, {120, 120}, "stave_note");
-    stave.ImageHand = &Picture("ImageHand", stave.RectMoveMain->GetGameObject(), {0, -50}, {96, 112}, "prompt_hand");
-    stave.ParticleSpread1 = &Sparks("ParticleSpread1", stave.RectMoveMain->GetGameObject(), {140, 140}, UI::Palette::Sky, true);
-    stave.ParticleSpread2 = &Sparks("ParticleSpread2", stave.RectMoveMain->GetGameObject(), {220, 220}, UI::Palette::Bloom, true);
-    stave.ParticleSpread3 = &Sparks("ParticleSpread3", root, {1200, 360}, UI::Palette::Gold, false);
-    stave.RectTouch = &Rect(UI::Child("RectTouch", root, {0, -230}, {120, 120}));
-    Picture("ImageTouch", stave.RectTouch->GetGameObject(), {0, 0}, {96, 96}, "prompt_touch");
+    stave.RectMoveMain = &RectOf(UI::Child("RectMoveMain", root, {-550, 0}, {120, 120}));
+    stave.PositionYCurve = engine::EaseCurve({{0.0f, 0.05f}, {0.25f, 0.22f}, {0.5f, 0.3f}, {0.75f, 0.22f}, {1.0f, 0.05f}});
+    stave.ImageHold = &StagedPicture("ImageHold", stave.RectMoveMain->GetGameObject(), {0, 0}, {120, 120}, "stave_note");
+    stave.ImageHand = &StagedPicture("ImageHand", stave.RectMoveMain->GetGameObject(), {0, -50}, {96, 112}, "prompt_hand");
+    stave.ParticleSpread1 = &PromptSparks("ParticleSpread1", stave.RectMoveMain->GetGameObject(), {140, 140}, UI::Palette::Sky, true);
+    stave.ParticleSpread2 = &PromptSparks("ParticleSpread2", stave.RectMoveMain->GetGameObject(), {220, 220}, UI::Palette::Bloom, true);
+    stave.ParticleSpread3 = &PromptSparks("ParticleSpread3", root, {1200, 360}, UI::Palette::Gold, false);
+    stave.RectTouch = &RectOf(UI::Child("RectTouch", root, {0, -230}, {120, 120}));
+    StagedPicture("ImageTouch", stave.RectTouch->GetGameObject(), {0, 0}, {96, 96}, "prompt_touch");
     stave.TextDescription = &UI::ChildText("TextDescription", root, {0, -300}, {900, 50}, UI::TextRole::Heading);
 }
 
 // ---- Sync calibration ----
 
-constexpr int32_t kClickRate = 22050;
+constexpr int32_t kKnockRate = 22050;
 
 // Two seconds of silence but for a short wooden knock one second in.
 std::shared_ptr<engine::AudioClip> KnockLoop() {
-    std::vector<float> samples(static_cast<size_t>(2 * kClickRate), 0.0f);
-    const size_t start = kClickRate;
-    const size_t length = kClickRate / 25;
+    std::vector<float> samples(static_cast<size_t>(2 * kKnockRate), 0.0f);
+    const size_t start = kKnockRate;
+    const size_t length = kKnockRate / 25;
     for (size_t i = 0; i < length; ++i) {
-        const float t = static_cast<float>(i) / kClickRate;
+        const float t = static_cast<float>(i) / kKnockRate;
         const float envelope = std::exp(-t * 90.0f);
         samples[start + i] = envelope * (0.6f * std::sin(2.0f * std::numbers::pi_v<float> * 1250.0f * t) +
                                          0.25f * std::sin(2.0f * std::numbers::pi_v<float> * 2600.0f * t));
     }
-    return engine::AudioClip::FromSamples(std::move(samples), 1, kClickRate, "story_sync_knock");
+    return engine::AudioClip::FromSamples(std::move(samples), 1, kKnockRate, "story_sync_knock");
 }
 
-engine::Button& SyncButton(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* label) {
+engine::Button& SyncStepButton(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* label) {
     return UI::ChildButton(name, parent, position, {110, 56}, label, UI::ButtonStyle::Secondary);
 }
 
@@ -296,7 +296,7 @@ void BuildSync(engine::GameObject& root) {
     UI::ChildCaption("TextGuide", tap, {0, 110}, {680, 40}, "story.sync.guide", UI::TextRole::Body);
     engine::GameObject& pad = UI::Child("ButtonTap", tap, {0, -40}, {220, 220});
     auto& padImage = pad.AddComponent<engine::Image>();
-    padImage.SetSprite(Sprite("sync_pad"));
+    padImage.SetSprite(StorySprite("sync_pad"));
     auto& button = pad.AddComponent<engine::Button>();
     button.clickOnPointerDown = true;
     button.targetGraphic = &padImage;
@@ -307,12 +307,12 @@ void BuildSync(engine::GameObject& root) {
     UI::ChildCaption("TextSyncCaption", tune, {0, 120}, {680, 34}, "story.sync.offset", UI::TextRole::Label);
     sync.TextSync = &UI::ChildText("TextSync", tune, {0, 70}, {300, 70}, UI::TextRole::Display);
     const float x[] = {-300, -180, -60, 60, 180, 300};
-    sync.ButtonSyncM10 = &SyncButton("ButtonSyncM10", tune, {x[0], -20}, "story.sync.m10");
-    sync.ButtonSyncM5 = &SyncButton("ButtonSyncM5", tune, {x[1], -20}, "story.sync.m5");
-    sync.ButtonSyncM1 = &SyncButton("ButtonSyncM1", tune, {x[2], -20}, "story.sync.m1");
-    sync.ButtonSyncP1 = &SyncButton("ButtonSyncP1", tune, {x[3], -20}, "story.sync.p1");
-    sync.ButtonSyncP5 = &SyncButton("ButtonSyncP5", tune, {x[4], -20}, "story.sync.p5");
-    sync.ButtonSyncP10 = &SyncButton("ButtonSyncP10", tune, {x[5], -20}, "story.sync.p10");
+    sync.ButtonSyncM10 = &SyncStepButton("ButtonSyncM10", tune, {x[0], -20}, "story.sync.m10");
+    sync.ButtonSyncM5 = &SyncStepButton("ButtonSyncM5", tune, {x[1], -20}, "story.sync.m5");
+    sync.ButtonSyncM1 = &SyncStepButton("ButtonSyncM1", tune, {x[2], -20}, "story.sync.m1");
+    sync.ButtonSyncP1 = &SyncStepButton("ButtonSyncP1", tune, {x[3], -20}, "story.sync.p1");
+    sync.ButtonSyncP5 = &SyncStepButton("ButtonSyncP5", tune, {x[4], -20}, "story.sync.p5");
+    sync.ButtonSyncP10 = &SyncStepButton("ButtonSyncP10", tune, {x[5], -20}, "story.sync.p10");
     sync.ButtonRetry = &UI::ChildButton("ButtonRetry", tune, {-200, -120}, {180, 60}, "story.sync.retry", UI::ButtonStyle::Quiet);
     sync.ButtonRetry2 = &UI::ChildButton("ButtonRetry2", tune, {0, -120}, {180, 60}, "story.sync.restart", UI::ButtonStyle::Secondary);
     sync.ButtonSave = &UI::ChildButton("ButtonSave", tune, {200, -120}, {180, 60}, "story.sync.save", UI::ButtonStyle::Primary);
@@ -331,7 +331,7 @@ constexpr const char* kGearHideClip = R"({"name": "CTR_GEAR_UI_HIDE", "length": 
 
 void BuildGearUI(engine::GameObject& root) {
     auto& asset = root.AddComponent<UI::ControlStoryGearUI>();
-    engine::GameObject& frame = UI::Child("ControlGearUI", root, {0, 0}, kStage);
+    engine::GameObject& frame = UI::Child("ControlGearUI", root, {0, 0}, kFullStage);
     frame.SetActive(false);
     frame.AddComponent<engine::CanvasGroup>();
     auto& animation = frame.AddComponent<engine::Animation>();
@@ -346,7 +346,7 @@ void BuildGearUI(engine::GameObject& root) {
     };
     const Cog cogs[] = {{{-560, 280}, 220, 24}, {{-420, 330}, 130, -40}, {{560, -280}, 240, -20}, {{430, -330}, 120, 36}};
     for (const Cog& cog : cogs) {
-        engine::Image& image = Picture("Gear", frame, cog.place, {cog.size, cog.size}, "gear");
+        engine::Image& image = StagedPicture("Gear", frame, cog.place, {cog.size, cog.size}, "gear");
         auto& spinner = image.GetGameObject().AddComponent<UI::Rotate>();
         spinner.Speed = {0.0f, 0.0f, cog.speed};
         gear.RotateDeco.push_back(&spinner);
@@ -359,46 +359,46 @@ void BuildGearUI(engine::GameObject& root) {
 
 void BuildAlbumChallenge(engine::GameObject& root) {
     auto& intro = root.AddComponent<UI::ControlStoryAssetReziAlbumChallenge>();
-    engine::GameObject& main = UI::Child("RectMain", root, {0, 0}, kStage);
-    intro.RectMain = &Rect(main);
-    intro.ImageBG_1 = &CPicture("ImageBG_1", main, {0, 0}, kStage, "versus_back");
-    intro.ImageBG_2 = &CPicture("ImageBG_2", main, {300, 0}, {520, 720}, "versus_rezi");
+    engine::GameObject& main = UI::Child("RectMain", root, {0, 0}, kFullStage);
+    intro.RectMain = &RectOf(main);
+    intro.ImageBG_1 = &StagedCImage("ImageBG_1", main, {0, 0}, kFullStage, "versus_back");
+    intro.ImageBG_2 = &StagedCImage("ImageBG_2", main, {300, 0}, {520, 720}, "versus_rezi");
     engine::GameObject& screen = UI::Child("RectScreenMain", main, {-200, 0}, {500, 8});
-    intro.RectScreenMain = &Rect(screen);
-    intro.ImageScreen = &CPicture("ImageScreen", screen, {0, 0}, {500, 8}, "versus_screen");
-    Rect(intro.ImageScreen->GetGameObject()).Stretch();
-    intro.ImageScreenTop = &CPicture("ImageScreenTop", screen, {0, 0}, {520, 12}, "versus_edge");
-    Rect(intro.ImageScreenTop->GetGameObject()).SetAnchorMin({0.5f, 1.0f});
-    Rect(intro.ImageScreenTop->GetGameObject()).SetAnchorMax({0.5f, 1.0f});
-    intro.ImageScreenBottom = &CPicture("ImageScreenBottom", screen, {0, 0}, {520, 12}, "versus_edge");
-    Rect(intro.ImageScreenBottom->GetGameObject()).SetAnchorMin({0.5f, 0.0f});
-    Rect(intro.ImageScreenBottom->GetGameObject()).SetAnchorMax({0.5f, 0.0f});
+    intro.RectScreenMain = &RectOf(screen);
+    intro.ImageScreen = &StagedCImage("ImageScreen", screen, {0, 0}, {500, 8}, "versus_screen");
+    RectOf(intro.ImageScreen->GetGameObject()).Stretch();
+    intro.ImageScreenTop = &StagedCImage("ImageScreenTop", screen, {0, 0}, {520, 12}, "versus_edge");
+    RectOf(intro.ImageScreenTop->GetGameObject()).SetAnchorMin({0.5f, 1.0f});
+    RectOf(intro.ImageScreenTop->GetGameObject()).SetAnchorMax({0.5f, 1.0f});
+    intro.ImageScreenBottom = &StagedCImage("ImageScreenBottom", screen, {0, 0}, {520, 12}, "versus_edge");
+    RectOf(intro.ImageScreenBottom->GetGameObject()).SetAnchorMin({0.5f, 0.0f});
+    RectOf(intro.ImageScreenBottom->GetGameObject()).SetAnchorMax({0.5f, 0.0f});
     intro.TMPUIUserName = &UI::ChildText("TMPUIUserName", screen, {-120, 0}, {220, 50}, UI::TextRole::Heading, UI::Palette::Sky);
     intro.TMPUIReziName = &UI::ChildText("TMPUIReziName", screen, {120, 0}, {220, 50}, UI::TextRole::Heading, UI::Palette::Bloom);
     UI::ChildText("TextVersus", screen, {0, 0}, {60, 50}, UI::TextRole::Heading, UI::Palette::Gold).SetText("VS");
-    intro.ImageMessage = &CPicture("ImageMessage", main, {0, 0}, {720, 150}, "versus_banner");
+    intro.ImageMessage = &StagedCImage("ImageMessage", main, {0, 0}, {720, 150}, "versus_banner");
     UI::ChildCaption("TextMessage", intro.ImageMessage->GetGameObject(), {0, 0}, {640, 60}, "story.rezialbum.challenge", UI::TextRole::Title);
-    engine::GameObject& versus = UI::Child("AnimationVersus", root, {0, 0}, kStage);
+    engine::GameObject& versus = UI::Child("AnimationVersus", root, {0, 0}, kFullStage);
     auto& animation = versus.AddComponent<engine::Animation>();
     animation.AddClip(engine::AnimationClip::FromJson(R"({"name": "CTR_VERSUS", "length": 0.66, "curves": [
         {"path": "ImageVersus", "type": "Image", "property": "color.a", "keys": [[0, 0], [0.2, 1], [0.66, 1]]},
         {"path": "ImageVersus", "type": "RectTransform", "property": "sizeDelta.x", "keys": [[0, 900], [0.2, 300], [0.66, 340]]},
         {"path": "ImageVersus", "type": "RectTransform", "property": "sizeDelta.y", "keys": [[0, 900], [0.2, 300], [0.66, 340]]}]})"));
-    CPicture("ImageVersus", versus, {0, 0}, {300, 300}, "versus_mark");
+    StagedCImage("ImageVersus", versus, {0, 0}, {300, 300}, "versus_mark");
     intro.AnimationVersus = &versus.AddComponent<AnimationController>();
     intro.AnimationVersus->currentClipName = "CTR_VERSUS";
 }
 
 // One player's score panel: icon, name and the counting score.
-engine::RectTransform& ScorePanel(const char* name, engine::GameObject& root, float x, UI::CImage*& icon, UI::CRichText*& nameLabel,
+engine::RectTransform& ChallengeScorePanel(const char* name, engine::GameObject& root, float x, UI::CImage*& icon, UI::CRichText*& nameLabel,
                                   UI::CRichText*& score, engine::Color accent) {
     engine::Image& panel = UI::ChildPanel(name, root, {x, 0}, {420, 300}, UI::PanelStyle::Popup);
     engine::GameObject& object = panel.GetGameObject();
-    icon = &CPicture("ImageIcon", object, {0, 70}, {120, 120}, "result_plain");
+    icon = &StagedCImage("ImageIcon", object, {0, 70}, {120, 120}, "result_plain");
     nameLabel = &UI::ChildText("TMPUIName", object, {0, -20}, {380, 44}, UI::TextRole::Heading, accent);
     UI::ChildCaption("TextScoreCaption", object, {0, -62}, {380, 28}, "story.rezialbum.score", UI::TextRole::Label);
     score = &UI::ChildText("TMPUIScore", object, {0, -104}, {380, 60}, UI::TextRole::Display);
-    return Rect(object);
+    return RectOf(object);
 }
 
 void BuildAlbumChallengeResult(engine::GameObject& root) {
@@ -409,49 +409,49 @@ void BuildAlbumChallengeResult(engine::GameObject& root) {
     UI::CRichText* myScore = nullptr;
     UI::CRichText* reziName = nullptr;
     UI::CRichText* reziScore = nullptr;
-    board.RectMy = &ScorePanel("RectMy", root, -250, myIcon, myName, myScore, UI::Palette::Sky);
-    board.RectRezi = &ScorePanel("RectRezi", root, 250, reziIcon, reziName, reziScore, UI::Palette::Bloom);
+    board.RectMy = &ChallengeScorePanel("RectMy", root, -250, myIcon, myName, myScore, UI::Palette::Sky);
+    board.RectRezi = &ChallengeScorePanel("RectRezi", root, 250, reziIcon, reziName, reziScore, UI::Palette::Bloom);
     board.ImageMyIcon = myIcon;
     board.ImageReziIocn = reziIcon;
     board.TMPUIMyName = myName;
     board.TMPUIMyScore = myScore;
     board.TMPUIReziName = reziName;
     board.TMPUIReziSocre = reziScore;
-    board.ImageMyIconCopy = &CPicture("ImageMyIconCopy", myIcon->GetGameObject(), {0, 0}, {120, 120}, "result_win");
-    board.SpriteMyWin = Sprite("result_win");
-    board.SpriteReziLose = Sprite("result_lose");
+    board.ImageMyIconCopy = &StagedCImage("ImageMyIconCopy", myIcon->GetGameObject(), {0, 0}, {120, 120}, "result_win");
+    board.SpriteMyWin = StorySprite("result_win");
+    board.SpriteReziLose = StorySprite("result_lose");
 }
 
 void BuildAlbumDialogueRezi(engine::GameObject& root) {
     auto& speech = root.AddComponent<UI::ControlStoryAssetReziAlbumDiologueRezi>();
-    CPicture("ImageRezi", root, {-430, -60}, {360, 520}, "versus_rezi");
+    StagedCImage("ImageRezi", root, {-430, -60}, {360, 520}, "versus_rezi");
     engine::Image& plate = UI::ChildPanel("ImagePlate", root, {110, -230}, {880, 170}, UI::PanelStyle::Popup);
     UI::ChildText("TextName", plate.GetGameObject(), {-330, 100}, {200, 40}, UI::TextRole::Heading, UI::Palette::Bloom).SetText("");
     UI::Localized(*plate.GetGameObject().GetChild(plate.GetGameObject().ChildCount() - 1)->GetComponent<UI::CRichText>(), "character.rezi");
     speech.TMPUIContent = &UI::ChildText("TMPUIContent", plate.GetGameObject(), {0, 0}, {820, 130}, UI::TextRole::Body);
     speech.TMPUIContent->alignment = engine::TextAnchor::UpperLeft;
-    speech.ImageMark = &CPicture("ImageMark", plate.GetGameObject(), {410, -60}, {28, 28}, "next_mark", UI::Palette::Bloom);
+    speech.ImageMark = &StagedCImage("ImageMark", plate.GetGameObject(), {410, -60}, {28, 28}, "next_mark", UI::Palette::Bloom);
 }
 
 void BuildAlbumDialogueMessage(engine::GameObject& root) {
     auto& box = root.AddComponent<UI::ControlStoryAssetReziAlbumDiologueMessage>();
     engine::GameObject& frame = UI::Child("RectMessageBox", root, {0, 0}, {60, 60});
-    box.RectMessageBox = &Rect(frame);
-    box.ImageMessage = &CPicture("ImageMessage", frame, {0, 0}, {60, 60}, "message_box");
+    box.RectMessageBox = &RectOf(frame);
+    box.ImageMessage = &StagedCImage("ImageMessage", frame, {0, 0}, {60, 60}, "message_box");
     box.ImageMessage->type = engine::Image::Type::Sliced;
-    Rect(box.ImageMessage->GetGameObject()).Stretch();
+    RectOf(box.ImageMessage->GetGameObject()).Stretch();
     box.TMPUIContent = &UI::ChildText("TMPUIContent", frame, {0, 0}, {900, 120}, UI::TextRole::Body, UI::Palette::Mint);
-    box.ImageMark = &CPicture("ImageMark", frame, {0, -56}, {28, 28}, "next_mark", UI::Palette::Mint);
-    Rect(box.ImageMark->GetGameObject()).SetAnchorMin({0.5f, 0.0f});
-    Rect(box.ImageMark->GetGameObject()).SetAnchorMax({0.5f, 0.0f});
+    box.ImageMark = &StagedCImage("ImageMark", frame, {0, -56}, {28, 28}, "next_mark", UI::Palette::Mint);
+    RectOf(box.ImageMark->GetGameObject()).SetAnchorMin({0.5f, 0.0f});
+    RectOf(box.ImageMark->GetGameObject()).SetAnchorMax({0.5f, 0.0f});
 }
 
 template <class Builder>
-void Register(engine::TemplateRegistry& registry, std::string_view name, Builder build) {
+void RegisterStaged(engine::TemplateRegistry& registry, std::string_view name, Builder build) {
     registry.Register("storyasset_" + std::string(name), [build](engine::GameObject& root) {
         auto* rect = engine::RectTransformOf(root);
         if (!rect) rect = &root.AddComponent<engine::RectTransform>();
-        rect->SetSizeDelta(kStage);
+        rect->SetSizeDelta(kFullStage);
         build(root);
     });
 }
@@ -459,24 +459,24 @@ void Register(engine::TemplateRegistry& registry, std::string_view name, Builder
 }  // namespace
 
 void RegisterStagedStoryAssetTemplates(engine::TemplateRegistry& registry) {
-    Register(registry, "blink", BuildBlink);
-    Register(registry, "noahface", BuildFace);
-    Register(registry, "darkoruna", BuildDarkOruna);
-    Register(registry, "breakglass", BuildGlassBreak);
+    RegisterStaged(registry, "blink", BuildBlink);
+    RegisterStaged(registry, "noahface", BuildFace);
+    RegisterStaged(registry, "darkoruna", BuildDarkOruna);
+    RegisterStaged(registry, "breakglass", BuildGlassBreak);
     const engine::TemplateRegistry* characters = &registry;
-    Register(registry, "find_oruna", [characters](engine::GameObject& root) { BuildFindOruna(root, *characters); });
-    Register(registry, "touch", BuildTouch);
-    Register(registry, "astral_touch", BuildAstralTouch);
-    Register(registry, "user_action_hold", BuildHold);
-    Register(registry, "user_action_hold_chain", BuildHoldChain);
-    Register(registry, "user_action_touch", BuildUserTouch);
-    Register(registry, "user_action_hold_stave", BuildHoldStave);
-    Register(registry, "sync", BuildSync);
-    Register(registry, "gear_ui", BuildGearUI);
-    Register(registry, "rezi_album_challenge", BuildAlbumChallenge);
-    Register(registry, "rezi_album_challenge_result", BuildAlbumChallengeResult);
-    Register(registry, "rezi_album_dialogue_rezi", BuildAlbumDialogueRezi);
-    Register(registry, "rezi_album_dialogue_message", BuildAlbumDialogueMessage);
+    RegisterStaged(registry, "find_oruna", [characters](engine::GameObject& root) { BuildFindOruna(root, *characters); });
+    RegisterStaged(registry, "touch", BuildTouch);
+    RegisterStaged(registry, "astral_touch", BuildAstralTouch);
+    RegisterStaged(registry, "user_action_hold", BuildHold);
+    RegisterStaged(registry, "user_action_hold_chain", BuildHoldChain);
+    RegisterStaged(registry, "user_action_touch", BuildUserTouch);
+    RegisterStaged(registry, "user_action_hold_stave", BuildHoldStave);
+    RegisterStaged(registry, "sync", BuildSync);
+    RegisterStaged(registry, "gear_ui", BuildGearUI);
+    RegisterStaged(registry, "rezi_album_challenge", BuildAlbumChallenge);
+    RegisterStaged(registry, "rezi_album_challenge_result", BuildAlbumChallengeResult);
+    RegisterStaged(registry, "rezi_album_dialogue_rezi", BuildAlbumDialogueRezi);
+    RegisterStaged(registry, "rezi_album_dialogue_message", BuildAlbumDialogueMessage);
 }
 
 }  // namespace Tonvale::Story

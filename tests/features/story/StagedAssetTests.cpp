@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
@@ -62,6 +63,10 @@ protected:
         host.StepUntil([] { return Story() && Story()->isProgressing; }, 600);
         ASSERT_TRUE(Story());
         host.SetFrameSeconds(0.025);
+        // As a script does before a prompt: the story's own tap area no longer takes the touches.
+        const ControlScriptItem2 off("staged.0.0.0.go.await.progress.off");
+        Story()->StartTask((Story()->*PopupStory2::CommandOf(off.ScriptActionType))(off));
+        host.Step();
     }
     void TearDown() override {
         engine::Logger::Reset();
@@ -142,12 +147,17 @@ TEST_F(StagedAssets, TheEyelidStepsThroughItsFramesAtItsSpeed) {
 TEST_F(StagedAssets, AFaceAppearsOnlyWithAChange) {
     auto* face = Shown<Tonvale::UI::ControlZoveFace>("noahface");
     ASSERT_TRUE(face);
+    engine::Ref<engine::Image> shown = face->ImageMain;
     engine::TaskHandle hide = Asset("hide", "noahface");
-    while (!hide.IsDone()) {
-        ASSERT_FALSE(face->ImageMain->GetGameObject().ActiveInHierarchy());
+    while (!hide.IsDone() && shown) {
+        ASSERT_FALSE(shown->GetGameObject().ActiveInHierarchy());
         host.Step();
     }
+    EXPECT_TRUE(host.StepUntil([&] { return hide.IsDone(); }, 10));
 
+    host.Step(2);
+    face = Shown<Tonvale::UI::ControlZoveFace>("noahface");
+    ASSERT_TRUE(face);
     engine::TaskHandle change = Asset("change", "noahface", "noahface_sadsmile");
     EXPECT_NEAR(Seconds(FramesUntil(change)), 0.5, 0.051);
     EXPECT_TRUE(face->ImageMain->GetGameObject().ActiveSelf());
@@ -207,12 +217,12 @@ TEST_F(StagedAssets, TheGlassKeepsItsStageOnABadIndex) {
 // With a gauge of 2 s, 1.5 s of holding drains in 0.375 s; a second finger neither starts nor ends a
 // press; 2 s in one press finishes the gauge and the story goes on after the chain has faded out.
 TEST_F(StagedAssets, TheHoldGaugeFollowsTheFingerThatStartedIt) {
-    engine::TaskHandle show = Asset("show", "user_action_hold_chain", "story.prompt.hold");
+    engine::TaskHandle show = Asset("show", "user_action_hold_chain", "story_prompt_hold");
     host.Step(2);
     auto* hold = Find<Tonvale::UI::ControlUserActionHoldChain>("user_action_hold_chain");
     ASSERT_TRUE(hold);
     ASSERT_FLOAT_EQ(hold->MaxValue, 2.0f);
-    EXPECT_EQ(hold->TextDescription->GetText(), L::Get("story.prompt.hold"));
+    EXPECT_EQ(hold->TextDescription->GetText(), L::Get("story_prompt_hold"));
     const engine::Vector2 centre = engine::TestHost::ScreenCentre(hold->GetGameObject());
     const engine::Vector2 aside{centre.x + 300, centre.y};
 
@@ -238,9 +248,9 @@ TEST_F(StagedAssets, TheHoldGaugeFollowsTheFingerThatStartedIt) {
     host.Step();
     EXPECT_EQ(hold->PointerID, 1);
     host.ReleaseTouch(centre, 0);
-    host.Step(79);
+    host.Step(76);
     EXPECT_FALSE(hold->PressEnd);
-    host.Step(3);
+    host.Step(4);
     EXPECT_TRUE(hold->PressEnd) << "two seconds in one press";
     EXPECT_FLOAT_EQ(hold->ImageFill1->FillAmount(), 1.0f);
     host.ReleaseTouch(aside, 1);
@@ -249,14 +259,17 @@ TEST_F(StagedAssets, TheHoldGaugeFollowsTheFingerThatStartedIt) {
 
 // The tap prompt's veil comes in over a second; a tap finishes it and the story goes on a second later.
 TEST_F(StagedAssets, TheTapPromptEndsASecondAfterItsTap) {
-    engine::TaskHandle show = Asset("show", "user_action_touch", "story.prompt.touch");
+    engine::TaskHandle show = Asset("show", "user_action_touch", "story_prompt_touch");
     host.Step(2);
     auto* touch = Find<Tonvale::UI::ControlUserActionTouch>("user_action_touch");
     ASSERT_TRUE(touch);
     host.Step(40);
     EXPECT_NEAR(touch->ImageBG->color.a, 0.5f, 1e-4f);
     ASSERT_TRUE(touch->RectTouch->GetGameObject().ActiveInHierarchy());
-    host.Tap(engine::TestHost::ScreenCentre(touch->ButtonTouch->GetGameObject()));
+    const engine::Vector2 button = engine::TestHost::ScreenCentre(touch->ButtonTouch->GetGameObject());
+    host.PressTouch(button);
+    host.Step();
+    host.ReleaseTouch(button);
     host.Step();
     EXPECT_TRUE(touch->PressEnd);
     EXPECT_FALSE(touch->RectTouch->GetGameObject().ActiveSelf());
@@ -267,7 +280,7 @@ TEST_F(StagedAssets, TheTapPromptEndsASecondAfterItsTap) {
 // 1.1 s and holding counts again from 0.6 s; sliding off fails too; 5 s and a frame succeed, and the
 // story goes on 2.8 s later.
 TEST_F(StagedAssets, TheStaveNeedsFiveSecondsOfOneHold) {
-    engine::TaskHandle show = Asset("show", "user_action_hold_stave", "story.prompt.stave");
+    engine::TaskHandle show = Asset("show", "user_action_hold_stave", "story_prompt_stave");
     host.Step(70);
     auto* stave = Find<Tonvale::UI::ControlUserActionHoldStave>("user_action_hold_stave");
     ASSERT_TRUE(stave);
@@ -283,7 +296,7 @@ TEST_F(StagedAssets, TheStaveNeedsFiveSecondsOfOneHold) {
     host.Step();
     EXPECT_EQ(stave->currentValue, 0.0f);
     EXPECT_FALSE(stave->EnterReady);
-    host.Step(23);
+    host.Step(22);
     EXPECT_FALSE(stave->EnterReady);
     host.Step(2);
     EXPECT_TRUE(stave->EnterReady) << "counts again from 0.6 s";
@@ -425,18 +438,18 @@ TEST_F(StorySync, OnlyMusicThatPlayedResumes) {
     using VodiVoza::UI::SceneManager;
     for (bool playing : {true, false}) {
         SCOPED_TRACE(playing);
-        SceneManager::PlayBGM("bgm/lobby");
-        host.Step(5);
-        SceneManager::SetBgmPause(!playing);
-        host.Step();
+        SceneManager::SetBgmPause(true);
+        SceneManager::SetPreviewPause(true);
+        if (playing) SceneManager::PlayBGMClip(engine::AudioClip::FromSamples(std::vector<float>(48000 * 4, 0.1f), 1, 48000, "story_sync_bgm"));
+        ASSERT_EQ(SceneManager::GetBGMState(), playing);
         auto* sync = Open();
         ASSERT_TRUE(sync);
         EXPECT_EQ(sync->bgmState, playing);
-        EXPECT_FALSE(SceneManager::IsBGMPlaying());
+        EXPECT_FALSE(SceneManager::GetBGMState());
         engine::TaskHandle hide = Asset("hide", "sync");
         host.StepUntil([&] { return hide.IsDone(); }, 20);
         host.Step(2);
-        EXPECT_EQ(SceneManager::IsBGMPlaying(), playing);
+        EXPECT_EQ(SceneManager::GetBGMState(), playing);
     }
 }
 
@@ -484,8 +497,16 @@ TEST_F(StagedAssets, TheBoardCountsBothScoresAndThenThePlayersAlone) {
     host.Step(3);
     EXPECT_EQ(board->TMPUIReziSocre->GetText().front(), '-');
     EXPECT_EQ(board->TMPUIMyScore->GetText(), board->TMPUIReziSocre->GetText());
+    std::string digits = board->TMPUIReziSocre->GetText();
+    std::erase(digits, ',');
+    const int32_t rezi = std::stoi(digits);
+    EXPECT_GE(rezi, -1800);
+    EXPECT_LE(rezi, -1000);
+    // Then a second's pause, the player's count from Rezi's score up to 0, and the win's 1.65 s.
+    const int32_t step = -rezi / 50 + 1;
+    const int32_t countFrames = (-rezi + step - 1) / step;
     const int32_t rest = FramesUntil(result, 400);
-    EXPECT_NEAR(Seconds(rest), 1.0 + 1.65, 0.11);
+    EXPECT_NEAR(Seconds(3 + rest), 1.0 + Seconds(countFrames) + 1.65, 0.051);
     EXPECT_EQ(board->TMPUIMyScore->GetText(), "");
     EXPECT_EQ(board->ImageMyIcon->GetSprite(), board->SpriteMyWin);
     EXPECT_EQ(board->ImageReziIocn->GetSprite(), board->SpriteReziLose);
@@ -530,7 +551,12 @@ protected:
 };
 
 TEST_F(StagedAssetLook, TheStaveHalfHeld) {
-    Asset("show", "user_action_hold_stave", "story.prompt.stave");
+    for (const char* key : {"staged.0.0.90.go.await.blind.off", "staged.0.0.91.go.await.asset.show.bg_rooftop.background"}) {
+        const ControlScriptItem2 row(key);
+        engine::TaskHandle run = Story()->StartTask((Story()->*PopupStory2::CommandOf(row.ScriptActionType))(row));
+        host.StepUntil([&] { return run.IsDone(); }, 200);
+    }
+    Asset("show", "user_action_hold_stave", "story_prompt_stave");
     host.Step(70);
     auto* stave = Find<Tonvale::UI::ControlUserActionHoldStave>("user_action_hold_stave");
     ASSERT_TRUE(stave);
