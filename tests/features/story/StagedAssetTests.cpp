@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/UiEffects.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -19,11 +20,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/story/CharacterSealOruna.h"
+#include "features/story/ControlAssetFindOruna.h"
 #include "features/story/ControlBlink.h"
+#include "features/story/ControlCharacterBase.h"
 #include "features/story/ControlDarkOruna.h"
 #include "features/story/ControlGlassBreak.h"
 #include "features/story/ControlStoryAssetReziAlbum.h"
 #include "features/story/ControlStorySync.h"
+#include "features/story/ControlStoryTouchAsset.h"
 #include "features/story/ControlUserActionHold.h"
 #include "features/story/ControlUserActionHoldStave.h"
 #include "features/story/ControlUserActionTouch.h"
@@ -212,6 +217,36 @@ TEST_F(StagedAssets, TheGlassKeepsItsStageOnABadIndex) {
     }
 }
 
+// The finding scene starts blurred with the sealed character fading in over 2 s; the find takes about
+// 10.5 s: the background is sharp after 4 s, the drift ends at 8 s, and both friends stand faded in.
+TEST_F(StagedAssets, TheFindingSceneDriftsClearsAndBringsTheFriends) {
+    using FindScene = Tonvale::UI::ControlAssetFindOruna;
+    engine::TaskHandle show = Asset("show", "find_oruna");
+    EXPECT_NEAR(Seconds(FramesUntil(show)), 2.0, 0.11);
+    auto* find = Find<FindScene>("find_oruna");
+    ASSERT_TRUE(find);
+    ASSERT_TRUE(find->SealOruna);
+    EXPECT_EQ(find->SealOruna->GetCharacterColor(), engine::Color::White());
+    EXPECT_FLOAT_EQ(find->UIEffectBG->blurFactor, 1.0f);
+    EXPECT_FALSE(find->ImageBG->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(find->ImageBG->GetGameObject().GetTransform().LocalScale().x, FindScene::BgSacle);
+    EXPECT_EQ(find->ImageFog1->color.a, 0.0f);
+
+    EXPECT_TRUE(Asset("show_background", "find_oruna").IsDone());
+    EXPECT_TRUE(find->ImageBG->GetGameObject().ActiveSelf());
+    engine::TaskHandle run = Asset("find_oruna", "find_oruna");
+    host.Step(161);
+    EXPECT_NEAR(find->UIEffectBG->blurFactor, 0.0f, 1e-5f) << "sharp after 4 s";
+    host.Step(160);
+    EXPECT_NEAR(find->SealOruna->GetGameObject().GetTransform().LocalScale().x, FindScene::OrunaEndScale, 1e-4f) << "the drift ends at 8 s";
+    EXPECT_NEAR(find->SealOruna->GetGameObject().GetTransform().Position().y, find->RectPivotOrunaMove->Position().y, 0.5f);
+    EXPECT_NEAR(find->ImageBG->GetGameObject().GetTransform().LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(find->ImageFog1->color.a, 1.0f, 1e-4f);
+    EXPECT_NEAR(Seconds(321 + FramesUntil(run)), 10.5, 0.11);
+    EXPECT_EQ(find->Zuzu->GetCharacterColor(), engine::Color::White());
+    EXPECT_EQ(find->Vizi->GetCharacterColor(), engine::Color::White());
+}
+
 // ---- Prompts ----
 
 // With a gauge of 2 s, 1.5 s of holding drains in 0.375 s; a second finger neither starts nor ends a
@@ -255,6 +290,42 @@ TEST_F(StagedAssets, TheHoldGaugeFollowsTheFingerThatStartedIt) {
     EXPECT_FLOAT_EQ(hold->ImageFill1->FillAmount(), 1.0f);
     host.ReleaseTouch(aside, 1);
     EXPECT_TRUE(host.StepUntil([&] { return show.IsDone(); }, 200)) << "after the chain's fade";
+}
+
+// The button prompt's show clears a tap from before it and ends with the next one. The plain gauge
+// ends its show at once and, with no press handlers, never fills.
+TEST_F(StagedAssets, TheButtonPromptWaitsForATapAfterItsShowAndThePlainGaugeNeverFills) {
+    engine::TaskHandle show = Asset("show", "astral_touch");
+    host.Step(3);
+    auto* astral = Find<Tonvale::UI::ControlAstralTouch>("astral_touch");
+    ASSERT_TRUE(astral);
+    EXPECT_FALSE(show.IsDone());
+    const engine::Vector2 star = engine::TestHost::ScreenCentre(astral->ButtonAstralTouch->GetGameObject());
+    host.PressTouch(star);
+    host.Step();
+    host.ReleaseTouch(star);
+    host.Step(2);
+    EXPECT_TRUE(show.IsDone());
+    engine::TaskHandle again = Asset("show", "astral_touch");
+    host.Step(3);
+    EXPECT_FALSE(again.IsDone()) << "the earlier tap is cleared";
+    host.PressTouch(star);
+    host.Step();
+    host.ReleaseTouch(star);
+    host.Step(2);
+    EXPECT_TRUE(again.IsDone());
+
+    engine::TaskHandle gauge = Asset("show", "user_action_hold", "story_prompt_hold");
+    host.Step(3);
+    EXPECT_TRUE(gauge.IsDone());
+    auto* hold = Find<Tonvale::UI::ControlUserActionHold>("user_action_hold");
+    ASSERT_TRUE(hold);
+    const engine::Vector2 centre = engine::TestHost::ScreenCentre(hold->GetGameObject());
+    host.PressTouch(centre);
+    host.Step(100);
+    EXPECT_EQ(hold->PressValue, 0.0f);
+    EXPECT_FALSE(hold->PressEnd);
+    host.ReleaseTouch(centre);
 }
 
 // The tap prompt's veil comes in over a second; a tap finishes it and the story goes on a second later.
@@ -510,6 +581,38 @@ TEST_F(StagedAssets, TheBoardCountsBothScoresAndThenThePlayersAlone) {
     EXPECT_EQ(board->TMPUIMyScore->GetText(), "");
     EXPECT_EQ(board->ImageMyIcon->GetSprite(), board->SpriteMyWin);
     EXPECT_EQ(board->ImageReziIocn->GetSprite(), board->SpriteReziLose);
+}
+
+// The versus intro names both sides, fades Rezi out from full opacity after the skip, opens the screen
+// frame over 0.8 s while Rezi dims, and raises the banner into place over a second.
+TEST_F(StagedAssets, TheVersusIntroFollowsItsWords) {
+    using Intro = Tonvale::UI::ControlStoryAssetReziAlbumChallenge;
+    auto* intro = Shown<Intro>("rezi_album_challenge");
+    ASSERT_TRUE(intro);
+    EXPECT_EQ(intro->TMPUIReziName->GetText(), L::Get("character.rezi"));
+    EXPECT_EQ(intro->ImageBG_2->color.a, 0.0f);
+    EXPECT_FALSE(intro->RectScreenMain->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Asset("animation_show_rezi_skip", "rezi_album_challenge").IsDone());
+    EXPECT_EQ(intro->ImageBG_2->color, engine::Color::White());
+    engine::TaskHandle hide = Asset("animation_hide_rezi", "rezi_album_challenge");
+    host.Step(10);
+    EXPECT_GT(intro->ImageBG_2->color.a, 0.2f);
+    EXPECT_LT(intro->ImageBG_2->color.a, 1.0f);
+    EXPECT_NEAR(Seconds(10 + FramesUntil(hide)), 0.5, 0.051);
+    EXPECT_EQ(intro->ImageBG_2->color.a, 0.0f);
+
+    Asset("animation_show_rezi_skip", "rezi_album_challenge");
+    engine::TaskHandle screen = Asset("animation_show_screen", "rezi_album_challenge");
+    EXPECT_NEAR(Seconds(FramesUntil(screen)), 0.8, 0.051);
+    EXPECT_EQ(intro->RectScreenMain->SizeDelta(), (engine::Vector2{500, 184}));
+    EXPECT_NEAR(intro->ImageBG_2->color.r, 0.3f, 1e-4f);
+    EXPECT_EQ(intro->ImageScreen->color, engine::Color::White());
+
+    engine::TaskHandle message = Asset("animation_show_message", "rezi_album_challenge");
+    host.Step(32);
+    EXPECT_NEAR(intro->ImageMessage->GetGameObject().GetTransform().LocalPosition().y, 15.0f, 0.5f) << "overshoots at 0.8 s";
+    EXPECT_NEAR(Seconds(32 + FramesUntil(message)), 1.0, 0.051);
+    EXPECT_NEAR(intro->ImageMessage->GetGameObject().GetTransform().LocalPosition().y, 0.0f, 1e-4f);
 }
 
 // The message box opens over 0.375 s to the canvas width less 280, then types its line at the
