@@ -13,6 +13,7 @@
 #include "features/story/ControlItchlight.h"
 #include "features/story/ControlStoryBackground.h"
 #include "features/story/ControlStoryImage.h"
+#include "features/story/StagedStoryAssetTemplates.h"
 #include "ui/kit/effects/EffectFadeOnOff.h"
 #include "ui/kit/screen/ResolutionBackground.h"
 #include "ui/kit/text/CRichText.h"
@@ -126,6 +127,7 @@ void RegisterStoryAssetTemplates(engine::TemplateRegistry& registry) {
     Register(registry, "storyasset_image_letter",
              [](engine::GameObject& root) { BuildImage(root, "sprite/story/image_letter", {420, 300}); });
     Register(registry, "storyasset_itchlight", BuildItchlight);
+    RegisterStagedStoryAssetTemplates(registry);
 }
 
 }  // namespace Tonvale::Story
