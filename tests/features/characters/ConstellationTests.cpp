@@ -15,12 +15,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/characters/ControlPortrait.h"
+#include "features/characters/PopupDressRoom.h"
 #include "features/characters/PopupFavoriteSong.h"
+#include "features/story/StoryCharacterHelper.h"
 #include "features/characters/constellation/ControlConstellCharacterInfo.h"
 #include "features/characters/constellation/SceneConstellation4.h"
 #include "features/lobby/SceneLobby.h"
@@ -376,8 +379,18 @@ TEST_F(ConstellationMap, AStartCharacterIsFocusedAndItsPanelOpens) {
     EXPECT_EQ(scene->SpaceIndex, 1);
 }
 
-TEST_F(ConstellationMap, TheBackButtonLeadsHome) {
+TEST_F(ConstellationMap, TheBackKeyClosesThePanelFirstThenLeadsHomeAsTheBackButtonDoes) {
     SceneConstellation4* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    Info* info = OpenPanel(*scene, "oruna");
+    ASSERT_NE(info, nullptr);
+    host.TapKey(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([&] { return !Shown(info->RectMain) && !scene->IsPreventTouch(); }));
+    EXPECT_EQ(Current<SceneConstellation4>(), scene);
+    host.TapKey(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([] { return Current<UI::SceneLobby>() != nullptr; }));
+
+    scene = OpenScene();
     ASSERT_NE(scene, nullptr);
     scene->UI->ButtonBack->onClick.Invoke();
     ASSERT_TRUE(StepUntil([] { return Current<UI::SceneLobby>() != nullptr; }));
@@ -560,6 +573,50 @@ TEST_F(ConstellationMap, AFavouriteChosenWithOkOpensTheSongListOnThatTrack) {
     dynamic_cast<UI::PopupYesNo*>(UI::PopupManager::GetCurrentPopup())->ButtonYes->onClick.Invoke();
     ASSERT_TRUE(StepUntil([] { return Current<UI::ScenePlayList>() != nullptr; }));
     EXPECT_EQ(Current<UI::ScenePlayList>()->targetTrackID, 41);
+}
+
+TEST_F(ConstellationMap, TheDressRoomSwapsThePanelsViewOnlyForAnAppliedOtherSkin) {
+    std::vector<Models::Item> items(user->Items->begin(), user->Items->end());
+    items.emplace_back(tests::ParsedJson(nodes::Item(
+        {{"pk", 11}, {"key", "character.oruna.party"}, {"category", 404}, {"rootCharacterKey", "rootcharacter.oruna"}, {"state", 1}, {"order", 1}})));
+    user->Items = std::make_shared<const std::vector<Models::Item>>(std::move(items));
+    std::vector<Models::UserItem> held(user->UserItems->begin(), user->UserItems->end());
+    held.emplace_back(tests::ParsedJson(nodes::Holding({{"pk", 11}, {"ItemPk", 11}, {"amount", 1}})));
+    user->UserItems = std::make_shared<const std::vector<Models::UserItem>>(std::move(held));
+    server.On("POST", "/api/constellation/1/skin/dress",
+              apitest::Reply({{"isProfileChanged", false},
+                              {"userConstellCharacter", nodes::UserConstellationCharacter({{"pk", 1}, {"ConstellCharacterPk", 1},
+                                                                                           {"characterKey", "character.oruna.party"}, {"currentAwaken", 0}, {"currentReverse", 1}})}}));
+    SceneConstellation4* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    Info* info = OpenPanel(*scene, "oruna");
+    ASSERT_NE(info, nullptr);
+    const auto top = [] { return dynamic_cast<UI::PopupDressRoom*>(UI::PopupManager::GetCurrentPopup()); };
+    const auto entry = [&](const std::string& key) -> UI::ControlConstellDressRoomItem* {
+        for (const auto& item : top()->DressRoomItemList)
+            if (item && item->GetGameObject().ActiveSelf() && item->Item.Key == key) return item.Get();
+        return nullptr;
+    };
+
+    // Closed without applying: nothing changes.
+    info->ButtonDressRoom->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return top() != nullptr && entry("character.oruna.party") != nullptr; }));
+    top()->ButtonDressRoomBack->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return top() == nullptr; }));
+    host.StepSeconds(0.2);
+    EXPECT_EQ(info->CharacterSkinKey, "character.oruna");
+
+    info->ButtonDressRoom->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return top() != nullptr && entry("character.oruna.party") != nullptr; }));
+    entry("character.oruna.party")->ButtonSelf->onClick.Invoke();
+    top()->ButtonDressRoomApply->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return info->CharacterSkinKey == "character.oruna.party" && !scene->IsPreventTouch(); }))
+        << info->CharacterSkinKey << " " << scene->IsPreventTouch() << " " << (top() != nullptr) << " " << server.Requests().size();
+    // The party skin has no figure of its own: the panel keeps showing one and goes on with the new key.
+    engine::GameObject* view = UI::StoryCharacterHelper::ObjectOf(info->Character);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Parent(), &info->RectCharacter->GetGameObject());
+    EXPECT_TRUE(view->ActiveInHierarchy());
 }
 
 TEST_F(ConstellationMap, TheMapWithThePanelOpenLooksFinished) {

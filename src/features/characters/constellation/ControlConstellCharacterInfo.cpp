@@ -571,13 +571,20 @@ engine::Task<void> ControlConstellCharacterInfo::ClickButtonDressRoom() {
     co_await popup;
     if (!self) co_return;
     PopupDressRoom* closed = popup.Popup();
-    if (!closed || !closed->IsApply || !closed->SelectedDressRoomItem || closed->SelectedDressRoomItem->Item.Key == CharacterSkinKey) co_return;
-    const std::string next = closed->SelectedDressRoomItem->Item.Key;
+    if (!closed || !closed->IsApply) co_return;
+    // The selected entry went with the popup; the applied skin is then the one the character now wears.
+    const std::string next = closed->SelectedDressRoomItem ? closed->SelectedDressRoomItem->Item.Key : PopupDressRoom::WornSkinKeyOf(RootCharacterKey);
+    if (next.empty() || next == CharacterSkinKey) co_return;
     BlockMap(true);
     engine::Ref<ControlCharacterBase> view = co_await StoryCharacterHelper::InstantiateCharacter(next);
     if (!self) co_return;
-    if (engine::GameObject* object = StoryCharacterHelper::ObjectOf(view)) object->SetActive(false);
     CharacterSkinKey = next;
+    if (!StoryCharacterHelper::ObjectOf(view)) {
+        // A skin without a figure keeps the one shown (the loader logged it).
+        BlockMap(false);
+        co_return;
+    }
+    StoryCharacterHelper::ObjectOf(view)->SetActive(false);
     if (StoryCharacterHelper::ObjectOf(Character)) {
         auto fade = StoryCharacterHelper::FadeShowCharacterAndDecoration(Character, Util::ColorTransparentWhite, 0.5f, false);
         co_await fade;

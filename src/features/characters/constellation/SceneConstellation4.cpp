@@ -130,6 +130,11 @@ void SceneConstellation4::OnInit(const VodiVoza::UI::ISceneParameters& parameter
 
 void SceneConstellation4::OnBackKey() {
     if (IsPreventTouch() || entering) return;
+    // The open panel closes first, as its back button does.
+    if (CharacterInfo && CharacterInfo->RectMain && CharacterInfo->RectMain->GetGameObject().ActiveSelf()) {
+        Run(CharacterInfo->ClickButtonBack());
+        return;
+    }
     Run(ClickButtonBack());
 }
 
