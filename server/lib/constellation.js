@@ -20,8 +20,9 @@ function perStep(prefix, first, valueOf) {
 
 // The catalogue side, in the members the client reads, in its reading order.
 function sampleConstellation(catalogue) {
-    const character = (pk, root, skin, order, element) => ({
-        pk, rootCharacterKey: root, defaultCharacterKey: skin, state: RELEASED, order, belong: 0, releasedAwaken: 0,
+    // belong: the map space the character's star stands in.
+    const character = (pk, root, skin, order, element, belong) => ({
+        pk, rootCharacterKey: root, defaultCharacterKey: skin, state: RELEASED, order, belong, releasedAwaken: 0,
         unlockRewardsForShow: [], unlockRewards: [], element,
     });
     const awaken = (pk, root, characterPk, rewardPk) => ({
@@ -33,7 +34,7 @@ function sampleConstellation(catalogue) {
     // The favourite tracks: the catalogue's first three.
     const favourites = catalogue.tracks.slice(0, 3).map((track) => track.pk);
     return {
-        constellCharacters: [character(1, "rootcharacter.oruna", "character.oruna", 0, 2), character(2, "rootcharacter.zove", "character.zove", 1, 1)],
+        constellCharacters: [character(1, "rootcharacter.oruna", "character.oruna", 0, 2, 0), character(2, "rootcharacter.zove", "character.zove", 1, 1, 1)],
         characterAwakens: [awaken(1, "rootcharacter.oruna", 1, 1), awaken(2, "rootcharacter.zove", 2, 2)],
         characterConnections: [{
             pk: 1, order: 0, rootCharacterKey: "rootcharacter.oruna", connectionKey: "rootcharacter.zove", state: RELEASED,

@@ -333,6 +333,7 @@ TEST_F(StepTutorials, TheTitleCharacterUnlockPausesForHerRewardsAndFliesTheGuide
         auto& control = portrait.AddComponent<Tonvale::UI::ControlPortrait>();
         control.ImageSelf = portrait.GetComponent<engine::Image>();
         control.SpriteOff = DemoSprite();
+        control.RectRelease = &Box(portrait, "RectRelease", {0, 0});
         tutorial.PortraitOruna = &control;
         tutorial.RectMiniVizi = engine::RectTransformOf(Box(root, "RectMiniVizi", {-200, -100}));
         tutorial.RectMiniViziImage = engine::RectTransformOf(Box(tutorial.RectMiniVizi->GetGameObject(), "Image", {0, 0}));
@@ -353,7 +354,7 @@ TEST_F(StepTutorials, TheTitleCharacterUnlockPausesForHerRewardsAndFliesTheGuide
 
     Click(*tutorial.OrunaUnlock);
     host.Step();
-    EXPECT_EQ(tutorial.PortraitOruna->UnlockEventCount, 1);
+    EXPECT_FALSE(tutorial.PortraitOruna->RectRelease->ActiveSelf()) << "the unlock animation began";
 
     bool shown = false;
     Start(tutorial.OrunaIcon(), shown);
