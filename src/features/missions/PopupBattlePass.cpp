@@ -12,6 +12,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Observable.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/missions/BattlePassHelper.h"
 #include "features/missions/PopupBattlePassBuyExp.h"
@@ -106,7 +107,11 @@ engine::Task<void> PopupBattlePass::SetupAsync(std::shared_ptr<const VodiVoza::I
     if (ControlPreventTouch) ControlPreventTouch->SetPreventTouch(true);
     InitBattlePass();
     RefreshUI();
-    if (ScrollViewRewardItem) ScrollViewRewardItem->SetPositionIndex(std::max(0, currentLevel - 1));
+    if (ScrollViewRewardItem) {
+        // The row's width must be known before the content is placed, or the view pulls it back.
+        if (ScrollViewRewardItem->content) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*ScrollViewRewardItem->content);
+        ScrollViewRewardItem->SetPositionIndex(std::max(0, currentLevel - 1));
+    }
     initialize = true;
     if (Decoration) {
         auto decoration = Decoration->InitBattlePassDecoration(*currentBattlePass);

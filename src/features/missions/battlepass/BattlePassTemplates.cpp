@@ -194,7 +194,9 @@ void BuildBattlePass(engine::GameObject& root, UI::PopupBattlePass& popup) {
     popup.RectRoyalPassPregress = engine::RectTransformOf(royalOwned);
 
     // The row of columns: columns 0 .. n − 2 scroll, the last level is pinned on the right.
-    engine::GameObject& view = UI::Child("ScrollViewRewardItem", main, {-100, -66}, kRowView);
+    // Pivoted at its left edge, so that a content x of 0 puts column 0 at the left.
+    engine::GameObject& view = UI::Child("ScrollViewRewardItem", main, {-100 - kRowView.x / 2, -66}, kRowView);
+    engine::RectTransformOf(view)->SetPivot({0.0f, 0.5f});
     view.AddComponent<engine::RectMask2D>();
     auto& scroll = view.AddComponent<UI::Extend::UIExtendScrollViewIndex>();
     scroll.vertical = false;
