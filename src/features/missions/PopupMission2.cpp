@@ -152,11 +152,7 @@ Row* PopupMission2::PooledRow(std::vector<engine::Ref<Row>>& pool, size_t index,
         rect->SetLocalScale({1.0f, 1.0f, 1.0f});
         rect->SetLocalRotation(engine::Quaternion::Identity());
     }
-    Row* row = nullptr;
-    if constexpr (std::is_same_v<Row, ControlMissionItem>)
-        row = copy->GetComponent<ControlMissionItem>();
-    else
-        row = copy->GetComponent<Row>();
+    Row* row = copy->GetComponent<Row>();
     pool.emplace_back(row);
     return row;
 }
