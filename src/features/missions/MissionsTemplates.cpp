@@ -4,12 +4,17 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/missions/rows/ControlAttendanceItem.h"
 #include "features/missions/PopupBattlePass.h"
 #include "features/missions/PopupMission2.h"
 #include "features/missions/PopupMissionResearchable.h"
 #include "features/missions/PopupMissionResearchable2.h"
 #include "features/missions/PopupPerformerLevel.h"
 #include "features/missions/SceneAchievement.h"
+#include "features/missions/battlepass/BattlePassTemplates.h"
 #include "features/missions/rows/MissionRowTemplates.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -91,16 +96,78 @@ void BuildMissionResearchable(engine::GameObject& root, UI::PopupMissionResearch
     loading->SetActive(false);
 }
 
+constexpr engine::Vector2 kMissionFrame{1040, 680};
+constexpr engine::Vector2 kMissionList{960, 430};
+
+// The tab bar: a horizontal strip of tab buttons, laid out from the left.
+engine::ScrollRect& MissionTabBar(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
+    engine::GameObject& view = UI::Child("ScrollViewMissionType", parent, position, size);
+    view.AddComponent<engine::RectMask2D>();
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    scroll.vertical = false;
+    engine::GameObject& content = UI::Child("Content", view, {0, 0}, size);
+    auto* rect = engine::RectTransformOf(content);
+    rect->SetAnchorMin({0.0f, 0.5f});
+    rect->SetAnchorMax({0.0f, 0.5f});
+    rect->SetPivot({0.0f, 0.5f});
+    rect->SetAnchoredPosition({0, 0});
+    auto& row = content.AddComponent<engine::HorizontalLayoutGroup>();
+    row.spacing = UI::Spacing::S;
+    row.childAlignment = engine::TextAnchor::MiddleLeft;
+    row.childControlWidth = row.childControlHeight = false;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
+    content.AddComponent<engine::ContentSizeFitter>().horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll.content = rect;
+    return scroll;
+}
+
+void BuildMission2(engine::GameObject& root, UI::PopupMission2& popup) {
+    engine::GameObject& frame = UI::ChildPanel("RectMain", root, {0, 0}, kMissionFrame, UI::PanelStyle::Popup).GetGameObject();
+    const float top = kMissionFrame.y / 2;
+    auto& title = UI::ChildCaption("TextTitle", frame, {-kMissionFrame.x / 2 + 190, top - 44}, {300, 48}, "popup.mission.title", TextRole::Title);
+    title.color = Palette::Gold;
+    title.alignment = engine::TextAnchor::MiddleLeft;
+    popup.ButtonClose = &UI::ChildIconButton("ButtonClose", frame, {kMissionFrame.x / 2 - 44, top - 44}, {52, 52}, "sprite/icon/close", UI::ButtonStyle::Quiet);
+
+    popup.ScrollViewMissionType = &MissionTabBar(frame, {0, top - 112}, {kMissionFrame.x - 80, 64});
+
+    engine::ScrollRect& list = UI::ChildScrollView("ScrollViewMission", frame, {0, -20}, kMissionList);
+    auto& stack = list.content->GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
+    stack.spacing = UI::Spacing::S;
+    stack.padding = {12, 12, 12, 12};
+    stack.childAlignment = engine::TextAnchor::UpperCenter;
+    stack.childControlWidth = stack.childControlHeight = false;
+    stack.childForceExpandWidth = stack.childForceExpandHeight = false;
+    popup.ScrollViewMission = &list;
+    engine::Ref<engine::GameObject> attendance = engine::TemplateRegistry::Main().Instantiate(kAttendanceRowTemplate, &list.content->GetGameObject());
+    if (attendance) popup.controlAttendanceItem = attendance->GetComponent<UI::ControlAttendanceItem>();
+
+    // The foot: the time left with its caption on the left, receive-all on the right.
+    const float foot = -kMissionFrame.y / 2 + 52;
+    UI::ChildIcon("ImageClock", frame, {-kMissionFrame.x / 2 + 64, foot}, {34, 34}, "sprite/icon/clock", Palette::Sky);
+    auto& caption = UI::ChildCaption("TextRemainCaption", frame, {-kMissionFrame.x / 2 + 170, foot}, {160, 34}, "popup.mission.remaintime");
+    caption.alignment = engine::TextAnchor::MiddleLeft;
+    popup.TextRemainTime = &UI::ChildText("TextRemainTime", frame, {-kMissionFrame.x / 2 + 400, foot}, {300, 40}, TextRole::Body, Palette::Text);
+    popup.TextRemainTime->alignment = engine::TextAnchor::MiddleLeft;
+    popup.ButtonGetAll = &UI::ChildButton("ButtonGetAll", frame, {kMissionFrame.x / 2 - 150, foot}, {240, 64}, "", UI::ButtonStyle::Gold);
+    popup.TextGetAll = &UI::Localized(UI::ChildText("TextGetAll", popup.ButtonGetAll->GetGameObject(), {0, 0}, {220, 44}, TextRole::Body,
+                                                    UI::Theme::Look(UI::ButtonStyle::Gold).text),
+                                      "popup.mission.receiveall");
+
+    auto loading = engine::Build("ControlLoadingUpdate", UI::BuildControlLoading, &frame);
+    popup.ControlLoadingUpdate = loading->GetComponent<UI::ControlLoading>();
+}
+
 }  // namespace
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupBattlePass>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupPerformerLevel>(registry, UI::BuildPopupStandIn);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupMission2>(registry, UI::BuildPopupStandIn);
+    UI::PopupManager::RegisterPopupTemplate<UI::PopupMission2>(registry, BuildMission2, VodiVoza::UI::IndicatorFlags::VISIBLE_RECT_RIGHT_TOP_INDICATOR);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupMissionResearchable>(registry, BuildMissionResearchable);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupMissionResearchable2>(registry, BuildMissionResearchable2);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneAchievement>(registry, UI::BuildSceneStandIn);
     RegisterRowTemplates(registry);
+    RegisterBattlePassTemplates(registry);
 }
 
 }  // namespace Tonvale::Missions

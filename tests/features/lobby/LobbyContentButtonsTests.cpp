@@ -193,9 +193,7 @@ TEST_F(ContentButtons, OwnPopupButtonsOpenTheirPopupAndRedrawTheBadgeWhenItClose
 
     press = Press(mission);
     ASSERT_NE(OpenPopup<PopupMission2>(), nullptr);
-    const auto* missionArgs = dynamic_cast<const PopupMission2Args*>(OpenPopup<PopupMission2>()->OpenedWith.get());
-    ASSERT_NE(missionArgs, nullptr);
-    EXPECT_EQ(missionArgs->MissionTabType, Tonvale::MissionTabType::DAILY);
+    EXPECT_EQ(OpenPopup<PopupMission2>()->missionTabType, Tonvale::MissionTabType::DAILY);
     // The button goes while its popup is open: the close finds it gone and touches nothing.
     engine::Destroy(&mission.GetGameObject());
     host.Step();

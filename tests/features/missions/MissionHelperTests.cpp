@@ -235,9 +235,7 @@ TEST_F(MissionMoves, TheTeamMoveOpensAMissionPopupOnTheTeamTabAboveAndClosesNoth
     auto* popup = dynamic_cast<Tonvale::UI::PopupMission2*>(PopupManager::GetCurrentPopup());
     ASSERT_TRUE(popup);
     host.Step(2);
-    const auto* args = dynamic_cast<const Tonvale::UI::PopupMission2Args*>(popup->OpenedWith.get());
-    ASSERT_TRUE(args);
-    EXPECT_EQ(args->MissionTabType, Tonvale::MissionTabType::TEAMCOMPETITIONEVENT);
+    EXPECT_EQ(popup->missionTabType, Tonvale::MissionTabType::TEAMCOMPETITIONEVENT);
     EXPECT_TRUE(Current<frametest::SceneAlpha>());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Task.h"
-#include "features/missions/rows/ControlMissionItem.h"
+#include "ui/kit/lists/ControlMissionItem.h"
 
 namespace engine {
 class Sprite;

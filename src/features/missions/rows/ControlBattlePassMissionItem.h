@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/core/Task.h"
-#include "features/missions/rows/ControlMissionItem.h"
+#include "ui/kit/lists/ControlMissionItem.h"
 #include "models/missions/BattlePassMission.h"
 #include "models/missions/UserBattlePassMission.h"
 

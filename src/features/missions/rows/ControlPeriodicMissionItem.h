@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/core/Task.h"
-#include "features/missions/rows/ControlMissionItem.h"
+#include "ui/kit/lists/ControlMissionItem.h"
 #include "models/missions/Mission.h"
 #include "models/missions/UserMission.h"
 

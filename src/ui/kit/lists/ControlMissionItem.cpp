@@ -1,4 +1,4 @@
-#include "features/missions/rows/ControlMissionItem.h"
+#include "ui/kit/lists/ControlMissionItem.h"
 
 #include <algorithm>
 #include <utility>
