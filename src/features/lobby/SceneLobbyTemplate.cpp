@@ -345,7 +345,7 @@ void BuildSceneLobby(engine::GameObject& root, SceneLobby& scene) {
     generator.RectParent = &column;
     BuildLobbyEventButtonTemplates(templates, generator);
     scene.ControlLobbyEventGenerator = &generator;
-    scene.ControlEventBannerViewer = &Child("ControlEventBannerViewer", bottomLeft, {0, -170}, {160, 60}).AddComponent<UI::ControlEventBannerViewer>();
+    scene.ControlEventBannerViewer = &UI::ControlEventBannerViewer::Build(bottomLeft, {0, -170});
     scene.ButtonTutorial = &UI::ChildIconButton("ButtonTutorial", bottomLeft, {-20, -200}, {56, 56}, "sprite/icon/help", UI::ButtonStyle::Quiet);
 
     const engine::Ref<UI::ControlLobbyContentBase> order[] = {
