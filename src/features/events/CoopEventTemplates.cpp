@@ -128,10 +128,13 @@ void BuildCoopDedoPage(engine::GameObject& root) {
     page.TextRTGauge = &ChildText("TextRTGauge", root, {leftEdge + leftW - 130, -20}, {260, Theme::LineHeight(TextRole::Label)}, TextRole::Label, Palette::Sky);
     page.TextRTGauge->alignment = engine::TextAnchor::MiddleRight;
     CoopBox("RTGaugeTrack", root, {leftX, -50}, {leftW, 20}, "sprite/ui/frame_pill", Palette::Ink);
-    engine::Image* rtFill = CoopBox("ImageRTGauge", root, {leftX, -50}, {leftW, 20}, "sprite/ui/frame_pill", Palette::Sky).GetComponent<engine::Image>();
-    rtFill->type = engine::Image::Type::Filled;
-    rtFill->fillMethod = engine::Image::FillMethod::Horizontal;
-    page.ImageRTGauge = rtFill;
+    // A filled plain bar inside the track: a sliced frame would lose its round ends when cut.
+    auto& rtFill = Child("ImageRTGauge", root, {leftX, -50}, {leftW - 12, 10}).AddComponent<engine::Image>();
+    rtFill.color = Palette::Sky;
+    rtFill.raycastTarget = false;
+    rtFill.type = engine::Image::Type::Filled;
+    rtFill.fillMethod = engine::Image::FillMethod::Horizontal;
+    page.ImageRTGauge = &rtFill;
     for (size_t i = 0; i < ControlAllPlayerCoopBannerDedo::RTRewardrequiredPoint.size(); ++i) {
         const float x = leftEdge + 56 + static_cast<float>(i) * 112.0f;
         page.RTRewardItemList.emplace_back(&CoopSlot("ControlItemRTReward", root, {x, -102}, "sprite/itemicon/itemicon_stardust.default"));
