@@ -311,7 +311,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         },
 
         // Live events.
-        ...eventRoutes({ catalogue }),
+        ...eventRoutes({ catalogue, accounts }),
         ...teamCompetition.routes,
 
         // Chart rankings.

@@ -6,7 +6,7 @@ const { ApiError } = require("./http");
 
 const NO_EVENT = "There is no such event.";
 
-function eventRoutes({ catalogue }) {
+function eventRoutes({ catalogue, accounts }) {
     const taskEvent = ({ user, params }) => {
         const event = /^\d{1,9}$/.test(params.taskEventID) ? catalogue.taskEventByPk.get(Number(params.taskEventID)) : undefined;
         if (!event) throw new ApiError(404, NO_EVENT);
@@ -26,11 +26,63 @@ function eventRoutes({ catalogue }) {
             ...(gauge ? { userTaskEventGaugeItem: gauge } : {}),
         };
     };
-    const refuse = (message) => () => { throw new ApiError(404, message); };
     return [
         { method: "GET", path: "/api/taskevent/{taskEventID}", auth: true, handler: taskEvent },
-        { method: "POST", path: "/api/allPlayerCoopPointGatheringEvent/{eventID}", auth: true, handler: refuse(NO_EVENT) },
+        {
+            method: "POST", path: "/api/allPlayerCoopPointGatheringEvent/{eventID}", auth: true,
+            handler: ({ user, params }) => coopEventInfo(user, params.eventID, accounts),
+        },
     ];
 }
 
-module.exports = { eventRoutes };
+// The lobby's event banners and the co-op point event, with windows around the time they are asked for.
+const DAY = 24 * 60 * 60 * 1000;
+const at = (offset) => new Date(Date.now() + offset).toISOString();
+
+function eventBanners() {
+    const banner = (pk, order, fields) => ({
+        pk, state: 1, type: 0, actionType: 0, targetID: 0, fileName: "", hyperlink: "", order,
+        openDate: at(-DAY), closeDate: at(7 * DAY), prefabKey: "", isShowRemainTime: false, ...fields,
+    });
+    return [
+        banner(1, 1, { actionType: 3, targetID: 2, fileName: "membership.png" }),
+        banner(2, 2, { actionType: 1, hyperlink: "https://example.com/events", fileName: "coop.png", isShowRemainTime: true, closeDate: at(2 * DAY) }),
+        banner(3, 3, { actionType: 16, targetID: 1, fileName: "songs.png" }),
+        // Closed a day ago: never shown.
+        banner(4, 0, { closeDate: at(-DAY), fileName: "old.png" }),
+    ];
+}
+
+const COOP_EVENT_PK = 1;
+
+function coopEvents() {
+    return [{
+        pk: COOP_EVENT_PK, eventKey: "coopevent.dedo", state: 1, maxPoint: 10000000, rtMaxCount: 1000,
+        playMoneyKey: "energy.green", playMoneyValue: 1, rtHyperlink: "https://example.com/rt",
+        startDate: at(-2 * DAY), endDate: at(5 * DAY), rewardEndDate: at(7 * DAY),
+        pointBonusType: "X2", pointBonusStartDate: at(-DAY), pointBonusEndDate: at(DAY),
+    }];
+}
+
+const COOP_CONTRIBUTORS = [["Mirae", 184000], ["Sol", 96500], ["Haneul", 52100], ["Ari", 20400]];
+
+function coopEventInfo(user, eventID, accounts) {
+    if (!/^\d{1,9}$/.test(eventID) || Number(eventID) !== COOP_EVENT_PK) throw new ApiError(404, NO_EVENT);
+    const own = accounts.profile(user);
+    const others = COOP_CONTRIBUTORS.map(([nickname, point], index) => ({ ...own, UserPk: -(index + 1), uid: -(index + 1), nickname, point }));
+    const steps = [1000000, 3000000, 5000000, 7000000, 10000000];
+    return {
+        rankingUserProfiles: [...others, { ...own, point: 0 }],
+        totalPoint: 4200000, rtCount: 520,
+        userAllPlayerCoopPointGatheringEvent: { point: 0, receivedRewardStep: 0, AllPlayerCoopPointGatheringEventPk: COOP_EVENT_PK },
+        allPlayerCoopPointGatheringEventRewards: steps.map((requiredPoint, index) => ({
+            pk: index + 1, requiredPoint, rewardItems: [{ key: "fragment", value: 100 * (index + 1) }], AllPlayerCoopPointGatheringEventPk: COOP_EVENT_PK,
+        })),
+    };
+}
+
+function eventInitialInfo() {
+    return { eventBanners: eventBanners(), allPlayerCoopPointGatheringEvents: coopEvents() };
+}
+
+module.exports = { eventRoutes, eventInitialInfo };

@@ -5,6 +5,7 @@
 const { Reply } = require("./http");
 const { INITIAL_INFO_KEYS, pick } = require("./lists");
 const { adPlayInitialInfo } = require("./adplay");
+const { eventInitialInfo } = require("./events");
 
 function initialInfoOf({ catalogue, collections, missions, teamCompetition }) {
     return (user) => {
@@ -18,6 +19,7 @@ function initialInfoOf({ catalogue, collections, missions, teamCompetition }) {
             metadata: catalogue.metadata,
             ...adPlayInitialInfo(catalogue, user),
             ...teamCompetition.initialInfo(),
+            ...eventInitialInfo(),
         };
         return new Reply(data, { usermissions: collections.usermissions(user), ...teamCompetition.topLevel(user) });
     };

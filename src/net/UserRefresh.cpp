@@ -346,7 +346,9 @@ engine::Task<void> User::RefreshCompetitionTeamRankingInfo(ActionFinish actionFi
 
 engine::Task<void> User::UpdateAllPlayerCoopPointGatheringEventInfo(int32_t eventID, ActionFinish actionFinish) {
     const auto keepAlive = weak_from_this().lock();
-    if (!UserRefreshIsDue(AllPlayerCoopPointGatheringEventInfo, CONSTANTS::AllPlayerCoopPointGatheringEventUpdateCooldown)) {
+    // The stored information stands in for a reply only for the event it was read for.
+    const bool sameEvent = AllPlayerCoopPointGatheringEventInfo && AllPlayerCoopPointGatheringEventInfo->EventID == eventID;
+    if (sameEvent && !UserRefreshIsDue(AllPlayerCoopPointGatheringEventInfo, CONSTANTS::AllPlayerCoopPointGatheringEventUpdateCooldown)) {
         if (actionFinish) actionFinish(true);
         co_return;
     }
@@ -366,6 +368,7 @@ engine::Task<void> User::UpdateAllPlayerCoopPointGatheringEventInfo(int32_t even
         }
         AllPlayerCoopPointGatheringEventInfo = std::move(request.AllPlayerCoopPointGatheringEventInfo);
         AllPlayerCoopPointGatheringEventInfo->UpdatedRewardItem = std::move(rewards);
+        AllPlayerCoopPointGatheringEventInfo->EventID = eventID;
     }
     engine::Task<void> finish = UserRefreshFinish(request.Response->IsSucceed, request.Response->Message, std::move(actionFinish));
     co_await finish;

@@ -1,11 +1,56 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "models/notices/EventBanner.h"
+
+namespace engine {
+class Button;
+class RawImage;
+class Text;
+}  // namespace engine
 
 namespace Tonvale::UI {
 
-// Stand-in until the event banners land: the component of an event banner template, found on a loaded
-// banner instance. It has no behaviour yet.
-class ControlEventBannerBase : public engine::Component {};
+// One banner of a carousel: a press performs the banner's action, and a banner that shows its remaining
+// time counts down to its close and then asks its carousel to rebuild, once.
+class ControlEventBannerBase : public engine::Component {
+public:
+    // Keeps the banner and the rebuild callback and starts the countdown when the banner shows one.
+    virtual engine::Task<void> SetupAsync(Models::EventBanner banner, std::function<void()> refresh);
+    virtual void OnClickEventBanner();
+
+    // A countdown text that is not there is skipped.
+    void SetCountDownTextEnabled(bool enabled);
+
+    engine::Ref<engine::Button> ButtonBanner;
+    engine::Ref<engine::Text> TextCountDown;
+    std::optional<Models::EventBanner> EventBanner;
+    double RemainTime = 0.0;
+    bool RemainTimeCountDownStart = false;
+    // The countdown's format of days, hours, minutes and seconds.
+    std::string RemainText;
+    std::function<void()> ActionRefresh;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void CountDownTime(double elapsed);
+};
+
+// A banner that shows the picture of its file from the content host's banner folder.
+class ControlEventBannerImage : public ControlEventBannerBase {
+public:
+    engine::Task<void> SetupAsync(Models::EventBanner banner, std::function<void()> refresh) override;
+
+    engine::Ref<engine::RawImage> ImageSelf;
+};
 
 }  // namespace Tonvale::UI

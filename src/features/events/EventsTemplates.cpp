@@ -1,6 +1,7 @@
 #include "features/events/EventsTemplates.h"
 
-#include "features/events/PopupAllPlayerCoopPointGatheringEvent.h"
+#include "features/events/CoopEventTemplates.h"
+#include "features/events/EventBannerTemplates.h"
 #include "features/events/PopupTaskEvent.h"
 #include "features/events/PopupTeamCompetitionEvent.h"
 #include "features/events/PopupTeamCompetitionEventSelectTeam.h"
@@ -10,11 +11,12 @@
 namespace Tonvale::Events {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupAllPlayerCoopPointGatheringEvent>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupTeamCompetitionEvent>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupTeamCompetitionEventSelectTeam>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupTaskEvent>(registry, UI::BuildPopupStandIn);
     RegisterTeamMissionTemplates(registry);
+    RegisterEventBannerTemplates(registry);
+    RegisterCoopEventTemplates(registry);
 }
 
 }  // namespace Tonvale::Events

@@ -345,7 +345,9 @@ void BuildSceneLobby(engine::GameObject& root, SceneLobby& scene) {
     generator.RectParent = &column;
     BuildLobbyEventButtonTemplates(templates, generator);
     scene.ControlLobbyEventGenerator = &generator;
-    scene.ControlEventBannerViewer = &Child("ControlEventBannerViewer", bottomLeft, {0, -170}, {160, 60}).AddComponent<UI::ControlEventBannerViewer>();
+    // The banner strip, small, under the event column and over the help button.
+    scene.ControlEventBannerViewer = &UI::ControlEventBannerViewer::Build(bottomLeft, {10, -95});
+    scene.ControlEventBannerViewer->GetTransform().SetLocalScale({0.45f, 0.45f, 1.0f});
     scene.ButtonTutorial = &UI::ChildIconButton("ButtonTutorial", bottomLeft, {-20, -200}, {56, 56}, "sprite/icon/help", UI::ButtonStyle::Quiet);
 
     const engine::Ref<UI::ControlLobbyContentBase> order[] = {

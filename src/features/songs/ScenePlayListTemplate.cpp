@@ -645,7 +645,9 @@ void BuildScenePlayList(engine::GameObject& root, ScenePlayList& scene) {
     performerLevel.RectAlarm = &PlayListSceneMark("RectAlarm", performer, {20, 16}, {14, 14}, Palette::Danger);
     performerLevel.RectShine = &PlayListSceneMark("RectShine", performer, {0, 0}, {50, 44}, Palette::Gold.WithAlpha(0.4f), "sprite/ui/frame_small");
     scene.ControlPerformerLevel = &performerLevel;
-    scene.ControlEventBannerViewer = &Child("ControlEventBannerViewer", right, {0, 0}, {1, 1}).AddComponent<UI::ControlEventBannerViewer>();
+    // The banner strip, small, in the free corner above the main item.
+    scene.ControlEventBannerViewer = &UI::ControlEventBannerViewer::Build(right, {-120, 296});
+    scene.ControlEventBannerViewer->GetTransform().SetLocalScale({0.4f, 0.4f, 1.0f});
 
     ui.ButtonBack = &ChildIconButton("ButtonBack", back, {0, 0}, {64, 56}, "sprite/icon/back", ButtonStyle::Quiet);
     ui.ButtonRefreshTracks = &PlayListSceneSymbolButton("ButtonRefreshTracks", root, {560, 320}, {60, 40}, "T");

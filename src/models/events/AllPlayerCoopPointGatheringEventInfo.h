@@ -31,6 +31,8 @@ public:
     std::vector<RewardItem> UpdatedRewardItem;
     // UTC time at which it was built.
     engine::DateTime LastUpdateTime;
+    // The event it was read for; set by the event refresh.
+    int32_t EventID = 0;
 };
 
 }  // namespace Tonvale::Models

@@ -4,7 +4,7 @@
 
 namespace Tonvale {
 
-// The live event a play counts for; shared with the play start. Stand-in until the events feature lands.
+// The live event a play counts for; shared with the play start.
 enum class EventType : int32_t {
     NONE = 0,
     BRAMBUL = 1,

@@ -15,8 +15,7 @@ class AllPlayerCoopPointGatheringEventInfo;
 
 namespace Tonvale::Api {
 
-// Stand-in until the events feature lands: what the refresh of User reads. The co-operative event's
-// information and the holdings that it changed.
+// The co-operative event's live information and the holdings that its reply changed.
 class ApiAllPlayerCoopPointGatheringEvent : public VodiVoza::WebRequestPost {
 public:
     // {0}: the event's id.

@@ -90,7 +90,7 @@ TEST_F(EventColumn, ReleasedEventPopupsOpenOncePerSignInInOrder) {
     host.Step(2);
     auto* coop = OpenPopup<PopupAllPlayerCoopPointGatheringEvent>();
     ASSERT_NE(coop, nullptr);  // past its close, before its reward end
-    EXPECT_EQ(dynamic_cast<const PopupAllPlayerCoopPointGatheringEventArgs*>(coop->OpenedWith.get())->EventID, 8);
+    EXPECT_EQ(coop->EventID, 8);
     EXPECT_EQ(OpenPopup<PopupTeamCompetitionEvent>(), nullptr);
     ClosePopup<PopupAllPlayerCoopPointGatheringEvent>();
     ASSERT_NE(OpenPopup<PopupTeamCompetitionEvent>(), nullptr);

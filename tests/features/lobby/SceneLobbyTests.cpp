@@ -172,7 +172,7 @@ TEST_F(HomeSceneTest, ANewMembersFirstEntryShowsEachOpeningStepInOrderAndIsReady
     EXPECT_TRUE(lobby->ControlPreventTouch->IsPreventActive());
     const auto seen = RunOpening();
     EXPECT_EQ(seen, (std::vector<std::string>{"story", "setting_detail_sync", "tutorial", "teamcompetition_selectteam", "notice", "taskevent:1",
-                                              "taskevent:3", "coop", "teamcompetition"}));
+                                              "taskevent:3", "allplaycooppointgatheringevent", "teamcompetition"}));
     ASSERT_TRUE(lobby->LobbyReady);
     EXPECT_FALSE(lobby->ControlPreventTouch->IsPreventActive());
     EXPECT_EQ(Posts("/api/prologue/achieve"), 1u) << "the prologue was watched to its end";

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class TemplateRegistry;
+}
+
+namespace Tonvale::Events {
+
+// The event-banner carousel's banner templates.
+void RegisterEventBannerTemplates(engine::TemplateRegistry& registry);
+
+}  // namespace Tonvale::Events
