@@ -4,6 +4,7 @@
 #include "features/events/PopupTaskEvent.h"
 #include "features/events/PopupTeamCompetitionEvent.h"
 #include "features/events/PopupTeamCompetitionEventSelectTeam.h"
+#include "features/events/teamcompetition/TeamCompetitionTemplates.h"
 #include "frame/popups/PopupManager.h"
 
 namespace Tonvale::Events {
@@ -13,6 +14,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupTeamCompetitionEvent>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupTeamCompetitionEventSelectTeam>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupTaskEvent>(registry, UI::BuildPopupStandIn);
+    RegisterTeamCompetitionTemplates(registry);
 }
 
 }  // namespace Tonvale::Events
