@@ -17,6 +17,7 @@
 #include "features/events/teamcompetition/ControlTeamCompetitionResult.h"
 #include "features/events/teamcompetition/ControlTeamCompetitionSymbolCharacter.h"
 #include "features/events/teamcompetition/TeamCompetitionTemplates.h"
+#include "frame/localisation/L.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/util/Global.h"
 #include "models/events/CompetitionTeam.h"
@@ -28,6 +29,7 @@
 #include "support/ParsedJson.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
+#include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
 
@@ -202,6 +204,29 @@ TEST_F(TeamResult, ALaterViewingKeepsTheBackgroundOnlyForTheTeamView) {
         const float alpha = background->GetComponent<ControlTeamCompetitionBackground>()->ImageBackground->color.a;
         EXPECT_NEAR(alpha, showTeam ? 1.0f : 0.0f, 1e-3);
         EXPECT_EQ(result.Teams[1].Character->State, CompetitionTeamSymbolState::WIN);
+    }
+}
+
+TEST_F(TeamResult, ASymbolCharacterSaysTheLinesOfItsTeamAndMood) {
+    user->CompetitionTeams = tests::nodes::Records<Models::CompetitionTeam>(
+        R"([{"pk": 11, "teamKey": "dawn", "symbolItemKey": "character.oruna"}, {"pk": 12, "teamKey": "dusk", "symbolItemKey": "character.zove"}])",
+        tests::nodes::CompetitionTeam);
+    engine::GameObject& scene = VodiVoza::UI::SceneManager::GetCurrentScene()->GetGameObject();
+    stage = engine::Build("Result", Tonvale::Events::BuildTeamCompetitionResult, &scene);
+    auto& character = *stage->GetComponent<ControlTeamCompetitionResult>()->Teams[1].Character;
+    struct Case {
+        CompetitionTeamSymbolState state;
+        const char* key;
+    };
+    for (const Case& c : {Case{CompetitionTeamSymbolState::WIN, "teamcompetition.dusk.win.0.go.parallel.dialogue.none.zove"},
+                          Case{CompetitionTeamSymbolState::INFERITY, "teamcompetition.dusk.inferiority.0.go.parallel.dialogue.none.zove"}}) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(RunTask(character.SetupAsync(12, false)));
+        EXPECT_FALSE(character.RectDialogue->GetGameObject().ActiveSelf());
+        character.State = c.state;
+        character.DoDialogue();
+        EXPECT_EQ(character.TextDialogue->GetText(), Tonvale::L::Get(c.key));
+        EXPECT_EQ(character.TextDialogueShadow->GetText(), character.TextDialogue->GetText());
     }
 }
 

@@ -13,12 +13,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
+#include "features/events/teamcompetition/ControlCompetitionTeamSuperBonusTrackSimple.h"
 #include "features/events/teamcompetition/ControlTeamCompetitionUserProgress.h"
 #include "features/events/teamcompetition/PopupCompetitionTeamBonusTracks.h"
 #include "features/events/teamcompetition/PopupCompetitionTeamPointReward.h"
 #include "features/events/teamcompetition/PopupCompetitionTeamRewardSimple.h"
 #include "features/events/teamcompetition/TeamCompetitionTemplates.h"
 #include "features/gacha/PopupReward3.h"
+#include "features/characters/CharacterHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -311,6 +313,32 @@ TEST_F(TeamBonusTracks, AnOpenTrackAsksBeforeLeavingAndNoKeepsThePopup) {
     PopupManager::GetPopupFromOpenPopup<PopupYesNo>()->Close();
     host.StepSeconds(0.5);
     EXPECT_NE(PopupManager::GetPopupFromOpenPopup<PopupCompetitionTeamBonusTracks>(), nullptr);
+}
+
+TEST_F(TeamBonusTracks, TheCompactListShowsPacksTracksAndTheFavouritesAndReusesItsEntries) {
+    user->CompetitionTeams = tests::nodes::Records<Models::CompetitionTeam>(
+        R"([{"pk": 1, "teamKey": "team.sun", "bonusPackPks": [3, 4], "bonusTrackPks": [5], "bonusCharacterFavoriteSongPk": 8},
+            {"pk": 2, "teamKey": "team.moon", "bonusPackPks": [], "bonusTrackPks": [1], "bonusCharacterFavoriteSongPk": 0}])",
+        tests::nodes::CompetitionTeam);
+    engine::GameObject& scene = VodiVoza::UI::SceneManager::GetCurrentScene()->GetGameObject();
+    engine::Ref<engine::GameObject> object = engine::Build("Bonus", Tonvale::Events::BuildTeamCompetitionSuperBonusTrackSimple, &scene);
+    auto* list = object->GetComponent<ControlCompetitionTeamSuperBonusTrackSimple>();
+    const auto shown = [list] {
+        std::vector<std::string> titles;
+        for (const auto& entry : list->ItemList)
+            if (entry->GetGameObject().ActiveSelf()) titles.push_back(entry->TextTitle->GetText());
+        return titles;
+    };
+    ASSERT_TRUE(RunTask(list->SetupAsync("team.sun")));
+    const std::string favourites = L::Get("popup.favoritesong.title", Tonvale::Helper::CharacterHelper::GetCharacterNameFromCharacterKey("rootcharacter.mira"));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"pack", "pack", "Five", favourites}));
+    EXPECT_TRUE(list->ItemList[2]->RectTrack->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(list->ItemList[3]->RectFavorite->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(list->ItemList[3]->RectTrack->GetGameObject().ActiveSelf());
+    // Another team: the former entries are hidden and the first is reused.
+    ASSERT_TRUE(RunTask(list->SetupAsync("team.moon")));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"One"}));
+    EXPECT_EQ(list->ItemList.size(), 4u);
 }
 
 }  // namespace
