@@ -49,12 +49,9 @@ namespace {
 
 using namespace Tonvale::UI;
 
-constexpr std::string_view Sprites = "sprite/events/teamcompetition/";
 constexpr engine::Vector2 RankingRowSize{640, 76};
 constexpr engine::Vector2 LadderRowSize{720, 104};
 constexpr engine::Vector2 TrackRowSize{720, 96};
-
-std::string Sprite(std::string_view name) { return std::string(Sprites) + std::string(name); }
 
 engine::RectTransform* RectOf(engine::GameObject& object) { return engine::RectTransformOf(object); }
 
@@ -168,8 +165,9 @@ ControlUserProfile& ProfileBlock(engine::GameObject& parent, engine::Vector2 pos
 std::array<engine::Ref<engine::RectTransform>, 4> RankBadges(engine::GameObject& parent, engine::Vector2 position) {
     std::array<engine::Ref<engine::RectTransform>, 4> badges;
     const char* names[] = {"RectRank1", "RectRank2", "RectRank3", "RectRankOther"};
-    const char* pictures[] = {"rank_1", "rank_2", "rank_3", "rank_other"};
-    for (size_t i = 0; i < badges.size(); ++i) badges[i] = MarkRect(names[i], parent, position, {56, 56}, Sprite(pictures[i]));
+    const char* pictures[] = {"sprite/events/teamcompetition/rank_1", "sprite/events/teamcompetition/rank_2", "sprite/events/teamcompetition/rank_3",
+                              "sprite/events/teamcompetition/rank_other"};
+    for (size_t i = 0; i < badges.size(); ++i) badges[i] = MarkRect(names[i], parent, position, {56, 56}, pictures[i]);
     return badges;
 }
 
@@ -304,7 +302,7 @@ void BuildPointRewardItem(engine::GameObject& row) {
     item.TextRewardName = &ChildText("TextRewardName", row, {20, 10}, {280, Theme::LineHeight(TextRole::Body)}, TextRole::Body);
     item.TextRewardName->alignment = engine::TextAnchor::MiddleLeft;
     SizedToFit(*item.TextRewardName, 12);
-    item.RectTeamOnly = MarkRect("RectTeamOnly", row, {-80, -24}, {80, 28}, Sprite("mark_teamonly"));
+    item.RectTeamOnly = MarkRect("RectTeamOnly", row, {-80, -24}, {80, 28}, "sprite/events/teamcompetition/mark_teamonly");
     ChildCaption("TextTeamOnly", item.RectTeamOnly->GetGameObject(), {0, 0}, {76, 24}, "popup.competitionteampointreward.teamonly", TextRole::Caption).color =
         Palette::TextOnLight;
     item.ButtonReceive = &ChildButton("ButtonReceive", row, {270, 0}, {150, 52}, "popup.competitionteampointreward.receive", ButtonStyle::Primary);
@@ -358,7 +356,7 @@ void BuildBonusTrackItem(engine::GameObject& row) {
     item.TextTitle = &ChildText("TextTitle", row, {20, 0}, {420, Theme::LineHeight(TextRole::Body)}, TextRole::Body);
     item.TextTitle->alignment = engine::TextAnchor::MiddleLeft;
     SizedToFit(*item.TextTitle, 12);
-    item.RectSuperBonus = MarkRect("RectSuperBonus", row, {left + 56, 34}, {96, 32}, Sprite("mark_superbonus"));
+    item.RectSuperBonus = MarkRect("RectSuperBonus", row, {left + 56, 34}, {96, 32}, "sprite/events/teamcompetition/mark_superbonus");
     ChildCaption("TextSuperBonus", item.RectSuperBonus->GetGameObject(), {10, 0}, {70, 26}, "popup.competitionteambonustrack.superbonus", TextRole::Caption);
     item.RectLock = MarkRect("RectLock", row, {TrackRowSize.x * 0.5f - 50, 0}, {40, 40}, "sprite/icon/lock");
 }
@@ -390,7 +388,7 @@ void BuildSuperBonusTrackSimpleItem(engine::GameObject& row) {
 void BuildTeamSide(engine::GameObject& parent, ControlTeamCompetitionResult::TeamSide& side, float x, const char* suffix) {
     const std::string name = std::string("Team") + suffix;
     engine::GameObject& root = Child(name.c_str(), parent, {x, 0}, {520, 680});
-    side.ImageLight = &ChildCImage("ImageLight", root, {0, 20}, {ControlTeamCompetitionResult::LightMinWidth, 620}, Sprite("light"));
+    side.ImageLight = &ChildCImage("ImageLight", root, {0, 20}, {ControlTeamCompetitionResult::LightMinWidth, 620}, "sprite/events/teamcompetition/light");
     side.ImageLight->GetGameObject().SetActive(false);
     engine::GameObject& characterObject = Child("ControlTeamCompetitionSymbolCharacter", root, {0, 40}, {420, 460});
     side.Character = &characterObject.AddComponent<ControlTeamCompetitionSymbolCharacter>();
@@ -402,12 +400,12 @@ void BuildTeamSide(engine::GameObject& parent, ControlTeamCompetitionResult::Tea
     engine::Image& plate = ChildPanel("RectCharacterName", characterObject, {0, -200}, {260, 48}, PanelStyle::Popup);
     side.Character->RectCharacterName = RectOf(plate.GetGameObject());
     side.Character->TextCharacterName = &ChildText("TextCharacterName", plate.GetGameObject(), {0, 0}, {240, 40}, TextRole::Label);
-    side.RectSuperiority = MarkRect("RectSuperiority", root, {0, -250}, {320, 72}, Sprite("banner_lead"));
+    side.RectSuperiority = MarkRect("RectSuperiority", root, {0, -250}, {320, 72}, "sprite/events/teamcompetition/banner_lead");
     ChildCaption("TextSuperiority", side.RectSuperiority->GetGameObject(), {0, 0}, {280, 48}, "popup.teamcompetitionevent.superiority", TextRole::Heading).color =
         Palette::TextOnLight;
-    side.RectWin = MarkRect("RectWin", root, {0, -250}, {360, 96}, Sprite("banner_win"));
+    side.RectWin = MarkRect("RectWin", root, {0, -250}, {360, 96}, "sprite/events/teamcompetition/banner_win");
     ChildCaption("TextWin", side.RectWin->GetGameObject(), {0, 0}, {300, 56}, "popup.teamcompetitionevent.win", TextRole::Title).color = Palette::TextOnLight;
-    side.RectMyTeam = MarkRect("RectMyTeam", root, {0, 300}, {96, 32}, Sprite("mark_myteam"));
+    side.RectMyTeam = MarkRect("RectMyTeam", root, {0, 300}, {96, 32}, "sprite/events/teamcompetition/mark_myteam");
     ChildCaption("TextMyTeam", side.RectMyTeam->GetGameObject(), {8, 0}, {70, 26}, "popup.teamcompetitionevent.myteam", TextRole::Caption);
     engine::GameObject& reward = Child("RectResultReward", root, {0, -320}, {300, 100});
     reward.SetActive(false);
@@ -433,12 +431,12 @@ void BuildTeamCompetitionBackground(engine::GameObject& root) {
     if (rect == nullptr) rect = &root.AddComponent<engine::RectTransform>();
     rect->Stretch();
     auto& background = root.AddComponent<ControlTeamCompetitionBackground>();
-    background.SpriteBoth = Theme::Picture(Sprite("bg_both"));
-    background.SpriteTeam1 = Theme::Picture(Sprite("bg_team1"));
-    background.SpriteTeam2 = Theme::Picture(Sprite("bg_team2"));
-    background.ImageBackground = &ChildCImage("ImageBackground", root, {0, 0}, {1280, 720}, Sprite("bg_both"));
+    background.SpriteBoth = Theme::Picture("sprite/events/teamcompetition/bg_both");
+    background.SpriteTeam1 = Theme::Picture("sprite/events/teamcompetition/bg_team1");
+    background.SpriteTeam2 = Theme::Picture("sprite/events/teamcompetition/bg_team2");
+    background.ImageBackground = &ChildCImage("ImageBackground", root, {0, 0}, {1280, 720}, "sprite/events/teamcompetition/bg_both");
     RectOf(background.ImageBackground->GetGameObject())->Stretch();
-    background.ImageFront = &ChildCImage("ImageFront", root, {0, 0}, {1280, 720}, Sprite("bg_both"));
+    background.ImageFront = &ChildCImage("ImageFront", root, {0, 0}, {1280, 720}, "sprite/events/teamcompetition/bg_both");
     RectOf(background.ImageFront->GetGameObject())->Stretch();
     background.ImageFront->GetGameObject().SetActive(false);
 }
@@ -446,8 +444,8 @@ void BuildTeamCompetitionBackground(engine::GameObject& root) {
 void BuildTeamCompetitionTitle(engine::GameObject& root) {
     if (RectOf(root) == nullptr) root.AddComponent<engine::RectTransform>().SetSizeDelta({520, 160});
     auto& title = root.AddComponent<ControlTeamCompetitionTitle>();
-    title.ImageTitle = &ChildCImage("ImageTitle", root, {0, 10}, {520, 120}, Sprite("title"));
-    title.ImageTeam = &ChildCImage("ImageTeam", root, {0, -60}, {520, 40}, Sprite("title_team"));
+    title.ImageTitle = &ChildCImage("ImageTitle", root, {0, 10}, {520, 120}, "sprite/events/teamcompetition/title");
+    title.ImageTeam = &ChildCImage("ImageTeam", root, {0, -60}, {520, 40}, "sprite/events/teamcompetition/title_team");
     title.Shine = &title.ImageTitle->GetGameObject().AddComponent<engine::UiShiny>();
     ChildCaption("TextTitle", title.ImageTitle->GetGameObject(), {0, 0}, {440, 60}, "popup.teamcompetitionevent.title", TextRole::Title).color = Palette::Gold;
 }
@@ -502,9 +500,10 @@ void BuildTeamCompetitionRankingItem(engine::GameObject& root) {
     if (RectOf(root) == nullptr) root.AddComponent<engine::RectTransform>().SetSizeDelta({460, 76});
     auto& item = root.AddComponent<ControlTeamCompetitionRankingItem>();
     Theme::ApplyPanel(root.AddComponent<engine::Image>(), PanelStyle::Card);
-    item.ImageRank = &ChildIcon("ImageRank", root, {-196, 0}, {52, 52}, Sprite("rank_1"));
+    item.ImageRank = &ChildIcon("ImageRank", root, {-196, 0}, {52, 52}, "sprite/events/teamcompetition/rank_1");
     item.TextRank = &ChildText("TextRank", root, {-196, 0}, {52, Theme::LineHeight(TextRole::Heading)}, TextRole::Heading);
-    for (const char* picture : {"rank_1", "rank_2", "rank_3"}) item.SpriteRankList.push_back(Theme::Picture(Sprite(picture)));
+    for (const char* picture : {"sprite/events/teamcompetition/rank_1", "sprite/events/teamcompetition/rank_2", "sprite/events/teamcompetition/rank_3"})
+        item.SpriteRankList.push_back(Theme::Picture(picture));
     item.ControlUserProfile = &ProfileBlock(root, {-20, 0}, 260, false);
     item.TextPoint = &ChildText("TextPoint", root, {170, 0}, {110, Theme::LineHeight(TextRole::Label)}, TextRole::Label, Palette::Gold);
 }
