@@ -1,9 +1,11 @@
 // The team competition: an optional "teamCompetition" entry of the catalogue (the sample catalogue runs
-// none yet). A player joins one of its two teams once, earns points by claiming event missions, claims
+// none; the setting TONVALE_SAMPLE_TEAM_COMPETITION=1 runs sample/teamcompetition.json in its place). A player joins one of its two teams once, earns points by claiming event missions, claims
 // the point rewards of the team at thresholds, and the team missions once the event minimum is reached.
 // Each reply of these routes carries the player's event record and event missions beside the envelope.
 "use strict";
 
+const fs = require("fs");
+const path = require("path");
 const { ApiError, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
 
@@ -22,8 +24,11 @@ const reward = ([key, value]) => ({ key, value });
 // ([item, amount]), missionMinPoint, reachedEventMissions (how many of the event missions start reached),
 // teams [{ pk, key, symbol, bonusPacks, bonusTracks }] (two), pointRewards [{ pk, team, point, item, unique }],
 // teamMissions [{ pk, team, category, goal, rewards }], eventMissions [{ pk, category, goal, rewardPoint }],
-// samplePlayers [{ nickname, team, point }] (the other players of the rankings).
-function loadTeamCompetition(entry, itemByKey) {
+// samplePlayers [{ nickname, team, point }] (the other players of the rankings), rankingRewards
+// [{ pk, team, start, end, rewards }] (the bands of places). A date may be given as days from now instead
+// (openDays, closeDays, rewardEndDays, bothRankingShowDays).
+function loadTeamCompetition(given, itemByKey, settings = process.env) {
+    const entry = given || (settings.TONVALE_SAMPLE_TEAM_COMPETITION === "1" ? sampleTeamCompetition() : null);
     if (!entry) return null;
     const check = (line, where) => {
         if (!itemByKey.has(line[0])) throw new Error(`the catalogue is not valid: team competition ${where} names the item "${line[0]}"`);
@@ -53,7 +58,21 @@ function loadTeamCompetition(entry, itemByKey) {
     const eventMissions = entry.eventMissions.map((mission) => ({
         pk: mission.pk, state: 1, category: mission.category, goal: mission.goal, targetPk: 0, rewardPoint: mission.rewardPoint,
     }));
-    return { entry, event, teams, pointRewards, teamMissions, eventMissions, rankingRewards: [] };
+    const rankingRewards = (entry.rankingRewards || []).map((band) => ({
+        pk: band.pk, startPosition: band.start, endPosition: band.end,
+        rewardItems: band.rewards.map((line) => check(line, `ranking reward ${band.pk}`)), CompetitionTeamPk: band.team,
+    }));
+    return { entry, event, teams, pointRewards, teamMissions, eventMissions, rankingRewards };
+}
+
+// The sample entry with its day offsets turned into dates from now.
+function sampleTeamCompetition(now = Date.now()) {
+    const sample = JSON.parse(fs.readFileSync(path.join(__dirname, "..", "sample", "teamcompetition.json"), "utf8"));
+    const date = (days) => new Date(now + days * DAY_MS).toISOString();
+    return {
+        ...sample, openDate: date(sample.openDays), closeDate: date(sample.closeDays), rewardEndDate: date(sample.rewardEndDays),
+        bothRankingShowDate: date(sample.bothRankingShowDays),
+    };
 }
 
 function teamCompetitionOf({ store, catalogue }) {
@@ -247,4 +266,4 @@ function resultOf(competition, user) {
     return { superiorityTeamPk: lead, day: days, isFinalResult: Date.now() > Date.parse(competition.event.closeDate) };
 }
 
-module.exports = { loadTeamCompetition, teamCompetitionOf, NO_TEAM_COMPETITION };
+module.exports = { loadTeamCompetition, teamCompetitionOf, sampleTeamCompetition, NO_TEAM_COMPETITION };

@@ -6,6 +6,7 @@
 #include "features/events/PopupTeamCompetitionEvent.h"
 #include "features/events/PopupTeamCompetitionEventSelectTeam.h"
 #include "features/events/TeamMissionTemplates.h"
+#include "features/events/teamcompetition/TeamCompetitionTemplates.h"
 #include "frame/popups/PopupManager.h"
 
 namespace Tonvale::Events {
@@ -17,6 +18,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     RegisterTeamMissionTemplates(registry);
     RegisterEventBannerTemplates(registry);
     RegisterCoopEventTemplates(registry);
+    RegisterTeamCompetitionTemplates(registry);
 }
 
 }  // namespace Tonvale::Events
