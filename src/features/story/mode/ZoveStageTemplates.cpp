@@ -43,6 +43,18 @@ namespace {
 const float kStageBody = Theme::LineHeight(TextRole::Body);
 const float kStageLabel = Theme::LineHeight(TextRole::Label);
 constexpr engine::Vector2 kPartCard = {260, 260};
+constexpr const char* kPartNumbers[] = {
+    "sprite/story/mode/part_number_0", "sprite/story/mode/part_number_1",
+    "sprite/story/mode/part_number_2", "sprite/story/mode/part_number_3",
+    "sprite/story/mode/part_number_4", "sprite/story/mode/part_number_5",
+    "sprite/story/mode/part_number_6", "sprite/story/mode/part_number_7",
+};
+constexpr const char* kStageNumbers[] = {
+    "sprite/story/mode/stage_number_0", "sprite/story/mode/stage_number_1",
+    "sprite/story/mode/stage_number_2", "sprite/story/mode/stage_number_3",
+    "sprite/story/mode/stage_number_4", "sprite/story/mode/stage_number_5",
+    "sprite/story/mode/stage_number_6", "sprite/story/mode/stage_number_7",
+};
 
 engine::RawImage& Cover(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
     auto& raw = Child(name, parent, position, size).AddComponent<engine::RawImage>();
@@ -150,7 +162,7 @@ void BuildScenePartSelect(engine::GameObject& root, SceneZovePartSelect& scene) 
     // The focused part's panel.
     engine::GameObject& panel = ChildPanel("RectInfo", body, {0, -200}, {980, 230}, PanelStyle::Glass).GetGameObject();
     scene.ImagePartNumber = &Picture("ImagePartNumber", panel, {-420, 40}, {96, 96}, "sprite/story/mode/part_number_0");
-    for (int i = 0; i < 8; ++i) scene.PartNumbers.push_back(Theme::Picture(engine::Format("sprite/story/mode/part_number_{0}", i)));
+    for (const char* key : kPartNumbers) scene.PartNumbers.push_back(Theme::Picture(key));
     scene.TextTitle = &SizedToFit(ChildText("TextTitle", panel, {-80, 72}, {560, Theme::LineHeight(TextRole::Title)}, TextRole::Title),
                                   Theme::FontSize(TextRole::Heading));
     scene.TextArtist = &ChildText("TextArtist", panel, {-80, 30}, {560, kStageBody}, TextRole::Body, Palette::Mist);
@@ -218,7 +230,7 @@ void BuildPopupZovePartTrack(engine::GameObject& root, PopupZovePartTrack& popup
 void BuildNode(engine::GameObject& nodeObject) {
     nodeObject.AddComponent<engine::RectTransform>().SetSizeDelta({120, 120});
     auto& node = nodeObject.AddComponent<ControlTuneAstra>();
-    for (int i = 0; i < 8; ++i) node.SpriteStages.push_back(Theme::Picture(engine::Format("sprite/story/mode/stage_number_{0}", i)));
+    for (const char* key : kStageNumbers) node.SpriteStages.push_back(Theme::Picture(key));
     engine::GameObject& image = Child("RectImage", nodeObject, {0, 0}, {120, 120});
     node.RectImage = engine::RectTransformOf(image);
     CImage& glow = Picture("ImageGlowLight", image, {0, 0}, {170, 170}, "sprite/story/mode/glow");
