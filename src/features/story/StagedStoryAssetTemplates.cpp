@@ -45,7 +45,7 @@ namespace {
 
 constexpr engine::Vector2 kFullStage{1280, 720};
 
-std::shared_ptr<engine::Sprite> StorySprite(std::string_view name) { return UI::Theme::Picture("sprite/story/" + std::string(name)); }
+std::shared_ptr<engine::Sprite> StorySprite(std::string_view key) { return UI::Theme::Picture(key); }
 
 engine::Image& StagedPicture(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, std::string_view picture,
                        engine::Color color = engine::Color::White()) {
@@ -90,7 +90,7 @@ engine::ParticleSystem& PromptSparks(const char* name, engine::GameObject& paren
     system.shape.kind = engine::ParticleSystem::ShapeKind::Circle;
     system.colorOverLifetime = true;
     system.endColor = color.WithAlpha(0.0f);
-    system.sprite = StorySprite("prompt_spark");
+    system.sprite = StorySprite("sprite/story/prompt_spark");
     object.AddComponent<engine::UiParticles>().system = &system;
     return system;
 }
@@ -100,23 +100,24 @@ engine::ParticleSystem& PromptSparks(const char* name, engine::GameObject& paren
 void BuildBlink(engine::GameObject& root) {
     auto& blink = root.AddComponent<UI::ControlBlink>();
     blink.ImageSub = &StagedPicture("ImageSub", root, {0, 0}, kFullStage, "", engine::Color::Clear());
-    blink.ImageMain = &StagedPicture("ImageMain", root, {0, 0}, kFullStage, "blink_0");
-    for (int i = 0; i < 5; ++i) blink.SpriteBlinks.push_back(StorySprite("blink_" + std::to_string(i)));
+    blink.ImageMain = &StagedPicture("ImageMain", root, {0, 0}, kFullStage, "sprite/story/blink_0");
+    for (const char* frame : {"sprite/story/blink_0", "sprite/story/blink_1", "sprite/story/blink_2", "sprite/story/blink_3", "sprite/story/blink_4"})
+        blink.SpriteBlinks.push_back(StorySprite(frame));
 }
 
 void BuildFace(engine::GameObject& root) {
     auto& face = root.AddComponent<UI::ControlZoveFace>();
-    face.SpriteSad = StorySprite("face_sad");
-    face.SpriteSmile = StorySprite("face_sadsmile");
-    face.ImageMain = &StagedPicture("ImageMain", root, {0, 40}, {420, 420}, "face_sad");
-    face.ImageSub = &StagedPicture("ImageSub", root, {0, 40}, {420, 420}, "face_sad");
+    face.SpriteSad = StorySprite("sprite/story/face_sad");
+    face.SpriteSmile = StorySprite("sprite/story/face_sadsmile");
+    face.ImageMain = &StagedPicture("ImageMain", root, {0, 40}, {420, 420}, "sprite/story/face_sad");
+    face.ImageSub = &StagedPicture("ImageSub", root, {0, 40}, {420, 420}, "sprite/story/face_sad");
     face.ImageSub->GetGameObject().SetActive(false);
 }
 
 void BuildDarkOruna(engine::GameObject& root) {
     auto& oruna = root.AddComponent<UI::ControlDarkOruna>();
-    oruna.ImageSilhouette = &StagedPicture("ImageSilhouette", root, {0, 0}, kFullStage, "dark_silhouette");
-    oruna.ImageMain = &StagedPicture("ImageMain", root, {0, 10}, {460, 620}, "dark_oruna");
+    oruna.ImageSilhouette = &StagedPicture("ImageSilhouette", root, {0, 0}, kFullStage, "sprite/story/dark_silhouette");
+    oruna.ImageMain = &StagedPicture("ImageMain", root, {0, 10}, {460, 620}, "sprite/story/dark_oruna");
     oruna.MaterialGlitch = std::make_shared<engine::Material>();
     oruna.MaterialGlitch->name = "glitch";
     oruna.MaterialGlitch->mainTextureOffset = {0.015f, 0.0f};
@@ -124,14 +125,14 @@ void BuildDarkOruna(engine::GameObject& root) {
 
 void BuildGlassBreak(engine::GameObject& root) {
     auto& glass = root.AddComponent<UI::ControlGlassBreak>();
-    glass.ImageMain = &StagedPicture("ImageMain", root, {0, 0}, kFullStage, "glass_0");
-    for (int i = 0; i < 3; ++i) glass.SpriteGlasses.push_back(StorySprite("glass_" + std::to_string(i)));
+    glass.ImageMain = &StagedPicture("ImageMain", root, {0, 0}, kFullStage, "sprite/story/glass_0");
+    for (const char* stage : {"sprite/story/glass_0", "sprite/story/glass_1", "sprite/story/glass_2"}) glass.SpriteGlasses.push_back(StorySprite(stage));
 }
 
 // The sealed character drifts from the centre up to the horizon while the sky behind her clears.
 void BuildFindOruna(engine::GameObject& root, const engine::TemplateRegistry& registry) {
     auto& find = root.AddComponent<UI::ControlAssetFindOruna>();
-    find.ImageBG = &StagedPicture("ImageBG", root, {0, 0}, kFullStage, "find_sky");
+    find.ImageBG = &StagedPicture("ImageBG", root, {0, 0}, kFullStage, "sprite/story/find_sky");
     find.UIEffectBG = &find.ImageBG->GetGameObject().AddComponent<engine::UiEffect>();
     find.UIEffectBG->blurMode = engine::UiEffect::BlurMode::Medium;
     find.RectBgPivot = &RectOf(UI::Child("RectBgPivot", root, {0, 120}, {10, 10}));
@@ -140,10 +141,10 @@ void BuildFindOruna(engine::GameObject& root, const engine::TemplateRegistry& re
     engine::GameObject& oruna = UI::Child("SealOruna", root, {0, -20}, {300, 520});
     if (engine::Ref<engine::GameObject> sealed = registry.Instantiate(CharacterViewHelper::SealedCharacterKey, &oruna))
         find.SealOruna = sealed->GetComponent<UI::CharacterSealOruna>();
-    find.RectFog1 = &RectOf(StagedPicture("ImageFog1", root, {0, 0}, {1280, 240}, "find_fog").GetGameObject());
+    find.RectFog1 = &RectOf(StagedPicture("ImageFog1", root, {0, 0}, {1280, 240}, "sprite/story/find_fog").GetGameObject());
     find.ImageFog1 = find.RectFog1->GetGameObject().GetComponent<engine::Image>();
-    find.ImageGround = &StagedPicture("ImageGround", root, {0, 0}, {1280, 200}, "find_ground");
-    find.RectFog2 = &RectOf(StagedPicture("ImageFog2", root, {0, 0}, {1280, 160}, "find_fog").GetGameObject());
+    find.ImageGround = &StagedPicture("ImageGround", root, {0, 0}, {1280, 200}, "sprite/story/find_ground");
+    find.RectFog2 = &RectOf(StagedPicture("ImageFog2", root, {0, 0}, {1280, 160}, "sprite/story/find_fog").GetGameObject());
     find.ImageFog2 = find.RectFog2->GetGameObject().GetComponent<engine::Image>();
     for (engine::RectTransform* strip : {find.RectFog1.Get(), &RectOf(find.ImageGround->GetGameObject()), find.RectFog2.Get()}) {
         strip->SetAnchorMin({0.5f, 0.0f});
@@ -167,7 +168,7 @@ void BuildAstralTouch(engine::GameObject& root) {
     auto& touch = root.AddComponent<UI::ControlAstralTouch>();
     engine::GameObject& object = UI::Child("ButtonAstralTouch", root, {0, 0}, {220, 220});
     auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(StorySprite("prompt_star"));
+    image.SetSprite(StorySprite("sprite/story/prompt_star"));
     touch.ButtonAstralTouch = &object.AddComponent<UI::CButton>();
     touch.ButtonAstralTouch->targetGraphic = &image;
 }
@@ -177,14 +178,14 @@ template <class Prompt>
 void BuildGauge(engine::GameObject& root, Prompt& prompt) {
     engine::GameObject& gauge = UI::Child("Gauge", root, {0, 20}, {240, 240});
     prompt.RectTouch = &RectOf(UI::Child("RectTouch", gauge, {0, 0}, {240, 240}));
-    StagedPicture("ImageTouch", prompt.RectTouch->GetGameObject(), {0, 0}, {240, 240}, "prompt_touch");
+    StagedPicture("ImageTouch", prompt.RectTouch->GetGameObject(), {0, 0}, {240, 240}, "sprite/story/prompt_touch");
     prompt.RectFill = &RectOf(UI::Child("RectFill", gauge, {0, 0}, {240, 240}));
     prompt.RectFill->GetGameObject().SetActive(false);
-    prompt.ImageRound = &StagedPicture("ImageRound", gauge, {0, 0}, {240, 240}, "prompt_ring");
+    prompt.ImageRound = &StagedPicture("ImageRound", gauge, {0, 0}, {240, 240}, "sprite/story/prompt_ring");
     for (auto* fill : {&prompt.ImageFill1, &prompt.ImageFill2}) {
         const bool inner = fill == &prompt.ImageFill2;
         engine::Image& image = StagedPicture(inner ? "ImageFill2" : "ImageFill1", prompt.RectFill->GetGameObject(), {0, 0},
-                                       inner ? engine::Vector2{170, 170} : engine::Vector2{240, 240}, inner ? "prompt_core" : "prompt_fill");
+                                       inner ? engine::Vector2{170, 170} : engine::Vector2{240, 240}, inner ? "sprite/story/prompt_core" : "sprite/story/prompt_fill");
         image.type = engine::Image::Type::Filled;
         image.fillMethod = engine::Image::FillMethod::Radial360;
         image.fillOrigin = 2;
@@ -215,7 +216,7 @@ void BuildHoldChain(engine::GameObject& root) {
     PromptTouchSurface(root);
     auto& hold = root.AddComponent<UI::ControlUserActionHoldChain>();
     engine::GameObject& chain = UI::Child("Chain", root, {0, 20}, {520, 520});
-    StagedPicture("ImageChain", chain, {0, 0}, {520, 520}, "prompt_chain");
+    StagedPicture("ImageChain", chain, {0, 0}, {520, 520}, "sprite/story/prompt_chain");
     auto& animation = chain.AddComponent<engine::Animation>();
     animation.AddClip(engine::AnimationClip::FromJson(kChainClip));
     animation.AddClip(engine::AnimationClip::FromJson(kChainFadeClip));
@@ -225,7 +226,7 @@ void BuildHoldChain(engine::GameObject& root) {
 
 void BuildUserTouch(engine::GameObject& root) {
     auto& touch = root.AddComponent<UI::ControlUserActionTouch>();
-    touch.ImageBG = &StagedPicture("ImageBG", root, {0, 0}, kFullStage, "prompt_veil", engine::Color::Clear());
+    touch.ImageBG = &StagedPicture("ImageBG", root, {0, 0}, kFullStage, "sprite/story/prompt_veil", engine::Color::Clear());
     BuildGauge(root, touch);
     engine::GameObject& button = UI::Child("ButtonTouch", touch.RectTouch->GetGameObject(), {0, 0}, {240, 240});
     auto& surface = button.AddComponent<engine::Image>();
@@ -238,28 +239,28 @@ void BuildUserTouch(engine::GameObject& root) {
 // The stave spans the stage's middle and takes the pointer; the marker rides an arc over it.
 void BuildHoldStave(engine::GameObject& root) {
     auto& stave = root.AddComponent<UI::ControlUserActionHoldStave>();
-    stave.ImageBG = &StagedPicture("ImageBG", root, {0, 0}, kFullStage, "prompt_veil", engine::Color::Clear());
-    stave.ImageStaveBlack = &StagedPicture("ImageStaveBlack", root, {0, 10}, {1240, 380}, "stave_black", engine::Color::Clear());
+    stave.ImageBG = &StagedPicture("ImageBG", root, {0, 0}, kFullStage, "sprite/story/prompt_veil", engine::Color::Clear());
+    stave.ImageStaveBlack = &StagedPicture("ImageStaveBlack", root, {0, 10}, {1240, 380}, "sprite/story/stave_black", engine::Color::Clear());
     // The backing takes the pointer: a finger counts while it is over the stave.
     stave.ImageStaveBlack->raycastTarget = true;
-    stave.ImageStave = &StagedPicture("ImageStave", root, {0, 10}, {1200, 360}, "stave_dim");
+    stave.ImageStave = &StagedPicture("ImageStave", root, {0, 10}, {1200, 360}, "sprite/story/stave_dim");
     engine::GameObject& mask = UI::Child("RectMask", stave.ImageStave->GetGameObject(), {-600, 0}, {0, 360});
     stave.RectMask = &RectOf(mask);
     stave.RectMask->SetPivot({0.0f, 0.5f});
     mask.AddComponent<engine::RectMask2D>();
-    engine::Image& lit = StagedPicture("ImageStaveLit", mask, {600, 0}, {1200, 360}, "stave");
+    engine::Image& lit = StagedPicture("ImageStaveLit", mask, {600, 0}, {1200, 360}, "sprite/story/stave");
     engine::RectTransform& litRect = RectOf(lit.GetGameObject());
     litRect.SetAnchorMin({0.0f, 0.5f});
     litRect.SetAnchorMax({0.0f, 0.5f});
     stave.RectMoveMain = &RectOf(UI::Child("RectMoveMain", root, {-550, 0}, {120, 120}));
     stave.PositionYCurve = engine::EaseCurve({{0.0f, 0.05f}, {0.25f, 0.22f}, {0.5f, 0.3f}, {0.75f, 0.22f}, {1.0f, 0.05f}});
-    stave.ImageHold = &StagedPicture("ImageHold", stave.RectMoveMain->GetGameObject(), {0, 0}, {120, 120}, "stave_note");
-    stave.ImageHand = &StagedPicture("ImageHand", stave.RectMoveMain->GetGameObject(), {0, -50}, {96, 112}, "prompt_hand");
+    stave.ImageHold = &StagedPicture("ImageHold", stave.RectMoveMain->GetGameObject(), {0, 0}, {120, 120}, "sprite/story/stave_note");
+    stave.ImageHand = &StagedPicture("ImageHand", stave.RectMoveMain->GetGameObject(), {0, -50}, {96, 112}, "sprite/story/prompt_hand");
     stave.ParticleSpread1 = &PromptSparks("ParticleSpread1", stave.RectMoveMain->GetGameObject(), {140, 140}, UI::Palette::Sky, true);
     stave.ParticleSpread2 = &PromptSparks("ParticleSpread2", stave.RectMoveMain->GetGameObject(), {220, 220}, UI::Palette::Bloom, true);
     stave.ParticleSpread3 = &PromptSparks("ParticleSpread3", root, {1200, 360}, UI::Palette::Gold, false);
     stave.RectTouch = &RectOf(UI::Child("RectTouch", root, {0, -230}, {120, 120}));
-    StagedPicture("ImageTouch", stave.RectTouch->GetGameObject(), {0, 0}, {96, 96}, "prompt_touch");
+    StagedPicture("ImageTouch", stave.RectTouch->GetGameObject(), {0, 0}, {96, 96}, "sprite/story/prompt_touch");
     stave.TextDescription = &UI::ChildText("TextDescription", root, {0, -300}, {900, 50}, UI::TextRole::Heading);
 }
 
@@ -296,7 +297,7 @@ void BuildSync(engine::GameObject& root) {
     UI::ChildCaption("TextGuide", tap, {0, 110}, {680, 40}, "story.sync.guide", UI::TextRole::Body);
     engine::GameObject& pad = UI::Child("ButtonTap", tap, {0, -40}, {220, 220});
     auto& padImage = pad.AddComponent<engine::Image>();
-    padImage.SetSprite(StorySprite("sync_pad"));
+    padImage.SetSprite(StorySprite("sprite/story/sync_pad"));
     auto& button = pad.AddComponent<engine::Button>();
     button.clickOnPointerDown = true;
     button.targetGraphic = &padImage;
@@ -346,7 +347,7 @@ void BuildGearUI(engine::GameObject& root) {
     };
     const Cog cogs[] = {{{-560, 280}, 220, 24}, {{-420, 330}, 130, -40}, {{560, -280}, 240, -20}, {{430, -330}, 120, 36}};
     for (const Cog& cog : cogs) {
-        engine::Image& image = StagedPicture("Gear", frame, cog.place, {cog.size, cog.size}, "gear");
+        engine::Image& image = StagedPicture("Gear", frame, cog.place, {cog.size, cog.size}, "sprite/story/gear");
         auto& spinner = image.GetGameObject().AddComponent<UI::Rotate>();
         spinner.Speed = {0.0f, 0.0f, cog.speed};
         gear.RotateDeco.push_back(&spinner);
@@ -361,22 +362,22 @@ void BuildAlbumChallenge(engine::GameObject& root) {
     auto& intro = root.AddComponent<UI::ControlStoryAssetReziAlbumChallenge>();
     engine::GameObject& main = UI::Child("RectMain", root, {0, 0}, kFullStage);
     intro.RectMain = &RectOf(main);
-    intro.ImageBG_1 = &StagedCImage("ImageBG_1", main, {0, 0}, kFullStage, "versus_back");
-    intro.ImageBG_2 = &StagedCImage("ImageBG_2", main, {300, 0}, {520, 720}, "versus_rezi");
+    intro.ImageBG_1 = &StagedCImage("ImageBG_1", main, {0, 0}, kFullStage, "sprite/story/versus_back");
+    intro.ImageBG_2 = &StagedCImage("ImageBG_2", main, {300, 0}, {520, 720}, "sprite/story/versus_rezi");
     engine::GameObject& screen = UI::Child("RectScreenMain", main, {-200, 0}, {500, 8});
     intro.RectScreenMain = &RectOf(screen);
-    intro.ImageScreen = &StagedCImage("ImageScreen", screen, {0, 0}, {500, 8}, "versus_screen");
+    intro.ImageScreen = &StagedCImage("ImageScreen", screen, {0, 0}, {500, 8}, "sprite/story/versus_screen");
     RectOf(intro.ImageScreen->GetGameObject()).Stretch();
-    intro.ImageScreenTop = &StagedCImage("ImageScreenTop", screen, {0, 0}, {520, 12}, "versus_edge");
+    intro.ImageScreenTop = &StagedCImage("ImageScreenTop", screen, {0, 0}, {520, 12}, "sprite/story/versus_edge");
     RectOf(intro.ImageScreenTop->GetGameObject()).SetAnchorMin({0.5f, 1.0f});
     RectOf(intro.ImageScreenTop->GetGameObject()).SetAnchorMax({0.5f, 1.0f});
-    intro.ImageScreenBottom = &StagedCImage("ImageScreenBottom", screen, {0, 0}, {520, 12}, "versus_edge");
+    intro.ImageScreenBottom = &StagedCImage("ImageScreenBottom", screen, {0, 0}, {520, 12}, "sprite/story/versus_edge");
     RectOf(intro.ImageScreenBottom->GetGameObject()).SetAnchorMin({0.5f, 0.0f});
     RectOf(intro.ImageScreenBottom->GetGameObject()).SetAnchorMax({0.5f, 0.0f});
     intro.TMPUIUserName = &UI::ChildText("TMPUIUserName", screen, {-120, 0}, {220, 50}, UI::TextRole::Heading, UI::Palette::Sky);
     intro.TMPUIReziName = &UI::ChildText("TMPUIReziName", screen, {120, 0}, {220, 50}, UI::TextRole::Heading, UI::Palette::Bloom);
     UI::ChildText("TextVersus", screen, {0, 0}, {60, 50}, UI::TextRole::Heading, UI::Palette::Gold).SetText("VS");
-    intro.ImageMessage = &StagedCImage("ImageMessage", main, {0, 0}, {720, 150}, "versus_banner");
+    intro.ImageMessage = &StagedCImage("ImageMessage", main, {0, 0}, {720, 150}, "sprite/story/versus_banner");
     UI::ChildCaption("TextMessage", intro.ImageMessage->GetGameObject(), {0, 0}, {640, 60}, "story.rezialbum.challenge", UI::TextRole::Title);
     engine::GameObject& versus = UI::Child("AnimationVersus", root, {0, 0}, kFullStage);
     auto& animation = versus.AddComponent<engine::Animation>();
@@ -384,7 +385,7 @@ void BuildAlbumChallenge(engine::GameObject& root) {
         {"path": "ImageVersus", "type": "Image", "property": "color.a", "keys": [[0, 0], [0.2, 1], [0.66, 1]]},
         {"path": "ImageVersus", "type": "RectTransform", "property": "sizeDelta.x", "keys": [[0, 900], [0.2, 300], [0.66, 340]]},
         {"path": "ImageVersus", "type": "RectTransform", "property": "sizeDelta.y", "keys": [[0, 900], [0.2, 300], [0.66, 340]]}]})"));
-    StagedCImage("ImageVersus", versus, {0, 0}, {300, 300}, "versus_mark");
+    StagedCImage("ImageVersus", versus, {0, 0}, {300, 300}, "sprite/story/versus_mark");
     intro.AnimationVersus = &versus.AddComponent<AnimationController>();
     intro.AnimationVersus->currentClipName = "CTR_VERSUS";
 }
@@ -394,7 +395,7 @@ engine::RectTransform& ChallengeScorePanel(const char* name, engine::GameObject&
                                   UI::CRichText*& score, engine::Color accent) {
     engine::Image& panel = UI::ChildPanel(name, root, {x, 0}, {420, 300}, UI::PanelStyle::Popup);
     engine::GameObject& object = panel.GetGameObject();
-    icon = &StagedCImage("ImageIcon", object, {0, 70}, {120, 120}, "result_plain");
+    icon = &StagedCImage("ImageIcon", object, {0, 70}, {120, 120}, "sprite/story/result_plain");
     nameLabel = &UI::ChildText("TMPUIName", object, {0, -20}, {380, 44}, UI::TextRole::Heading, accent);
     UI::ChildCaption("TextScoreCaption", object, {0, -62}, {380, 28}, "story.rezialbum.score", UI::TextRole::Label);
     score = &UI::ChildText("TMPUIScore", object, {0, -104}, {380, 60}, UI::TextRole::Display);
@@ -417,31 +418,31 @@ void BuildAlbumChallengeResult(engine::GameObject& root) {
     board.TMPUIMyScore = myScore;
     board.TMPUIReziName = reziName;
     board.TMPUIReziSocre = reziScore;
-    board.ImageMyIconCopy = &StagedCImage("ImageMyIconCopy", myIcon->GetGameObject(), {0, 0}, {120, 120}, "result_win");
-    board.SpriteMyWin = StorySprite("result_win");
-    board.SpriteReziLose = StorySprite("result_lose");
+    board.ImageMyIconCopy = &StagedCImage("ImageMyIconCopy", myIcon->GetGameObject(), {0, 0}, {120, 120}, "sprite/story/result_win");
+    board.SpriteMyWin = StorySprite("sprite/story/result_win");
+    board.SpriteReziLose = StorySprite("sprite/story/result_lose");
 }
 
 void BuildAlbumDialogueRezi(engine::GameObject& root) {
     auto& speech = root.AddComponent<UI::ControlStoryAssetReziAlbumDiologueRezi>();
-    StagedCImage("ImageRezi", root, {-430, -60}, {360, 520}, "versus_rezi");
+    StagedCImage("ImageRezi", root, {-430, -60}, {360, 520}, "sprite/story/versus_rezi");
     engine::Image& plate = UI::ChildPanel("ImagePlate", root, {110, -230}, {880, 170}, UI::PanelStyle::Popup);
     UI::ChildText("TextName", plate.GetGameObject(), {-330, 100}, {200, 40}, UI::TextRole::Heading, UI::Palette::Bloom).SetText("");
     UI::Localized(*plate.GetGameObject().GetChild(plate.GetGameObject().ChildCount() - 1)->GetComponent<UI::CRichText>(), "character.rezi");
     speech.TMPUIContent = &UI::ChildText("TMPUIContent", plate.GetGameObject(), {0, 0}, {820, 130}, UI::TextRole::Body);
     speech.TMPUIContent->alignment = engine::TextAnchor::UpperLeft;
-    speech.ImageMark = &StagedCImage("ImageMark", plate.GetGameObject(), {410, -60}, {28, 28}, "next_mark", UI::Palette::Bloom);
+    speech.ImageMark = &StagedCImage("ImageMark", plate.GetGameObject(), {410, -60}, {28, 28}, "sprite/story/next_mark", UI::Palette::Bloom);
 }
 
 void BuildAlbumDialogueMessage(engine::GameObject& root) {
     auto& box = root.AddComponent<UI::ControlStoryAssetReziAlbumDiologueMessage>();
     engine::GameObject& frame = UI::Child("RectMessageBox", root, {0, 0}, {60, 60});
     box.RectMessageBox = &RectOf(frame);
-    box.ImageMessage = &StagedCImage("ImageMessage", frame, {0, 0}, {60, 60}, "message_box");
+    box.ImageMessage = &StagedCImage("ImageMessage", frame, {0, 0}, {60, 60}, "sprite/story/message_box");
     box.ImageMessage->type = engine::Image::Type::Sliced;
     RectOf(box.ImageMessage->GetGameObject()).Stretch();
     box.TMPUIContent = &UI::ChildText("TMPUIContent", frame, {0, 0}, {900, 120}, UI::TextRole::Body, UI::Palette::Mint);
-    box.ImageMark = &StagedCImage("ImageMark", frame, {0, -56}, {28, 28}, "next_mark", UI::Palette::Mint);
+    box.ImageMark = &StagedCImage("ImageMark", frame, {0, -56}, {28, 28}, "sprite/story/next_mark", UI::Palette::Mint);
     RectOf(box.ImageMark->GetGameObject()).SetAnchorMin({0.5f, 0.0f});
     RectOf(box.ImageMark->GetGameObject()).SetAnchorMax({0.5f, 0.0f});
 }
