@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/reactive/Observable.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/missions/MissionHelper.h"

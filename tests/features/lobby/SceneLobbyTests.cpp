@@ -25,6 +25,7 @@
 #include "features/lobby/tutorials/ControlLobbyTutorial.h"
 #include "features/lobby/LobbyWidgetKit.h"
 #include "features/lobby/SceneLobby.h"
+#include "features/missions/PopupMission2.h"
 #include "features/missions/SceneAchievement.h"
 #include "features/shop/PopupShopManager.h"
 #include "features/social/PopupFriend.h"
@@ -452,18 +453,23 @@ TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
                    ? &currency->ControlCurrencyFragment->ButtonObtain->GetGameObject()
                    : nullptr;
     };
-    const Way popups[] = {{"missions", [](SceneLobby& l) { return &l.ControlLobbyPeriodicMission->ButtonSelf->GetGameObject(); }}};
+    (void)popupStandIn;
     SceneLobby& lobby = ReadyLobby();
-    for (const Way& way : popups) {
-        for (const bool byKey : {false, true}) {
-            SCOPED_TRACE(std::string(way.name) + (byKey ? ", back key" : ", back button"));
-            engine::GameObject* button = way.button(lobby);
-            ASSERT_NE(button, nullptr);
-            ASSERT_TRUE(StepUntil([&] { return lobby.LobbyReady; }, 300));
-            ASSERT_TRUE(visit(*button, byKey, popupStandIn));
-            ASSERT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 300));
-            EXPECT_EQ(Current<SceneLobby>(), &lobby);
-        }
+    // The mission popup is built: its close button and the back key both lead home.
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "missions, back key" : "missions, close button");
+        ASSERT_TRUE(StepUntil([&] { return lobby.LobbyReady; }, 300));
+        host.Tap(engine::TestHost::ScreenCentre(lobby.ControlLobbyPeriodicMission->ButtonSelf->GetGameObject()));
+        Tonvale::UI::PopupMission2* missions = nullptr;
+        ASSERT_TRUE(StepUntil([&] { return (missions = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupMission2>()) != nullptr; }, 300));
+        ASSERT_TRUE(StepUntil([&] { return !missions->isRefreshing; }, 300));
+        host.Step(2);
+        if (byKey)
+            host.TapKey(engine::KeyCode::Escape);
+        else
+            host.Tap(engine::TestHost::ScreenCentre(missions->ButtonClose->GetGameObject()));
+        ASSERT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 300));
+        EXPECT_EQ(Current<SceneLobby>(), &lobby);
     }
     // The shop is built: the back key leaves it open and only its back button leads home.
     const Way shops[] = {{"shop", [](SceneLobby& l) { return &l.ControlLobbyShop->ButtonSelf->GetGameObject(); }},
