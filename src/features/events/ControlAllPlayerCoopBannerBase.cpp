@@ -180,7 +180,8 @@ engine::Task<void> ControlAllPlayerCoopBannerDedo::LoadRank() {
     ControlUserProfile1st->StartTask(ControlUserProfile1st->LoadIcon(first.IconKey, onEnd));
     ControlUserProfile1st->StartTask(ControlUserProfile1st->LoadTitle(first.TitleKey, onEnd));
     ControlUserProfile1st->SetNickname(first.Nickname);
-    co_await engine::WaitUntil([ended, self] { return *ended >= 3 || !self; });
+    engine::WaitUntil loaded([ended, self] { return *ended >= 3 || !self; });
+    co_await loaded;
 }
 
 }  // namespace Tonvale::UI

@@ -49,7 +49,8 @@ engine::Task<void> ControlEventBanner::SetEventBanner() {
         AddGridPointer();
     }
     const int32_t expected = BannerMaxItem;
-    co_await engine::WaitUntil([build, expected] { return build->finished >= expected; });
+    engine::WaitUntil loaded([build, expected] { return build->finished >= expected; });
+    co_await loaded;
     if (!self) co_return;
 
     // The strip follows the banners' order, whatever order their templates finished loading in.

@@ -148,7 +148,8 @@ engine::Task<void> PopupAllPlayerCoopPointGatheringEvent::ShowRankingAsync() {
             view->StartTask(view->LoadTitle(profile.TitleKey, onEnd));
         }
     }
-    co_await engine::WaitUntil([pending, self] { return *pending <= 0 || !self; });
+    engine::WaitUntil loaded([pending, self] { return *pending <= 0 || !self; });
+    co_await loaded;
 }
 
 void PopupAllPlayerCoopPointGatheringEvent::OnClickRankingClose() {
