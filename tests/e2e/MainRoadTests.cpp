@@ -36,6 +36,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/events/PopupAllPlayerCoopPointGatheringEvent.h"
 #include "features/lobby/ControlLobbyContents.h"
 #include "fixtures/LoopbackHttpServer.h"
 #include "features/lobby/signin/PopupEmailVerification2.h"
@@ -45,6 +46,7 @@
 #include "features/settings/KeyboardHelper.h"
 #include "features/settings/PopupSetting3.h"
 #include "frame/indicator/ControlIndicatorCurrency.h"
+#include "frame/popups/PopupBigAlert.h"
 #include "frame/util/Util.h"
 #include "features/songs/ControlPlayEventToggle.h"
 #include "features/songs/ControlPlayListReady.h"
@@ -139,7 +141,14 @@ protected:
     bool StepClosingPopups(Predicate done, int maxFrames = 1200) {
         int frames = 0;
         return StepUntil([&] {
-            if (PopupManager::GetCurrentPopup() && ++frames % 20 == 0) host.TapKey(engine::KeyCode::Escape);
+            auto* popup = PopupManager::GetCurrentPopup();
+            if (popup && ++frames % 20 == 0) {
+                // The co-operative event's page leaves only by its close button.
+                if (auto* coop = dynamic_cast<Tonvale::UI::PopupAllPlayerCoopPointGatheringEvent*>(popup); coop && coop->ButtonClose)
+                    TapOn(coop->ButtonClose->GetGameObject());
+                else
+                    host.TapKey(engine::KeyCode::Escape);
+            }
             return done();
         }, maxFrames);
     }
@@ -465,7 +474,11 @@ protected:
             if (read) ExpectFinished("home's opening > " + top->PopupTitle());
             if (auto* notice = dynamic_cast<Tonvale::UI::PopupNotice*>(top); read && notice && notice->ButtonLink)
                 ExpectLabelled(&notice->ButtonLink->GetGameObject(), "the notice's link");
-            host.TapKey(engine::KeyCode::Escape);
+            // The co-operative event's page leaves only by its close button.
+            if (auto* coop = dynamic_cast<Tonvale::UI::PopupAllPlayerCoopPointGatheringEvent*>(top); coop && coop->ButtonClose)
+                TapOn(coop->ButtonClose->GetGameObject());
+            else
+                host.TapKey(engine::KeyCode::Escape);
             host.Step(10);
             return false;
         }, 2400);
@@ -953,6 +966,10 @@ TEST_F(MainRoad, TheFirstHomeTakesTheTutorialBeforeTheNoticesAndAnswersTouchesAf
         engine::GameObject* button = nullptr;
         if (auto* notice = dynamic_cast<Tonvale::UI::PopupNotice*>(popup))
             button = &notice->ButtonClose->GetGameObject();
+        else if (auto* guide = dynamic_cast<Tonvale::UI::PopupBigAlert*>(popup); guide && guide->ButtonClose)
+            button = &guide->ButtonClose->GetGameObject();
+        else if (auto* coop = dynamic_cast<Tonvale::UI::PopupAllPlayerCoopPointGatheringEvent*>(popup); coop && coop->ButtonClose)
+            button = &coop->ButtonClose->GetGameObject();
         else if (auto* standInPopup = dynamic_cast<Tonvale::UI::PopupStandInBase*>(popup); standInPopup && standInPopup->ButtonBack)
             button = &standInPopup->ButtonBack->GetGameObject();
         if (!button) {

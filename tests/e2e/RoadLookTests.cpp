@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "features/events/PopupAllPlayerCoopPointGatheringEvent.h"
 #include "features/lobby/ControlLobbyContents.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/mail/PopupMailBox.h"
@@ -139,13 +140,22 @@ protected:
     bool StepThroughPopups(Done done, OnPopup onPopup, int maxFrames = 1500) {
         int frames = 0;
         return StepUntil([&] {
-            if (PopupManager::GetCurrentPopup() && !onPopup() && ++frames % 20 == 0) host.TapKey(engine::KeyCode::Escape);
+            if (PopupManager::GetCurrentPopup() && !onPopup() && ++frames % 20 == 0) LeaveTopPopup();
             return done();
         }, maxFrames);
     }
 
+    // The back key, or the close button of a popup that leaves only by it.
+    void LeaveTopPopup() {
+        auto* coop = dynamic_cast<Tonvale::UI::PopupAllPlayerCoopPointGatheringEvent*>(PopupManager::GetCurrentPopup());
+        if (coop && coop->ButtonClose)
+            TapOn(coop->ButtonClose->GetGameObject());
+        else
+            host.TapKey(engine::KeyCode::Escape);
+    }
+
     bool CloseTopPopup() {
-        host.TapKey(engine::KeyCode::Escape);
+        LeaveTopPopup();
         return StepUntil([] { return PopupManager::Count() == 0; }, 300);
     }
 

@@ -309,7 +309,7 @@ TEST_F(StandInRewardTest, BadInputIsRefusedWithAMessageAndChangesNothing) {
          404, "There is no such battle pass."},
         {"task event", [](const std::string& t, const std::string&) -> Request { return std::make_unique<ApiGetTaskEvent>(9, t); },
          404, "There is no such event."},
-        {"cooperative event", [](const std::string& t, const std::string&) -> Request { return std::make_unique<ApiAllPlayerCoopPointGatheringEvent>(1, t); },
+        {"cooperative event", [](const std::string& t, const std::string&) -> Request { return std::make_unique<ApiAllPlayerCoopPointGatheringEvent>(999, t); },
          404, "There is no such event."},
         {"team competition", [](const std::string& t, const std::string&) -> Request { return std::make_unique<ApiTeamCompetitionEvent>(t); },
          404, "There is no team competition running."},

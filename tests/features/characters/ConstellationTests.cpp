@@ -57,6 +57,8 @@
 #include "support/TestFolders.h"
 #include "ui/kit/interactive/ControlAutoScrollDialog.h"
 #include "ui/kit/text/CRichText.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
+#include "ui/kit/tutorial/ControlStepTutorial.h"
 #include "ui/kit/scroll/UIExtendScrollViewFitConstellation.h"
 #include "ui/kit/widgets/CButton.h"
 
@@ -394,6 +396,41 @@ TEST_F(ConstellationMap, TheBackKeyClosesThePanelFirstThenLeadsHomeAsTheBackButt
     ASSERT_NE(scene, nullptr);
     scene->UI->ButtonBack->onClick.Invoke();
     ASSERT_TRUE(StepUntil([] { return Current<UI::SceneLobby>() != nullptr; }));
+}
+
+TEST_F(ConstellationMap, ThePanelsTutorialLiftsTheRightThenTheLeftInformationUnderTheSpotlightAndClosesIt) {
+    SceneConstellation4* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    Info* info = OpenPanel(*scene, "oruna");
+    ASSERT_NE(info, nullptr);
+    auto* tutorial = dynamic_cast<UI::ControlStepTutorial*>(info->Tutorial.Get());
+    ASSERT_NE(tutorial, nullptr) << "the panel carries its tutorial";
+    engine::GameObject& main = info->RectMain->GetGameObject();
+    engine::GameObject* right = main.Find("RectUIRight");
+    engine::GameObject* left = main.Find("RectCharacterInfo");
+    ASSERT_TRUE(right && left);
+    info->ButtonTutorial->onClick.Invoke();
+    auto* spotlight = UI::PopupManager::GetEventPopup();
+    ASSERT_NE(spotlight, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return tutorial->GetGameObject().ActiveInHierarchy(); }));
+    EXPECT_TRUE(spotlight->GetGameObject().ActiveSelf());
+    const auto press = [&] {
+        ASSERT_TRUE(StepUntil([&] { return tutorial->ButtonNext->GetGameObject().ActiveSelf(); }));
+        tutorial->ButtonNext->onClick.Invoke();
+        host.Step(6);
+    };
+    press();
+    EXPECT_EQ(tutorial->CurrentStep, 1);
+    EXPECT_NE(right->Parent(), &main) << "the right information shows through";
+    press();
+    EXPECT_EQ(tutorial->CurrentStep, 2);
+    EXPECT_EQ(right->Parent(), &main) << "the right information goes back as the left comes up";
+    EXPECT_NE(left->Parent(), &main);
+    press();
+    press();
+    ASSERT_TRUE(StepUntil([&] { return !spotlight->GetGameObject().ActiveSelf(); })) << "the end closes the spotlight";
+    EXPECT_EQ(left->Parent(), &main);
+    EXPECT_EQ(right->Parent(), &main);
 }
 
 // ---- Panel ----

@@ -23,6 +23,7 @@
 #include "features/characters/collection/CollectionTemplates.h"
 #include "features/characters/constellation/ControlConstellCharacterInfo.h"
 #include "features/characters/constellation/SceneConstellation4.h"
+#include "features/lobby/tutorials/TutorialHelper.h"
 #include "frame/scenes/SceneManager.h"
 #include "ui/kit/interactive/ControlAutoScrollDialog.h"
 #include "ui/kit/screen/RectRebuildLayout.h"
@@ -483,6 +484,7 @@ void BuildPanel(engine::GameObject& root, SceneConstellation4& scene) {
     engine::GameObject& back = animated(UiType::CTR_BACKBUTTON, "RectBack", {0, 0}, {1280, 720}, -40);
     info.ButtonBack = &ChildIconButton("ButtonBack", back, {-596, 318}, {64, 56}, "sprite/icon/back", ButtonStyle::Quiet);
     info.ButtonTutorial = &ChildIconButton("ButtonTutorial", back, {-530, 318}, {56, 56}, "sprite/icon/help", ButtonStyle::Quiet);
+    info.Tutorial = &Helper::TutorialHelper::BuildConstellationTutorial(main, {&right, &character});
 }
 
 void BuildScene(engine::GameObject& root, SceneConstellation4& scene) {

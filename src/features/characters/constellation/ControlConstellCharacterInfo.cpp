@@ -73,7 +73,6 @@ constexpr std::array<std::string_view, 5> kUiNames = {"CTR_CONSTELLATION_CHARACT
                                                       "CTR_BACKBUTTON"};
 constexpr std::array<std::string_view, 4> kTabNames = {"CTR_CONSTELLATION_TABPROFILE", "CTR_CONSTELLATION_TABINFOSKILL", "CTR_CONSTELLATION_TABSTORY",
                                                        "CTR_CONSTELLATION_TABCONNECTION"};
-constexpr std::array<std::string_view, 7> kElementNames = {"none", "darkness", "light", "fire", "water", "earth", "air"};
 
 void ShowPart(const engine::Ref<engine::RectTransform>& rect, bool on) {
     if (rect) rect->GetGameObject().SetActive(on);
@@ -257,8 +256,7 @@ engine::Task<void> ControlConstellCharacterInfo::SetProgress() {
     SetPanelText(TextCharacterName, L::Get("character." + CharacterKey));
     SetPanelText(TextCharacterTitle, L::Get("profile." + lowered + ".title"));
     if (ImageElement && CurrentConstellationCharacter) {
-        const auto element = static_cast<size_t>(CurrentConstellationCharacter->Element);
-        ImageElement->SetSprite(Theme::Picture("sprite/element/" + std::string(element < kElementNames.size() ? kElementNames[element] : kElementNames[0])));
+        ImageElement->SetSprite(Helper::CharacterHelper::GetCharacterElementSprite(CurrentConstellationCharacter->Element));
     }
     const std::string say = L::Get("profile." + CharacterKey + ".say");
     SetPanelText(TextCharacterDiolog, say);

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Image.h"
+#include "features/lobby/tutorials/ControlConstellationTutorial.h"
 #include "features/lobby/tutorials/ControlDarkAreaTutorial.h"
 #include "features/lobby/tutorials/ControlPlayCustomizeTutorial.h"
 #include "features/lobby/tutorials/ControlPlaylistTutorial.h"
@@ -109,6 +110,18 @@ ControlDarkAreaTutorial& BuildDarkAreaTutorial(engine::GameObject& parent, const
     AddStepWaits(events, waits, static_cast<int>(std::size(waits)), kLength);
     T& tutorial = BuildStepTutorialShell<T>(parent, "ControlDarkAreaTutorial", "CTR_DARKAREA_TUTORIAL", kLength, std::move(events),
                                             "Choose the packs, the difficulty, start the course and see the ranking.");
+    for (engine::GameObject* part : moved) tutorial.RectMoveObject.emplace_back(part);
+    return tutorial;
+}
+
+ControlConstellationTutorial& BuildConstellationTutorial(engine::GameObject& parent, const std::vector<engine::GameObject*>& moved) {
+    using T = ControlConstellationTutorial;
+    constexpr float kLength = T::StepEnd + 0.6f;
+    std::vector<engine::AnimationEvent> events;
+    AddPartLifts(events, T::StepTimes.data() + 1, 2, T::StepEnd);
+    AddStepWaits(events, T::StepTimes.data(), static_cast<int>(T::StepTimes.size()), kLength);
+    T& tutorial = BuildStepTutorialShell<T>(parent, "ControlConstellationTutorial", "CTR_CONSTELLATION_TUTORIAL", kLength, std::move(events),
+                                            "Read the character's information on the right, then the character and its buttons on the left.");
     for (engine::GameObject* part : moved) tutorial.RectMoveObject.emplace_back(part);
     return tutorial;
 }

@@ -1,5 +1,6 @@
 #include "features/lobby/tutorials/TutorialHelper.h"
 
+#include "features/lobby/tutorials/ControlConstellationTutorial.h"
 #include "features/lobby/tutorials/ControlDarkAreaTutorial.h"
 #include "features/lobby/tutorials/PopupPanelTutorial.h"
 #include "features/lobby/tutorials/StepTutorialTemplates.h"
@@ -34,6 +35,10 @@ engine::Task<void> TutorialHelper::ShowPopupGamePlayTutorial() {
 
 UI::ControlTutorialAnimation& TutorialHelper::BuildDarkAreaTutorial(engine::GameObject& parent, const std::vector<engine::GameObject*>& moved) {
     return UI::BuildDarkAreaTutorial(parent, moved);
+}
+
+UI::ControlTutorialAnimation& TutorialHelper::BuildConstellationTutorial(engine::GameObject& parent, const std::vector<engine::GameObject*>& moved) {
+    return UI::BuildConstellationTutorial(parent, moved);
 }
 
 }  // namespace Tonvale::Helper

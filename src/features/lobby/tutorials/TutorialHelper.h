@@ -25,6 +25,9 @@ public:
     // The course scene's step tutorial over `parent`, hidden; `moved` are the pack choice, the
     // difficulty panel, the start button and the ranking button, lifted at their steps.
     static UI::ControlTutorialAnimation& BuildDarkAreaTutorial(engine::GameObject& parent, const std::vector<engine::GameObject*>& moved);
+    // The constellation character panel's step tutorial over `parent`, hidden; `moved` are the
+    // top-right information and the left one, lifted at their steps.
+    static UI::ControlTutorialAnimation& BuildConstellationTutorial(engine::GameObject& parent, const std::vector<engine::GameObject*>& moved);
 };
 
 }  // namespace Tonvale::Helper
