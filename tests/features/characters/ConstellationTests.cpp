@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/UiEffects.h"
 #include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
@@ -285,8 +286,11 @@ TEST_F(ConstellationMap, TheUnlockAnimationPassesFullColourAfter182FramesAt60Per
     ControlPortrait* portrait = PortraitOf(*scene, "zuzu");
     ASSERT_NE(portrait, nullptr);
     bool ended = false;
+    ASSERT_TRUE(portrait->ParticleUnlockEnd && portrait->ParticleUnlockStart.size() == 1 && portrait->ParticleUnlockStart[0]);
     VodiVoza::LoomTaskExtension::Run(MarkTaskEnded(portrait->PortraitUnlockEvent(), &ended));
     EXPECT_FALSE(portrait->RectRelease->ActiveSelf());
+    EXPECT_TRUE(portrait->ParticleUnlockStart[0]->IsPlaying()) << "the gathering sparkles start with the animation";
+    EXPECT_FALSE(portrait->ParticleUnlockEnd->IsPlaying());
     std::vector<float> factors{portrait->ColorFactor()};
     while (portrait->ImageSelf->GetSprite() != portrait->SpriteOn && factors.size() < 400) {
         EXPECT_EQ(portrait->ImageSelf->GetSprite(), portrait->SpriteOff);
@@ -297,6 +301,7 @@ TEST_F(ConstellationMap, TheUnlockAnimationPassesFullColourAfter182FramesAt60Per
     EXPECT_LT(factors[180], 1.0f);
     EXPECT_GT(factors[181], 1.0f);
     EXPECT_FLOAT_EQ(portrait->ColorFactor(), 0.0f) << "the lit sprite shows without the colour";
+    EXPECT_TRUE(portrait->ParticleUnlockEnd->IsPlaying()) << "the burst marks the lit star";
     // Then a second's wait.
     host.StepSeconds(0.9);
     EXPECT_FALSE(ended);

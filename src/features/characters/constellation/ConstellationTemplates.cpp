@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/UiEffects.h"
+#include "engine/base/Content.h"
 #include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -25,6 +27,7 @@
 #include "features/characters/constellation/SceneConstellation4.h"
 #include "features/lobby/tutorials/TutorialHelper.h"
 #include "frame/scenes/SceneManager.h"
+#include "frame/util/Log.h"
 #include "ui/kit/interactive/ControlAutoScrollDialog.h"
 #include "ui/kit/screen/RectRebuildLayout.h"
 #include "ui/kit/screen/ResolutionBackground.h"
@@ -133,6 +136,21 @@ engine::RectTransform& Layer(const char* name, engine::GameObject& root, std::st
     return rect;
 }
 
+// A star's particles from the settings `key`, drawn with the star picture; played by the star.
+engine::ParticleSystem& StarParticles(engine::GameObject& parent, const char* name, std::string_view key) {
+    engine::GameObject& object = Child(name, parent, {0, 14}, {8, 8});
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    std::string error;
+    if (auto settings = engine::Content::LoadResource<engine::TextAsset>(key); !settings)
+        Log::Error("star particle settings not found: {0}", key);
+    else if (!particles.ApplySettings(settings->text, error))
+        Log::Error("star particle settings {0}: {1}", key, error);
+    particles.playOnAwake = false;
+    particles.sprite = Theme::Picture("sprite/characters/star");
+    object.AddComponent<engine::UiParticles>();
+    return particles;
+}
+
 ControlPortrait& BuildPortrait(engine::GameObject& zone, const StarPlace& place) {
     engine::GameObject& object = Child(place.word, zone, {0, 0}, {120, 120});
     LeftPinned(object, {place.x, place.y}, {120, 150});
@@ -156,6 +174,9 @@ ControlPortrait& BuildPortrait(engine::GameObject& zone, const StarPlace& place)
     portrait.RectUnlockable = &ChildIcon("RectUnlockable", object, {38, 52}, {34, 34}, "sprite/characters/portrait_unlockable").GetGameObject();
     portrait.RectReversable = &ChildIcon("RectReversable", object, {38, 52}, {34, 34}, "sprite/characters/portrait_reversable").GetGameObject();
     Localized(Text("TextName", object, {0, -58}, {160, Theme::LineHeight(TextRole::Label)}, TextRole::Label), std::string("character.") + place.word);
+    portrait.ParticleLoop = &StarParticles(object, "ParticleLoop", "particles/constellation_loop");
+    portrait.ParticleUnlockStart.emplace_back(&StarParticles(object, "ParticleUnlockStart", "particles/constellation_unlock_start"));
+    portrait.ParticleUnlockEnd = &StarParticles(object, "ParticleUnlockEnd", "particles/reverse_burst");
     portrait.RectRelease->SetActive(false);
     portrait.RectUnlockable->SetActive(false);
     portrait.RectReversable->SetActive(false);
