@@ -96,7 +96,7 @@ void PopupShop::Awake() {
     IndicatorFlags(VodiVoza::UI::IndicatorFlags::VISIBLE_CURRENCY_ALL_INDICATOR);
     Indicator::SetPreventTouchCurrency(true);
     for (const auto& tab : ControlShopTabs)
-        if (tab) tab->popupShop = this;
+        if (tab) tab->SetParentPopup(*this);
 }
 
 void PopupShop::OnDestroy() {
@@ -145,7 +145,7 @@ engine::Task<void> PopupShop::ShowTabAsync(ProductCategory category) {
 engine::Task<void> PopupShop::RefreshTabAsync(ProductCategory category) {
     if (!IsShowTab(category)) co_return;
     ControlShopTabItem* tab = TabOf(category);
-    if (!tab || tab->popupShop != this) co_return;
+    if (!tab || tab->popupShop.Get() != this) co_return;
     auto refresh = tab->RefreshAsync();
     co_await refresh;
 }

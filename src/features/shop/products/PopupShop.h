@@ -66,6 +66,8 @@ public:
     std::vector<engine::Ref<ControlShopTabItem>> ControlShopTabs;
     std::vector<engine::Ref<ControlProductDetailItem>> ControlProductDetailItems;
     std::optional<Models::Product> OriginProductForBackTrace;
+    // Set by a detail panel once it bought something, for whoever opened the popup.
+    bool isPurchased = false;
 
 protected:
     void Awake() override;

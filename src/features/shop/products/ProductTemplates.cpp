@@ -15,8 +15,7 @@
 #include "features/shop/music/ShopMusicTemplates.h"
 #include "features/shop/preview/ControlPreviewTrackCover.h"
 #include "features/shop/preview/ControlPreviewTrackLevel.h"
-#include "features/shop/products/ControlProductDetailItem.h"
-#include "features/shop/products/ControlShopTabItem.h"
+#include "features/shop/products/ProductPanelTemplates.h"
 #include "features/shop/products/PopupShop.h"
 #include "features/shop/products/PopupSingleTrackShop.h"
 #include "frame/popups/IndicatorFlags.h"
@@ -33,29 +32,6 @@ namespace Tonvale::Shop {
 namespace {
 
 using namespace Tonvale::UI;
-
-constexpr engine::Vector2 kShopPanelSize{1100, 520};
-
-void BuildPopupShop(engine::GameObject& root, PopupShop& popup) {
-    engine::Image& frame = ChildPanel("Frame", root, {0, -20}, kShopPanelSize + engine::Vector2{Spacing::XL, Spacing::XL}, PanelStyle::Popup);
-    constexpr const char* kTabKeys[] = {"popup.shop.tab.currency", "popup.shop.tab.music", "popup.shop.tab.noteskin", "popup.shop.tab.darkmatter",
-                                        "popup.shop.tab.character"};
-    for (const char* key : kTabKeys) {
-        engine::GameObject& tab = Child("ControlShopTabItem", frame.GetGameObject(), {0, 0}, kShopPanelSize);
-        popup.ControlShopTabs.emplace_back(&tab.AddComponent<ControlShopTabItem>());
-        ChildCaption("TextHeading", tab, {0, 220}, {800, Theme::LineHeight(TextRole::Heading)}, key, TextRole::Heading);
-        tab.SetActive(false);
-    }
-    for (int i = 0; i < 7; ++i) {
-        engine::Image& panel = ChildPanel("ControlProductDetailItem", frame.GetGameObject(), {0, -20}, {900, 380}, PanelStyle::Card);
-        ControlProductDetailItem& detail = i == 0 ? panel.GetGameObject().AddComponent<ControlProductPackDetailItem>()
-                                                  : panel.GetGameObject().AddComponent<ControlProductDetailItem>();
-        detail.TextName = &SizedToFit(ChildText("TextName", panel.GetGameObject(), {0, 140}, {820, Theme::LineHeight(TextRole::Title)}, TextRole::Title), 16);
-        detail.TextDescription = &ChildText("TextDescription", panel.GetGameObject(), {0, 0}, {820, 200}, TextRole::Body, Palette::Mist);
-        popup.ControlProductDetailItems.emplace_back(&detail);
-        panel.GetGameObject().SetActive(false);
-    }
-}
 
 void BuildPopupSingleTrackShop(engine::GameObject& root, PopupSingleTrackShop& popup) {
     popup.AnimationUIList.resize(5);
