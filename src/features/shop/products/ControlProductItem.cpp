@@ -221,6 +221,7 @@ engine::Task<void> ControlProductZuzuLabItem::SetupLabAsync(Models::LabProduct l
     LabProduct = std::move(labProduct);
     if (packKey.empty()) {
         Log::Error("연구소 상품의 팩이 없습니다 = {0}", LabProduct->PackID);
+        ShowPicture(ImageSelf, engine::Content::LoadResource<engine::Sprite>(std::string(ControlProductPackageElementItem::DefaultPackPicture)));
     } else {
         auto picture = LoadPicture(engine::Format("dirodivopack.{0}", engine::strings::ToLowerInvariant(packKey)));
         std::shared_ptr<engine::Sprite> sprite = co_await picture;
