@@ -161,10 +161,11 @@ void BuildDarkmatterItem(engine::GameObject& root, ::ControlDarkmatterItem& item
     engine::GameObject& body = panel.GetGameObject();
     item.RectParent = engine::RectTransformOf(body);
     item.ButtonSelf = &body.AddComponent<CButton>();
-    engine::GameObject& fragment = Child("RectFragment", body, {0, 60}, {300, 200});
-    ChildIcon("ImageDarkmatter", fragment, {0, 0}, {170, 170}, "sprite/shop/products/darkmatter_package");
+    // Both parts rest at the origin: the drop-in ends there.
+    engine::GameObject& fragment = Child("RectFragment", body, {0, 0}, {300, 380});
+    ChildIcon("ImageDarkmatter", fragment, {0, 60}, {170, 170}, "sprite/shop/products/darkmatter_package");
     engine::GameObject& ui = Child("RectUI", body, {0, 0}, {300, 380});
-    item.TextTitle = &SizedToFit(ChildText("TextTitle", ui, {0, 166}, {280, 32}, TextRole::Body), 14);
+    item.TextTitle = &SizedToFit(ChildText("TextTitle", ui, {-24, 166}, {236, 32}, TextRole::Body), 14);
     item.TextAmount = &ChildText("TextAmount", ui, {-30, -54}, {160, 34}, TextRole::Heading, Palette::Gold);
     item.TextBonus = &ChildText("TextBonus", ui, {70, -54}, {100, 30}, TextRole::Body, Palette::Mint);
     item.TextOriginalPrice = &ChildText("TextOriginalPrice", ui, {-70, -94}, {110, 26}, TextRole::Label, Palette::Mist);

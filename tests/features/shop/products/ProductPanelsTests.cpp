@@ -534,6 +534,11 @@ TEST_F(ProductPanels, TheFragmentTabShowsTheDiscountedPackageAndFillsOnlyAsManyS
     EXPECT_EQ(tab->FragmentItems[1]->Product->ProductID(), 102);
     EXPECT_EQ(tab->FragmentItems[1]->TextBonus->GetText(), " + 30");
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(tab->FragmentItems[i]->GetGameObject().ActiveSelf(), i < 2) << i;
+    // The package and the slots have dropped in and rest where they were placed.
+    host.Step(120);
+    EXPECT_NEAR(darkmatter.RectFragment->LocalPosition().y, 0.0f, 0.01f);
+    EXPECT_NEAR(darkmatter.RectUI->LocalPosition().y, 0.0f, 0.01f);
+    Capture("product_tab_fragment.png");
 }
 
 // ---- detail kinds ----
