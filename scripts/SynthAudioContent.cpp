@@ -54,6 +54,8 @@ const Effect kEffects[] = {
     {"sfx/se_default_perfect", Shape::Click, 2349, 0.06}, {"sfx/se_default_great", Shape::Click, 1976, 0.06},
     {"sfx/se_default_good", Shape::Click, 1568, 0.06},    {"sfx/se_default_hold", Shape::Hold, 1175, 0.5},
     {"sfx/se_default_end", Shape::Fall, 1175, 0.08},      {"sfx/se_blank", Shape::Click, 784, 0.04},
+    // The chart panel's lane flash.
+    {"sfx/sfx_patten_charming_0", Shape::Click, 1865, 0.05},
 };
 
 struct Music {

@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "features/developer/CheatButton.h"
 #include "features/developer/CheatManager.h"
+#include "features/developer/NotePanelTemplates.h"
 #include "features/developer/OrunaManager.h"
 #include "features/developer/PopupPatternExport.h"
 #include "features/developer/SceneDeveloper.h"
@@ -134,6 +135,7 @@ void RegisterDeveloperTemplates(engine::TemplateRegistry& registry) {
     registry.Register(kCheatManagerTemplate, BuildCheatManager);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<SceneDeveloper>(registry, BuildSceneDeveloper);
     RegisterExportPopupTemplates(registry);
+    RegisterNotePanelTemplates(registry);
 }
 
 }  // namespace Tonvale::UI

@@ -118,7 +118,8 @@ struct RecordPointer {
 
 }  // namespace
 
-PatternMap::PatternMap() = default;
+// The tables are built now: an edit count still at its start would never have them built.
+PatternMap::PatternMap() { BuildTimingTables(); }
 
 PatternMap::PatternMap(std::span<const uint8_t> bytes, GameMode gameMode, engine::RandomGenerator* random) {
     if (bytes.size() > MaxRecordCount * NoteInfo::ByteSize) {

@@ -69,6 +69,8 @@ public:
     bool RemoveNote(const NoteInfo& note);
     engine::Observable<NoteInfo*> OnNoteInfoAddedAsObservable() const { return noteAdded.AsObservable(); }
     engine::Observable<NoteInfo*> OnNoteInfoRemovedAsObservable() const { return noteRemoved.AsObservable(); }
+    // Rebuilds the sorted lists by kind (and so the time mappings) after records were added, removed or changed.
+    void RefreshTime() { RefreshSortedNotes(); }
     // Every record in list order, 14 bytes each.
     std::vector<uint8_t> ToBytes() const;
 
