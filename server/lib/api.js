@@ -20,6 +20,7 @@ const { rankingRoutes } = require("./ranking");
 const { recentTrackRoutes } = require("./recenttracks");
 const { CHANNEL_ID } = require("./rooms");
 const { shopRoutes } = require("./shop");
+const { taskEventRoutes } = require("./taskevent");
 const { DarkAreaRanking } = require("./darkarearanking");
 
 const PROFILE_FIELDS = [
@@ -332,6 +333,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         ...missions.routes(),
         ...zove.routes(store),
         ...developerRoutes({ store, catalogue }),
+        ...taskEventRoutes({ store, catalogue }),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },
