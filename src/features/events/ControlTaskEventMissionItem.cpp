@@ -31,7 +31,10 @@ engine::Task<void> ControlTaskEventMissionItem::SetupAsync(Models::TaskEventMiss
                                                            ShortcutAction shortcut) {
     currentTaskEventMission = mission;
     ActionShortcut = std::move(shortcut);
-    if (ImageProgressFill && fill) ImageProgressFill->SetSprite(fill);
+    if (ImageProgressFill && fill) {
+        ImageProgressFill->SetSprite(fill);
+        ImageProgressFill->color = engine::Color::White();
+    }
     currentGoal = Helper::TaskEventHelper::GetCurrentMissionGoal(mission);
     maxGoal = mission.Goal;
     isClear = currentGoal >= maxGoal;

@@ -52,8 +52,11 @@ void SetShown(const engine::Ref<engine::RectTransform>& rect, bool shown) {
     if (rect) rect->GetGameObject().SetActive(shown);
 }
 
+// The artwork's pictures carry their own colours: they replace the default picture and its tint.
 void SetSpriteWhenGiven(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& sprite) {
-    if (image && sprite) image->SetSprite(sprite);
+    if (!image || !sprite) return;
+    image->SetSprite(sprite);
+    image->color = engine::Color::White();
 }
 
 // The pool's entry at the index shown again, or a new copy of the template appended when it is used up.
@@ -121,6 +124,14 @@ engine::Task<void> PopupTaskEvent::SetupAsync(std::shared_ptr<const VodiVoza::IP
         co_return;
     }
     currentTaskEvent = *taskEvent;
+    auto build = BuildAndOpen();
+    co_await build;
+}
+
+// The screen built from a fresh fetch, then its animations and the opening clip; the loading overlay is
+// up on entry and the touch blocker until the clip has played.
+engine::Task<void> PopupTaskEvent::BuildAndOpen() {
+    engine::Ref<PopupTaskEvent> self = this;
     auto build = SetTaskEvent();
     co_await build;
     if (!self) co_return;
@@ -360,16 +371,8 @@ engine::Task<void> PopupTaskEvent::RefreshTaskEventAsync() {
     co_await closing;
     if (!self) co_return;
     SceneManager::SetLoading(true, LoadingType::SIMPLE);
-    auto build = SetTaskEvent();
+    auto build = BuildAndOpen();
     co_await build;
-    if (!self) co_return;
-    OpenUiAnimation();
-    OpenRowAnimations();
-    SceneManager::SetLoading(false, LoadingType::SIMPLE);
-    auto opening = PlayMain(1.0f);
-    co_await opening;
-    if (!self) co_return;
-    SetPreventTouch(false);
 }
 
 void PopupTaskEvent::GetTaskEventRewardItem(const Models::TaskEventReward& reward) {

@@ -121,6 +121,7 @@ protected:
 
 private:
     engine::Task<void> SetTaskEvent();
+    engine::Task<void> BuildAndOpen();
     engine::Task<void> LoadArtwork();
     void ApplyArtwork();
     void GetMissionList();

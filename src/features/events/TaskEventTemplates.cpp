@@ -36,9 +36,9 @@ namespace Tonvale::UI {
 namespace {
 
 constexpr engine::Vector2 kFrame{1200, 680};
-constexpr float kGaugeY = 168.0f;
-constexpr float kColumnsY = -118.0f;
-constexpr engine::Vector2 kColumn{566, 392};
+constexpr float kGaugeY = 130.0f;
+constexpr float kColumnsY = -146.0f;
+constexpr engine::Vector2 kColumn{566, 360};
 constexpr engine::Vector2 kRow{536, 104};
 constexpr engine::Vector2 kMarkerSlot{64, 64};
 
@@ -67,6 +67,8 @@ engine::Slider& Bar(const char* name, engine::GameObject& parent, engine::Vector
     auto& fill = Child("Fill", track.GetGameObject(), {0, 0}, size).AddComponent<CImage>();
     Theme::ApplySlider(track, fill, nullptr, colour);
     fill.type = engine::Image::Type::Sliced;
+    // The slider sizes the fill by its anchors alone.
+    engine::RectTransformOf(fill.GetGameObject())->Stretch();
     slider.fillRect = engine::RectTransformOf(fill.GetGameObject());
     fillOut = &fill;
     trackOut = &track;
@@ -83,37 +85,43 @@ void BuildMissionRow(engine::GameObject& root) {
     MissionRowLook::BuildRewardSlot(slot);
     row.ControlItemReward = slot.GetComponent<ControlItem>();
 
-    auto& text = ChildText("TextDescription", face, {12, 22}, {300, Theme::LineHeight(TextRole::Body)}, TextRole::Body);
+    auto& text = ChildText("TextDescription", face, {2, 22}, {280, Theme::LineHeight(TextRole::Body)}, TextRole::Body);
     text.alignment = engine::TextAnchor::MiddleLeft;
     SizedToFit(text, 14);
     row.TextDescription = &text;
     engine::Image* fill = nullptr;
     engine::Image* track = nullptr;
-    row.SliderProgress = &Bar("SliderProgress", face, {-20, -18}, {236, 16}, fill, track, Palette::Mint);
+    row.SliderProgress = &Bar("SliderProgress", face, {-38, -18}, {200, 16}, fill, track, Palette::Mint);
     row.ImageProgressFill = fill;
-    auto& count = ChildText("TextCount", face, {150, -18}, {96, Theme::LineHeight(TextRole::Label)}, TextRole::Label, Palette::Mist);
+    auto& count = ChildText("TextCount", face, {104, -18}, {84, Theme::LineHeight(TextRole::Label)}, TextRole::Label, Palette::Mist);
     row.TextCount = &count;
     row.ButtonShortcut = &ChildButton("ButtonShortcut", face, {kRow.x / 2 - 62, 0}, {104, 52}, "popup.taskevent.shortcut", ButtonStyle::Primary);
 }
 
 void BuildGoalMarker(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>().SetSizeDelta({1, 1});
+    root.AddComponent<engine::RectTransform>().SetSizeDelta({40, 1});
     auto& marker = root.AddComponent<ControlEventMissionGoalItem>();
     // The reward above the bar, the required points on a plate below it.
-    engine::GameObject& slot = Child("ControlItemReward", root, {0, 58}, kMarkerSlot);
+    engine::GameObject& slot = Child("ControlItemReward", root, {0, 78}, kMarkerSlot);
     MissionRowLook::BuildRewardSlot(slot);
     marker.ControlItemReward = slot.GetComponent<ControlItem>();
     engine::Image& box = Picture("ImageGoalBox", root, {0, -40}, {40, 40}, "sprite/events/taskevent/goal_default", true);
+    // Stretched over the marker's width; the set-up widens it past both edges.
+    auto* boxRect = engine::RectTransformOf(box.GetGameObject());
+    boxRect->SetAnchorMin({0.0f, 0.5f});
+    boxRect->SetAnchorMax({1.0f, 0.5f});
+    boxRect->SetSizeDelta({0, 40});
+    boxRect->SetAnchoredPosition({0, -40});
     marker.ImageGoalBox = &box;
-    marker.ImageGoalItem = &ChildIcon("ImageGoalItem", box.GetGameObject(), {-22, -4}, {24, 24}, "sprite/icon/favorite_on", Palette::Gold);
-    auto& shadow = ChildText("TextGoalCountShadow", box.GetGameObject(), {13, -6}, {60, Theme::LineHeight(TextRole::Label)}, TextRole::Label,
+    marker.ImageGoalItem = &ChildIcon("ImageGoalItem", box.GetGameObject(), {-24, -4}, {26, 26}, "sprite/icon/favorite_on", Palette::Gold);
+    auto& shadow = ChildText("TextGoalCountShadow", box.GetGameObject(), {15, -6}, {56, Theme::LineHeight(TextRole::Label)}, TextRole::Label,
                              Palette::Ink);
     marker.TextGoalCountShadow = &shadow;
-    auto& count = ChildText("TextGoalCount", box.GetGameObject(), {12, -4}, {60, Theme::LineHeight(TextRole::Label)}, TextRole::Label,
+    auto& count = ChildText("TextGoalCount", box.GetGameObject(), {14, -4}, {56, Theme::LineHeight(TextRole::Label)}, TextRole::Label,
                             Palette::Gold);
     marker.TextGoalCount = &count;
     // The whole marker answers a tap.
-    auto& hit = Child("ButtonSelf", root, {0, 18}, {84, 150}).AddComponent<engine::Image>();
+    auto& hit = Child("ButtonSelf", root, {0, 25}, {84, 170}).AddComponent<engine::Image>();
     hit.color = engine::Color::Clear();
     marker.ButtonSelf = &hit.GetGameObject().AddComponent<CButton>();
 }
@@ -166,10 +174,10 @@ void BuildPopupTaskEvent(engine::GameObject& root, PopupTaskEvent& popup) {
     language.ImageMain = &title;
     popup.ImageTitle = &language;
     title.GetGameObject().SetActive(false);
-    ChildIcon("ImageClock", main, {190, 290}, {26, 26}, "sprite/icon/clock", Palette::Sky);
-    ChildCaption("TextPeriodCaption", main, {260, 300}, {120, Theme::LineHeight(TextRole::Caption)}, "popup.taskevent.period", TextRole::Caption)
+    ChildIcon("ImageClock", main, {214, 300}, {24, 24}, "sprite/icon/clock", Palette::Sky);
+    ChildCaption("TextPeriodCaption", main, {296, 300}, {130, Theme::LineHeight(TextRole::Caption)}, "popup.taskevent.period", TextRole::Caption)
         .alignment = engine::TextAnchor::MiddleLeft;
-    auto& period = ChildText("TextPeriod", main, {340, 276}, {300, 2 * Theme::LineHeight(TextRole::Label)}, TextRole::Label);
+    auto& period = ChildText("TextPeriod", main, {352, 260}, {300, 2 * Theme::LineHeight(TextRole::Label)}, TextRole::Label);
     period.alignment = engine::TextAnchor::MiddleLeft;
     popup.TextPeriod = &period;
     popup.ButtonClose = &ChildIconButton("ButtonClose", main, {556, 296}, {56, 56}, "sprite/icon/close", ButtonStyle::Quiet);
@@ -184,7 +192,7 @@ void BuildPopupTaskEvent(engine::GameObject& root, PopupTaskEvent& popup) {
     popup.ImageProgressBackground = track;
     engine::GameObject& goals = Child("RectGoalItemParent", gauge, {-PopupTaskEvent::MaxGoalWidth / 2, 0}, {1, 1});
     popup.RectGoalItemParent = engine::RectTransformOf(goals);
-    engine::GameObject& current = Child("RectCurrentGoal", goals, {16, 34}, {80, 30});
+    engine::GameObject& current = Child("RectCurrentGoal", goals, {16, 28}, {80, 30});
     engine::Image& bubble = ChildPanel("ImageBubble", current, {-5, 0}, {72, 30}, PanelStyle::Card);
     bubble.raycastTarget = false;
     auto& points = ChildText("TextCurrentGoal", current, {-5, 0}, {72, Theme::LineHeight(TextRole::Label)}, TextRole::Label);

@@ -13,7 +13,9 @@
 
 #include "engine/base/TimeSpan.h"
 #include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
 #include "features/events/TaskEventHelper.h"
+#include "frame/data/ScriptManager.h"
 #include "frame/localisation/L.h"
 #include "frame/util/Global.h"
 #include "models/catalogue/Pack.h"
@@ -93,6 +95,8 @@ TEST(TaskEventHelper, OnlyTheShortcutCategoriesCanBeMovedTo) {
 class TaskEventRules : public ::testing::Test {
 protected:
     void SetUp() override {
+        texts = engine::GameObject::Create("Texts");
+        texts->AddComponent<Tonvale::ScriptManager>();
         user = std::make_shared<Tonvale::User>(false);
         user->TaskEvents = tests::nodes::Records<Models::TaskEvent>(R"([{"pk": 1}, {"pk": 2, "gaugeItemKey": "taskgauge.second"}])",
                                                                     tests::nodes::TaskEvent);
@@ -109,6 +113,7 @@ protected:
     void TearDown() override {
         Tonvale::Global::SetUser(nullptr);
         Tonvale::L::Reset();
+        engine::DestroyImmediate(texts.Get());
     }
     void Gauge(int amount) {
         user->UserItems = tests::nodes::Records<Models::UserItem>(
@@ -127,6 +132,7 @@ protected:
     static void Texts(std::string_view table) { Tonvale::L::Add({reinterpret_cast<const uint8_t*>(table.data()), table.size()}); }
 
     std::shared_ptr<Tonvale::User> user;
+    engine::Ref<engine::GameObject> texts;
 };
 
 TEST_F(TaskEventRules, TheGaugeIsTheHoldingOfTheEventsGaugeItem) {

@@ -32,6 +32,7 @@
 #include "features/events/PopupTaskEvent.h"
 #include "features/events/TaskEventHelper.h"
 #include "features/gacha/PopupReward3.h"
+#include "features/songs/ScenePlayList.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -41,6 +42,7 @@
 #include "models/events/TaskEventRenewedMissionCycle.h"
 #include "models/events/TaskEventReward.h"
 #include "models/events/UserTaskEventReward.h"
+#include "models/catalogue/Track.h"
 #include "models/items/Item.h"
 #include "models/items/UserItem.h"
 #include "net/ApiTestKit.h"
@@ -68,11 +70,13 @@ using UI::PopupManager;
 
 const engine::DateTime kNow(2024, 6, 15, 12, 0, 0, engine::DateTimeKind::Utc);
 const char* const kEventPath = "/api/taskevent/1";
+const char* const kGauge = "taskeventgauge.sample_harbour_lights";
 
 void Texts(std::string_view table) { Tonvale::L::Add({reinterpret_cast<const uint8_t*>(table.data()), table.size()}); }
 
 Json MissionNode(int id, bool daily, bool special, const Json& more = Json::object()) {
-    Json fields = {{"pk", id}, {"key", "m." + std::to_string(id)}, {"isDailyRenew", daily}, {"isSpecial", special}, {"order", id}};
+    Json fields = {{"pk", id}, {"key", "m." + std::to_string(id)}, {"isDailyRenew", daily}, {"isSpecial", special}, {"order", id},
+                   {"rewardItemKey", kGauge}};
     fields.update(more);
     return tests::nodes::TaskEventMission(fields);
 }
@@ -92,7 +96,7 @@ struct EventReply {
         Json rewards = Json::array();
         for (size_t i = 0; i < goals.size(); ++i)
             rewards.push_back(tests::nodes::TaskEventReward({{"pk", i + 1}, {"requiredGaugeValue", goals[i]}, {"rewardItemKey", "fragment"}}));
-        Json data = {{"taskEvent", tests::nodes::TaskEvent({{"pk", 1}, {"key", key}})},
+        Json data = {{"taskEvent", tests::nodes::TaskEvent({{"pk", 1}, {"key", key}, {"gaugeItemKey", kGauge}})},
                      {"taskEventRewards", rewards},
                      {"userTaskEventRewards", claims},
                      {"taskEventMissions", missions},
@@ -115,8 +119,10 @@ protected:
         engine::Clock::SetFixed(kNow);
         user = SignedInUser();
         user->TaskEvents = tests::nodes::Records<Models::TaskEvent>(
-            R"([{"pk": 1, "key": "taskevent.sample_harbour_lights"}, {"pk": 2, "key": "taskevent.other"}])", tests::nodes::TaskEvent);
-        user->Items = tests::nodes::Records<Models::Item>(R"([{"pk": 30, "key": "taskgauge.first", "category": 104},
+            R"([{"pk": 1, "key": "taskevent.sample_harbour_lights", "gaugeItemKey": "taskeventgauge.sample_harbour_lights"},
+                {"pk": 2, "key": "taskevent.other", "gaugeItemKey": "taskeventgauge.sample_harbour_lights"}])",
+            tests::nodes::TaskEvent);
+        user->Items = tests::nodes::Records<Models::Item>(R"([{"pk": 30, "key": "taskeventgauge.sample_harbour_lights", "category": 104},
                                                              {"pk": 31, "key": "fragment"}])",
                                                           tests::nodes::Item);
         user->UserItems = tests::nodes::Records<Models::UserItem>(R"([{"pk": 5, "ItemPk": 30, "amount": 40}])", tests::nodes::Holding);
@@ -201,6 +207,7 @@ TEST_F(TaskEventTest, AReplyWithoutTheCycleHidesEveryDailyMission) {
         user->TaskEventRenewedMissionCycle = std::make_shared<Models::TaskEventRenewedMissionCycle>(
             tests::ParsedJson(tests::nodes::TaskEventRenewedMissionCycle({{"missionPks", {1}}})));
         EventReply reply;
+        reply.cycle = nullptr;
         reply.missions = Json::array({MissionNode(1, true, false)});
         reply.progress = Json::array({tests::nodes::UserTaskEventMission({{"current", 2}, {"taskEventMissionKey", "m.1"}})});
         Json data = reply.Data();
@@ -337,8 +344,9 @@ TEST_F(TaskEventTest, GoalMarkersSitAlongTheGaugeAndPointsAboveTheLastGoalFillIt
         EXPECT_EQ(markers[0]->TextGoalCount->GetText(), "100");
         EXPECT_TRUE(StepUntil([&] { return popup->SliderProgress->Value() == c.value && popup->TextCurrentGoal->GetText() == c.text; }))
             << popup->SliderProgress->Value() << " " << popup->TextCurrentGoal->GetText();
-        if (c.value > UI::PopupTaskEvent::minGoalRectValue)
+        if (c.value > UI::PopupTaskEvent::minGoalRectValue) {
             EXPECT_FLOAT_EQ(popup->RectCurrentGoal->AnchoredPosition().x, c.value * 800.0f);
+        }
         CloseAll();
     }
 }
@@ -456,6 +464,39 @@ TEST_F(TaskEventTest, AnEventWithoutArtworkKeepsThePopupsOwnPictures) {
     ASSERT_EQ(Markers(*popup).size(), 1u);
     EXPECT_FALSE(Markers(*popup)[0]->ImageGoalBox->GetSprite()->IsPlaceholder());
     EXPECT_FALSE(popup->ImageTitle->GetGameObject().ActiveSelf());
+}
+
+TEST_F(TaskEventTest, AShortcutWritesItsSettingAndLeavesForSongSelectionClosingEveryPopup) {
+    user->Tracks = tests::nodes::Records<Models::Track>(R"([{"pk": 41, "trackItemKey": "track.tide"}])", tests::nodes::Track);
+    struct Case {
+        int category;
+        const char* target;
+        int32_t gameMode;
+        int32_t restriction;
+        int32_t trackID;
+    };
+    const Case cases[] = {{4, "", 1, 0, 7}, {6, "", 0, 1, 7}, {30, "track.tide", 0, 0, 41}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        Tonvale::UserConfigs::GameMode.SetValue(0);
+        Tonvale::UserConfigs::RestrictionMode.SetValue(0);
+        Tonvale::UserConfigs::PlayListLastTrackID.SetValue(7);
+        SwitchTo<frametest::SceneAlpha>();
+        EventReply reply;
+        reply.missions = Json::array({MissionNode(2, false, false, {{"category", c.category}, {"targetItemKey", c.target}})});
+        Serve(reply);
+        auto* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        const auto rows = Rows(*popup, popup->OneMission);
+        ASSERT_EQ(rows.size(), 1u);
+        ASSERT_TRUE(rows[0]->ButtonShortcut->GetGameObject().ActiveSelf());
+        rows[0]->ButtonShortcut->onClick.Invoke();
+        ASSERT_TRUE(StepUntil([] { return Current<UI::ScenePlayList>() != nullptr; }));
+        EXPECT_EQ(PopupManager::Count(), 0);
+        EXPECT_EQ(Tonvale::UserConfigs::GameMode.Value(), c.gameMode) << "left on after the switch";
+        EXPECT_EQ(Tonvale::UserConfigs::RestrictionMode.Value(), c.restriction);
+        EXPECT_EQ(Current<UI::ScenePlayList>()->targetTrackID, c.trackID);
+    }
 }
 
 TEST_F(TaskEventTest, TheZoneIsTheWholeHoursOfTheLocalOffset) {
