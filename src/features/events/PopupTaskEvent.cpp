@@ -101,6 +101,18 @@ void PopupTaskEvent::SetPreventTouch(bool on) {
     if (CtrPreventTouch) CtrPreventTouch->SetPreventTouch(on);
 }
 
+void PopupTaskEvent::SetSimpleLoading(bool on) {
+    if (simpleLoading == on) return;
+    simpleLoading = on;
+    SceneManager::SetLoading(on, LoadingType::SIMPLE);
+}
+
+void PopupTaskEvent::OnDestroy() {
+    // Closed while building: the overlay it raised goes with it.
+    SetSimpleLoading(false);
+    Popup::OnDestroy();
+}
+
 bool PopupTaskEvent::IsTouchBlocked() const { return CtrPreventTouch && CtrPreventTouch->IsPreventActive(); }
 
 engine::Task<void> PopupTaskEvent::PlayMain(float speed) {
@@ -115,11 +127,11 @@ engine::Task<void> PopupTaskEvent::SetupAsync(std::shared_ptr<const VodiVoza::IP
     const int32_t id = args ? args->TaskEventID : 0;
     if (AnimationMain) AnimationMain->AnimationInit(0.0f, std::string(animationClip), 0.0f);
     SetPreventTouch(true);
-    SceneManager::SetLoading(true, LoadingType::SIMPLE);
+    SetSimpleLoading(true);
     const Models::TaskEvent* taskEvent = TaskEventHelper::GetTaskEvent(id);
     if (!taskEvent) {
         Log::Error("PopupTaskEvent: the user has no task event {0}", id);
-        SceneManager::SetLoading(false, LoadingType::SIMPLE);
+        SetSimpleLoading(false);
         Close();
         co_return;
     }
@@ -137,7 +149,7 @@ engine::Task<void> PopupTaskEvent::BuildAndOpen() {
     if (!self) co_return;
     OpenUiAnimation();
     OpenRowAnimations();
-    SceneManager::SetLoading(false, LoadingType::SIMPLE);
+    SetSimpleLoading(false);
     auto opening = PlayMain(1.0f);
     co_await opening;
     if (!self) co_return;
@@ -370,7 +382,7 @@ engine::Task<void> PopupTaskEvent::RefreshTaskEventAsync() {
     auto closing = PlayMain(-1.0f);
     co_await closing;
     if (!self) co_return;
-    SceneManager::SetLoading(true, LoadingType::SIMPLE);
+    SetSimpleLoading(true);
     auto build = BuildAndOpen();
     co_await build;
 }

@@ -118,6 +118,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     engine::Task<void> SetTaskEvent();
@@ -140,10 +141,12 @@ private:
     engine::Task<void> ClaimAsync(Models::TaskEventReward reward);
     engine::Task<void> CloseAsync();
     void SetPreventTouch(bool on);
+    void SetSimpleLoading(bool on);
     bool IsTouchBlocked() const;
 
     std::vector<engine::Task<void>> pendingTasks;
     bool artworkLoaded = false;
+    bool simpleLoading = false;
     bool claiming = false;
 };
 
