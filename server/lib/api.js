@@ -21,6 +21,7 @@ const { rankingRoutes } = require("./ranking");
 const { recentTrackRoutes } = require("./recenttracks");
 const { CHANNEL_ID } = require("./rooms");
 const { shopRoutes } = require("./shop");
+const { taskEventRoutes } = require("./taskevent");
 const { DarkAreaRanking } = require("./darkarearanking");
 
 const PROFILE_FIELDS = [
@@ -334,6 +335,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         ...zove.routes(store),
         ...developerRoutes({ store, catalogue }),
         ...ingameActionRoutes({ catalogue }),
+        ...taskEventRoutes({ store, catalogue }),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },

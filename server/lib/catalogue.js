@@ -187,7 +187,7 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
         catalogueError("two items share a key or an id");
     const gachas = loadGachas(description.gachas || [], itemByKey);
     const battlePasses = loadBattlePasses(description.battlePasses || [], itemByKey);
-    const taskEvents = loadTaskEvents(description.taskEvents || [], itemByKey);
+    const taskEvents = require("./taskevent").loadTaskEvents(description.taskEvents, itemByKey);
     // Loaded here, not at the top: the event's module reads the holdings, which read this one.
     const teamCompetition = require("./teamcompetition").loadTeamCompetition(description.teamCompetition, itemByKey);
     return {
@@ -299,31 +299,6 @@ function loadBattlePasses(list, itemByKey) {
         battlePassByPk.set(entry.pk, { record, levels });
     }
     return { battlePasses, battlePassRewardItems, battlePassByPk };
-}
-
-// The task events: the event records, their goal rewards and their missions.
-function loadTaskEvents(list, itemByKey) {
-    const taskEvents = [];
-    const taskEventByPk = new Map();
-    for (const entry of list) {
-        const where = `task event ${entry.key}`;
-        const record = {
-            pk: entry.pk, key: entry.key, state: RELEASED, gaugeItemKey: checkItem(itemByKey, entry.gaugeItem, where),
-            startDate: entry.startDate, endDate: entry.endDate,
-        };
-        const rewards = entry.rewards.map((reward) => ({
-            pk: reward.pk, requiredGaugeValue: reward.gauge, rewardItemKey: checkItem(itemByKey, reward.item[0], where),
-            rewardItemAmount: reward.item[1], TaskEventPk: entry.pk,
-        }));
-        const missions = entry.missions.map((mission, order) => ({
-            pk: mission.pk, key: mission.key, isDailyRenew: mission.daily, isSpecial: mission.special, state: RELEASED, order,
-            category: mission.category, targetItemKey: "", goal: mission.goal,
-            rewardItemKey: checkItem(itemByKey, mission.reward[0], where), rewardItemAmount: mission.reward[1], TaskEventPk: entry.pk,
-        }));
-        taskEvents.push(record);
-        taskEventByPk.set(entry.pk, { record, rewards, missions });
-    }
-    return { taskEvents, taskEventByPk };
 }
 
 // The timed buffs: the item one start spends and how long it lasts.

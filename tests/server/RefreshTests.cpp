@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "models/events/TaskEventMission.h"
 #include "models/events/TaskEventRenewedMissionCycle.h"
 #include "models/events/TaskEventReward.h"
+#include "models/events/UserTaskEventMission.h"
 #include "models/characters/CharacterAwaken.h"
 #include "models/characters/ConstellationCharacter.h"
 #include "models/characters/Skill.h"
@@ -193,9 +195,26 @@ TEST_F(StandInRefreshTest, TheEnergyHoldingTheMissionsAndTheDarkAreaRecordRefres
     EXPECT_TRUE(standIn.LogLines("no handler").empty()) << standIn.Log();
 }
 
+// The sample task event runs only with its setting (a running one opens its popup at sign-in).
+class StandInTaskEventRefreshTest : public StandInRefreshTest {
+protected:
+    void SetUp() override {
+        setenv("TONVALE_SAMPLE_TASK_EVENT", "1", 1);
+        StandInRefreshTest::SetUp();
+    }
+    void TearDown() override {
+        StandInRefreshTest::TearDown();
+        unsetenv("TONVALE_SAMPLE_TASK_EVENT");
+    }
+};
+
+TEST_F(StandInRefreshTest, WithoutItsSettingTheSampleCatalogueRunsNoTaskEvent) {
+    EXPECT_TRUE(!user->TaskEvents || user->TaskEvents->empty());
+}
+
 // The task event's own request brings its rewards, its missions with the day's renewal and the gauge held,
 // and keeps one entry of the event in the sign-in list.
-TEST_F(StandInRefreshTest, TheTaskEventRefreshBringsItsRewardsMissionsAndGauge) {
+TEST_F(StandInTaskEventRefreshTest, TheTaskEventRefreshBringsItsRewardsMissionsAndGauge) {
     ASSERT_TRUE(user->TaskEvents);
     ASSERT_EQ(user->TaskEvents->size(), 1u);
     const int32_t eventID = (*user->TaskEvents)[0].ID;
@@ -204,10 +223,11 @@ TEST_F(StandInRefreshTest, TheTaskEventRefreshBringsItsRewardsMissionsAndGauge) 
     ASSERT_EQ(user->TaskEvents->size(), 1u);
     EXPECT_EQ((*user->TaskEvents)[0].GaugeItemKey, "taskeventgauge.sample_harbour_lights");
     ASSERT_TRUE(user->TaskEventRewards && user->TaskEventMissions && user->UserTaskEventMissions);
-    EXPECT_EQ(user->TaskEventRewards->size(), 2u);
-    EXPECT_EQ(user->TaskEventMissions->size(), 2u);
+    EXPECT_EQ(user->TaskEventRewards->size(), 3u);
+    EXPECT_EQ(user->TaskEventMissions->size(), 6u);
+    EXPECT_EQ(user->UserTaskEventMissions->size(), 6u);
     ASSERT_TRUE(user->TaskEventRenewedMissionCycle);
-    EXPECT_EQ(user->TaskEventRenewedMissionCycle->MissionIDList, std::vector<int32_t>{2});  // the daily one
+    EXPECT_EQ(user->TaskEventRenewedMissionCycle->MissionIDList, (std::vector<int32_t>{2, 3}));  // the daily ones
     EXPECT_NE(user->UserItems, heldBefore);  // the gauge holding, upserted
     EXPECT_EQ(user->GetItemAmount("taskeventgauge.sample_harbour_lights"), 0);
 }

@@ -2,9 +2,9 @@
 
 #include "features/events/CoopEventTemplates.h"
 #include "features/events/EventBannerTemplates.h"
-#include "features/events/PopupTaskEvent.h"
 #include "features/events/PopupTeamCompetitionEvent.h"
 #include "features/events/PopupTeamCompetitionEventSelectTeam.h"
+#include "features/events/TaskEventTemplates.h"
 #include "features/events/TeamMissionTemplates.h"
 #include "features/events/teamcompetition/TeamCompetitionTemplates.h"
 #include "frame/popups/PopupManager.h"
@@ -14,11 +14,11 @@ namespace Tonvale::Events {
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     UI::PopupManager::RegisterPopupTemplate<UI::PopupTeamCompetitionEvent>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupTeamCompetitionEventSelectTeam>(registry, UI::BuildPopupStandIn);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupTaskEvent>(registry, UI::BuildPopupStandIn);
     RegisterTeamMissionTemplates(registry);
     RegisterEventBannerTemplates(registry);
     RegisterCoopEventTemplates(registry);
     RegisterTeamCompetitionTemplates(registry);
+    RegisterTaskEventTemplates(registry);
 }
 
 }  // namespace Tonvale::Events

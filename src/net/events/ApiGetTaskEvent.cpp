@@ -26,6 +26,8 @@ engine::Task<void> ApiGetTaskEvent::Finished() {
     auto userMissions = ReplyRecords<Models::UserTaskEventMission>(*Response, "userTaskEventMissions");
     auto cycle = ReplyOptionalRecord<Models::TaskEventRenewedMissionCycle>(*Response, "taskEventRenewedMissionCycle");
     auto gauge = ReplyOptionalRecord<Models::UserItem>(*Response, "userTaskEventGaugeItem");
+    // A holding without "pk" (or a negative one) is no record of the player's.
+    if (gauge && gauge->UserItemID < 0) gauge.reset();
     // Nothing is kept before everything has read.
     TaskEvent = std::move(taskEvent);
     TaskEventRewards = std::move(rewards);

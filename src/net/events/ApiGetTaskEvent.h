@@ -10,8 +10,8 @@
 
 namespace Tonvale::Api {
 
-// Stand-in until the events feature lands: what the refresh of User reads. One task event with its
-// rewards and missions and the player's progress in them.
+// One task event with its goal rewards and missions, the player's claims and progress in them, today's
+// daily set and the player's gauge holding. Nothing is written into User here (User::UpdateTaskEvent does).
 class ApiGetTaskEvent : public VodiVoza::WebRequestGet {
 public:
     // {0}: the task event's id.
@@ -28,7 +28,7 @@ public:
     Collection<Models::UserTaskEventMission> UserTaskEventMissions;
     // None also when the reply has none.
     std::shared_ptr<Models::TaskEventRenewedMissionCycle> TaskEventRenewedMissionCycle;
-    // The player's holding of the event's gauge item; none when the reply has none.
+    // The player's holding of the event's gauge item; none when the reply has none, or one without an id.
     std::shared_ptr<Models::UserItem> UserTaskEventGaugeItem;
 
 protected:

@@ -156,7 +156,8 @@ TEST_F(EventColumn, PressesOpenTheEventPopupsAndAnEndedTaskEventReloadsTheHome) 
     host.Step(2);
     auto* taskPopup = OpenPopup<PopupTaskEvent>();
     ASSERT_NE(taskPopup, nullptr);
-    EXPECT_EQ(dynamic_cast<const PopupTaskEventArgs*>(taskPopup->OpenedWith.get())->TaskEventID, 3);
+    ASSERT_TRUE(taskPopup->currentTaskEvent);
+    EXPECT_EQ(taskPopup->currentTaskEvent->ID, 3);
     ClosePopup<PopupTaskEvent>();
 
     auto* pass = column.GetChild(4)->GetComponent<ControlLobbyBattlePassButton>();

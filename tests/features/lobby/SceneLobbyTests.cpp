@@ -128,7 +128,8 @@ protected:
                     if (story->isProgressing) story->ButtonProgress->onClick.Invoke();
                     return false;
                 }
-                if (auto* task = dynamic_cast<Tonvale::UI::PopupTaskEvent*>(popup)) name += ":" + std::to_string(dynamic_cast<const Tonvale::UI::PopupTaskEventArgs&>(*task->OpenedWith).TaskEventID);
+                if (auto* task = dynamic_cast<Tonvale::UI::PopupTaskEvent*>(popup); task && task->currentTaskEvent)
+                    name += ":" + std::to_string(task->currentTaskEvent->ID);
                 if (lobby->LobbyReady) name += " (ready)";
                 seen.push_back(name);
                 if (chooseTeam && dynamic_cast<Tonvale::UI::PopupTeamCompetitionEventSelectTeam*>(popup))
@@ -172,8 +173,8 @@ TEST_F(HomeSceneTest, ANewMembersFirstEntryShowsEachOpeningStepInOrderAndIsReady
     EXPECT_FALSE(lobby->LobbyReady);
     EXPECT_TRUE(lobby->ControlPreventTouch->IsPreventActive());
     const auto seen = RunOpening();
-    EXPECT_EQ(seen, (std::vector<std::string>{"story", "setting_detail_sync", "tutorial", "teamcompetition_selectteam", "notice", "taskevent:1",
-                                              "taskevent:3", "allplaycooppointgatheringevent", "teamcompetition"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"story", "setting_detail_sync", "tutorial", "teamcompetition_selectteam", "notice", "event_mission:1",
+                                              "event_mission:3", "allplaycooppointgatheringevent", "teamcompetition"}));
     ASSERT_TRUE(lobby->LobbyReady);
     EXPECT_FALSE(lobby->ControlPreventTouch->IsPreventActive());
     EXPECT_EQ(Posts("/api/prologue/achieve"), 1u) << "the prologue was watched to its end";
