@@ -11,6 +11,7 @@ const { Category, ENERGY_KEY } = require("./catalogue");
 const { creditRoutes } = require("./credits");
 const { DarkArea } = require("./darkarea");
 const { developerRoutes } = require("./developer");
+const { editorRoutes } = require("./editor");
 const { eventRoutes } = require("./events");
 const { exhibitionRoutes } = require("./exhibition");
 const { listRoutes } = require("./lists");
@@ -332,6 +333,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         ...missions.routes(),
         ...zove.routes(store),
         ...developerRoutes({ store, catalogue }),
+        ...editorRoutes({ catalogue }),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },

@@ -11,6 +11,7 @@
 #include "features/developer/OrunaManager.h"
 #include "features/developer/PopupPatternExport.h"
 #include "features/developer/SceneDeveloper.h"
+#include "features/developer/editor/EditorTemplates.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/routes/GameTemplates.h"
 #include "ui/kit/text/CRichText.h"
@@ -134,6 +135,7 @@ void RegisterDeveloperTemplates(engine::TemplateRegistry& registry) {
     registry.Register(kCheatManagerTemplate, BuildCheatManager);
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<SceneDeveloper>(registry, BuildSceneDeveloper);
     RegisterExportPopupTemplates(registry);
+    RegisterEditorTemplates(registry);
 }
 
 }  // namespace Tonvale::UI
