@@ -73,10 +73,12 @@ Row& BuildRow(engine::GameObject& root, float width, bool checkBox) {
     auto& toggle = root.AddComponent<engine::Toggle>();
     toggle.targetGraphic = &card;
     if (checkBox) {
-        engine::Toggle& box = ChildCheckBox("Check", root, {-width / 2 + 30, 0}, {32, 32});
-        box.SetInteractable(false);
-        box.GetGameObject().GetComponent<engine::Image>()->raycastTarget = false;
-        toggle.graphic = box.GetGameObject().Find("Checkmark")->GetComponent<engine::Image>();
+        // The row's own toggle draws the box and its mark.
+        engine::GameObject& check = Child("Check", root, {-width / 2 + 30, 0}, {32, 32});
+        auto& box = check.AddComponent<engine::Image>();
+        auto& mark = Child("Checkmark", check, {0, 0}, {26, 26}).AddComponent<engine::Image>();
+        Theme::ApplyToggle(toggle, box, mark);
+        box.raycastTarget = false;
     } else {
         engine::GameObject& bar = Child("Chosen", root, {-width / 2 + 5, 0}, {6, kRowHeight - 16});
         auto& mark = bar.AddComponent<engine::Image>();
@@ -137,9 +139,11 @@ template <class List, class Row, class Fill>
 List& SimpleList(engine::GameObject& panel, engine::Vector2 position, engine::Vector2 size, const char* rowName, bool checkBox, Fill fill) {
     engine::GameObject& view = ListView(panel, position, size);
     List& list = view.AddComponent<List>();
-    auto row = engine::Build(rowName, [&](engine::GameObject& root) {
-        Row& item = BuildRow<Row>(root, size.x - 24, checkBox);
-        fill(root, item, size.x - 24);
+    // Copies run the builder again, so it keeps what it reads.
+    const float width = size.x - 24;
+    auto row = engine::Build(rowName, [width, checkBox, fill](engine::GameObject& root) {
+        Row& item = BuildRow<Row>(root, width, checkBox);
+        fill(root, item, width);
     }, &Templates(panel));
     list.ItemTemplate = row->template GetComponent<Row>();
     return list;
