@@ -121,13 +121,15 @@ TEST_F(ArtistManager, ASearchOfBlanksFiltersByBlanksAndAnEmptyOneShowsAll) {
         {"aria", {"aria low"}},
         {"", {"Aria", "Bo  Dee", "aria low"}},
     };
+    std::vector<std::string> before = ShownNames();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.text + "'");
         manager->InputSearch->SetText(c.text);
         host.StepSeconds(0.5);
-        if (c.text[0]) EXPECT_EQ(ShownNames().size(), 3u);  // not yet
+        EXPECT_EQ(ShownNames(), before);  // not yet
         host.StepSeconds(0.7);
         EXPECT_EQ(ShownNames(), c.shown);
+        before = c.shown;
     }
 }
 

@@ -23,6 +23,7 @@
 #include "models/catalogue/Pack.h"
 #include "net/ApiTestKit.h"
 #include "net/User.h"
+#include "frame/util/Global.h"
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
 #include "ui/kit/widgets/CButton.h"
@@ -63,6 +64,8 @@ protected:
             tests::nodes::Map({{"pk", 201}, {"TrackPk", 21}, {"mode", 2}, {"difficulty", 3}, {"state", 1}}),
         }}}));
         SwitchTo<frametest::SceneAlpha>();
+        // The groups take their titles from the catalogue's packs.
+        ASSERT_TRUE(RunTask(Tonvale::Global::User()->UpdatePacks()));
     }
 
     // Opens the picker and steps until its setup (the list's refresh) has ended.
