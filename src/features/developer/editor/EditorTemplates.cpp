@@ -101,8 +101,8 @@ engine::GameObject& PickerPanel(engine::GameObject& root, PopupEditorPicker& pop
     engine::GameObject& panel = ChildPanel("Panel", root, {0, 0}, kPickerPanel, PanelStyle::Popup).GetGameObject();
     CRichText& prompt = ChildText("TxtContent", panel, {0, 296}, {860, Theme::LineHeight(TextRole::Heading)}, TextRole::Heading);
     popup.TxtContent = &prompt;
-    ChildIcon("SearchIcon", panel, {-400, 236}, {36, 36}, "sprite/developer/editor/search", Palette::Mist);
-    popup.InputSearch = &ChildInputField("InputSearch", panel, {-150, 236}, {460, 56}, false);
+    ChildIcon("SearchIcon", panel, {-410, 236}, {36, 36}, "sprite/developer/editor/search", Palette::Mist);
+    popup.InputSearch = &ChildInputField("InputSearch", panel, {-200, 236}, {360, 56}, false);
     popup.ButtonYes = &ChildButton("ButtonYes", panel, {-130, -290}, kActionButton, "word.yes", ButtonStyle::Primary);
     popup.ButtonNo = &ChildButton("ButtonNo", panel, {130, -290}, kActionButton, "word.no", ButtonStyle::Quiet);
     return panel;
@@ -111,20 +111,23 @@ engine::GameObject& PickerPanel(engine::GameObject& root, PopupEditorPicker& pop
 // The release filter: three check boxes with their captions, right of the search field; each one applies
 // its filter when changed, so they share no group.
 void ReleaseToggles(engine::GameObject& panel, TrackReleaseToggles& toggles) {
-    engine::GameObject& row = Child("Toggles", panel, {300, 236}, {340, 56});
+    engine::GameObject& row = Child("Toggles", panel, {230, 236}, {440, 56});
     struct Entry {
         const char* name;
         const char* caption;
         float x;
+        float captionWidth;
         engine::Ref<engine::Toggle> TrackReleaseToggles::*field;
     };
-    const Entry entries[] = {{"ToggleAll", "developer.editor.filter.all", -150, &TrackReleaseToggles::ToggleAll},
-                             {"ToggleReleased", "developer.editor.filter.released", -40, &TrackReleaseToggles::ToggleReleased},
-                             {"ToggleUnReleased", "developer.editor.filter.unreleased", 80, &TrackReleaseToggles::ToggleUnReleased}};
+    const Entry entries[] = {{"ToggleAll", "developer.editor.filter.all", -200, 80, &TrackReleaseToggles::ToggleAll},
+                             {"ToggleReleased", "developer.editor.filter.released", -80, 90, &TrackReleaseToggles::ToggleReleased},
+                             {"ToggleUnReleased", "developer.editor.filter.unreleased", 50, 150, &TrackReleaseToggles::ToggleUnReleased}};
     for (const Entry& entry : entries) {
         engine::Toggle& toggle = ChildCheckBox(entry.name, row, {entry.x, 0}, {30, 30});
         toggle.SetIsOnWithoutNotify(false);
-        ChildCaption("Caption", toggle.GetGameObject(), {52, 0}, {76, Theme::LineHeight(TextRole::Label)}, entry.caption);
+        CRichText& caption = ChildCaption("Caption", toggle.GetGameObject(), {24 + entry.captionWidth / 2, 0},
+                                          {entry.captionWidth, Theme::LineHeight(TextRole::Label)}, entry.caption);
+        caption.alignment = engine::TextAnchor::MiddleLeft;
         toggles.*entry.field = &toggle;
     }
 }
@@ -189,7 +192,7 @@ void BuildTrackGroup(engine::GameObject& root, float width) {
     CButton& header = ChildButton("ButtonSelf", root, {0, 0}, {width, kGroupHeaderHeight}, "", ButtonStyle::Secondary);
     FixedHeight(header.GetGameObject(), kGroupHeaderHeight);
     ChildIcon("Folder", header.GetGameObject(), {-width / 2 + 34, 0}, {32, 32}, "sprite/developer/editor/pack_group", Palette::Gold);
-    CRichText& title = ChildText("TextPackTitle", header.GetGameObject(), {30, 0}, {width - 120, kGroupHeaderHeight}, TextRole::Body, Palette::Gold);
+    CRichText& title = ChildText("TextPackTitle", header.GetGameObject(), {20, 0}, {width - 100, kGroupHeaderHeight}, TextRole::Body, Palette::Gold);
     title.alignment = engine::TextAnchor::MiddleLeft;
     group.ButtonSelf = &header;
     group.TextPackTitle = &title;
