@@ -233,9 +233,9 @@ void BuildArtistManager(engine::GameObject& root) {
     auto& manager = root.AddComponent<ControlArtistManager>();
     ChildCaption("TextTitle", root, {-250, 270}, {560, Theme::LineHeight(TextRole::Title)}, "developer.editor.artist.title", TextRole::Title);
     ChildIcon("SearchIcon", root, {-510, 200}, {36, 36}, "sprite/developer/editor/search", Palette::Mist);
-    manager.InputSearch = &ChildInputField("InputSearch", root, {-260, 200}, {440, 56}, false);
+    manager.InputSearch = &ChildInputField("InputSearch", root, {-300, 200}, {360, 56}, false);
     manager.CtrArtistList = &ArtistList(root, {-250, -60}, {580, 440});
-    manager.BtnAdd = &ChildButton("BtnAdd", root, {-0, 200}, {160, 56}, "developer.editor.artist.add", ButtonStyle::Secondary);
+    manager.BtnAdd = &ChildButton("BtnAdd", root, {-30, 200}, {140, 56}, "developer.editor.artist.add", ButtonStyle::Secondary);
 
     engine::GameObject& info = ChildPanel("ArtistInfo", root, {300, -20}, {460, 420}, PanelStyle::Card).GetGameObject();
     ChildIcon("Portrait", info, {0, 140}, {96, 96}, "sprite/developer/editor/artist", Palette::Sky);

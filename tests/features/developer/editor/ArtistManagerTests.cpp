@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/TestHost.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -194,6 +196,19 @@ TEST_F(ArtistManager, TheBundleUploadTakesATypedPath) {
     EXPECT_NE(log.find("ui_android.bundle"), std::string::npos);
     ASSERT_NE(server.LastRequest().Part("data"), nullptr);
     EXPECT_EQ(server.LastRequest().Part("data")->Data, "bundle bytes");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArtistManager, ThePanel) {
+    manager->InputName->SetText("Aria Nova");
+    host.Step(3);
+    const std::string path = tests::TestFolders::Root() + "/editor-artist-manager.png";
+    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR"))
+        engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/editor-artist-manager.png");
 }
 
 }  // namespace
