@@ -12,6 +12,7 @@ const { creditRoutes } = require("./credits");
 const { DarkArea } = require("./darkarea");
 const { developerRoutes } = require("./developer");
 const { ingameActionRoutes } = require("./ingameaction");
+const { editorRoutes } = require("./editor");
 const { eventRoutes } = require("./events");
 const { exhibitionRoutes } = require("./exhibition");
 const { listRoutes } = require("./lists");
@@ -336,6 +337,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         ...developerRoutes({ store, catalogue }),
         ...ingameActionRoutes({ catalogue }),
         ...taskEventRoutes({ store, catalogue }),
+        ...editorRoutes({ catalogue }),
 
         // Plays.
         { method: "POST", path: "/api/play/start", auth: true, handler: ({ user, fields }) => plays.start(user, fields) },

@@ -12,6 +12,7 @@
 #include "features/developer/OrunaManager.h"
 #include "features/developer/PopupPatternExport.h"
 #include "features/developer/SceneDeveloper.h"
+#include "features/developer/editor/EditorTemplates.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/routes/GameTemplates.h"
 #include "ui/kit/text/CRichText.h"
@@ -136,6 +137,7 @@ void RegisterDeveloperTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<SceneDeveloper>(registry, BuildSceneDeveloper);
     RegisterExportPopupTemplates(registry);
     RegisterNotePanelTemplates(registry);
+    RegisterEditorTemplates(registry);
 }
 
 }  // namespace Tonvale::UI
