@@ -179,6 +179,10 @@ engine::Task<void> ControlConstellCharacterInfo::InitCharacterInfo(engine::Ref<C
         if (AnimationTab[i]) AnimationTab[i]->AnimationInit(0.0f, AnimationTabName(i), -1.0f);
     // A page shows only while it is the current tab, so that a hidden one takes no taps.
     for (const auto& page : RectTabInfo) ShowPart(page, false);
+    // The overlays of the previous character go with it.
+    ShowPart(RectReversePopup, false);
+    ShowPart(RectStellarReturnInfo, false);
+    ShowPart(RectStory, false);
 
     CurrentConstellationCharacter.reset();
     const auto user = Global::User();
