@@ -319,8 +319,11 @@ engine::Task<void> ControlConstellCharacterInfo::LaunchEnergy(size_t index, int3
             made->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
             made->GetTransform().SetPosition(start.Position());
             made->SetActive(true);
-            for (const auto& component : made->Components())
-                if (dynamic_cast<engine::Transform*>(component.get()) == nullptr && typeid(*component) == typeid(*PrefabEnergy)) orb = component.get();
+            const engine::Component& prefab = *PrefabEnergy.Get();
+            for (const auto& component : made->Components()) {
+                const engine::Component* part = component.get();
+                if (part && dynamic_cast<const engine::Transform*>(part) == nullptr && typeid(*part) == typeid(prefab)) orb = component.get();
+            }
             CTR_EnergyList.push_back(orb);
         }
     }
