@@ -167,4 +167,10 @@ void CollectionHelper::SaveConnectionShown(const Models::CharacterConnection& co
     SaveShown(UserConfigs::ConstellationConnection, connection.ConnectionKey);
 }
 
+bool CollectionHelper::IsStoryShown(const Models::CharacterStory& story) { return IsShown(UserConfigs::ConstellationStory, story.StoryKey); }
+
+bool CollectionHelper::IsConnectionShown(const Models::CharacterConnection& connection) {
+    return IsShown(UserConfigs::ConstellationConnection, connection.ConnectionKey);
+}
+
 }  // namespace Tonvale::Helper

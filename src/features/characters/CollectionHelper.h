@@ -47,6 +47,9 @@ public:
     // Records that the player opened it, under the signed-in account; other accounts' records stay.
     static void SaveStoryShown(const Models::CharacterStory& story);
     static void SaveConnectionShown(const Models::CharacterConnection& connection);
+    // Whether the signed-in account has opened it (its key is recorded).
+    static bool IsStoryShown(const Models::CharacterStory& story);
+    static bool IsConnectionShown(const Models::CharacterConnection& connection);
 };
 
 }  // namespace Tonvale::Helper

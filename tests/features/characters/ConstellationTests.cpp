@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,11 +22,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "features/characters/CollectionHelper.h"
 #include "features/characters/ControlPortrait.h"
+#include "features/characters/PopupReverseReady.h"
 #include "features/characters/PopupDressRoom.h"
 #include "features/characters/PopupFavoriteSong.h"
 #include "features/story/StoryCharacterHelper.h"
 #include "features/characters/constellation/ControlConstellCharacterInfo.h"
+#include "features/characters/constellation/ControlConstellConnectionItem.h"
+#include "features/characters/constellation/ControlConstellStoryItem.h"
+#include "features/gacha/PopupReward3.h"
 #include "features/characters/constellation/SceneConstellation4.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/songs/ScenePlayList.h"
@@ -41,6 +47,9 @@
 #include "models/catalogue/Pack.h"
 #include "models/catalogue/Track.h"
 #include "models/characters/CharacterAwaken.h"
+#include "models/characters/CharacterConnection.h"
+#include "models/characters/CharacterRewardSystem.h"
+#include "models/characters/CharacterStory.h"
 #include "models/characters/CharacterCostSystem.h"
 #include "models/characters/CharacterFavoriteSong.h"
 #include "models/characters/CharacterLevelSystem.h"
@@ -62,6 +71,11 @@
 #include "ui/kit/tutorial/ControlStepTutorial.h"
 #include "ui/kit/scroll/UIExtendScrollViewFitConstellation.h"
 #include "ui/kit/widgets/CButton.h"
+#include "ui/kit/widgets/CImage.h"
+#include "engine/base/Preferences.h"
+#include "engine/render/Sprite.h"
+#include "frame/util/Util.h"
+#include <algorithm>
 
 // Named apart from the other tests of this folder, which may share its batch.
 namespace constellation_map {
@@ -676,6 +690,453 @@ TEST_F(ConstellationMap, TheMapWithThePanelOpenLooksFinished) {
         EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
         EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
     }
+}
+
+// ---- Unlock and reverse flows ----
+
+// The panel of a character with its reverse section and lists: fixtures of the flows below.
+class ConstellationFlows : public ConstellationMap {
+protected:
+    void SetUp() override {
+        ConstellationMap::SetUp();
+        Texts("scene.constellation.stopreverse,No further step.\n"
+              "scene.constellation.needlevel,Not ready.\n"
+              "scene.constellation.reverseprogress,Take the step?\n"
+              "scene.constellation.readstory,Read the story\n"
+              "scene.constellation.connection.needunlock,Get {0} to open it.\n"
+              "scene.constellation.connection.needreverse,Opens at reverse step {0}.\n"
+              "constellation.oruna.story.title.0,The First Light\n"
+              "constellation.oruna.story.0,The night Oruna first sang.\n");
+        std::vector<Models::Item> items(user->Items->begin(), user->Items->end());
+        items.emplace_back(tests::ParsedJson(nodes::Item({{"pk", 21}, {"key", "characterpiece.zove"}, {"category", 0}, {"state", 1}})));
+        items.emplace_back(tests::ParsedJson(nodes::Item({{"pk", 22}, {"key", "stardust"}, {"category", 0}, {"state", 1}})));
+        user->Items = std::make_shared<const std::vector<Models::Item>>(std::move(items));
+        user->CharacterRewardSystems = nodes::Records<Models::CharacterRewardSystem>(
+            R"([{"pk": 300, "rewardsForShow1": [{"key": "fragment", "value": 10}], "rewardsForShow2": [{"key": "fragment", "value": 20}],
+                 "rewardsForShow3": [{"key": "fragment", "value": 30}], "rewardsForShow4": [{"key": "fragment", "value": 40}]}])",
+            nodes::CharacterRewardSystem);
+    }
+
+    template <class T>
+    static T* Top() {
+        return dynamic_cast<T*>(UI::PopupManager::GetCurrentPopup());
+    }
+    // Presses the reverse button and steps until the section or an alert shows.
+    bool PressReverse(Info& info) {
+        info.ButtonReversePopup->onClick.Invoke();
+        return StepUntil([&] { return Shown(info.RectReversePopup) || Top<UI::PopupAlert>() != nullptr; });
+    }
+    std::vector<UI::ControlReverseCostItem*> ShownCosts(Info& info) {
+        std::vector<UI::ControlReverseCostItem*> shown;
+        for (const auto& item : info.CostItemList)
+            if (item && item->GetGameObject().ActiveSelf()) shown.push_back(item.Get());
+        return shown;
+    }
+    size_t ReverseRequests() {
+        size_t count = 0;
+        for (const auto& request : server.Requests())
+            if (request.Path == "/api/constellation/1/reverse") ++count;
+        return count;
+    }
+    // The panel's records follow the account again, as after a reply.
+    void Reload(Info& info) { ASSERT_TRUE(RunTask(info.Refresh())); }
+};
+
+TEST_F(ConstellationFlows, AtTheLastReleasedStepTheReverseButtonOnlyAlerts) {
+    // Only oruna's first awakening is released, and it releases five steps.
+    std::vector<Models::ConstellationCharacter> characters(user->ConstellationCharacters->begin(), user->ConstellationCharacters->end());
+    characters[0].ReleasedAwaken = 0;
+    user->ConstellationCharacters = std::make_shared<const std::vector<Models::ConstellationCharacter>>(std::move(characters));
+    SetOruna(0, 5, 600);
+    SceneConstellation4* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    Info* info = OpenPanel(*scene, "oruna");
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(PressReverse(*info));
+    ASSERT_NE(Top<UI::PopupAlert>(), nullptr);
+    EXPECT_EQ(TextOf(Top<UI::PopupAlert>()->TxtContent), "No further step.");
+    EXPECT_FALSE(Shown(info->RectReversePopup));
+    Top<UI::PopupAlert>()->ButtonOk->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return Top<UI::PopupAlert>() == nullptr; }));
+    EXPECT_FALSE(Shown(info->RectReversePopup));
+
+    // One step below, the section opens.
+    SetOruna(0, 4, 600);
+    Reload(*info);
+    ASSERT_TRUE(PressReverse(*info));
+    EXPECT_TRUE(Shown(info->RectReversePopup));
+    EXPECT_EQ(Top<UI::PopupAlert>(), nullptr);
+}
+
+// A held line is capped at its need on both sides of the slash and drawn white; a short one keeps what
+// is held, in the not-enough colour. Reopening for a step of fewer lines hides the rest.
+TEST_F(ConstellationFlows, EachCostLineHasItsItemAndReopeningForFewerLinesHidesTheRest) {
+    user->CharacterCostSystems = nodes::Records<Models::CharacterCostSystem>(
+        R"([{"pk": 200, "costs1": [{"key": "characterpiece.oruna", "amount": 5}, {"key": "characterpiece.zove", "amount": 2},
+                                   {"key": "stardust", "amount": 4}],
+             "costs2": [{"key": "characterpiece.oruna", "amount": 5}]}])",
+        nodes::CharacterCostSystem);
+    std::vector<Models::UserItem> held(user->UserItems->begin(), user->UserItems->end());
+    held.emplace_back(tests::ParsedJson(nodes::Holding({{"pk", 21}, {"ItemPk", 21}, {"amount", 1}})));
+    user->UserItems = std::make_shared<const std::vector<Models::UserItem>>(std::move(held));
+    SetOruna(0, 0, 600);
+    SceneConstellation4* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    Info* info = OpenPanel(*scene, "oruna");
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(PressReverse(*info));
+    ASSERT_TRUE(Shown(info->RectReversePopup));
+
+    const std::vector<UI::ControlReverseCostItem*> three = ShownCosts(*info);
+    ASSERT_EQ(three.size(), 3u);
+    struct Line {
+        const char* text;
+        bool enough;
+    };
+    const Line lines[] = {{"5/5", true}, {"1/2", false}, {"0/4", false}};  // 9 pieces held of 5, 1 of 2, none of 4
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(TextOf(three[i]->TextAmount), lines[i].text);
+        EXPECT_EQ(three[i]->TextAmount->color, lines[i].enough ? engine::Color::White() : three[i]->colorNotEnough);
+    }
+    EXPECT_EQ(TextOf(info->TectAcquiredLevel), "3/3");
+    EXPECT_EQ(TextOf(info->TextBeforeLevel), "Lv 3 " + L::Get("character.oruna"));
+    EXPECT_EQ(TextOf(info->TextAfterLevel), "Lv 0 " + L::Get("character.oruna"));
+
+    info->ButtonReverseBack->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return !Shown(info->RectReversePopup); }));
+    SetOruna(0, 1, 250);
+    Reload(*info);
+    ASSERT_TRUE(PressReverse(*info));
+    const std::vector<UI::ControlReverseCostItem*> one = ShownCosts(*info);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0], three[0]) << "the first item is reused";
+    EXPECT_EQ(info->CostItemList.size(), 3u) << "no item is made again";
+    EXPECT_EQ(TextOf(one[0]->TextAmount), "5/5");
+    // 250 of [100, 300, 600]: level 1 of 3, short of the step.
+    EXPECT_EQ(TextOf(info->TectAcquiredLevel), "1/3");
+    EXPECT_EQ(info->TectAcquiredLevel->color, Util::ColorNotEnough);
+    // The rings and jewels: step 1 now, step 2 after.
+    EXPECT_FLOAT_EQ(info->ImageIconMasks[0]->FillAmount(), 1.0f / 6.0f);
+    EXPECT_FLOAT_EQ(info->ImageIconMasks[1]->FillAmount(), 2.0f / 6.0f);
+    const auto shownJewels = [](const std::vector<engine::Ref<engine::Image>>& jewels) {
+        int32_t n = 0;
+        for (const auto& jewel : jewels) n += jewel && jewel->GetGameObject().ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(shownJewels(info->ImageBeforeJewel), 1);
+    EXPECT_EQ(shownJewels(info->ImageAfterJewel), 2);
+}
+
+TEST_F(ConstellationFlows, RefusingTheQuestionSendsNothingAndAnUnreadyStepIsNotAsked) {
+    Hold(9);
+    SetOruna(0, 1, 250);
+    SceneConstellation4* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    Info* info = OpenPanel(*scene, "oruna");
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(PressReverse(*info));
+    info->ButtonReverseOK->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return Top<UI::PopupAlert>() != nullptr; }));
+    EXPECT_EQ(TextOf(Top<UI::PopupAlert>()->TxtContent), "Not ready.");
+    Top<UI::PopupAlert>()->ButtonOk->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return Top<UI::PopupAlert>() == nullptr; }));
+
+    SetOruna(0, 1, 600);
+    Reload(*info);
+    info->ButtonReverseOK->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return Top<UI::PopupYesNo>() != nullptr; }));
+    Top<UI::PopupYesNo>()->ButtonNo->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return Top<UI::PopupYesNo>() == nullptr; }));
+    host.StepSeconds(0.3);
+    EXPECT_EQ(ReverseRequests(), 0u);
+    EXPECT_TRUE(Shown(info->RectReversePopup)) << "the section stays for another try";
+    EXPECT_EQ(info->CurrentUserConstellationCharacter->CurrentReverse, 1);
+}
+
+TEST_F(ConstellationFlows, AReverseFromStepTwoToThreeDrainsIntoJewelTwoAndShowsTheRewardsOfIndexTwo) {
+    Hold(9);
+    SetOruna(0, 2, 600);
+    server.On("POST", "/api/constellation/1/reverse",
+              apitest::Reply({{"userConstellCharacter", nodes::UserConstellationCharacter({{"pk", 1}, {"ConstellCharacterPk", 1},
+                                                                                          {"characterKey", "character.oruna"}, {"currentAwaken", 0},
+                                                                                          {"currentReverse", 3}})}}));
+    SceneConstellation4* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    Info* info = OpenPanel(*scene, "oruna");
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(PressReverse(*info));
+    info->ButtonReverseOK->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return Top<UI::PopupYesNo>() != nullptr; }));
+    Top<UI::PopupYesNo>()->ButtonYes->onClick.Invoke();
+
+    // The drain: jewel 2 glows and fills while the bar empties; the others stay as they were.
+    ASSERT_TRUE(StepUntil([&] { return info->UIEffectJewel[2]->colorFactor == 1.0f && info->SliderExp->Value() < 0.9f; }));
+    EXPECT_TRUE(info->ImageJewel[2]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Shown(info->RectReversePopup));
+    EXPECT_TRUE(scene->IsPreventTouch());
+    EXPECT_EQ(info->UIEffectJewel[1]->colorFactor, 0.0f);
+    EXPECT_EQ(info->UIEffectJewel[3]->colorFactor, 0.0f);
+    EXPECT_FALSE(info->ImageJewel[3]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(info->CTR_EnergyList.empty()) << "orbs fly";
+
+    ASSERT_TRUE(StepUntil([&] { return Top<UI::PopupReward3>() != nullptr; }));
+    EXPECT_EQ(ReverseRequests(), 1u);
+    EXPECT_EQ(info->ImageJewel[2]->color.a, 1.0f) << "the last orb lit the jewel";
+    EXPECT_FLOAT_EQ(info->ImageIconMask->FillAmount(), 3.0f / 6.0f);
+    const std::vector<Models::RewardItem>& rewards = Top<UI::PopupReward3>()->RewardItemList;
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].Value, 30) << "the rewards of index 2";
+    EXPECT_GE(info->CTR_EnergyList.size(), 10u) << "about one orb every 0.15 s for 2 s";
+    Top<UI::PopupReward3>()->ClosePopup();
+    ASSERT_TRUE(StepUntil([&] { return Top<UI::PopupReward3>() == nullptr && !scene->IsPreventTouch(); }));
+    EXPECT_EQ(info->CurrentUserConstellationCharacter->CurrentReverse, 3);
+}
+
+TEST_F(ConstellationFlows, TheReverseSectionLooksFinished) {
+    Hold(9);
+    SetOruna(0, 1, 600);
+    SceneConstellation4* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    Info* info = OpenPanel(*scene, "oruna");
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(PressReverse(*info));
+    host.StepSeconds(0.5);
+    ASSERT_TRUE(Shot("constellation-reverse-1280x720.png"));
+    for (const auto* text : info->RectReversePopup->GetGameObject().GetComponentsInChildren<engine::Text>()) {
+        if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
+        EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
+        EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
+    }
+}
+
+// ---- Stories and connections ----
+
+class ConstellationEntries : public ConstellationFlows {
+protected:
+    static std::string Story(const char* key, int32_t order, int32_t goalReverse, const char* root = "rootcharacter.oruna", int64_t character = 1) {
+        return nodes::CharacterStory({{"pk", order + 1 + character * 10}, {"order", order}, {"rootCharacterKey", root}, {"storyKey", key},
+                                      {"goalAwaken", 0}, {"goalReverse", goalReverse}, {"ConstellCharacterPk", character}, {"hasStoryItem", false}})
+            .dump();
+    }
+    static std::string Connection(int64_t pk, int32_t order, const char* root, const char* partner, int64_t character, int32_t goalReverse = 0) {
+        return nodes::CharacterConnection({{"pk", pk}, {"order", order}, {"rootCharacterKey", root}, {"connectionKey", partner}, {"state", 1},
+                                           {"goalAwaken", 0}, {"goalReverse", goalReverse}, {"ConstellCharacterPk", character}})
+            .dump();
+    }
+    void SetStories(const std::vector<std::string>& rows) {
+        std::string array = "[";
+        for (size_t i = 0; i < rows.size(); ++i) array += (i ? "," : "") + rows[i];
+        user->CharacterStories = nodes::Records<Models::CharacterStory>((array + "]").c_str());
+    }
+    void SetConnections(const std::vector<std::string>& rows) {
+        std::string array = "[";
+        for (size_t i = 0; i < rows.size(); ++i) array += (i ? "," : "") + rows[i];
+        user->CharacterConnections = nodes::Records<Models::CharacterConnection>((array + "]").c_str());
+    }
+    std::vector<UI::ControlConstellStoryItem*> Rows(Info& info) {
+        std::vector<UI::ControlConstellStoryItem*> rows;
+        for (const auto& row : info.StoryItemList)
+            if (row && row->GetGameObject().ActiveSelf()) rows.push_back(row.Get());
+        return rows;
+    }
+    // Opens the connection tab and steps until every listed connection is bound to a row.
+    std::vector<UI::ControlConstellConnectionItem*> ConnectionRows(Info& info) {
+        RunTask(info.ClickButtonTabInfo(static_cast<int32_t>(Info::TabInfoType::CONNECTION)));
+        std::vector<UI::ControlConstellConnectionItem*> rows(info.ConnectionList.size(), nullptr);
+        StepUntil([&] {
+            for (const auto& row : info.ConnectionItemList)
+                if (row && row->GetGameObject().ActiveInHierarchy() && row->Connection && row->index >= 0 &&
+                    static_cast<size_t>(row->index) < rows.size())
+                    rows[static_cast<size_t>(row->index)] = row.Get();
+            return std::find(rows.begin(), rows.end(), nullptr) == rows.end();
+        });
+        return rows;
+    }
+    static bool BadgeShown(const engine::Ref<engine::Image>& badge) { return badge && badge->GetGameObject().ActiveSelf(); }
+};
+
+TEST_F(ConstellationEntries, WithoutAReleasedStoryTheStoryTabIsDisabledAndItsLabelDimmed) {
+    SetStories({Story("constellation.oruna.story.0", 0, 0)});
+    SceneConstellation4* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    const auto storyTab = static_cast<size_t>(Info::TabInfoType::STORY);
+    Info* zove = OpenPanel(*scene, "zove");
+    ASSERT_NE(zove, nullptr);
+    EXPECT_TRUE(Rows(*zove).empty());
+    EXPECT_FALSE(zove->ButtonTabInfo[storyTab]->Interactable());
+    EXPECT_FLOAT_EQ(zove->TextButtonStoryTitle->color.a, 0.6f);
+
+    Info* oruna = OpenPanel(*scene, "oruna");
+    ASSERT_NE(oruna, nullptr);
+    EXPECT_EQ(Rows(*oruna).size(), 1u);
+    EXPECT_TRUE(oruna->ButtonTabInfo[storyTab]->Interactable());
+    EXPECT_FLOAT_EQ(oruna->TextButtonStoryTitle->color.a, 1.0f);
+}
+
+// New until opened: listing writes nothing, opening records the key the collection reads, and both
+// survive closing and opening the settings store again.
+TEST_F(ConstellationEntries, AReachedStoryIsNewUntilOpenedAlsoAfterARestartAndOpeningItClearsItInTheCollection) {
+    SetOruna(0, 1, 250);
+    SetStories({Story("constellation.oruna.story.0", 0, 0), Story("constellation.oruna.story.1", 1, 4)});
+    const Models::CharacterStory reached = user->CharacterStories->at(0);
+    SceneConstellation4* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    Info* info = OpenPanel(*scene, "oruna");
+    ASSERT_NE(info, nullptr);
+    std::vector<UI::ControlConstellStoryItem*> rows = Rows(*info);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0]->IsNew);
+    EXPECT_TRUE(BadgeShown(rows[0]->ImageNewBadge));
+    EXPECT_EQ(rows[0]->State, Helper::CollectionStoryState::UNLOCK);
+    EXPECT_EQ(TextOf(rows[0]->TextStoryTitle), "The First Light");
+    EXPECT_FALSE(rows[1]->IsNew) << "its goal is not reached";
+    EXPECT_EQ(rows[1]->State, Helper::CollectionStoryState::NEED_REVERSE);
+    EXPECT_EQ(TextOf(rows[1]->TextLock), "Opens at reverse step 4.");
+    EXPECT_TRUE(BadgeShown(info->ImageTabBadgeStory));
+    EXPECT_TRUE(Helper::CollectionHelper::IsConstellationStoryNotRead(reached));
+
+    engine::Preferences::Flush();
+    engine::Preferences::Reset();
+    ASSERT_TRUE(RunTask(info->Refresh()));
+    EXPECT_TRUE(Rows(*info)[0]->IsNew) << "still new after a restart";
+
+    // A locked row does nothing when pressed.
+    ASSERT_TRUE(RunTask(info->ClickButtonTabInfo(static_cast<int32_t>(Info::TabInfoType::STORY))));
+    rows[1]->ButtonSelf->onClick.Invoke();
+    host.StepSeconds(0.3);
+    EXPECT_FALSE(Shown(info->RectStory));
+
+    rows[0]->ButtonSelf->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return Shown(info->RectStory) && !scene->IsPreventTouch(); }));
+    EXPECT_FALSE(rows[0]->IsNew);
+    EXPECT_FALSE(BadgeShown(rows[0]->ImageNewBadge));
+    EXPECT_FALSE(BadgeShown(info->ImageTabBadgeStory));
+    EXPECT_FALSE(Helper::CollectionHelper::IsConstellationStoryNotRead(reached)) << "the collection reads it as opened";
+    EXPECT_EQ(TextOf(info->TextStoryInfo), "The night Oruna first sang.");
+    EXPECT_EQ(UI::StoryCharacterHelper::ObjectOf(info->Character)->Parent(), &info->RectStoryCharacter->GetGameObject());
+
+    info->ButtonStoryBack->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return !Shown(info->RectStory) && !scene->IsPreventTouch(); }));
+    EXPECT_EQ(UI::StoryCharacterHelper::ObjectOf(info->Character)->Parent(), &info->RectCharacter->GetGameObject());
+
+    engine::Preferences::Flush();
+    engine::Preferences::Reset();
+    ASSERT_TRUE(RunTask(info->Refresh()));
+    EXPECT_FALSE(Rows(*info)[0]->IsNew) << "opened stays opened after a restart";
+    EXPECT_FALSE(BadgeShown(info->ImageTabBadgeStory));
+}
+
+TEST_F(ConstellationEntries, AStoryOpenedInTheCollectionIsNotNewOnThePanel) {
+    SetStories({Story("constellation.oruna.story.0", 0, 0)});
+    Helper::CollectionHelper::SaveStoryShown(user->CharacterStories->at(0));
+    SceneConstellation4* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    Info* info = OpenPanel(*scene, "oruna");
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(Rows(*info).size(), 1u);
+    EXPECT_FALSE(Rows(*info)[0]->IsNew);
+    EXPECT_FALSE(BadgeShown(info->ImageTabBadgeStory));
+}
+
+TEST_F(ConstellationEntries, AnUnownedCharactersEntriesAreNeverNewAndAskForTheCharacter) {
+    SetStories({Story("constellation.zuzu.story.0", 0, 0, "rootcharacter.zuzu", 3)});
+    SetConnections({Connection(1, 0, "rootcharacter.zuzu", "rootcharacter.oruna", 3)});
+    SceneConstellation4* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    Info* info = OpenPanel(*scene, "zuzu");
+    ASSERT_NE(info, nullptr);
+    const std::string needUnlock = "Get " + L::Get("character.zuzu") + " to open it.";
+    ASSERT_EQ(Rows(*info).size(), 1u);
+    UI::ControlConstellStoryItem* story = Rows(*info)[0];
+    EXPECT_FALSE(story->IsNew);
+    EXPECT_EQ(story->State, Helper::CollectionStoryState::NEED_UNLOCK);
+    EXPECT_EQ(TextOf(story->TextLock), needUnlock);
+    EXPECT_TRUE(story->RectLock->GetGameObject().ActiveSelf());
+    ASSERT_EQ(info->ConnectionNewList, std::vector<bool>{false});
+    std::vector<UI::ControlConstellConnectionItem*> rows = ConnectionRows(*info);
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_NE(rows[0], nullptr);
+    EXPECT_EQ(rows[0]->State, Helper::CollectionConnectionState::NEED_UNLOCK);
+    EXPECT_EQ(TextOf(rows[0]->TextLock), needUnlock);
+    EXPECT_FALSE(BadgeShown(rows[0]->ImageBadge));
+    EXPECT_FALSE(BadgeShown(info->ImageTabBadgeStory));
+    EXPECT_FALSE(BadgeShown(info->ImageTabBadgeConnection));
+}
+
+// oruna's partners: zove (owned) opens, vizi (not owned) waits for vizi with the icon's "off" form.
+TEST_F(ConstellationEntries, APartnerNotOwnedIsNamedInTheLockAndItsIconIsOff) {
+    SetConnections({Connection(1, 0, "rootcharacter.oruna", "rootcharacter.zove", 1), Connection(2, 1, "rootcharacter.oruna", "rootcharacter.vizi", 1)});
+    SceneConstellation4* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    Info* info = OpenPanel(*scene, "oruna");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->ConnectionNewList, (std::vector<bool>{true, true})) << "an owned character's connections are new from the first listing";
+    EXPECT_TRUE(BadgeShown(info->ImageTabBadgeConnection));
+    std::vector<UI::ControlConstellConnectionItem*> rows = ConnectionRows(*info);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(rows[0] && rows[1]);
+    struct Case {
+        Helper::CollectionConnectionState state;
+        std::string name;
+        std::string lock;
+        std::string icon;
+    };
+    const Case cases[] = {
+        {Helper::CollectionConnectionState::UNLOCK, L::Get("character.zove"), "", "connection.zove.on"},
+        {Helper::CollectionConnectionState::NEED_CHARACTER, L::Get("character.vizi"), "Get " + L::Get("character.vizi") + " to open it.", "connection.vizi.off"},
+    };
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i]->State, cases[i].state);
+        EXPECT_EQ(TextOf(rows[i]->TextDestinyTitle), cases[i].name);
+        EXPECT_EQ(TextOf(rows[i]->TextLock), cases[i].lock);
+        ASSERT_TRUE(StepUntil([&] { return rows[i]->ImageIcon->GetSprite() && rows[i]->ImageIcon->GetSprite()->Name().find(cases[i].icon) != std::string::npos; }))
+            << (rows[i]->ImageIcon->GetSprite() ? rows[i]->ImageIcon->GetSprite()->Name() : "none");
+        EXPECT_TRUE(BadgeShown(rows[i]->ImageBadge));
+    }
+
+    // A locked partner only refuses: it stays new. The open one is read and clears its badge.
+    RunTask(info->ClickButtonConnectionItem(rows[1]));
+    EXPECT_EQ(info->SelectConnectionItem.Get(), rows[1]);
+    EXPECT_FALSE(info->IsDialogProgressing);
+    EXPECT_TRUE(info->ConnectionNewList[1]);
+    RunTask(info->ClickButtonConnectionItem(rows[0]));
+    EXPECT_FALSE(info->ConnectionNewList[0]);
+    EXPECT_FALSE(BadgeShown(rows[0]->ImageBadge));
+    EXPECT_FALSE(Helper::CollectionHelper::IsConstellationConnectionNotRead(user->CharacterConnections->at(0))) << "the collection agrees";
+}
+
+TEST_F(ConstellationEntries, APressDuringAnExchangeSelectsAndScrollsButPlaysNothing) {
+    Texts("constellationconnection.oruna-zove.0.0.go.parallel.dialogue.none.oruna,"
+          "Zove, you kept the rhythm all night long! Shall we play the tide song once more before the lamps go out?\n");
+    SetConnections({Connection(1, 0, "rootcharacter.oruna", "rootcharacter.zove", 1), Connection(2, 1, "rootcharacter.oruna", "rootcharacter.zove", 1)});
+    SceneConstellation4* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    Info* info = OpenPanel(*scene, "oruna");
+    ASSERT_NE(info, nullptr);
+    std::vector<UI::ControlConstellConnectionItem*> rows = ConnectionRows(*info);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(rows[0] && rows[1]);
+
+    rows[0]->ButtonSelf->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return info->CTR_Dialog->IsDialogProgressing(); }));
+    EXPECT_TRUE(info->IsDialogProgressing);
+    host.StepSeconds(0.3);
+    const std::string typedBefore = TextOf(info->CTR_Dialog->TextContent);
+    ASSERT_FALSE(typedBefore.empty());
+
+    rows[1]->ButtonSelf->onClick.Invoke();
+    host.Step();
+    EXPECT_EQ(info->SelectConnectionItem.Get(), rows[1]) << "selected";
+    EXPECT_FALSE(info->ConnectionNewList[1]) << "and read";
+    host.StepSeconds(0.1);
+    const std::string typedAfter = TextOf(info->CTR_Dialog->TextContent);
+    EXPECT_GE(typedAfter.size(), typedBefore.size()) << "the running exchange was not started again";
+    ASSERT_TRUE(StepUntil([&] { return !info->IsDialogProgressing; }));
+    host.StepSeconds(0.5);
+    EXPECT_FALSE(info->IsDialogProgressing) << "no second exchange follows";
+    EXPECT_FALSE(info->CTR_Dialog->IsDialogProgressing());
 }
 
 }  // namespace constellation_map

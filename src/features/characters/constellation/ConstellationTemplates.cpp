@@ -22,15 +22,22 @@
 #include "engine/ui/Slider.h"
 #include "features/characters/ControlPortrait.h"
 #include "features/characters/ControllInfoSkillItem.h"
+#include "features/characters/PopupReverseReady.h"
+#include "features/characters/collection/ControlReverseRewardItem.h"
+#include "features/characters/constellation/ControlConstellConnectionItem.h"
+#include "features/characters/constellation/ControlConstellStoryItem.h"
 #include "features/characters/collection/CollectionTemplates.h"
 #include "features/characters/constellation/ControlConstellCharacterInfo.h"
 #include "features/characters/constellation/SceneConstellation4.h"
 #include "features/lobby/tutorials/TutorialHelper.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/util/Log.h"
+#include "play/result/ResultWidgetHelper.h"
 #include "ui/kit/interactive/ControlAutoScrollDialog.h"
 #include "ui/kit/screen/RectRebuildLayout.h"
 #include "ui/kit/screen/ResolutionBackground.h"
+#include "ui/kit/scroll/ControlInfinitieScrollView.h"
+#include "ui/kit/scroll/UIExtendInfiniteScrollView.h"
 #include "ui/kit/scroll/UIExtendScrollViewFitConstellation.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/theme/Theme.h"
@@ -423,7 +430,12 @@ void BuildHeader(engine::GameObject& character, ControlConstellCharacterInfo& in
         effect.effectFactor = 0.0f;
         effect.colorFactor = 0.0f;
         info.UIEffectJewel.emplace_back(&effect);
+        info.RectEndPivot.emplace_back(&RectOf(jewel.GetGameObject()));
     }
+    engine::GameObject& burst = Child("ParticleEndParent", progress, {-88, -22}, {8, 8});
+    info.ParticleEnd = &StarParticles(burst, "ParticleEnd", "particles/reverse_burst");
+    engine::GameObject& handle = Child("Handle", track.GetGameObject(), {0, 0}, {4, 16});
+    slider.handleRect = &RectOf(handle);
 
     // The lock and its unlock button.
     info.RectCharacterUnlock = &Group("RectCharacterUnlock", character, {0, -120}, {420, 120}, false);
@@ -432,6 +444,205 @@ void BuildHeader(engine::GameObject& character, ControlConstellCharacterInfo& in
     info.ImageViziLock = &ChildIcon("ImageViziLock", lock, {-170, 22}, {40, 40}, "sprite/icon/lock", Palette::Mist);
     info.TextUnlock = &Text("TextUnlock", lock, {20, 24}, {340, Theme::LineHeight(TextRole::Label)}, TextRole::Label, Palette::Text);
     info.ButtonUnlock = &ChildButton("ButtonUnlock", lock, {0, -26}, {240, 48}, "scene.constellation.unlock", ButtonStyle::Primary);
+}
+
+// ---- Stories, connections, the reverse section and the step rewards ----
+
+// One story row: the character's icon, the title, the lock with what it waits for, and the new badge.
+void BuildStoryRow(engine::GameObject& root) {
+    constexpr engine::Vector2 size{560, 84};
+    RectOf(root).SetSizeDelta(size);
+    auto& row = root.AddComponent<ControlConstellStoryItem>();
+    engine::Image& frame = ChildPanel("Frame", root, {0, 0}, size, PanelStyle::Card);
+    row.ButtonSelf = &root.AddComponent<CButton>();
+    row.ButtonSelf->targetGraphic = &frame;
+    row.ImageStoryIcon = &Picture("ImageStoryIcon", root, {-size.x / 2 + 46, 0}, {60, 60}, "sprite/constellation/story_icon");
+    row.TextStoryTitle = &Text("TextStoryTitle", root, {-20, 14}, {360, Theme::LineHeight(TextRole::Body)}, TextRole::Body, Palette::Text,
+                               engine::TextAnchor::MiddleLeft);
+    row.TextLock = &Text("TextLock", root, {-20, -18}, {360, Theme::LineHeight(TextRole::Caption)}, TextRole::Caption, Palette::Mist,
+                         engine::TextAnchor::MiddleLeft);
+    row.RectLock = &Group("RectLock", root, {size.x / 2 - 48, 0}, {48, 48});
+    ChildIcon("Lock", row.RectLock->GetGameObject(), {0, 0}, {32, 32}, "sprite/icon/lock", Palette::Mist);
+    row.ImageNewBadge = &ChildIcon("ImageNewBadge", root, {size.x / 2 - 30, size.y / 2 - 14}, {40, 20}, "sprite/constellation/new_badge");
+    row.ImageNewBadge->GetGameObject().SetActive(false);
+}
+
+// One connection row: the partner's icon ("on" or "off"), name and lock text, and the new badge.
+void BuildConnectionRow(engine::GameObject& root) {
+    constexpr engine::Vector2 size{560, 92};
+    RectOf(root).SetSizeDelta(size);
+    auto& row = root.AddComponent<ControlConstellConnectionItem>();
+    engine::GameObject& main = Child("RectMain", root, {0, 0}, {size.x, size.y - 8});
+    row.RectMain = &RectOf(main);
+    engine::Image& frame = ChildPanel("Frame", main, {0, 0}, {size.x, size.y - 8}, PanelStyle::Card);
+    row.ButtonSelf = &main.AddComponent<CButton>();
+    row.ButtonSelf->targetGraphic = &frame;
+    row.ImageIcon = &Picture("ImageIcon", main, {-size.x / 2 + 48, 0}, {64, 64}, "sprite/constellation/connection_off");
+    row.TextDestinyTitle = &Text("TextDestinyTitle", main, {-10, 14}, {380, Theme::LineHeight(TextRole::Body)}, TextRole::Body, Palette::Text,
+                                 engine::TextAnchor::MiddleLeft);
+    row.TextLock = &Text("TextLock", main, {-10, -18}, {380, Theme::LineHeight(TextRole::Caption)}, TextRole::Caption, Palette::Mist,
+                         engine::TextAnchor::MiddleLeft);
+    row.RectLock = &Group("RectLock", main, {size.x / 2 - 48, 0}, {48, 48});
+    ChildIcon("Lock", row.RectLock->GetGameObject(), {0, 0}, {32, 32}, "sprite/icon/lock", Palette::Mist);
+    row.ImageBadge = &ChildIcon("ImageBadge", main, {size.x / 2 - 30, size.y / 2 - 18}, {40, 20}, "sprite/constellation/new_badge");
+    row.ImageBadge->GetGameObject().SetActive(false);
+}
+
+void BuildStoryTab(engine::GameObject& page, ControlConstellCharacterInfo& info, engine::Vector2 size) {
+    BuildLaterTab(page, size, "scene.collection.nostory");
+    engine::ScrollRect& scroll = ChildScrollView("ScrollViewStory", page, {0, 0}, {size.x - 20, size.y - 20});
+    scroll.horizontal = false;
+    scroll.vertical = true;
+    engine::GameObject& content = scroll.content->GetGameObject();
+    auto& layout = content.AddComponent<engine::VerticalLayoutGroup>();
+    layout.spacing = 8;
+    layout.childAlignment = engine::TextAnchor::UpperCenter;
+    layout.childControlWidth = false;
+    layout.childControlHeight = false;
+    content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    info.ScrollViewStory = &scroll;
+    engine::Ref<engine::GameObject> row = engine::Build("ControlConstellStoryItem", BuildStoryRow, &page);
+    row->SetActive(false);
+    info.PrefabStoryItem = row->GetComponent<ControlConstellStoryItem>();
+}
+
+void BuildConnectionTab(engine::GameObject& page, ControlConstellCharacterInfo& info, engine::Vector2 size) {
+    BuildLaterTab(page, size, "scene.constellation.noconnection");
+    engine::GameObject& list = Child("ScrollViewConnection", page, {0, 0}, {size.x - 20, size.y - 20});
+    list.AddComponent<engine::Image>().color = engine::Color::Clear();
+    list.AddComponent<engine::RectMask2D>();
+    auto& view = list.AddComponent<Extend::UIExtendInfiniteScrollView>();
+    view.vertical = true;
+    view.horizontal = false;
+    view.movementType = engine::ScrollRect::MovementType::Elastic;
+    view.inertia = false;
+    engine::RectTransform& content = RectOf(Child("Content", list, {0, 0}, {0, 0}));
+    content.SetAnchorMin({0, 1});
+    content.SetAnchorMax({1, 1});
+    view.content = &content;
+    auto& facade = list.AddComponent<Extend::ControlInfinitieScrollView>();
+    facade.infiniteScrollView = &view;
+    info.ScrollViewConnection = &facade;
+    engine::Ref<engine::GameObject> row = engine::Build("ControlConstellConnectionItem", BuildConnectionRow, &page);
+    row->SetActive(false);
+    info.PrefabConnectionItem = row->GetComponent<ControlConstellConnectionItem>();
+}
+
+// The reading view: the character on the left, the title and the scrolling text on the right.
+void BuildStoryView(engine::GameObject& main, ControlConstellCharacterInfo& info) {
+    engine::GameObject& story = Child("RectStory", main, {0, 0}, {1280, 720});
+    RectOf(story).Stretch();
+    info.RectStory = &RectOf(story);
+    info.AnimationDetail.emplace_back(&FadeClip(story, "CTR_CONSTELLATION_STORY", 0, 1, kFade));
+    info.RectStoryCharacter = &Group("RectStoryCharacter", story, {-330, -100}, {300, 460});
+    engine::Image& paper = ChildPanel("Paper", story, {250, -20}, {660, 560}, PanelStyle::Popup);
+    paper.raycastTarget = true;
+    engine::GameObject& sheet = paper.GetGameObject();
+    ChildIcon("Ornament", sheet, {0, 236}, {420, 24}, "sprite/constellation/story_ornament");
+    info.TextStoryTitle = &Text("TextStoryTitle", sheet, {0, 200}, {600, Theme::LineHeight(TextRole::Title)}, TextRole::Title);
+    engine::ScrollRect& scroll = ChildScrollView("ScrollViewStoryInfo", sheet, {0, -40}, {600, 420});
+    scroll.horizontal = false;
+    scroll.vertical = true;
+    scroll.GetGameObject().GetComponent<engine::Image>()->color = engine::Color::Clear();
+    info.ScrollViewStoryInfo = &scroll;
+    info.RectStoryContent = scroll.content;
+    CRichText& body = ChildText("TextStoryInfo", scroll.content->GetGameObject(), {0, -10}, {560, 400}, TextRole::Body, Palette::Text);
+    body.alignment = engine::TextAnchor::UpperLeft;
+    RectOf(body.GetGameObject()).SetAnchorMin({0.5f, 1});
+    RectOf(body.GetGameObject()).SetAnchorMax({0.5f, 1});
+    RectOf(body.GetGameObject()).SetPivot({0.5f, 1});
+    info.TextStoryInfo = &body;
+    auto& rebuild = story.AddComponent<RectRebuildLayout>();
+    rebuild.RectRebuild.push_back(scroll.content);
+    info.RebuildStoryText = &rebuild;
+    info.ButtonStoryBack = &ChildIconButton("ButtonStoryBack", story, {-596, 318}, {64, 56}, "sprite/icon/back", ButtonStyle::Quiet);
+    story.SetActive(false);
+}
+
+void BuildCostLine(engine::GameObject& root) {
+    RectOf(root).SetSizeDelta({170, 60});
+    auto& line = root.AddComponent<ControlReverseCostItem>();
+    ChildPanel("Frame", root, {0, 0}, {170, 60}, PanelStyle::Inset).raycastTarget = false;
+    line.ImageIcon = &Picture("ImageCost", root, {-52, 0}, {44, 44}, "sprite/transparent");
+    line.TextAmount = &Text("TMPUICost", root, {26, 0}, {104, Theme::LineHeight(TextRole::Body)}, TextRole::Body, Palette::Text,
+                            engine::TextAnchor::MiddleLeft);
+}
+
+// One side of the step in the reverse section: the step, the ring with its jewels, and the level line.
+void ReverseSide(engine::GameObject& parent, float x, const char* name, engine::Ref<CRichText>& step, engine::Ref<CRichText>& level,
+                 std::vector<engine::Ref<engine::Image>>& jewels, std::vector<engine::Ref<engine::Image>>& masks) {
+    engine::GameObject& side = ChildPanel(name, parent, {x, 56}, {300, 220}, PanelStyle::Card).GetGameObject();
+    step = &Text("TextStep", side, {0, 86}, {260, Theme::LineHeight(TextRole::Heading)}, TextRole::Heading, Palette::Gold);
+    ChildIcon("ImageIcons", side, {0, 10}, {96, 96}, "sprite/characters/star_slot").raycastTarget = false;
+    engine::Image& ring = ChildIcon("ImageIconMasks", side, {0, 10}, {96, 96}, "sprite/characters/star");
+    ring.type = engine::Image::Type::Filled;
+    ring.fillMethod = engine::Image::FillMethod::Radial360;
+    masks.emplace_back(&ring);
+    for (int32_t i = 0; i < ControlConstellCharacterInfo::MaxReverse; ++i) {
+        const engine::Vector2 at{(static_cast<float>(i) - 2.5f) * 34.0f, -58};
+        ChildIcon("ImageJewelSlot", side, at, {26, 26}, "sprite/characters/star_slot");
+        jewels.emplace_back(&ChildIcon("ImageJewel", side, at, {26, 26}, "sprite/characters/star"));
+    }
+    level = &Text("TextLevel", side, {0, -92}, {280, Theme::LineHeight(TextRole::Label)}, TextRole::Label, Palette::Mist);
+}
+
+void BuildReverseSection(engine::GameObject& main, ControlConstellCharacterInfo& info) {
+    engine::GameObject& section = Child("RectReversePopup", main, {0, 0}, {1280, 720});
+    RectOf(section).Stretch();
+    info.RectReversePopup = &RectOf(section);
+    engine::Image& scrim = ChildPanel("Scrim", section, {0, 0}, {1280, 720}, PanelStyle::Glass);
+    RectOf(scrim.GetGameObject()).Stretch();
+    scrim.color = engine::Color{Palette::Ink.r, Palette::Ink.g, Palette::Ink.b, 0.8f};
+    engine::GameObject& frame = ChildPanel("Frame", section, {0, 0}, {780, 560}, PanelStyle::Popup).GetGameObject();
+    ChildCaption("TextTitle", frame, {0, 246}, {600, Theme::LineHeight(TextRole::Title)}, "scene.constellation.reversetitle", TextRole::Title);
+    ReverseSide(frame, -190, "RectBefore", info.TextBeforeReverse, info.TextBeforeLevel, info.ImageBeforeJewel, info.ImageIconMasks);
+    ReverseSide(frame, 190, "RectAfter", info.TextAfterReverse, info.TextAfterLevel, info.ImageAfterJewel, info.ImageIconMasks);
+    ChildIcon("Arrow", frame, {0, 56}, {48, 48}, "sprite/constellation/reverse_arrow");
+    ChildCaption("CaptionAcquired", frame, {-80, -90}, {200, Theme::LineHeight(TextRole::Label)}, "scene.constellation.acquiredlevel", TextRole::Label);
+    info.TectAcquiredLevel = &Text("TectAcquiredLevel", frame, {80, -90}, {140, Theme::LineHeight(TextRole::Heading)}, TextRole::Heading);
+    ChildCaption("CaptionCost", frame, {0, -130}, {400, Theme::LineHeight(TextRole::Label)}, "scene.constellation.reversecost", TextRole::Label);
+    engine::GameObject& grid = Child("RectCostGrid", frame, {0, -172}, {720, 64});
+    auto& row = grid.AddComponent<engine::HorizontalLayoutGroup>();
+    row.spacing = 12;
+    row.childAlignment = engine::TextAnchor::MiddleCenter;
+    row.childControlWidth = false;
+    row.childControlHeight = false;
+    info.RectCostGrid = &RectOf(grid);
+    engine::Ref<engine::GameObject> cost = engine::Build("ControlConstellCostItem", BuildCostLine, &frame);
+    cost->SetActive(false);
+    info.PrefabCost = cost->GetComponent<ControlReverseCostItem>();
+    info.ButtonReverseBack = &ChildButton("ButtonReverseBack", frame, {-130, -240}, {220, 56}, "word.back", ButtonStyle::Quiet);
+    info.ButtonReverseOK = &ChildButton("ButtonReverseOK", frame, {130, -240}, {220, 56}, "scene.constellation.reverse", ButtonStyle::Primary);
+    info.ButtonReverseInfo = &ChildIconButton("ButtonReverseInfo", frame, {350, 246}, {48, 48}, "sprite/icon/help", ButtonStyle::Quiet);
+    section.SetActive(false);
+}
+
+void BuildStepRewards(engine::GameObject& main, ControlConstellCharacterInfo& info) {
+    engine::GameObject& list = Child("RectStellarReturnInfo", main, {0, 0}, {1280, 720});
+    RectOf(list).Stretch();
+    info.RectStellarReturnInfo = &RectOf(list);
+    engine::Image& scrim = ChildPanel("Scrim", list, {0, 0}, {1280, 720}, PanelStyle::Glass);
+    RectOf(scrim.GetGameObject()).Stretch();
+    scrim.color = engine::Color{Palette::Ink.r, Palette::Ink.g, Palette::Ink.b, 0.8f};
+    engine::GameObject& frame = ChildPanel("Frame", list, {0, 0}, {640, 600}, PanelStyle::Popup).GetGameObject();
+    ChildCaption("TextTitle", frame, {0, 264}, {500, Theme::LineHeight(TextRole::Title)}, "scene.constellation.reverserewards", TextRole::Title);
+    engine::ScrollRect& scroll = ChildScrollView("ScrollViewStellar", frame, {0, -24}, {580, 500});
+    scroll.horizontal = false;
+    scroll.vertical = true;
+    engine::GameObject& content = scroll.content->GetGameObject();
+    auto& layout = content.AddComponent<engine::VerticalLayoutGroup>();
+    layout.spacing = 8;
+    layout.childAlignment = engine::TextAnchor::UpperCenter;
+    layout.childControlWidth = false;
+    layout.childControlHeight = false;
+    content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    info.ScrollViewStellar = &scroll;
+    engine::Ref<engine::GameObject> row = engine::Build(
+        "ControlReverseRewardItem", [](engine::GameObject& object) { BuildControlReverseRewardItem(object); }, &frame);
+    row->SetActive(false);
+    info.PrefabReverserItem = row->GetComponent<ControlReverseRewardItem>();
+    info.ButtonCloseReverseInfo = &ChildIconButton("ButtonCloseReverseInfo", frame, {284, 264}, {48, 48}, "sprite/icon/close", ButtonStyle::Quiet);
+    list.SetActive(false);
 }
 
 void BuildPanel(engine::GameObject& root, SceneConstellation4& scene) {
@@ -467,6 +678,9 @@ void BuildPanel(engine::GameObject& root, SceneConstellation4& scene) {
         info.RectTab[i] = &RectOf(tab.GetGameObject());
         info.SpriteTabBG[i] = tab.GetGameObject().GetComponent<engine::Image>();
     }
+    info.TextButtonStoryTitle = info.ButtonTabInfo[static_cast<size_t>(ControlConstellCharacterInfo::TabInfoType::STORY)]
+                                    ->GetGameObject()
+                                    .GetComponentInChildren<CRichText>();
     info.ImageTabBadgeStory = &ChildMark("ImageTabBadgeStory", tabs, {132, 18}, {16, 16}, "sprite/ui/badge", Palette::Danger);
     info.ImageTabBadgeConnection = &ChildMark("ImageTabBadgeConnection", tabs, {282, 18}, {16, 16}, "sprite/ui/badge", Palette::Danger);
 
@@ -488,8 +702,8 @@ void BuildPanel(engine::GameObject& root, SceneConstellation4& scene) {
         switch (static_cast<TabType>(i)) {
             case TabType::PROFILE: BuildProfileTab(tabPage, info, page); break;
             case TabType::INFO_SKILL: BuildSkillTab(tabPage, info, page); break;
-            case TabType::STORY: BuildLaterTab(tabPage, page, "scene.collection.nostory"); break;
-            case TabType::CONNECTION: BuildLaterTab(tabPage, page, "scene.constellation.noconnection"); break;
+            case TabType::STORY: BuildStoryTab(tabPage, info, page); break;
+            case TabType::CONNECTION: BuildConnectionTab(tabPage, info, page); break;
         }
     }
 
@@ -506,6 +720,15 @@ void BuildPanel(engine::GameObject& root, SceneConstellation4& scene) {
     info.ButtonBack = &ChildIconButton("ButtonBack", back, {-596, 318}, {64, 56}, "sprite/icon/back", ButtonStyle::Quiet);
     info.ButtonTutorial = &ChildIconButton("ButtonTutorial", back, {-530, 318}, {56, 56}, "sprite/icon/help", ButtonStyle::Quiet);
     info.Tutorial = &Helper::TutorialHelper::BuildConstellationTutorial(main, {&right, &character});
+
+    BuildStoryView(main, info);
+    BuildReverseSection(main, info);
+    BuildStepRewards(main, info);
+    engine::Ref<engine::GameObject> orb = engine::Build(
+        "ControlExpEnergy", [](engine::GameObject& object) { PlayResult::ResultWidgetHelper::BuildExpOrb(object, "sprite/characters/exp_orb"); }, &main);
+    orb->SetActive(false);
+    for (const auto& component : orb->Components())
+        if (dynamic_cast<engine::Transform*>(component.get()) == nullptr) info.PrefabEnergy = component.get();
 }
 
 void BuildScene(engine::GameObject& root, SceneConstellation4& scene) {

@@ -136,9 +136,13 @@ void ControlConstellCharacterInfo::Awake() {
     Bind(ButtonDialog, true, nullptr);
     Bind(ButtonCharacter, false, [this] { ClickButtonCharacter(); });
     Bind(ButtonRepresentative, true, [this] { Run(ClickButtonRepresentative()); });
-    // The unlock and reverse flows come later; their buttons only stop the bubble.
-    Bind(ButtonUnlock, true, nullptr);
-    Bind(ButtonReversePopup, true, nullptr);
+    Bind(ButtonUnlock, true, [this] { Run(ClickButtonCharacterUnlock()); });
+    Bind(ButtonReversePopup, true, [this] { Run(ClickButtonReversePopup()); });
+    Bind(ButtonReverseOK, true, [this] { Run(ClickButtonReverseOk()); });
+    Bind(ButtonReverseBack, true, [this] { Run(ClickButtonStellarBack()); });
+    Bind(ButtonReverseInfo, true, [this] { Run(ClickButtonStellarUpInfo()); });
+    Bind(ButtonCloseReverseInfo, true, [this] { ClickButtonCloseStellarUpInfo(); });
+    Bind(ButtonStoryBack, true, [this] { Run(ClickButtonStoryBack()); });
 }
 
 ConstellState ControlConstellCharacterInfo::PortraitState() const { return SelectedPortrait ? SelectedPortrait->State : ConstellState::LOCK; }
@@ -175,6 +179,10 @@ engine::Task<void> ControlConstellCharacterInfo::InitCharacterInfo(engine::Ref<C
         if (AnimationTab[i]) AnimationTab[i]->AnimationInit(0.0f, AnimationTabName(i), -1.0f);
     // A page shows only while it is the current tab, so that a hidden one takes no taps.
     for (const auto& page : RectTabInfo) ShowPart(page, false);
+    // The overlays of the previous character go with it.
+    ShowPart(RectReversePopup, false);
+    ShowPart(RectStellarReturnInfo, false);
+    ShowPart(RectStory, false);
 
     CurrentConstellationCharacter.reset();
     const auto user = Global::User();
@@ -216,6 +224,11 @@ engine::Task<void> ControlConstellCharacterInfo::Refresh() {
     SetInfoSkillUI();
     auto progress = SetProgress();
     co_await progress;
+    if (!self) co_return;
+    auto stories = InitStoryAsync();
+    co_await stories;
+    if (!self) co_return;
+    SetConnectionUI();
 }
 
 void ControlConstellCharacterInfo::SetCharacterState(ConstellState state) {
@@ -441,6 +454,8 @@ engine::Task<void> ControlConstellCharacterInfo::SetTabInfo() {
         SetInfoSkillUI();
     else if (tabInfoType == TabInfoType::PROFILE)
         SetProfileUI();
+    else if (tabInfoType == TabInfoType::CONNECTION)
+        RebindConnections();
     if (tab < AnimationTab.size() && AnimationTab[tab]) {
         auto play = AnimationTab[tab]->ForcePlay(1.0f, AnimationTabName(tab), true, nullptr);
         co_await play;
@@ -484,6 +499,14 @@ engine::Task<void> ControlConstellCharacterInfo::CharacterTouched() {
         group = std::uniform_int_distribution<int32_t>(0, count - 1)(random);
     }
     const std::vector<std::string> keys = L::GetKeyList(engine::Format("{0}.{1}.{2}.", "maindialogue", skin, group));
+    auto rows = PlayScriptRows(keys);
+    co_await rows;
+    if (!self) co_return;
+    IsDialogProgressing = false;
+}
+
+engine::Task<void> ControlConstellCharacterInfo::PlayScriptRows(std::vector<std::string> keys) {
+    engine::Ref<ControlConstellCharacterInfo> self = this;
     auto finished = std::make_shared<size_t>(0);
     for (const std::string& key : keys) {
         std::string error;
@@ -508,7 +531,6 @@ engine::Task<void> ControlConstellCharacterInfo::CharacterTouched() {
         co_await engine::NextFrame{};
         if (!self) co_return;
     }
-    IsDialogProgressing = false;
 }
 
 engine::Task<void> ControlConstellCharacterInfo::ShowTutorial() {

@@ -10,12 +10,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/render/Color.h"
+#include "models/characters/CharacterConnection.h"
+#include "ui/kit/scroll/IInfiniteScrollAction.h"
 
 class AnimationController;
 
 namespace engine {
 class AudioClip;
 class GameObject;
+class ParticleSystem;
 class Image;
 class RectTransform;
 class ScrollRect;
@@ -26,6 +29,7 @@ class UiGradient;
 
 namespace Tonvale::Models {
 class CharacterAwaken;
+class CharacterStory;
 class ConstellationCharacter;
 class UserConstellationCharacter;
 }  // namespace Tonvale::Models
@@ -34,6 +38,14 @@ namespace Tonvale::UI {
 
 class CButton;
 class CImage;
+class ControlConstellConnectionItem;
+class ControlConstellStoryItem;
+class ControlReverseCostItem;
+class ControlReverseRewardItem;
+class RectRebuildLayout;
+namespace Extend {
+class ControlInfinitieScrollView;
+}
 class CRichText;
 class ControlAutoScrollDialog;
 class ControlCharacterBase;
@@ -47,9 +59,9 @@ enum class InfoSkillType : int32_t;
 
 // The character panel over the constellation map: the character large with its name, quote, level
 // bar and reverse jewels, four tabs (profile, skills, stories, connections), a touch dialogue, and the
-// representative, dress-room and favourite-song buttons. The unlock, reverse, story and connection
-// buttons are there but lead nowhere yet.
-class ControlConstellCharacterInfo : public engine::Component {
+// representative, dress-room and favourite-song buttons; the unlock and reverse flows, and the story
+// and connection lists with their "new" marks.
+class ControlConstellCharacterInfo : public engine::Component, public IInfiniteScrollAction {
 public:
     enum class TabInfoType : int32_t { PROFILE = 0, INFO_SKILL = 1, STORY = 2, CONNECTION = 3 };
     enum class AnimationUiType : int32_t {
@@ -65,6 +77,7 @@ public:
         CTR_CONSTELLATION_TABSTORY = 2,
         CTR_CONSTELLATION_TABCONNECTION = 3,
     };
+    enum class AmimationDetailType : int32_t { CTR_CONSTELLATION_STORY = 0 };
     static constexpr int32_t TabCount = 4;
     static constexpr int32_t MaxReverse = 6;
     static constexpr float Delay = 0.1f;
@@ -76,6 +89,7 @@ public:
     // Set in the template.
     std::vector<engine::Ref<::AnimationController>> AnimationUI;
     std::vector<engine::Ref<::AnimationController>> AnimationTab;
+    std::vector<engine::Ref<::AnimationController>> AnimationDetail;
     engine::Ref<SceneConstellation4> Constellation;
     // The three-step tutorial of the panel.
     engine::Ref<ControlTutorialAnimation> Tutorial;
@@ -124,6 +138,58 @@ public:
     std::vector<engine::Ref<engine::Image>> ImageJewel;
     engine::Ref<engine::Image> ImageViziLock;
     int32_t CurrentCharacterLevel = 0;
+    // One target per jewel for the flying exp orbs; the burst's parent moves to the jewel.
+    std::vector<engine::Ref<engine::RectTransform>> RectEndPivot;
+    engine::Ref<engine::ParticleSystem> ParticleEnd;
+    // A hidden exp orb and the orbs made from it, reused by position.
+    engine::Ref<engine::Component> PrefabEnergy;
+    std::vector<engine::Ref<engine::Component>> CTR_EnergyList;
+
+    // The reverse section: the step now and after, the level reached, and the costs.
+    engine::Ref<engine::RectTransform> RectReversePopup;
+    engine::Ref<CButton> ButtonReverseBack;
+    engine::Ref<CButton> ButtonReverseOK;
+    std::vector<engine::Ref<engine::Image>> ImageBeforeJewel;
+    std::vector<engine::Ref<engine::Image>> ImageAfterJewel;
+    std::vector<engine::Ref<engine::Image>> ImageIconMasks;
+    engine::Ref<CRichText> TextBeforeReverse;
+    engine::Ref<CRichText> TextBeforeLevel;
+    engine::Ref<CRichText> TextAfterReverse;
+    engine::Ref<CRichText> TextAfterLevel;
+    engine::Ref<CRichText> TectAcquiredLevel;
+    engine::Ref<engine::RectTransform> RectCostGrid;
+    engine::Ref<ControlReverseCostItem> PrefabCost;
+    std::vector<engine::Ref<ControlReverseCostItem>> CostItemList;
+
+    // The rewards of every released step.
+    engine::Ref<engine::RectTransform> RectStellarReturnInfo;
+    engine::Ref<CButton> ButtonReverseInfo;
+    engine::Ref<CButton> ButtonCloseReverseInfo;
+    engine::Ref<engine::ScrollRect> ScrollViewStellar;
+    engine::Ref<ControlReverseRewardItem> PrefabReverserItem;
+    std::vector<engine::Ref<ControlReverseRewardItem>> StellarUpItemList;
+
+    // The story list and its reading view.
+    engine::Ref<ControlConstellStoryItem> PrefabStoryItem;
+    engine::Ref<engine::ScrollRect> ScrollViewStory;
+    engine::Ref<engine::ScrollRect> ScrollViewStoryInfo;
+    engine::Ref<CRichText> TextButtonStoryTitle;
+    std::vector<engine::Ref<ControlConstellStoryItem>> StoryItemList;
+    engine::Ref<CButton> ButtonStoryBack;
+    engine::Ref<RectRebuildLayout> RebuildStoryText;
+    engine::Ref<engine::RectTransform> RectStory;
+    engine::Ref<engine::RectTransform> RectStoryCharacter;
+    engine::Ref<engine::RectTransform> RectStoryContent;
+    engine::Ref<CRichText> TextStoryTitle;
+    engine::Ref<CRichText> TextStoryInfo;
+
+    // The connection list; ConnectionNewList runs beside ConnectionList.
+    engine::Ref<Extend::ControlInfinitieScrollView> ScrollViewConnection;
+    engine::Ref<ControlConstellConnectionItem> PrefabConnectionItem;
+    std::vector<engine::Ref<ControlConstellConnectionItem>> ConnectionItemList;
+    std::vector<Models::CharacterConnection> ConnectionList;
+    std::vector<bool> ConnectionNewList;
+    engine::Ref<ControlConstellConnectionItem> SelectConnectionItem;
 
     engine::Ref<engine::ScrollRect> ScrollRectProfile;
     engine::Ref<CRichText> TextTribe;
@@ -187,11 +253,41 @@ public:
     void PlayPreview(std::shared_ptr<engine::AudioClip> clip);
     void PauseTrack();
 
+    // Unlock and reverse.
+    engine::Task<void> ClickButtonCharacterUnlock();
+    engine::Task<void> ClickButtonUnlock();
+    engine::Task<void> RefreshLoading();
+    engine::Task<void> ClickButtonReversePopup();
+    engine::Task<void> ClickButtonStellarBack();
+    engine::Task<void> ClickButtonReverseOk();
+    engine::Task<void> ReverseProgress();
+    // The drain of the bar into jewel `step` (0-based) just gained.
+    engine::Task<void> ReverseEvent(int32_t step);
+    engine::Task<void> ClickButtonStellarUpInfo();
+    void ClickButtonCloseStellarUpInfo();
+
+    // Stories and connections.
+    engine::Task<void> InitStoryAsync();
+    engine::Task<void> SetStory(engine::Ref<ControlConstellStoryItem> story);
+    engine::Task<void> ClickButtonStoryBack();
+    void StoryRebuild();
+    engine::Task<void> SetAnimationDetail(float speed, AmimationDetailType detail);
+    void SetConnectionUI();
+    void ScrollTic() override {}
+    void InfiniteScrollItemInit(int32_t index) override;
+    void InfiniteScrollEnd(int32_t) override {}
+    engine::Task<void> ClickButtonConnectionItem(engine::Ref<ControlConstellConnectionItem> item);
+    void CheckNewStory();
+    void CheckNewConnection();
+    // Starts a task of the panel on the frame task runner (the rows start theirs through it).
+    void RunPanelTask(engine::Task<void> task) { Run(std::move(task)); }
+
     bool IsOwned() const { return static_cast<bool>(CurrentUserConstellationCharacter); }
     ConstellState PortraitState() const;
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void Bind(const engine::Ref<CButton>& button, bool stopDialog, std::function<void()> action);
@@ -199,6 +295,12 @@ private:
     void StopDialog();
     void BlockMap(bool on);
     void LookUpOwned();
+    void SizeStoryContent();
+    // The list binds its rows only while shown: binds them again at the current count.
+    void RebindConnections();
+    // Starts every row of a script at once and ends when all have.
+    engine::Task<void> PlayScriptRows(std::vector<std::string> keys);
+    engine::Task<void> LaunchEnergy(size_t index, int32_t step, float alpha, std::shared_ptr<bool> last);
     engine::Task<void> PlayTogether(std::vector<engine::Ref<::AnimationController>> controllers, float speed, bool reverseOrder);
 };
 

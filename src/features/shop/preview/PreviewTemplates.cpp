@@ -12,6 +12,7 @@
 #include "features/shop/preview/ControlPreviewTrackItem.h"
 #include "features/shop/preview/ControlPreviewTrackLevel.h"
 #include "features/shop/preview/ControlPreviewTrackScroll.h"
+#include "features/shop/preview/PopupPreviewCharacter.h"
 #include "features/shop/preview/PopupPreviewHome.h"
 #include "features/shop/preview/PopupPreviewSticker.h"
 #include "features/shop/preview/PopupPreviewTrack.h"
@@ -99,6 +100,7 @@ void BuildPopupPreviewSticker(engine::GameObject& root, PopupPreviewSticker& pop
 void RegisterPreviewTemplates(engine::TemplateRegistry& registry) {
     PopupManager::RegisterPopupTemplate<PopupPreviewTrack>(registry, BuildPopupPreviewTrack, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     PopupManager::RegisterPopupTemplate<PopupPreviewHome>(registry, BuildPopupPreviewHome, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    PopupPreviewCharacter::RegisterTemplate(registry);
 }
 
 }  // namespace Tonvale::Shop

@@ -15,12 +15,15 @@
 #include "features/shop/ShopHelper.h"
 #include "features/shop/TabShopHelper.h"
 #include "features/shop/membership/ControlVovireSale.h"
+#include "features/shop/preview/PopupPreviewCharacter.h"
 #include "features/shop/trade/ControlGridShardItemUI.h"
 #include "features/story/CharacterViewHelper.h"
 #include "features/story/StoryCharacterHelper.h"
 #include "frame/assets/ControlAddressableImageLoader.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/localisation/L.h"
+#include "frame/popups/IndicatorFlags.h"
+#include "frame/popups/PopupManager.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
 #include "models/catalogue/Pack.h"
@@ -420,7 +423,9 @@ engine::Task<void> ControlGridShardItem::LoadCharacter(std::string key) {
 }
 
 void ControlGridShardItem::OnClickPreviewCharacter() {
-    // The full-size character preview is not built yet; the button shows nothing more.
+    if (!characterView) return;
+    const std::string key = Story::CharacterViewHelper::CharacterKey(*characterView);
+    PopupManager::ShowPopup<PopupPreviewCharacter>(PopupPreviewCharacterArgs(key), true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
 }
 
 }  // namespace Tonvale::UI

@@ -22,7 +22,11 @@
 #include "features/shop/membership/PopupSubscriptionShop.h"
 #include "features/shop/preview/ControlPreviewTrackItem.h"
 #include "features/shop/preview/ControlPreviewTrackScroll.h"
+#include "features/lobby/MainDialogHelper.h"
+#include "features/shop/preview/PopupPreviewCharacter.h"
 #include "features/shop/preview/PopupPreviewHome.h"
+#include "features/story/StoryCharacterHelper.h"
+#include "ui/kit/widgets/ControlPreventTouch.h"
 #include "features/shop/preview/PopupPreviewSticker.h"
 #include "features/shop/preview/PopupPreviewTrack.h"
 #include "features/shop/products/ControlProductDetailItem.h"
@@ -138,6 +142,28 @@ TEST_F(ShopPopups, APreviewOfAnItemTheCatalogueLacksOrOfANonStickerClosesAtOnce)
     sticker->ClosePopup();
     host.StepUntil([] { return !PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewSticker>(); }, 60);
     EXPECT_FALSE(PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewSticker>());
+}
+
+// The character stands full size and faded in; the back key leaves it open, its close button fades it out.
+TEST_F(ShopPopups, TheCharacterPreviewFadesTheCharacterInAndOnlyItsCloseButtonClosesIt) {
+    auto* preview = Open<Tonvale::UI::PopupPreviewCharacter>(Tonvale::UI::PopupPreviewCharacterArgs("character.oruna"));
+    ASSERT_TRUE(preview);
+    host.StepUntil([preview] { return !preview->CtrPreventTouch->GetGameObject().ActiveSelf(); }, 120);
+    const engine::Ref<Tonvale::UI::ControlCharacterBase> character = Tonvale::UI::MainDialogHelper::CharacterOf(preview->ControlMainDialog.Get());
+    ASSERT_NE(Tonvale::UI::StoryCharacterHelper::ObjectOf(character), nullptr);
+    EXPECT_EQ(Tonvale::UI::StoryCharacterHelper::CharacterKeyOf(character), "character.oruna");
+    EXPECT_FLOAT_EQ(Tonvale::UI::StoryCharacterHelper::ColorOf(character).a, 1.0f);
+    const std::string name = "shop-preview-character-1280x720.png";
+    const std::string path = tests::TestFolders::Root() + "/" + name;
+    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+    if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
+
+    preview->ClosePopup();
+    host.Step(30);
+    ASSERT_TRUE(PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewCharacter>()) << "the back key does not close it";
+    preview->ButtonClose->onClick.Invoke();
+    host.StepUntil([] { return !PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewCharacter>(); }, 60);
+    EXPECT_FALSE(PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewCharacter>());
 }
 
 TEST_F(ShopPopups, TheTrackPreviewSelectsTheFirstTrackAndPressingItAgainStopsItsPreview) {

@@ -49,6 +49,9 @@
 #include "models/shop/UserProduct.h"
 #include "net/ApiTestKit.h"
 #include "net/User.h"
+#include "features/lobby/MainDialogHelper.h"
+#include "features/shop/preview/PopupPreviewCharacter.h"
+#include "features/story/StoryCharacterHelper.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
@@ -656,6 +659,42 @@ TEST_F(TabShop, TheStarbitExchangeListsEveryPieceWithItsStarbitsAndTheTotal) {
     EXPECT_EQ(rows, (std::vector<std::string>{"x2", "x5", "x1"}));
     popup->ButtonClose->onClick.Invoke();
     EXPECT_TRUE(StepUntil([&exchange] { return exchange.IsFinished(); }));
+}
+
+}  // namespace
+
+namespace {
+
+// The preview button of a cell opens its sample character full size; a cell without one opens nothing.
+TEST_F(TabShop, TheCharacterPreviewButtonOpensTheCellsCharacterFullSize) {
+    Player(1000, nlohmann::json::array({Outfit(1)}));
+    PopupTradeShop* shop = Open(PopupTradeShopArgs(TabShopSubItemType::STARDUST_CHARACTERSKIN));
+    ASSERT_TRUE(shop);
+    ControlGridShardItem& cell = *shop->TradeShopProductGenerator->ShownItems().front();
+    if (!cell.CharacterView()) {
+        cell.OnClickPreviewCharacter();
+        host.Step(5);
+        EXPECT_FALSE(PopupManager::IsPopupOpend<Tonvale::UI::PopupPreviewCharacter>());
+    }
+    auto user = Tonvale::Global::User();
+    user->Items = tests::nodes::Records<Tonvale::Models::Item>(
+        R"([{"pk": 2, "key": "stardust.default"}, {"pk": 8, "key": "character.zove", "category": 404, "rootCharacterKey": "rootcharacter.zove"},
+            {"pk": 9, "key": "characterpiece.zove"}])",
+        tests::nodes::Item);
+    user->UserItems = tests::nodes::Records<Tonvale::Models::UserItem>(R"([{"pk": 1, "ItemPk": 9, "amount": 5}])", tests::nodes::Holding);
+    user->Products = tests::nodes::Records<Tonvale::Models::Product>(
+        nlohmann::json::array({Priced(40, 4, "characterpiece.zove", 20, "character.zove", 1, {{"limitCount", 1}})}).dump().c_str(), tests::nodes::Product);
+    user->UserProducts = tests::nodes::Records<Tonvale::Models::UserProduct>("[]", tests::nodes::UserProduct);
+    ShowIn(cell, ProductOf(40), TabShopSubItemType::PIECE_CHARACTERSKIN);
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(cell.CharacterView()); }));
+    cell.UI->ButtonPreivewCharacter->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([] {
+        auto* preview = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupPreviewCharacter>();
+        return preview && Tonvale::UI::StoryCharacterHelper::ObjectOf(Tonvale::UI::MainDialogHelper::CharacterOf(preview->ControlMainDialog.Get()));
+    }));
+    auto* preview = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupPreviewCharacter>();
+    EXPECT_EQ(Tonvale::UI::StoryCharacterHelper::CharacterKeyOf(Tonvale::UI::MainDialogHelper::CharacterOf(preview->ControlMainDialog.Get())),
+              "character.zove");
 }
 
 }  // namespace
