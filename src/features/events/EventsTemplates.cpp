@@ -5,6 +5,7 @@
 #include "features/events/PopupTaskEvent.h"
 #include "features/events/PopupTeamCompetitionEvent.h"
 #include "features/events/PopupTeamCompetitionEventSelectTeam.h"
+#include "features/events/SpecialEventTemplates.h"
 #include "features/events/TeamMissionTemplates.h"
 #include "features/events/teamcompetition/TeamCompetitionTemplates.h"
 #include "frame/popups/PopupManager.h"
@@ -19,6 +20,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     RegisterEventBannerTemplates(registry);
     RegisterCoopEventTemplates(registry);
     RegisterTeamCompetitionTemplates(registry);
+    RegisterSpecialEventTemplates(registry);
 }
 
 }  // namespace Tonvale::Events
