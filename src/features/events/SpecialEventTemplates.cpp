@@ -12,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "features/events/PopupCrazy.h"
 #include "frame/popups/PopupManager.h"
+#include "ui/kit/text/CRichText.h"
 #include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
