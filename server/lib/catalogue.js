@@ -127,6 +127,10 @@ function metadata() {
         friendPlayCostValue: FRIEND_PLAY_COST.price,
         isFriendPlayCheck: true,
         adMaxCount: 999,
+        // The seasonal look of a free play: its window (a past April, so the sample plays plainly) and
+        // the share of starts in it that are not asked.
+        aprilFoolEventOpenTime: "2025-04-01T00:00:00Z", aprilFoolEventCloseTime: "2025-04-02T00:00:00Z",
+        aprilFoolEventPercentage: 30,
     };
 }
 

@@ -4,6 +4,7 @@
 #include "features/events/EventBannerTemplates.h"
 #include "features/events/PopupTeamCompetitionEvent.h"
 #include "features/events/PopupTeamCompetitionEventSelectTeam.h"
+#include "features/events/SpecialEventTemplates.h"
 #include "features/events/TaskEventTemplates.h"
 #include "features/events/TeamMissionTemplates.h"
 #include "features/events/teamcompetition/TeamCompetitionTemplates.h"
@@ -19,6 +20,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     RegisterCoopEventTemplates(registry);
     RegisterTeamCompetitionTemplates(registry);
     RegisterTaskEventTemplates(registry);
+    RegisterSpecialEventTemplates(registry);
 }
 
 }  // namespace Tonvale::Events

@@ -8,6 +8,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/missions/rows/ControlAttendanceItem.h"
+#include "features/missions/MissionPanelTemplates.h"
 #include "features/missions/PopupBattlePass.h"
 #include "features/missions/PopupMission2.h"
 #include "features/missions/PopupMissionResearchable.h"
@@ -168,6 +169,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneAchievement>(registry, UI::BuildSceneStandIn);
     RegisterRowTemplates(registry);
     RegisterBattlePassTemplates(registry);
+    RegisterMissionPanelTemplates(registry);
 }
 
 }  // namespace Tonvale::Missions

@@ -279,7 +279,7 @@ engine::Task<void> PopupGlobalPlayOption2::AprilFoolsPlay() {
     param->AddData("retry", true);
     if (Helper::EventPlayHelper::IsAprilFoolsFixNoteSpeed(track->TrackID)) {
         param->AddData("isFixedSpeed", true);
-        param->AddData("fixedSpeedValue", 9000);
+        param->AddData("fixedSpeedValue", Helper::EventPlayHelper::APRIL_FOOLS_FIX_NOTESPEED);
     }
     auto loading = SceneManager::GamePlayLoading(*track);
     co_await loading;

@@ -19,12 +19,18 @@
 #include "features/songs/SongWorld.h"
 #include "features/songs/popups/PopupDownloadAssets.h"
 #include "frame/localisation/L.h"
+#include "frame/popups/PopupAprilFoolsDayYesNo.h"
+#include "frame/popups/PopupBrambulNotice.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneParameters.h"
 #include "frame/scenes/SceneRoot.h"
 #include "frame/settings/UserConfigs.h"
+#include "frame/util/Global.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/core/Clock.h"
+#include "net/MetaData.h"
 #include "models/catalogue/Track.h"
 #include "models/items/RewardItem.h"
 #include "models/characters/Skills.h"
@@ -381,4 +387,48 @@ TEST_F(GameStart, ASkillMovesThePlayToTheArtistsTrackOnlyWhenItHasAChart) {
     ASSERT_TRUE(play->currentMap);
     EXPECT_EQ(play->currentMap->MapID(), 50);
 }
+}  // namespace
+
+namespace {
+
+// The seasonal look of a free play: with the server's window open and a percentage of 0 every start asks,
+// and yes puts the look into the bag; a percentage of 100 never asks.
+class SeasonalGameStart : public GameStart {
+protected:
+    void LookWindow(int32_t percentage) {
+        auto meta = std::make_shared<Tonvale::MetaData>();
+        const engine::DateTime now = engine::Clock::UtcNow();
+        meta->AprilFoolEventOpenTime = now - engine::TimeSpan::FromDays(1);
+        meta->AprilFoolEventCloseTime = now + engine::TimeSpan::FromDays(1);
+        meta->AprilFoolEventPercentage = percentage;
+        Tonvale::Global::SetMetaData(meta);
+    }
+};
+
+TEST_F(SeasonalGameStart, AnOpenLookThatAlwaysAppliesAsksAndYesAddsItToThePlay) {
+    CacheAudio();
+    PopupGlobalPlayOption2* options = OpenOptions();
+    ASSERT_NE(options, nullptr);
+    LookWindow(0);
+    const auto bag = PressReady(*options);
+    ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupAprilFoolsDayYesNo>() != nullptr; }));
+    EXPECT_EQ(Top<Tonvale::UI::PopupAprilFoolsDayYesNo>()->TxtContent->GetText(), Tonvale::L::Get("popup.globalplayoption.aprilfoolsday"));
+    EXPECT_EQ(Top<Tonvale::UI::PopupBrambulNotice>(), nullptr) << "no pack play without its pack";
+    Top<Tonvale::UI::PopupAprilFoolsDayYesNo>()->ButtonYes->onClick.Invoke();
+    ASSERT_NE(RunningPlay(), nullptr);
+    bool look = false;
+    EXPECT_TRUE(bag->GetData("isAprilFoolsDay", look));
+    EXPECT_TRUE(look);
+}
+
+TEST_F(SeasonalGameStart, ALookThatNeverAppliesDoesNotAsk) {
+    CacheAudio();
+    PopupGlobalPlayOption2* options = OpenOptions();
+    ASSERT_NE(options, nullptr);
+    LookWindow(100);
+    const auto bag = PressReady(*options);
+    ASSERT_NE(RunningPlay(), nullptr);
+    EXPECT_FALSE(bag->Contains("isAprilFoolsDay"));
+}
+
 }  // namespace
