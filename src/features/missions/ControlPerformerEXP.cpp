@@ -102,9 +102,13 @@ engine::Task<void> ControlPerformerEXP::ShowPerformerEXPAsync() {
 
     if (user->IsHurdleMissionClear) {
         user->IsHurdleMissionClear = false;
-        auto clear = ShowHurdleMissionClear(PerformerLevelHelper::GetLevelFromEXP(static_cast<int32_t>(user->PerformerLastEXP)));
-        co_await clear;
-        if (!self) co_return;
+        // The level stood at before the play; a level without a hurdle of its own has no clear to show.
+        const int32_t before = PerformerLevelHelper::GetLevelFromEXP(static_cast<int32_t>(user->PerformerLastEXP));
+        if (PerformerLevelHelper::GetHudleMissionFromLevel(before) != nullptr) {
+            auto clear = ShowHurdleMissionClear(before);
+            co_await clear;
+            if (!self) co_return;
+        }
     }
     auto gain = ShowExpUp();
     co_await gain;
@@ -281,7 +285,6 @@ engine::Task<void> ControlPerformerEXP::ShowLockHurdleMission() {
 void ControlPerformerEXP::InitCurrentHurdleMission(int32_t level) {
     const Models::PerformerHurdleMission* mission = PerformerLevelHelper::GetHudleMissionFromLevel(level);
     if (mission == nullptr) {
-        // A cleared hurdle of another level: the panel keeps whatever it showed.
         PerformerHurdleMission.reset();
         return;
     }

@@ -108,8 +108,10 @@ void SceneAchievement::OnInit(const VodiVoza::UI::ISceneParameters&) {
                                           [](const std::string& key, bool progress) { return std::make_pair(key, progress); })
                         .Subscribe([this](const std::pair<std::string, bool>& selection) { ShowPack(selection.first, selection.second); }));
     if (ButtonClose)
-        AddSubscription(ButtonClose->OnClickAsObservable().Subscribe([](const engine::Unit&) { SceneManager::SceneTo<SceneLobby>(); }));
+        AddSubscription(ButtonClose->OnClickAsObservable().Subscribe([this](const engine::Unit&) { OnBackKey(); }));
 }
+
+void SceneAchievement::OnBackKey() { SceneManager::SceneTo<SceneLobby>(); }
 
 engine::Task<void> SceneAchievement::LoadAsync() {
     engine::Ref<SceneAchievement> self = this;

@@ -50,6 +50,8 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters) override;
     void OnEnterFrame(float elapsedTime) override;
     void OnClose() override {}
+    // The back key leaves as the close button does.
+    void OnBackKey() override;
 
     // Reloads the groups and rebuilds the pack tabs, keeping the chosen pack and filter. A failed reload
     // keeps what is shown and tells the server's message.

@@ -40,6 +40,7 @@ struct Frame {
     float fill;
     std::string percent, level;
     bool nextReward;
+    bool hurdle;
 };
 
 class PerformerEXPOverlay : public missiontest::MissionTest {
@@ -66,7 +67,7 @@ protected:
         for (int frame = 0; frame < 2000 && !ended && !Shown(overlay->RectClose.Get()); ++frame) {
             host.Step();
             frames.push_back({overlay->ImageEXP->FillAmount(), overlay->TextPercent->GetText(), overlay->TextCurrentLevel->GetText(),
-                              Shown(overlay->RectNextReward.Get())});
+                              Shown(overlay->RectNextReward.Get()), Shown(overlay->RectHurdle.Get())});
             for (const auto& source : SceneManager::singleton->AudioSourceSfxs)
                 if (source) pitches.insert(std::round(source->Pitch() * 1e6f) / 1e6f);
         }
@@ -169,6 +170,36 @@ TEST_F(PerformerEXPOverlay, AHurdleStillBeingPlayedFollowsTheBarAndLeadsToItsMis
     ASSERT_TRUE(overlay->PerformerHurdleMission);
     EXPECT_EQ(overlay->PerformerHurdleMission->ID, 4);
     EXPECT_FALSE(overlay->TextHurdleMission->GetText().empty());
+}
+
+TEST_F(PerformerEXPOverlay, AClearedHurdleShowsBeforeTheBarOnlyForAHurdleLevel) {
+    user->PerformerLevels = nodes::Records<M::PerformerLevel>(
+        R"([{"pk": 1, "level": 1, "requiredPerformerEXP": 100}, {"pk": 2, "level": 2, "requiredPerformerEXP": 300, "performerHurdleMissionPkOrZero": 4},
+            {"pk": 3, "level": 3, "requiredPerformerEXP": 600}])",
+        nodes::PerformerLevel);
+    user->PerformerHurdleMissions = nodes::Records<M::PerformerHurdleMission>(R"([{"pk": 4, "category": 101, "goal": 3, "targetPks": [8, 9]}])",
+                                                                               nodes::PerformerHurdleMission);
+    struct Case {
+        int64_t before;
+        bool clearShown;
+    };
+    // At the hurdle level the clear shows (no experience changed); from level 1 there is no hurdle to show.
+    for (const Case c : {Case{350, true}, Case{150, false}}) {
+        SCOPED_TRACE(c.before);
+        frames.clear();
+        user->PerformerLastEXP = c.before;
+        user->IsHurdleMissionClear = true;
+        Hold(c.before);
+        ASSERT_TRUE(Present());
+        EXPECT_TRUE(closeShown) << "a cleared hurdle is something to show";
+        EXPECT_FALSE(user->IsHurdleMissionClear);
+        bool hurdleSeen = false;
+        for (const Frame& frame : frames) hurdleSeen = hurdleSeen || frame.hurdle;
+        EXPECT_EQ(hurdleSeen, c.clearShown);
+        overlay->isEXPEnd = false;
+    }
+    ASSERT_TRUE(overlay->PerformerHurdleMission);
+    EXPECT_EQ(overlay->PerformerHurdleMission->TargetIDs.front(), 8);
 }
 
 }  // namespace
