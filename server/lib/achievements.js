@@ -11,6 +11,12 @@ const { HoldingChange } = require("./holdings");
 const REWARD = 1;
 const COMPLETED = 2;
 const RELEASED = 1;
+const PROCEEDING = 0;
+
+const GENERAL_ACHIEVEMENTS = [
+    { pk: 101, key: "general.firstplay", goal: 3, current: 1, order: 0, reward: ["fragment", 20] },
+    { pk: 102, key: "general.fullcombo", goal: 5, current: 0, order: 1, reward: ["gachaticket.basic", 1] },
+];
 
 const SAMPLE_FILE = path.join(__dirname, "..", "sample", "achievements.json");
 
@@ -34,7 +40,21 @@ function achievementRoutes({ store, catalogue }) {
         isHidden: entry.isHidden, packKey: entry.packKey, achievementState: RELEASED,
         state: claimsOf(user)[entry.pk] ? COMPLETED : REWARD, itemRewards: [{ key: entry.reward[0], value: entry.reward[1] }],
     });
+    // The general group: goals counted by the server, which the sample server leaves open.
+    const general = GENERAL_ACHIEVEMENTS.map((entry) => ({
+        pk: entry.pk, key: entry.key, category: 0, goal: entry.goal, current: entry.current, order: entry.order, isHidden: 0,
+        packKey: "general", achievementState: RELEASED, state: PROCEEDING, itemRewards: [{ key: entry.reward[0], value: entry.reward[1] }],
+    }));
+    const grouped = (user) => {
+        const byPack = new Map([["general", [...general]]]);
+        for (const entry of achievements.values()) {
+            if (!byPack.has(entry.packKey)) byPack.set(entry.packKey, []);
+            byPack.get(entry.packKey).push(record(entry, user));
+        }
+        return [...byPack].map(([packKey, list]) => ({ packKey, achievements: list }));
+    };
     return [
+        { method: "GET", path: "/api/achievement/grouped", auth: true, handler: ({ user }) => new Reply({ achievements: grouped(user) }) },
         {
             method: "POST", path: "/api/achievement/{achievementID}/receive/reward", auth: true, handler: ({ user, params }) => {
                 const entry = /^\d{1,9}$/.test(params.achievementID) ? achievements.get(Number(params.achievementID)) : undefined;

@@ -69,7 +69,8 @@ const INITIAL_INFO_KEYS = ["items", "useritems", "bestRecords", "lunaticBestReco
     "characterStories", "skills", "userConstellCharacters", "userCharacterAwakens", "characterRewardSystems",
     "characterLevelSystems", "characterCostSystems", "characterFavoriteSongs", "gachas", "gachaGradePercentages",
     "gachaItems", "gachaBonusItems", "gachaAccumulativeItems", "gachaStepUps", "userGachas", "battlePasses",
-    "battlePassRewardItems", "userBattlePassRewardItems", "battlePassMissions", "userMemberships", "taskEvents", "productBundles"];
+    "battlePassRewardItems", "userBattlePassRewardItems", "battlePassMissions", "userMemberships", "taskEvents",
+    "performerLevels", "userPerformerLevelRewards", "performerHurdleMissions", "productBundles"];
 
 // The requests that re-read collections: method GET, the path, the reply keys, and whether "data" is compressed.
 const LIST_REQUESTS = [

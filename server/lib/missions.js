@@ -154,9 +154,10 @@ function missionsFor({ store, catalogue, now = () => Date.now() }) {
         },
     ];
 
+    const performer = performerFor({ store, catalogue });
     return {
-        collections: { missions: () => SAMPLE_MISSIONS.map(missionRecord), usermissions: userMissions },
-        routes,
+        collections: { missions: () => SAMPLE_MISSIONS.map(missionRecord), usermissions: userMissions, ...performer.collections },
+        routes: () => [...routes(), ...performer.routes()],
         attendanceReceived,
         metadata: {
             vovireMembershipAttendanceRewardKey: ATTENDANCE_REWARD.key,
@@ -165,4 +166,103 @@ function missionsFor({ store, catalogue, now = () => Date.now() }) {
     };
 }
 
-module.exports = { missionsFor, SAMPLE_MISSIONS, TICKET_KEYS };
+// The performer level: a ladder of levels by total performer experience (the account's "performerexp"
+// holding), each with one reward, level 3 gated by a hurdle mission. The server hands each reached
+// level's reward out once; the hurdle counts the account's cleared plays of its kind.
+const PERFORMER_EXP_KEY = "performerexp";
+const RECEIVED = 2;
+const SAMPLE_PERFORMER_LEVELS = [
+    { pk: 1, level: 1, requiredPerformerEXP: 100, rewardItem: { key: "fragment", value: 50 } },
+    { pk: 2, level: 2, requiredPerformerEXP: 300, rewardItem: { key: "gachaticket.basic", value: 1 } },
+    { pk: 3, level: 3, requiredPerformerEXP: 600, rewardItem: { key: "stardust.default", value: 10 }, performerHurdleMissionPkOrZero: 1 },
+    { pk: 4, level: 4, requiredPerformerEXP: 1000, rewardItem: { key: "fragment", value: 100 } },
+    { pk: 5, level: 5, requiredPerformerEXP: 1500, rewardItem: { key: "gachaticket.basic", value: 2 } },
+    { pk: 6, level: 6, requiredPerformerEXP: 2100, rewardItem: { key: "starbit.default", value: 30 } },
+    { pk: 7, level: 7, requiredPerformerEXP: 2800, rewardItem: { key: "fragment", value: 150 } },
+];
+// MissionCategory 101: clear a song in lunatic mode.
+const SAMPLE_HURDLE_MISSIONS = [{ pk: 1, category: 101, goal: 3, targetPks: [], rewardItem: { key: "fragment", value: 80 } }];
+
+function performerFor({ store, catalogue }) {
+    const levelRecord = (level) => ({
+        pk: level.pk, state: 1, level: level.level, requiredPerformerEXP: level.requiredPerformerEXP, rewardItem: level.rewardItem,
+        performerHurdleMissionPkOrZero: level.performerHurdleMissionPkOrZero || 0,
+    });
+    const experienceOf = (user) => (catalogue.itemByKey.has(PERFORMER_EXP_KEY) ? new HoldingChange(catalogue, user).amountOf(PERFORMER_EXP_KEY) : 0);
+    const levelOf = (user) => SAMPLE_PERFORMER_LEVELS.filter((level) => experienceOf(user) >= level.requiredPerformerEXP).length;
+    const claimsOf = (user) => {
+        if (!user.performerClaims || typeof user.performerClaims !== "object") user.performerClaims = { levels: {}, hurdles: {} };
+        return user.performerClaims;
+    };
+    const rewardRecord = (user, level) => ({ pk: user.pk * 100 + level.pk, state: RECEIVED, PerformerLevelPk: level.pk });
+    const userRewards = (user) => SAMPLE_PERFORMER_LEVELS.filter((level) => claimsOf(user).levels[level.pk]).map((level) => rewardRecord(user, level));
+    // A hurdle is cleared once the account stands at its level; the progress is the server's.
+    const hurdleState = (user, mission) => {
+        if (claimsOf(user).hurdles[mission.pk]) return COMPLETED;
+        const gate = SAMPLE_PERFORMER_LEVELS.find((level) => level.performerHurdleMissionPkOrZero === mission.pk);
+        return gate && levelOf(user) > gate.level ? REWARD : PROCEEDING;
+    };
+    const userHurdles = (user) => SAMPLE_HURDLE_MISSIONS.map((mission) => ({
+        pk: user.pk * 100 + mission.pk, state: hurdleState(user, mission), current: hurdleState(user, mission) === PROCEEDING ? 0 : mission.goal,
+        PerformerHurdleMissionPk: mission.pk,
+    }));
+    const claimable = (user) => SAMPLE_PERFORMER_LEVELS.filter((level) => level.level <= levelOf(user) && !claimsOf(user).levels[level.pk]);
+    const reply = (user, data, change) => {
+        const updatedUserItems = change.commit();
+        store.save(user);
+        return new Reply({ duplicatedItemKeys: [], vovireTicketRewards: [], ...data }, { updatedUserItems, userPerformerHurdleMissions: userHurdles(user) });
+    };
+    const idOf = (text) => (/^\d{1,9}$/.test(text) ? Number(text) : -1);
+
+    const routes = () => [
+        {
+            method: "POST", path: "/api/performerlevel/receive/reward/all", auth: true, handler: ({ user }) => {
+                const change = new HoldingChange(catalogue, user);
+                const levels = claimable(user);
+                for (const level of levels) {
+                    change.grant(level.rewardItem.key, level.rewardItem.value);
+                    claimsOf(user).levels[level.pk] = true;
+                }
+                for (const mission of SAMPLE_HURDLE_MISSIONS.filter((m) => hurdleState(user, m) === REWARD)) {
+                    change.grant(mission.rewardItem.key, mission.rewardItem.value);
+                    claimsOf(user).hurdles[mission.pk] = true;
+                }
+                return reply(user, { userPerformerLevelRewards: levels.map((level) => rewardRecord(user, level)) }, change);
+            },
+        },
+        {
+            method: "POST", path: "/api/performerlevel/receive/reward/level/{levelID}", auth: true, handler: ({ user, params }) => {
+                const level = SAMPLE_PERFORMER_LEVELS.find((entry) => entry.pk === idOf(params.levelID));
+                if (!level) throw new ApiError(404, "There is no such performer level.");
+                if (level.level > levelOf(user)) throw new ApiError(400, "This performer level is not reached yet.");
+                if (claimsOf(user).levels[level.pk]) throw new ApiError(400, "This level's reward was received already.");
+                const change = new HoldingChange(catalogue, user);
+                change.grant(level.rewardItem.key, level.rewardItem.value);
+                claimsOf(user).levels[level.pk] = true;
+                return reply(user, { userPerformerLevelReward: rewardRecord(user, level) }, change);
+            },
+        },
+        {
+            method: "POST", path: "/api/performerlevel/receive/reward/hurdlemission/{missionID}", auth: true, handler: ({ user, params }) => {
+                const mission = SAMPLE_HURDLE_MISSIONS.find((entry) => entry.pk === idOf(params.missionID));
+                if (!mission) throw new ApiError(404, "There is no such hurdle mission.");
+                if (hurdleState(user, mission) !== REWARD) throw new ApiError(400, "This hurdle mission's reward is not ready.");
+                const change = new HoldingChange(catalogue, user);
+                change.grant(mission.rewardItem.key, mission.rewardItem.value);
+                claimsOf(user).hurdles[mission.pk] = true;
+                return reply(user, {}, change);
+            },
+        },
+    ];
+
+    return {
+        collections: {
+            performerLevels: () => SAMPLE_PERFORMER_LEVELS.map(levelRecord),
+            performerHurdleMissions: () => SAMPLE_HURDLE_MISSIONS,
+            userPerformerLevelRewards: userRewards,
+        },
+        routes,
+    };
+}
+
+module.exports = { missionsFor, SAMPLE_MISSIONS, TICKET_KEYS, SAMPLE_PERFORMER_LEVELS };

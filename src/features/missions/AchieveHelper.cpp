@@ -11,13 +11,16 @@ namespace Tonvale::Helper {
 bool AchieveHelper::IsAchieveUnlock(std::string_view key) {
     const auto user = Global::User();
     if (!user || user->IsGuest) {
-        Log::Error("a guest has no achievements");
+        Log::Error("achievement {0}: nobody is signed in", key);
         return false;
     }
-    if (!user->Achievements) return false;
-    for (const Models::Achievement& achievement : *user->Achievements)
-        if (achievement.AchievementKey == key) return achievement.State == Models::RewardState::COMPLETED;
-    return false;
+    const Models::Achievement* found =
+        FirstOf(user->Achievements, [key](const Models::Achievement& achievement) { return achievement.AchievementKey == key; });
+    if (found == nullptr) {
+        Log::Error("achievement {0}: the player has no achievement of that key", key);
+        return false;
+    }
+    return found->State == Models::RewardState::COMPLETED;
 }
 
 }  // namespace Tonvale::Helper

@@ -4,15 +4,15 @@
 
 namespace Tonvale::Helper {
 
-// The achievement questions other screens ask. Stand-in until the missions land: the unlock test and
-// the keys of the achievements that screens outside the achievement scene grant.
+// Whether the player has completed an achievement of a known key, and the keys of the two achievements
+// that only the client witnesses.
 class AchieveHelper {
 public:
     static constexpr std::string_view PROLOGUE = "reviewprologue";
     static constexpr std::string_view CREDIT = "credit";
 
-    // False for a guest (with an error line) and for a key the user has no achievement of; otherwise
-    // whether that achievement is completed (state 2).
+    // Whether the player's achievement of `key` is completed (state 2). False, with an error line, for a
+    // guest and for a key the player's list lacks.
     static bool IsAchieveUnlock(std::string_view key);
 };
 

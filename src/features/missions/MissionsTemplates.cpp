@@ -13,8 +13,6 @@
 #include "features/missions/PopupMission2.h"
 #include "features/missions/PopupMissionResearchable.h"
 #include "features/missions/PopupMissionResearchable2.h"
-#include "features/missions/PopupPerformerLevel.h"
-#include "features/missions/SceneAchievement.h"
 #include "features/missions/battlepass/BattlePassTemplates.h"
 #include "features/missions/rows/MissionRowTemplates.h"
 #include "frame/popups/PopupManager.h"
@@ -162,11 +160,9 @@ void BuildMission2(engine::GameObject& root, UI::PopupMission2& popup) {
 }  // namespace
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupPerformerLevel>(registry, UI::BuildPopupStandIn);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupMission2>(registry, BuildMission2, VodiVoza::UI::IndicatorFlags::VISIBLE_RECT_RIGHT_TOP_INDICATOR);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupMissionResearchable>(registry, BuildMissionResearchable);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupMissionResearchable2>(registry, BuildMissionResearchable2);
-    VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneAchievement>(registry, UI::BuildSceneStandIn);
     RegisterRowTemplates(registry);
     RegisterBattlePassTemplates(registry);
     RegisterMissionPanelTemplates(registry);

@@ -2,18 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "features/missions/ControlPerformerEXP.h"
-#include "ui/kit/widgets/KitTemplates.h"
+#include "features/missions/PerformerTemplates.h"
 
 namespace Tonvale {
 
-engine::Component& PerformerEXPHelper::BuildPerformerEXP(engine::GameObject& parent) {
-    return UI::Child("ControlPerformerEXP", parent, {0, 300}, {300, 40}).AddComponent<UI::ControlPerformerEXP>();
-}
+engine::Component& PerformerEXPHelper::BuildPerformerEXP(engine::GameObject& parent) { return Missions::BuildPerformerEXPOverlay(parent); }
 
 engine::Task<void> PerformerEXPHelper::ShowPerformerEXPAsync(engine::Ref<engine::Component> overlay) {
     auto* performer = dynamic_cast<UI::ControlPerformerEXP*>(overlay.Get());
     if (!performer) co_return;
-    co_await performer->ShowPerformerEXPAsync();
+    auto show = performer->ShowPerformerEXPAsync();
+    co_await show;
 }
 
 }  // namespace Tonvale

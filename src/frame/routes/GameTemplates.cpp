@@ -22,6 +22,7 @@
 #include "features/lab/LabTemplates.h"
 #include "features/lobby/LobbyTemplates.h"
 #include "features/missions/MissionsTemplates.h"
+#include "features/missions/PerformerTemplates.h"
 #include "features/settings/SettingsTemplates.h"
 #include "features/shop/ShopTemplates.h"
 #include "features/social/SocialTemplates.h"
@@ -197,6 +198,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     Album::RegisterTemplates(registry);
     Lab::RegisterTemplates(registry);
     Social::RegisterTemplates(registry);
+    Missions::RegisterPerformerTemplates(registry);
 }
 
 }  // namespace Tonvale

@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "features/missions/ControlPerformerEXP.h"
+#include "features/missions/PerformerEXPHelper.h"
 #include "features/songs/ControlDifficultyMark.h"
 #include "frame/assets/ControlAddressableImageLoader.h"
 #include "frame/assets/ControlPackIconLoader.h"
@@ -369,7 +370,7 @@ void BuildResultScene(engine::GameObject& root, UI::SceneResult3& scene) {
     scene.ControlExperience = &BuildExperience(root);
     scene.ControlScrollRewardItemSimple = &BuildRewardStrip(root, templates);
     scene.TextRewardAnim = &ResultText("TextRewardAnim", root, {380, -262}, {360, 24}, UI::TextRole::Label, UI::Palette::Gold);
-    scene.ControlPerformerEXP = &UI::Child("ControlPerformerEXP", root, {0, 300}, {300, 40}).AddComponent<UI::ControlPerformerEXP>();
+    scene.ControlPerformerEXP = dynamic_cast<UI::ControlPerformerEXP*>(&PerformerEXPHelper::BuildPerformerEXP(root));
     scene.ShareControl = &ResultRect("ShareControl", root, {590, 300}, {60, 60});
     UI::Theme::ApplyFrame(scene.ShareControl->GetGameObject().AddComponent<engine::Image>(), UI::Theme::Look(UI::ButtonStyle::Quiet));
     UI::ChildIcon("Icon", scene.ShareControl->GetGameObject(), {0, 0}, {36, 36}, "sprite/icon/share");

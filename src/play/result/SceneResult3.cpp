@@ -482,7 +482,8 @@ engine::Task<void> SceneResult3::InitAsync() {
         if (!self) co_return;
     }
     if (ControlPerformerEXP) {
-        co_await ControlPerformerEXP->ShowPerformerEXPAsync();
+        auto performer = ControlPerformerEXP->ShowPerformerEXPAsync();
+        co_await performer;
         if (!self) co_return;
     }
     if (playType == Models::PlayType::AD_PLAY && user && !user->GetTrackUnlock(track.TrackID)) {

@@ -200,7 +200,7 @@ TEST_F(ObtainRoutes, TheFirstConditionThatCanBeFollowedIsFollowedAndItsPopupEnds
     ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupPerformerLevel>(); }));
     EXPECT_FALSE(PopupManager::IsPopupOpend<Tonvale::UI::PopupShopManager>());
     EXPECT_EQ(ended, 0);
-    PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupPerformerLevel>()->ClosePopup();
+    PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupPerformerLevel>()->Close();
     ASSERT_TRUE(StepUntil([this] { return ended == 1; }));
 
     // With nothing to follow, the asking flow says so by the item's kind.

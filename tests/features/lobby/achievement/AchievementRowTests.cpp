@@ -39,8 +39,10 @@ class AchievementRow : public mailtest::MailTest {
 protected:
     void SetUp() override {
         MailTest::SetUp();
+        server.On("GET", "/api/achievement/grouped", apitest::Reply({{"achievements", nlohmann::json::array()}}));
         SwitchTo<Tonvale::UI::SceneAchievement>();
         scene = Current<Tonvale::UI::SceneAchievement>();
+        StepUntil([this] { return scene && scene->AchievementGroups.has_value(); });
         canvas = &uikit::MakeCanvas("RowCanvas");
         engine::Build("Row", [this](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>().SetSizeDelta({600, 140});
@@ -142,11 +144,11 @@ TEST_F(AchievementRow, TwoQuickPressesClaimOnceThenTheSceneRefreshes) {
     ASSERT_EQ(args->RewardItemList.size(), 1u);
     EXPECT_EQ(args->RewardItemList[0].Value, 70);
     EXPECT_TRUE(row->isProgressing);  // until the rewards have been shown
-    EXPECT_EQ(scene->RefreshCount, 0);
+    EXPECT_EQ(Requests("GET", "/api/achievement/grouped"), 1u);
     Open<Tonvale::UI::PopupReward3>()->Close();
     host.Step(2);
     EXPECT_FALSE(row->isProgressing);
-    EXPECT_EQ(scene->RefreshCount, 1);
+    EXPECT_TRUE(StepUntil([this] { return Requests("GET", "/api/achievement/grouped") == 2u; })) << "the scene reloads";
 }
 
 TEST_F(AchievementRow, AFailedClaimAlertsAndLeavesTheRowUsable) {
@@ -161,7 +163,8 @@ TEST_F(AchievementRow, AFailedClaimAlertsAndLeavesTheRowUsable) {
     EXPECT_EQ(row->achievement->State, RewardState::REWARD);
     EXPECT_EQ(user->Profile()->UnreceivedAchievementRewardCount, 4);
     EXPECT_FALSE(PopupManager::IsPopupOpend<Tonvale::UI::PopupReward3>());
-    EXPECT_EQ(scene->RefreshCount, 0);
+    host.Step(3);
+    EXPECT_EQ(Requests("GET", "/api/achievement/grouped"), 1u) << "no reload";
 }
 
 TEST_F(AchievementRow, APackTabShowsItsBadgeOnlyForACountAndHighlightsWhenOn) {
