@@ -45,7 +45,7 @@ namespace {
 using namespace Tonvale::UI;
 
 constexpr std::string_view kScreenPictures = "sprite/events/teamcompetition/";
-constexpr float kScreenMissionScale = 0.62f;
+constexpr float kScreenMissionScale = 0.56f;
 
 std::string ScreenPictureKey(std::string_view name) { return std::string(kScreenPictures) + std::string(name); }
 
@@ -94,17 +94,29 @@ engine::Ref<ControlPreventTouch> ScreenTouchBlocker(engine::GameObject& root) {
     return &touch;
 }
 
-// A symbol character with its bubble above and its name plate below.
-ControlTeamCompetitionSymbolCharacter& ScreenSymbolCharacter(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
-    engine::GameObject& object = Child("ControlTeamCompetitionSymbolCharacter", parent, position, size);
+// Where a symbol character's parts go, relative to its centre, and the figure's scale.
+struct CharacterLayout {
+    engine::Vector2 size;
+    engine::Vector2 bubble;
+    float bubbleWidth;
+    engine::Vector2 plate;
+    float figureScale;
+};
+
+// A symbol character with its speech bubble and its name plate.
+ControlTeamCompetitionSymbolCharacter& ScreenSymbolCharacter(engine::GameObject& parent, engine::Vector2 position, const CharacterLayout& layout) {
+    engine::GameObject& object = Child("ControlTeamCompetitionSymbolCharacter", parent, position, layout.size);
     auto& character = object.AddComponent<ControlTeamCompetitionSymbolCharacter>();
-    character.RectCharacterFacePivot = ScreenRectOf(Child("RectCharacterFacePivot", object, {0, 0}, size));
-    engine::Image& bubble = ChildPanel("RectDialogue", object, {0, size.y * 0.5f - 20}, {size.x - 10, 84}, PanelStyle::Card);
+    engine::GameObject& pivot = Child("RectCharacterFacePivot", object, {0, 0}, layout.size);
+    pivot.GetTransform().SetLocalScale({layout.figureScale, layout.figureScale, 1});
+    character.RectCharacterFacePivot = ScreenRectOf(pivot);
+    engine::Image& bubble = ChildPanel("RectDialogue", object, layout.bubble, {layout.bubbleWidth, 84}, PanelStyle::Card);
     character.RectDialogue = ScreenRectOf(bubble.GetGameObject());
-    character.TextDialogueShadow = &SizedToFit(ChildText("TextDialogueShadow", bubble.GetGameObject(), {1, -1}, {size.x - 40, 72}, TextRole::Body, Palette::Ink), 12);
-    character.TextDialogue = &SizedToFit(ChildText("TextDialogue", bubble.GetGameObject(), {0, 0}, {size.x - 40, 72}, TextRole::Body), 12);
+    const engine::Vector2 line{layout.bubbleWidth - 30, 72};
+    character.TextDialogueShadow = &SizedToFit(ChildText("TextDialogueShadow", bubble.GetGameObject(), {1, -1}, line, TextRole::Body, Palette::Ink), 12);
+    character.TextDialogue = &SizedToFit(ChildText("TextDialogue", bubble.GetGameObject(), {0, 0}, line, TextRole::Body), 12);
     bubble.GetGameObject().SetActive(false);
-    engine::Image& plate = ChildPanel("RectCharacterName", object, {0, -size.y * 0.5f + 24}, {240, 44}, PanelStyle::Popup);
+    engine::Image& plate = ChildPanel("RectCharacterName", object, layout.plate, {240, 44}, PanelStyle::Popup);
     character.RectCharacterName = ScreenRectOf(plate.GetGameObject());
     character.TextCharacterName = &SizedToFit(ChildText("TextCharacterName", plate.GetGameObject(), {0, 0}, {220, 36}, TextRole::Label), 10);
     return character;
@@ -125,52 +137,53 @@ void BuildTeamCompetitionEvent(engine::GameObject& root, PopupTeamCompetitionEve
     engine::GameObject& main = ScreenStretched("RectMain", root);
     popup.AnimationUIList.push_back(ScreenClipController(main, PopupTeamCompetitionEvent::AnimationUIName(PopupTeamCompetitionEvent::AnimationUIType::CTR_TEAMCOMPETITIONEVENT_UI)));
 
-    // The left column: title, period, team, points and the character.
-    engine::GameObject& title = Child("RectTitle", main, {-390, 262}, {520, 160});
-    title.GetTransform().SetLocalScale({0.62f, 0.62f, 1});
+    // The left column: title, period, team, points, the character and the state of the competition.
+    engine::GameObject& title = Child("RectTitle", main, {-330, 246}, {520, 160});
+    title.GetTransform().SetLocalScale({0.6f, 0.6f, 1});
     popup.RectTitle = ScreenRectOf(title);
-    popup.TextPeriodShadow = &SizedToFit(ChildText("TextPeriodShadow", main, {-389, 191}, {520, 30}, TextRole::Label, Palette::Ink), 10);
-    popup.TextPeriod = &SizedToFit(ChildText("TextPeriod", main, {-390, 192}, {520, 30}, TextRole::Label, Palette::Text), 10);
+    popup.TextPeriodShadow = &SizedToFit(ChildText("TextPeriodShadow", main, {-359, 177}, {540, 30}, TextRole::Label, Palette::Ink), 10);
+    popup.TextPeriod = &SizedToFit(ChildText("TextPeriod", main, {-360, 178}, {540, 30}, TextRole::Label, Palette::Text), 10);
 
-    engine::Image& team = ChildPanel("RectMyTeam", main, {-390, 110}, {520, 110}, PanelStyle::Card);
-    ChildCaption("CaptionMyTeam", team.GetGameObject(), {-200, 38}, {100, 24}, "popup.teamcompetitionevent.myteam", TextRole::Caption);
-    popup.ImageTeamIcon = &ScreenPicture("ImageTeamIcon", team.GetGameObject(), {-200, -8}, {72, 72}, "sprite/icon/help");
+    engine::Image& team = ChildPanel("RectMyTeam", main, {-360, 92}, {560, 116}, PanelStyle::Card);
+    ChildCaption("CaptionMyTeam", team.GetGameObject(), {-220, 40}, {100, 24}, "popup.teamcompetitionevent.myteam", TextRole::Caption);
+    popup.ImageTeamIcon = &ScreenPicture("ImageTeamIcon", team.GetGameObject(), {-220, -8}, {72, 72}, "sprite/icon/help");
     popup.ImageTeamIcon->SetSprite(Util::SpriteTransparent());
-    engine::GameObject& progress = ScreenPlaced("ControlTeamCompetitionUserProgress", team.GetGameObject(), {50, 0}, {400, 104}, BuildTeamCompetitionUserProgress);
+    engine::GameObject& progress = ScreenPlaced("ControlTeamCompetitionUserProgress", team.GetGameObject(), {50, 0}, {420, 110}, BuildTeamCompetitionUserProgress);
     popup.ControlTeamCompetitionUserProgress = progress.GetComponent<ControlTeamCompetitionUserProgress>();
 
-    popup.ControlTeamCompetitionSymbolCharacter = &ScreenSymbolCharacter(main, {-390, -150}, {420, 340});
-    popup.RectPlay = ScreenBanner("RectPlay", main, {-390, 20}, {300, 60}, ScreenPictureKey("banner_play"), "popup.teamcompetitionevent.playing", TextRole::Heading, Palette::Text);
+    popup.ControlTeamCompetitionSymbolCharacter =
+        &ScreenSymbolCharacter(main, {-505, -190}, {{300, 320}, {250, 100}, 300, {0, -145}, 0.62f});
+    popup.RectPlay = ScreenBanner("RectPlay", main, {-250, -8}, {300, 60}, ScreenPictureKey("banner_play"), "popup.teamcompetitionevent.playing", TextRole::Heading, Palette::Text);
     popup.RectPlay->GetGameObject().SetActive(true);
-    popup.RectWin = ScreenBanner("RectWin", main, {-390, 20}, {300, 60}, ScreenPictureKey("banner_win"), "popup.teamcompetitionevent.win", TextRole::Heading, Palette::TextOnLight);
-    popup.RectDefeat = ScreenBanner("RectDefeat", main, {-390, 20}, {300, 60}, ScreenPictureKey("banner_defeat"), "popup.teamcompetitionevent.defeat", TextRole::Heading, Palette::Text);
-    popup.ButtonGoToPlay = &ChildButton("ButtonGoToPlay", main, {-390, -320}, {280, 56}, "popup.teamcompetitionevent.gotoplay", ButtonStyle::Primary);
+    popup.RectWin = ScreenBanner("RectWin", main, {-250, -8}, {300, 60}, ScreenPictureKey("banner_win"), "popup.teamcompetitionevent.win", TextRole::Heading, Palette::TextOnLight);
+    popup.RectDefeat = ScreenBanner("RectDefeat", main, {-250, -8}, {300, 60}, ScreenPictureKey("banner_defeat"), "popup.teamcompetitionevent.defeat", TextRole::Heading, Palette::Text);
+    popup.ButtonGoToPlay = &ChildButton("ButtonGoToPlay", main, {-230, -300}, {260, 56}, "popup.teamcompetitionevent.gotoplay", ButtonStyle::Primary);
 
     // The right column: the top three, the ways on and the team missions.
-    engine::Image& ranking = ChildPanel("RectRanking", main, {300, 190}, {620, 300}, PanelStyle::Popup);
-    ChildCaption("CaptionTop3", ranking.GetGameObject(), {-210, 122}, {180, Theme::LineHeight(TextRole::Heading)}, "popup.teamcompetitionevent.top3", TextRole::Heading);
-    popup.ButtonMoreRank = &ChildButton("ButtonMoreRank", ranking.GetGameObject(), {220, 122}, {150, 42}, "popup.teamcompetitionevent.morerank", ButtonStyle::Quiet);
+    engine::Image& ranking = ChildPanel("RectRanking", main, {300, 148}, {620, 276}, PanelStyle::Popup);
+    ChildCaption("CaptionTop3", ranking.GetGameObject(), {-210, 110}, {180, Theme::LineHeight(TextRole::Heading)}, "popup.teamcompetitionevent.top3", TextRole::Heading);
+    popup.ButtonMoreRank = &ChildButton("ButtonMoreRank", ranking.GetGameObject(), {220, 110}, {150, 40}, "popup.teamcompetitionevent.morerank", ButtonStyle::Quiet);
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject& row = ScreenPlaced("ControlTeamCompetitionRankingItem", ranking.GetGameObject(), {0, 58.0f - i * 80.0f}, {580, 74}, BuildTeamCompetitionRankingItem);
+        engine::GameObject& row = ScreenPlaced("ControlTeamCompetitionRankingItem", ranking.GetGameObject(), {0, 50.0f - i * 76.0f}, {580, 70}, BuildTeamCompetitionRankingItem);
         popup.ControlTeamCompetitionRankingItemList.emplace_back(row.GetComponent<ControlTeamCompetitionRankingItem>());
     }
 
-    popup.ButtonPointReward = &ChildButton("ButtonPointReward", main, {150, 10}, {280, 50}, "popup.teamcompetitionevent.pointreward", ButtonStyle::Secondary);
+    popup.ButtonPointReward = &ChildButton("ButtonPointReward", main, {150, -18}, {280, 50}, "popup.teamcompetitionevent.pointreward", ButtonStyle::Secondary);
     engine::Image& alarm = ChildMark("RectPointAlarm", popup.ButtonPointReward->GetGameObject(), {128, 20}, {22, 22}, "sprite/ui/badge", Palette::Danger);
     popup.RectPointAlarm = ScreenRectOf(alarm.GetGameObject());
-    popup.ButtonTeamBonus = &ChildButton("ButtonTeamBonus", main, {450, 10}, {280, 50}, "popup.teamcompetitionevent.teambonus", ButtonStyle::Secondary);
+    popup.ButtonTeamBonus = &ChildButton("ButtonTeamBonus", main, {450, -18}, {280, 50}, "popup.teamcompetitionevent.teambonus", ButtonStyle::Secondary);
 
-    ChildCaption("CaptionMissions", main, {70, -44}, {320, Theme::LineHeight(TextRole::Heading)}, "popup.teamcompetitionevent.missions", TextRole::Heading);
+    ChildCaption("CaptionMissions", main, {70, -66}, {320, Theme::LineHeight(TextRole::Heading)}, "popup.teamcompetitionevent.missions", TextRole::Heading);
     engine::Ref<engine::GameObject> missions = engine::Build("ControlCompetitionTeamMissionManager", BuildCompetitionTeamMissionManager, &main);
     missions->GetTransform().SetLocalScale({kScreenMissionScale, kScreenMissionScale, 1});
-    ScreenRectOf(*missions)->SetAnchoredPosition({300, -222});
+    ScreenRectOf(*missions)->SetAnchoredPosition({300, -232});
     popup.ControlCompetitionTeamMissionManager = missions->GetComponent<ControlCompetitionTeamMissionManager>();
 
-    // The corner buttons fade in on their own clip.
-    engine::GameObject& corner = Child("RectBackButton", root, {560, 318}, {160, 64});
+    // The corner buttons, clear of the top bar, fade in on their own clip.
+    engine::GameObject& corner = Child("RectBackButton", root, {-574, 318}, {140, 64});
     popup.AnimationUIList.push_back(ScreenClipController(corner, PopupTeamCompetitionEvent::AnimationUIName(PopupTeamCompetitionEvent::AnimationUIType::CTR_BACKBUTTON)));
-    popup.ButtonGuide = &ChildIconButton("ButtonGuide", corner, {-36, 0}, {52, 52}, "sprite/icon/help", ButtonStyle::Quiet);
-    popup.ButtonClosePopup = &ChildIconButton("ButtonClosePopup", corner, {34, 0}, {52, 52}, "sprite/icon/close", ButtonStyle::Quiet);
+    popup.ButtonClosePopup = &ChildIconButton("ButtonClosePopup", corner, {-34, 0}, {52, 52}, "sprite/icon/back", ButtonStyle::Quiet);
+    popup.ButtonGuide = &ChildIconButton("ButtonGuide", corner, {34, 0}, {52, 52}, "sprite/icon/help", ButtonStyle::Quiet);
 
     engine::GameObject& result = ScreenStretched("ControlTeamCompetitionResult", root);
     BuildTeamCompetitionResult(result);
@@ -198,7 +211,7 @@ void BuildCompetitionTeamDetail(engine::GameObject& root) {
     if (ScreenRectOf(root) == nullptr) root.AddComponent<engine::RectTransform>().Stretch();
     auto& detail = root.AddComponent<ControlCompetitionTeamDetail>();
     detail.AnimationControllerDetail = ScreenClipController(root, ControlCompetitionTeamDetail::AnimationClip);
-    detail.ControlTeamCompetitionSymbolCharacter = &ScreenSymbolCharacter(root, {-330, -30}, {460, 480});
+    detail.ControlTeamCompetitionSymbolCharacter = &ScreenSymbolCharacter(root, {-330, -40}, {{460, 480}, {0, 236}, 440, {0, -216}, 0.9f});
 
     engine::Image& info = ChildPanel("RectInfo", root, {300, 10}, {580, 560}, PanelStyle::Popup);
     engine::GameObject& panel = info.GetGameObject();
@@ -263,8 +276,8 @@ void BuildTeamCompetitionEventSelectTeam(engine::GameObject& root, PopupTeamComp
 
     engine::GameObject& select = ScreenStretched("RectSelectUI", root);
     popup.RectSelectUI = ScreenRectOf(select);
-    popup.ControlTeamCompetitionSymbolCharacterTeam1 = &ScreenSymbolCharacter(select, {-330, -10}, {440, 460});
-    popup.ControlTeamCompetitionSymbolCharacterTeam2 = &ScreenSymbolCharacter(select, {330, -10}, {440, 460});
+    popup.ControlTeamCompetitionSymbolCharacterTeam1 = &ScreenSymbolCharacter(select, {-330, -30}, {{440, 440}, {0, 190}, 420, {0, -196}, 0.85f});
+    popup.ControlTeamCompetitionSymbolCharacterTeam2 = &ScreenSymbolCharacter(select, {330, -30}, {{440, 440}, {0, 190}, 420, {0, -196}, 0.85f});
     popup.ImageVersus = &ScreenPicture("ImageVersus", select, {0, 10}, {150, 150}, ScreenPictureKey("versus"));
 
     engine::GameObject& bottom = Child("RectBottom", select, {0, -360}, {1280, 10});

@@ -536,7 +536,7 @@ TEST_F(TeamDetail, ShowingTheOtherTeamReplacesItsTeamAndAMissingPictureKeepsTheI
 TEST_F(TeamScreens, TheEventPopupOnScreen) {
     Join(1, 640);
     user->CompetitionTeamMissions = tests::nodes::Records<Models::CompetitionTeamMission>(
-        R"([{"pk": 1, "goal": 5}, {"pk": 2, "goal": 3, "order": 1}])",
+        R"([{"pk": 1, "goal": 5, "category": 0, "targetPk": 0}, {"pk": 2, "goal": 3, "order": 1, "category": 1, "targetPk": 0}])",
         tests::nodes::CompetitionTeamMission);
     user->CompetitionTeamPointRewards = tests::nodes::Records<Models::CompetitionTeamPointReward>(
         R"([{"pk": 1, "requiredPoint": 600, "rewardItem": {"key": "fragment", "value": 30}}, {"pk": 2, "requiredPoint": 900, "rewardItem": {"key": "fragment", "value": 60}}])",
