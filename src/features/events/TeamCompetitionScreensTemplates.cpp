@@ -44,10 +44,7 @@ namespace {
 
 using namespace Tonvale::UI;
 
-constexpr std::string_view kScreenPictures = "sprite/events/teamcompetition/";
 constexpr float kScreenMissionScale = 0.56f;
-
-std::string ScreenPictureKey(std::string_view name) { return std::string(kScreenPictures) + std::string(name); }
 
 engine::RectTransform* ScreenRectOf(engine::GameObject& object) { return engine::RectTransformOf(object); }
 
@@ -153,10 +150,10 @@ void BuildTeamCompetitionEvent(engine::GameObject& root, PopupTeamCompetitionEve
 
     popup.ControlTeamCompetitionSymbolCharacter =
         &ScreenSymbolCharacter(main, {-505, -190}, {{300, 320}, {250, 100}, 300, {0, -145}, 0.62f});
-    popup.RectPlay = ScreenBanner("RectPlay", main, {-250, -8}, {300, 60}, ScreenPictureKey("banner_play"), "popup.teamcompetitionevent.playing", TextRole::Heading, Palette::Text);
+    popup.RectPlay = ScreenBanner("RectPlay", main, {-250, -8}, {300, 60}, "sprite/events/teamcompetition/banner_play", "popup.teamcompetitionevent.playing", TextRole::Heading, Palette::Text);
     popup.RectPlay->GetGameObject().SetActive(true);
-    popup.RectWin = ScreenBanner("RectWin", main, {-250, -8}, {300, 60}, ScreenPictureKey("banner_win"), "popup.teamcompetitionevent.win", TextRole::Heading, Palette::TextOnLight);
-    popup.RectDefeat = ScreenBanner("RectDefeat", main, {-250, -8}, {300, 60}, ScreenPictureKey("banner_defeat"), "popup.teamcompetitionevent.defeat", TextRole::Heading, Palette::Text);
+    popup.RectWin = ScreenBanner("RectWin", main, {-250, -8}, {300, 60}, "sprite/events/teamcompetition/banner_win", "popup.teamcompetitionevent.win", TextRole::Heading, Palette::TextOnLight);
+    popup.RectDefeat = ScreenBanner("RectDefeat", main, {-250, -8}, {300, 60}, "sprite/events/teamcompetition/banner_defeat", "popup.teamcompetitionevent.defeat", TextRole::Heading, Palette::Text);
     popup.ButtonGoToPlay = &ChildButton("ButtonGoToPlay", main, {-230, -300}, {260, 56}, "popup.teamcompetitionevent.gotoplay", ButtonStyle::Primary);
 
     // The right column: the top three, the ways on and the team missions.
@@ -226,7 +223,7 @@ void BuildCompetitionTeamDetail(engine::GameObject& root) {
     ScreenDetailProfileBlock(panel, detail, {0, -84}, "popup.teamcompetitionevent.band_second");
 
     engine::Image& reward = ChildPanel("RectReward", panel, {-130, -200}, {260, 130}, PanelStyle::Inset);
-    detail.ImageTeamReward = &ScreenPicture("ImageTeamReward", reward.GetGameObject(), {0, 0}, {200, 120}, ScreenPictureKey("banner_win"));
+    detail.ImageTeamReward = &ScreenPicture("ImageTeamReward", reward.GetGameObject(), {0, 0}, {200, 120}, "sprite/events/teamcompetition/banner_win");
     engine::GameObject& buttons = Child("RectButtons", panel, {150, -200}, {260, 130});
     buttons.AddComponent<engine::CanvasGroup>();
     detail.ButtonShowRankingRewardDetail =
@@ -244,7 +241,7 @@ void ScreenTeamInfo(engine::GameObject& bottom, PopupTeamCompetitionEventSelectT
     engine::GameObject& info = Child(first ? "RectTeam1Info" : "RectTeam2Info", bottom, {x, -PopupTeamCompetitionEventSelectTeam::BottomUIPositionY}, {380, 120});
     (first ? popup.RectTeam1Info : popup.RectTeam2Info) = ScreenRectOf(info);
     engine::Ref<engine::RectTransform> help =
-        ScreenBanner(first ? "RectHelpTeam1" : "RectHelpTeam2", info, {0, 82}, {170, 40}, ScreenPictureKey("mark_recommend"), "popup.teamcompetitionevent.recommend", TextRole::Caption, Palette::TextOnLight);
+        ScreenBanner(first ? "RectHelpTeam1" : "RectHelpTeam2", info, {0, 82}, {170, 40}, "sprite/events/teamcompetition/mark_recommend", "popup.teamcompetitionevent.recommend", TextRole::Caption, Palette::TextOnLight);
     CButton& detail = ChildButton(first ? "ButtonShowDetailTeam1" : "ButtonShowDetailTeam2", info, {0, 26}, {260, 54}, "popup.teamcompetitionevent.showdetail", ButtonStyle::Primary);
     engine::GameObject& picture = Child("ControlAddressableImageLoaderRecommendReward", info, {-90, -30}, {30, 30});
     auto& loader = picture.AddComponent<ControlAddressableImageLoader>();
@@ -269,16 +266,16 @@ void ScreenTeamInfo(engine::GameObject& bottom, PopupTeamCompetitionEventSelectT
 
 void BuildTeamCompetitionEventSelectTeam(engine::GameObject& root, PopupTeamCompetitionEventSelectTeam& popup) {
     popup.RectBackground = ScreenRectOf(ScreenStretched("RectBackground", root));
-    popup.ImageShadow = &ScreenPicture("ImageShadow", root, {0, -230}, {1280, 260}, ScreenPictureKey("shadow"));
+    popup.ImageShadow = &ScreenPicture("ImageShadow", root, {0, -230}, {1280, 260}, "sprite/events/teamcompetition/shadow");
     popup.ImageShadow->preserveAspect = false;
-    popup.ImageLight = &ScreenPicture("ImageLight", root, {0, 40}, {220, 640}, ScreenPictureKey("light"));
+    popup.ImageLight = &ScreenPicture("ImageLight", root, {0, 40}, {220, 640}, "sprite/events/teamcompetition/light");
     popup.ImageLight->GetTransform().SetLocalEulerAngles({0, 0, 90});
 
     engine::GameObject& select = ScreenStretched("RectSelectUI", root);
     popup.RectSelectUI = ScreenRectOf(select);
     popup.ControlTeamCompetitionSymbolCharacterTeam1 = &ScreenSymbolCharacter(select, {-330, -30}, {{440, 440}, {0, 190}, 420, {0, -196}, 0.85f});
     popup.ControlTeamCompetitionSymbolCharacterTeam2 = &ScreenSymbolCharacter(select, {330, -30}, {{440, 440}, {0, 190}, 420, {0, -196}, 0.85f});
-    popup.ImageVersus = &ScreenPicture("ImageVersus", select, {0, 10}, {150, 150}, ScreenPictureKey("versus"));
+    popup.ImageVersus = &ScreenPicture("ImageVersus", select, {0, 10}, {150, 150}, "sprite/events/teamcompetition/versus");
 
     engine::GameObject& bottom = Child("RectBottom", select, {0, -360}, {1280, 10});
     ScreenTeamInfo(bottom, popup, 1, -330);
