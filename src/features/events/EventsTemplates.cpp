@@ -2,10 +2,9 @@
 
 #include "features/events/CoopEventTemplates.h"
 #include "features/events/EventBannerTemplates.h"
-#include "features/events/PopupTeamCompetitionEvent.h"
-#include "features/events/PopupTeamCompetitionEventSelectTeam.h"
 #include "features/events/SpecialEventTemplates.h"
 #include "features/events/TaskEventTemplates.h"
+#include "features/events/TeamCompetitionScreensTemplates.h"
 #include "features/events/TeamMissionTemplates.h"
 #include "features/events/teamcompetition/TeamCompetitionTemplates.h"
 #include "frame/popups/PopupManager.h"
@@ -13,14 +12,13 @@
 namespace Tonvale::Events {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupTeamCompetitionEvent>(registry, UI::BuildPopupStandIn);
-    UI::PopupManager::RegisterPopupTemplate<UI::PopupTeamCompetitionEventSelectTeam>(registry, UI::BuildPopupStandIn);
     RegisterTeamMissionTemplates(registry);
     RegisterEventBannerTemplates(registry);
     RegisterCoopEventTemplates(registry);
     RegisterTeamCompetitionTemplates(registry);
     RegisterTaskEventTemplates(registry);
     RegisterSpecialEventTemplates(registry);
+    RegisterTeamCompetitionScreensTemplates(registry);
 }
 
 }  // namespace Tonvale::Events

@@ -173,8 +173,8 @@ TEST_F(HomeSceneTest, ANewMembersFirstEntryShowsEachOpeningStepInOrderAndIsReady
     EXPECT_FALSE(lobby->LobbyReady);
     EXPECT_TRUE(lobby->ControlPreventTouch->IsPreventActive());
     const auto seen = RunOpening();
-    EXPECT_EQ(seen, (std::vector<std::string>{"story", "setting_detail_sync", "tutorial", "teamcompetition_selectteam", "notice", "event_mission:1",
-                                              "event_mission:3", "allplaycooppointgatheringevent", "teamcompetition"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"story", "setting_detail_sync", "tutorial", "team_competition_event_select_team", "notice", "event_mission:1",
+                                              "event_mission:3", "allplaycooppointgatheringevent", "team_competition_event"}));
     ASSERT_TRUE(lobby->LobbyReady);
     EXPECT_FALSE(lobby->ControlPreventTouch->IsPreventActive());
     EXPECT_EQ(Posts("/api/prologue/achieve"), 1u) << "the prologue was watched to its end";
@@ -188,7 +188,7 @@ TEST_F(HomeSceneTest, ANewMembersFirstEntryShowsEachOpeningStepInOrderAndIsReady
     SwitchTo<frametest::SceneAlpha>();
     SwitchTo<SceneLobby>();
     const auto again = RunOpening();
-    EXPECT_EQ(again, std::vector<std::string>{"teamcompetition_selectteam"});
+    EXPECT_EQ(again, std::vector<std::string>{"team_competition_event_select_team"});
     EXPECT_EQ(Posts("/api/prologue/achieve"), 1u);
 }
 
