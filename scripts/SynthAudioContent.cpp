@@ -56,6 +56,9 @@ const Effect kEffects[] = {
     {"sfx/se_default_end", Shape::Fall, 1175, 0.08},      {"sfx/se_blank", Shape::Click, 784, 0.04},
     // The chart panel's lane flash.
     {"sfx/sfx_patten_charming_0", Shape::Click, 1865, 0.05},
+    // The performer overlay: a level reached, the panel's entrance and the filling bar's loop.
+    {"sfx/sfx_userlevelup", Shape::Chime, 1047, 0.35},   {"sfx/sfx_cons_enter_out", Shape::Rise, 494, 0.22},
+    {"sfx/sfx_wgjs", Shape::Click, 1976, 0.1},
 };
 
 struct Music {
