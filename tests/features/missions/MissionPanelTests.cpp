@@ -33,6 +33,7 @@
 #include "ui/kit/widgets/ControlLoading.h"
 
 namespace {
+namespace panel {
 
 namespace M = Tonvale::Models;
 namespace nodes = tests::nodes;
@@ -224,4 +225,5 @@ TEST_F(MissionPanel, TheOpenPanel) {
     EXPECT_EQ(panel->RectSelf->AnchoredPosition(), panel->OpenTransformValue);
 }
 
+}  // namespace panel
 }  // namespace
