@@ -228,17 +228,16 @@ void BuildPopupTaskEvent(engine::GameObject& root, PopupTaskEvent& popup) {
 void BuildHarbourLightsArtwork(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({1, 1});
     auto& art = root.AddComponent<ControlEventMissionImage>();
-    const auto picture = [](std::string_view name) { return Theme::Picture(std::string("sprite/events/taskevent/") + std::string(name)); };
-    art.SpriteMainFrame = picture("frame");
-    art.SpriteGoalBox = picture("goalbox");
-    art.SpriteProgressBar = picture("gauge_bar");
-    art.SpriteProgressBackground = picture("gauge_back");
-    art.SpriteOneMissionScroll = picture("column");
-    art.SpriteDoubleMissionScrollLeft = picture("column_left");
-    art.SpriteDoubleMissionScrollRight = picture("column_right");
-    art.SpriteTitleEN = picture("title_en");
-    art.SpriteTitleKO = picture("title_ko");
-    art.SpriteTitleJP = picture("title_jp");
+    art.SpriteMainFrame = Theme::Picture("sprite/events/taskevent/frame");
+    art.SpriteGoalBox = Theme::Picture("sprite/events/taskevent/goalbox");
+    art.SpriteProgressBar = Theme::Picture("sprite/events/taskevent/gauge_bar");
+    art.SpriteProgressBackground = Theme::Picture("sprite/events/taskevent/gauge_back");
+    art.SpriteOneMissionScroll = Theme::Picture("sprite/events/taskevent/column");
+    art.SpriteDoubleMissionScrollLeft = Theme::Picture("sprite/events/taskevent/column_left");
+    art.SpriteDoubleMissionScrollRight = Theme::Picture("sprite/events/taskevent/column_right");
+    art.SpriteTitleEN = Theme::Picture("sprite/events/taskevent/title_en");
+    art.SpriteTitleKO = Theme::Picture("sprite/events/taskevent/title_ko");
+    art.SpriteTitleJP = Theme::Picture("sprite/events/taskevent/title_jp");
     art.ColorRemainTime = Palette::Text;
     art.ColorOneMissionTitleOutline = engine::Color::FromBytes(90, 56, 10);
     art.ColorDoubleMissionLeftTitleOutline = engine::Color::FromBytes(14, 60, 96);

@@ -44,7 +44,6 @@
 #include "frame/indicator/ControlIndicatorUserProfile.h"
 #include "frame/indicator/ControlIndicatorCurrency.h"
 #include "frame/popups/Indicator.h"
-#include "frame/scenes/StandIns.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneManager.h"
@@ -404,57 +403,36 @@ TEST_F(HomeRouting, TheOwnProfileHidesTheSceneUntilItCloses) {
     EXPECT_FALSE(lobby.ControlPreventTouch->IsPreventActive());
 }
 
-// A home button leads to a scene that is not built yet (the achievements), and
-// Missions to such a popup: each shows its name and a back button. The back button and the back key
-// both lead home from a scene, and close a popup; the home scene takes touches again after either.
-TEST_F(HomeRouting, EveryStandInBehindTheHomeShowsItsNameAndABackWay) {
+// The home buttons lead to built screens: the achievements scene's close button and the back key both
+// lead home, and the home scene takes touches again after either.
+TEST_F(HomeRouting, EveryScreenBehindTheHomeHasABackWay) {
     using ButtonOf = std::function<engine::GameObject*(SceneLobby&)>;
-    const auto expectShown = [](const engine::Ref<Tonvale::UI::CRichText>& title, std::string_view key,
-                                const engine::Ref<Tonvale::UI::CButton>& back) {
-        ASSERT_TRUE(title && back);
-        EXPECT_TRUE(title->GetGameObject().ActiveInHierarchy());
-        EXPECT_EQ(title->text(), Tonvale::L::Get(key));
-        EXPECT_FALSE(title->text().starts_with("None")) << key;
-        EXPECT_TRUE(back->GetGameObject().ActiveInHierarchy());
-    };
     struct Way {
         const char* name;
         ButtonOf button;
     };
-    const Way scenes[] = {{"achievements", [](SceneLobby& l) { return &l.ControlLobbyAchievement->ButtonSelf->GetGameObject(); }},
-};
-    // Taps `button`, waits for the stand-in that `find` gives, reads its name and back button, and
-    // leaves it by the back key or by its back button; false when no stand-in opened.
-    const auto visit = [&](engine::GameObject& button, bool byKey, const auto& find) {
-        host.Tap(engine::TestHost::ScreenCentre(button));
-        decltype(find()) standIn = nullptr;
-        if (!StepUntil([&] { return (standIn = find()) != nullptr; }, 300)) return false;
+    server.On("GET", "/api/achievement/grouped", apitest::Reply({{"achievements", nlohmann::json::array()}}));
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "achievements, back key" : "achievements, close button");
+        SceneLobby& home = ReadyLobby();
+        host.Tap(engine::TestHost::ScreenCentre(home.ControlLobbyAchievement->ButtonSelf->GetGameObject()));
+        Tonvale::UI::SceneAchievement* achievements = nullptr;
+        ASSERT_TRUE(StepUntil([&] { return (achievements = Current<Tonvale::UI::SceneAchievement>()) != nullptr; }, 300));
+        ASSERT_TRUE(StepUntil([&] { return achievements->AchievementGroups.has_value(); }));
         host.Step(2);
-        expectShown(standIn->TextTitle, standIn->StandInTitleKey(), standIn->ButtonBack);
         if (byKey)
             host.TapKey(engine::KeyCode::Escape);
         else
-            host.Tap(engine::TestHost::ScreenCentre(standIn->ButtonBack->GetGameObject()));
-        return true;
-    };
-    const auto sceneStandIn = [] { return dynamic_cast<Tonvale::UI::SceneStandIn*>(SceneManager::GetCurrentScene()); };
-    const auto popupStandIn = [] { return dynamic_cast<Tonvale::UI::PopupStandInBase*>(PopupManager::GetCurrentPopup()); };
-    for (const Way& way : scenes) {
-        for (const bool byKey : {false, true}) {
-            SCOPED_TRACE(std::string(way.name) + (byKey ? ", back key" : ", back button"));
-            ASSERT_TRUE(visit(*way.button(ReadyLobby()), byKey, sceneStandIn));
-            ASSERT_TRUE(StepUntil([] { return Current<SceneLobby>() != nullptr; }, 300));
-            EXPECT_TRUE(RunOpening().empty());
-        }
+            host.Tap(engine::TestHost::ScreenCentre(achievements->ButtonClose->GetGameObject()));
+        ASSERT_TRUE(StepUntil([] { return Current<SceneLobby>() != nullptr; }, 300));
+        EXPECT_TRUE(RunOpening().empty());
     }
-
     const auto currencySlot = [](SceneLobby&) -> engine::GameObject* {
         auto* currency = Tonvale::UI::Indicator::singleton->ControlIndicatorCurrency.Get();
         return currency && currency->ControlCurrencyFragment && currency->ControlCurrencyFragment->ButtonObtain
                    ? &currency->ControlCurrencyFragment->ButtonObtain->GetGameObject()
                    : nullptr;
     };
-    (void)popupStandIn;
     SceneLobby& lobby = ReadyLobby();
     // The mission popup is built: its close button and the back key both lead home.
     for (const bool byKey : {false, true}) {
