@@ -33,7 +33,7 @@ struct PopupCrazyArgs : VodiVoza::IPopupArgs<PopupCrazy> {
     std::string Content;
 };
 
-// The seasonal joke: a music show of tweened characters, cued from the start of the music. The cue lists,
+// The April-fools show: a music show of tweened characters, cued from the start of the music. The cue lists,
 // the offset and the pictures are the template's; without cues the show only starts its clip and music.
 class PopupCrazy : public Popup, public VodiVoza::IPopupSetupAsync<PopupCrazy> {
 public:

@@ -6,7 +6,7 @@ class TemplateRegistry;
 
 namespace Tonvale::Events {
 
-// The joke popup of the seasonal events.
+// The April-fools show popup `PopupCrazy`.
 void RegisterSpecialEventTemplates(engine::TemplateRegistry& registry);
 
 }  // namespace Tonvale::Events

@@ -1,5 +1,5 @@
 // The seasonal surprises of a free play start: the server-windowed special look with its random apply, the
-// client-windowed pack play with its 40 % offer, its chart and its fixed-speed tracks, and the joke popup.
+// client-windowed pack play with its 40 % offer, its chart and its fixed-speed tracks, and the April-fools show popup.
 
 #include <gtest/gtest.h>
 
@@ -218,8 +218,8 @@ TEST_F(SeasonalEvents, TheLookAppliesWhenTheDrawIsAtLeastThePercentage) {
     EXPECT_TRUE(SpecialEventHelper::IsSpecalEventApply(SpecialEventType::FOOLS_DAY));
 }
 
-// The joke popup on a running game: the stage it resets to, and a show with and without cues.
-class JokePopup : public apitest::ApiTest {
+// The April-fools show popup on a running game: the stage it resets to, and a show with and without cues.
+class CrazyShowPopup : public apitest::ApiTest {
 protected:
     void SetUp() override {
         ApiTest::SetUp();
@@ -238,7 +238,7 @@ protected:
     }
 };
 
-TEST_F(JokePopup, OpeningSetsTheStageAndTheButtonStartsOnlyTheClipAndTheMusicWithoutCues) {
+TEST_F(CrazyShowPopup, OpeningSetsTheStageAndTheButtonStartsOnlyTheClipAndTheMusicWithoutCues) {
     auto* popup = Open();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->PopupTitle(), "Crazy");
@@ -261,7 +261,7 @@ TEST_F(JokePopup, OpeningSetsTheStageAndTheButtonStartsOnlyTheClipAndTheMusicWit
     EXPECT_TRUE(popup->Sakura->GetGameObject().ActiveSelf());
 }
 
-TEST_F(JokePopup, TheCuesFireTheirDurationAfterTheMusicStartsWhateverTheOffset) {
+TEST_F(CrazyShowPopup, TheCuesFireTheirDurationAfterTheMusicStartsWhateverTheOffset) {
     for (const float sync : {-0.5f, 0.0f, 0.5f}) {
         SCOPED_TRACE(sync);
         auto* popup = Open();
