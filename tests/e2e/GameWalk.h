@@ -62,7 +62,6 @@
 #include "features/lobby/notices/PopupNotice.h"
 #include "features/lobby/tutorials/ControlLobbyTutorial.h"
 #include "frame/popups/Indicator.h"
-#include "frame/scenes/StandIns.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"

@@ -62,7 +62,6 @@
 #include "features/lobby/notices/PopupNotice.h"
 #include "features/lobby/tutorials/ControlLobbyTutorial.h"
 #include "frame/popups/Indicator.h"
-#include "frame/scenes/StandIns.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
@@ -431,8 +430,6 @@ TEST_F(MainRoad, TheFirstHomeTakesTheTutorialBeforeTheNoticesAndAnswersTouchesAf
             button = &guide->ButtonClose->GetGameObject();
         else if (auto* coop = dynamic_cast<Tonvale::UI::PopupAllPlayerCoopPointGatheringEvent*>(popup); coop && coop->ButtonClose)
             button = &coop->ButtonClose->GetGameObject();
-        else if (auto* standInPopup = dynamic_cast<Tonvale::UI::PopupStandInBase*>(popup); standInPopup && standInPopup->ButtonBack)
-            button = &standInPopup->ButtonBack->GetGameObject();
         if (!button) {
             ADD_FAILURE() << "a popup without a way out by touch: " << Where();
             return true;

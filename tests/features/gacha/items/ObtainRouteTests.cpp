@@ -24,7 +24,8 @@
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
-#include "frame/scenes/StandIns.h"
+#include "frame/popups/IPopupArgs.h"
+#include "frame/popups/Popup.h"
 #include "frame/tasks/LoomTask.h"
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Pack.h"
@@ -52,11 +53,11 @@ namespace Models = Tonvale::Models;
 namespace nodes = tests::nodes;
 
 // A popup with the product popup's title, to stand where the shop places are blocked.
-class ProductPopupProbe : public Tonvale::UI::PopupStandIn<ProductPopupProbe> {
+class ProductPopupProbe : public Tonvale::UI::Popup, public VodiVoza::IPopupSetupAsync<ProductPopupProbe> {
 public:
     static constexpr std::string_view TypeName = "ProductPopupProbe";
     std::string PopupTitle() const override { return std::string(ItemHelper::ProductPopupTitle); }
-    std::string_view StandInTitleKey() const override { return "popup.showallitems.title"; }
+    engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<ProductPopupProbe>>) override { co_return; }
 };
 struct ProductPopupProbeArgs : VodiVoza::IPopupArgs<ProductPopupProbe> {};
 
@@ -71,7 +72,7 @@ protected:
     void SetUp() override {
         AccountPopupTest::SetUp();
         engine::Clock::SetFixed(engine::DateTime(2025, 5, 5, 12, 0, 0, engine::DateTimeKind::Utc));
-        PopupManager::RegisterPopupTemplate<ProductPopupProbe>(engine::TemplateRegistry::Main(), Tonvale::UI::BuildPopupStandIn);
+        PopupManager::RegisterPopupTemplate<ProductPopupProbe>(engine::TemplateRegistry::Main());
         user->Items = tests::nodes::Records<Models::Item>(R"([
             {"pk": 1, "key": "icon.star", "category": 401}, {"pk": 2, "key": "character.mira", "category": 404},
             {"pk": 3, "key": "pack.item", "category": 1}, {"pk": 4, "key": "track.item", "category": 51},
