@@ -10,6 +10,8 @@
 # BENCH_FILTER a regular expression of the benchmarks to run (default all). BENCH_NO_BUILD=1 runs the
 # build that is there; BENCH_BINARY runs another program (a copy of the build's, say, so that the
 # build may go on meanwhile). BENCH_SUMMARY_ONLY=1 prints the summary of an existing OUTPUT.json.
+# BENCH_INSTRUCTIONS=1 also counts, under callgrind, the instructions of one initial-info reply and of one
+# DOM parse of its data, a ratio that the load does not change (this machine has no hardware counters).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -130,6 +132,29 @@ if others:
 PY
 }
 
+# The instructions of one iteration of a benchmark: a run of 4 repetitions less a run of 1, over 3, so
+# that the generated reply's making and the first run's warming are left out.
+instructions_of() {
+    local name=$1 counts=()
+    for repetitions in 1 4; do
+        local log
+        log=$(mktemp)
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$binary" --benchmark_filter="^$name\$" \
+            --benchmark_min_time=0.000001 --benchmark_repetitions=$repetitions >/dev/null 2>"$log"
+        counts+=("$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$log")")
+        rm -f "$log"
+    done
+    echo $(((counts[1] - counts[0]) / 3))
+}
+
+count_instructions() {
+    command -v valgrind >/dev/null || { echo "instructions: valgrind is not installed"; return; }
+    local whole dom
+    whole=$(instructions_of BM_InitialInfoReplyWhole)
+    dom=$(instructions_of BM_InitialInfoSimdjsonDomBaseline)
+    awk -v w="$whole" -v d="$dom" 'BEGIN { printf "initial-info reply in instructions: %.1f M against the DOM parse'"'"'s %.1f M: %.2f x\n", w / 1e6, d / 1e6, w / d }'
+}
+
 if [ "${BENCH_SUMMARY_ONLY:-0}" = 1 ]; then
     summarise "$out"
     exit 0
@@ -147,3 +172,4 @@ taskset -c "$cores" "$binary" --benchmark_filter="$filter" \
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "figures in $out"
 summarise "$out"
+if [ "${BENCH_INSTRUCTIONS:-0}" = 1 ]; then count_instructions; fi
