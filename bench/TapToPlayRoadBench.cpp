@@ -24,6 +24,7 @@
 #include "engine/audio/AudioDecodeThread.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/TestHost.h"
+#include "features/events/PopupAllPlayerCoopPointGatheringEvent.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/ControlLobbyContents.h"
 #include "features/lobby/signin/SceneLogin2.h"
@@ -196,7 +197,13 @@ private:
         TapOn(title->ButtonTouchToStart->GetGameObject(), untimed);
         int frames = 0;
         const bool home = StepUntil([&] {
-            if (PopupManager::GetCurrentPopup() && ++frames % 20 == 0) host.TapKey(engine::KeyCode::Escape);
+            if (auto* top = PopupManager::GetCurrentPopup(); top && ++frames % 20 == 0) {
+                // The co-operative event's page leaves only by its close button.
+                if (auto* coop = dynamic_cast<Tonvale::UI::PopupAllPlayerCoopPointGatheringEvent*>(top); coop && coop->ButtonClose)
+                    host.Tap(engine::TestHost::ScreenCentre(coop->ButtonClose->GetGameObject()));
+                else
+                    host.TapKey(engine::KeyCode::Escape);
+            }
             auto* lobby = Current<Tonvale::UI::SceneLobby>();
             return lobby && lobby->LobbyReady && PopupManager::Count() == 0;
         }, 2400);
