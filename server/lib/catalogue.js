@@ -102,7 +102,9 @@ function durationText(seconds) {
     return `${Math.floor(whole / 60)}:${String(whole % 60).padStart(2, "0")}`;
 }
 
-function metadata() {
+// Friend play is open only with its setting (TONVALE_SAMPLE_FRIEND_PLAY=1): closed otherwise, as the client
+// takes it when the metadata leaves it out.
+function metadata(settings = process.env) {
     const levels = (count) => Array.from({ length: count }, (_, i) => i + 1);
     return {
         darkArea: {
@@ -125,7 +127,7 @@ function metadata() {
         maxFriends: 50,
         friendPlayCostKey: FRIEND_PLAY_COST.key,
         friendPlayCostValue: FRIEND_PLAY_COST.price,
-        isFriendPlayCheck: true,
+        isFriendPlayCheck: settings.TONVALE_SAMPLE_FRIEND_PLAY !== "1",
         adMaxCount: 999,
         // The seasonal look of a free play: its window (a past April, so the sample plays plainly) and
         // the share of starts in it that are not asked.
@@ -313,4 +315,5 @@ function loadBuffs(list, itemByKey) {
 module.exports = {
     DARK_MOON_METADATA,
     COUNTED_CATEGORIES, GACHA_GENERAL, GACHA_STEPUP, Category, ENERGY_KEY, ENERGY_MAX, FRIEND_PLAY_COST, PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS, loadCatalogue,
+    metadata,
 };

@@ -27,7 +27,7 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
     return cp;
 }
 
-enum class Tag { None, Color, Size, Bold, Italic };
+enum class Tag { None, Color, Size, Bold, Italic, Monospace };
 
 struct Open {
     Tag tag;
@@ -65,6 +65,15 @@ Tag ReadOpening(std::string_view text, std::size_t i, std::size_t& end, StyledCh
         style.size = size;
         return Tag::Size;
     }
+    // Monospacing in ems, to its end tag or the text's end: the digits of the game's fonts are of one width
+    // already, so the tag sets no style of its own.
+    if (body.starts_with("mspace=") && body.ends_with("em")) {
+        std::string_view value = body.substr(7, body.size() - 9);
+        float ems = 0.0f;
+        auto [ptr, error] = std::from_chars(value.data(), value.data() + value.size(), ems);
+        if (error != std::errc() || ptr != value.data() + value.size() || !(ems > 0.0f)) return Tag::None;
+        return Tag::Monospace;
+    }
     return Tag::None;
 }
 
@@ -74,6 +83,7 @@ std::string_view Closing(Tag tag) {
     case Tag::Size: return "</size>";
     case Tag::Bold: return "</b>";
     case Tag::Italic: return "</i>";
+    case Tag::Monospace: return "</mspace>";
     case Tag::None: break;
     }
     return {};
@@ -98,7 +108,8 @@ void ParseRichText(std::string_view text, bool richText, std::vector<StyledChar>
             StyledChar next = style;
             std::size_t end = i;
             Tag tag = ReadOpening(text, i, end, next);
-            if (tag != Tag::None && depth < 16 && text.find(Closing(tag), end) != std::string_view::npos) {
+            const bool closed = tag == Tag::Monospace || text.find(Closing(tag), end) != std::string_view::npos;
+            if (tag != Tag::None && depth < 16 && closed) {
                 stack[depth++] = {tag, style};
                 style = next;
                 i = end;

@@ -73,6 +73,10 @@ TEST(TextRich, TagsSetColourSizeAndStyleAndBadTagsStayText) {
         {"a < b > c", 9},
         {"\xED\x95\x9C\xEA\xB8\x80", 2},    // two Hangul syllables
         {"\xFF", 1},                        // not UTF-8: one replacement character
+        {"<mspace=0.6em>0.07", 4},          // holds to the end of the text without its end tag
+        {"<mspace=0.6em>1</mspace>2", 2},
+        {"<mspace=wide>x", 14},             // a spacing that does not parse
+        {"<mspace=0em>x", 13},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -105,6 +109,9 @@ TEST_F(TextTest, PreferredWidthComesFromRealGlyphMetricsAndTagsDoNotCount) {
     }
     // Mixed sizes add up.
     EXPECT_NEAR(WidthOf("ab<size=40>cd</size>"), TtfWidth(font->Path(), "ab", 24) + TtfWidth(font->Path(), "cd", 40), 3.0f);
+    // The monospacing tag takes no room, closed or not.
+    EXPECT_NEAR(WidthOf("<mspace=0.6em>0.07"), TtfWidth(font->Path(), "0.07", 24), 2.0f);
+    EXPECT_NEAR(WidthOf("<mspace=0.6em>00</mspace>ab"), TtfWidth(font->Path(), "00ab", 24), 2.0f);
 }
 
 TEST_F(TextTest, WrapsAtSpacesTruncatesAndReportsItsSize) {

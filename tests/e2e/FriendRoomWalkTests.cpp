@@ -1,0 +1,558 @@
+// Two players in one friend room end to end. This test's game signs in, makes a room from the home's
+// friends popup, and starts a second game, this same test binary run as a child process on the guest's
+// test, which signs in against the same stand-in server and joins the room by its code. Both ready on the
+// room's song list and in the options, the host starts, each plays the first sample track with its lane
+// keys (the guest only the chart's second half) and sees the other's rate and score as it plays; both
+// reach the friend result, where each reads the other's score, and both ready back to the song list. The
+// guest reports what it saw in lines of its output that the host checks against its own play. The room
+// server refuses a connection whose account token is wrong.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/GameWalk.h"
+#include "features/lobby/ControlLobbyContents.h"
+#include "features/social/ControlFriendTab.h"
+#include "features/social/ControlPlayWithFriendResultRecord.h"
+#include "features/social/ControlPlayWithFriendRoomItem.h"
+#include "features/social/PopupFriend.h"
+#include "features/social/PopupPlayWithFriendJoinRoom.h"
+#include "features/social/PopupPlayWithFriendRoom.h"
+#include "features/social/ScenePlayWithFriendResult.h"
+#include "features/songs/ControlPlayListReady.h"
+#include "features/songs/ScenePlayList.h"
+#include "frame/indicator/ControlUserProfile.h"
+#include "models/social/FriendTabType.h"
+#include "net/account/ApiNicknameSet.h"
+#include "net/account/ApiSendEmail.h"
+#include "net/account/ApiVerifyEmailCode.h"
+#include "net/socket/SocketPlayWithFriend.h"
+#include "play/field/view/hud/ControlIngameRate.h"
+#include "play/field/view/hud/ControlIngameScore.h"
+#include "play/options/PopupGlobalPlayOption2.h"
+#include "server/OtherPlayer.h"
+#include "ui/kit/interactive/ControlCopyString.h"
+
+extern char** environ;
+
+namespace {
+
+using e2e::RoadKeyEvent;
+using Tonvale::UI::PopupManager;
+namespace UI = Tonvale::UI;
+
+// The guest's side is told the server, its account's token and the file the room's code will be written to
+// by these; without them its test is skipped.
+constexpr const char* kGuestServer = "TONVALE_ROOM_GUEST_SERVER";
+constexpr const char* kGuestToken = "TONVALE_ROOM_GUEST_TOKEN";
+constexpr const char* kGuestCodeFile = "TONVALE_ROOM_GUEST_CODE_FILE";
+constexpr const char* kGuestTest = "FriendRoomGuest.JoinsTheRoomByItsCodeAndPlaysAlong";
+// The guest's report lines: "room-guest <what> <value>".
+constexpr const char* kReport = "room-guest ";
+constexpr const char* kHostName = "Mina";
+constexpr const char* kGuestName = "Tavi";
+
+// The second game: this binary run on the guest's test, its output in a file. It is killed with this
+// object, and with the test process should that die first.
+class GuestGame {
+public:
+    GuestGame() = default;
+    GuestGame(const GuestGame&) = delete;
+    GuestGame& operator=(const GuestGame&) = delete;
+    ~GuestGame() { Kill(); }
+
+    // Empty on success, otherwise what went wrong.
+    std::string Start(const std::map<std::string, std::string>& told, std::string outputFile) {
+        output = std::move(outputFile);
+        std::error_code error;
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+        if (error) return "this test binary cannot be found: " + error.message();
+        std::vector<std::string> arguments = {self, std::string("--gtest_filter=") + kGuestTest};
+        // The test process's environment less gtest's own switches (its XML report, its filter).
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry; ++entry)
+            if (std::strncmp(*entry, "GTEST_", 6) != 0) environment.emplace_back(*entry);
+        for (const auto& [name, value] : told) environment.push_back(name + "=" + value);
+        std::vector<char*> argv, envp;
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        for (auto& entry : environment) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return "cannot open " + output + ": " + std::strerror(errno);
+        const pid_t parent = ::getpid();
+        pid = ::fork();
+        if (pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(126);
+            ::dup2(fd, STDOUT_FILENO);
+            ::dup2(fd, STDERR_FILENO);
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        ::close(fd);
+        if (pid < 0) return std::string("fork failed: ") + std::strerror(errno);
+        return {};
+    }
+
+    // Whether it has ended; its exit code in `code` (128 + the signal when one ended it).
+    bool Ended(int& code) {
+        if (pid <= 0) {
+            code = exitCode;
+            return true;
+        }
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) != pid) return false;
+        pid = -1;
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        code = exitCode;
+        return true;
+    }
+
+    void Kill() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        pid = -1;
+        exitCode = 128 + SIGKILL;
+    }
+
+    std::string Output() const {
+        std::ifstream in(output, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // The value of the last report line `what`; "" when there is none.
+    std::string Reported(const std::string& what) const {
+        std::istringstream lines(Output());
+        const std::string head = kReport + what + " ";
+        std::string found;
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(head, 0) == 0) found = line.substr(head.size());
+        return found;
+    }
+
+    // For a failure's message: the exit and the output's last lines.
+    std::string Story() {
+        int code = 0;
+        const bool ended = Ended(code);
+        std::string text = Output();
+        if (text.size() > 6000) text = "..." + text.substr(text.size() - 6000);
+        return std::string("\n--- the guest game ") + (ended ? "ended with " + std::to_string(code) : "is still running") + ":\n" + text;
+    }
+
+private:
+    pid_t pid = -1;
+    int exitCode = -1;
+    std::string output;
+};
+
+// One side of the room, the host's or the guest's: the same screens, from the home to the friend result.
+class FriendRoomSide : public e2e::GameWalk {
+protected:
+    // Steps the frames, the network waited for between them, until `done` or `seconds` of real time: the
+    // other game answers on its own clock.
+    bool StepWithin(double seconds, const std::function<bool()>& done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            platform::HttpClient::Main().WaitForActivity(5);
+            host.Step();
+        }
+        return true;
+    }
+
+    // From the ready home: the friends popup, its room tab, once the rooms have loaded.
+    UI::PopupFriend* OpenTheRoomTab() {
+        auto* home = Current<UI::SceneLobby>();
+        if (!home) return nullptr;
+        TapOn(home->ControlLobbyFriend->ButtonSelf->GetGameObject());
+        if (!StepUntil([] {
+                auto* popup = PopupManager::GetPopupFromOpenPopup<UI::PopupFriend>();
+                return popup && popup->time > 0.5f && !PopupManager::IsLoading() && PopupManager::GetCurrentPopup() == popup;
+            }))
+            return nullptr;
+        auto* friends = PopupManager::GetPopupFromOpenPopup<UI::PopupFriend>();
+        const auto& tab = friends->ControlFriendTabs[static_cast<size_t>(Tonvale::FriendTabType::FRIEND_MULTIPLAY_ROOMLIST)];
+        EXPECT_TRUE(tab && tab->GetGameObject().ActiveInHierarchy()) << "the room tab is shown";
+        if (!tab) return nullptr;
+        TapOn(tab->ButtonTabSelf->GetGameObject());
+        return StepUntil([&] { return friends->RectMultiPlay->ActiveInHierarchy() && !PopupManager::IsLoading() && !VodiVoza::UI::SceneManager::IsLoading(); })
+                   ? friends
+                   : nullptr;
+    }
+
+    // The room popup once both players' cards are shown.
+    static UI::PopupPlayWithFriendRoom* RoomWithBoth() {
+        auto* room = PopupManager::GetPopupFromOpenPopup<UI::PopupPlayWithFriendRoom>();
+        const bool both = room && room->ControlPlayWithFriendRoomItemFriend && room->ControlPlayWithFriendRoomItemFriend->GetGameObject().ActiveInHierarchy();
+        return both ? room : nullptr;
+    }
+    static std::string NicknameOn(const UI::ControlPlayWithFriendRoomItem& card) {
+        return card.ContrlUserProfile && card.ContrlUserProfile->TextNickname ? card.ContrlUserProfile->TextNickname->GetText() : std::string();
+    }
+
+    // The room's song list, its cards set up and taking touches.
+    static UI::ScenePlayList* RoomSongList() {
+        auto* list = Current<UI::ScenePlayList>();
+        return list && list->isPlayWithFriend && list->socketPlayWithFriend && list->time > 0.8f && !VodiVoza::UI::SceneManager::IsLoading() &&
+                       PopupManager::Count() == 0
+                   ? list
+                   : nullptr;
+    }
+
+    // In the options the room opened: ready, the download prompts answered, until the play has loaded.
+    UI::SceneGamePlay* ReadyInTheOptions(double seconds) {
+        if (!StepWithin(seconds, [] {
+                auto* popup = PopupManager::GetPopupFromOpenPopup<UI::PopupGlobalPlayOption2>();
+                return popup && !popup->EscControl && popup->time > 0.5f && !VodiVoza::UI::SceneManager::IsLoading();
+            }))
+            return nullptr;
+        auto* options = PopupManager::GetPopupFromOpenPopup<UI::PopupGlobalPlayOption2>();
+        EXPECT_EQ(options->playType, Tonvale::Models::PlayType::PLAY_WITH_FIREND);
+        TapOn(options->ControlPlayListReady->ButtonReady->GetGameObject());
+        UI::SceneGamePlay* play = nullptr;
+        StepWithin(seconds, [&] {
+            if (auto* question = dynamic_cast<UI::PopupYesNo*>(PopupManager::GetCurrentPopup()))
+                TapOn(question->ButtonYes->GetGameObject());
+            else if (auto* alert = dynamic_cast<UI::PopupAlert*>(PopupManager::GetCurrentPopup()))
+                TapOn(alert->ButtonOk->GetGameObject());
+            play = Current<UI::SceneGamePlay>();
+            return play && play->loaded;
+        });
+        return play && play->loaded ? play : nullptr;
+    }
+
+    // What the play showed of the friend: the most its rate and score read, as numbers.
+    struct FriendSeen {
+        double rate = 0.0;
+        long long score = 0;
+        std::string rateText;
+        std::string scoreText;
+    };
+    static long long Digits(const std::string& text) {
+        std::string digits;
+        for (const char c : text)
+            if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+        return digits.empty() ? 0 : std::stoll(digits);
+    }
+
+    // The play with `events` to the friend result; what was seen of the friend meanwhile in `seen`.
+    UI::ScenePlayWithFriendResult* PlayToTheFriendResult(UI::SceneGamePlay& play, const std::vector<RoadKeyEvent>& events, FriendSeen& seen) {
+        EXPECT_EQ(play.playType, Tonvale::Models::PlayType::PLAY_WITH_FIREND);
+        EXPECT_TRUE(play.isPlayWithFriend);
+        engine::Ref<UI::ControlIngameRate> rate = play.ControlIngameRateFriend;
+        engine::Ref<UI::ControlIngameScore> score = play.ControlingameScoreFriend;
+        EXPECT_TRUE(rate && rate->GetGameObject().ActiveInHierarchy()) << "the friend's rate is on the field";
+        EXPECT_TRUE(score && score->GetGameObject().ActiveInHierarchy()) << "the friend's score is on the field";
+        const auto look = [&] {
+            if (!Current<UI::SceneGamePlay>()) return;
+            if (rate && rate->TextRate && rate->GetGameObject().ActiveInHierarchy()) {
+                const std::string text = rate->TextRate->GetText();
+                std::string number;
+                for (const char c : text)
+                    if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') number += c;
+                const double value = number.empty() ? 0.0 : std::atof(number.c_str());
+                if (value > seen.rate) seen.rate = value, seen.rateText = text;
+            }
+            if (score && score->TextScore && score->GetGameObject().ActiveInHierarchy()) {
+                const std::string text = score->TextScore->GetText();
+                if (Digits(text) > seen.score) seen.score = Digits(text), seen.scoreText = text;
+            }
+        };
+        PlayToResult(play, events, [&] {
+            look();
+            auto* result = Current<UI::ScenePlayWithFriendResult>();
+            return result && !VodiVoza::UI::SceneManager::IsLoading();
+        });
+        auto* result = Current<UI::ScenePlayWithFriendResult>();
+        if (!result) return nullptr;
+        // The counts run up to their values; they are read once they hold still.
+        std::string last;
+        int still = 0;
+        StepWithin(30.0, [&] {
+            const auto& record = *result->ControlPlayWithFriendResultRecord;
+            const std::string now = record.My.TextScore->GetText() + "|" + record.Friend.TextScore->GetText() + "|" + record.My.TextRate->GetText() +
+                                    "|" + record.Friend.TextRate->GetText();
+            still = now == last ? still + 1 : 0;
+            last = now;
+            return still >= 60;
+        });
+        return result;
+    }
+
+    // The result's OK readies; with both ready the room goes back to its song list.
+    bool ReadyBackToTheSongList(UI::ScenePlayWithFriendResult& result, double seconds) {
+        TapOn(result.ButtonOK->GetGameObject());
+        return StepWithin(seconds, [] { return RoomSongList() != nullptr; });
+    }
+};
+
+// ---- The host: this test's own game ----
+
+class FriendRoomWalk : public FriendRoomSide {
+protected:
+    void SetUp() override {
+        // The stand-in server opens friend play with its setting; only this server is started with it.
+        ::setenv("TONVALE_SAMPLE_FRIEND_PLAY", "1", 1);
+        FriendRoomSide::SetUp();
+        ::unsetenv("TONVALE_SAMPLE_FRIEND_PLAY");
+        shotPrefix = "walk-room";
+        shotNumber = 0;
+    }
+
+    // The guest's account made whole as its first start left it: nickname chosen, e-mail verified.
+    std::string MakeTheGuestsAccount() {
+        const std::string guest = SignUp("roomguest", "password123");
+        if (guest.empty()) return {};
+        Tonvale::Api::ApiNicknameSet name(kGuestName, guest);
+        Expect(name);
+        Tonvale::Api::ApiSendEmail mail("roomguest@example.com", guest);
+        Expect(mail);
+        Tonvale::Api::ApiVerifyEmailCode verify(standin::EmailCodeInLog(standIn), guest);
+        Expect(verify);
+        return guest;
+    }
+};
+
+TEST_F(FriendRoomWalk, TwoGamesPlayOneChartInAFriendRoomAndReadEachOthersScores) {
+    const std::string guestToken = MakeTheGuestsAccount();
+    ASSERT_FALSE(guestToken.empty()) << standIn.Log();
+    // The second game signs in meanwhile and waits on the room tab for the code.
+    GuestGame guest;
+    const std::string codeFile = tests::TestFolders::Root() + "/room-code";
+    const std::string started = guest.Start({{kGuestServer, standIn.Url()}, {kGuestToken, guestToken}, {kGuestCodeFile, codeFile}},
+                                            tests::TestFolders::Root() + "/guest-game.log");
+    ASSERT_EQ(started, "");
+    ASSERT_TRUE(SignInToTheHome("roomhost", kHostName, false)) << standIn.Log() << Where() << guest.Story();
+
+    // The host makes a room: its code is shown on the room popup, which waits for the friend.
+    auto* friends = OpenTheRoomTab();
+    ASSERT_TRUE(friends) << Where();
+    TapOn(friends->ButtonCreateRoom->GetGameObject());
+    ASSERT_TRUE(StepUntil([] {
+        auto* room = PopupManager::GetPopupFromOpenPopup<UI::PopupPlayWithFriendRoom>();
+        return room && room->socketPlayWithFriend && !room->socketPlayWithFriend->RoomCode.empty() && room->RectWaitFriend->GetGameObject().ActiveInHierarchy();
+    })) << standIn.Log() << Where();
+    auto* room = PopupManager::GetPopupFromOpenPopup<UI::PopupPlayWithFriendRoom>();
+    const std::string code = room->ControlCopyString->TextContent->GetText();
+    ASSERT_EQ(code.size(), 6u) << "the room's code is shown: \"" << code << "\"";
+    EXPECT_EQ(code, room->socketPlayWithFriend->RoomCode);
+    EXPECT_FALSE(room->ButtonPlay->IsInteractable()) << "no play before the friend is in";
+    EXPECT_EQ(NicknameOn(*room->ControlPlayWithFriendRoomItemMy), kHostName);
+
+    // The second game joins by the code, told as a friend would tell it.
+    {
+        std::ofstream(codeFile + ".new") << code;
+        std::filesystem::rename(codeFile + ".new", codeFile);
+    }
+    ASSERT_TRUE(StepWithin(70.0, [] { return RoomWithBoth() && RoomWithBoth()->ButtonPlay->IsInteractable(); }))
+        << "the guest did not join\n" << Where() << standIn.Log() << guest.Story();
+    room = RoomWithBoth();
+    EXPECT_EQ(NicknameOn(*room->ControlPlayWithFriendRoomItemFriend), kGuestName);
+    host.Step(20);
+    Shot(1, "room");
+
+    // Play: the room's song list on the first sample track; both ready, then the options.
+    TapOn(room->ButtonPlay->GetGameObject());
+    ASSERT_TRUE(StepWithin(40.0, [] { return RoomSongList() != nullptr; })) << Where() << guest.Story();
+    auto* list = RoomSongList();
+    ASSERT_TRUE(list->socketPlayWithFriend->IsHost);
+    ASSERT_TRUE(StepWithin(20.0, [&] { return list->ControlPlayListScrollView->CurrentPlayListTrack != nullptr; }));
+    const int64_t trackID = list->ControlPlayListScrollView->CurrentPlayListTrack->Track->TrackID;
+    EXPECT_EQ(trackID, standin::SampleCatalogue()["tracks"][0]["pk"].get<int64_t>());
+    host.Step(10);
+    TapOn(list->ControlPlayListReady->ButtonReady->GetGameObject());
+    auto* play = ReadyInTheOptions(60.0);
+    ASSERT_TRUE(play) << "the friend play did not start\n" << Where() << standIn.Log() << guest.Story();
+
+    // Every note hit; the guest's rate and score are seen on the field as it plays.
+    FriendSeen seen;
+    auto* result = PlayToTheFriendResult(*play, KeysForEveryNote(*play->IngameNotePanel->IngameLogic()), seen);
+    ASSERT_TRUE(result) << "the friend result did not open\n" << Where() << standIn.Log() << guest.Story();
+    EXPECT_GT(seen.score, 0) << "the guest's score was never shown during the play";
+    EXPECT_GT(seen.rate, 0.0) << "the guest's rate was never shown during the play";
+    const auto& record = *result->ControlPlayWithFriendResultRecord;
+    const std::string myScore = record.My.TextScore->GetText();
+    const std::string friendScore = record.Friend.TextScore->GetText();
+    EXPECT_GT(Digits(myScore), Digits(friendScore)) << "the guest missed the first half: " << myScore << " vs " << friendScore;
+    EXPECT_GE(Digits(friendScore), seen.score) << "the field showed more of the guest's score than the result";
+    Shot(2, "friend-result");
+
+    // Both ready on the result: back to the room's song list, and the guest's game ends well.
+    TapOn(result->ButtonOK->GetGameObject());
+    ASSERT_TRUE(StepWithin(40.0, [] {
+        auto* songs = Current<UI::ScenePlayList>();
+        return songs && songs->isPlayWithFriend && songs->time > 0.8f;
+    })) << Where() << guest.Story();
+    int ended = -1;
+    ASSERT_TRUE(StepWithin(60.0, [&] { return guest.Ended(ended); })) << guest.Story();
+    EXPECT_EQ(ended, 0) << guest.Story();
+    // What each saw of the other is what the other scored.
+    EXPECT_EQ(guest.Reported("own-score"), friendScore) << guest.Story();
+    EXPECT_EQ(guest.Reported("friend-score"), myScore) << guest.Story();
+    EXPECT_EQ(guest.Reported("host-name"), kHostName) << guest.Story();
+    EXPECT_GT(std::atoll(guest.Reported("seen-host-score").c_str()), 0) << guest.Story();
+    EXPECT_EQ(guest.Reported("back-in-room"), "yes") << guest.Story();
+
+    // The friend gone: its alert, then the way home.
+    ASSERT_TRUE(StepWithin(30.0, [] { return AlertOnTop() == Tonvale::L::Get("popup.alert.leavefriend"); })) << Where();
+    TapOn(dynamic_cast<UI::PopupAlert*>(PopupManager::GetCurrentPopup())->ButtonOk->GetGameObject());
+    EXPECT_TRUE(StepWithin(40.0, [] {
+        auto* home = Current<UI::SceneLobby>();
+        return home && home->LobbyReady && PopupManager::Count() == 0;
+    })) << Where();
+}
+
+// A connection to the room server with a token that is no account's is refused with the server's
+// message; the account's own token on the same client gets in.
+TEST_F(FriendRoomWalk, TheRoomServerRefusesAConnectionWithAWrongToken) {
+    const std::string token = SignUp("roomtoken", "password123");
+    ASSERT_FALSE(token.empty());
+    standin::OtherPlayer other;
+    std::string wrong = token;
+    wrong.back() = wrong.back() == 'x' ? 'y' : 'x';
+    for (const std::string& bad : {wrong, std::string("not-a-token"), std::string()}) {
+        SCOPED_TRACE("token \"" + bad + "\"");
+        other.heard.clear();
+        other.Connect(standIn.Url(), bad);
+        ASSERT_TRUE(StepWithin(10.0, [&] { return other.Last("connect_error") || other.Last("connected"); }));
+        ASSERT_TRUE(other.Last("connect_error")) << "a wrong token got in";
+        EXPECT_EQ(other.Last("connect_error")->argument, "Your session has ended. Please sign in again.");
+        EXPECT_FALSE(other.client->Connected());
+    }
+    EXPECT_EQ(standIn.LogLines("refused: no valid account token").size(), 3u);
+    other.heard.clear();
+    other.Connect(standIn.Url(), token);
+    ASSERT_TRUE(StepWithin(10.0, [&] { return other.Last("connected") || other.Last("connect_error"); }));
+    EXPECT_TRUE(other.Last("connected")) << standIn.Log();
+    other.client->EmitString("createRoom", "");
+    ASSERT_TRUE(StepWithin(10.0, [&] { return other.Last("createRoom") != nullptr; }));
+    EXPECT_EQ(other.Last("createRoom")->argument.get<std::string>().size(), 6u);
+}
+
+// ---- The guest: the child game ----
+
+class FriendRoomGuest : public FriendRoomSide {
+protected:
+    void SetUp() override {
+        const char* server = std::getenv(kGuestServer);
+        const char* token = std::getenv(kGuestToken);
+        const char* code = std::getenv(kGuestCodeFile);
+        if (!server || !token || !code) GTEST_SKIP() << "the guest's side of the friend room walk runs only as its child game";
+        told = true;
+        codeFile = code;
+        accountToken = token;
+        // The host's server, not one of this process's own.
+        apitest::ApiTest::SetUp();
+        ASSERT_TRUE(Tonvale::ServerHosts::SetServer(server));
+        shotPrefix = "walk-room-guest";
+        shotNumber = 0;
+    }
+    void TearDown() override {
+        if (told) apitest::ApiTest::TearDown();
+    }
+    static void Report(const std::string& what, const std::string& value) {
+        std::printf("%s%s %s\n", kReport, what.c_str(), value.c_str());
+        std::fflush(stdout);
+    }
+
+    bool told = false;
+    std::string codeFile;
+    std::string accountToken;
+};
+
+TEST_F(FriendRoomGuest, JoinsTheRoomByItsCodeAndPlaysAlong) {
+    // The account its first start made: the title signs it in without prompts.
+    Tonvale::UserConfigs::SaveUserToken(accountToken);
+    SkipFirstStartGuides();
+    Tonvale::UserConfigs::TutorialGlobalPanelSetting.SetValue(true);
+    StartGame();
+    auto* title = Current<UI::SceneLogin2>();
+    ASSERT_TRUE(title);
+    host.Step(2);
+    TapOn(title->ButtonAnimSkip->GetGameObject());
+    ASSERT_TRUE(StepWithin(40.0, [&] { return title->ButtonTouchToStart->GetGameObject().ActiveInHierarchy(); })) << Where();
+    TapOn(title->ButtonTouchToStart->GetGameObject());
+    ASSERT_TRUE(StepClosingPopups([] {
+        auto* home = Current<UI::SceneLobby>();
+        return home && home->LobbyReady;
+    }, 2400)) << Where();
+
+    // The room tab's join by code.
+    auto* friends = OpenTheRoomTab();
+    ASSERT_TRUE(friends) << Where();
+    std::string roomCode;
+    ASSERT_TRUE(StepWithin(60.0, [&] {
+        std::ifstream in(codeFile);
+        return static_cast<bool>(in >> roomCode);
+    })) << "the host told no room code";
+    TapOn(friends->ButtonJoinRoom->GetGameObject());
+    ASSERT_TRUE(StepUntil([] {
+        auto* join = PopupManager::GetPopupFromOpenPopup<UI::PopupPlayWithFriendJoinRoom>();
+        return join && join->time > 0.5f && PopupManager::GetCurrentPopup() == join;
+    })) << Where();
+    auto* join = PopupManager::GetPopupFromOpenPopup<UI::PopupPlayWithFriendJoinRoom>();
+    TypeInto(*join->InputJoinCode, roomCode);
+    TapOn(join->ButtonJoin->GetGameObject());
+    ASSERT_TRUE(StepWithin(30.0, [] { return RoomWithBoth() != nullptr; })) << Where();
+    auto* room = RoomWithBoth();
+    ASSERT_TRUE(StepWithin(10.0, [&] { return !NicknameOn(*room->ControlPlayWithFriendRoomItemFriend).empty(); }));
+    const std::string hostName = NicknameOn(*room->ControlPlayWithFriendRoomItemFriend);
+    Report("host-name", hostName);
+    EXPECT_FALSE(room->ButtonPlay->GetGameObject().ActiveInHierarchy()) << "only the host starts";
+
+    // The host's play takes the room to its song list, where the guest follows the host's track.
+    ASSERT_TRUE(StepWithin(60.0, [] { return RoomSongList() != nullptr; })) << Where();
+    auto* list = RoomSongList();
+    EXPECT_FALSE(list->socketPlayWithFriend->IsHost);
+    ASSERT_TRUE(StepWithin(30.0, [&] { return list->playWithFriendPlayListTrack != nullptr; })) << "the host's track never came";
+    host.Step(10);
+    TapOn(list->ControlPlayListReady->ButtonReady->GetGameObject());
+    auto* play = ReadyInTheOptions(60.0);
+    ASSERT_TRUE(play) << Where();
+
+    // Only the chart's second half is played.
+    const auto logic = play->IngameNotePanel->IngameLogic();
+    std::vector<RoadKeyEvent> events = KeysForEveryNote(*logic);
+    ASSERT_FALSE(events.empty());
+    const int32_t half = (events.front().atMilliseconds + events.back().atMilliseconds) / 2;
+    std::erase_if(events, [half](const RoadKeyEvent& event) { return event.atMilliseconds < half; });
+    FriendSeen seen;
+    auto* result = PlayToTheFriendResult(*play, events, seen);
+    ASSERT_TRUE(result) << Where();
+    Report("seen-host-score", std::to_string(seen.score));
+    Report("seen-host-rate", seen.rateText);
+    EXPECT_GT(seen.score, 0) << "the host's score was never shown during the play";
+    const auto& record = *result->ControlPlayWithFriendResultRecord;
+    Report("own-score", record.My.TextScore->GetText());
+    Report("friend-score", record.Friend.TextScore->GetText());
+    Shot(1, "friend-result");
+
+    const bool back = ReadyBackToTheSongList(*result, 40.0);
+    Report("back-in-room", back ? "yes" : "no");
+    EXPECT_TRUE(back) << Where();
+    // A moment on the song list for the host to arrive before this game leaves the room.
+    StepWithin(3.0, [] { return false; });
+}
+
+}  // namespace
