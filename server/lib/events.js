@@ -5,6 +5,8 @@
 
 const { ApiError } = require("./http");
 const { HoldingChange } = require("./holdings");
+// An event play costs the play energy every account holds.
+const { ENERGY_KEY } = require("./catalogue");
 const { recordTaskEventPlay } = require("./taskevent");
 
 const NO_EVENT = "There is no such event.";
@@ -41,16 +43,16 @@ const COOP_EVENT_PK = 1;
 function coopEvents() {
     return [{
         pk: COOP_EVENT_PK, eventKey: "coopevent.dedo", state: 1, maxPoint: 10000000, rtMaxCount: 1000,
-        playMoneyKey: "energy.green", playMoneyValue: 1, rtHyperlink: "https://example.com/rt",
+        playMoneyKey: ENERGY_KEY, playMoneyValue: 1, rtHyperlink: "https://example.com/rt",
         startDate: at(-2 * DAY), endDate: at(5 * DAY), rewardEndDate: at(7 * DAY),
         pointBonusType: "X2", pointBonusStartDate: at(-DAY), pointBonusEndDate: at(DAY),
     }];
 }
 
 const COOP_CONTRIBUTORS = [["Mirae", 184000], ["Sol", 96500], ["Haneul", 52100], ["Ari", 20400]];
-// The points of every player but the accounts of this server: a few short of the third reward step, which
-// the first event play of an account passes.
-const COOP_OTHERS_TOTAL = 4999990;
+// The points of every player but the accounts of this server: two short of the third reward step, which
+// the first event play that scores passes.
+const COOP_OTHERS_TOTAL = 4999998;
 const COOP_STEPS = [1000000, 3000000, 5000000, 7000000, 10000000];
 // EventType of the co-op event's plays
 const EVENT_DEDO = 3;
