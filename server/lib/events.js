@@ -1,8 +1,13 @@
 // The live events: the answers to the event kinds the catalogue runs none of (the task events and the team
-// competition have their own routes, taskevent.js and teamcompetition.js).
+// competition have their own routes, taskevent.js and teamcompetition.js), and what a cleared play adds to
+// the running events.
 "use strict";
 
 const { ApiError } = require("./http");
+const { HoldingChange } = require("./holdings");
+// An event play costs the play energy every account holds.
+const { ENERGY_KEY } = require("./catalogue");
+const { recordTaskEventPlay } = require("./taskevent");
 
 const NO_EVENT = "There is no such event.";
 
@@ -38,26 +43,59 @@ const COOP_EVENT_PK = 1;
 function coopEvents() {
     return [{
         pk: COOP_EVENT_PK, eventKey: "coopevent.dedo", state: 1, maxPoint: 10000000, rtMaxCount: 1000,
-        playMoneyKey: "energy.green", playMoneyValue: 1, rtHyperlink: "https://example.com/rt",
+        playMoneyKey: ENERGY_KEY, playMoneyValue: 1, rtHyperlink: "https://example.com/rt",
         startDate: at(-2 * DAY), endDate: at(5 * DAY), rewardEndDate: at(7 * DAY),
         pointBonusType: "X2", pointBonusStartDate: at(-DAY), pointBonusEndDate: at(DAY),
     }];
 }
 
 const COOP_CONTRIBUTORS = [["Mirae", 184000], ["Sol", 96500], ["Haneul", 52100], ["Ari", 20400]];
+// The points of every player but the accounts of this server: two short of the third reward step, which
+// the first event play that scores passes.
+const COOP_OTHERS_TOTAL = 4999998;
+const COOP_STEPS = [1000000, 3000000, 5000000, 7000000, 10000000];
+// EventType of the co-op event's plays
+const EVENT_DEDO = 3;
+
+const coopPointOf = (user) => (Number.isInteger(user.coopPoint) ? user.coopPoint : 0);
 
 function coopEventInfo(user, eventID, accounts) {
     if (!/^\d{1,9}$/.test(eventID) || Number(eventID) !== COOP_EVENT_PK) throw new ApiError(404, NO_EVENT);
     const own = accounts.profile(user);
     const others = COOP_CONTRIBUTORS.map(([nickname, point], index) => ({ ...own, UserPk: -(index + 1), uid: -(index + 1), nickname, point }));
-    const steps = [1000000, 3000000, 5000000, 7000000, 10000000];
+    const point = coopPointOf(user);
+    const totalPoint = accounts.store.users().reduce((sum, account) => sum + coopPointOf(account), COOP_OTHERS_TOTAL);
+    const steps = COOP_STEPS;
     return {
-        rankingUserProfiles: [...others, { ...own, point: 0 }],
-        totalPoint: 4200000, rtCount: 520,
-        userAllPlayerCoopPointGatheringEvent: { point: 0, receivedRewardStep: 0, AllPlayerCoopPointGatheringEventPk: COOP_EVENT_PK },
+        rankingUserProfiles: [...others, { ...own, point }].sort((a, b) => b.point - a.point),
+        totalPoint, rtCount: 520,
+        userAllPlayerCoopPointGatheringEvent: { point, receivedRewardStep: 0, AllPlayerCoopPointGatheringEventPk: COOP_EVENT_PK },
         allPlayerCoopPointGatheringEventRewards: steps.map((requiredPoint, index) => ({
             pk: index + 1, requiredPoint, rewardItems: [{ key: "fragment", value: 100 * (index + 1) }], AllPlayerCoopPointGatheringEventPk: COOP_EVENT_PK,
         })),
+    };
+}
+
+// A cleared event play of the co-op event adds a point for each thousand of its score, twice that while
+// the point bonus runs (as the result screen counts them).
+function recordCoopPlay(user, play, body) {
+    if (play.eventType !== EVENT_DEDO || play.course) return;
+    const [event] = coopEvents();
+    const now = Date.now();
+    if (now < Date.parse(event.startDate) || now > Date.parse(event.endDate)) return;
+    const doubled = event.pointBonusType === "X2" && Date.parse(event.pointBonusStartDate) <= now && now <= Date.parse(event.pointBonusEndDate);
+    const points = Math.floor(body.score / 1000) * (doubled ? 2 : 1);
+    user.coopPoint = Math.min(coopPointOf(user) + points, event.maxPoint);
+}
+
+// Told of every cleared single play: the co-op points and the task events' play missions; the holdings
+// the missions granted, for the play end's reply. The play end saves the account.
+function eventPlaysOf({ catalogue }) {
+    return (user, play, body) => {
+        recordCoopPlay(user, play, body);
+        const change = new HoldingChange(catalogue, user);
+        recordTaskEventPlay(catalogue, user, play, body, change);
+        return { updatedUserItems: change.commit() };
     };
 }
 
@@ -65,4 +103,4 @@ function eventInitialInfo() {
     return { eventBanners: eventBanners(), allPlayerCoopPointGatheringEvents: coopEvents() };
 }
 
-module.exports = { eventRoutes, eventInitialInfo };
+module.exports = { eventRoutes, eventInitialInfo, eventPlaysOf };

@@ -71,7 +71,8 @@ class Plays {
         this.log = log;
         this.privateKey = privateKey;
         this.publicKeyXml = rsaKeyValueXml(crypto.createPublicKey(privateKey));
-        // Told of every single play that ended with a record (the dark moons keep their stages' results).
+        // Told of every single play that ended with a record (the dark moons keep their stages' results, the
+        // events count it); it may return { updatedUserItems } for the reply.
         this.onPlayEnded = null;
     }
 
@@ -134,6 +135,7 @@ class Plays {
         const play = {
             mapPk: map.pk, trackPk: trackID, packPk: packID, mode: map.mode,
             playType: formInt(fields, "playType"), lunatic: formInt(fields, "lunaticMode") === 1,
+            eventType: /^\d{1,9}$/.test(fields.eventType || "") ? Number(fields.eventType) : 0,
         };
         return { playToken: this.begin(user, play), publicKey: this.publicKeyXml, skills: noSkill() };
     }
@@ -187,10 +189,10 @@ class Plays {
             if (endState < END_CLEAR) return reply;  // dead or abandoned: no record
 
             const { record, isNew } = this.updateBestRecord(user, play, body, score, Math.floor(rate));
-            if (this.onPlayEnded) this.onPlayEnded(user, play, body);
+            const ended = this.onPlayEnded ? this.onPlayEnded(user, play, body) : null;
             const profile = this.accounts.profile(user);
             return {
-                ...reply, bestRecord: record, isNewRecord: isNew, updatedUserItems: [], unlockedCharts: [],
+                ...reply, bestRecord: record, isNewRecord: isNew, updatedUserItems: (ended && ended.updatedUserItems) || [], unlockedCharts: [],
                 thumbAstralRating: profile.thumbAstralRating, multiAstralRating: profile.multiAstralRating, skills: noSkill(),
             };
         });

@@ -13,6 +13,7 @@ const {
 } = require("./http");
 const { BattlePasses } = require("./battlepass");
 const { teamCompetitionOf } = require("./teamcompetition");
+const { eventPlaysOf } = require("./events");
 const { Buffs } = require("./buffs");
 const { DarkMoons } = require("./darkmoon");
 const { Lotteries } = require("./gacha");
@@ -79,7 +80,11 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const mailbox = new Mailbox({ store, catalogue });
     const rooms = new Rooms({ store, catalogue, accounts, plays, log, cost: FRIEND_PLAY_COST });
     const darkMoons = new DarkMoons({ store, catalogue });
-    plays.onPlayEnded = (user, play, body) => darkMoons.recordPlay(user, play, body);
+    const eventPlays = eventPlaysOf({ catalogue });
+    plays.onPlayEnded = (user, play, body) => {
+        darkMoons.recordPlay(user, play, body);
+        return eventPlays(user, play, body);
+    };
     const friends = new Friends({ store, accounts, catalogue });
     const teamCompetition = teamCompetitionOf({ store, catalogue });
     const table = routes({

@@ -1,7 +1,8 @@
 // The task events: an optional "taskEvents" list of the catalogue (the sample catalogue runs none; the
 // setting TONVALE_SAMPLE_TASK_EVENT=1 runs sample/taskevent.json in its place, since a running event opens
 // its popup on its own at sign-in). The gauge is a holding of the event's gauge item; a goal reward is
-// claimed once the gauge reaches it; the interaction missions are reported by their keys.
+// claimed once the gauge reaches it; the interaction missions are reported by their keys. A cleared play
+// moves the play missions on, and a mission that reaches its goal grants its reward at once.
 "use strict";
 
 const fs = require("fs");
@@ -13,6 +14,12 @@ const RELEASED = 1;
 // TaskEventState
 const GET = 2;
 const INTERACTION = 80;
+// TaskEventMissionCategory of the missions a cleared play moves on
+const FREE_PLAY = 0;
+const ALL_COMBO_CLEAR = 5;
+const CLEAR_CERTAIN_TRACK = 30;
+// PlayType
+const PLAY_FREE = 0;
 const NO_EVENT = "There is no such event.";
 
 function sampleTaskEvents() {
@@ -58,9 +65,51 @@ function isRunning(record, now = Date.now()) {
 
 const idOf = (text) => (/^\d{1,9}$/.test(String(text)) ? Number(text) : -1);
 
+// The start of the day (UTC), from which the daily missions renew.
+function todayOf(now = Date.now()) {
+    const today = new Date(now);
+    today.setUTCHours(0, 0, 0, 0);
+    return today.toISOString();
+}
+
+const progressOf = (user) => user.taskEventProgress || (user.taskEventProgress = {});
+const dailyProgressOf = (user) => user.taskEventDailyProgress || (user.taskEventDailyProgress = {});
+
+// Where the account stands on a mission: a daily mission counts only today's progress.
+function currentOf(user, event, mission, today = todayOf()) {
+    if (mission.isDailyRenew) {
+        const daily = dailyProgressOf(user)[mission.key];
+        if (daily && daily.day === today) return daily.value;
+        if (progressOf(user)[mission.key] !== undefined) return progressOf(user)[mission.key];
+        return event.startProgress.get(mission.key) ?? 0;
+    }
+    return progressOf(user)[mission.key] ?? event.startProgress.get(mission.key) ?? 0;
+}
+
+// A cleared play of the running events: each play mission it fits moves on by one, and one that reaches its
+// goal grants its reward through `change` (the caller commits and saves).
+function recordTaskEventPlay(catalogue, user, play, body, change) {
+    if (play.playType !== PLAY_FREE || play.course) return;
+    const track = catalogue.trackByPk.get(play.trackPk);
+    const fits = (mission) => mission.category === FREE_PLAY || (mission.category === ALL_COMBO_CLEAR && body.miss === 0) ||
+        (mission.category === CLEAR_CERTAIN_TRACK && track && mission.targetItemKey === track.trackItemKey);
+    const today = todayOf();
+    for (const event of catalogue.taskEventByPk.values()) {
+        if (!isRunning(event.record)) continue;
+        for (const mission of event.missions) {
+            if (!fits(mission)) continue;
+            const before = currentOf(user, event, mission, today);
+            if (before >= mission.goal) continue;
+            const after = before + 1;
+            if (mission.isDailyRenew) dailyProgressOf(user)[mission.key] = { day: today, value: after };
+            else progressOf(user)[mission.key] = after;
+            if (after >= mission.goal) change.grant(mission.rewardItemKey, mission.rewardItemAmount);
+        }
+    }
+}
+
 function taskEventRoutes({ store, catalogue }) {
     const claimsOf = (user) => user.taskEventClaims || (user.taskEventClaims = {});
-    const progressOf = (user) => user.taskEventProgress || (user.taskEventProgress = {});
     const gaugeOf = (user, event) => {
         const item = catalogue.itemByKey.get(event.record.gaugeItemKey);
         return user.holdings.find((holding) => holding.ItemPk === item.pk && holding.state !== 4);
@@ -70,21 +119,19 @@ function taskEventRoutes({ store, catalogue }) {
         const event = catalogue.taskEventByPk.get(idOf(params.taskEventID));
         if (!event) throw new ApiError(404, NO_EVENT);
         // Daily missions renew from the start of the day (UTC).
-        const today = new Date();
-        today.setUTCHours(0, 0, 0, 0);
+        const today = todayOf();
         const claims = claimsOf(user);
-        const progress = progressOf(user);
         const gauge = gaugeOf(user, event);
         return {
             taskEvent: event.record, taskEventRewards: event.rewards,
             userTaskEventRewards: event.rewards.filter((reward) => claims[reward.pk]).map((reward) => claims[reward.pk]),
             taskEventMissions: event.missions,
             userTaskEventMissions: event.missions.map((mission) => ({
-                pk: user.pk * 1000 + mission.pk, current: progress[mission.key] ?? event.startProgress.get(mission.key) ?? 0,
-                missionDateForRenew: today.toISOString(), taskEventMissionKey: mission.key,
+                pk: user.pk * 1000 + mission.pk, current: currentOf(user, event, mission, today),
+                missionDateForRenew: today, taskEventMissionKey: mission.key,
             })),
             taskEventRenewedMissionCycle: {
-                pk: event.record.pk, baseDate: today.toISOString(), TaskEventPk: event.record.pk,
+                pk: event.record.pk, baseDate: today, TaskEventPk: event.record.pk,
                 missionPks: event.missions.filter((mission) => mission.isDailyRenew).map((mission) => mission.pk),
             },
             ...(gauge ? { userTaskEventGaugeItem: gauge } : {}),
@@ -126,4 +173,4 @@ function taskEventRoutes({ store, catalogue }) {
     ];
 }
 
-module.exports = { loadTaskEvents, taskEventRoutes, isRunning };
+module.exports = { loadTaskEvents, taskEventRoutes, isRunning, recordTaskEventPlay };

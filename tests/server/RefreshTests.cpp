@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Task.h"
 #include "frame/tasks/LoomTask.h"
@@ -224,8 +227,12 @@ TEST_F(StandInTaskEventRefreshTest, TheTaskEventRefreshBringsItsRewardsMissionsA
     EXPECT_EQ((*user->TaskEvents)[0].GaugeItemKey, "taskeventgauge.sample_harbour_lights");
     ASSERT_TRUE(user->TaskEventRewards && user->TaskEventMissions && user->UserTaskEventMissions);
     EXPECT_EQ(user->TaskEventRewards->size(), 3u);
-    EXPECT_EQ(user->TaskEventMissions->size(), 6u);
-    EXPECT_EQ(user->UserTaskEventMissions->size(), 6u);
+    // Every mission of the sample, with the account's record of each.
+    std::ifstream sample(std::string(TONVALE_SERVER_DIR) + "/sample/taskevent.json");
+    const size_t missions = nlohmann::json::parse(sample)["taskEvents"][0]["missions"].size();
+    EXPECT_GE(missions, 6u);
+    EXPECT_EQ(user->TaskEventMissions->size(), missions);
+    EXPECT_EQ(user->UserTaskEventMissions->size(), missions);
     ASSERT_TRUE(user->TaskEventRenewedMissionCycle);
     EXPECT_EQ(user->TaskEventRenewedMissionCycle->MissionIDList, (std::vector<int32_t>{2, 3}));  // the daily ones
     EXPECT_NE(user->UserItems, heldBefore);  // the gauge holding, upserted

@@ -30,6 +30,7 @@
 #include "features/events/teamcompetition/ControlTeamCompetitionRankingItem.h"
 #include "features/events/teamcompetition/ControlTeamCompetitionResult.h"
 #include "features/events/teamcompetition/ControlTeamCompetitionSymbolCharacter.h"
+#include "features/story/StoryCharacterHelper.h"
 #include "features/events/teamcompetition/ControlTeamCompetitionUserProgress.h"
 #include "features/lobby/tutorials/PopupGuideBase.h"
 #include "features/story/ControlCharacterBase.h"
@@ -551,6 +552,26 @@ TEST_F(TeamScreens, TheEventPopupOnScreen) {
     const std::string path = tests::TestFolders::Root() + "/team_competition_event_popup.png";
     ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
     if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/team_competition_event_popup.png");
+}
+
+// Both sample figures, one with a face close-up offset in the character tables (zove) and one without,
+// stand over their own frames and on the screen.
+TEST_F(TeamChoice, BothTeamsFiguresStandOverTheirFramesOnTheScreen) {
+    auto* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    for (auto* figure : {popup->ControlTeamCompetitionSymbolCharacterTeam1.Get(), popup->ControlTeamCompetitionSymbolCharacterTeam2.Get()}) {
+        ASSERT_TRUE(figure && figure->ControlCharacterBase);
+        const std::string key = Tonvale::UI::StoryCharacterHelper::CharacterKeyOf(figure->ControlCharacterBase);
+        SCOPED_TRACE(key);
+        const engine::Rect frame = engine::TestHost::ScreenRect(figure->GetGameObject());
+        const engine::Rect drawn = engine::TestHost::ScreenRect(*Tonvale::UI::StoryCharacterHelper::ObjectOf(figure->ControlCharacterBase));
+        const engine::Vector2 centre{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
+        EXPECT_TRUE(centre.x >= frame.x && centre.x <= frame.x + frame.width && centre.y >= frame.y && centre.y <= frame.y + frame.height)
+            << "the figure's centre " << centre.x << "," << centre.y << " lies in its frame " << frame.x << "," << frame.y << " "
+            << frame.width << "x" << frame.height;
+        EXPECT_GE(drawn.y + drawn.height, 0.0f);
+        EXPECT_LE(drawn.y, static_cast<float>(engine::Screen::Height()));
+    }
 }
 
 TEST_F(TeamChoice, TheTeamChoiceOnScreen) {

@@ -55,9 +55,10 @@ engine::Task<void> ControlTeamCompetitionSymbolCharacter::LoadSymbolCharacterAsy
     }
     StoryCharacterHelper::SetNotSetupScale(view, true);
     object->SetParent(&RectCharacterFacePivot->GetGameObject(), false);
-    const engine::Vector2 face = Helper::CharacterHelper::GetCharacterFaceVector(itemKey);
+    // The team screens frame the whole figure on its pivot: a face close-up offset (sized for the close-up
+    // frames of the album and the lottery cards) would push a figure that has one out of the frame.
     object->GetTransform().SetLocalScale({1, 1, 1});
-    object->GetTransform().SetLocalPosition({face.x, face.y, 0});
+    object->GetTransform().SetLocalPosition({0, 0, 0});
     StoryCharacterHelper::Setup(view, itemKey, 0, false);
     StoryCharacterHelper::SetCharacterAndDecorationColor(view, Util::ColorTransparentWhite);
     ControlCharacterBase = view;
