@@ -141,8 +141,10 @@ void BuildMailRewardSlot(engine::GameObject& root) {
     icon.raycastTarget = false;
     loader.ImageSelf = &icon;
     slot.ControlAddressableImageLoader = &loader;
-    slot.TextAmount = &MailText("TextAmount", root, {0, -30}, {76, 20}, 16, engine::TextAnchor::MiddleCenter);
+    slot.TextAmount = &MailText("TextAmount", root, {0, -28}, {76, 24}, 16, engine::TextAnchor::MiddleCenter);
     slot.TextAmount->fontStyle = engine::FontStyle::Bold;
+    // The card is light.
+    slot.TextAmount->color = UI::Palette::TextOnLight;
 }
 
 UI::ControlMailDetail& BuildMailDetail(engine::GameObject& parent, engine::GameObject& templates) {
