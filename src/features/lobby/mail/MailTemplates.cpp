@@ -141,10 +141,12 @@ void BuildMailRewardSlot(engine::GameObject& root) {
     icon.raycastTarget = false;
     loader.ImageSelf = &icon;
     slot.ControlAddressableImageLoader = &loader;
+    // The item tints its amount white: a dark strip keeps it readable on the light card.
+    auto& strip = UI::Child("AmountBack", root, {0, -28}, {72, 22}).AddComponent<engine::Image>();
+    strip.color = UI::Palette::Scrim;
+    strip.raycastTarget = false;
     slot.TextAmount = &MailText("TextAmount", root, {0, -28}, {76, 24}, 16, engine::TextAnchor::MiddleCenter);
     slot.TextAmount->fontStyle = engine::FontStyle::Bold;
-    // The card is light.
-    slot.TextAmount->color = UI::Palette::TextOnLight;
 }
 
 UI::ControlMailDetail& BuildMailDetail(engine::GameObject& parent, engine::GameObject& templates) {
