@@ -16,7 +16,8 @@ const VERSION_UPDATED = 2;
 const EMAIL_CODE_SECONDS = 600;
 const EMAIL_BYTES = 254;
 const SCRYPT = { N: 16384, r: 8, p: 1, keylen: 32 };
-const PUBLIC_ID_BASE = 100000;
+// A UID has the eight digits the friend search takes.
+const PUBLIC_ID_BASE = 10000000;
 
 function hashToken(token) {
     return crypto.createHash("sha256").update(token).digest("hex");

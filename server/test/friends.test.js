@@ -39,6 +39,8 @@ test("a request between two accounts, its accept and a restart", { timeout: 6000
         const ana = await namedAccount(server, "friends01", "Ana");
         const ben = await namedAccount(server, "friends02", "Ben");
 
+        // The friend search takes eight digits.
+        assert.match(String(ben.uid), /^\d{8}$/);
         const found = await server.get(`friend/search/${ben.uid}`, ana.token);
         assert.equal(found.data.searchedUser.UserPk, ben.pk);
         assert.equal(found.data.searchedUser.state, 0);

@@ -45,6 +45,7 @@
 #include "features/lobby/signin/SceneLogin2.h"
 #include "features/settings/KeyboardHelper.h"
 #include "features/settings/PopupSetting3.h"
+#include "frame/indicator/ControlCurrencyFragmentSlot.h"
 #include "frame/indicator/ControlIndicatorCurrency.h"
 #include "frame/popups/PopupBigAlert.h"
 #include "frame/util/Util.h"
@@ -648,6 +649,28 @@ protected:
     int screensRead = 0;
     int labelsRead = 0;
     std::string shotPrefix = "road";
+
+    // ---- Questions and the top bar ----
+
+    // The yes-no question on top answered as a player would; false when none opened.
+    bool AnswerTheQuestion(bool yes) {
+        if (!StepUntil([] { return dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup()) != nullptr; }, 600)) return false;
+        auto* question = dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup());
+        host.Step(10);
+        TapOn((yes ? question->ButtonYes : question->ButtonNo)->GetGameObject());
+        return true;
+    }
+    // The number the top bar's fragment slot shows, its digits read whole; -1 when it shows none.
+    static int64_t FragmentsOnTheTopBar() {
+        const auto* indicator = Tonvale::UI::Indicator::singleton.Get();
+        if (!indicator || !indicator->ControlIndicatorCurrency || !indicator->ControlIndicatorCurrency->ControlCurrencyFragment) return -1;
+        const auto& text = indicator->ControlIndicatorCurrency->ControlCurrencyFragment->TextItemAmount;
+        if (!text) return -1;
+        std::string digits;
+        for (const char c : text->GetText())
+            if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+        return digits.empty() ? -1 : std::stoll(digits);
+    }
 };
 
 }  // namespace e2e

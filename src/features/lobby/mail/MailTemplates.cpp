@@ -141,7 +141,11 @@ void BuildMailRewardSlot(engine::GameObject& root) {
     icon.raycastTarget = false;
     loader.ImageSelf = &icon;
     slot.ControlAddressableImageLoader = &loader;
-    slot.TextAmount = &MailText("TextAmount", root, {0, -30}, {76, 20}, 16, engine::TextAnchor::MiddleCenter);
+    // The item tints its amount white: a dark strip keeps it readable on the light card.
+    auto& strip = UI::Child("AmountBack", root, {0, -28}, {72, 22}).AddComponent<engine::Image>();
+    strip.color = UI::Palette::Scrim;
+    strip.raycastTarget = false;
+    slot.TextAmount = &MailText("TextAmount", root, {0, -28}, {76, 24}, 16, engine::TextAnchor::MiddleCenter);
     slot.TextAmount->fontStyle = engine::FontStyle::Bold;
 }
 

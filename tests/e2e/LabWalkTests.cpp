@@ -1,0 +1,144 @@
+// The research lab walked from the home against the stand-in server: the sample lab product's research
+// started, each of its missions paid once the server counts its goals met, the product reported and its
+// reward received, with the fragments on the top bar and the product owned after.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "e2e/GameWalk.h"
+#include "features/gacha/PopupReward3.h"
+#include "features/lab/ControlLabMissionItem.h"
+#include "features/lab/ControlLabProductItem.h"
+#include "features/lab/SceneZuzuLab.h"
+#include "features/lobby/ControlLobbyContents.h"
+#include "features/lobby/SceneLobby.h"
+#include "frame/popups/PopupAlert.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/popups/PopupYesNo.h"
+#include "frame/util/Global.h"
+#include "models/account/UserProfile.h"
+#include "models/lab/LabProduct.h"
+#include "net/User.h"
+#include "ui/kit/scroll/UIExtendScrollViewFitZuzuLab.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/CButton.h"
+#include "ui/kit/widgets/ControlLoading.h"
+
+namespace {
+
+using Tonvale::UI::PopupManager;
+using Tonvale::UI::SceneZuzuLab;
+using LabState = SceneZuzuLab::LabState;
+
+class LabWalk : public e2e::GameWalk {
+protected:
+    void SetUp() override {
+        GameWalk::SetUp();
+        shotPrefix = "walk-lab";
+        shotNumber = 0;
+    }
+
+    static bool Idle(const SceneZuzuLab& lab) {
+        return !lab.ControlLoading->GetGameObject().ActiveSelf() && !PopupManager::IsLoading() && PopupManager::Count() == 0;
+    }
+    // The alert on top read and closed with its OK; its text.
+    std::string CloseTheAlert() {
+        if (!StepUntil([] { return dynamic_cast<Tonvale::UI::PopupAlert*>(PopupManager::GetCurrentPopup()) != nullptr; }, 1200)) return {};
+        auto* alert = dynamic_cast<Tonvale::UI::PopupAlert*>(PopupManager::GetCurrentPopup());
+        host.Step(10);
+        const std::string text = alert->TxtContent->GetText();
+        TapOn(alert->ButtonOk->GetGameObject());
+        StepUntil([] { return PopupManager::Count() == 0; }, 300);
+        return text;
+    }
+};
+
+TEST_F(LabWalk, AResearchIsStartedItsMissionsPaidAndTheProductReceived) {
+    ASSERT_TRUE(SignInToTheHome("walklab", "Chemist", false)) << standIn.Log() << Where();
+    const auto user = Tonvale::Global::User();
+    ASSERT_TRUE(user);
+    const int64_t fragments = user->GetItemAmount("fragment");
+
+    // The lab from its home button, offering the sample product, unowned and not researched.
+    auto* home = Current<Tonvale::UI::SceneLobby>();
+    TapOn(home->ControlLobbyZuzuLab->ButtonSelf->GetGameObject());
+    ASSERT_TRUE(StepClosingPopups([] {
+        auto* lab = Current<SceneZuzuLab>();
+        return lab && lab->IsOpened;
+    }, 2400)) << Where() << standIn.Log();
+    auto& lab = *Current<SceneZuzuLab>();
+    host.StepSeconds(0.6);
+    ASSERT_EQ(lab.productCount, 1);
+    ASSERT_TRUE(lab.targetProductItem && lab.targetProductItem->labProduct);
+    const auto product = lab.targetProductItem->labProduct;
+    EXPECT_EQ(lab.targetProductItem->TextTitle->GetText(), product->Name());
+    EXPECT_FALSE(user->GetLabProductUnlock(product->LabProductID));
+    ASSERT_TRUE(lab.RectNotProgress->ActiveInHierarchy() && lab.ButtonSelectPack->GetGameObject().ActiveInHierarchy());
+    ExpectFinished("lab");
+    Shot(1, "lab");
+
+    // Research started: the question, then the researching panel.
+    TapOn(lab.ButtonSelectPack->GetGameObject());
+    ASSERT_TRUE(AnswerTheQuestion(true)) << Where();
+    ASSERT_TRUE(StepUntil([&] { return lab.RectPackSelected->ActiveInHierarchy() && lab.RectProgress->ActiveInHierarchy() && Idle(lab); }, 1200))
+        << Where() << standIn.Log();
+    EXPECT_EQ(lab.labState, LabState::PRODUCT_SELECTED);
+    EXPECT_EQ(user->Profile()->OnResearchLabProductPkOrZero, product->LabProductID);
+
+    // The missions: the server counts each one's goals met, so each is paid in turn for its shown price.
+    TapOn(lab.ButtonStartPack->GetGameObject());
+    ASSERT_TRUE(StepUntil([&] { return lab.labState == LabState::MISSION && Idle(lab); }, 1200)) << Where();
+    host.StepSeconds(0.6);
+    ASSERT_EQ(lab.missionCount, 2);
+    ExpectFinished("lab missions");
+    Shot(2, "lab-missions");
+    int64_t paid = 0;
+    for (int32_t mission = 0; mission < lab.missionCount; ++mission) {
+        SCOPED_TRACE(mission);
+        ASSERT_TRUE(StepUntil([&] { return lab.ScrollViewMission->index == mission && lab.ButtonResearchMission->Interactable() && Idle(lab); }, 600))
+            << "index " << lab.ScrollViewMission->index;
+        const int64_t price = std::stoll(lab.TextMissionResearchCost->GetText());
+        TapOn(lab.ButtonResearchMission->GetGameObject());
+        ASSERT_TRUE(AnswerTheQuestion(true)) << Where();
+        EXPECT_EQ(CloseTheAlert(), Tonvale::L::Get("scene.rozezuz.labproduct.completeresearch")) << standIn.Log();
+        paid += price;
+        EXPECT_EQ(user->GetItemAmount("fragment"), fragments - paid);
+    }
+    EXPECT_EQ(paid, 100 + 150);
+    EXPECT_EQ(user->Profile()->OnResearchLabMissionPkOrZero, 0) << "every mission is paid";
+
+    // The last mission's card reports the product: the question, the reward popup, the completion panel.
+    Tonvale::UI::ControlLabMissionItem* last = lab.labMissionItemList[static_cast<size_t>(lab.missionCount - 1)].Get();
+    ASSERT_TRUE(StepUntil([&] { return lab.ScrollViewMission->index == lab.missionCount - 1 && Idle(lab); }, 600));
+    host.StepSeconds(0.6);
+    ASSERT_TRUE(last->ObjectLastMission->ActiveInHierarchy());
+    const int64_t reportPrice = std::stoll(last->TextReportPrice->GetText());
+    EXPECT_FALSE(last->ImageDisableReport->GetGameObject().ActiveInHierarchy()) << "every mission is completed";
+    TapOn(last->ButtonReport->GetGameObject());
+    ASSERT_TRUE(AnswerTheQuestion(true)) << Where();
+    ASSERT_TRUE(StepUntil([] {
+        auto* reward = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupReward3>();
+        return reward && reward->time > 1.0f && !PopupManager::IsLoading();
+    }, 1200)) << Where() << standIn.Log();
+    ExpectFinished("lab's product rewards");
+    ASSERT_TRUE(StepClosingPopups([&] { return PopupManager::Count() == 0 && lab.RectCompleteLabProduct->ActiveInHierarchy(); }, 1200)) << Where();
+    host.Step(20);
+    ExpectFinished("lab's completed product");
+    TapOn(lab.ButtonCloseCompletePopup->GetGameObject());
+    ASSERT_TRUE(StepClosingPopups([&] { return PopupManager::Count() == 0 && !lab.RectCompleteLabProduct->ActiveInHierarchy(); }, 600));
+
+    // Owned, its reward in the holdings and on the top bar, the research cleared.
+    int64_t reward = 0;
+    for (const auto& item : product->RewardItems)
+        if (item.Key() == "fragment") reward += item.Value;
+    EXPECT_EQ(reward, 500);
+    EXPECT_TRUE(user->GetLabProductUnlock(product->LabProductID));
+    EXPECT_EQ(user->Profile()->OnResearchLabProductPkOrZero, 0);
+    EXPECT_EQ(user->GetItemAmount("fragment"), fragments - paid - reportPrice + reward);
+    EXPECT_TRUE(StepUntil([&] { return FragmentsOnTheTopBar() == fragments - paid - reportPrice + reward; }, 300)) << FragmentsOnTheTopBar();
+    EXPECT_TRUE(last->ImageReportComplete->GetGameObject().ActiveInHierarchy());
+}
+
+}  // namespace
