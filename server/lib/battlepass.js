@@ -1,14 +1,15 @@
 // The battle pass: the player's level follows from the pass's experience item held; a claim of everything
 // grants each reached level's free reward, and its royal rewards to a holder of the royal pass, once; a
-// single claim takes one side of one level; experience is bought with fragments.
+// single claim takes one side of one level; experience is bought with fragments, one for every ten points.
 "use strict";
 
 const { ApiError, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
 
-// The price of one point of pass experience.
+// The price of pass experience: a fragment for every ten points begun, as the client's confirmation shows it.
 const EXP_PRICE_KEY = "fragment";
-const EXP_PRICE = 2;
+const EXP_POINTS_A_FRAGMENT = 10;
+const expPrice = (points) => Math.ceil(points / EXP_POINTS_A_FRAGMENT);
 
 // BattlePassItemState
 const NOT_TAKE = 0;
@@ -93,7 +94,7 @@ class BattlePasses {
         return new Reply({ userBattlePassRewardItem: claim }, { updatedUserItems });
     }
 
-    // Adds the experience asked for, at EXP_PRICE fragments a point, up to the top level's threshold.
+    // Adds the experience asked for, at a fragment for every ten points begun, up to the top level's threshold.
     buyExp(user, params, fields) {
         const pk = /^\d{1,9}$/.test(params.battlePassID) ? Number(params.battlePassID) : -1;
         const pass = this.catalogue.battlePassByPk.get(pk);
@@ -104,7 +105,7 @@ class BattlePasses {
         const change = new HoldingChange(this.catalogue, user);
         const top = pass.record.requiredExpList[pass.record.requiredExpList.length - 1];
         if (change.amountOf(pass.record.expItemKey) + amount > top) throw new ApiError(400, "That is more experience than the pass has levels.");
-        change.spend(EXP_PRICE_KEY, amount * EXP_PRICE);
+        change.spend(EXP_PRICE_KEY, expPrice(amount));
         change.grant(pass.record.expItemKey, amount);
         const updatedUserItems = change.commit();
         this.store.save(user);
@@ -144,4 +145,4 @@ class BattlePasses {
     }
 }
 
-module.exports = { BattlePasses, EXP_PRICE, EXP_PRICE_KEY };
+module.exports = { BattlePasses, expPrice, EXP_PRICE_KEY };

@@ -30,7 +30,11 @@ const SAMPLE_MISSIONS = [
     { pk: 11, periodType: WEEKLY, category: 20, goal: 1, start: 0, itemRewards: [{ key: "gachaticket.basic", value: 3 }] },
     { pk: 12, periodType: WEEKLY, category: 6, goal: 5, start: 5, itemRewards: [{ key: "fragment", value: 200 }] },
     { pk: 13, periodType: WEEKLY, category: 1, goal: 10, start: 4, itemRewards: [{ key: "fragment", value: 150 }, { key: "starbit.default", value: 20 }] },
+    // Met once another daily mission is completed.
+    { pk: 6, periodType: DAILY, category: 12, goal: 1, start: 0, itemRewards: [{ key: "fragment", value: 70 }, { key: "stardust.default", value: 15 }] },
 ];
+// MissionCategory CLEAR_DAILY_MISSION: counts the other daily missions completed in the day.
+const CLEAR_DAILY_MISSION = 12;
 
 const missionRecord = ({ start, ...mission }) => ({ state: 1, TrackPk: 0, ...mission });
 
@@ -77,6 +81,16 @@ function missionsFor({ store, catalogue, now = () => Date.now() }) {
         return mission;
     }
 
+    // The day's clear-daily-missions missions in progress count `cleared` more completed daily missions.
+    function countCleared(user, cleared) {
+        for (const mission of SAMPLE_MISSIONS.filter((entry) => entry.periodType === DAILY && entry.category === CLEAR_DAILY_MISSION)) {
+            const progress = progressOf(user, mission);
+            if (progress.state !== PROCEEDING) continue;
+            progress.current = Math.min(progress.current + cleared, mission.goal);
+            if (progress.current >= mission.goal) progress.state = REWARD;
+        }
+    }
+
     // Grants the rewards and completes the records; the reply carries the changed lists.
     function complete(user, missions, change) {
         const granted = new Map();
@@ -89,6 +103,8 @@ function missionsFor({ store, catalogue, now = () => Date.now() }) {
                 granted.set(reward.key, (granted.get(reward.key) || 0) + reward.value);
             }
         }
+        const daily = missions.filter((mission) => mission.periodType === DAILY && mission.category !== CLEAR_DAILY_MISSION).length;
+        if (daily > 0) countCleared(user, daily);
         const updatedUserItems = change.commit();
         store.save(user);
         const rewardItems = [...granted].map(([key, value]) => ({ key, value }));

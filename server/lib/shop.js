@@ -6,8 +6,8 @@ const { ApiError, PlainReply, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
 
 const Category = { STAR_FRAGMENT: 0, MUSIC_PACK: 1, DARKMATTER_PACKAGE: 5, SINGLE_TRACK: 51, ETC: 900 };
-// The shop groups of the trade shop's tabs.
-const Group = { STARDUST: 2, GLIMPSE_OF_STAR: 3 };
+// The shop groups of the currency and trade shops' tabs.
+const Group = { DIRODIVO: 1, STARDUST: 2, GLIMPSE_OF_STAR: 3, ENERGY: 4 };
 const State = { RELEASED_NON_CONSUMABLE: 1, RELEASED_CONSUMABLE: 2 };
 const Membership = { VOVIRE: 1 };
 // The membership's share off music, in single precision as the client shows it.
@@ -67,6 +67,17 @@ const PRODUCTS = [
         pk: 8, key: "product.sample_starbit_tickets", price: 15, discountedPrice: 15, category: Category.ETC,
         state: State.RELEASED_CONSUMABLE, moneyType: "starbit.default", ProductGroupPk: Group.GLIMPSE_OF_STAR, order: 0,
         items: [{ key: "gachaticket.basic", value: 1 }],
+    }),
+    // The currency tab's: dark matter for fragments, and play energy for dark matter.
+    product({
+        pk: 31, key: "product.sample_darkmatter_pouch", price: 120, discountedPrice: 120, category: Category.DARKMATTER_PACKAGE,
+        state: State.RELEASED_CONSUMABLE, moneyType: "fragment", ProductGroupPk: Group.DIRODIVO, order: 0,
+        items: [{ key: "darkmatter", value: 60 }],
+    }),
+    product({
+        pk: 32, key: "product.sample_energy_refill", price: 30, discountedPrice: 30, category: Category.ETC,
+        state: State.RELEASED_CONSUMABLE, moneyType: "darkmatter", ProductGroupPk: Group.ENERGY, order: 0,
+        items: [{ key: "veziradovova", value: 10 }],
     }),
 ];
 

@@ -67,3 +67,35 @@ test("claims, the receive-all, the clear ticket and the attendance", { timeout: 
         await server.stop();
     }
 });
+
+test("completing daily missions counts toward the clear-daily-missions missions, which are then claimed once", () => {
+    const path = require("node:path");
+    const { loadCatalogue } = require("../lib/catalogue");
+    const { missionsFor, SAMPLE_MISSIONS } = require("../lib/missions");
+    const catalogue = loadCatalogue(path.join(__dirname, "..", "sample", "catalogue.json"), path.join(__dirname, "no-content"), () => {});
+    const saved = [];
+    const missions = missionsFor({ store: { save: (user) => saved.push(user.pk) }, catalogue });
+    const route = (suffix) => missions.routes().find((entry) => entry.path === `/api/usermission/${suffix}`).handler;
+    const claim = (user, pk) => route("{missionID}/receive/reward")({ user, params: { missionID: String(pk) } });
+    const state = (reply, pk) => [recordOf(reply.topLevel, pk).state, recordOf(reply.topLevel, pk).current];
+    const one = SAMPLE_MISSIONS.find((mission) => mission.category === 12 && mission.goal === 1);
+    assert.ok(one && one.start === 0, "a mission met by the first daily mission completed");
+    const four = SAMPLE_MISSIONS.find((mission) => mission.category === 12 && mission.goal === 4);
+
+    const user = { pk: 7, holdings: [] };
+    assert.equal(recordOf({ usermissions: missions.collections.usermissions(user) }, one.pk).state, 0);
+    const first = claim(user, 1);
+    assert.deepEqual(state(first, one.pk), [REWARD, 1]);
+    assert.deepEqual(state(first, four.pk), [0, 1]);
+    // A weekly mission completed counts nothing toward them.
+    route("{periodType}/receive/rewards")({ user, params: { periodType: "1" } });
+    assert.deepEqual(state(claim(user, one.pk), four.pk), [0, 1], "nor does a clear-daily-missions mission itself");
+
+    const again = missions.collections.usermissions(user);
+    assert.equal(recordOf({ usermissions: again }, one.pk).state, COMPLETED);
+    assert.throws(() => claim(user, one.pk), /not ready/);
+    assert.ok(saved.length > 0, "the account is saved");
+    // The claim's reward is in the holdings.
+    const holding = (key) => user.holdings.find((entry) => entry.ItemPk === catalogue.itemByKey.get(key).pk)?.amount ?? 0;
+    for (const line of one.itemRewards) assert.ok(holding(line.key) >= line.value, line.key);
+});

@@ -68,3 +68,52 @@ test("every sample pack is owned from the start, so the sample bundle is too; an
     }
     fs.rmSync(dataFolder, { recursive: true, force: true });
 });
+
+test("each currency the shop's screens sell with has a product, and every currency and item sold is in the catalogue", () => {
+    const { loadCatalogue } = require("../lib/catalogue");
+    const path = require("node:path");
+    const catalogue = loadCatalogue(path.join(__dirname, "..", "sample", "catalogue.json"), path.join(__dirname, "no-content"), () => {});
+    for (const money of ["fragment", "stardust.default", "starbit.default", "darkmatter"])
+        assert.ok(PRODUCTS.some((p) => p.moneyType === money && p.ProductGroupPk > 0), `nothing is sold for ${money}`);
+    for (const p of PRODUCTS)
+        for (const key of [p.moneyType, ...p.items.map((line) => line.key), ...p.requiredItems.map((line) => line.key)])
+            assert.ok(catalogue.itemByKey.has(key), `${p.key} names ${key}, which the catalogue lacks`);
+    for (const bundle of PRODUCT_BUNDLES) assert.ok(catalogue.itemByKey.has(bundle.moneyType), bundle.key);
+    assert.strictEqual(new Set(PRODUCTS.map((p) => p.pk)).size, PRODUCTS.length, "two products share an id");
+});
+
+test("dark matter bought for fragments pays for play energy, and a currency short of the price is refused untouched", { timeout: 30000 }, async () => {
+    const crypto = require("node:crypto");
+    const fs = require("node:fs");
+    const { ServerProcess, temporaryFolder } = require("./serverprocess");
+    const fresh = () => ({ "Custom-RequestId": crypto.randomUUID() });
+    const amounts = (reply) => Object.fromEntries(reply.updatedUserItems.map((line) => [line.key, line.userItem.amount]));
+    const dataFolder = temporaryFolder("currencies");
+    const server = new ServerProcess(dataFolder);
+    await server.start();
+    try {
+        const token = await server.signUp("currency01");
+        const pouch = PRODUCTS.find((p) => p.key === "product.sample_darkmatter_pouch");
+        const refill = PRODUCTS.find((p) => p.key === "product.sample_energy_refill");
+        const short = await server.post(`buy/product/${refill.pk}`, { amount: "1" }, token, fresh());
+        assert.strictEqual(short.status, 400);
+        assert.strictEqual(short.message, "Not enough darkmatter: 30 needed, 0 held.");
+
+        const matter = await server.post(`buy/product/${pouch.pk}`, { amount: "2" }, token, fresh());
+        assert.strictEqual(matter.status, 200, matter.message);
+        assert.deepStrictEqual(amounts(matter), { fragment: 3000 - 240, darkmatter: 120 });
+        const energy = await server.post(`buy/product/${refill.pk}`, { amount: "1" }, token, fresh());
+        assert.strictEqual(energy.status, 200, energy.message);
+        assert.deepStrictEqual(amounts(energy), { darkmatter: 90, veziradovova: 40 });
+
+        // Stardust and star bits are held from the start, enough for the trade shop's tickets.
+        const stardust = await server.post("buy/product/7", { amount: "2" }, token, fresh());
+        assert.strictEqual(stardust.status, 200, stardust.message);
+        assert.deepStrictEqual(amounts(stardust), { "stardust.default": 60, "gachaticket.basic": 12 });
+        const starbit = await server.post("buy/product/8", { amount: "1" }, token, fresh());
+        assert.deepStrictEqual(amounts(starbit), { "starbit.default": 85, "gachaticket.basic": 13 });
+    } finally {
+        await server.stop();
+    }
+    fs.rmSync(dataFolder, { recursive: true, force: true });
+});

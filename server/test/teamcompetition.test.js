@@ -60,7 +60,8 @@ test("a single battle-pass claim takes one side of a reached level once, and exp
         const bought = await server.post("battlepass/1/buy/exp", { battleEXPAmount: "120" }, token, fresh());
         assert.equal(bought.status, 200, bought.message);
         const amounts = Object.fromEntries(bought.updatedUserItems.map((line) => [line.key, line.value]));
-        assert.deepEqual(amounts, { fragment: -240, "battlepassexp.sample_season": 120 });
+        // A fragment for every ten points begun, as the client's confirmation prices it.
+        assert.deepEqual(amounts, { fragment: -12, "battlepassexp.sample_season": 120 });
         assert.equal((await server.post("battlepass/1/buy/exp", { battleEXPAmount: "1000" }, token, fresh())).status, 400, "past the top level");
         assert.equal((await server.post("battlepass/1/buy/exp", { battleEXPAmount: "-3" }, token, fresh())).status, 400);
         const second = await server.post("battlepass/single/2/receive/reward", { isFree: "1" }, token, fresh());

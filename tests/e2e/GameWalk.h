@@ -37,6 +37,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/events/PopupAllPlayerCoopPointGatheringEvent.h"
+#include "features/gacha/PopupReward3.h"
 #include "features/lobby/ControlLobbyContents.h"
 #include "fixtures/LoopbackHttpServer.h"
 #include "features/lobby/signin/PopupEmailVerification2.h"
@@ -670,6 +671,51 @@ protected:
         for (const char c : text->GetText())
             if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
         return digits.empty() ? -1 : std::stoll(digits);
+    }
+
+    // ---- Holdings and rewards ----
+
+    // The current player's held amount of the item; -1 with no player.
+    static int64_t Held(const std::string& key) {
+        const auto user = Tonvale::Global::User();
+        return user ? user->GetItemAmount(key) : -1;
+    }
+    // Every reward popup on top confirmed with its OK button, as a player taps through them; how many.
+    int ConfirmTheRewards() {
+        int shown = 0;
+        Tonvale::UI::PopupReward3* last = nullptr;
+        StepUntil([&] {
+            auto* reward = dynamic_cast<Tonvale::UI::PopupReward3*>(PopupManager::GetCurrentPopup());
+            if (!reward) return shown > 0;
+            if (reward != last) {
+                last = reward;
+                ++shown;
+            }
+            for (auto* ok : {reward->ButtonOk.Get(), reward->ButtonOk2.Get()})
+                if (ok && ok->GetGameObject().ActiveInHierarchy() && ok->Interactable()) {
+                    TapOn(ok->GetGameObject());
+                    break;
+                }
+            return false;
+        }, 1200);
+        return shown;
+    }
+    // Drags the list as a finger does until `item` lies whole inside `viewport` (screen pixels, y up);
+    // false when a few drags do not bring it in.
+    bool DragIntoView(const engine::GameObject& viewport, const engine::GameObject& item) {
+        for (int drag = 0; drag < 12; ++drag) {
+            const engine::Rect view = engine::TestHost::ScreenRect(viewport);
+            const engine::Rect shown = engine::TestHost::ScreenRect(item);
+            const float below = view.y - shown.y;
+            const float above = (shown.y + shown.height) - (view.y + view.height);
+            if (below <= 0.5f && above <= 0.5f) return true;
+            // Up shows what lies below; a drag no longer than a third of the view, from its middle.
+            const float step = std::min(std::max(below, above) + 8.0f, view.height / 3.0f);
+            const engine::Vector2 middle{view.x + view.width / 2.0f, view.y + view.height / 2.0f};
+            host.Drag(middle, {middle.x, middle.y + (below > 0.5f ? step : -step)}, 8);
+            host.Step(30);
+        }
+        return false;
     }
 };
 

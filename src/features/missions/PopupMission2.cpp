@@ -193,14 +193,22 @@ void PopupMission2::Setup() {
 
     switch (missionTabType) {
         case MissionTabType::DAILY:
-        case MissionTabType::WEEKLY:
+        case MissionTabType::WEEKLY: {
+            // A claim's reply carries every record, and may have reached other missions' goals: each shown
+            // row reads its own again, in place, before the popup's own parts are redrawn.
+            const auto afterClaim = [this] {
+                for (const auto& shown : controlPeriodicMissionItemList)
+                    if (shown && shown->GetGameObject().ActiveSelf()) shown->RefreshUserMission();
+                RefreshUI();
+            };
             for (size_t i = 0; i < userMissions.size(); ++i) {
                 const auto& record = userMissions[i];
                 const bool justCompleted = contains(record.UserMissionID) && record.MissionState == Models::RewardState::COMPLETED;
                 if (auto* row = PooledRow(controlPeriodicMissionItemList, i, Missions::kPeriodicMissionRowTemplate))
-                    row->Setup(record, [this] { RefreshUI(); }, justCompleted);
+                    row->Setup(record, afterClaim, justCompleted);
             }
             break;
+        }
         case MissionTabType::BATTLEPASSMISSION: {
             std::vector<Models::BattlePassMission> missions;
             if (user && user->BattlePassMissions)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,39 @@ TEST_F(MissionPopup, AFailedReceiveAllShowsTheServersWordsAndKeepsTheList) {
     EXPECT_FALSE(popup->isRefreshing);
     EXPECT_EQ(ShownMissions(*popup), (std::vector<int64_t>{1}));
     EXPECT_TRUE(popup->controlPeriodicMissionItemList[0]->ButtonGetReward->GetGameObject().ActiveSelf());
+}
+
+// Claiming mission 1 completes a daily mission, which reaches the goal of mission 4 (complete daily
+// missions): the reply's records redraw every shown row in place, so mission 4 can be claimed at once.
+TEST_F(MissionPopup, AClaimThatReachesAnotherMissionsGoalShowsThatMissionClaimable) {
+    Records(nlohmann::json::array({Record(1, 1, 3), Record(4, 0, 3), Record(2, 0, 100)}));
+    const nlohmann::json after = nlohmann::json::array({Record(1, 2, 3), Record(4, 1, 4), Record(2, 0, 100)});
+    const nlohmann::json envelope = {
+        {"state", 0}, {"message", ""}, {"data", {{"isMissionResearchable", false}}}, {"usermissions", after}};
+    server.On("POST", "/api/usermission/1/receive/reward", tests::ScriptedReply{200, envelope.dump(), "application/json"});
+    auto* popup = Open(MissionTabType::DAILY);
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(ShownMissions(*popup), (std::vector<int64_t>{1, 4, 2}));
+    const auto row = [popup](int64_t missionID) -> ControlPeriodicMissionItem& {
+        for (const auto& shown : popup->controlPeriodicMissionItemList)
+            if (shown && shown->GetGameObject().ActiveSelf() && shown->userMission->MissionID == missionID) return *shown;
+        throw std::runtime_error("no row of mission " + std::to_string(missionID));
+    };
+    EXPECT_FALSE(row(4).ButtonGetReward->GetGameObject().ActiveSelf());
+    EXPECT_EQ(row(4).TextProgress->GetText(), "(3/4)");
+    Tap(*row(1).ButtonGetReward);
+    auto* reward = WaitFor<Tonvale::UI::PopupReward3>();
+    ASSERT_TRUE(reward);
+    host.Step(2);
+    reward->Close();
+    ASSERT_TRUE(StepUntil([&] { return row(4).ButtonGetReward->GetGameObject().ActiveSelf(); })) << "mission 4 still reads as in progress";
+    EXPECT_TRUE(row(4).ButtonGetReward->Interactable());
+    EXPECT_EQ(row(4).TextProgress->GetText(), "(4/4)");
+    EXPECT_TRUE(row(1).RectCompleted->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(row(2).ButtonGetReward->GetGameObject().ActiveSelf());
+    // The rows stay where they were until the next layout.
+    EXPECT_EQ(ShownMissions(*popup), (std::vector<int64_t>{1, 4, 2}));
+    EXPECT_TRUE(popup->ButtonGetAll->Interactable()) << "mission 4 waits to be received";
 }
 
 TEST_F(MissionPopup, ATabWithoutRecordsShowsNoTimeAndLaysNothingOutEachFrame) {
