@@ -133,13 +133,17 @@ function zoveFor(catalogue) {
                     throw new ApiError(400, "Every stage of this part must be completed first.");
                 const change = new HoldingChange(catalogue, user);
                 change.spend(part.moneyType, part.price);
-                const updatedUserItems = change.commit();
                 progress.parts[part.pk] = Part.COMPLETE;
                 const chapter = sample.zoveChapters.find((entry) => entry.PackPk === part.PackPk);
                 const parts = partsOf(chapter);
                 const next = parts.find((entry) => progress.parts[entry.pk] === Part.LOCKED);
                 if (next) openPart(progress, next);
-                if (parts.every((entry) => progress.parts[entry.pk] === Part.COMPLETE)) progress.chapters[chapter.pk] = Chapter.COMPLETE;
+                // The last part completes the chapter, which gives its rewards.
+                if (parts.every((entry) => progress.parts[entry.pk] === Part.COMPLETE)) {
+                    progress.chapters[chapter.pk] = Chapter.COMPLETE;
+                    for (const item of chapter.items) change.grant(item.key, item.value);
+                }
+                const updatedUserItems = change.commit();
                 store.save(user);
                 return new Reply({}, { updatedUserItems });
             },

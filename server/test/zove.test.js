@@ -42,3 +42,34 @@ test("unlocking the chapter, recalling a stage and completing a part each send t
     }
     fs.rmSync(dataFolder, { recursive: true, force: true });
 });
+
+test("the last part completes the chapter and gives its rewards with the part's price taken", { timeout: 60000 }, async () => {
+    const dataFolder = temporaryFolder("zovechapter");
+    const server = new ServerProcess(dataFolder);
+    await server.start();
+    try {
+        const token = await server.signUp("zove02");
+        assert.strictEqual((await server.post("zove/chapter/1/unlock", {}, token)).status, 200);
+        const lists = (await server.get("zove", token)).data;
+        let fragments = 3000 - 300;
+        let last = null;
+        for (const part of lists.zoveParts) {
+            for (const stage of lists.zoveStages.filter((entry) => entry.TrackPk === part.TrackPk)) {
+                const recalled = await server.post(`zove/stage/${stage.pk}/recall`, { PickedTrackPk: String(stage.curationList[0]) }, token);
+                assert.strictEqual(recalled.status, 200, recalled.message);
+            }
+            last = await server.post(`zove/part/${part.pk}/complete`, {}, token);
+            assert.strictEqual(last.status, 200, last.message);
+            fragments -= part.price;
+        }
+        const [chapter] = lists.zoveChapters;
+        const reward = chapter.items.find((item) => item.key === "fragment").value;
+        const line = last.updatedUserItems.find((entry) => entry.key === "fragment");
+        assert.strictEqual(line.userItem.amount, fragments + reward);
+        const after = (await server.get("zove", token)).data;
+        assert.strictEqual(after.userZoveChapters[0].state, 3, "complete");
+    } finally {
+        await server.stop();
+    }
+    fs.rmSync(dataFolder, { recursive: true, force: true });
+});

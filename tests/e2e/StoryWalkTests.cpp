@@ -1,7 +1,8 @@
 // The story mode walked as a player walks it against the stand-in server: from the home's story button the
 // chapter is unlocked with fragments, entered, its first part opened and its first stage recalled with a
 // picked song; the stage's lines are read by taps, a choice is taken and the line of its branch follows, and
-// the story ends at the song's option popup.
+// the story ends at the song's option popup. Then every other stage is recalled and every part completed for
+// its price, to the chapter's end and its reward.
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,16 @@
 #include "features/story/mode/ControlZovePartTrackItem.h"
 #include "features/story/mode/ControlZoveStageItem.h"
 #include "features/story/mode/ControlZoveStageMission.h"
+#include "features/story/mode/PopupZoveChapterPackIcon.h"
+#include "features/story/mode/PopupZovePartTrack.h"
 #include "features/story/mode/SceneZoveChapterSelect.h"
 #include "features/story/mode/SceneZovePartSelect.h"
 #include "features/story/mode/SceneZoveStageSelect.h"
 #include "features/story/mode/StoryModeHelper.h"
 #include "models/story/UserZoveChapter.h"
 #include "models/story/UserZoveStage.h"
+#include "models/story/ZovePart.h"
+#include "features/gacha/PopupReward3.h"
 
 namespace {
 
@@ -47,6 +52,96 @@ protected:
     static std::string ShownLine(PopupStory2& story) {
         if (!story.ControlDialogue || !story.ControlDialogue->GetGameObject().ActiveInHierarchy()) return {};
         return story.ControlDialogue->TMPUIDialogue->GetText();
+    }
+
+    static bool StagesReady() {
+        auto* scene = Current<Tonvale::UI::SceneZoveStageSelect>();
+        return scene && scene->isReady && !scene->ControlTuneAstras.empty() && PopupManager::Count() == 0;
+    }
+    static bool PartsReady() {
+        auto* scene = Current<Tonvale::UI::SceneZovePartSelect>();
+        return scene && scene->loaded && scene->targetItem && PopupManager::Count() == 0;
+    }
+    // Steps until `done`, closing the popups on the way: the song and pack pictures of a clear by a tap on
+    // them once they take it, any other with the back key.
+    template <class Predicate>
+    bool StepTappingThrough(Predicate done, int maxFrames = 1800) {
+        int frames = 0;
+        return StepUntil([&] {
+            if (done()) return true;
+            auto* top = PopupManager::GetCurrentPopup();
+            if (!top || ++frames % 20 != 0) return false;
+            Tonvale::UI::CButton* background = nullptr;
+            if (auto* track = dynamic_cast<Tonvale::UI::PopupZovePartTrack*>(top)) background = track->ButtonBackground.Get();
+            if (auto* icon = dynamic_cast<Tonvale::UI::PopupZoveChapterPackIcon*>(top)) background = icon->ButtonBackground.Get();
+            if (background) {
+                // Near its corner: the picture and the texts lie over its middle.
+                if (background->Interactable()) {
+                    const engine::Rect box = engine::TestHost::ScreenRect(background->GetGameObject());
+                    host.Tap({box.x + 24, box.y + 24});
+                    host.Step(2);
+                }
+            } else if (!dynamic_cast<Tonvale::UI::PopupReward3*>(top)) {
+                host.TapKey(engine::KeyCode::Escape);
+            }
+            return false;
+        }, maxFrames);
+    }
+    // From the part select, the part of `order` focused by a tap on its card and entered.
+    void EnterPart(int32_t order) {
+        ASSERT_TRUE(StepTappingThrough(PartsReady)) << Where();
+        auto* parts = Current<Tonvale::UI::SceneZovePartSelect>();
+        if (parts->targetItem->ZovePart.Order != order) {
+            ASSERT_LT(order, static_cast<int32_t>(parts->ControlZovePartTrackItems.size()));
+            auto& card = *parts->ControlZovePartTrackItems[static_cast<std::size_t>(order)];
+            ASSERT_TRUE(card.GetGameObject().ActiveInHierarchy()) << "part " << order << " is open";
+            TapOn(card.Button->GetGameObject());
+            ASSERT_TRUE(StepUntil([&] { return parts->targetItem && parts->targetItem->ZovePart.Order == order; })) << Where();
+            host.Step(30);
+        }
+        EXPECT_TRUE(parts->GroupUnlocked->ActiveInHierarchy()) << "part " << order;
+        TapOn(parts->ButtonEntrance->GetGameObject().ActiveInHierarchy() ? parts->ButtonEntrance->GetGameObject()
+                                                                         : parts->ButtonEntrance2->GetGameObject());
+        ASSERT_TRUE(StepClosingPopups(StagesReady)) << Where();
+        host.Step(30);
+    }
+    // On the stage select, the stage's first song picked and its recall answered yes; true once the
+    // recall's story, if any, has opened or the option popup has.
+    void RecallStage(std::size_t index) {
+        auto* stages = Current<Tonvale::UI::SceneZoveStageSelect>();
+        ASSERT_LT(index, stages->ControlTuneAstras.size());
+        TapOn(stages->ControlTuneAstras[index]->ButtonMission->GetGameObject());
+        auto& mission = *stages->ControlZoveStageMission;
+        ASSERT_TRUE(StepUntil([&] {
+            return !mission.ShownItems().empty() && !mission.ImageBlindLoading->GetGameObject().ActiveSelf() &&
+                   mission.ShownItems()[0]->ButtonPlay->Interactable();
+        })) << Where();
+        host.Step(30);
+        TapOn(mission.ShownItems()[0]->ButtonPlay->GetGameObject());
+        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupYesNo>(); })) << Where();
+        host.Step(30);
+        TapOn(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupYesNo>()->ButtonYes->GetGameObject());
+        ASSERT_TRUE(StepUntil([] {
+            return PopupManager::IsPopupOpend<PopupStory2>() || PopupManager::IsPopupOpend<Tonvale::UI::PopupGlobalPlayOption2>();
+        }, 1200)) << standIn.Log() << Where();
+    }
+    // The option popup a recall opens, closed with the back key; the stage select again.
+    void CloseTheOptions() {
+        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupGlobalPlayOption2>(); }, 1200)) << Where();
+        ASSERT_TRUE(StepClosingPopups(StagesReady)) << Where();
+    }
+    // Every stage recalled, the stage select left and entered again, and the part completed with its price.
+    void CompletePart(int32_t order) {
+        auto* stages = Current<Tonvale::UI::SceneZoveStageSelect>();
+        TapOn(stages->ButtonBack->GetGameObject());
+        EnterPart(order);
+        stages = Current<Tonvale::UI::SceneZoveStageSelect>();
+        ASSERT_TRUE(stages->ButtonRecover->Interactable()) << "every stage of part " << order << " is complete";
+        TapOn(stages->ButtonRecover->GetGameObject());
+        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupYesNo>(); })) << Where();
+        host.Step(30);
+        TapOn(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupYesNo>()->ButtonYes->GetGameObject());
+        ASSERT_TRUE(StepUntil([] { return Current<Tonvale::UI::SceneZoveStageSelect>() == nullptr; }, 1800)) << standIn.Log() << Where();
     }
 
     // Reads the open story to its end by taps, taking the first option of each choice; the lines shown, in
@@ -77,7 +172,7 @@ protected:
     }
 };
 
-TEST_F(StoryWalk, AChapterUnlockedAndAStageReadWithAChoiceTaken) {
+TEST_F(StoryWalk, AChapterReadToItsEndWithAChoiceTakenAndItsRewardReceived) {
     shotPrefix = "walk-story";
     SkipFirstStartGuides();
     ASSERT_TRUE(SignInToTheHome("storywalk", "Reader", false)) << standIn.Log() << Where();
@@ -126,6 +221,9 @@ TEST_F(StoryWalk, AChapterUnlockedAndAStageReadWithAChoiceTaken) {
     EXPECT_TRUE(parts->GroupUnlocked->ActiveInHierarchy());
     EXPECT_EQ(parts->TextTitle->GetText(), "???") << "the song stays hidden until the part is complete";
     Shot(2, "part-select");
+    const int64_t partPrice = parts->targetItem->ZovePart.Price;
+    const int32_t partCount = static_cast<int32_t>(parts->ControlZovePartTrackItems.size());
+    ASSERT_EQ(partCount, 4);
     engine::GameObject& enter = parts->ButtonEntrance->GetGameObject().ActiveInHierarchy() ? parts->ButtonEntrance->GetGameObject()
                                                                                            : parts->ButtonEntrance2->GetGameObject();
     TapOn(enter);
@@ -166,6 +264,47 @@ TEST_F(StoryWalk, AChapterUnlockedAndAStageReadWithAChoiceTaken) {
     const auto stage = Tonvale::Helper::StoryModeHelper::UserStageOf(stages->ControlTuneAstras[0]->ZoveStage->ID);
     ASSERT_TRUE(stage);
     EXPECT_EQ(stage->State, Tonvale::Models::ZoveState::COMPLETED);
+    CloseTheOptions();
+
+    // The rest of the chapter: every stage of every part recalled and each part completed for its price,
+    // the next part opening after it.
+    const int64_t fragmentsBeforeParts = user->GetItemAmount("fragment");
+    for (int32_t order = 0; order < partCount; ++order) {
+        SCOPED_TRACE("part " + std::to_string(order));
+        if (order > 0) EnterPart(order);
+        if (HasFatalFailure()) return;
+        const std::size_t nodes = Current<Tonvale::UI::SceneZoveStageSelect>()->ControlTuneAstras.size();
+        for (std::size_t index = order == 0 ? 1 : 0; index < nodes; ++index) {
+            RecallStage(index);
+            if (HasFatalFailure()) return;
+            CloseTheOptions();
+            if (HasFatalFailure()) return;
+        }
+        CompletePart(order);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(user->GetItemAmount("veziradovova"), energy - 2 * 3 * partCount);
+
+    // The last part's clear leads back to the chapter, now complete: its pack icon, then its reward.
+    ASSERT_TRUE(StepTappingThrough([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupZoveChapterPackIcon>(); }, 3000)) << Where();
+    ASSERT_TRUE(StepTappingThrough([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupReward3>(); })) << Where();
+    auto* reward = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupReward3>();
+    ASSERT_EQ(reward->RewardItemList.size(), 1u);
+    EXPECT_EQ(reward->RewardItemList[0].Key(), "fragment");
+    EXPECT_EQ(reward->RewardItemList[0].Value, 500);
+    host.Step(60);
+    Shot(6, "chapter-reward");
+    ASSERT_TRUE(StepClosingPopups([] {
+        auto* scene = Current<Tonvale::UI::SceneZoveChapterSelect>();
+        return scene && scene->isReady && PopupManager::Count() == 0;
+    })) << Where();
+    EXPECT_EQ(user->GetItemAmount("fragment"), fragmentsBeforeParts - partPrice * partCount + 500);
+    const auto chapter = Tonvale::Helper::StoryModeHelper::FirstChapter();
+    ASSERT_TRUE(chapter);
+    const auto progress = Tonvale::Helper::StoryModeHelper::UserChapterOf(chapter->ID);
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->State, Tonvale::Models::UserZoveChapterState::COMPLETE);
+    EXPECT_TRUE(Current<Tonvale::UI::SceneZoveChapterSelect>()->ButtonEnter->GetGameObject().ActiveInHierarchy());
 }
 
 }  // namespace
