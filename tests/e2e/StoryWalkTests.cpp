@@ -87,6 +87,14 @@ protected:
             return false;
         }, maxFrames);
     }
+    // The question on top answered yes once it has opened.
+    void AnswerYes() {
+        ASSERT_TRUE(StepUntil([] {
+            auto* question = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupYesNo>();
+            return question && question->time > 0.4f;
+        })) << Where();
+        TapOn(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupYesNo>()->ButtonYes->GetGameObject());
+    }
     // From the part select, the part of `order` focused by a tap on its card and entered.
     void EnterPart(int32_t order) {
         ASSERT_TRUE(StepTappingThrough(PartsReady)) << Where();
@@ -97,13 +105,13 @@ protected:
             ASSERT_TRUE(card.GetGameObject().ActiveInHierarchy()) << "part " << order << " is open";
             TapOn(card.Button->GetGameObject());
             ASSERT_TRUE(StepUntil([&] { return parts->targetItem && parts->targetItem->ZovePart.Order == order; })) << Where();
-            host.Step(30);
+            host.Step(10);
         }
         EXPECT_TRUE(parts->GroupUnlocked->ActiveInHierarchy()) << "part " << order;
         TapOn(parts->ButtonEntrance->GetGameObject().ActiveInHierarchy() ? parts->ButtonEntrance->GetGameObject()
                                                                          : parts->ButtonEntrance2->GetGameObject());
         ASSERT_TRUE(StepClosingPopups(StagesReady)) << Where();
-        host.Step(30);
+        host.Step(10);
     }
     // On the stage select, the stage's first song picked and its recall answered yes; true once the
     // recall's story, if any, has opened or the option popup has.
@@ -116,11 +124,9 @@ protected:
             return !mission.ShownItems().empty() && !mission.ImageBlindLoading->GetGameObject().ActiveSelf() &&
                    mission.ShownItems()[0]->ButtonPlay->Interactable();
         })) << Where();
-        host.Step(30);
+        host.Step(10);
         TapOn(mission.ShownItems()[0]->ButtonPlay->GetGameObject());
-        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupYesNo>(); })) << Where();
-        host.Step(30);
-        TapOn(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupYesNo>()->ButtonYes->GetGameObject());
+        AnswerYes();
         ASSERT_TRUE(StepUntil([] {
             return PopupManager::IsPopupOpend<PopupStory2>() || PopupManager::IsPopupOpend<Tonvale::UI::PopupGlobalPlayOption2>();
         }, 1200)) << standIn.Log() << Where();
@@ -138,9 +144,7 @@ protected:
         stages = Current<Tonvale::UI::SceneZoveStageSelect>();
         ASSERT_TRUE(stages->ButtonRecover->Interactable()) << "every stage of part " << order << " is complete";
         TapOn(stages->ButtonRecover->GetGameObject());
-        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupYesNo>(); })) << Where();
-        host.Step(30);
-        TapOn(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupYesNo>()->ButtonYes->GetGameObject());
+        AnswerYes();
         ASSERT_TRUE(StepUntil([] { return Current<Tonvale::UI::SceneZoveStageSelect>() == nullptr; }, 1800)) << standIn.Log() << Where();
     }
 
