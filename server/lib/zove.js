@@ -1,9 +1,10 @@
 // The story mode: one sample chapter on the story pack, a part on each of the first sample tracks with three
 // stages each, every account's progress on them, and the requests that unlock the chapter, recall a stage
-// with a picked track and complete a part. The stand-in counts no plays: recalling a stage completes it.
+// with a picked track and complete a part, each answering with the holdings it changed. The stand-in counts
+// no plays: recalling a stage completes it.
 "use strict";
 
-const { ApiError } = require("./http");
+const { ApiError, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
 
 const ZOVE = 2;
@@ -97,12 +98,12 @@ function zoveFor(catalogue) {
                 if (progress.chapters[chapter.pk] !== Chapter.UNLOCKABLE) throw new ApiError(400, "This chapter cannot be unlocked now.");
                 const change = new HoldingChange(catalogue, user);
                 change.spend(chapter.unlockMoneyType, chapter.unlockPrice);
-                change.commit();
+                const updatedUserItems = change.commit();
                 progress.chapters[chapter.pk] = Chapter.UNLOCKED;
                 const first = partsOf(chapter)[0];
                 if (first) openPart(progress, first);
                 store.save(user);
-                return {};
+                return new Reply({}, { updatedUserItems });
             },
         },
         {
@@ -114,12 +115,12 @@ function zoveFor(catalogue) {
                 if (!stage.curationList.includes(picked)) throw new ApiError(400, "That track is not offered for this stage.");
                 const change = new HoldingChange(catalogue, user);
                 change.spend(RECALL_KEY, stage.veziraDovova);
-                change.commit();
+                const updatedUserItems = change.commit();
                 entry.picked = picked;
                 entry.current = stage.goal;
                 entry.state = Stage.COMPLETED;
                 store.save(user);
-                return {};
+                return new Reply({}, { updatedUserItems });
             },
         },
         {
@@ -132,15 +133,19 @@ function zoveFor(catalogue) {
                     throw new ApiError(400, "Every stage of this part must be completed first.");
                 const change = new HoldingChange(catalogue, user);
                 change.spend(part.moneyType, part.price);
-                change.commit();
                 progress.parts[part.pk] = Part.COMPLETE;
                 const chapter = sample.zoveChapters.find((entry) => entry.PackPk === part.PackPk);
                 const parts = partsOf(chapter);
                 const next = parts.find((entry) => progress.parts[entry.pk] === Part.LOCKED);
                 if (next) openPart(progress, next);
-                if (parts.every((entry) => progress.parts[entry.pk] === Part.COMPLETE)) progress.chapters[chapter.pk] = Chapter.COMPLETE;
+                // The last part completes the chapter, which gives its rewards.
+                if (parts.every((entry) => progress.parts[entry.pk] === Part.COMPLETE)) {
+                    progress.chapters[chapter.pk] = Chapter.COMPLETE;
+                    for (const item of chapter.items) change.grant(item.key, item.value);
+                }
+                const updatedUserItems = change.commit();
                 store.save(user);
-                return {};
+                return new Reply({}, { updatedUserItems });
             },
         },
     ];

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-
 #include <cmath>
 #include <unordered_map>
 
@@ -212,6 +211,24 @@ void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> 
                                 std::span<const int32_t> indices, int32_t) {
     SDL_Texture* sdlTexture = impl->Get(texture);
     if (texture && !sdlTexture) return;
+    // An upright textured quad of two triangles, as a picture with an effect draws, is copied as DrawQuad's is.
+    static constexpr int32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (vertices.size() == 4 && std::equal(indices.begin(), indices.end(), std::begin(kQuadIndices), std::end(kQuadIndices))) {
+        const Vertex& a = vertices[0];
+        const Vertex& c = vertices[2];
+        const bool sameColour = std::all_of(vertices.begin(), vertices.end(), [&a](const Vertex& v) {
+            return v.color.r == a.color.r && v.color.g == a.color.g && v.color.b == a.color.b && v.color.a == a.color.a;
+        });
+        const bool uvUpright = vertices[1].uv.x == a.uv.x && vertices[1].uv.y == c.uv.y && vertices[3].uv.x == c.uv.x && vertices[3].uv.y == a.uv.y;
+        if (sameColour && uvUpright) {
+            Quad quad;
+            quad.texture = texture;
+            for (int i = 0; i < 4; ++i) quad.corners[i] = vertices[static_cast<std::size_t>(i)].position;
+            quad.uv = {a.uv.x, a.uv.y, c.uv.x - a.uv.x, c.uv.y - a.uv.y};
+            quad.color = a.color;
+            if (impl->CopyUpright(sdlTexture, quad)) return;
+        }
+    }
     impl->vertices.clear();
     for (const Vertex& v : vertices) impl->vertices.push_back(impl->ToSdl(v.position, v.uv, v.color));
     for (int32_t index : indices)

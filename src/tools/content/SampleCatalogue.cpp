@@ -114,6 +114,18 @@ struct PackRecord : SamplePackPlan {
     }
 };
 
+// A story row's line: one text for every language ("-"), or a text of each.
+struct StoryRowRecord : SampleStoryRowPlan {
+    explicit StoryRowRecord(const JsonReader& node) {
+        Key = node.Text("key");
+        if (node.HasText("text"))
+            Texts.fill(node.Text("text"));
+        else
+            Texts = ReadLocalisedText(node, "texts");
+        if (Key.empty() || Key.find_first_of(",\"\r\n") != std::string::npos) JsonReader::Fail("key", "is not a story row's key");
+    }
+};
+
 }  // namespace
 
 SampleCatalogue ReadSampleCatalogue(std::string_view text) {
@@ -127,6 +139,7 @@ SampleCatalogue ReadSampleCatalogue(std::string_view text) {
         for (auto& item : root.Records<ItemRecord>("items")) catalogue.Items.push_back(item);
         for (auto& pack : root.Records<PackRecord>("packs")) catalogue.Packs.push_back(pack);
         for (auto& track : root.Records<TrackRecord>("tracks")) catalogue.Tracks.push_back(track);
+        for (auto& row : root.OptionalRecords<StoryRowRecord>("storyRows")) catalogue.StoryRows.push_back(row);
         return catalogue;
     } catch (const Models::RecordReadError& error) {
         throw std::runtime_error(std::string("sample catalogue: ") + error.what());

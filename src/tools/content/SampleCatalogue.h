@@ -81,6 +81,13 @@ struct SampleItemPlan {
     LocalisedText Names;
 };
 
+// A row of a story's script: its whole key ("zove.initium-1.1.3.stop.await.dialogue.x.zuzu.left") and its
+// line in each language ("-" for a row that shows none).
+struct SampleStoryRowPlan {
+    std::string Key;
+    LocalisedText Texts;
+};
+
 // The sample catalogue of the stand-in server (server/sample/catalogue.json): what the content tool
 // writes for it.
 struct SampleCatalogue {
@@ -89,6 +96,7 @@ struct SampleCatalogue {
     std::vector<SampleItemPlan> Items;
     std::vector<SamplePackPlan> Packs;
     std::vector<SampleTrackPlan> Tracks;
+    std::vector<SampleStoryRowPlan> StoryRows;
 };
 
 // Reads the catalogue text; throws std::runtime_error naming the first entry that does not read.

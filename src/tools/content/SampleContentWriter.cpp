@@ -65,6 +65,7 @@ std::string SampleTextPatch(const SampleCatalogue& catalogue) {
         AddPatchRow(table, "item.description." + pack.Key, pack.Descriptions);
     }
     for (const SampleTrackPlan& track : catalogue.Tracks) AddPatchRow(table, "item.name." + track.Key, track.Names);
+    for (const SampleStoryRowPlan& row : catalogue.StoryRows) AddPatchRow(table, row.Key, row.Texts);
     return table;
 }
 

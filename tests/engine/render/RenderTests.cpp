@@ -117,6 +117,27 @@ TEST(RenderSoftware, TexturedQuadTintsAndBlendsAlpha) {
     ExpectPixel(*shot, 3, 0, Color::FromBytes(128, 0, 0), 0.03f);
 }
 
+// A picture the size of the screen drawn as two triangles, as a picture with an effect is: the software
+// back end reads past such a texture in its triangles, so the quad is drawn as the copy it is.
+TEST(RenderSoftware, AScreenSizedPictureAsTwoTrianglesIsDrawnWhole) {
+    std::vector<uint8_t> rgba(1280 * 720 * 4, 255);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i + 2] = 0;  // yellow
+    auto texture = Texture::FromPixels(1280, 720, rgba, "screen");
+    ASSERT_TRUE(texture);
+    auto renderer = SdlRenderer::Software(1280, 720);
+    renderer->BeginFrame(1280, 720, Color::Black());
+    const Color tint = Color::FromBytes(255, 255, 255, 255);
+    const Vertex vertices[4] = {{{0, 0}, {0, 0}, tint}, {{0, 720}, {0, 1}, tint}, {{1280, 720}, {1, 1}, tint}, {{1280, 0}, {1, 0}, tint}};
+    const int32_t indices[6] = {0, 1, 2, 0, 2, 3};
+    renderer->DrawTriangles(texture.get(), vertices, indices, 0);
+    std::vector<uint8_t> pixels;
+    int32_t w = 0, h = 0;
+    ASSERT_TRUE(renderer->ReadPixels(pixels, w, h));
+    auto shot = Texture::FromPixels(w, h, pixels);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{1279, 0}, std::pair{640, 360}, std::pair{0, 719}, std::pair{1279, 719}})
+        ExpectPixel(*shot, x, y, Color::FromBytes(255, 255, 0));
+}
+
 TEST(RenderSoftware, RenderTextureTargetIsDrawnThenSampled) {
     auto target = Texture::CreateRenderTexture(2, 2, "target");
     auto renderer = SdlRenderer::Software(4, 4);

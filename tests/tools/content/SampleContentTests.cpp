@@ -113,6 +113,8 @@ TEST(SampleCatalogue, AnEntryThatDoesNotReadIsNamed) {
         {"an icon outside the atlas", [](nlohmann::json& c) { c["packs"][0]["icon"] = 257; }, "packs[0].icon"},
         {"a language missing", [](nlohmann::json& c) { c["packs"][0]["names"].erase("zh_cht"); }, "packs[0].names.zh_cht"},
         {"an item without a name", [](nlohmann::json& c) { c["items"][2].erase("names"); }, "items[2].names"},
+        {"a story line missing a language", [](nlohmann::json& c) { c["storyRows"][4]["texts"].erase("jp"); }, "storyRows[4].texts.jp"},
+        {"a story row's key with a comma", [](nlohmann::json& c) { c["storyRows"][0]["key"] = "zove.a,b"; }, "storyRows[0].key"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,7 +239,8 @@ TEST(SampleTexts, ThePatchNamesEveryItemInEveryLanguage) {
     const SampleCatalogue catalogue = ReadSampleCatalogue(description.dump());
     const auto rows = Tonvale::CSVReader::Read(SampleTextPatch(catalogue));
     ASSERT_FALSE(catalogue.Items.empty());
-    ASSERT_EQ(rows.size(), 1 + catalogue.Items.size() + 2 * catalogue.Packs.size() + catalogue.Tracks.size());  // the ADD marker first
+    ASSERT_EQ(rows.size(), 1 + catalogue.Items.size() + 2 * catalogue.Packs.size() + catalogue.Tracks.size() +
+                               catalogue.StoryRows.size());  // the ADD marker first
     EXPECT_EQ(rows[0][0].second, "ADD");
     std::map<std::string, Tonvale::CsvRow> byKey;
     for (const auto& row : rows) byKey[row[0].second] = row;
@@ -255,6 +258,13 @@ TEST(SampleTexts, ThePatchNamesEveryItemInEveryLanguage) {
         ASSERT_EQ(byKey.count("item.name." + item.Key), 1u);
         EXPECT_EQ(byKey.at("item.name." + item.Key)[1].second, item.Names[0]);
         EXPECT_FALSE(item.Names[0].empty());
+    }
+    // The sample stories' rows: a line of each language, or one for all.
+    ASSERT_FALSE(catalogue.StoryRows.empty());
+    for (const SampleStoryRowPlan& story : catalogue.StoryRows) {
+        SCOPED_TRACE(story.Key);
+        ASSERT_EQ(byKey.count(story.Key), 1u);
+        for (std::size_t i = 0; i < SampleLanguages.size(); ++i) EXPECT_EQ(byKey.at(story.Key)[i + 1].second, story.Texts[i]);
     }
 }
 

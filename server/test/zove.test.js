@@ -1,0 +1,75 @@
+// The story mode's requests answer with the holdings they spent, so that the client shows them at once.
+"use strict";
+
+const test = require("node:test");
+const assert = require("node:assert");
+const fs = require("node:fs");
+const { ServerProcess, temporaryFolder } = require("./serverprocess");
+
+test("unlocking the chapter, recalling a stage and completing a part each send the spent holding", { timeout: 30000 }, async () => {
+    const dataFolder = temporaryFolder("zove");
+    const server = new ServerProcess(dataFolder);
+    await server.start();
+    try {
+        const token = await server.signUp("zove01");
+        const amountIn = (reply, key) => {
+            const line = (reply.updatedUserItems || []).find((entry) => entry.key === key);
+            assert.ok(line, `the reply names ${key}: ${JSON.stringify(reply)}`);
+            return line.userItem.amount;
+        };
+        const unlocked = await server.post("zove/chapter/1/unlock", {}, token);
+        assert.strictEqual(unlocked.status, 200, unlocked.message);
+        assert.strictEqual(amountIn(unlocked, "fragment"), 3000 - 300);
+
+        const lists = await server.get("zove", token);
+        const stages = lists.data.zoveStages.filter((stage) => stage.TrackPk === lists.data.zoveParts[0].TrackPk);
+        let energy = 30;
+        for (const stage of stages) {
+            const recalled = await server.post(`zove/stage/${stage.pk}/recall`, { PickedTrackPk: String(stage.curationList[0]) }, token);
+            assert.strictEqual(recalled.status, 200, recalled.message);
+            energy -= stage.veziraDovova;
+            assert.strictEqual(amountIn(recalled, "veziradovova"), energy);
+        }
+        const refused = await server.post(`zove/stage/${stages[0].pk}/recall`, { PickedTrackPk: String(stages[0].curationList[0]) }, token);
+        assert.strictEqual(refused.status, 400);
+        assert.strictEqual(refused.updatedUserItems, undefined, "a refusal spends nothing");
+
+        const completed = await server.post(`zove/part/${lists.data.zoveParts[0].pk}/complete`, {}, token);
+        assert.strictEqual(completed.status, 200, completed.message);
+        assert.strictEqual(amountIn(completed, "fragment"), 3000 - 300 - lists.data.zoveParts[0].price);
+    } finally {
+        await server.stop();
+    }
+    fs.rmSync(dataFolder, { recursive: true, force: true });
+});
+
+test("the last part completes the chapter and gives its rewards with the part's price taken", { timeout: 60000 }, async () => {
+    const dataFolder = temporaryFolder("zovechapter");
+    const server = new ServerProcess(dataFolder);
+    await server.start();
+    try {
+        const token = await server.signUp("zove02");
+        assert.strictEqual((await server.post("zove/chapter/1/unlock", {}, token)).status, 200);
+        const lists = (await server.get("zove", token)).data;
+        let fragments = 3000 - 300;
+        let last = null;
+        for (const part of lists.zoveParts) {
+            for (const stage of lists.zoveStages.filter((entry) => entry.TrackPk === part.TrackPk)) {
+                const recalled = await server.post(`zove/stage/${stage.pk}/recall`, { PickedTrackPk: String(stage.curationList[0]) }, token);
+                assert.strictEqual(recalled.status, 200, recalled.message);
+            }
+            last = await server.post(`zove/part/${part.pk}/complete`, {}, token);
+            assert.strictEqual(last.status, 200, last.message);
+            fragments -= part.price;
+        }
+        const [chapter] = lists.zoveChapters;
+        const reward = chapter.items.find((item) => item.key === "fragment").value;
+        const line = last.updatedUserItems.find((entry) => entry.key === "fragment");
+        assert.strictEqual(line.userItem.amount, fragments + reward);
+        const after = (await server.get("zove", token)).data;
+        assert.strictEqual(after.userZoveChapters[0].state, 3, "complete");
+    } finally {
+        await server.stop();
+    }
+    fs.rmSync(dataFolder, { recursive: true, force: true });
+});

@@ -1,0 +1,193 @@
+// Lottery pulls walked as a player walks them against the stand-in server: from the home's lottery button to
+// the lottery scene, one draw paid with the ticket the sample player holds, its presentation run to the card
+// of its prize; then from the result a ten-draw paid with fragments, its cards passed by taps on their skip
+// controls. Each question shows the holding before and after, and after the server's answer the payment is
+// spent and every prize shown is held.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "e2e/GameWalk.h"
+#include "features/gacha/SceneGacha.h"
+#include "features/gacha/banner/ControlGachaBanner.h"
+#include "features/gacha/banner/ControlGachaButton.h"
+#include "features/gacha/lottery/ControlGachaCardResult.h"
+#include "features/gacha/lottery/ControlGachaMain.h"
+#include "features/gacha/lottery/ControlGachaResult.h"
+#include "features/gacha/lottery/ControlGachaUI.h"
+#include "engine/ui/Canvas.h"
+#include "frame/popups/PopupUseItemYesNo.h"
+#include "models/gacha/Gacha.h"
+
+namespace {
+
+using Tonvale::UI::PopupManager;
+
+class LotteryWalk : public e2e::GameWalk {
+protected:
+    static bool Shown(const engine::Component* component) { return component && component->GetGameObject().ActiveInHierarchy(); }
+    static std::vector<Tonvale::UI::ControlGachaCardResult*> ShownCards(Tonvale::UI::SceneGacha& scene) {
+        std::vector<Tonvale::UI::ControlGachaCardResult*> cards;
+        for (const auto& card : scene.ControlGachaResult->ControlGachaCardResultList)
+            if (card && card->GetGameObject().ActiveInHierarchy()) cards.push_back(card.Get());
+        return cards;
+    }
+    // The result view with every card face up and its buttons taking touches.
+    static bool ResultShown(Tonvale::UI::SceneGacha& scene) {
+        if (Shown(scene.ControlGachaMain->RectMain.Get()) || !Shown(scene.ControlGachaResult->RectMain.Get())) return false;
+        const auto cards = ShownCards(scene);
+        if (cards.empty() || !std::all_of(cards.begin(), cards.end(), [](const auto* card) { return card->IsCardOpened; })) return false;
+        // The bottom bar with the close button, faded in whole.
+        const auto* close = scene.UI->ButtonResultClose.Get();
+        const auto* bar = close && close->GetGameObject().Parent() ? close->GetGameObject().Parent()->GetComponent<engine::CanvasGroup>() : nullptr;
+        return Shown(close) && close->Interactable() && bar && bar->alpha > 0.99f &&
+               !scene.ControlGachaResult->ControlPreventTouch->IsPreventActive() && PopupManager::Count() == 0;
+    }
+    // Answers the pull's question with yes after checking the holding it shows before and after.
+    void AnswerThePull(const std::string& paying, int64_t cost) {
+        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupUseItemYesNo>(); })) << Where();
+        auto* question = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupUseItemYesNo>();
+        host.Step(30);
+        const int64_t held = Tonvale::Global::User()->GetItemAmount(paying);
+        EXPECT_EQ(question->TxtUseItemBefore->GetText(), std::to_string(held)) << paying;
+        EXPECT_EQ(question->TxtUseItemAfter->GetText(), std::to_string(held - cost)) << paying;
+        TapOn(question->ButtonYes->GetGameObject());
+    }
+    // Steps until the result shows, tapping each skip control the cards show on the way.
+    bool RunToTheResult(Tonvale::UI::SceneGacha& scene, int& skips) {
+        int frames = 0;
+        return StepUntil([&] {
+            if (ResultShown(scene)) return true;
+            if (++frames % 20 != 0) return false;
+            for (auto* skip : {scene.ControlGachaResult->ButtonTenCardFocusSkip.Get(), scene.ControlGachaResult->ButtonSkipAllAnimation.Get()}) {
+                if (skip && skip->GetGameObject().ActiveInHierarchy() && skip->Interactable()) {
+                    TapOn(skip->GetGameObject());
+                    ++skips;
+                    break;
+                }
+            }
+            return false;
+        }, 6000);
+    }
+    // The holdings a prize of the lottery can touch.
+    std::map<std::string, int64_t> Holdings(const Tonvale::Models::Gacha& gacha) const {
+        std::map<std::string, int64_t> held;
+        const auto user = Tonvale::Global::User();
+        const nlohmann::json lottery = Lottery(gacha.ID);
+        for (const auto& prize : lottery["prizes"]) {
+            held[prize["item"].get<std::string>()] = user->GetItemAmount(prize["item"].get<std::string>());
+            if (prize.contains("bonuses"))
+                for (const auto& bonus : prize["bonuses"]) held[bonus["item"].get<std::string>()] = user->GetItemAmount(bonus["item"].get<std::string>());
+        }
+        held[gacha.StarBitItemKey] = user->GetItemAmount(gacha.StarBitItemKey);
+        return held;
+    }
+    static nlohmann::json Lottery(int64_t id) {
+        const nlohmann::json catalogue = standin::SampleCatalogue();
+        for (const auto& lottery : catalogue["gachas"])
+            if (lottery["pk"].get<int64_t>() == id) return lottery;
+        return nlohmann::json::object();
+    }
+    // The change of the holdings the shown cards stand for: each prize's item or its star bits, and the
+    // bonuses they carry; each card's prize named on it.
+    std::map<std::string, int64_t> ChangeShown(Tonvale::UI::SceneGacha& scene, const Tonvale::Models::Gacha& gacha) {
+        const nlohmann::json lottery = Lottery(gacha.ID);
+        std::map<std::string, int64_t> change;
+        const auto texts = ShownTexts();
+        for (const auto* card : ShownCards(scene)) {
+            if (!card->currentSelectedGachaItemInfo) {
+                ADD_FAILURE() << "a card without its prize";
+                continue;
+            }
+            const auto& info = *card->currentSelectedGachaItemInfo;
+            for (const auto& prize : lottery["prizes"]) {
+                if (prize["key"].get<std::string>() != info.GachaItemKey) continue;
+                const std::string item = prize["item"].get<std::string>();
+                change[info.IsStarBit ? gacha.StarBitItemKey : item] += info.Amount;
+                EXPECT_NE(std::find(texts.begin(), texts.end(), Tonvale::L::Get("item.name." + item)), texts.end()) << "the card names " << item;
+            }
+            for (const auto& bonus : card->gachaBonusItemList) change[bonus.Key()] += bonus.Value;
+        }
+        return change;
+    }
+    void ExpectTheChange(const std::map<std::string, int64_t>& before, std::map<std::string, int64_t> change,
+                         const std::string& paying, int64_t cost) {
+        change[paying] -= cost;
+        const auto user = Tonvale::Global::User();
+        for (const auto& [item, held] : before) EXPECT_EQ(user->GetItemAmount(item) - held, change.contains(item) ? change.at(item) : 0) << item;
+    }
+};
+
+TEST_F(LotteryWalk, APullByTicketThenTenByFragmentsShowTheirPrizesAndTheHoldingsFollow) {
+    shotPrefix = "walk-lottery";
+    SkipFirstStartGuides();
+    ASSERT_TRUE(SignInToTheHome("lotterywalk", "Drawer", false)) << standIn.Log() << Where();
+    const auto user = Tonvale::Global::User();
+
+    TapOn(Current<Tonvale::UI::SceneLobby>()->ControlLobbyWish->ButtonSelf->GetGameObject());
+    ASSERT_TRUE(StepClosingPopups([] {
+        auto* scene = Current<Tonvale::UI::SceneGacha>();
+        return scene && scene->isInitialized && scene->ControlGachaBanner->GetCurrentGacha() && PopupManager::Count() == 0;
+    })) << Where();
+    auto* scene = Current<Tonvale::UI::SceneGacha>();
+    host.Step(60);
+    const Tonvale::Models::Gacha gacha = *scene->ControlGachaBanner->GetCurrentGacha();
+    ASSERT_FALSE(gacha.DrawTicketKey.empty()) << "the first lottery takes a ticket";
+    const int64_t tickets = user->GetItemAmount(gacha.DrawTicketKey);
+    ASSERT_GT(tickets, 0);
+    ASSERT_LT(tickets, 11) << "a second draw of ten is paid in fragments";
+    Shot(1, "lottery");
+
+    // One draw by ticket; its presentation runs to the prize's card.
+    auto before = Holdings(gacha);
+    TapOn(scene->ControlGachaBanner->ControlGachaButtonDrawOen->ButtonSelf->GetGameObject());
+    AnswerThePull(gacha.DrawTicketKey, 1);
+    int skips = 0;
+    ASSERT_TRUE(RunToTheResult(*scene, skips)) << standIn.Log() << Where();
+    host.Step(30);
+    ASSERT_EQ(ShownCards(*scene).size(), 1u);
+    Shot(2, "lottery-result");
+    EXPECT_EQ(user->GetItemAmount(gacha.DrawTicketKey), tickets - 1);
+    ExpectTheChange(before, ChangeShown(*scene, gacha), gacha.DrawTicketKey, 0);
+
+    // Closed, the banner takes the next draw: ten, paid in fragments now that fewer than ten tickets are
+    // left; the cards are passed by their skip controls.
+    EXPECT_FALSE(Shown(scene->ControlGachaResult->RectRetryTen.Get())) << "a draw of one offers one again";
+    TapOn(scene->UI->ButtonResultClose->GetGameObject());
+    ASSERT_TRUE(StepUntil([&] {
+        auto& draw = scene->ControlGachaBanner->ControlGachaButtonDrawTen->ButtonSelf;
+        return draw->GetGameObject().ActiveInHierarchy() && draw->Interactable() && !scene->ControlPreventTouch->IsPreventActive() &&
+               !Shown(scene->ControlGachaResult->RectMain.Get());
+    })) << Where();
+    host.Step(30);
+    before = Holdings(gacha);
+    const int64_t fragments = user->GetItemAmount(gacha.DrawMoneyKey);
+    TapOn(scene->ControlGachaBanner->ControlGachaButtonDrawTen->ButtonSelf->GetGameObject());
+    AnswerThePull(gacha.DrawMoneyKey, gacha.DrawTenInOncePrice);
+    skips = 0;
+    ASSERT_TRUE(RunToTheResult(*scene, skips)) << standIn.Log() << Where();
+    host.Step(60);
+    EXPECT_GT(skips, 0) << "the ten cards were passed by taps";
+    ASSERT_EQ(ShownCards(*scene).size(), 10u);
+    Shot(3, "lottery-ten");
+    EXPECT_EQ(user->GetItemAmount(gacha.DrawTicketKey), tickets - 1);
+    ExpectTheChange(before, ChangeShown(*scene, gacha), gacha.DrawMoneyKey, gacha.DrawTenInOncePrice);
+    const auto texts = ShownTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::to_string(user->GetItemAmount(gacha.DrawMoneyKey))), texts.end())
+        << "the top bar shows the fragments left of " << fragments;
+
+    // Closed, the lottery takes another draw.
+    TapOn(scene->UI->ButtonResultClose->GetGameObject());
+    ASSERT_TRUE(StepUntil([&] {
+        auto& draw = scene->ControlGachaBanner->ControlGachaButtonDrawOen->ButtonSelf;
+        return draw->GetGameObject().ActiveInHierarchy() && draw->Interactable() && !scene->ControlPreventTouch->IsPreventActive();
+    })) << Where();
+}
+
+}  // namespace
