@@ -23,7 +23,7 @@ const MOST_STARTED = 8;
 // the lamps' goals and the rewards of the first, second and third lamp lit.
 const SAMPLE_ALBUMS = [
     {
-        pk: 1, albumKey: "sample_first_light", type: 0, finger: 0, difficulty: 1, mapPks: [10], price: 20,
+        pk: 1, albumKey: "sample_dash", type: 0, finger: 0, difficulty: 1, mapPks: [70], price: 20,
         lamps: [["clear_default", 0], ["miss_count", 0], ["allperfect_all", 0]],
         lampRewards: [["fragment", 10], ["fragment", 20], ["fragment", 30]],
     },

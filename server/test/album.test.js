@@ -32,7 +32,7 @@ function encrypted(body, publicKeyXml) {
 const data = (reply) => (typeof reply.data === "string" ? JSON.parse(zlib.gunzipSync(Buffer.from(reply.data, "base64"))) : reply.data);
 
 function stage(endState, { score = 900000, rate = 990000, miss = 0 } = {}) {
-    return { mode: 0, rank: 8, endState, rate, score, miss, good: 0, great: 3, perfect: 90, maxCombo: 93, hp: 1, PackPk: 1, TrackPk: 1, MapPk: 10 };
+    return { mode: 0, rank: 8, endState, rate, score, miss, good: 0, great: 3, perfect: 90, maxCombo: 93, hp: 1, PackPk: 5, TrackPk: 7, MapPk: 70 };
 }
 
 function end(stages, endState, endAt) {
@@ -55,7 +55,7 @@ test("an album run takes its price, keeps progress, best score and lamps, and gr
         const album = info.albums.find((entry) => entry.pk === 1);
         assert.ok(album, "the sample album is in the initial information");
         assert.equal(album.mapCount, 1);
-        assert.equal(album.mapPk1, 10);
+        assert.equal(album.mapPk1, 70);
         assert.deepEqual(info.userAlbums, [{ AlbumPk: 1, UserPk: info.userAlbums[0].UserPk, avgRate: 0, totalScore: 0, progress: 0,
             lamp1Status: false, lamp2Status: false, lamp3Status: false }]);
         assert.deepEqual(info.albumLampConditions.map((lamp) => lamp.conditionKey), ["clear_default", "miss_count", "allperfect_all"]);

@@ -649,6 +649,16 @@ protected:
     int screensRead = 0;
     int labelsRead = 0;
     std::string shotPrefix = "road";
+
+    // The account's best record of the chart as the server keeps it; an empty one when it has none.
+    Tonvale::Models::ChallengeRecord StoredRecord(int64_t mapID) {
+        Tonvale::Api::ApiMapRecordGetList records(token);
+        EXPECT_TRUE(Run(records));
+        if (records.MapRecords)
+            for (const auto& record : *records.MapRecords)
+                if (record.MapID == mapID) return record;
+        return {};
+    }
 };
 
 }  // namespace e2e
