@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -135,19 +136,31 @@ TEST_F(AlbumWalk, TheSampleAlbumIsPlayedToItsResultAndItsProgressAndLampsShowThe
     auto* result = Current<UI::SceneReziAlbumResult>();
     host.StepSeconds(3.0);
     EXPECT_EQ(logic->MissCount, 0);
-    // The result: cleared, a new record, the full rate, and the three lamps the run lit.
+    // The result: cleared, a new record, the full rate, and the three lamps the run lit; the album's record
+    // after the server's answer: its one stage cleared, a score, every lamp lit.
     EXPECT_TRUE(result->isNewRecord);
     EXPECT_EQ(result->oldLampCount, 0);
     EXPECT_EQ(result->newLampCount, 3);
     const auto& score = *result->ControlReziAlbumResultScore;
     EXPECT_TRUE(score.RectComplete->ActiveInHierarchy());
     EXPECT_FALSE(score.RectFail->ActiveInHierarchy());
-    EXPECT_EQ(score.TextRate->GetText(), "100.00%");
+    EXPECT_EQ(score.TextRate->GetText(), "100%");
     const auto* stored = Tonvale::FirstOf(user->UserAlbums, [](const Tonvale::Models::UserAlbum& a) { return a.AlbumID == 1; });
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->Progress, 1);
     EXPECT_GT(stored->TotalScore, 0);
     EXPECT_EQ(stored->LampStateList, (std::array<bool, 3>{true, true, true}));
+    // Each lamp's goal on its own line, beside its lamp.
+    const auto& goals = result->ControlReziAlbumResultLamp->ControlReziAlbumLamp->TextConditionList;
+    ASSERT_EQ(goals.size(), 3u);
+    const std::vector<std::string> goalTexts = {"Clear the album", "0 misses or fewer", "All perfect on every chart"};
+    for (size_t i = 0; i < goals.size(); ++i) {
+        EXPECT_EQ(goals[i]->GetText(), goalTexts[i]);
+        if (i > 0)
+            EXPECT_GT(std::abs(engine::TestHost::ScreenCentre(goals[i - 1]->GetGameObject()).y -
+                               engine::TestHost::ScreenCentre(goals[i]->GetGameObject()).y),
+                      20.0f) << "the goals are drawn one under another, not over each other";
+    }
     Shot(3, "album-result");
     ExpectFinished("album result");
 
@@ -159,7 +172,8 @@ TEST_F(AlbumWalk, TheSampleAlbumIsPlayedToItsResultAndItsProgressAndLampsShowThe
     row = nullptr;
     ASSERT_TRUE(StepUntil([&] { return (row = SampleAlbumRow()) != nullptr; }, 600));
     host.Step(30);
-    EXPECT_EQ(RowLamps(*row), (std::vector<bool>{true, true, true}));
+    // The row draws the count of lit lamps: the first picture for one or more, the third for all three.
+    EXPECT_EQ(RowLamps(*row), (std::vector<bool>{true, false, true}));
     EXPECT_FLOAT_EQ(scene->ControlReziAlbumInfo->ImageProgress->FillAmount(), 1.0f) << "the album's one stage cleared";
     EXPECT_EQ(user->GetItemAmount("fragment"), fragmentsAtHome - 20 + 10 + 20 + 30);
     Shot(4, "album-after");
