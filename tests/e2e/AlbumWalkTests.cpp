@@ -134,7 +134,8 @@ TEST_F(AlbumWalk, TheSampleAlbumIsPlayedToItsResultAndItsProgressAndLampsShowThe
     }, 2400)) << standIn.Log() << Where();
     EXPECT_EQ(standIn.LogLines("POST /api/album/play/end 200").size(), 1u) << standIn.Log();
     auto* result = Current<UI::SceneReziAlbumResult>();
-    host.StepSeconds(3.0);
+    // The counting texts settle.
+    StepUntil([&] { return result->ControlReziAlbumResultScore->TextRate->GetText() == "100%"; }, 600);
     EXPECT_EQ(logic->MissCount, 0);
     // The result: cleared, a new record, the full rate, and the three lamps the run lit; the album's record
     // after the server's answer: its one stage cleared, a score, every lamp lit.
