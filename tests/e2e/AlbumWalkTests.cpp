@@ -135,7 +135,7 @@ TEST_F(AlbumWalk, TheSampleAlbumIsPlayedToItsResultAndItsProgressAndLampsShowThe
     EXPECT_EQ(standIn.LogLines("POST /api/album/play/end 200").size(), 1u) << standIn.Log();
     auto* result = Current<UI::SceneReziAlbumResult>();
     // The counting texts settle.
-    StepUntil([&] { return result->ControlReziAlbumResultScore->TextRate->GetText() == "100%"; }, 600);
+    host.StepSeconds(3.0);
     EXPECT_EQ(logic->MissCount, 0);
     // The result: cleared, a new record, the full rate, and the three lamps the run lit; the album's record
     // after the server's answer: its one stage cleared, a score, every lamp lit.

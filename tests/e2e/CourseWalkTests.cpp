@@ -147,12 +147,8 @@ TEST_F(CourseWalk, ACourseIsDrawnPlayedThroughToItsResultBoardAndTheServerKeepsI
         return board && board->ButtonOK && board->ButtonOK->GetGameObject().ActiveInHierarchy() && PopupManager::Count() == 0;
     }, 2400)) << Where();
     auto* board = Current<UI::SceneDarkAreaResult>();
-    // The counting texts settle on the course's figures.
-    StepUntil([&] {
-        auto text = board->TextScore->GetText();
-        std::erase(text, ',');
-        return board->totalScore > 0 && text == std::to_string(board->totalScore) && board->TextRate->GetText() == "100%";
-    }, 600);
+    // The counting texts settle.
+    host.StepSeconds(3.0);
     ASSERT_EQ(standIn.LogLines("POST /api/darkarea/end 200").size(), 1u) << standIn.Log();
 
     // The board: a row for each stage with its score and a full rate, each score the stored record of its
