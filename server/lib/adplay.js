@@ -1,7 +1,6 @@
 // The starts beside the owned-chart start: an ad play (a chart of the ad-play list starts without being
-// owned; a watched ad counts towards the player's ad count, which the reply hands back), a record play,
-// and an album play (the sample catalogue has no albums, so that start is refused). Also the ad-play
-// rotation the initial information carries.
+// owned; a watched ad counts towards the player's ad count, which the reply hands back) and a record play
+// (the album play's start is the album module's). Also the ad-play rotation the initial information carries.
 "use strict";
 
 const { ApiError } = require("./http");
@@ -39,12 +38,6 @@ function adPlayRoutes({ catalogue, plays }) {
     return [
         { method: "POST", path: "/api/adplay/start", auth: true, handler: start },
         { method: "POST", path: "/api/record/start", auth: true, handler: ({ user, fields }) => ({ playToken: plays.begin(user, playOf(fields, chartOf(fields))) }) },
-        {
-            method: "POST", path: "/api/album/play/start", auth: true, handler: ({ fields }) => {
-                adPlayField(fields, "AlbumPk");
-                throw new ApiError(400, "There is no such album.");
-            },
-        },
     ];
 }
 

@@ -5,7 +5,6 @@
 
 const { achievementRoutes } = require("./achievements");
 const { adPlayRoutes } = require("./adplay");
-const { albumRoutes } = require("./album");
 const { ApiError, Reply } = require("./http");
 const { Category, ENERGY_KEY } = require("./catalogue");
 const { creditRoutes } = require("./credits");
@@ -98,7 +97,7 @@ function presetIndex(list, params) {
     return index;
 }
 
-function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, constellation, darkMoons, friends, contentFolder, lab, missions, zove, teamCompetition }) {
+function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, constellation, darkMoons, friends, contentFolder, lab, missions, zove, teamCompetition, albums }) {
     return [
         // The look-ups of the socket server: a channel's address and the channel of a room (every room is
         // on this server's one channel).
@@ -329,7 +328,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         ...friends.routes(),
         ...achievementRoutes({ store, catalogue }),
         ...constellation.routes(store),
-        ...albumRoutes({ store }),
+        ...albums.routes(),
         ...exhibitionRoutes({ log: accounts.log }),
         ...lab.routes(store),
         ...missions.routes(),

@@ -7,7 +7,7 @@ const { INITIAL_INFO_KEYS, pick } = require("./lists");
 const { adPlayInitialInfo } = require("./adplay");
 const { eventInitialInfo } = require("./events");
 
-function initialInfoOf({ catalogue, collections, missions, teamCompetition }) {
+function initialInfoOf({ catalogue, collections, missions, teamCompetition, albums }) {
     return (user) => {
         const data = {
             ...pick(collections, user, INITIAL_INFO_KEYS),
@@ -20,6 +20,7 @@ function initialInfoOf({ catalogue, collections, missions, teamCompetition }) {
             ...adPlayInitialInfo(catalogue, user),
             ...teamCompetition.initialInfo(),
             ...eventInitialInfo(),
+            ...albums.initialInfo(user),
         };
         return new Reply(data, { usermissions: collections.usermissions(user), ...teamCompetition.topLevel(user) });
     };

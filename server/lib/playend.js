@@ -2,7 +2,7 @@
 // watched the ad on the result its record is saved with a second, encrypted request under the same play
 // token. Each end is answered once and its reply kept, so that a resend gets that reply again (Plays.endOnce).
 // A course run ends with one request for all its stages: each cleared stage updates its chart's
-// best record, a cleared course the best course run. The sample has no albums, so an album end is refused.
+// best record, a cleared course the best course run. The album end is the album module's.
 "use strict";
 
 const { ApiError } = require("./http");
@@ -136,12 +136,6 @@ function playEndRoutes({ accounts, plays }) {
     return [
         { method: "POST", path: "/api/adplay/end", auth: true, gzip: true, handler: adPlayEnd },
         { method: "POST", path: "/api/adplay/end/saveRecord", auth: true, gzip: true, handler: saveRecord },
-        {
-            method: "POST", path: "/api/album/play/end", auth: true, gzip: true, handler: ({ fields }) => {
-                plays.decrypt(fields);
-                throw new ApiError(400, "There is no such album.");
-            },
-        },
         { method: "POST", path: "/api/darkarea/end", auth: true, gzip: true, handler: courseEnd },
     ];
 }

@@ -24,6 +24,7 @@ const { labFor } = require("./lab");
 const { missionsFor } = require("./missions");
 const { zoveFor } = require("./zove");
 const { Plays } = require("./play");
+const { Albums } = require("./album");
 const { loadPlayKey } = require("./playkey");
 const { Resends } = require("./resends");
 const { FRIEND_PLAY_COST } = require("./catalogue");
@@ -87,11 +88,12 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     };
     const friends = new Friends({ store, accounts, catalogue });
     const teamCompetition = teamCompetitionOf({ store, catalogue });
+    const albums = new Albums({ store, catalogue, plays });
     const table = routes({
-        store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections, missions, teamCompetition }),
+        store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections, missions, teamCompetition, albums }),
         lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
         buffs: new Buffs({ store, catalogue }), mailbox, constellation, darkMoons, friends, contentFolder, lab, missions, zove,
-        teamCompetition,
+        teamCompetition, albums,
     }).map(compileRoute);
 
     // The answer of an API request whose body has been read: { status, user, answer } (see http.js); a

@@ -717,6 +717,16 @@ protected:
         }
         return false;
     }
+
+    // The account's best record of the chart as the server keeps it; an empty one when it has none.
+    Tonvale::Models::ChallengeRecord StoredRecord(int64_t mapID) {
+        Tonvale::Api::ApiMapRecordGetList records(token);
+        EXPECT_TRUE(Run(records));
+        if (records.MapRecords)
+            for (const auto& record : *records.MapRecords)
+                if (record.MapID == mapID) return record;
+        return {};
+    }
 };
 
 }  // namespace e2e

@@ -236,15 +236,6 @@ protected:
         EXPECT_GE(screensRead, 4);
     }
 
-    Tonvale::Models::ChallengeRecord StoredRecord(int64_t mapID) {
-        Tonvale::Api::ApiMapRecordGetList records(token);
-        EXPECT_TRUE(Run(records));
-        if (records.MapRecords)
-            for (const auto& record : *records.MapRecords)
-                if (record.MapID == mapID) return record;
-        return {};
-    }
-
     // The developer's sync lines the log took since `from`: each line's drift less what the offset and the
     // device latency it names account for, in ms.
     std::vector<int> SyncLinesSince(size_t from) const {

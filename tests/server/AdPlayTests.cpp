@@ -78,7 +78,7 @@ TEST_F(StandInAdPlayTest, WatchedAdsAreCountedAndTheStartHandsOutTokenAndKey) {
     EXPECT_EQ(user->AdSawCount, 2);
 }
 
-TEST_F(StandInAdPlayTest, ARecordStartHandsOutATokenAndAnAlbumStartIsRefused) {
+TEST_F(StandInAdPlayTest, ARecordStartHandsOutATokenAndTheStartOfAnUnknownAlbumIsRefused) {
     const std::string token = SignUp();
     CurrentUserWith(token);
     Tonvale::Api::ApiGetInitialInfo info(token);
@@ -95,8 +95,8 @@ TEST_F(StandInAdPlayTest, ARecordStartHandsOutATokenAndAnAlbumStartIsRefused) {
     EXPECT_TRUE(record.Response->IsSucceed) << record.Response->Message;
     EXPECT_FALSE(record.PlayToken.value_or("").empty());
 
-    // The sample catalogue has no albums.
-    Tonvale::Api::ApiAlbumPlayStart album(1, token);
+    // An album the sample catalogue does not hold.
+    Tonvale::Api::ApiAlbumPlayStart album(99, token);
     ASSERT_TRUE(Run(album));
     EXPECT_FALSE(album.Response->IsSucceed);
     EXPECT_FALSE(album.Response->Message.empty());

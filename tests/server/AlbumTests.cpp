@@ -4,8 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "features/album/ContentsHelper.h"
+#include "models/album/Album.h"
+#include "models/album/UserAlbum.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/album/ApiContentsOpen.h"
@@ -21,18 +24,28 @@ using Tonvale::Api::ApiGetUserAlbum;
 
 class StandInAlbumTest : public StandInServerTest {};
 
-TEST_F(StandInAlbumTest, TheSampleHoldsNoAlbumRecordsAndUnlocksNone) {
+// The sample album of one chart is open to every account from the start, with an empty record; no other
+// album is unlocked.
+TEST_F(StandInAlbumTest, TheSampleAlbumIsOpenToEveryAccountAndUnlocksNoOther) {
     const std::string token = SignUp();
-    std::shared_ptr<Tonvale::User> user;
-    SignInWithInitialInfo(token, user);
+    const auto user = CurrentUserWith(token);
+    ASSERT_TRUE(RunTask(user->UpdateInitialInfo()));
+    ASSERT_TRUE(user->Albums);
+    ASSERT_EQ(user->Albums->size(), 1u);
+    EXPECT_EQ(user->Albums->front().AlbumID, 1);
+    EXPECT_EQ(user->Albums->front().MapIDList, (std::vector<int32_t>{70}));
+    EXPECT_TRUE(user->Albums->front().IsReleased());
     ApiGetUserAlbum albums(token, true);
     Expect(albums);
     ASSERT_TRUE(albums.UserAlbums && albums.UnlockUserAlbums);
-    EXPECT_TRUE(albums.UserAlbums->empty());
+    ASSERT_EQ(albums.UserAlbums->size(), 1u);
+    EXPECT_EQ(albums.UserAlbums->front().AlbumID, 1);
+    EXPECT_EQ(albums.UserAlbums->front().Progress, 0);
+    EXPECT_EQ(albums.UserAlbums->front().TotalScore, 0);
     EXPECT_TRUE(albums.UnlockUserAlbums->empty());
     EXPECT_FALSE(albums.IsNewAlbumUpdate);
     ASSERT_TRUE(user->UserAlbums);
-    EXPECT_TRUE(user->UserAlbums->empty());
+    EXPECT_EQ(user->UserAlbums->size(), 1u);
 }
 
 TEST_F(StandInAlbumTest, TheAlbumGateOpensOnceAndAnUnknownContentIsRefused) {
@@ -51,7 +64,7 @@ TEST_F(StandInAlbumTest, TheAlbumGateOpensOnceAndAnUnknownContentIsRefused) {
     EXPECT_TRUE(Tonvale::Helper::ContentsHelper::IsContentsUnlock("contents_rezi_album"));
 }
 
-TEST_F(StandInAlbumTest, WithoutSampleAlbumsARankingIsRefusedAndReadsNothing) {
+TEST_F(StandInAlbumTest, TheRankingOfAnAlbumOutsideTheSampleIsRefusedAndReadsNothing) {
     const std::string token = SignUp();
     std::shared_ptr<Tonvale::User> user;
     SignInWithInitialInfo(token, user);

@@ -2,12 +2,15 @@
 // client's own requests and records.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +62,13 @@ protected:
 
     std::string token;
     std::unique_ptr<ApiGetInitialInfo> info;
+    // The catalogue's entry of the track.
+    const nlohmann::json& SampleTrack(int64_t trackID) const {
+        for (const auto& entry : catalogue["tracks"])
+            if (entry["pk"] == trackID) return entry;
+        throw std::out_of_range("no sample track " + std::to_string(trackID));
+    }
+
     nlohmann::json catalogue = standin::SampleCatalogue();
 };
 
@@ -109,9 +119,10 @@ TEST_F(SampleCatalogueTest, ChartsAndAudioDownloadAndDecode) {
         const Tonvale::PatternMap chart(std::span(bytes.data(), bytes.size()), Tonvale::GameMode::NONE);
         int32_t notes = 0;
         for (const auto& note : chart.NoteInfos()) notes += note->Trigger() == Tonvale::Trigger::NOTE ? 1 : 0;
-        EXPECT_GT(notes, 20);
+        const auto& sample = SampleTrack(map.TrackID());
+        // Every two seconds a note at least, and more than 20 in a long track.
+        EXPECT_GE(notes, std::min(21, sample["seconds"].get<int32_t>() / 2));
         double sinceTempo = 0;
-        const auto& sample = catalogue["tracks"][static_cast<std::size_t>(map.TrackID() - 1)];
         EXPECT_DOUBLE_EQ(chart.GetCurrentBpm(1.0, sinceTempo), sample["tempo"][0]["bpm"].get<double>());
         tracksWithAudio.insert(map.TrackID());
     }
@@ -122,7 +133,9 @@ TEST_F(SampleCatalogueTest, ChartsAndAudioDownloadAndDecode) {
             Tonvale::Api::ApiDownloadTrackMp3 audio(file, token);
             ASSERT_TRUE(Run(audio));
             ASSERT_TRUE(audio.IsSucceed()) << file;
-            const double seconds = file == track.AudioFileName ? catalogue["tracks"][static_cast<std::size_t>(trackID - 1)]["seconds"].get<double>() : 15.0;
+            // The preview: fifteen seconds, or the whole of a shorter track.
+            const double length = SampleTrack(trackID)["seconds"].get<double>();
+            const double seconds = file == track.AudioFileName ? length : std::min(15.0, length);
             EXPECT_NEAR(audio.Audio->Length(), seconds, 0.05);
             EXPECT_TRUE(std::filesystem::exists(Tonvale::Api::ApiDownloadTrackMp3::CachePath(file)));
         }

@@ -395,8 +395,8 @@ TEST_F(StandInPlayTest, AnAdPlayEndsWithoutARecordAndSavesItAfterTheAd) {
     EXPECT_EQ(StoredRecord().Score, 39000);
 }
 
-// The sample has no albums: an album end is refused with a reason, and so is a course end whose stages do
-// not match its end.
+// An album end without a started play of the album is refused with a reason, and so is a course end whose
+// stages do not match its end.
 TEST_F(StandInPlayTest, AnAlbumEndAndAMismatchedCourseEndAreRefused) {
     Tonvale::Api::ApiPlayStart start(PlayType::FREE_PLAY, GameMode::NONE, RestrictionMode::NONE, false, ChartTrack(), *map, token,
                                      EventType::NONE, 0, 0);
@@ -407,7 +407,7 @@ TEST_F(StandInPlayTest, AnAlbumEndAndAMismatchedCourseEndAreRefused) {
                                             std::vector<Tonvale::Models::ReziAlbumStageData>(), 3000, 6, *start.PublicKey, token);
     ASSERT_TRUE(Run(album));
     EXPECT_FALSE(album.Response->IsSucceed);
-    EXPECT_EQ(album.Response->Message, "There is no such album.");
+    EXPECT_EQ(album.Response->Message, "No play of this album was started.");
     EXPECT_FALSE(album.OldUserAlbum);
 
     const std::vector<std::string> packKeys = {"pack.a"};

@@ -177,7 +177,9 @@ ControlReziAlbumResultLamp& BuildResultLamp(engine::GameObject& parent, engine::
         const float y = 42 - static_cast<float>(i) * 60.0f;
         ChildIcon("ImageLampSocket", lampObject, {-160, y}, {36, 36}, "sprite/album/lamp_socket");
         lamp.ImageLampList.push_back(&ChildIcon("ImageLamp", lampObject, {-160, y}, {36, 36}, "sprite/album/lamp_general"));
-        CRichText& text = ChildText("TextCondition", lampObject, {-30, y}, {210, kLabel}, TextRole::Label);
+        // In a holder of its own: the lamp widget puts each text back at its holder's centre.
+        engine::GameObject& holder = Child("RectCondition", lampObject, {-30, y}, {210, kLabel});
+        CRichText& text = ChildText("TextCondition", holder, {0, 0}, {210, kLabel}, TextRole::Label);
         text.alignment = engine::TextAnchor::MiddleLeft;
         SizedToFit(text, Theme::FontSize(TextRole::Caption) - 4);
         lamp.TextConditionList.push_back(&text);

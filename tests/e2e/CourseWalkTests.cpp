@@ -1,0 +1,192 @@
+// The course mode walked against the stand-in server as a player walks it: from the home's course button to
+// the course scene, the pack of short songs and the first difficulty chosen by touch, the play options and
+// the draw, the three stages cleared with the lane keys, and the result board with its stages' scores,
+// checked against what the server stored.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TestHost.h"
+#include "features/course/AstralBonusHelper.h"
+#include "features/course/ControlDarkAreaResultItem.h"
+#include "features/course/ControlDarkareaSelectPack.h"
+#include "features/course/PopupSlotMachine.h"
+#include "features/course/SceneDarkArea2.h"
+#include "features/course/SceneDarkAreaResult.h"
+#include "features/lobby/ControlLobbyContents.h"
+#include "features/lobby/SceneLobby.h"
+#include "features/songs/ControlPlayListReady.h"
+#include "frame/popups/PopupManager.h"
+#include "frame/util/Global.h"
+#include "models/catalogue/Pack.h"
+#include "models/course/DarkAreaRecord.h"
+#include "models/play/IngameEndState.h"
+#include "net/User.h"
+#include "play/field/ControlIngameNotePanel.h"
+#include "play/field/IngameLogic.h"
+#include "play/field/screen/ControlGameOver.h"
+#include "play/options/PopupGlobalPlayOption2.h"
+#include "play/scene/SceneGamePlay.h"
+#include "server/StandInServerTestKit.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/CButton.h"
+#include "e2e/GameWalk.h"
+
+namespace {
+
+using Tonvale::UI::PopupManager;
+namespace UI = Tonvale::UI;
+
+class CourseWalk : public e2e::GameWalk {
+protected:
+    // The sample pack of four short songs.
+    static constexpr int64_t SprintPack = 5;
+    // The course scene with its packs loaded, taking touches, no popup over it.
+    static bool CourseReady() {
+        auto* course = Current<UI::SceneDarkArea2>();
+        return course && course->ImagePreventTouch && !course->ImagePreventTouch->ActiveSelf() &&
+               course->ControlSelectPack && !course->ControlSelectPack->SelectPackItemList.empty() && PopupManager::Count() == 0;
+    }
+    // The stage's play scene once its own chart runs: a logic other than the stage before's, its clock going.
+    static UI::SceneGamePlay* StageRunning(int32_t stage, const Tonvale::IngameLogic* before) {
+        auto* play = Current<UI::SceneGamePlay>();
+        if (!play || play->StageNum != stage || !play->IngameNotePanel) return nullptr;
+        const auto logic = play->IngameNotePanel->IngameLogic();
+        return logic && logic.get() != before && logic->TimeMilliseconds > 0 ? play : nullptr;
+    }
+};
+
+TEST_F(CourseWalk, ACourseIsDrawnPlayedThroughToItsResultBoardAndTheServerKeepsItsRecords) {
+    shotPrefix = "walk-course";
+    ASSERT_TRUE(SignInToTheHome("coursewalk", "Coursy", false)) << standIn.Log() << Where();
+    const auto user = Tonvale::Global::User();
+    ASSERT_TRUE(user);
+    const int64_t fragmentsAtHome = user->GetItemAmount("fragment");
+
+    // The home's course button leads to the course scene.
+    auto* home = Current<UI::SceneLobby>();
+    TapOn(home->ControlLobbyDarkArea->ButtonSelf->GetGameObject());
+    ASSERT_TRUE(StepClosingPopups(CourseReady, 2400)) << standIn.Log() << Where();
+    auto* course = Current<UI::SceneDarkArea2>();
+    EXPECT_TRUE(course->selectedPackList.empty()) << "a new player has chosen no pack yet";
+
+    // The pack panel: the short songs' pack chosen, then OK.
+    TapOn(course->UI->ButtonSelectPack->GetGameObject());
+    auto& panel = *course->ControlSelectPack;
+    ASSERT_TRUE(StepUntil([&] { return panel.RectMain && panel.RectMain->ActiveInHierarchy(); }, 600)) << Where();
+    host.Step(30);
+    UI::ControlSelectPackItem* sprint = nullptr;
+    for (auto& row : panel.SelectPackItemList)
+        if (row && row->Pack && row->Pack->PackID == SprintPack && row->GetGameObject().ActiveInHierarchy()) sprint = row.Get();
+    ASSERT_TRUE(sprint) << "the pack of short songs is offered";
+    ASSERT_FALSE(sprint->isLock);
+    TapOn(sprint->ButtonSelf->GetGameObject());
+    ASSERT_TRUE(StepUntil([&] { return sprint->RectSelected->ActiveSelf(); }, 120)) << Where();
+    EXPECT_EQ(panel.TextPackCount->GetText(), "1/5 packs") << "the count of chosen packs";
+    TapOn(panel.ButtonOK->GetGameObject());
+    ASSERT_TRUE(StepUntil([&] { return course->selectedPackList.size() == 1 && !panel.RectMain->ActiveInHierarchy(); }, 600)) << Where();
+    EXPECT_EQ(course->selectedPackList[0].PackID, SprintPack);
+
+    // The first difficulty, NORMAL.
+    TapOn(course->ModeUI->ButtonDifficulty[0]->GetGameObject());
+    ASSERT_EQ(course->mode, 0);
+    ASSERT_TRUE(StepUntil(CourseReady, 600));
+    host.Step(30);
+    Shot(1, "course");
+    ExpectFinished("course scene");
+
+    // The play button opens the play options; their ready button draws the course.
+    TapOn(course->UI->ButtonPlay->GetGameObject());
+    ASSERT_TRUE(StepUntil([] {
+        auto* popup = PopupManager::GetPopupFromOpenPopup<UI::PopupGlobalPlayOption2>();
+        return popup && !popup->EscControl && popup->time > 1.0f;
+    }, 1200)) << Where();
+    auto* options = PopupManager::GetPopupFromOpenPopup<UI::PopupGlobalPlayOption2>();
+    TapOn(options->ControlPlayListReady->ButtonReady->GetGameObject());
+    UI::PopupSlotMachine* draw = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        draw = PopupManager::GetPopupFromOpenPopup<UI::PopupSlotMachine>();
+        return draw && draw->RectDrawEndUi && draw->RectDrawEndUi->ActiveInHierarchy() && draw->ButtonStart->IsInteractable();
+    }, 2400)) << standIn.Log() << Where();
+    ASSERT_EQ(draw->mapIDList.size(), 3u) << "three stages drawn";
+    const std::vector<int64_t> drawn = draw->mapIDList;
+    for (const int64_t mapID : drawn)
+        EXPECT_TRUE(mapID == 70 || mapID == 80 || mapID == 90 || mapID == 100) << "a NORMAL chart of the chosen pack: " << mapID;
+    host.Step(20);
+    Shot(2, "draw");
+    EXPECT_EQ(standIn.LogLines("POST /api/darkarea/draw/maps 200").size(), 1u);
+    TapOn(draw->ButtonStart->GetGameObject());
+
+    // Each stage, every note hit with its lane key; a cleared stage leads to the next, the last to the board.
+    auto* play = AnswerUntilThePlayHasLoaded();
+    ASSERT_TRUE(play) << standIn.Log();
+    shotNumber = 0;
+    std::vector<std::shared_ptr<Tonvale::IngameLogic>> stages;
+    for (int32_t stage = 0; stage < 3; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage + 1));
+        const Tonvale::IngameLogic* before = stages.empty() ? nullptr : stages.back().get();
+        ASSERT_TRUE(StepUntil([&] { return StageRunning(stage, before) != nullptr; }, 1200)) << standIn.Log() << Where();
+        ASSERT_EQ(play->currentMap ? play->currentMap->MapID() : 0, drawn[static_cast<size_t>(stage)]);
+        const auto logic = play->IngameNotePanel->IngameLogic();
+        stages.push_back(logic);
+        PlayToResult(*play, KeysForEveryNote(*logic),
+                     [&] { return Current<UI::SceneGamePlay>() != play || play->StageNum != stage; });
+        EXPECT_EQ(logic->MissCount, 0);
+        EXPECT_EQ(logic->Score, 1000000.0) << "every note perfect";
+        if (stage == 1) Shot(3, "course-play");
+    }
+    ASSERT_TRUE(StepClosingPopups([] {
+        auto* board = Current<UI::SceneDarkAreaResult>();
+        return board && board->ButtonOK && board->ButtonOK->GetGameObject().ActiveInHierarchy() && PopupManager::Count() == 0;
+    }, 2400)) << Where();
+    auto* board = Current<UI::SceneDarkAreaResult>();
+    // The counting texts settle.
+    host.StepSeconds(3.0);
+    ASSERT_EQ(standIn.LogLines("POST /api/darkarea/end 200").size(), 1u) << standIn.Log();
+
+    // The board: a row for each stage with its score and a full rate, each score the stored record of its
+    // chart (a chart drawn twice keeps one record), the course's score the sum of the stages'.
+    std::vector<UI::ControlDarkAreaResultItem*> rows;
+    for (auto& row : board->ResultItems)
+        if (row && row->GetGameObject().ActiveInHierarchy()) rows.push_back(row.Get());
+    ASSERT_EQ(rows.size(), 3u) << "the three stages played";
+    const auto number = [](std::string text) {
+        std::erase(text, ',');
+        return text.empty() ? int64_t{-1} : std::stoll(text);
+    };
+    int64_t sum = 0;
+    for (size_t stage = 0; stage < rows.size(); ++stage) {
+        SCOPED_TRACE("row " + std::to_string(stage + 1));
+        const auto best = StoredRecord(drawn[stage]);
+        EXPECT_EQ(best.Rate, 1000000) << standIn.Log();
+        EXPECT_EQ(rows[stage]->TextRate->GetText(), "100%");
+        EXPECT_EQ(rows[stage]->TextScore->GetText(), engine::Format("{0:#,###}", best.Score));
+        sum += number(rows[stage]->TextScore->GetText());
+    }
+    EXPECT_EQ(board->totalScore, sum);
+    EXPECT_EQ(number(board->TextScore->GetText()), board->totalScore) << board->TextScore->GetText();
+    EXPECT_EQ(board->TextRate->GetText(), "100%");
+    // The server's cumulated course score: this account's first course.
+    EXPECT_EQ(board->cumulatingScore, board->totalScore);
+    Shot(4, "result-board");
+    ExpectFinished("course result board");
+    // The cleared run is the account's best course, with the board's score; the draw's price is gone from the
+    // holdings the top bar shows.
+    ASSERT_TRUE(user->DarkAreaBestRecord) << standIn.Log();
+    EXPECT_GE(user->DarkAreaBestRecord->RecordID, 0);
+    EXPECT_EQ(user->DarkAreaBestRecord->TotalScore, board->totalScore);
+    EXPECT_EQ(user->GetItemAmount("fragment"), fragmentsAtHome - Tonvale::Helper::AstralBonusHelper::GetPlayCostRewardItem().Value);
+
+    // OK leaves the board for the dark moon.
+    TapOn(board->ButtonOK->GetGameObject());
+    EXPECT_TRUE(StepClosingPopups([] { return Current<UI::SceneDarkAreaResult>() == nullptr; }, 1200)) << Where();
+}
+
+}  // namespace
