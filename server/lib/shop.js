@@ -6,6 +6,8 @@ const { ApiError, PlainReply, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
 
 const Category = { STAR_FRAGMENT: 0, MUSIC_PACK: 1, DARKMATTER_PACKAGE: 5, SINGLE_TRACK: 51, ETC: 900 };
+// The categories of the pack tile and detail's products.
+const PackCategory = { MUSIC_PACK: 1, PACKAGE: 3, DARK_PACKAGE: 11 };
 // The shop groups of the trade shop's tabs.
 const Group = { STARDUST: 2, GLIMPSE_OF_STAR: 3 };
 const State = { RELEASED_NON_CONSUMABLE: 1, RELEASED_CONSUMABLE: 2 };
@@ -67,6 +69,24 @@ const PRODUCTS = [
         pk: 8, key: "product.sample_starbit_tickets", price: 15, discountedPrice: 15, category: Category.ETC,
         state: State.RELEASED_CONSUMABLE, moneyType: "starbit.default", ProductGroupPk: Group.GLIMPSE_OF_STAR, order: 0,
         items: [{ key: "gachaticket.basic", value: 1 }],
+    }),
+    // The pack tile and detail's: the Daybreak pack, a package of Nightfall and Open Sea with the Dusk
+    // background, and Nightfall's dark package. In no shop group: no tab lists them yet.
+    product({
+        pk: 101, key: "product.sample_daybreak", price: 120, discountedPrice: 120, category: PackCategory.MUSIC_PACK,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 0, order: 3,
+        requiredItems: [{ key: "pack.sample_daybreak", value: 1 }], items: [{ key: "pack.sample_daybreak", value: 1 }],
+    }),
+    product({
+        pk: 102, key: "product.sample_night_and_sea_set", price: 400, discountedPrice: 300, category: PackCategory.PACKAGE,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 0, order: 4,
+        requiredItems: [{ key: "pack.sample_nightfall", value: 1 }, { key: "pack.sample_open_sea", value: 1 }],
+        items: [{ key: "pack.sample_nightfall", value: 1 }, { key: "pack.sample_open_sea", value: 1 }, { key: "background.sample_dusk", value: 1 }],
+    }),
+    product({
+        pk: 103, key: "product.sample_nightfall_dark", price: 90, discountedPrice: 90, category: PackCategory.DARK_PACKAGE,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "darkmatter", ProductGroupPk: 0, order: 5,
+        requiredItems: [{ key: "pack.sample_nightfall", value: 1 }], items: [{ key: "pack.sample_nightfall", value: 1 }],
     }),
 ];
 
