@@ -504,8 +504,9 @@ engine::Task<void> ControlProductPackDetailItem::open() {
     isAnimating = true;
     if (TextDescription && TextDescription->GetRectTransform()) {
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*TextDescription->GetRectTransform());
-        if (RectContent)
-            RectContent->SetSizeDelta({TextDescription->GetRectTransform()->SizeDelta().x, TextDescription->PreferredHeight() + 100.0f});
+        engine::RectTransform& text = *TextDescription->GetRectTransform();
+        text.SetSizeDelta({text.SizeDelta().x, TextDescription->PreferredHeight()});
+        if (RectContent) RectContent->SetSizeDelta({text.SizeDelta().x, text.SizeDelta().y + 100.0f});
     }
     if (ScrollRectContent) ScrollRectContent->SetVerticalNormalizedPosition(1.0f);
     if (ScrollRectTrackParent) ScrollRectTrackParent->SetVerticalNormalizedPosition(1.0f);

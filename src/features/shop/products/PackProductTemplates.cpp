@@ -79,11 +79,11 @@ engine::ScrollRect& PackScroll(const char* name, engine::GameObject& parent, eng
     scroll.horizontal = !vertical;
     engine::GameObject& inner = Child("Content", view, {0, 0}, size);
     content = engine::RectTransformOf(inner);
-    content->SetAnchorMin(vertical ? engine::Vector2{0.0f, 1.0f} : engine::Vector2{0.0f, 0.0f});
-    content->SetAnchorMax(vertical ? engine::Vector2{1.0f, 1.0f} : engine::Vector2{0.0f, 1.0f});
+    content->SetAnchorMin(vertical ? engine::Vector2{0.5f, 1.0f} : engine::Vector2{0.0f, 0.0f});
+    content->SetAnchorMax(vertical ? engine::Vector2{0.5f, 1.0f} : engine::Vector2{0.0f, 1.0f});
     content->SetPivot(vertical ? engine::Vector2{0.5f, 1.0f} : engine::Vector2{0.0f, 0.5f});
     content->SetAnchoredPosition({0, 0});
-    content->SetSizeDelta(vertical ? engine::Vector2{0, size.y} : engine::Vector2{size.x, 0});
+    content->SetSizeDelta(vertical ? size : engine::Vector2{size.x, 0});
     scroll.content = content;
     return scroll;
 }
