@@ -417,6 +417,9 @@ void ControlProductPackDetailItem::JumpToLab() {
     if (!SceneManager::CheckSceneAccessibility(true)) return;
     if (!labProduct) return;
     const std::string name = labProduct->Name();
+    // The music stays paused for the lab, also when the closing shop stops a preview.
+    isBgmPlaying = false;
+    isPreviewPlaying = false;
     if (popupShop) popupShop->CloseShopPopup();
     SceneManager::SetBgmPause(true);
     SceneManager::SetPreviewPause(true);
@@ -702,6 +705,8 @@ void ControlProductPackDetailItem::PauseTrack() {
 }
 
 void ControlProductPackDetailItem::DestoryDetailItem() {
+    // The shop closing while a preview plays gives the scene its music back.
+    if (setUpOnce) PauseTrack();
     if (sceneLoadingShown) {
         sceneLoadingShown = false;
         SceneManager::SetLoading(false, LoadingType::BASIC);

@@ -1,5 +1,6 @@
 #include "features/shop/products/PackProductTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioSource.h"

@@ -459,6 +459,15 @@ TEST_F(PackProducts, ATappedRowPlaysItsPreviewOverPausedMusicAndTappedAgainStops
     EXPECT_FALSE(second.IsPlaying());
     EXPECT_FALSE(panel->audioSource->Clip());
     EXPECT_TRUE(SceneManager::GetBGMState());
+
+    // The shop closing over a playing preview gives the music back too.
+    first.ButtonPlay->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([panel] { return panel->audioSource->IsPlaying(); }));
+    ASSERT_FALSE(SceneManager::GetBGMState());
+    PopupManager::CloseAllPopup();
+    ASSERT_TRUE(StepUntil([] { return !PopupManager::IsPopupOpend<PopupShop>(); }));
+    host.Step(2);
+    EXPECT_TRUE(SceneManager::GetBGMState());
 }
 
 TEST_F(PackProducts, StoppingAPreviewWhileItLoadsPlaysNothingLaterAndClosingThePanelStopsTheSound) {
