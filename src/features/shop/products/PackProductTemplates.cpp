@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/shop/ControlPurchaseButton.h"
 #include "features/shop/ShopTemplateParts.h"
+#include "features/shop/membership/ControlVovireSale.h"
 #include "features/shop/music/ShopMusicContentTemplates.h"
 #include "features/shop/products/ControlProductItem.h"
 #include "features/shop/products/ControlProductPackDetailItem.h"
