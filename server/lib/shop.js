@@ -5,7 +5,7 @@
 const { ApiError, PlainReply, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
 
-const Category = { STAR_FRAGMENT: 0, MUSIC_PACK: 1, DARKMATTER_PACKAGE: 5, SINGLE_TRACK: 51, ETC: 900 };
+const Category = { STAR_FRAGMENT: 0, MUSIC_PACK: 1, PACKAGE: 3, DARKMATTER_PACKAGE: 5, DARK_PACKAGE: 11, SINGLE_TRACK: 51, ETC: 900 };
 // The shop groups of the currency and trade shops' tabs.
 const Group = { DIRODIVO: 1, STARDUST: 2, GLIMPSE_OF_STAR: 3, ENERGY: 4 };
 const State = { RELEASED_NON_CONSUMABLE: 1, RELEASED_CONSUMABLE: 2 };
@@ -78,6 +78,24 @@ const PRODUCTS = [
         pk: 32, key: "product.sample_energy_refill", price: 30, discountedPrice: 30, category: Category.ETC,
         state: State.RELEASED_CONSUMABLE, moneyType: "darkmatter", ProductGroupPk: Group.ENERGY, order: 0,
         items: [{ key: "veziradovova", value: 10 }],
+    }),
+    // The pack tile and detail's: the Daybreak pack, a package of Nightfall and Open Sea with the Dusk
+    // background, and Nightfall's dark package. In no shop group: no tab lists them yet.
+    product({
+        pk: 101, key: "product.sample_daybreak", price: 120, discountedPrice: 120, category: Category.MUSIC_PACK,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 0, order: 3,
+        requiredItems: [{ key: "pack.sample_daybreak", value: 1 }], items: [{ key: "pack.sample_daybreak", value: 1 }],
+    }),
+    product({
+        pk: 102, key: "product.sample_night_and_sea_set", price: 400, discountedPrice: 300, category: Category.PACKAGE,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 0, order: 4,
+        requiredItems: [{ key: "pack.sample_nightfall", value: 1 }, { key: "pack.sample_open_sea", value: 1 }],
+        items: [{ key: "pack.sample_nightfall", value: 1 }, { key: "pack.sample_open_sea", value: 1 }, { key: "background.sample_dusk", value: 1 }],
+    }),
+    product({
+        pk: 103, key: "product.sample_nightfall_dark", price: 90, discountedPrice: 90, category: Category.DARK_PACKAGE,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "darkmatter", ProductGroupPk: 0, order: 5,
+        requiredItems: [{ key: "pack.sample_nightfall", value: 1 }], items: [{ key: "pack.sample_nightfall", value: 1 }],
     }),
 ];
 

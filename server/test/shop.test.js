@@ -117,3 +117,20 @@ test("dark matter bought for fragments pays for play energy, and a currency shor
     }
     fs.rmSync(dataFolder, { recursive: true, force: true });
 });
+
+test("the pack products name packs of the catalogue, a dark package gives its pack, and no two products share a pk", () => {
+    const catalogue = require("../sample/catalogue.json");
+    const packKeys = new Set(catalogue.packs.map((pack) => pack.key));
+    const packProducts = PRODUCTS.filter((product) => [1, 3, 11].includes(product.category));
+    assert.deepStrictEqual(new Set(packProducts.map((product) => product.category)), new Set([1, 3, 11]));
+    for (const product of packProducts) {
+        const packs = product.items.filter((item) => item.key.startsWith("pack."));
+        assert.ok(packs.length > 0, `${product.key} gives no pack`);
+        for (const item of [...product.items, ...product.requiredItems].filter((line) => line.key.startsWith("pack.")))
+            assert.ok(packKeys.has(item.key), `${product.key} names ${item.key}, which is no pack`);
+    }
+    const packages = PRODUCTS.filter((product) => product.category === 3);
+    assert.ok(packages.some((product) => product.items.filter((item) => item.key.startsWith("pack.")).length >= 2));
+    const pks = PRODUCTS.map((product) => product.pk);
+    assert.strictEqual(new Set(pks).size, pks.length);
+});

@@ -48,9 +48,9 @@ TEST_F(StandInShopTest, APurchaseSpendsTheServersPriceGivesTheItemsAndCountsTheU
     Tonvale::Api::ApiProductListGet products(token);
     Expect(products);
     ASSERT_TRUE(products.Products);
-    // The tickets, the two packs, the two single tracks, the bundle's dark matter, the two trade products and
-    // the currency tab's dark matter and energy.
-    ASSERT_EQ(products.Products->size(), 10u);
+    // The tickets, the two packs, the two single tracks, the bundle's dark matter, the two trade products,
+    // the currency tab's dark matter and energy, and the pack tile's music pack, package and dark package.
+    ASSERT_EQ(products.Products->size(), 13u);
     const int64_t fragments = user->GetItemAmount("fragment");
     const int64_t tickets = user->GetItemAmount("gachaticket.basic");
     ApiBuyProduct purchase(1, token, 3, ApiBuyProduct::NoSelection);

@@ -25,6 +25,7 @@
 #include "features/shop/music/ShopMusicContentTemplates.h"
 #include "features/shop/music/ShopMusicTemplates.h"
 #include "features/shop/preview/PreviewTemplates.h"
+#include "features/shop/products/PackProductTemplates.h"
 #include "features/shop/products/ProductTemplates.h"
 #include "features/shop/tabshop/TabShopTemplates.h"
 #include "features/shop/trade/PopupChangeToStarbit.h"
@@ -153,6 +154,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
                                                                   VodiVoza::UI::IndicatorFlags::VISIBLE_RECT_RIGHT_TOP_INDICATOR);
     UI::PopupManager::RegisterPopupTemplate<UI::PopupBuyVeziraDovova>(registry, BuildPopupBuyVeziraDovova,
                                                                       VodiVoza::UI::IndicatorFlags::VISIBLE_CURRENCY_ALL_INDICATOR);
+    RegisterPackProductTemplates(registry);
 }
 
 }  // namespace Tonvale::Shop

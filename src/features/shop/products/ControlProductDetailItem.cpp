@@ -124,32 +124,4 @@ engine::Task<void> ControlProductDetailItem::DoClose() {
     co_await closing;
 }
 
-engine::Task<void> ControlProductPackDetailItem::SetupAsync(Models::Product shown, PopupShop& popup) {
-    popupShop = engine::Ref<PopupShop>(popup);
-    darkPackageProduct.reset();
-    currentLabProduct.reset();
-    if (TextName) TextName->SetText(shown.ProductName());
-    if (TextDescription) TextDescription->SetText(shown.ProductDescription());
-    product = std::move(shown);
-    GetGameObject().SetActive(true);
-    co_return;
-}
-
-engine::Task<void> ControlProductPackDetailItem::RefreshItems() { co_return; }
-
-engine::Task<void> ControlProductPackDetailItem::close() {
-    GetGameObject().SetActive(false);
-    co_return;
-}
-
-engine::Task<void> ControlProductPackDetailItem::SetupLab(Models::LabProduct labProduct, PopupShop& popup) {
-    popupShop = engine::Ref<PopupShop>(popup);
-    product.reset();
-    if (TextName) TextName->SetText(labProduct.Name());
-    if (TextDescription) TextDescription->SetText("");
-    currentLabProduct = std::move(labProduct);
-    GetGameObject().SetActive(true);
-    co_return;
-}
-
 }  // namespace Tonvale::UI

@@ -74,21 +74,4 @@ protected:
     static engine::Task<void> PlayClips(std::vector<PanelClip> clips, float speed, bool force);
 };
 
-// The pack and package panel, which also shows a lab product. Stand-in until the pack tile and detail
-// land: it shows the name and description and opens and closes at once.
-class ControlProductPackDetailItem : public ControlProductDetailItem {
-public:
-    engine::Task<void> SetupAsync(Models::Product product, PopupShop& popup) override;
-    engine::Task<void> RefreshItems() override;
-    engine::Task<void> close() override;
-    engine::Task<void> SetupLab(Models::LabProduct labProduct, PopupShop& popup);
-    const std::optional<Models::LabProduct>& CurrentLabProduct() const { return currentLabProduct; }
-
-    engine::Ref<CRichText> TextName;
-    engine::Ref<CRichText> TextDescription;
-
-private:
-    std::optional<Models::LabProduct> currentLabProduct;
-};
-
 }  // namespace Tonvale::UI

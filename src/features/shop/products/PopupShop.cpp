@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/core/GameObject.h"
 #include "features/shop/products/ControlProductDetailItem.h"
+#include "features/shop/products/ControlProductPackDetailItem.h"
 #include "features/shop/products/ControlShopTabItem.h"
 #include "frame/popups/Indicator.h"
 #include "frame/scenes/Scene.h"

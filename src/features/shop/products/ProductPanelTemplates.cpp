@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "engine/base/Content.h"
+#include "engine/render/Sprite.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
@@ -17,6 +20,7 @@
 #include "features/shop/products/ControlProductDetailKinds.h"
 #include "features/shop/products/ControlProductItem.h"
 #include "features/shop/products/ControlShopTabItem.h"
+#include "features/shop/products/PackProductTemplates.h"
 #include "features/shop/products/PopupShop.h"
 #include "ui/kit/deco/ControlSaleLabelItem.h"
 #include "ui/kit/interactive/ControlBackgroundGenerator.h"
@@ -436,16 +440,6 @@ void BuildBackgroundDetail(engine::GameObject& frame, PopupShop& popup) {
     popup.ControlProductDetailItems.emplace_back(&detail);
 }
 
-void BuildPackDetail(engine::GameObject& frame, PopupShop& popup) {
-    const DetailRootParts root = DetailRoot("ControlProductPackDetailItem", frame);
-    engine::GameObject& panel = *root.card;
-    auto& detail = root.root->AddComponent<ControlProductPackDetailItem>();
-    detail.TextName = &SizedToFit(ChildText("TextName", panel, {0, 140}, {820, Theme::LineHeight(TextRole::Title)}, TextRole::Title), 16);
-    detail.TextDescription = &ChildText("TextDescription", panel, {0, 0}, {820, 200}, TextRole::Body, Palette::Mist);
-    detail.popupShop = &popup;
-    popup.ControlProductDetailItems.emplace_back(&detail);
-}
-
 }  // namespace
 
 void BuildPopupShop(engine::GameObject& root, PopupShop& popup) {
@@ -479,7 +473,7 @@ void BuildPopupShop(engine::GameObject& root, PopupShop& popup) {
     characters.ControlProductCharacterItemTemplate = characterTile->GetComponent<ControlProductCharacterItem>();
     popup.ControlShopTabs.emplace_back(&characters);
 
-    BuildPackDetail(holder, popup);
+    BuildPackDetailPanel(holder, popup);
     BuildNoteSkinDetail(holder, popup);
     BuildCharacterSkinDetail(holder, popup);
     BuildDarkmatterDetail(holder, popup);

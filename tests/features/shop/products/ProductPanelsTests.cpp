@@ -24,6 +24,7 @@
 #include "features/shop/ControlPurchaseButton.h"
 #include "features/shop/products/ControlProductDetailItem.h"
 #include "features/shop/products/ControlProductDetailKinds.h"
+#include "features/shop/products/ControlProductPackDetailItem.h"
 #include "features/shop/products/ControlProductItem.h"
 #include "features/shop/products/ControlShopTabItem.h"
 #include "features/shop/products/PopupShop.h"
