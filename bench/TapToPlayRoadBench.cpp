@@ -2,7 +2,7 @@
 // the home's free play to the song list taking touches (the list's opening), then the list's ready button,
 // the option popup's ready, the downloads and the play's loading to five seconds of the play running
 // (tap to play). Counted: the longest frame of each, its frames, and the longest of the whole road. At the
-// sample catalogue (6 tracks, 18 charts) with its first 64-second track (the baseline), and at a catalogue
+// sample catalogue (10 tracks, 30 charts) with its first 64-second track (the baseline), and at a catalogue
 // of 1,000 tracks and 3,000 charts playing a seven-minute song. The sign-in before the road is not timed.
 //
 // The walk drives the game with the stand-in server's test kit, as the end-to-end tests do.
@@ -289,7 +289,7 @@ void BM_TapToPlayRoad(benchmark::State& state) {
         opening.seconds += figures.opening.seconds;
         tapToPlay.seconds += figures.tapToPlay.seconds;
     }
-    state.SetLabel(large ? "1,000 tracks, a seven-minute song" : "the sample's 6 tracks and its 64-second track (baseline)");
+    state.SetLabel(large ? "1,000 tracks, a seven-minute song" : "the sample catalogue and its first, 64-second track (baseline)");
     state.counters["list_opening_worst_ms"] = opening.longest * 1e3;
     state.counters["list_opening_frames"] = opening.frames;
     state.counters["list_opening_ms"] = opening.seconds * 1e3 / static_cast<double>(state.iterations());
