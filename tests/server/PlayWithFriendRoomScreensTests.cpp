@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -14,7 +15,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/TestHost.h"
+#include "engine/render/RecordingRenderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/InputField.h"
@@ -357,6 +360,56 @@ protected:
 
     std::shared_ptr<SocketPlayWithFriend> connection;
 };
+
+// The screen bounds of everything drawn under `root` (the figure, its glow), empty when nothing was drawn.
+engine::Rect DrawnBounds(const engine::RecordingRenderer& recorder, const engine::GameObject& root) {
+    float left = 1e9f, low = 1e9f, right = -1e9f, high = -1e9f;
+    const auto add = [&](engine::Vector2 point) {
+        left = std::min(left, point.x), right = std::max(right, point.x);
+        low = std::min(low, point.y), high = std::max(high, point.y);
+    };
+    std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& object) {
+        for (const auto* command : recorder.CommandsFrom(object.InstanceID())) {
+            if (command->kind == engine::RecordingRenderer::Command::Kind::Quad) {
+                for (const engine::Vector2& corner : command->quad.corners) add(corner);
+            } else {
+                for (int32_t i = 0; i < command->vertexCount; ++i) add(recorder.Vertices()[static_cast<std::size_t>(command->firstVertex + i)].position);
+            }
+        }
+        for (int32_t i = 0; i < object.ChildCount(); ++i) walk(*object.GetChild(i));
+    };
+    walk(root);
+    if (right < left) return {};
+    return {left, low, right - left, high - low};
+}
+
+// Each side's difficulty ("NORMAL 1") stands whole on the screen, clear of that player's figure.
+TEST_F(FriendResultScene, EachDifficultyLabelIsClearOfItsFigure) {
+    OtherPlayer other;
+    auto* scene = OpenResult(true, other);
+    ASSERT_NE(scene, nullptr) << standIn.Log();
+    auto& info = *scene->ControlPlayWithFreindResultPlayInfo;
+    const struct {
+        const char* side;
+        ControlPlayWithFriendResultPlayInfo::DifficultyMark& mark;
+        engine::RectTransform* pivot;
+    } sides[] = {{"my", info.ControlDifficultyMarkMy, info.RectCharacterPivotMy.Get()},
+                 {"friend", info.ControlDifficultyMarkFriend, info.RectCharacterPivotFriend.Get()}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.side);
+        ASSERT_TRUE(side.mark.TextDifficulty && side.pivot);
+        EXPECT_NE(side.mark.TextDifficulty->GetText(), "");
+        const engine::Rect label = engine::TestHost::ScreenRect(side.mark.TextDifficulty->GetGameObject());
+        const engine::Rect figure = DrawnBounds(host.Recorder(), side.pivot->GetGameObject());
+        ASSERT_GT(figure.width, 0.0f) << "the figure is drawn";
+        EXPECT_TRUE(label.x >= 0.0f && label.y >= 0.0f && label.x + label.width <= static_cast<float>(engine::Screen::Width()) &&
+                    label.y + label.height <= static_cast<float>(engine::Screen::Height()));
+        const bool overlap = label.x < figure.x + figure.width && figure.x < label.x + label.width && label.y < figure.y + figure.height &&
+                             figure.y < label.y + label.height;
+        EXPECT_FALSE(overlap) << "label " << label.x << "," << label.y << " " << label.width << "x" << label.height << " figure " << figure.x
+                              << "," << figure.y << " " << figure.width << "x" << figure.height;
+    }
+}
 
 // OK readies and OK again cancels; the host sends "enterMain" only once both are ready, and goes on.
 TEST_F(FriendResultScene, TheHostGoesOnOnlyOnceBothAreReady) {

@@ -168,7 +168,8 @@ void BuildResultSide(engine::GameObject& parent, float x, ControlPlayWithFriendR
     CImage& lunatic = Picture("ImageLunatic", mark, {-130, 0}, {30, 30}, "sprite/icon/lunatic", Palette::Bloom);
     lunatic.GetGameObject().SetActive(false);
     difficulty.ImageLunatic = &lunatic;
-    engine::RectTransform& pivot = Rect(my ? "RectCharacterPivotMy" : "RectCharacterPivotFriend", parent, {x, -200}, {300, 400});
+    // The figure stands low enough that its glow stays under the difficulty.
+    engine::RectTransform& pivot = Rect(my ? "RectCharacterPivotMy" : "RectCharacterPivotFriend", parent, {x, -262}, {300, 400});
     engine::Ref<engine::GameObject> bubble = engine::Build("ControlEmoticonSpeechBubble", BuildControlEmoticonSpeechBubble, &parent);
     if (my) {
         info.ControlUserProfileMy = &profile;
