@@ -304,11 +304,12 @@ void BuildResultPanel(engine::GameObject& parent, UI::ControlGachaResult& result
     engine::GameObject& cardMain = UI::Child("RectCardMain", rect, {0, 0}, {10, 10});
     result.RectCardMain = engine::RectTransformOf(cardMain);
     result.RectStartPivot = engine::RectTransformOf(UI::Child("RectStartPivot", cardMain, {0, 700}, {10, 10}));
-    // The grid: two rows of five, above the bottom bar.
+    // The grid: two rows of five, above the bottom bar, the rows far enough apart that each card's bonus
+    // strip (under the card) lies in the gap between them.
     for (int i = 0; i < kLotteryCardCount; ++i) {
         const float x = -284.0f + 142.0f * static_cast<float>(i % 5);
-        const float y = i < 5 ? 100.0f : -92.0f;
-        result.RectCardPivot.push_back(engine::RectTransformOf(UI::Child("RectCardPivot", cardMain, {x, y + 30.0f}, {10, 10})));
+        const float y = i < 5 ? 156.0f : -60.0f;
+        result.RectCardPivot.push_back(engine::RectTransformOf(UI::Child("RectCardPivot", cardMain, {x, y}, {10, 10})));
     }
     for (int i = 0; i < kLotteryCardCount; ++i) {
         engine::Ref<engine::GameObject> card = engine::Build("ControlGachaCardResult", BuildGachaCardResult, &cardMain);

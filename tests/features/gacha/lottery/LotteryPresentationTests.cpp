@@ -16,7 +16,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
+#include "engine/core/TestHost.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -322,6 +324,38 @@ TEST_F(LotteryPresentation, StarBitChipWaitsForTheBarAndReadsX1WithoutAmount) {
     EXPECT_TRUE(Shown(card.RectMileage.Get()));
     ASSERT_TRUE(card.ControlItemMileage && card.ControlItemMileage->TextAmount);
     EXPECT_EQ(card.ControlItemMileage->TextAmount->GetText(), "x1");
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Every card of the ten grid shows its bonus strip; each strip lies in the gap under its own card, over
+// no card of either row, and the whole grid stays on the screen above the bottom bar.
+TEST_F(LotteryPresentation, TenGridBonusStripsCoverNoCard) {
+    Prepare({"b", "a", "ss", "b", "s", "a2", "b", "a", "b", "s"});
+    result->SetTenCardResultAll();
+    Start(result->OpenBottomUI());
+    ASSERT_TRUE(host.StepUntil([&] { return ended; }, 300));
+    for (int i = 0; i < 10; ++i) Card(i).ShowMilege();
+    host.Step(30);
+    engine::GameObject* bar = result->RectMain->GetGameObject().Find("RectResultUI");
+    ASSERT_TRUE(bar);
+    const engine::Rect barRect = engine::TestHost::ScreenRect(*bar);
+    const auto screenW = static_cast<float>(engine::Screen::Width());
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Rect strip = engine::TestHost::ScreenRect(Card(i).RectMileage->GetGameObject());
+        const engine::Rect own = engine::TestHost::ScreenRect(Card(i).RectMain->GetGameObject());
+        ASSERT_GT(strip.width, 0.0f);
+        EXPECT_GE(strip.x, 0.0f);
+        EXPECT_LE(strip.x + strip.width, screenW);
+        EXPECT_GE(own.y, 0.0f);  // the card's top is on the screen
+        EXPECT_FALSE(Overlap(strip, barRect)) << "strip over the bottom bar";
+        EXPECT_FALSE(Overlap(own, barRect)) << "card under the bottom bar";
+        for (int j = 0; j < 10; ++j)
+            EXPECT_FALSE(Overlap(strip, engine::TestHost::ScreenRect(Card(j).RectMain->GetGameObject()))) << "strip over card " << j;
+    }
 }
 
 struct ClimbCase {
