@@ -44,6 +44,7 @@
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneParameters.h"
 #include "frame/tasks/LoomTask.h"
+#include "ui/kit/widgets/ControlPreventTouch.h"
 #include "models/account/UserProfile.h"
 #include "models/account/UserProfileFriend.h"
 #include "models/social/PlayWithFriendFriendRecord.h"
@@ -388,7 +389,12 @@ TEST_F(FriendResultScene, EachDifficultyLabelIsClearOfItsFigure) {
     OtherPlayer other;
     auto* scene = OpenResult(true, other);
     ASSERT_NE(scene, nullptr) << standIn.Log();
+    // The figures load off the frame and fade in with the opening; measure them once it has ended and they stand still.
+    ASSERT_TRUE(scene->ControlPreventTouch);
+    ASSERT_TRUE(StepReal([&] { return !scene->ControlPreventTouch->IsPreventActive(); })) << "the opening ends";
+    host.Step(60);
     auto& info = *scene->ControlPlayWithFreindResultPlayInfo;
+    ASSERT_TRUE(info.CharacterMy && info.CharacterFriend) << "both figures loaded";
     const struct {
         const char* side;
         ControlPlayWithFriendResultPlayInfo::DifficultyMark& mark;
