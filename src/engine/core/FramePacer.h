@@ -32,12 +32,13 @@ public:
 
     // The spin kept when naps overrun by the same amount every time, the most that the window may
     // grow to, and the most it reaches beyond the average overrun: naps whose overrun strays widely
-    // (a loaded machine) would otherwise be met by spinning most of a millisecond every frame. One late
-    // sleep counts for at most kMostLateStep past where the next step ends, so a lasting change is
-    // followed that fast.
-    static constexpr double kLeastSpin = 20e-6;
+    // (a loaded machine) would otherwise be met by spinning most of a millisecond every frame. Both are
+    // small: every microsecond of spin is one of processor time each frame, while a frame that starts a
+    // few microseconds late is not seen. One late sleep counts for at most kMostLateStep past where the
+    // next step ends, so a lasting change is followed that fast.
+    static constexpr double kLeastSpin = 5e-6;
     static constexpr double kMostSpin = 2e-3;
-    static constexpr double kMostMargin = 20e-6;
+    static constexpr double kMostMargin = 10e-6;
     static constexpr double kMostLateStep = 100e-6;
     // The nap's length: a long sleep may end up to that much later than long sleeps usually do, and
     // the frame still starts on time. And the most that long sleeps are taken to overrun.
