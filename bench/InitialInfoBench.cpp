@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -179,5 +180,39 @@ void BM_InitialInfoSimdjsonDomFreshParser(benchmark::State& state) {
     SetTextBytes(state);
 }
 BENCHMARK(BM_InitialInfoSimdjsonDomFreshParser)->Unit(benchmark::kMillisecond);
+
+// The ratio itself, paired: each iteration times one DOM parse (its parser kept) and one whole reply
+// right after each other, so a change of the machine's speed during the run slows both alike. The
+// ratio is of the sums; its time is the pair's.
+void BM_InitialInfoReplyToDomRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const simdjson::padded_string text(Reply().data);
+    simdjson::dom::parser parser;
+    Clock::duration dom{};
+    Clock::duration whole{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::HttpResponse reply = ReplyOf(Reply().body);
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root) != simdjson::SUCCESS) std::abort();
+        benchmark::DoNotOptimize(root);
+        const auto parsed = Clock::now();
+        auto response = std::make_shared<VodiVoza::WebResponse>(std::move(reply), InitialInfoUrl, true);
+        if (!response->IsSucceed) std::abort();
+        benchmark::DoNotOptimize(ReadInitialInfo(std::move(response)));
+        const auto read = Clock::now();
+        dom += parsed - start;
+        whole += read - parsed;
+    }
+    const auto milliseconds = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["dom_ms"] = milliseconds(dom);
+    state.counters["whole_ms"] = milliseconds(whole);
+    state.counters["ratio"] = milliseconds(whole) / milliseconds(dom);
+}
+BENCHMARK(BM_InitialInfoReplyToDomRatio)->Unit(benchmark::kMillisecond);
 
 }  // namespace

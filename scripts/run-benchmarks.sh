@@ -71,7 +71,7 @@ ROWS = [
     ("mixing", ["BM_Mix32Sources"]),
     ("HTTP polling", ["BM_HttpPollIdle"]),
     ("socket polling", ["BM_PollIdleConnectedSocket", "BM_PollDisconnectedSocket"]),
-    ("initial-info reply", ["BM_InitialInfoReplyWhole", "BM_InitialInfoSimdjsonDom"]),
+    ("initial-info reply", ["BM_InitialInfoReplyWhole", "BM_InitialInfoSimdjsonDom", "BM_InitialInfoReplyToDomRatio"]),
     ("initial-info stages", ["BM_InitialInfoResponse", "BM_InitialInfoEnvelope", "BM_InitialInfoBase64",
                              "BM_InitialInfoGunzip", "BM_InitialInfoParse", "BM_InitialInfoRecords"]),
     ("CSV", ["BM_CsvParseLocalisationTable"]),
@@ -118,6 +118,9 @@ for title, prefixes in ROWS:
             print(f"  ratio to the DOM parse: median of the medians "
                   f"{medians['BM_InitialInfoReplyWhole']['real_time'] / medians['BM_InitialInfoSimdjsonDomBaseline']['real_time']:.2f} x; "
                   f"each run {', '.join(f'{r:.2f}' for r in ratios)} (worst {max(ratios):.2f})")
+        paired = per_run("BM_InitialInfoReplyToDomRatio", "ratio")
+        if paired:
+            print(f"  ratio paired in one benchmark, each run: {', '.join(f'{r:.2f}' for r in paired)} (worst {max(paired):.2f})")
     if title == "idle host":
         for n in names:
             cpu = per_run(n, "cpu_ms_per_frame")
