@@ -691,14 +691,18 @@ protected:
                 last = reward;
                 ++shown;
             }
-            for (auto* ok : {reward->ButtonOk.Get(), reward->ButtonOk2.Get()})
-                if (ok && ok->GetGameObject().ActiveInHierarchy() && ok->Interactable()) {
-                    TapOn(ok->GetGameObject());
-                    break;
-                }
+            TapOk(*reward);
             return false;
         }, 1200);
         return shown;
+    }
+    // The reward popup's OK button tapped once it takes taps.
+    void TapOk(Tonvale::UI::PopupReward3& reward) {
+        for (auto* ok : {reward.ButtonOk.Get(), reward.ButtonOk2.Get()})
+            if (ok && ok->GetGameObject().ActiveInHierarchy() && ok->Interactable()) {
+                TapOn(ok->GetGameObject());
+                return;
+            }
     }
     // Drags the list as a finger does until `item` lies whole inside `viewport` (screen pixels, y up);
     // false when a few drags do not bring it in.

@@ -65,6 +65,11 @@ protected:
         return StepUntil([&] {
             if (ResultShown(scene)) return true;
             if (++frames % 20 != 0) return false;
+            // A prize's bonus item or a top-grade character shows its own reward popup on the way.
+            if (auto* reward = dynamic_cast<Tonvale::UI::PopupReward3*>(PopupManager::GetCurrentPopup())) {
+                TapOk(*reward);
+                return false;
+            }
             for (auto* skip : {scene.ControlGachaResult->ButtonTenCardFocusSkip.Get(), scene.ControlGachaResult->ButtonSkipAllAnimation.Get()}) {
                 if (skip && skip->GetGameObject().ActiveInHierarchy() && skip->Interactable()) {
                     TapOn(skip->GetGameObject());
@@ -95,7 +100,7 @@ protected:
         return nlohmann::json::object();
     }
     // The change of the holdings the shown cards stand for: each prize's item or its star bits, and the
-    // bonuses they carry; each card's prize named on it.
+    // draw's bonuses; each card's prize named on it.
     std::map<std::string, int64_t> ChangeShown(Tonvale::UI::SceneGacha& scene, const Tonvale::Models::Gacha& gacha) {
         const nlohmann::json lottery = Lottery(gacha.ID);
         std::map<std::string, int64_t> change;
@@ -112,8 +117,11 @@ protected:
                 change[info.IsStarBit ? gacha.StarBitItemKey : item] += info.Amount;
                 EXPECT_NE(std::find(texts.begin(), texts.end(), Tonvale::L::Get("item.name." + item)), texts.end()) << "the card names " << item;
             }
-            for (const auto& bonus : card->gachaBonusItemList) change[bonus.Key()] += bonus.Value;
         }
+        // Every card holds the whole draw's bonuses: they count once.
+        const auto cards = ShownCards(scene);
+        if (!cards.empty())
+            for (const auto& bonus : cards.front()->gachaBonusItemList) change[bonus.Key()] += bonus.Value;
         return change;
     }
     void ExpectTheChange(const std::map<std::string, int64_t>& before, std::map<std::string, int64_t> change,

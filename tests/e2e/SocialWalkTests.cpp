@@ -88,7 +88,7 @@ protected:
     void OpenTab(Tonvale::UI::PopupFriend& friends, Tonvale::FriendTabType tab) {
         ASSERT_TRUE(ToastGone());
         TapOn(friends.ControlFriendTabs[static_cast<size_t>(tab)]->ButtonTabSelf->GetGameObject());
-        ASSERT_TRUE(StepUntil([&] { return friends.currentFriendTabState == tab && !PopupManager::IsLoading(); }, 600)) << Where();
+        ASSERT_TRUE(StepUntil([&] { return friends.currentFriendTabState == tab && !PopupManager::IsLoading(); })) << Where();
         host.Step(10);
     }
     // The reward popup the server's answer opens, read and closed with the back key.
@@ -201,7 +201,7 @@ TEST_F(SocialWalk, AFriendsRequestIsAcceptedAndAnotherPlayerFoundByUidIsAsked) {
     ASSERT_TRUE(PopupSettled(0)) << Where();
     auto* friends = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupFriend>();
     ASSERT_TRUE(friends) << Where();
-    ASSERT_TRUE(StepUntil([&] { return friends->isFriendInitialized && !PopupManager::IsLoading(); }, 600));
+    ASSERT_TRUE(StepUntil([&] { return friends->isFriendInitialized && !PopupManager::IsLoading(); }));
     host.Step(20);
     const int32_t friendsBefore = friends->FriendCount();
     EXPECT_EQ(RowOf(friends->ScrollViewFriendList.Get(), "Bexley"), nullptr);
@@ -210,18 +210,18 @@ TEST_F(SocialWalk, AFriendsRequestIsAcceptedAndAnotherPlayerFoundByUidIsAsked) {
     // The request received, accepted from its row.
     OpenTab(*friends, Tonvale::FriendTabType::FRIEND_REQUESTED_LIST);
     Tonvale::UI::ControlFriendBoxItem* request = nullptr;
-    ASSERT_TRUE(StepUntil([&] { return (request = RowOf(friends->ScrollViewRequestedList.Get(), "Bexley")) != nullptr; }, 600));
+    ASSERT_TRUE(StepUntil([&] { return (request = RowOf(friends->ScrollViewRequestedList.Get(), "Bexley")) != nullptr; }));
     host.Step(10);
     ASSERT_TRUE(request->ButtonAccept->GetGameObject().ActiveInHierarchy());
     ExpectFinished("friends > requests");
     TapOn(request->ButtonAccept->GetGameObject());
-    ASSERT_TRUE(StepUntil([&] { return !RowOf(friends->ScrollViewRequestedList.Get(), "Bexley") && !PopupManager::IsLoading(); }, 600))
+    ASSERT_TRUE(StepUntil([&] { return !RowOf(friends->ScrollViewRequestedList.Get(), "Bexley") && !PopupManager::IsLoading(); }))
         << standIn.Log();
 
     // The friend list shows the new friend and counts one more.
     OpenTab(*friends, Tonvale::FriendTabType::FRIEND_LIST);
     Tonvale::UI::ControlFriendBoxItem* row = nullptr;
-    ASSERT_TRUE(StepUntil([&] { return (row = RowOf(friends->ScrollViewFriendList.Get(), "Bexley")) != nullptr; }, 600));
+    ASSERT_TRUE(StepUntil([&] { return (row = RowOf(friends->ScrollViewFriendList.Get(), "Bexley")) != nullptr; }));
     host.Step(30);
     EXPECT_EQ(friends->FriendCount(), friendsBefore + 1);
     EXPECT_EQ(friends->TextFriendCount->GetText(), std::to_string(friendsBefore + 1) + "/50");

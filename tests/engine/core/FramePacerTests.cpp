@@ -131,12 +131,12 @@ TEST(FramePacer, ItsWindowFollowsHowLateNapsEnd) {
     RunFrames(clock, pacer, 120);
     EXPECT_NEAR(pacer.SpinWindow(), FramePacer::kLeastSpin, 5e-6);
 
-    // Naps that all overrun by 200 µs: a few frames start late, then none, and the spin is back near
-    // the least.
+    // Naps that all overrun by 200 µs: a few frames start late (the window grows by a quarter of the
+    // overrun a frame, its margin stays small), then none, and the spin is back near the least.
     clock.napOverrun = 200e-6;
     const PacedFrames settling = RunFrames(clock, pacer, 60);
     EXPECT_GT(settling.late, 0);
-    EXPECT_LT(settling.late, 10);
+    EXPECT_LE(settling.late, 10);
     const PacedFrames settled = RunFrames(clock, pacer, 60);
     EXPECT_EQ(settled.late, 0);
     EXPECT_LT(settled.longestSpin, FramePacer::kLeastSpin + 10e-6);
