@@ -2,21 +2,12 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
 const { test } = require("node:test");
-const { ServerProcess, temporaryFolder } = require("./serverprocess");
+const { withServer } = require("./serverprocess");
 
-async function withServer(run) {
-    const dataFolder = temporaryFolder("editor");
-    const server = new ServerProcess(dataFolder);
-    try {
-        await server.start(["--reset"]);
-        const token = await server.signUp("editor01");
-        await run(server, token);
-    } finally {
-        await server.stop();
-        fs.rmSync(dataFolder, { recursive: true, force: true });
-    }
+// The editor's requests against a fresh server, as its one signed-up account.
+function withEditor(run) {
+    return withServer("editor", async (server) => run(server, await server.signUp("editor01")), { args: ["--reset"] });
 }
 
 const json = (server, route, body, token) =>
@@ -29,7 +20,7 @@ function multipart(server, route, name, bytes, token) {
 }
 
 test("artists are listed, added and renamed, and a rename reaches the artist's tracks", { timeout: 30000 }, async () => {
-    await withServer(async (server, token) => {
+    await withEditor(async (server, token) => {
         const before = (await server.get("artist", token)).data.artists;
         assert.ok(before.length > 0);
         assert.equal((await server.post("artist/create", { name: "  " }, token)).status, 400);
@@ -49,7 +40,7 @@ test("artists are listed, added and renamed, and a rename reaches the artist's t
 });
 
 test("genres are bare arrays and a track's genres are set from one byte each", { timeout: 30000 }, async () => {
-    await withServer(async (server, token) => {
+    await withEditor(async (server, token) => {
         const headers = { "Custom-UserToken": token };
         const all = await (await fetch(`${server.url}/api/track/genre`, { headers })).json();
         assert.ok(Array.isArray(all) && all.includes(0));
@@ -63,7 +54,7 @@ test("genres are bare arrays and a track's genres are set from one byte each", {
 });
 
 test("a track and a pack update change what the lists serve; a bad body changes nothing", { timeout: 30000 }, async () => {
-    await withServer(async (server, token) => {
+    await withEditor(async (server, token) => {
         const track = (await server.get("track", token)).data.tracks[0];
         const body = { TrackID: track.pk, Title: "Edited", Artist: null, PackID: track.PackPk, State: 0, Column: [] };
         assert.equal((await json(server, `track/update/${track.pk}`, body, token)).status, 200);
@@ -82,7 +73,7 @@ test("a track and a pack update change what the lists serve; a bad body changes 
 });
 
 test("an upload keeps the file under its path and a missing file part is refused", { timeout: 30000 }, async () => {
-    await withServer(async (server, token) => {
+    await withEditor(async (server, token) => {
         const reply = await multipart(server, "file/asset/text/k/a%20b%3F.txt", "data", [1, 2, 3], token);
         assert.equal(reply.status, 200);
         assert.equal(reply.data.size, 3);

@@ -5,7 +5,7 @@
 const assert = require("node:assert/strict");
 const crypto = require("node:crypto");
 const { test } = require("node:test");
-const { ServerProcess, temporaryFolder } = require("./serverprocess");
+const { withServer } = require("./serverprocess");
 
 const GAUGE_KEY = "taskeventgauge.sample_harbour_lights";
 // The first sample track's easy chart.
@@ -41,10 +41,7 @@ async function play(server, token, { score, eventType = 0, miss = 0 }) {
 const coopInfo = async (server, token) => (await server.post("allPlayerCoopPointGatheringEvent/1", {}, token)).data;
 
 test("a cleared play moves the task event's play missions on and adds the co-op points of an event play", { timeout: 60000 }, async () => {
-    process.env.TONVALE_SAMPLE_TASK_EVENT = "1";
-    const server = new ServerProcess(temporaryFolder("eventplays"));
-    await server.start();
-    try {
+    await withServer("eventplays", async (server) => {
         const token = await server.signUp("eventplays01");
         const other = await server.signUp("eventplays02");
         const before = await coopInfo(server, token);
@@ -95,8 +92,5 @@ test("a cleared play moves the task event's play missions on and adds the co-op 
         // The gauge the missions granted reaches the first goal reward.
         const [goal] = (await server.get("taskevent/1", token)).data.taskEventRewards;
         assert.equal((await server.post(`taskevent/reward/receive/${goal.pk}`, {}, token)).status, 200);
-    } finally {
-        delete process.env.TONVALE_SAMPLE_TASK_EVENT;
-        await server.stop();
-    }
+    }, { env: { TONVALE_SAMPLE_TASK_EVENT: "1" } });
 });

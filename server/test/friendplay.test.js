@@ -6,7 +6,7 @@ const assert = require("node:assert/strict");
 const { test } = require("node:test");
 const zlib = require("node:zlib");
 const { metadata } = require("../lib/catalogue");
-const { ServerProcess, temporaryFolder } = require("./serverprocess");
+const { withServer } = require("./serverprocess");
 
 test("friend play is closed unless its setting is 1", () => {
     for (const [settings, closed] of [[{}, true], [{ TONVALE_SAMPLE_FRIEND_PLAY: "0" }, true], [{ TONVALE_SAMPLE_FRIEND_PLAY: "yes" }, true],
@@ -15,21 +15,10 @@ test("friend play is closed unless its setting is 1", () => {
 });
 
 test("a server started with the setting tells its clients friend play is open", { timeout: 60000 }, async () => {
-    const before = process.env.TONVALE_SAMPLE_FRIEND_PLAY;
-    process.env.TONVALE_SAMPLE_FRIEND_PLAY = "1";
-    const server = new ServerProcess(temporaryFolder("friendplay"));
-    try {
-        await server.start();
-    } finally {
-        if (before === undefined) delete process.env.TONVALE_SAMPLE_FRIEND_PLAY;
-        else process.env.TONVALE_SAMPLE_FRIEND_PLAY = before;
-    }
-    try {
+    await withServer("friendplay", async (server) => {
         const token = await server.signUp("friendplay01");
         const initial = await server.get("initialinfo", token);
         const info = JSON.parse(zlib.gunzipSync(Buffer.from(initial.data, "base64")).toString("utf8"));
         assert.equal(info.metadata.isFriendPlayCheck, false);
-    } finally {
-        await server.stop();
-    }
+    }, { env: { TONVALE_SAMPLE_FRIEND_PLAY: "1" } });
 });

@@ -30,11 +30,12 @@ class ServerProcess {
         this.output = "";
     }
 
-    // Starts it and waits for the line naming its address; `args` such as "--reset" go to it.
-    start(args = []) {
+    // Starts it and waits for the line naming its address; `args` such as "--reset" go to it, and `env`'s
+    // settings (TONVALE_SAMPLE_TASK_EVENT, say) to its environment besides this process's.
+    start(args = [], env = {}) {
         this.output = "";
         this.child = spawn(process.execPath, [MAIN, "--content", this.content, "--data", this.dataFolder, "--port", "0", "--stop-with-stdin", ...args],
-            { stdio: ["pipe", "pipe", "pipe"] });
+            { stdio: ["pipe", "pipe", "pipe"], env: { ...process.env, ...env } });
         return new Promise((resolve, reject) => {
             const timer = setTimeout(() => reject(new Error(`the server named no address within 20 s:\n${this.output}`)), 20000);
             const read = (chunk) => {
@@ -97,4 +98,18 @@ class ServerProcess {
     }
 }
 
-module.exports = { ServerProcess, temporaryFolder, contentFolder };
+// Runs `run(server)` against a server started on a data folder of its own, named after `name`; stops the
+// server and removes the folder after, whether `run` ends well or not.
+async function withServer(name, run, { args = [], env = {} } = {}) {
+    const dataFolder = temporaryFolder(name);
+    const server = new ServerProcess(dataFolder);
+    try {
+        await server.start(args, env);
+        await run(server);
+    } finally {
+        await server.stop();
+        fs.rmSync(dataFolder, { recursive: true, force: true });
+    }
+}
+
+module.exports = { ServerProcess, temporaryFolder, contentFolder, withServer };

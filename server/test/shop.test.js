@@ -49,12 +49,8 @@ test("a bundle costs its discount off what is left to buy, and is owned once not
 });
 
 test("every sample pack is owned from the start, so the sample bundle is too; an unknown bundle is not sold", { timeout: 30000 }, async () => {
-    const { ServerProcess, temporaryFolder } = require("./serverprocess");
-    const fs = require("node:fs");
-    const dataFolder = temporaryFolder("bundle");
-    const server = new ServerProcess(dataFolder);
-    await server.start();
-    try {
+    const { withServer } = require("./serverprocess");
+    await withServer("bundle", async (server) => {
         const signUp = await server.post("auth/signup", { id: "bundle01", pw: "password123" });
         assert.strictEqual(signUp.status, 200, signUp.message);
         const token = signUp.data.token;
@@ -63,10 +59,7 @@ test("every sample pack is owned from the start, so the sample bundle is too; an
         assert.strictEqual(bought.message, "You own this bundle already.");
         assert.strictEqual((await server.post("productbundle/buy/7", {}, token)).status, 404);
         assert.strictEqual((await server.post("productbundle/buy/x", {}, token)).status, 404);
-    } finally {
-        await server.stop();
-    }
-    fs.rmSync(dataFolder, { recursive: true, force: true });
+    });
 });
 
 test("each currency the shop's screens sell with has a product, and every currency and item sold is in the catalogue", () => {
@@ -84,14 +77,10 @@ test("each currency the shop's screens sell with has a product, and every curren
 
 test("dark matter bought for fragments pays for play energy, and a currency short of the price is refused untouched", { timeout: 30000 }, async () => {
     const crypto = require("node:crypto");
-    const fs = require("node:fs");
-    const { ServerProcess, temporaryFolder } = require("./serverprocess");
+    const { withServer } = require("./serverprocess");
     const fresh = () => ({ "Custom-RequestId": crypto.randomUUID() });
     const amounts = (reply) => Object.fromEntries(reply.updatedUserItems.map((line) => [line.key, line.userItem.amount]));
-    const dataFolder = temporaryFolder("currencies");
-    const server = new ServerProcess(dataFolder);
-    await server.start();
-    try {
+    await withServer("currencies", async (server) => {
         const token = await server.signUp("currency01");
         const pouch = PRODUCTS.find((p) => p.key === "product.sample_darkmatter_pouch");
         const refill = PRODUCTS.find((p) => p.key === "product.sample_energy_refill");
@@ -112,10 +101,7 @@ test("dark matter bought for fragments pays for play energy, and a currency shor
         assert.deepStrictEqual(amounts(stardust), { "stardust.default": 60, "gachaticket.basic": 12 });
         const starbit = await server.post("buy/product/8", { amount: "1" }, token, fresh());
         assert.deepStrictEqual(amounts(starbit), { "starbit.default": 85, "gachaticket.basic": 13 });
-    } finally {
-        await server.stop();
-    }
-    fs.rmSync(dataFolder, { recursive: true, force: true });
+    });
 });
 
 test("the pack products name packs of the catalogue, a dark package gives its pack, and no two products share a pk", () => {

@@ -3,14 +3,10 @@
 
 const test = require("node:test");
 const assert = require("node:assert");
-const fs = require("node:fs");
-const { ServerProcess, temporaryFolder } = require("./serverprocess");
+const { withServer } = require("./serverprocess");
 
 test("unlocking the chapter, recalling a stage and completing a part each send the spent holding", { timeout: 30000 }, async () => {
-    const dataFolder = temporaryFolder("zove");
-    const server = new ServerProcess(dataFolder);
-    await server.start();
-    try {
+    await withServer("zove", async (server) => {
         const token = await server.signUp("zove01");
         const amountIn = (reply, key) => {
             const line = (reply.updatedUserItems || []).find((entry) => entry.key === key);
@@ -37,17 +33,11 @@ test("unlocking the chapter, recalling a stage and completing a part each send t
         const completed = await server.post(`zove/part/${lists.data.zoveParts[0].pk}/complete`, {}, token);
         assert.strictEqual(completed.status, 200, completed.message);
         assert.strictEqual(amountIn(completed, "fragment"), 3000 - 300 - lists.data.zoveParts[0].price);
-    } finally {
-        await server.stop();
-    }
-    fs.rmSync(dataFolder, { recursive: true, force: true });
+    });
 });
 
 test("the last part completes the chapter and gives its rewards with the part's price taken", { timeout: 60000 }, async () => {
-    const dataFolder = temporaryFolder("zovechapter");
-    const server = new ServerProcess(dataFolder);
-    await server.start();
-    try {
+    await withServer("zovechapter", async (server) => {
         const token = await server.signUp("zove02");
         assert.strictEqual((await server.post("zove/chapter/1/unlock", {}, token)).status, 200);
         const lists = (await server.get("zove", token)).data;
@@ -68,8 +58,5 @@ test("the last part completes the chapter and gives its rewards with the part's 
         assert.strictEqual(line.userItem.amount, fragments + reward);
         const after = (await server.get("zove", token)).data;
         assert.strictEqual(after.userZoveChapters[0].state, 3, "complete");
-    } finally {
-        await server.stop();
-    }
-    fs.rmSync(dataFolder, { recursive: true, force: true });
+    });
 });
