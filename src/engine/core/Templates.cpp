@@ -29,11 +29,27 @@ std::vector<std::string> TemplateRegistry::Keys() const {
     return keys;
 }
 
-bool TemplateRegistry::Contains(std::string_view key) const { return builders.contains(NormalizeKey(key)); }
+void TemplateRegistry::RegisterFamily(std::string_view prefix, TemplateFamily family) {
+    const std::string normal = NormalizeKey(prefix);
+    auto same = std::find_if(families.begin(), families.end(), [&](const auto& entry) { return entry.first == normal; });
+    if (same != families.end()) {
+        same->second = std::move(family);
+        return;
+    }
+    families.emplace_back(normal, std::move(family));
+}
+
+bool TemplateRegistry::Contains(std::string_view key) const { return Find(key) != nullptr; }
 
 std::shared_ptr<const TemplateBuilder> TemplateRegistry::Find(std::string_view key) const {
-    auto it = builders.find(NormalizeKey(key));
-    return it == builders.end() ? nullptr : it->second;
+    const std::string normal = NormalizeKey(key);
+    if (auto it = builders.find(normal); it != builders.end()) return it->second;
+    for (const auto& [prefix, family] : families) {
+        if (normal.size() <= prefix.size() || normal.compare(0, prefix.size(), prefix) != 0 || !family) continue;
+        if (TemplateBuilder builder = family(std::string_view(normal).substr(prefix.size())))
+            return std::make_shared<const TemplateBuilder>(std::move(builder));
+    }
+    return nullptr;
 }
 
 Ref<GameObject> TemplateRegistry::Instantiate(std::string_view key, GameObject* parent) const {

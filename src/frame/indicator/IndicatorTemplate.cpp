@@ -197,8 +197,10 @@ void BuildProfilePart(engine::GameObject& bar, Indicator& indicator) {
     auto& button = profile.AddComponent<CButton>();
     button.targetGraphic = profile.GetComponent<engine::Image>();
     button.colors = Theme::StateColors();
-    // Where the profile's icon stands until its picture loads: a player's silhouette.
-    IndicatorPicture(profile, "IconBack", {0.0f, 0.5f}, {4.0f, 0.0f}, {32.0f, 32.0f}, "sprite/icon/home_friend", Palette::Mist);
+    // Where the profile's icon stands until its picture loads: a player's silhouette on a disc, both
+    // within the round icon that covers them.
+    IndicatorPicture(profile, "IconBack", {0.0f, 0.5f}, {5.0f, 0.0f}, {30.0f, 30.0f}, "sprite/ui/badge", Palette::Deep);
+    IndicatorPicture(profile, "IconSilhouette", {0.0f, 0.5f}, {10.0f, 0.0f}, {20.0f, 20.0f}, "sprite/icon/home_friend", Palette::Mist);
     part.ButtonUserProfile = &button;
     // The border lies over the icon; both are filled by the profile's templates.
     drawing.RectIcon = engine::RectTransformOf(IndicatorRect(profile, "RectIcon", {0.0f, 0.5f}, {4.0f, 0.0f}, {32.0f, 32.0f}));
@@ -209,7 +211,7 @@ void BuildProfilePart(engine::GameObject& bar, Indicator& indicator) {
     drawing.TextNickname =
         &IndicatorText(profile, "TextNickname", {0.0f, 0.0f}, {42.0f, 0.0f}, {150.0f, 24.0f}, 16, engine::TextAnchor::MiddleLeft);
     drawing.TextNickname->fontStyle = engine::FontStyle::Bold;
-    drawing.RectTitle = engine::RectTransformOf(IndicatorRect(profile, "RectTitle", {1.0f, 1.0f}, {-4.0f, -2.0f}, {60.0f, 16.0f}));
+    drawing.RectTitle = engine::RectTransformOf(IndicatorRect(profile, "RectTitle", {1.0f, 1.0f}, {-4.0f, -2.0f}, {88.0f, 18.0f}));
 
     engine::GameObject& rating = IndicatorBox(left, "RectAstralRating", {1.0f, 0.5f}, {-6.0f, 0.0f}, {160.0f, 40.0f}, Palette::Raised);
     IndicatorCaption(rating, "caption.rating");

@@ -38,6 +38,7 @@
 #include "frame/data/ScriptManager.h"
 #include "frame/localisation/FontManager.h"
 #include "frame/indicator/IndicatorTemplate.h"
+#include "frame/indicator/ProfileItemTemplates.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupTemplates.h"
@@ -182,6 +183,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     registry.Register(kRootTemplate, BuildRoot);
     UI::RegisterTemplates(registry);
     UI::RegisterPopupTemplates(registry);
+    UI::RegisterProfileItemTemplates(registry);
     Lobby::RegisterTemplates(registry);
     Settings::RegisterTemplates(registry);
     Songs::RegisterTemplates(registry);

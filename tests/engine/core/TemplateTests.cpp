@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -62,6 +64,32 @@ TEST_F(TemplateTest, BothKeyFormsNameOneTemplate) {
     EXPECT_FALSE(registry.Contains("prefab/popup/POPUP.other"));
     EXPECT_FALSE(registry.Instantiate("prefab/popup/POPUP.other"));
     EXPECT_EQ(TemplateRegistry::NormalizeKey("Assets/res/a/b.prefab"), "a/b");
+}
+
+TEST_F(TemplateTest, AFamilyBuildsItsMembersByNameAndYieldsToKeysOfTheirOwn) {
+    std::vector<std::string> asked;
+    registry.RegisterFamily("item.", [&](std::string_view name) -> TemplateBuilder {
+        asked.emplace_back(name);
+        if (name.starts_with("none")) return {};
+        return [tag = std::string(name)](GameObject& root) { root.tag = tag; };
+    });
+    registry.Register("item.own", [](GameObject& root) { root.tag = "own"; });
+
+    struct Case {
+        const char* key;
+        const char* tag;  // nullptr: no template
+    };
+    for (const Case& c : {Case{"item.star", "star"}, Case{"Assets/res/item.moon.prefab", "moon"}, Case{"item.own", "own"},
+                          Case{"item.none", nullptr}, Case{"item.", nullptr}, Case{"items.star", nullptr}}) {
+        Ref<GameObject> made = registry.Instantiate(c.key);
+        EXPECT_EQ(registry.Contains(c.key), c.tag != nullptr) << c.key;
+        ASSERT_EQ(static_cast<bool>(made), c.tag != nullptr) << c.key;
+        if (made) EXPECT_EQ(made->tag, c.tag) << c.key;
+    }
+    // The family is asked only for keys under its prefix that have no template of their own.
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "own"), 0);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "star"), 2);
+    EXPECT_EQ(registry.Keys(), (std::vector<std::string>{"item.own", "prefab/popup/POPUP.panel"}));
 }
 
 TEST_F(TemplateTest, AwakeRunsAfterTheBuilderInCreationOrder) {

@@ -8,6 +8,8 @@
 #include "engine/core/Logger.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "features/lobby/signin/PopupLogin2.h"
 #include "features/lobby/SceneLobby.h"
 #include "frame/settings/UserConfigs.h"
@@ -120,13 +122,13 @@ TEST_F(ProfilePart, ANewIconReplacesTheOldOnlyWhenPlaced) {
         if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });
     Tonvale::Models::Item missing = (*user->Items)[0];
-    missing.Key = "icon.lost";
+    missing.Key = "sticker.lost";
     EXPECT_TRUE(RunToEnd(drawing->LoadIcon(missing, nullptr)));
     bool called = false;
     EXPECT_TRUE(RunToEnd(drawing->LoadBorder(std::string("border.unknown"), [&] { called = true; })));
     engine::Logger::SetSink({});
     EXPECT_EQ(PlacedName(drawing->ControlProfileItemIcon()), "profile_item.icon.moon");
-    EXPECT_NE(std::find(errors.begin(), errors.end(), "아이콘이 없습니다. profile_item.icon.lost"), errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "아이콘이 없습니다. profile_item.sticker.lost"), errors.end());
     EXPECT_NE(std::find(errors.begin(), errors.end(), "해당 아이템이 없습니다 : border.unknown"), errors.end());
     EXPECT_TRUE(called);
 }
@@ -156,6 +158,64 @@ TEST_F(ProfilePart, TitlesShowTheItemsNameUnlessHidden) {
     Tonvale::Global::SetUser(SignedInUser(true));
     title->InitItem(*hero);
     EXPECT_EQ(title->TextTitle->text(), "");
+}
+
+// The game's own decorations: the item's picture from the content, filling the place it is put in.
+TEST_F(ProfilePart, ShippedDecorationsShowTheirPicturesInTheirPlaces) {
+    const auto pictureOf = [](Tonvale::UI::ControlProfileItemBase* placed) -> std::string {
+        auto* image = placed ? placed->GetGameObject().GetComponentInChildren<engine::Image>() : nullptr;
+        return image && image->GetSprite() ? image->GetSprite()->Name() : std::string();
+    };
+    const auto itemOf = [&](const char* key) {
+        Tonvale::Models::Item item = (*user->Items)[0];
+        item.Key = key;
+        return item;
+    };
+    std::vector<std::string> warnings;
+    engine::Logger::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    EXPECT_TRUE(RunToEnd(drawing->LoadIcon(itemOf("icon.sample_moon"), nullptr)));
+    EXPECT_TRUE(RunToEnd(drawing->LoadBorder(itemOf("iconborder.sample_wave"), nullptr)));
+    Tonvale::Models::Item title = itemOf("title.sample_tide_reader");
+    EXPECT_TRUE(RunToEnd(drawing->LoadTitle(title, nullptr)));
+    // Until loaded, a decoration shows the transparent picture.
+    const auto loaded = [&](Tonvale::UI::ControlProfileItemBase* placed) { return pictureOf(placed).find("profile_image.") != std::string::npos; };
+    ASSERT_TRUE(host.StepUntil([&] {
+        return loaded(drawing->ControlProfileItemIcon()) && loaded(drawing->ControlProfileItemBorder()) && loaded(drawing->ControlProfileItemTitle());
+    }, 60));
+
+    struct Case {
+        Tonvale::UI::ControlProfileItemBase* placed;
+        engine::RectTransform* place;
+        const char* picture;
+    };
+    for (const Case& c : {Case{drawing->ControlProfileItemIcon(), drawing->RectIcon.Get(), "profile_image.icon.sample_moon"},
+                          Case{drawing->ControlProfileItemBorder(), drawing->RectBorder.Get(), "profile_image.iconborder.sample_wave"},
+                          Case{drawing->ControlProfileItemTitle(), drawing->RectTitle.Get(), "profile_image.title.sample_tide_reader"}}) {
+        ASSERT_TRUE(c.placed) << c.picture;
+        EXPECT_NE(pictureOf(c.placed).find(c.picture), std::string::npos) << pictureOf(c.placed);
+        // The top bar's places turn about their left or top right, not their middle.
+        engine::Vector3 placed[4];
+        engine::Vector3 place[4];
+        engine::RectTransformOf(c.placed->GetGameObject())->GetWorldCorners(placed);
+        c.place->GetWorldCorners(place);
+        for (int corner = 0; corner < 4; ++corner) {
+            EXPECT_NEAR(placed[corner].x, place[corner].x, 0.01f) << c.picture << " corner " << corner;
+            EXPECT_NEAR(placed[corner].y, place[corner].y, 0.01f) << c.picture << " corner " << corner;
+        }
+    }
+    auto* placedTitle = static_cast<Tonvale::UI::ControlProfileItemTitle*>(drawing->ControlProfileItemTitle());
+    ASSERT_TRUE(placedTitle->TextTitle);
+    EXPECT_EQ(placedTitle->TextTitle->text(), title.Name());
+
+    // An item the content has no picture for shows its kind's default.
+    EXPECT_TRUE(RunToEnd(drawing->LoadIcon(itemOf("icon.unpictured"), nullptr)));
+    ASSERT_TRUE(host.StepUntil([&] { return loaded(drawing->ControlProfileItemIcon()); }, 60));
+    engine::Logger::SetSink({});
+    EXPECT_EQ(PlacedName(drawing->ControlProfileItemIcon()), "profile_item.icon.unpictured");
+    EXPECT_NE(pictureOf(drawing->ControlProfileItemIcon()).find("profile_image.icon.default"), std::string::npos);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "no profile picture for icon.unpictured; showing icon.default"), warnings.end());
 }
 
 TEST_F(ProfilePart, AGuestSeesNoRatingsAndGetsTheLogin) {
