@@ -155,7 +155,9 @@ UI::CButton& PriceButton(const char* name, engine::GameObject& parent, engine::V
                                    UI::Theme::Look(style).text);
     UI::Localized(label, labelKey);
     icon = &UI::ChildIcon("ImageMoneyType", button.GetGameObject(), {size.x * 0.17f, 0}, {24, 24}, "sprite/itemicon/itemicon_fragment");
-    price = &LabText("TextPrice", button.GetGameObject(), {size.x * 0.36f, 0}, {size.x * 0.24f, 0}, TextRole::Label, Palette::Gold);
+    // Gold on a gold button would not read: a light button's amount takes its label's colour.
+    const engine::Color priceColour = style == UI::ButtonStyle::Gold ? UI::Theme::Look(style).text : Palette::Gold;
+    price = &LabText("TextPrice", button.GetGameObject(), {size.x * 0.36f, 0}, {size.x * 0.24f, 0}, TextRole::Label, priceColour);
     return button;
 }
 
@@ -243,9 +245,9 @@ void BuildTrackCard(engine::GameObject& object) {
     card.TextArtist = &LabText("TextArtist", object, {34, -18}, {kTrackCardSize.x - 92, 0}, TextRole::Caption, Palette::Mist);
 }
 
-// A row of a price: the currency's picture beside the amount.
+// The amount of a price on a gold button, beside the currency's picture.
 UI::CRichText& PriceText(const char* name, engine::GameObject& parent, engine::Vector2 position) {
-    return LabText(name, parent, position, {90, 0}, TextRole::Body, Palette::Gold);
+    return LabText(name, parent, position, {90, 0}, TextRole::Body, UI::Theme::Look(UI::ButtonStyle::Gold).text);
 }
 
 void BuildProductView(engine::GameObject& root, SceneZuzuLab& scene) {
@@ -329,7 +331,11 @@ void BuildMissionView(engine::GameObject& root, SceneZuzuLab& scene) {
     scene.RectMissionProgress = &progress;
     auto& research = UI::ChildButton("ButtonResearchMission", progress, {0, 0}, {340, 64}, "scene.rozezuz.button.research", UI::ButtonStyle::Gold);
     scene.ButtonResearchMission = &research;
-    if (auto* label = research.GetGameObject().GetComponentInChildren<UI::CRichText>()) engine::RectTransformOf(label->GetGameObject())->SetAnchoredPosition({-50, 0});
+    // The label keeps to the left of the price (the scene is built inactive, so the label is found by name).
+    if (engine::GameObject* label = research.GetGameObject().Find("Label")) {
+        engine::RectTransformOf(*label)->SetAnchoredPosition({-50, 0});
+        engine::RectTransformOf(*label)->SetSizeDelta({200, 64});
+    }
     scene.ImageResearchMoneyType = &UI::ChildIcon("ImageResearchMoneyType", research.GetGameObject(), {70, 0}, {32, 32}, "sprite/itemicon/itemicon_fragment");
     scene.TextMissionResearchCost = &PriceText("TextMissionResearchCost", research.GetGameObject(), {126, 0});
     scene.TextMissionResearchCostCuration = &PriceText("TextMissionResearchCostCuration", research.GetGameObject(), {126, 0});

@@ -116,7 +116,7 @@ protected:
         auto* lab = Current<SceneZuzuLab>();
         EXPECT_NE(lab, nullptr);
         if (!lab) return nullptr;
-        EXPECT_TRUE(StepUntil([&] { return lab->IsOpened; }, 600));
+        EXPECT_TRUE(StepUntil([&] { return lab->IsOpened; }));
         // The views' fade-in ends.
         host.StepSeconds(0.4);
         return lab;

@@ -111,8 +111,12 @@ void BuildCell(engine::GameObject& root, int32_t cells) {
     ui.TextProductName = &Line("TextProductName", name, {0, 0}, width, TextRole::Body, Palette::Text, 12);
     engine::GameObject& amount = Child("RectAmount", purchase, {0, -40}, {width, 26});
     ui.RectAmount = &amount;
-    ui.ImageAmount = &MoneyIcon("ImageAmount", amount, {-width / 2 + 40, 0});
-    ui.TextAmount = &Line("TextAmount", amount, {14, 0}, width - 60, TextRole::Label, Palette::Gold);
+    // The currency's picture and the amount read as one pair about the middle: the amount starts
+    // just right of the picture.
+    ui.ImageAmount = &MoneyIcon("ImageAmount", amount, {-30, 0});
+    const float amountWidth = width / 2;
+    ui.TextAmount = &Line("TextAmount", amount, {-12 + amountWidth / 2, 0}, amountWidth, TextRole::Label, Palette::Gold);
+    ui.TextAmount->alignment = engine::TextAnchor::MiddleLeft;
     ui.TextPurchaseLimit = &Line("TextPurchaseLimit", purchase, {0, -62}, width, TextRole::Caption, Palette::Mist);
     CButton& buy = ChildButton("ButtonPurchase", purchase, {0, -96}, {width - 20, 40}, "", ButtonStyle::Gold);
     if (engine::GameObject* label = buy.GetGameObject().Find("Label")) label->SetActive(false);

@@ -209,6 +209,7 @@ void BuildTouchItem(engine::GameObject& root) {
     else if (!particles.ApplySettings(settings->text, error))
         Log::Error("touch burst settings {0}: {1}", kBurstSettings, error);
     particles.playOnAwake = false;
+    particles.sprite = Theme::Picture("sprite/ui/spark");
     root.AddComponent<engine::UiParticles>();
     root.AddComponent<ControlTouchItem>();
 }
