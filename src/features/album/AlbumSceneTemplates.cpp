@@ -282,7 +282,7 @@ void BuildAlbumScene(engine::GameObject& root, SceneReziAlbum& scene) {
     if (dialogue->ControlAutoScrollDialogue)
         if (auto* box = SceneRectOf(dialogue->ControlAutoScrollDialogue->GetGameObject())) box->SetAnchoredPosition({0, -420});
     scene.ControlReziAlbumCharacterDialogue = dialogue;
-    scene.ControlEventBannerViewer = &UI::EventBannerHelper::BuildViewer(root, {540, -300});
+    scene.ControlEventBannerViewer = &UI::EventBannerHelper::BuildViewer(root, {-280, 305});
 
     // Left: the list with its header.
     engine::GameObject& list = Child("RectAlbumList", root, {-400, -30}, {500, 600});

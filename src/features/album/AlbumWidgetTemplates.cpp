@@ -97,7 +97,7 @@ void BuildAlbumRewardSlot(engine::GameObject& object) {
     const float side = rect->SizeDelta().x;
     auto& slot = object.AddComponent<ControlItem>();
     slot.ImageBackground = &object.AddComponent<CImage>();
-    Theme::ApplyPanel(*slot.ImageBackground, PanelStyle::Card);
+    Theme::ApplyItemSlot(*slot.ImageBackground);
     slot.ButtonSelf = &object.AddComponent<CButton>();
     engine::GameObject& picture = Child("Picture", object, {0, 6}, {side - 16, side - 16});
     auto& loader = picture.AddComponent<ControlAddressableImageLoader>();

@@ -437,7 +437,7 @@ void BuildSceneDarkArea2(engine::GameObject& root, SceneDarkArea2& scene) {
     engine::GameObject& deco = Child("CTR_DARKAREA_DECO", root, {430, -220}, {380, 140});
     ui.AnimationUiContorller.emplace_back(&Animated(deco, "CTR_DARKAREA_DECO", -220, 20));
     scene.CTR_AstralBonusUI = &BuildAstralBonus(deco, {0, 0});
-    scene.ControlEventBannerViewer = &EventBannerHelper::BuildViewer(root, {-540, -300});
+    scene.ControlEventBannerViewer = &EventBannerHelper::BuildViewer(root, {-530, -290});
 
     // Back: the back and tutorial buttons.
     engine::GameObject& back = Child("CTR_BACKBUTTON", root, {-560, 318}, {160, 64});

@@ -58,7 +58,7 @@ ControlItem& CoopSlot(const char* name, engine::GameObject& parent, engine::Vect
     engine::GameObject& object = Child(name, parent, position, {kCoopSlot, kCoopSlot});
     auto& slot = object.AddComponent<ControlItem>();
     slot.ImageBackground = &object.AddComponent<CImage>();
-    Theme::ApplyPanel(*slot.ImageBackground, PanelStyle::Card);
+    Theme::ApplyItemSlot(*slot.ImageBackground);
     slot.ButtonSelf = &object.AddComponent<CButton>();
     auto& icon = Child("ImageRewardItem", object, {0, 0}, {kCoopSlot - 14, kCoopSlot - 14}).AddComponent<CImage>();
     icon.SetSprite(Theme::Picture(picture));

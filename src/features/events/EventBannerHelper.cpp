@@ -38,7 +38,9 @@ bool EventBannerHelper::IsShownBy(const Models::EventBanner& banner, EventBanner
 }
 
 engine::Component& EventBannerHelper::BuildViewer(engine::GameObject& parent, engine::Vector2 position) {
-    return ControlEventBannerViewer::Build(parent, position);
+    ControlEventBannerViewer& viewer = ControlEventBannerViewer::Build(parent, position);
+    viewer.GetTransform().SetLocalScale({ViewerScale, ViewerScale, 1.0f});
+    return viewer;
 }
 
 engine::Task<void> EventBannerHelper::SetupBanner(engine::Component* viewer) {

@@ -50,8 +50,10 @@ public:
     // Whether a carousel of that kind keeps the banner.
     static bool IsShownBy(const Models::EventBanner& banner, EventBannerViewrType viewerType);
 
-    // The carousel on `parent` at `position`, set up by `SetupBanner`.
+    // The carousel on `parent` at `position`, at the small size the home shows it (`ViewerScale`), set up
+    // by `SetupBanner`.
     static engine::Component& BuildViewer(engine::GameObject& parent, engine::Vector2 position);
+    static constexpr float ViewerScale = 0.45f;
     // Refreshes the carousel `viewer` that `BuildViewer` made; anything else does nothing.
     static engine::Task<void> SetupBanner(engine::Component* viewer);
 };

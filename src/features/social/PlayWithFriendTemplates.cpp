@@ -199,7 +199,8 @@ void BuildPopupPlayWithFriendJoinRoom(engine::GameObject& root, PopupPlayWithFri
 }
 
 void BuildPopupPlayWithFriendRoom(engine::GameObject& root, PopupPlayWithFriendRoom& popup) {
-    constexpr engine::Vector2 size{1040, 600};
+    // It opens over the friends popup without a blinder, so it covers that popup whole.
+    constexpr engine::Vector2 size{1160, 680};
     engine::GameObject& frame = PopupFrame(root, size, "popup.playwithfriendroom.title");
     popup.ButtonBack = &BackButton(frame, size);
     engine::GameObject& main = Child("RectMain", frame, {0, -20}, {size.x, size.y - 80});

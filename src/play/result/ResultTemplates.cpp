@@ -127,7 +127,7 @@ void BuildResultRewardSlot(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({96, 96});
     auto& slot = root.AddComponent<UI::ControlItem>();
     slot.ImageBackground = &root.AddComponent<UI::CImage>();
-    UI::Theme::ApplyPanel(*slot.ImageBackground, UI::PanelStyle::Card);
+    UI::Theme::ApplyItemSlot(*slot.ImageBackground);
     engine::GameObject& picture = UI::Child("Picture", root, {0, 6}, {96, 96});
     auto& loader = picture.AddComponent<UI::ControlAddressableImageLoader>();
     auto& icon = ResultImage("Icon", picture, {0, 0}, {UI::ControlItem::MaxSize, UI::ControlItem::MaxSize}, engine::Color::White());
@@ -241,8 +241,8 @@ UI::ControlUserProfile& BuildResultProfile(engine::GameObject& parent) {
     auto& profile = object.AddComponent<UI::ControlUserProfile>();
     profile.RectIcon = &ResultRect("RectIcon", object, {-164, 0}, {56, 56});
     profile.RectBorder = &ResultRect("RectBorder", object, {-164, 0}, {64, 64});
-    profile.RectTitle = &ResultRect("RectTitle", object, {-40, -20}, {200, 22});
-    profile.TextNickname = &ResultText("TextNickname", object, {-55, 10}, {170, 30}, UI::TextRole::Body);
+    profile.RectTitle = &ResultRect("RectTitle", object, {-48, -20}, {160, 22});
+    profile.TextNickname = &ResultText("TextNickname", object, {-49, 10}, {150, 30}, UI::TextRole::Body);
     profile.TextNickname->fontStyle = engine::FontStyle::Bold;
     profile.TextNickname->alignment = engine::TextAnchor::MiddleLeft;
     // The two ratings with their caption.
@@ -284,7 +284,7 @@ void BuildResultScene(engine::GameObject& root, UI::SceneResult3& scene) {
 
     engine::GameObject& backgroundObject = UI::Child("ControlBackground", root, {0, 0}, {1280, 720});
     scene.ControlBackground = &backgroundObject.AddComponent<UI::ControlBackgroundGenerator>();
-    scene.RectCharacterPivot = &ResultRect("RectCharacterPivot", root, {300, 40}, {400, 600});
+    scene.RectCharacterPivot = &ResultRect("RectCharacterPivot", root, {380, 40}, {400, 600});
 
     // The track: its cover in a card, the pack, title and artist beside it, its chart under it.
     UI::ChildPanel("TrackPanel", root, {-420, 130}, {400, 270}, UI::PanelStyle::Screen);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TestHost.h"
 #include "engine/ui/InputField.h"
 #include "features/social/ControlFriendBoxItem.h"
@@ -391,6 +392,20 @@ TEST_F(FriendsPopup, CreatingARoomOpensItAsHostWithTheServersCode) {
     EXPECT_TRUE(connection->IsHost);
     EXPECT_EQ(connection->RoomCode, "QZ4821");
     EXPECT_EQ(Popup(), &popup);
+
+    // The room opens without a blinder, so it covers the friends popup whole.
+    auto* room = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupPlayWithFriendRoom>();
+    const engine::GameObject* roomFrame = room->GetGameObject().Find("Frame");
+    const engine::GameObject* friendsFrame = popup.GetGameObject().Find("RectMain");
+    ASSERT_TRUE(roomFrame && friendsFrame);
+    engine::Vector3 over[4];
+    engine::Vector3 under[4];
+    engine::RectTransformOf(*roomFrame)->GetWorldCorners(over);
+    engine::RectTransformOf(*friendsFrame)->GetWorldCorners(under);
+    EXPECT_LE(over[0].x, under[0].x + 0.5f);
+    EXPECT_LE(over[0].y, under[0].y + 0.5f);
+    EXPECT_GE(over[2].x, under[2].x - 0.5f);
+    EXPECT_GE(over[2].y, under[2].y - 0.5f);
 }
 
 TEST_F(FriendsPopup, CreatingARoomWithTheServerDownSaysSo) {

@@ -157,7 +157,7 @@ ControlDarkMoonSpecialStage& BuildSpecialStage(engine::GameObject& parent, engin
 
 void BuildRewardSlot(engine::GameObject& object, ControlItem& slot) {
     slot.ImageBackground = &object.AddComponent<CImage>();
-    Theme::ApplyPanel(*slot.ImageBackground, PanelStyle::Card);
+    Theme::ApplyItemSlot(*slot.ImageBackground);
     engine::GameObject& picture = Child("Picture", object, {0, 6}, {80, 80});
     auto& loader = picture.AddComponent<ControlAddressableImageLoader>();
     auto& icon = picture.AddComponent<CImage>();

@@ -89,7 +89,7 @@ void BuildRewardSlot(engine::GameObject& object) {
     const float side = rect->SizeDelta().x;
     auto& slot = object.AddComponent<ControlItem>();
     slot.ImageBackground = &object.AddComponent<CImage>();
-    Theme::ApplyPanel(*slot.ImageBackground, PanelStyle::Card);
+    Theme::ApplyItemSlot(*slot.ImageBackground);
     slot.ButtonSelf = &object.AddComponent<CButton>();
     slot.ControlAddressableImageLoader = &PictureLoader(object, {0, 6}, {side - 16, side - 16});
     slot.TextAmount = &ChildText("TextAmount", object, {0, -side * 0.5f + 12}, {side - 8, Theme::LineHeight(TextRole::Caption)}, TextRole::Caption);

@@ -134,7 +134,7 @@ void BuildMailRewardSlot(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta(kMailSlotSize);
     auto& slot = root.AddComponent<UI::ControlItem>();
     slot.ImageBackground = &root.AddComponent<UI::CImage>();
-    UI::Theme::ApplyPanel(*slot.ImageBackground, UI::PanelStyle::Card);
+    UI::Theme::ApplyItemSlot(*slot.ImageBackground);
     engine::GameObject& picture = UI::Child("Picture", root, {0, 6}, kMailSlotSize);
     auto& loader = picture.AddComponent<UI::ControlAddressableImageLoader>();
     auto& icon = UI::Child("Icon", picture, {0, 0}, {UI::ControlItem::MaxSize, UI::ControlItem::MaxSize}).AddComponent<UI::CImage>();

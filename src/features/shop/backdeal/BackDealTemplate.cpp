@@ -35,7 +35,7 @@ ControlItem& BackDealSlot(engine::GameObject& parent) {
     engine::GameObject& object = Child("ControlItem", parent, {-kRowSize.x / 2 + 66, 0}, kSlotSize);
     auto& slot = object.AddComponent<ControlItem>();
     slot.ImageBackground = &object.AddComponent<CImage>();
-    Theme::ApplyPanel(*slot.ImageBackground, PanelStyle::Inset);
+    Theme::ApplyItemSlot(*slot.ImageBackground);
     engine::GameObject& picture = Child("Picture", object, {0, 0}, kSlotSize);
     auto& loader = picture.AddComponent<ControlAddressableImageLoader>();
     auto& icon = Child("Icon", picture, {0, 0}, {ControlItem::MaxSize, ControlItem::MaxSize}).AddComponent<CImage>();

@@ -86,7 +86,7 @@ void BuildSceneDirodivo2(engine::GameObject& root, SceneDirodivo2& scene) {
     scene.RectEventTag->SetActive(false);
 
     scene.ButtonBack = &ChildIconButton("ButtonBack", root, {-580, 310}, {64, 64}, "sprite/icon/back", ButtonStyle::Quiet);
-    scene.ControlEventBannerViewer = &EventBannerHelper::BuildViewer(root, {-520, -300});
+    scene.ControlEventBannerViewer = &EventBannerHelper::BuildViewer(root, {300, -290});
 }
 
 }  // namespace

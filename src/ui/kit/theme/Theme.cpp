@@ -118,6 +118,8 @@ void Theme::ApplyFrame(engine::Image& image, const ControlLook& look) {
 
 void Theme::ApplyPanel(engine::Image& image, PanelStyle style) { ApplyFrame(image, Look(style)); }
 
+void Theme::ApplyItemSlot(engine::Image& image) { ApplyFrame(image, {"sprite/ui/item_slot", engine::Color::White(), Palette::Text}); }
+
 void Theme::ApplyButton(engine::Selectable& button, engine::Image& image, engine::Text* label, ButtonStyle style) {
     const ControlLook look = Look(style);
     ApplyFrame(image, look);

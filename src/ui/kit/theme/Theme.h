@@ -128,6 +128,9 @@ public:
     // Gives `image` the look's frame, sliced, tinted with its fill.
     static void ApplyFrame(engine::Image& image, const ControlLook& look);
     static void ApplyPanel(engine::Image& image, PanelStyle style);
+    // A reward slot's tile. The slot's states tint its ground white, so the tile is a picture in its own
+    // colours rather than a tinted frame.
+    static void ApplyItemSlot(engine::Image& image);
     // The frame, the state colours and, with a label, its colour and size.
     static void ApplyButton(engine::Selectable& button, engine::Image& image, engine::Text* label, ButtonStyle style);
     static void ApplyText(engine::Text& text, TextRole role, engine::Color colour = Palette::Text);
