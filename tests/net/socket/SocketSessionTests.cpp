@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -96,8 +99,24 @@ protected:
         return connection;
     }
 
-    // Runs a task on the frame runner, stepping frames (and waiting a little for the server between them).
-    bool RunUntilEnded(engine::Task<void> task, int maxFrames = 1200) { return RunTask(std::move(task), maxFrames); }
+    // The server answers in real time: each frame waits a little for it, or the test clock runs past the
+    // connect's phases before it has answered.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = UntilLoaded) {
+        return ApiTest::StepUntil(
+            [&] {
+                if (done()) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return false;
+            },
+            maxFrames);
+    }
+
+    // Runs a task on the frame runner, stepping frames and waiting a little for the server between them.
+    bool RunUntilEnded(engine::Task<void> task, int maxFrames = 1200) {
+        bool ended = false;
+        VodiVoza::LoomTask::RunTask(MarkTaskEnded(std::move(task), &ended), VodiVoza::LoomTaskLevel::LEVEL_0);
+        return StepUntil([&] { return ended; }, maxFrames);
+    }
 
     // Runs a task stepping frames without waiting: the test clock runs far ahead of real time.
     bool RunFast(engine::Task<void> task, int maxFrames) {
@@ -260,7 +279,7 @@ TEST_F(SocketSessionTest, AReconnectionAnnouncesTheCurrentRoomCode) {
     SocketHelper::SetRoomCode("482913");
     heard.clear();
     client->Emit("dropMe");
-    ASSERT_TRUE(StepUntil([&] { return HeardEvent("connected"); }, 2000));
+    ASSERT_TRUE(StepUntil([&] { return HeardEvent("connected"); }));
     EXPECT_TRUE(HeardEvent("disconnect"));
     const json auth = json::parse(heard.back().payload);
     EXPECT_EQ(auth["roomCode"], "482913");
