@@ -24,7 +24,7 @@ const reward = ([key, value]) => ({ key, value });
 // ([item, amount]), missionMinPoint, reachedEventMissions (how many of the event missions start reached),
 // teams [{ pk, key, symbol, bonusPacks, bonusTracks }] (two), pointRewards [{ pk, team, point, item, unique }],
 // teamMissions [{ pk, team, category, goal, rewards }], eventMissions [{ pk, category, goal, rewardPoint }],
-// samplePlayers [{ nickname, team, point }] (the other players of the rankings), rankingRewards
+// samplePlayers [{ nickname, team, point, iconKey?, titleKey?, iconBorderKey? }] (the other players of the rankings), rankingRewards
 // [{ pk, team, start, end, rewards }] (the bands of places). A date may be given as days from now instead
 // (openDays, closeDays, rewardEndDays, bothRankingShowDays).
 function loadTeamCompetition(given, itemByKey, settings = process.env) {
@@ -242,13 +242,14 @@ function remaining(closeDate) {
 // The rows of both teams, best first: the catalogue's sample players and the player with a team.
 function rankings(competition, user) {
     const rows = (competition.entry.samplePlayers || []).map((player, index) => ({
-        point: player.point, nickname: player.nickname, titleKey: "", iconKey: "", iconBorderKey: "", thumbAquaLevel: 0, multiAquaLevel: 0,
-        UserPk: -(index + 1), team: player.team,
+        point: player.point, nickname: player.nickname, titleKey: player.titleKey || "", iconKey: player.iconKey || "",
+        iconBorderKey: player.iconBorderKey || "", thumbAquaLevel: 0, multiAquaLevel: 0, UserPk: -(index + 1), team: player.team,
     }));
     const state = user.teamCompetition;
     if (state && state.selectedTeamPk) {
         rows.push({
-            point: state.point, nickname: user.nickname || "", titleKey: "", iconKey: "", iconBorderKey: "", thumbAquaLevel: 0, multiAquaLevel: 0,
+            point: state.point, nickname: user.nickname || "", titleKey: user.profile?.titleKey || "", iconKey: user.profile?.iconKey || "",
+            iconBorderKey: user.profile?.iconBorderKey || "", thumbAquaLevel: 0, multiAquaLevel: 0,
             UserPk: user.pk, team: state.selectedTeamPk,
         });
     }

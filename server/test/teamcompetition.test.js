@@ -33,7 +33,7 @@ function catalogueWithTeamCompetition(folder) {
         teamMissions: [{ pk: 31, team: 2, category: 0, goal: 5, rewards: [["fragment", 30]] }],
         eventMissions: [{ pk: 41, category: 0, goal: 3, rewardPoint: 150 }, { pk: 42, category: 15, goal: 1, rewardPoint: 170 },
             { pk: 43, category: 0, goal: 9, rewardPoint: 1000 }],
-        samplePlayers: [{ nickname: "Mira", team: 1, point: 900 }, { nickname: "Oren", team: 2, point: 120 }],
+        samplePlayers: [{ nickname: "Mira", team: 1, point: 900, iconKey: "icon.sample_moon" }, { nickname: "Oren", team: 2, point: 120 }],
     };
     const file = path.join(folder, "catalogue.json");
     fs.writeFileSync(file, JSON.stringify(sample));
@@ -139,6 +139,12 @@ test("the team competition: choice, points, rewards, team missions and rankings"
         const info = await server.get("teamCompetitionEvent", token);
         assert.equal(info.status, 200, info.message);
         assert.deepEqual(info.data.competitionTeamTop3rankings.map((row) => row.point), [900, 320, 120]);
+        // Each row wears its player's profile: a sample player's own keys, the player's from their profile.
+        const [sample, mine, bare] = info.data.competitionTeamTop3rankings;
+        assert.equal(sample.iconKey, "icon.sample_moon");
+        assert.equal(mine.iconKey, "icon.default");
+        assert.equal(mine.titleKey, "title.default");
+        assert.equal(bare.iconKey, "");
 
         const ranking = await server.get("teamCompetitionEvent/moreRanking", token);
         assert.equal(ranking.status, 200, ranking.message);

@@ -200,7 +200,8 @@ void BuildRankingScrollItem(engine::GameObject& row) {
     item.ButtonSelf->targetGraphic = &background;
     const float left = -RankingRowSize.x * 0.5f;
     item.RectRankList = RankBadges(row, {left + 44, 0});
-    item.TextRank = &ChildText("TextRank", row, {left + 48, 0}, {88, 56}, 40);
+    // Over its 56-pixel badge, a one-digit place within it.
+    item.TextRank = &ChildText("TextRank", row, {left + 44, 0}, {72, 52}, 34);
     item.TextRank->fontStyle = engine::FontStyle::Bold;
     SizedToFit(*item.TextRank, 18);
     item.ControlUserProfile = &ProfileBlock(row, {-20, 0}, 340, true);
