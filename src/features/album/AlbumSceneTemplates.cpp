@@ -278,7 +278,12 @@ void BuildAlbumScene(engine::GameObject& root, SceneReziAlbum& scene) {
     SceneRectOf(dialogueObject)->SetAnchoredPosition({10, -20});
     SceneScale(dialogueObject, 0.34f);
     auto* dialogue = dialogueObject.GetComponent<ControlReziAlbumCharacterDialogue>();
-    if (dialogue->RectCharacterPivot) dialogue->RectCharacterPivot->SetAnchoredPosition({0, 200});
+    // The host stands over its line box, as tall as the gap between the list and the detail allows; its
+    // face-position offset moves it down by its own height.
+    if (dialogue->RectCharacterPivot) {
+        dialogue->RectCharacterPivot->SetAnchoredPosition({0, 1430});
+        dialogue->RectCharacterPivot->SetLocalScale({2.2f, 2.2f, 1.0f});
+    }
     if (dialogue->ControlAutoScrollDialogue)
         if (auto* box = SceneRectOf(dialogue->ControlAutoScrollDialogue->GetGameObject())) box->SetAnchoredPosition({0, -420});
     scene.ControlReziAlbumCharacterDialogue = dialogue;
@@ -383,7 +388,11 @@ void BuildPlayOption(engine::GameObject& root, PopupReziAlbumPlayOption& popup) 
     SceneRectOf(dialogueObject)->SetAnchoredPosition({-330, -10});
     SceneScale(dialogueObject, 0.46f);
     auto* dialogue = dialogueObject.GetComponent<ControlReziAlbumCharacterDialogue>();
-    if (dialogue->RectCharacterPivot) dialogue->RectCharacterPivot->SetAnchoredPosition({0, 120});
+    // The host stands on its line box.
+    if (dialogue->RectCharacterPivot) {
+        dialogue->RectCharacterPivot->SetAnchoredPosition({0, -78});
+        dialogue->RectCharacterPivot->SetLocalScale({2.0f, 2.0f, 1.0f});
+    }
     if (dialogue->ControlAutoScrollDialogue)
         if (auto* box = SceneRectOf(dialogue->ControlAutoScrollDialogue->GetGameObject())) box->SetAnchoredPosition({0, -500});
     popup.ControlReziAlbumCharacterDialogue = dialogue;

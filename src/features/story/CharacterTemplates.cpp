@@ -43,7 +43,7 @@ struct CharacterLook {
     std::array<std::string_view, 4> pictures;
 };
 
-constexpr std::array<CharacterLook, 5> kCharacters{{
+constexpr std::array<CharacterLook, 6> kCharacters{{
     {"character.oruna", true, "figures/oruna", "", {}},
     {"character.oruna_party", true, "figures/oruna", "party", {}},
     {"character.zove", false, "", "",
@@ -51,9 +51,10 @@ constexpr std::array<CharacterLook, 5> kCharacters{{
       "sprite/character/zove/emotion_3"}},
     {"character.zuzu", false, "", "", {"sprite/character/zuzu"}},
     {"character.vizi", false, "", "", {"sprite/character/vizi"}},
+    {"character.rezi", false, "", "", {"sprite/character/rezi"}},
 }};
-constexpr std::array<std::string_view, 5> kSkinKeys{"character.oruna", "character.oruna_party", "character.zove",
-                                                     "character.zuzu", "character.vizi"};
+constexpr std::array<std::string_view, 6> kSkinKeys{"character.oruna", "character.oruna_party", "character.zove",
+                                                     "character.zuzu", "character.vizi", "character.rezi"};
 
 engine::GameObject& Layer(const char* name, engine::GameObject& parent) { return UI::Child(name, parent, {0, 0}, kViewSize); }
 

@@ -15,8 +15,10 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Sprite.h"
 #include "features/events/ControlEventBannerViewer.h"
+#include "features/story/StoryCharacterHelper.h"
 #include "frame/FrameTestKit.h"
 #include "frame/indicator/ControlUserProfile.h"
+#include "frame/localisation/L.h"
 #include "frame/routes/GameTemplates.h"
 #include "engine/ui/Image.h"
 #include "ui/kit/items/ControlItem.h"
@@ -136,6 +138,22 @@ TEST_F(TemplateLook, EveryBannerStripStandsOnTheScreen) {
         }
     });
     EXPECT_GE(strips, 6);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+// The album host's lines name a character; each one has a view to stand beside its line.
+TEST_F(TemplateLook, EveryCharacterTheAlbumLinesNameHasAView) {
+    StartGame();
+    std::vector<std::string> faults;
+    int lines = 0;
+    for (const std::string& key : Tonvale::L::GetKeyList("lanaalbum.random.")) {
+        const auto row = Tonvale::UI::StoryCharacterHelper::ReadRow(key);
+        if (!row || !row->CharacterKey) continue;
+        ++lines;
+        const std::string view = "character." + *row->CharacterKey;
+        if (!engine::TemplateRegistry::Main().Contains(view)) faults.push_back(key + ": no template " + view);
+    }
+    EXPECT_GE(lines, 5);
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
