@@ -140,8 +140,13 @@ void BuildResultRewardSlot(engine::GameObject& root) {
 }
 
 UI::ControlScrollRewardItemSimple& BuildRewardStrip(engine::GameObject& parent, engine::GameObject& templates) {
-    UI::ChildPanel("RewardsPanel", parent, {380, -196}, {400, 150}, UI::PanelStyle::Screen);
-    ResultCaption("RewardsCaption", parent, {380, -140}, {360, 24}, "caption.rewards");
+    engine::GameObject& panel = UI::ChildPanel("RewardsPanel", parent, {380, -196}, {400, 150}, UI::PanelStyle::Screen).GetGameObject();
+    // The caption rides the panel's top edge, so a panel that widens with its rewards keeps it inside.
+    engine::RectTransform& caption = *engine::RectTransformOf(ResultCaption("RewardsCaption", panel, {0, 56}, {360, 24}, "caption.rewards").GetGameObject());
+    caption.SetAnchorMin({0, 1});
+    caption.SetAnchorMax({1, 1});
+    caption.SetSizeDelta({-40, 24});
+    caption.SetAnchoredPosition({0, -19});
     engine::GameObject& object = UI::Child("ControlScrollRewardItemSimple", parent, {380, -212}, {340, 110});
     auto& strip = object.AddComponent<UI::ControlScrollRewardItemSimple>();
     engine::GameObject& row = UI::Child("RectParent", object, {0, 0}, {340, 110});
@@ -257,7 +262,8 @@ UI::ControlUserProfile& BuildResultProfile(engine::GameObject& parent) {
 }
 
 engine::Slider& BuildHpSlider(engine::GameObject& parent, UI::SceneResult3& scene) {
-    ResultCaption("HpCaption", parent, {20, 82}, {80, 22}, "caption.hp");
+    // Between the clear ribbon and the bar, touching neither.
+    ResultCaption("HpCaption", parent, {35, 82}, {50, 22}, "caption.hp");
     UI::CImage& background = ResultFrame("SliderHP", parent, {170, 82}, {220, 20}, UI::Palette::Ink.WithAlpha(0.8f), "sprite/ui/frame_pill");
     auto& slider = background.GetGameObject().AddComponent<engine::Slider>();
     engine::GameObject& area = UI::Child("Fill Area", background.GetGameObject(), {0, 0}, {0, 0});

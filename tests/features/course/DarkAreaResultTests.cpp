@@ -157,6 +157,17 @@ TEST_F(DarkAreaResult, TheCourseFiguresComeFromItsStagesAndTheGainsFromThePrevio
     ASSERT_TRUE(user->DarkAreaBestRecord);
     EXPECT_EQ(user->DarkAreaBestRecord->RecordID, 9);
     EXPECT_FLOAT_EQ(scene->RectRewardBox->SizeDelta().x, 664.0f);
+    // Its caption stays within the box as it widens.
+    const engine::GameObject* caption = scene->RectRewardBox->GetGameObject().Find("RewardsCaption");
+    ASSERT_NE(caption, nullptr);
+    engine::Vector3 box[4];
+    engine::Vector3 words[4];
+    scene->RectRewardBox->GetWorldCorners(box);
+    engine::RectTransformOf(*caption)->GetWorldCorners(words);
+    EXPECT_GE(words[0].x, box[0].x);
+    EXPECT_LE(words[2].x, box[2].x);
+    EXPECT_GE(words[0].y, box[0].y);
+    EXPECT_LE(words[2].y, box[2].y);
 
     ASSERT_EQ(scene->ResultItems.size(), 3u);
     EXPECT_TRUE(scene->ResultItems[0]->GetGameObject().ActiveSelf());
