@@ -21,6 +21,7 @@
 #include "net/downloads/ApiDownloadText.h"
 #include "net/downloads/ApiDownloadTrackMapBinary.h"
 #include "net/downloads/ApiDownloadTrackMp3.h"
+#include "frame/assets/ControlAddressableImageLoader.h"
 #include "frame/localisation/CSVReader.h"
 #include "frame/util/Global.h"
 #include "models/catalogue/Map.h"
@@ -28,6 +29,7 @@
 #include "models/catalogue/Track.h"
 #include "models/items/Item.h"
 #include "models/items/ItemCategoryType.h"
+#include "models/items/RewardItem.h"
 #include "net/ApiGetInitialInfo.h"
 #include "net/MetaData.h"
 #include "net/ServerHosts.h"
@@ -188,6 +190,26 @@ TEST_F(SampleCatalogueTest, EveryItemButTheChartsIsNamedByTheGamesTableOrThePatc
         if (item.Category != Tonvale::Models::ItemCategoryType::MAP && !named.count("item.name." + item.Key)) unnamed.push_back(item.Key);
     EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
     EXPECT_TRUE(named.count("item.name.sfx.default"));
+}
+
+// Every item that a slot draws from the game's own pictures has its picture there.
+TEST_F(SampleCatalogueTest, EveryItemDrawnFromTheGamesOwnPicturesHasOne) {
+    using Tonvale::UI::ControlAddressableImageLoader;
+    namespace fs = std::filesystem;
+    const fs::path icons = fs::path(TONVALE_SERVER_DIR) / ".." / "content" / "sprite" / "itemicon";
+    ASSERT_TRUE(info->Items);
+    std::vector<std::string> missing;
+    int drawn = 0;
+    for (const auto& item : *info->Items) {
+        if (item.Category == Tonvale::Models::ItemCategoryType::MAP) continue;
+        const Tonvale::Models::RewardItem reward(item.Key, 1);
+        if (ControlAddressableImageLoader::IsAssetLoad(reward.Category)) continue;
+        ++drawn;
+        const std::string name = "itemicon_" + ControlAddressableImageLoader::GetLoadKeyFromCategory(reward);
+        if (!fs::exists(icons / (name + ".svg")) && !fs::exists(icons / (name + ".png"))) missing.push_back(item.Key + " (" + name + ")");
+    }
+    EXPECT_GT(drawn, 5);
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 // A play's chart and a track's cover come through their download members: from the content host
