@@ -79,8 +79,9 @@ UI::ControlUserProfile& BuildRowProfile(engine::GameObject& row) {
     auto& profile = block.AddComponent<UI::ControlUserProfile>();
     profile.RectIcon = engine::RectTransformOf(Box("RectIcon", block, {-170, 0}, {68, 68}, "sprite/ui/frame_inset", Palette::Raised));
     profile.RectBorder = engine::RectTransformOf(Child("RectBorder", block, {-170, 0}, {76, 76}));
-    profile.TextNickname = &LeftText("TextNickname", block, {-10, 16}, {240, 34}, Size(TextRole::Body));
-    profile.RectTitle = engine::RectTransformOf(Child("RectTitle", block, {-10, -20}, {240, 26}));
+    // Clear of the border by a small gap, short of the ratings.
+    profile.TextNickname = &LeftText("TextNickname", block, {0, 16}, {230, 34}, Size(TextRole::Body));
+    profile.RectTitle = engine::RectTransformOf(Child("RectTitle", block, {0, -20}, {230, 26}));
     const auto rating = [&](const char* name, float y, engine::Ref<engine::RectTransform>& area, engine::Ref<CRichText>& text,
                             engine::Ref<ControlAquaLevelImage>& badge) {
         engine::GameObject& object = Child(name, block, {175, y}, {110, 30});
