@@ -1,6 +1,7 @@
 #include "net/ApiTestKit.h"
 
 #include <chrono>
+#include <thread>
 
 namespace apitest {
 
@@ -76,6 +77,14 @@ bool ApiTest::StepUntil(const std::function<bool()>& done, int maxFrames) {
     while (std::chrono::steady_clock::now() < giveUp)
         if (host.StepUntil(doneOrWait, 60)) return true;
     return false;
+}
+
+bool ApiTest::StepUntilPaced(const std::function<bool()>& done) {
+    return StepUntil([&] {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return false;
+    });
 }
 
 std::shared_ptr<Tonvale::User> ApiTest::SignedInUser() {

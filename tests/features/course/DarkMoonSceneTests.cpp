@@ -90,10 +90,10 @@ protected:
     // Opens the scene and steps until its opening has ended (the blocker gone after the fade in).
     SceneDarkMoon* Open() {
         VodiVoza::UI::SceneManager::SceneTo<SceneDarkMoon>();
-        const bool ready = StepUntil([] {
+        const bool ready = StepUntilPaced([] {
             auto* scene = Current<SceneDarkMoon>();
             return scene && scene->currentDarkMoon && !scene->ControlPreventTouch->IsPreventActive();
-        }, 3000);
+        });
         return ready ? Current<SceneDarkMoon>() : nullptr;
     }
     template <class T>
@@ -176,7 +176,7 @@ TEST_F(DarkMoonScene, AnOpenStageOpensThePlayOptionsAtItsPriceAndCancellingBring
     ASSERT_TRUE(StepUntil([this] { return Top<Tonvale::UI::PopupGlobalPlayOption2>() != nullptr; }));
     auto* options = Top<Tonvale::UI::PopupGlobalPlayOption2>();
     // The loopback replies come in real time; a loaded machine takes more frames.
-    ASSERT_TRUE(StepUntil([&] { return BodyAlpha(*scene) == 0.0f && !scene->ControlPreventTouch->IsPreventActive(); }, 2400));
+    ASSERT_TRUE(StepUntilPaced([&] { return BodyAlpha(*scene) == 0.0f && !scene->ControlPreventTouch->IsPreventActive(); }));
     const Tonvale::Models::RewardItem price = DarkMoonHelper::GetStagePrice(
         *scene->currentDarkMoon, 1, Tonvale::Helper::AstralBoostHelper::GetUserDarkMoonAstrakBoostStep(), false);
     ASSERT_TRUE(options->playCost.has_value());

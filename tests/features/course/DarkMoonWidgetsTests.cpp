@@ -148,10 +148,10 @@ TEST_F(DarkMoonWidgets, ARerunPurchasePostsTheChartOnceAndTheShopShowsOneItemAnI
     auto shop = PopupManager::ShowPopupAsync<Tonvale::UI::PopupDarkMoonRerunShop>(Tonvale::UI::PopupDarkMoonRerunShopArgs(true), false,
                                                                                  VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     // The shop's pictures load off the frame in real time; a loaded machine takes more frames.
-    ASSERT_TRUE(StepUntil([this] {
+    ASSERT_TRUE(StepUntilPaced([this] {
         auto* popup = Top<Tonvale::UI::PopupDarkMoonRerunShop>();
         return popup && !popup->ControlPreventTouch->IsPreventActive();
-    }, 2400));
+    }));
     auto* popup = Top<Tonvale::UI::PopupDarkMoonRerunShop>();
     ASSERT_EQ(popup->ControlDarkMoonRerunItemList.size(), 3u);
     EXPECT_TRUE(popup->ControlDarkMoonRerunItemList[0]->GetGameObject().ActiveSelf());
