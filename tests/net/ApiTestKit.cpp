@@ -79,12 +79,14 @@ bool ApiTest::StepUntil(const std::function<bool()>& done, int maxFrames) {
     return false;
 }
 
-bool ApiTest::StepUntilPaced(const std::function<bool()>& done) {
-    return StepUntil([&] {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return false;
-    });
+bool ApiTest::StepUntilPaced(const std::function<bool()>& done, int maxFrames) {
+    return StepUntil(
+        [&] {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return false;
+        },
+        maxFrames);
 }
 
 std::shared_ptr<Tonvale::User> ApiTest::SignedInUser() {

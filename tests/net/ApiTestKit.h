@@ -75,9 +75,9 @@ protected:
     // replies and off-frame loads come in real time and a loaded machine steps more frames meanwhile.
     static constexpr int UntilLoaded = -1;
     bool StepUntil(const std::function<bool()>& done, int maxFrames = UntilLoaded);
-    // As StepUntil with its default budget, each frame waiting a millisecond more: for work that runs in real
-    // time off the frame (pictures loading, loopback replies), which the test clock would otherwise outrun.
-    bool StepUntilPaced(const std::function<bool()>& done);
+    // As StepUntil, each frame waiting a millisecond more: for work that runs in real time off the frame
+    // (pictures loading, loopback replies), which the test clock would otherwise outrun.
+    bool StepUntilPaced(const std::function<bool()>& done, int maxFrames = UntilLoaded);
 
     // A signed-in user with a profile, as the current User.
     std::shared_ptr<Tonvale::User> SignedInUser();

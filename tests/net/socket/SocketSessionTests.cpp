@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -101,15 +99,7 @@ protected:
 
     // The server answers in real time: each frame waits a little for it, or the test clock runs past the
     // connect's phases before it has answered.
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = UntilLoaded) {
-        return ApiTest::StepUntil(
-            [&] {
-                if (done()) return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return false;
-            },
-            maxFrames);
-    }
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = UntilLoaded) { return StepUntilPaced(done, maxFrames); }
 
     // Runs a task on the frame runner, stepping frames and waiting a little for the server between them.
     bool RunUntilEnded(engine::Task<void> task, int maxFrames = 1200) {
