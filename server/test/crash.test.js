@@ -24,52 +24,55 @@ function expectReadableState(dataFolder) {
     for (const file of files) assert.doesNotThrow(() => JSON.parse(fs.readFileSync(file, "utf8")), `${file} does not read`);
 }
 
-test("a kill -9 loop during writes leaves readable state with every acknowledged change", { timeout: 90000 }, async () => {
+test("a kill -9 loop during writes leaves readable state with every acknowledged change", { timeout: 150000 }, async () => {
     const dataFolder = temporaryFolder("crash");
     const server = new ServerProcess(dataFolder);
-    await server.start();
-    const players = [];
-    for (let i = 0; i < PLAYERS; ++i) players.push({ token: await server.signUp(`crashplayer${i}`), acked: -1, sent: -1 });
-    const signedUp = [];
-    let next = 0;
-    let killed = false;
-
-    for (let round = 0; round < ROUNDS; ++round) {
-        killed = false;
-        const writers = players.map(async (player) => {
-            while (!killed) {
-                const count = ++player.sent;
-                const reply = await server.post("userplaydeco/update/0", { playDecoPlaceData: layout(count) }, player.token).catch(() => null);
-                if (reply && reply.status === 200) player.acked = count;
-            }
-        });
-        const signer = (async () => {
-            while (!killed) {
-                const id = `crashnew${next++}`;
-                const reply = await server.post("auth/signup", { id, pw: "password123" }).catch(() => null);
-                if (reply && reply.status === 200) signedUp.push(id);
-            }
-        })();
-        await pause(100 + Math.floor(Math.random() * 300));
-        await server.kill();
-        killed = true;
-        await Promise.all([...writers, signer]);
-
-        expectReadableState(dataFolder);
+    try {
         await server.start();
-        for (const [index, player] of players.entries()) {
-            const reply = await server.get("userplaydeco", player.token);
-            assert.equal(reply.status, 200, `round ${round}: player ${index} is signed out`);
-            const stored = countOf(reply.data.userPlayDecos[0].playDecoPlaceData);
-            assert.ok(stored >= player.acked && stored <= player.sent,
-                `round ${round}: player ${index} has layout ${stored}, acknowledged ${player.acked}, sent ${player.sent}`);
+        const players = [];
+        for (let i = 0; i < PLAYERS; ++i) players.push({ token: await server.signUp(`crashplayer${i}`), acked: -1, sent: -1 });
+        const signedUp = [];
+        let next = 0;
+        let killed = false;
+
+        for (let round = 0; round < ROUNDS; ++round) {
+            killed = false;
+            const writers = players.map(async (player) => {
+                while (!killed) {
+                    const count = ++player.sent;
+                    const reply = await server.post("userplaydeco/update/0", { playDecoPlaceData: layout(count) }, player.token).catch(() => null);
+                    if (reply && reply.status === 200) player.acked = count;
+                }
+            });
+            const signer = (async () => {
+                while (!killed) {
+                    const id = `crashnew${next++}`;
+                    const reply = await server.post("auth/signup", { id, pw: "password123" }).catch(() => null);
+                    if (reply && reply.status === 200) signedUp.push(id);
+                }
+            })();
+            await pause(100 + Math.floor(Math.random() * 300));
+            await server.kill();
+            killed = true;
+            await Promise.all([...writers, signer]);
+
+            expectReadableState(dataFolder);
+            await server.start();
+            for (const [index, player] of players.entries()) {
+                const reply = await server.get("userplaydeco", player.token);
+                assert.equal(reply.status, 200, `round ${round}: player ${index} is signed out`);
+                const stored = countOf(reply.data.userPlayDecos[0].playDecoPlaceData);
+                assert.ok(stored >= player.acked && stored <= player.sent,
+                    `round ${round}: player ${index} has layout ${stored}, acknowledged ${player.acked}, sent ${player.sent}`);
+            }
         }
+        for (const id of signedUp) {
+            const reply = await server.post("auth/login", { id, pw: "password123", oAuthType: "local" });
+            assert.equal(reply.status, 200, `the acknowledged sign-up of ${id} was lost`);
+        }
+        assert.ok(players.every((player) => player.acked > 0), "no write was acknowledged between the kills");
+    } finally {
+        await server.stop();
+        fs.rmSync(dataFolder, { recursive: true, force: true });
     }
-    for (const id of signedUp) {
-        const reply = await server.post("auth/login", { id, pw: "password123", oAuthType: "local" });
-        assert.equal(reply.status, 200, `the acknowledged sign-up of ${id} was lost`);
-    }
-    assert.ok(players.every((player) => player.acked > 0), "no write was acknowledged between the kills");
-    await server.stop();
-    fs.rmSync(dataFolder, { recursive: true, force: true });
 });

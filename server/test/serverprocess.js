@@ -9,6 +9,9 @@ const path = require("path");
 
 const MAIN = path.join(__dirname, "..", "main.js");
 const ADDRESS_LINE = /^tonvale stand-in server on (http:\/\/\S+)$/m;
+// A start makes an RSA key and syncs its files to disk; on a machine busy with a full parallel test run a
+// sync can wait many seconds behind other writes.
+const START_TIMEOUT_MS = 60000;
 
 // The sample content the build wrote, or an empty folder: the API needs none of its files.
 function contentFolder() {
@@ -31,13 +34,17 @@ class ServerProcess {
     }
 
     // Starts it and waits for the line naming its address; `args` such as "--reset" go to it, and `env`'s
-    // settings (TONVALE_SAMPLE_TASK_EVENT, say) to its environment besides this process's.
+    // settings (TONVALE_SAMPLE_TASK_EVENT, say) to its environment besides this process's. A server that names
+    // no address in time is killed, so that it keeps no test waiting.
     start(args = [], env = {}) {
         this.output = "";
         this.child = spawn(process.execPath, [MAIN, "--content", this.content, "--data", this.dataFolder, "--port", "0", "--stop-with-stdin", ...args],
             { stdio: ["pipe", "pipe", "pipe"], env: { ...process.env, ...env } });
         return new Promise((resolve, reject) => {
-            const timer = setTimeout(() => reject(new Error(`the server named no address within 20 s:\n${this.output}`)), 20000);
+            const timer = setTimeout(() => {
+                this.child.kill("SIGKILL");
+                reject(new Error(`the server named no address within ${START_TIMEOUT_MS / 1000} s:\n${this.output}`));
+            }, START_TIMEOUT_MS);
             const read = (chunk) => {
                 this.output += chunk;
                 const found = ADDRESS_LINE.exec(this.output);
