@@ -6,6 +6,7 @@
 
 const crypto = require("crypto");
 const { ApiError, Reply } = require("./http");
+const { HoldingChange } = require("./holdings");
 
 // IngameEndState
 const END_DEAD = 0;
@@ -21,6 +22,10 @@ const PLAY_LIFETIME_MS = 6 * 60 * 60 * 1000;
 const MOST_RUNNING_PLAYS = 16;
 const MOST_ENDED_PLAYS = 16;
 const PLAY_ENDED = "This play was not started, or it has ended.";
+// This server's play reward: stardust for each cleared single play, more the better it ended (a risk clear,
+// a full combo, an all-perfect); a catalogue without the item grants none.
+const PLAY_REWARD_KEY = "stardust.default";
+const PLAY_REWARD_BY_END = { 3: 20, 4: 25, 5: 30, 6: 40 };
 
 // The public key as the client reads it: the XML-Signature RSAKeyValue form.
 function rsaKeyValueXml(publicKey) {
@@ -189,13 +194,23 @@ class Plays {
             if (endState < END_CLEAR) return reply;  // dead or abandoned: no record
 
             const { record, isNew } = this.updateBestRecord(user, play, body, score, Math.floor(rate));
+            const rewards = this.grantPlayReward(user, endState);
             const ended = this.onPlayEnded ? this.onPlayEnded(user, play, body) : null;
             const profile = this.accounts.profile(user);
             return {
-                ...reply, bestRecord: record, isNewRecord: isNew, updatedUserItems: (ended && ended.updatedUserItems) || [], unlockedCharts: [],
+                ...reply, bestRecord: record, isNewRecord: isNew, updatedUserItems: [...rewards, ...((ended && ended.updatedUserItems) || [])], unlockedCharts: [],
                 thumbAstralRating: profile.thumbAstralRating, multiAstralRating: profile.multiAstralRating, skills: noSkill(),
             };
         });
+    }
+
+    // The reward of a cleared play, granted into the account (the caller saves it); its reply lines.
+    grantPlayReward(user, endState) {
+        const amount = PLAY_REWARD_BY_END[endState];
+        if (!amount || !this.catalogue.itemByKey.has(PLAY_REWARD_KEY)) return [];
+        const change = new HoldingChange(this.catalogue, user);
+        change.grant(PLAY_REWARD_KEY, amount);
+        return change.commit();
     }
 
     // The record keeps the best score and, apart from it, the best rate and the best end (its lamp) of

@@ -1,0 +1,30 @@
+// The stand-in's play reward: stardust for a cleared single play, more for a better end, none for a failed one.
+"use strict";
+
+const assert = require("node:assert/strict");
+const { test } = require("node:test");
+const { withServer } = require("./serverprocess");
+const { play, DEAD, CLEAR, PERFECT_CLEAR } = require("./plays");
+
+const STARDUST = "stardust.default";
+const START = 100;
+
+const stardustLine = (ended) => (ended.data.updatedUserItems || []).find((line) => line.key === STARDUST);
+
+test("a cleared play grants stardust by how it ended, and a failed play grants none", { timeout: 60000 }, async () => {
+    await withServer("playreward", async (server) => {
+        const token = await server.signUp("playreward01");
+        const cleared = stardustLine(await play(server, token, { score: 700000, endState: CLEAR }));
+        assert.ok(cleared, "the clear's reward comes with the play end");
+        assert.equal(cleared.value, 20);
+        assert.equal(cleared.totalGainedAmount, 20);
+        assert.equal(cleared.userItem.amount, START + 20);
+
+        const perfect = stardustLine(await play(server, token, { score: 1000000, endState: PERFECT_CLEAR }));
+        assert.equal(perfect.value, 40);
+        assert.equal(perfect.userItem.amount, START + 20 + 40, "added to what the account holds");
+
+        const dead = await play(server, token, { score: 100000, endState: DEAD, miss: 40 });
+        assert.equal(stardustLine(dead), undefined);
+    });
+});

@@ -1,0 +1,38 @@
+// A single play as the client plays it: started, then ended with its result encrypted to the play key.
+"use strict";
+
+const assert = require("node:assert/strict");
+const crypto = require("node:crypto");
+
+// The first sample track's easy chart.
+const CHART = { trackID: 1, packID: 1, mapID: 10, mode: 0 };
+const DEAD = 0;
+const CLEAR = 3;
+const PERFECT_CLEAR = 6;
+
+// The public key of a play start (RSAKeyValue XML) as a key object.
+function publicKeyOf(xml) {
+    const part = (name) => Buffer.from(new RegExp(`<${name}>([^<]*)</${name}>`).exec(xml)[1], "base64").toString("base64url");
+    return crypto.createPublicKey({ key: { kty: "RSA", n: part("Modulus"), e: part("Exponent") }, format: "jwk" });
+}
+
+// A play of the chart started and ended with `score` and `endState`; the play end's reply.
+async function play(server, token, { score, eventType = 0, miss = 0, endState = CLEAR }) {
+    const started = await server.post("play/start", { ...CHART, playType: 0, lunaticMode: 0, eventType }, token);
+    assert.equal(started.status, 200, started.message);
+    const key = crypto.randomBytes(32);
+    const iv = crypto.randomBytes(16);
+    const body = JSON.stringify({
+        playToken: started.data.playToken, endState, score, rate: score / 10, perfect: 10, great: 0, good: 0, miss, maxCombo: 10, rank: 1,
+    });
+    const cipher = crypto.createCipheriv("aes-256-cbc", key, iv);
+    const wrap = (secret) => crypto.publicEncrypt({ key: publicKeyOf(started.data.publicKey), padding: crypto.constants.RSA_PKCS1_OAEP_PADDING, oaepHash: "sha1" }, secret)
+        .toString("base64");
+    const ended = await server.post("play/end", {
+        userPlayData: Buffer.concat([cipher.update(body, "utf8"), cipher.final()]).toString("base64"), encryptedKey: wrap(key), encryptedIV: wrap(iv),
+    }, token);
+    assert.equal(ended.status, 200, ended.message);
+    return ended;
+}
+
+module.exports = { play, DEAD, CLEAR, PERFECT_CLEAR };
