@@ -201,12 +201,14 @@ void BuildPlayListRow(engine::GameObject& root, ControlPlayListItem& item, engin
     engine::GameObject& lamp = PlayListSceneMark("Lamp", root, {-size.x * 0.46f, 0}, {8, size.y * 0.6f}, kMarkColour, "sprite/ui/frame_small");
     item.ObjectLamp = &lamp;
     item.ImageLamp = lamp.GetComponent<engine::Image>();
-    item.ObjectOriginal = &PlayListSceneMark("Original", root, {size.x * 0.2f, size.y * 0.32f}, {14, 14});
+    item.ObjectOriginal = &PlayListSceneMark("Original", root, {size.x * 0.2f, size.y * 0.32f}, {16, 16}, Palette::Gold, "sprite/icon/original");
     item.ObjectNew = &PlayListSceneMark("New", root, {size.x * 0.24f, size.y * 0.32f}, {16, 16}, Palette::Mint, "sprite/icon/new");
-    item.ObjectTeamBonus = &PlayListSceneMark("TeamBonus", root, {size.x * 0.28f, size.y * 0.32f}, {14, 14});
-    item.ObjectSuperBonus = &PlayListSceneMark("SuperBonus", root, {size.x * 0.32f, size.y * 0.32f}, {14, 14});
-    item.ObjectAdPlay = &PlayListSceneMark("AdPlay", root, {size.x * 0.2f, -size.y * 0.32f}, {14, 14});
-    item.ObjectAdFinalWeek = &PlayListSceneMark("AdFinalWeek", root, {size.x * 0.24f, -size.y * 0.32f}, {14, 14});
+    item.ObjectTeamBonus = &PlayListSceneMark("TeamBonus", root, {size.x * 0.28f, size.y * 0.32f}, {16, 16}, Palette::Sky, "sprite/icon/team_bonus");
+    item.ObjectSuperBonus = &PlayListSceneMark("SuperBonus", root, {size.x * 0.32f, size.y * 0.32f}, {16, 16}, Palette::Gold, "sprite/icon/super_bonus");
+    item.ObjectAdPlay = &PlayListSceneMark("AdPlay", root, {size.x * 0.2f, -size.y * 0.32f}, {16, 16}, Palette::Gold,
+                                           "sprite/itemicon/itemicon_advertisement");
+    // The rotation's last week: time running out.
+    item.ObjectAdFinalWeek = &PlayListSceneMark("AdFinalWeek", root, {size.x * 0.24f, -size.y * 0.32f}, {16, 16}, Palette::Ember, "sprite/icon/clock");
 }
 
 // The song list on the left with the large main item beside it.
@@ -299,11 +301,12 @@ void BuildPlayListTrackInfoParts(engine::GameObject& panel, ControlPlayListTrack
     info.ImageRank = &PlayListSceneImage("ImageRank", panel, {30, 70}, {72, 72}, engine::Color::White());
     info.ImageRank->preserveAspect = true;
     for (int32_t rank = 0; rank < 10; ++rank) info.SpriteRank.push_back(Theme::Picture("sprite/rank/rank_" + std::to_string(rank)));
-    ChildCaption("RateCaption", panel, {150, 112}, {200, 20}, "caption.bestrate", TextRole::Caption).alignment = engine::TextAnchor::MiddleLeft;
-    info.TextRate = &PlayListSceneText("TextRate", panel, {150, 86}, {200, 38}, 26);
+    // The record's captions and figures start right of the rank picture.
+    ChildCaption("RateCaption", panel, {168, 110}, {176, 20}, "caption.bestrate", TextRole::Caption).alignment = engine::TextAnchor::MiddleLeft;
+    info.TextRate = &PlayListSceneText("TextRate", panel, {168, 86}, {176, 38}, 26);
     info.TextRate->fontStyle = engine::FontStyle::Bold;
-    ChildCaption("ScoreCaption", panel, {150, 62}, {200, 20}, "caption.score", TextRole::Caption).alignment = engine::TextAnchor::MiddleLeft;
-    info.TextScore = &PlayListSceneText("TextScore", panel, {150, 38}, {200, 30}, 20);
+    ChildCaption("ScoreCaption", panel, {168, 62}, {176, 20}, "caption.score", TextRole::Caption).alignment = engine::TextAnchor::MiddleLeft;
+    info.TextScore = &PlayListSceneText("TextScore", panel, {168, 38}, {176, 30}, 20);
     engine::GameObject& lock = Child("RectLockMain", panel, {90, -45}, {320, 140});
     info.RectLockMain = &lock;
     // The shown reasons, "or" lines and buttons stack in the group's order.
@@ -467,8 +470,8 @@ void BuildFilter(engine::GameObject& root, ScenePlayList& scene) {
         item.ObjectTagPack = &PlayListSceneMark("TagPack", row, {230, 20}, {22, 22}, Palette::Gold, "sprite/icon/home_shop");
         item.ObjectTagNew = &PlayListSceneMark("TagNew", row, {260, 20}, {22, 22}, Palette::Mint, "sprite/icon/new");
         item.ObjectTagAd = &PlayListSceneMark("TagAd", row, {200, -20}, {22, 22}, Palette::Gold, "sprite/itemicon/itemicon_advertisement");
-        item.ObjectTagTeamBonus = &PlayListSceneMark("TagTeamBonus", row, {230, -20}, {20, 20});
-        item.ObjectTagSuperBonus = &PlayListSceneMark("TagSuperBonus", row, {260, -20}, {20, 20});
+        item.ObjectTagTeamBonus = &PlayListSceneMark("TagTeamBonus", row, {230, -20}, {20, 20}, Palette::Sky, "sprite/icon/team_bonus");
+        item.ObjectTagSuperBonus = &PlayListSceneMark("TagSuperBonus", row, {260, -20}, {20, 20}, Palette::Gold, "sprite/icon/super_bonus");
     }, &panel);
     entry->SetActive(false);
     sub.ItemTemplate = entry->GetComponent<ControlPlayListFilterSubCategoryItem>();
@@ -578,9 +581,15 @@ ControlPlayListSort& BuildPlayListSort(engine::GameObject& parent, engine::Vecto
 }
 
 ControlPlayListFavoriteCharacters& BuildPlayListFavoriteCharacters(engine::GameObject& parent, engine::Vector2 position) {
-    engine::GameObject& strip = Child("ControlPlayListFavoriteCharacters", parent, position, {200, 30});
+    engine::GameObject& strip = Child("ControlPlayListFavoriteCharacters", parent, position, {200, 40});
     auto& characters = strip.AddComponent<ControlPlayListFavoriteCharacters>();
     characters.ObjectStrip = &strip;
+    // The icons line up from the strip's right end, each copy beside the last.
+    auto& row = strip.AddComponent<engine::HorizontalLayoutGroup>();
+    row.spacing = Spacing::S;
+    row.childControlWidth = row.childControlHeight = false;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
+    row.childAlignment = engine::TextAnchor::MiddleRight;
     engine::Ref<engine::GameObject> icon = engine::Build("ControlMaskCharacterIcon", [](engine::GameObject& object) {
         object.AddComponent<engine::RectTransform>().SetSizeDelta({36, 36});
         auto& mask = object.AddComponent<ControlMaskCharacterIcon>();
@@ -635,7 +644,7 @@ void BuildScenePlayList(engine::GameObject& root, ScenePlayList& scene) {
     ui.ButtonMembership =
         &PlayListSceneIconButton("ButtonMembership", right, {72, -140}, {120, 56}, "sprite/icon/member", "scene.playlist.membership");
     ui.ButtonTutorial = &ChildIconButton("ButtonTutorial", right, {240, 285}, {50, 50}, "sprite/icon/help", ButtonStyle::Quiet);
-    scene.ControlPlayListFavoriteCharacters = &BuildPlayListFavoriteCharacters(right, {-150, 160});
+    scene.ControlPlayListFavoriteCharacters = &BuildPlayListFavoriteCharacters(right, kFavoriteCharactersPlace);
     engine::GameObject& performer = Child("ControlPerformerLevel", right, {180, 285}, {50, 44});
     auto& performerImage = performer.AddComponent<engine::Image>();
     auto& performerLevel = performer.AddComponent<ControlLobbyPerformerLevel>();

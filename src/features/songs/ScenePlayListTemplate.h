@@ -46,7 +46,10 @@ engine::GameObject& PlayListSceneSlidingPanel(const char* name, engine::GameObje
 // The full-screen touch blocker with its fade, built last.
 ControlPreventTouch& BuildPlayListBlocker(engine::GameObject& root, ControlScenePlayListUI& ui);
 ControlPlayListSort& BuildPlayListSort(engine::GameObject& parent, engine::Vector2 position);
+// The characters whose favourite the track is, in a row from its right end; kFavoriteCharactersPlace puts
+// it in the right panel, inside the track information's lower right corner.
 ControlPlayListFavoriteCharacters& BuildPlayListFavoriteCharacters(engine::GameObject& parent, engine::Vector2 position);
+inline constexpr engine::Vector2 kFavoriteCharactersPlace{150, -60};
 // A button labelled with the text of `labelKey`, shrinking to fit.
 engine::Button& PlayListSceneButtonOf(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                                       std::string_view labelKey);

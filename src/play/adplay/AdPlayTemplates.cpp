@@ -67,7 +67,7 @@ ControlAdPlayListItem& BuildAdPlayListItemOn(engine::GameObject& row, engine::Ve
     item.RectLamp = &OptionMark("RectLamp", row, {-right + 14, 0}, {8, 40}, "sprite/ui/frame_small");
     item.ImageLamp = item.RectLamp->GetComponent<engine::Image>();
     item.RectFinal = &OptionMark("RectFinal", row, {right - 100, 28}, {18, 18}, "sprite/icon/clock", UI::Palette::Ember);
-    item.RectOriginal = &OptionMark("RectOriginal", row, {right - 150, 28}, {18, 18}, "sprite/icon/new", UI::Palette::Mint);
+    item.RectOriginal = &OptionMark("RectOriginal", row, {right - 150, 28}, {18, 18}, "sprite/icon/original", UI::Palette::Gold);
     item.RectAd = &OptionMark("RectAd", row, {right - 100, -28}, {20, 20}, "sprite/itemicon/itemicon_advertisement", engine::Color::White());
     item.ButtonSelf = &row.AddComponent<engine::Button>();
     item.ButtonSelf->targetGraphic = row.GetComponent<engine::Image>();

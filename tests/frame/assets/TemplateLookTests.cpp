@@ -15,6 +15,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Sprite.h"
 #include "features/events/ControlEventBannerViewer.h"
+#include "features/songs/ControlPlayListItem.h"
 #include "features/story/StoryCharacterHelper.h"
 #include "frame/FrameTestKit.h"
 #include "frame/indicator/ControlUserProfile.h"
@@ -138,6 +139,32 @@ TEST_F(TemplateLook, EveryBannerStripStandsOnTheScreen) {
         }
     });
     EXPECT_GE(strips, 6);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+// A song row's marks tell the player what each one means by its picture: none is the theme's plain badge,
+// and no two look alike.
+TEST_F(TemplateLook, EverySongRowsMarksDrawPicturesOfTheirOwn) {
+    int rows = 0;
+    const std::vector<std::string> faults = EachTemplate([&](const std::string& key, engine::GameObject& built, std::vector<std::string>& faults) {
+        const std::shared_ptr<engine::Sprite> badge = Tonvale::UI::Theme::Picture("sprite/ui/badge");
+        for (const Tonvale::UI::ControlPlayListItem* row : built.GetComponentsInChildren<Tonvale::UI::ControlPlayListItem>(true)) {
+            ++rows;
+            std::vector<std::shared_ptr<engine::Sprite>> seen;
+            for (const engine::GameObject* mark : {row->ObjectOriginal.Get(), row->ObjectNew.Get(), row->ObjectTeamBonus.Get(),
+                                                   row->ObjectSuperBonus.Get(), row->ObjectAdPlay.Get(), row->ObjectAdFinalWeek.Get()}) {
+                if (!mark) continue;
+                const engine::Image* image = mark->GetComponent<engine::Image>();
+                const std::shared_ptr<engine::Sprite> picture = image ? image->GetSprite() : nullptr;
+                if (!picture || picture == badge)
+                    faults.push_back(key + ": " + PathOf(*mark) + " is a plain badge");
+                else if (std::find(seen.begin(), seen.end(), picture) != seen.end())
+                    faults.push_back(key + ": " + PathOf(*mark) + " looks like another mark of its row");
+                seen.push_back(picture);
+            }
+        }
+    });
+    EXPECT_GE(rows, 2);
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 

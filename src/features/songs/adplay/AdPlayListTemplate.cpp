@@ -85,7 +85,7 @@ void BuildSceneAdPlayList(engine::GameObject& root, SceneAdPlayList& scene) {
     engine::Button& favorite = PlayListSceneButtonOf("ButtonFavorite", right, {-60, -140}, {120, 56}, "scene.playlist.favorite");
     ui.ButtonFavorite = &favorite;
     scene.ControlPlayListFavorite = &favorite.GetGameObject().AddComponent<ControlPlayListFavorite>();
-    scene.ControlPlayListFavoriteCharacters = &BuildPlayListFavoriteCharacters(right, {-150, 160});
+    scene.ControlPlayListFavoriteCharacters = &BuildPlayListFavoriteCharacters(right, kFavoriteCharactersPlace);
     scene.TextRemainTime = &PlayListSceneTextOf("TextRemainTime", right, {0, 285}, {400, 40}, 22);
     ui.ButtonBack = &PlayListSceneButtonOf("ButtonBack", back, {0, 0}, {80, 60}, "scene.playlist.back");
 

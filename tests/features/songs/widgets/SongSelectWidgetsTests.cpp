@@ -7,12 +7,14 @@
 #include "engine/UiTestKit.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Task.h"
 #include "engine/core/Templates.h"
 #include "engine/core/TestHost.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/songs/ScenePlayListTemplate.h"
 #include "features/songs/SongWorld.h"
 #include "features/songs/widgets/ControlLunaticIcon.h"
 #include "features/songs/widgets/ControlMaskCharacterIcon.h"
@@ -101,9 +103,9 @@ TEST_F(LunaticSwitch, BothAnimationsRunTogetherAndTheSwitchEndsWithTheLongerOne)
     EXPECT_TRUE(bg->AnimationController->IsPlaying());
 }
 
-TEST(FavoriteCharacters, TheStripShowsEachCharacterWhoseFavouriteTheTrackIsInListOrder) {
-    engine::TestHost host;
-    songworld::World world;
+// A signed-in player whose track 5 is the favourite of mira, lana and tiko; zove's favourite is another
+// track, and a key without a second part names no one.
+std::shared_ptr<Tonvale::User> FavouritesWorld(songworld::World& world) {
     world.AddPack(1, "pack.oruna");
     world.AddTrack(5, 1, "loved");
     auto user = world.Publish();
@@ -113,6 +115,13 @@ TEST(FavoriteCharacters, TheStripShowsEachCharacterWhoseFavouriteTheTrackIsInLis
         songs.emplace_back(tests::ParsedJson(nlohmann::json{{"pk", 1}, {"rootCharacterKey", key}, {"TrackPks", tracks}}));
     }
     user->CharacterFavoriteSongs = std::make_shared<const std::vector<Tonvale::Models::CharacterFavoriteSong>>(std::move(songs));
+    return user;
+}
+
+TEST(FavoriteCharacters, TheStripShowsEachCharacterWhoseFavouriteTheTrackIsInListOrder) {
+    engine::TestHost host;
+    songworld::World world;
+    auto user = FavouritesWorld(world);
 
     auto& canvas = uikit::MakeCanvas();
     Tonvale::UI::ControlPlayListFavoriteCharacters* strip = nullptr;
@@ -144,6 +153,36 @@ TEST(FavoriteCharacters, TheStripShowsEachCharacterWhoseFavouriteTheTrackIsInLis
     strip->Setup((*user->Tracks)[0]);
     EXPECT_FALSE(strip->GetGameObject().ActiveSelf());
     EXPECT_EQ(strip->Icons.size(), 3u);
+}
+
+TEST(FavoriteCharacters, TheBuiltStripLinesItsIconsUpSideBySideInsideItself) {
+    engine::TestHost host;
+    songworld::World world;
+    auto user = FavouritesWorld(world);
+    auto& canvas = uikit::MakeCanvas();
+    auto& right = uikit::MakeRect(canvas, "RightPanel", {}, {560, 640});
+    Tonvale::UI::ControlPlayListFavoriteCharacters& strip =
+        Tonvale::UI::BuildPlayListFavoriteCharacters(right, Tonvale::UI::kFavoriteCharactersPlace);
+    strip.Setup((*user->Tracks)[0]);
+    host.Step(3);
+
+    ASSERT_EQ(strip.Icons.size(), 3u);
+    const auto box = [](const engine::Component& part) {
+        engine::Vector3 corners[4];
+        engine::RectTransformOf(part.GetGameObject())->GetWorldCorners(corners);
+        return std::pair{corners[0], corners[2]};  // bottom left, top right
+    };
+    const auto [stripLow, stripHigh] = box(strip);
+    float lastRight = -1e9f;
+    for (const auto& icon : strip.Icons) {
+        const auto [low, high] = box(*icon);
+        EXPECT_GE(low.x, stripLow.x - 0.5f);
+        EXPECT_LE(high.x, stripHigh.x + 0.5f);
+        EXPECT_GE(low.y, stripLow.y - 0.5f);
+        EXPECT_LE(high.y, stripHigh.y + 0.5f);
+        EXPECT_GE(low.x, lastRight - 0.5f) << "an icon lies over the one before it";
+        lastRight = high.x;
+    }
 }
 
 TEST(ModeWidgets, AModeToggleWithoutAChartIsDisabledAndTheCourseFingerButtonsSwapSets) {
