@@ -177,7 +177,7 @@ void BuildLobbyEventButtonTemplates(engine::GameObject& templates, UI::ControlLo
         auto& button = root.AddComponent<UI::ControlLobbyBattlePassButton>();
         button.ButtonBattlePass = &root.AddComponent<UI::CButton>();
         UI::Theme::ApplyButton(*button.ButtonBattlePass, frame, nullptr, UI::ButtonStyle::Secondary);
-        UI::ChildIcon("Icon", root, {0, 12}, {54, 54}, "sprite/icon/home_mission", UI::Palette::Mint);
+        UI::ChildIcon("Icon", root, {0, 12}, {54, 54}, "sprite/icon/home_battlepass", UI::Palette::Gold);
         LobbyLabel(root, "scene.home.battlepass", {110, 110});
         button.RectAlarm = &UI::ChildIcon("RectAlarm", root, {42, 42}, {22, 22}, "sprite/ui/badge", UI::Palette::Danger).GetGameObject();
     }, &templates);
@@ -187,7 +187,7 @@ void BuildLobbyEventButtonTemplates(engine::GameObject& templates, UI::ControlLo
         auto& button = root.AddComponent<UI::ControlLobbyTeamCompetitionEventButton>();
         button.ButtonSelf = &root.AddComponent<UI::CButton>();
         UI::Theme::ApplyButton(*button.ButtonSelf, frame, nullptr, UI::ButtonStyle::Secondary);
-        UI::ChildIcon("Icon", root, {0, 12}, {54, 54}, "sprite/icon/home_achievement", UI::Palette::Ember);
+        UI::ChildIcon("Icon", root, {0, 12}, {54, 54}, "sprite/icon/home_teamcompetition", UI::Palette::Ember);
         LobbyLabel(root, "scene.home.teamcompetition", {110, 110});
         button.RectAlarm = &UI::ChildIcon("RectAlarm", root, {42, 42}, {22, 22}, "sprite/ui/badge", UI::Palette::Danger).GetGameObject();
     }, &templates);
