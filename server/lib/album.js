@@ -1,12 +1,12 @@
 // The album mode: the sample albums (each a run of catalogue charts played in order at a price), every
 // account's album records (open from the start), the start that takes the price, the end that keeps the
-// run's progress, best score and lamps and grants each newly lit lamp's reward, the albums' rankings, and
-// the contents a player has opened.
+// run's progress, best score and lamps and grants each newly lit lamp's reward and each stage's play reward,
+// the albums' rankings, and the contents a player has opened.
 "use strict";
 
 const { ApiError, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
-const { END_CLEAR, MAX_SCORE } = require("./play");
+const { END_CLEAR, MAX_SCORE, grantPlayReward } = require("./play");
 
 // The contents a client can open: only the album mode's gate.
 const CONTENT_KEYS = new Set(["contents_rezi_album"]);
@@ -183,6 +183,7 @@ class Albums {
                 // The rewards go by the count of lamps lit: the first lamp lit gets the first reward.
                 const change = new HoldingChange(this.catalogue, user);
                 for (let lit = before; lit < after; ++lit) change.grant(...album.lampRewards[lit]);
+                for (const cleared of stages) grantPlayReward(this.catalogue, change, cleared.endState);
                 updatedUserItems = change.commit();
                 reply.updatedUserItems = updatedUserItems;
             }

@@ -22,10 +22,18 @@ const PLAY_LIFETIME_MS = 6 * 60 * 60 * 1000;
 const MOST_RUNNING_PLAYS = 16;
 const MOST_ENDED_PLAYS = 16;
 const PLAY_ENDED = "This play was not started, or it has ended.";
-// This server's play reward: stardust for each cleared single play, more the better it ended (a risk clear,
-// a full combo, an all-perfect); a catalogue without the item grants none.
+// This server's play reward: stardust for each cleared play of a chart (a single play, an album's stage), more
+// the better it ended (a risk clear, a full combo, an all-perfect); a catalogue without the item grants none.
 const PLAY_REWARD_KEY = "stardust.default";
 const PLAY_REWARD_BY_END = { 3: 20, 4: 25, 5: 30, 6: 40 };
+
+// Adds the reward of a play that ended so to `change`; whether there was one.
+function grantPlayReward(catalogue, change, endState) {
+    const amount = PLAY_REWARD_BY_END[endState];
+    if (!amount || !catalogue.itemByKey.has(PLAY_REWARD_KEY)) return false;
+    change.grant(PLAY_REWARD_KEY, amount);
+    return true;
+}
 
 // The public key as the client reads it: the XML-Signature RSAKeyValue form.
 function rsaKeyValueXml(publicKey) {
@@ -194,7 +202,7 @@ class Plays {
             if (endState < END_CLEAR) return reply;  // dead or abandoned: no record
 
             const { record, isNew } = this.updateBestRecord(user, play, body, score, Math.floor(rate));
-            const rewards = this.grantPlayReward(user, endState);
+            const rewards = this.rewardPlay(user, endState);
             const ended = this.onPlayEnded ? this.onPlayEnded(user, play, body) : null;
             const profile = this.accounts.profile(user);
             return {
@@ -205,12 +213,9 @@ class Plays {
     }
 
     // The reward of a cleared play, granted into the account (the caller saves it); its reply lines.
-    grantPlayReward(user, endState) {
-        const amount = PLAY_REWARD_BY_END[endState];
-        if (!amount || !this.catalogue.itemByKey.has(PLAY_REWARD_KEY)) return [];
+    rewardPlay(user, endState) {
         const change = new HoldingChange(this.catalogue, user);
-        change.grant(PLAY_REWARD_KEY, amount);
-        return change.commit();
+        return grantPlayReward(this.catalogue, change, endState) ? change.commit() : [];
     }
 
     // The record keeps the best score and, apart from it, the best rate and the best end (its lamp) of
@@ -254,4 +259,4 @@ function completeBestRecord(record) {
     return record;
 }
 
-module.exports = { Plays, rsaKeyValueXml, completeBestRecord, noSkill, isCount, PLAY_ENDED, MAX_SCORE, END_DEAD, END_RETRY, END_CLEAR, END_PERFECT_CLEAR };
+module.exports = { Plays, grantPlayReward, rsaKeyValueXml, completeBestRecord, noSkill, isCount, PLAY_ENDED, MAX_SCORE, END_DEAD, END_RETRY, END_CLEAR, END_PERFECT_CLEAR };

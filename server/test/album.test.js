@@ -29,6 +29,9 @@ function encrypted(body, publicKeyXml) {
     };
 }
 
+const STARDUST = "stardust.default";
+const stardustLine = (items) => (items || []).find((line) => line.key === STARDUST);
+
 const data = (reply) => (typeof reply.data === "string" ? JSON.parse(zlib.gunzipSync(Buffer.from(reply.data, "base64"))) : reply.data);
 
 function stage(endState, { score = 900000, rate = 990000, miss = 0 } = {}) {
@@ -71,6 +74,7 @@ test("an album run takes its price, keeps progress, best score and lamps, and gr
         const failed = await server.post("album/play/end", encrypted(end([stage(0, { score: 100000, rate: 200000, miss: 40 })], 0, 0), publicKey), token);
         assert.equal(failed.status, 200, failed.message);
         assert.deepEqual(data(failed).userAlbum, { ...info.userAlbums[0] });
+        assert.equal(stardustLine(data(failed).updatedUserItems), undefined, "a failed run earns no play reward");
         // Its start is used up: the same kind of end again (another result) is refused.
         const noStart = await server.post("album/play/end", encrypted(end([stage(3, { miss: 2 })], 3, 1), publicKey), token);
         assert.equal(noStart.status, 400);
@@ -86,6 +90,8 @@ test("an album run takes its price, keeps progress, best score and lamps, and gr
         assert.deepEqual([clearedData.userAlbum.lamp1Status, clearedData.userAlbum.lamp2Status, clearedData.userAlbum.lamp3Status], [true, false, false]);
         assert.deepEqual(clearedData.updatedLamp, [0, 1]);
         assert.equal(clearedData.updatedUserItems[0].userItem.amount, 3000 - 2 * album.maxPrice + album.lampReward1.value);
+        const clearedStardust = stardustLine(clearedData.updatedUserItems);
+        assert.equal(clearedStardust && clearedStardust.value, 20, "a cleared stage earns its play reward beside the lamp's");
 
         // The same end sent again (its reply was lost) gets the same reply and grants nothing more.
         const resentFields = encrypted(end([stage(3, { miss: 2 })], 3, 1), publicKey);
@@ -101,6 +107,9 @@ test("an album run takes its price, keeps progress, best score and lamps, and gr
         assert.deepEqual(perfectData.updatedLamp, [1, 2]);
         assert.equal(perfectData.updatedUserItems[0].userItem.amount,
             3000 - 3 * album.maxPrice + album.lampReward1.value + album.lampReward2.value + album.lampReward3.value);
+        const perfectStardust = stardustLine(perfectData.updatedUserItems);
+        assert.equal(perfectStardust && perfectStardust.value, 40);
+        assert.equal(perfectStardust.userItem.amount, clearedStardust.userItem.amount + 40, "added to what the run before left");
 
         // A stage that is not the album's chart, and a cleared end that stops before the last stage.
         await server.post("album/play/start", { AlbumPk: "1" }, token);

@@ -76,6 +76,7 @@ TEST_F(AlbumWalk, TheSampleAlbumIsPlayedToItsResultAndItsProgressAndLampsShowThe
     const auto user = Tonvale::Global::User();
     ASSERT_TRUE(user);
     const int64_t fragmentsAtHome = user->GetItemAmount("fragment");
+    const int64_t stardustAtHome = user->GetItemAmount("stardust.default");
 
     // The home's stage-mode button leads to the album scene; its first-visit guide is closed.
     auto* home = Current<UI::SceneLobby>();
@@ -162,6 +163,11 @@ TEST_F(AlbumWalk, TheSampleAlbumIsPlayedToItsResultAndItsProgressAndLampsShowThe
                                engine::TestHost::ScreenCentre(goals[i]->GetGameObject()).y),
                       20.0f) << "the goals are drawn one under another, not over each other";
     }
+    // The rewards strip shows what the run earned beside the lamps: its all-perfect stage's stardust, the
+    // lamps' fragments taken off as the lamps show them.
+    EXPECT_EQ(user->GetItemAmount("stardust.default"), stardustAtHome + 40);
+    ASSERT_EQ(result->PlayRewardItemList.size(), 1u);
+    EXPECT_EQ(result->PlayRewardItemList[0].ItemAmount.TotalAmount, 40);
     Shot(3, "album-result");
     ExpectFinished("album result");
 
