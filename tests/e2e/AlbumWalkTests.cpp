@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/TestHost.h"
 #include "engine/ui/Image.h"
 #include "features/album/ControlReziAlbumInfo.h"
@@ -168,6 +169,26 @@ TEST_F(AlbumWalk, TheSampleAlbumIsPlayedToItsResultAndItsProgressAndLampsShowThe
     EXPECT_EQ(user->GetItemAmount("stardust.default"), stardustAtHome + 40);
     ASSERT_EQ(result->PlayRewardItemList.size(), 1u);
     EXPECT_EQ(result->PlayRewardItemList[0].ItemAmount.TotalAmount, 40);
+    // Each lamp's reward sits inside the lamps' panel, below its captions.
+    const engine::Rect lamps = engine::TestHost::ScreenRect(result->ControlReziAlbumResultLamp->GetGameObject());
+    const engine::Rect caption =
+        engine::TestHost::ScreenRect(*result->ControlReziAlbumResultLamp->GetGameObject().Find("ControlReziAlbumLamp/CaptionReward"));
+    for (const auto& item : result->ControlReziAlbumResultLamp->RectItem) {
+        const engine::Rect box = engine::TestHost::ScreenRect(*item);
+        EXPECT_GE(box.y, lamps.y);
+        EXPECT_LE(box.y + box.height, lamps.y + lamps.height);
+        EXPECT_TRUE(box.y + box.height <= caption.y || box.y >= caption.y + caption.height) << "a reward over the caption";
+    }
+    // The result's panels lie whole on the screen.
+    for (const char* name : {"RectBody/RewardBox/RewardsPanel", "RectBody/ButtonOK"}) {
+        const engine::GameObject* panel = result->GetGameObject().Find(name);
+        ASSERT_TRUE(panel) << name;
+        const engine::Rect box = engine::TestHost::ScreenRect(*panel);
+        EXPECT_GE(box.y, 0.0f) << name;
+        EXPECT_LE(box.y + box.height, static_cast<float>(engine::Screen::Height())) << name;
+        EXPECT_GE(box.x, 0.0f) << name;
+        EXPECT_LE(box.x + box.width, static_cast<float>(engine::Screen::Width())) << name;
+    }
     Shot(3, "album-result");
     ExpectFinished("album result");
 

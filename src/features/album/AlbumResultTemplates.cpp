@@ -173,8 +173,9 @@ ControlReziAlbumResultLamp& BuildResultLamp(engine::GameObject& parent, engine::
     auto& lamp = lampObject.AddComponent<ControlReziAlbumLamp>();
     ChildCaption("CaptionLamp", lampObject, {-40, size.y * 0.5f - 22}, {280, kCaption}, "rezi_album.detail.lamp", TextRole::Caption);
     ChildCaption("CaptionReward", lampObject, {142, size.y * 0.5f - 22}, {90, kCaption}, "caption.rewards", TextRole::Caption);
+    // Three rows below the captions, each reward's frame inside the panel.
     for (int32_t i = 0; i < 3; ++i) {
-        const float y = 42 - static_cast<float>(i) * 60.0f;
+        const float y = 30 - static_cast<float>(i) * 52.0f;
         ChildIcon("ImageLampSocket", lampObject, {-160, y}, {36, 36}, "sprite/album/lamp_socket");
         lamp.ImageLampList.push_back(&ChildIcon("ImageLamp", lampObject, {-160, y}, {36, 36}, "sprite/album/lamp_general"));
         // In a holder of its own: the lamp widget puts each text back at its holder's centre.
@@ -183,9 +184,9 @@ ControlReziAlbumResultLamp& BuildResultLamp(engine::GameObject& parent, engine::
         text.alignment = engine::TextAnchor::MiddleLeft;
         SizedToFit(text, Theme::FontSize(TextRole::Caption) - 4);
         lamp.TextConditionList.push_back(&text);
-        engine::Image& frame = ChildPanel("RectItem", lampObject, {142, y}, {58, 58}, PanelStyle::Inset);
+        engine::Image& frame = ChildPanel("RectItem", lampObject, {142, y}, {48, 48}, PanelStyle::Inset);
         result.RectItem.emplace_back(&frame.GetGameObject());
-        ControlItem& slot = BuildAlbumRewardSlotAt(frame.GetGameObject(), {0, 0}, 54);
+        ControlItem& slot = BuildAlbumRewardSlotAt(frame.GetGameObject(), {0, 0}, 44);
         slot.GetGameObject().SetActive(false);
         result.ControlItemList.emplace_back(&slot);
     }
@@ -222,7 +223,7 @@ void BuildAlbumResult(engine::GameObject& root, SceneReziAlbumResult& scene) {
     scene.ControlReziAlbumResultScore = &BuildResultScore(body, {0, -95});
     scene.ControlReziAlbumResultLamp = &BuildResultLamp(body, {430, -95});
     const PlayResult::ResultWidgetHelper::RewardBox box =
-        PlayResult::ResultWidgetHelper::BuildRewardBox(body, templates, {60, -290}, SceneReziAlbumResult::MaxLampItemCount);
+        PlayResult::ResultWidgetHelper::BuildRewardBox(body, templates, {60, -282}, SceneReziAlbumResult::MaxLampItemCount);
     scene.ControlScrollRewardItemSimple = &box.Strip;
     scene.ButtonOK = &ChildButton("ButtonOK", body, {530, -300}, {200, 64}, "word.ok", ButtonStyle::Primary);
     scene.ControlPerformerEXP = &PerformerEXPHelper::BuildPerformerEXP(root);
