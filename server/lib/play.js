@@ -22,10 +22,17 @@ const PLAY_LIFETIME_MS = 6 * 60 * 60 * 1000;
 const MOST_RUNNING_PLAYS = 16;
 const MOST_ENDED_PLAYS = 16;
 const PLAY_ENDED = "This play was not started, or it has ended.";
-// This server's play reward: stardust for each cleared play of a chart (a single play, an album's stage), more
-// the better it ended (a risk clear, a full combo, an all-perfect); a catalogue without the item grants none.
+// This server's play reward: stardust for each cleared play of a chart (a single or ad play, a course's or an
+// album's stage), more the better it ended (a risk clear, a full combo, an all-perfect); a catalogue without the
+// item grants none.
 const PLAY_REWARD_KEY = "stardust.default";
 const PLAY_REWARD_BY_END = { 3: 20, 4: 25, 5: 30, 6: 40 };
+
+// A play end's reply whose changed holdings also go at the top level of the body, where the client takes
+// them into the player's holdings (the data's own list is what the result shows).
+function withHoldings(data, updatedUserItems) {
+    return updatedUserItems.length > 0 ? new Reply(data, { updatedUserItems }) : data;
+}
 
 // Adds the reward of a play that ended so to `change`; whether there was one.
 function grantPlayReward(catalogue, change, endState) {
@@ -205,10 +212,11 @@ class Plays {
             const rewards = this.rewardPlay(user, endState);
             const ended = this.onPlayEnded ? this.onPlayEnded(user, play, body) : null;
             const profile = this.accounts.profile(user);
-            return {
-                ...reply, bestRecord: record, isNewRecord: isNew, updatedUserItems: [...rewards, ...((ended && ended.updatedUserItems) || [])], unlockedCharts: [],
+            const updatedUserItems = [...rewards, ...((ended && ended.updatedUserItems) || [])];
+            return withHoldings({
+                ...reply, bestRecord: record, isNewRecord: isNew, updatedUserItems, unlockedCharts: [],
                 thumbAstralRating: profile.thumbAstralRating, multiAstralRating: profile.multiAstralRating, skills: noSkill(),
-            };
+            }, updatedUserItems);
         });
     }
 
@@ -259,4 +267,4 @@ function completeBestRecord(record) {
     return record;
 }
 
-module.exports = { Plays, grantPlayReward, rsaKeyValueXml, completeBestRecord, noSkill, isCount, PLAY_ENDED, MAX_SCORE, END_DEAD, END_RETRY, END_CLEAR, END_PERFECT_CLEAR };
+module.exports = { Plays, grantPlayReward, withHoldings, rsaKeyValueXml, completeBestRecord, noSkill, isCount, PLAY_ENDED, MAX_SCORE, END_DEAD, END_RETRY, END_CLEAR, END_PERFECT_CLEAR };

@@ -1,12 +1,14 @@
-// The play ends beside the single play's: an ad play ends without a record, and once the player has
-// watched the ad on the result its record is saved with a second, encrypted request under the same play
-// token. Each end is answered once and its reply kept, so that a resend gets that reply again (Plays.endOnce).
-// A course run ends with one request for all its stages: each cleared stage updates its chart's
-// best record, a cleared course the best course run. The album end is the album module's.
+// The play ends beside the single play's: an ad play ends without a record (a cleared one earns the play
+// reward), and once the player has watched the ad on the result its record is saved with a second, encrypted
+// request under the same play token. Each end is answered once and its reply kept, so that a resend gets that
+// reply again (Plays.endOnce). A course run ends with one request for all its stages: each cleared stage
+// updates its chart's best record and earns the play reward, a cleared course the best course run. The album
+// end is the album module's.
 "use strict";
 
 const { ApiError } = require("./http");
-const { noSkill, isCount, MAX_SCORE, PLAY_ENDED, END_DEAD, END_RETRY, END_CLEAR, END_PERFECT_CLEAR } = require("./play");
+const { HoldingChange } = require("./holdings");
+const { noSkill, isCount, grantPlayReward, withHoldings, MAX_SCORE, PLAY_ENDED, END_DEAD, END_RETRY, END_CLEAR, END_PERFECT_CLEAR } = require("./play");
 
 const COURSE_STAGES = 3;
 // What a course record keeps of the packs the course names.
@@ -55,7 +57,9 @@ function playEndRoutes({ accounts, plays }) {
             // Kept for the record's save: a retry or a failed play has none to save.
             if (body.endState === END_RETRY || body.endState < END_CLEAR) plays.finish(user, body);
             else play.adEnded = true;
-            return { isExp: false, isMissionResearchable: false, achievedList: [], updatedUserItems: [] };
+            const change = new HoldingChange(plays.catalogue, user);
+            const updatedUserItems = grantPlayReward(plays.catalogue, change, body.endState) ? change.commit() : [];
+            return withHoldings({ isExp: false, isMissionResearchable: false, achievedList: [], updatedUserItems }, updatedUserItems);
         });
     };
     const saveRecord = ({ user, fields }) => {
@@ -108,13 +112,16 @@ function playEndRoutes({ accounts, plays }) {
                 throw new ApiError(400, "The course result is out of range.");
 
             const bestRecords = [];
+            const change = new HoldingChange(plays.catalogue, user);
             stages.forEach((stage, index) => {
                 if (stage.endState < END_CLEAR) return;
                 bestRecords.push(plays.updateBestRecord(user, stagePlays[index], stage, stage.score, Math.floor(stage.rate)).record);
+                grantPlayReward(plays.catalogue, change, stage.endState);
             });
+            const updatedUserItems = change.commit();
             user.darkAreaTotalAccScore = (Number.isInteger(user.darkAreaTotalAccScore) ? user.darkAreaTotalAccScore : 0) + totalScore;
             const reply = {
-                skills: noSkill(), bestRecords, totalAccScore: user.darkAreaTotalAccScore, unlockedCharts: [], updatedUserItems: [],
+                skills: noSkill(), bestRecords, totalAccScore: user.darkAreaTotalAccScore, unlockedCharts: [], updatedUserItems,
                 achievedList: [], season: 0, isExp: false, isMissionResearchable: false, isZoveStageRecallable: false,
             };
             if (endState >= END_CLEAR) {
@@ -130,7 +137,7 @@ function playEndRoutes({ accounts, plays }) {
                 reply.darkAreaBestRecord = user.darkAreaBestRecord;
             }
             const profile = accounts.profile(user);
-            return { ...reply, thumbAstralRating: profile.thumbAstralRating, multiAstralRating: profile.multiAstralRating };
+            return withHoldings({ ...reply, thumbAstralRating: profile.thumbAstralRating, multiAstralRating: profile.multiAstralRating }, updatedUserItems);
         });
     };
     return [

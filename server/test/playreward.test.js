@@ -10,11 +10,15 @@ const STARDUST = "stardust.default";
 const START = 100;
 
 const stardustLine = (ended) => (ended.data.updatedUserItems || []).find((line) => line.key === STARDUST);
+// The same line where the client takes it into the holdings: at the top level of the body.
+const heldLine = (ended) => (ended.updatedUserItems || []).find((line) => line.key === STARDUST);
 
 test("a cleared play grants stardust by how it ended, and a failed play grants none", { timeout: 60000 }, async () => {
     await withServer("playreward", async (server) => {
         const token = await server.signUp("playreward01");
-        const cleared = stardustLine(await play(server, token, { score: 700000, endState: CLEAR }));
+        const clearedEnd = await play(server, token, { score: 700000, endState: CLEAR });
+        const cleared = stardustLine(clearedEnd);
+        assert.deepEqual(heldLine(clearedEnd), cleared, "the reward reaches the holdings too");
         assert.ok(cleared, "the clear's reward comes with the play end");
         assert.equal(cleared.value, 20);
         assert.equal(cleared.totalGainedAmount, 20);
@@ -26,5 +30,6 @@ test("a cleared play grants stardust by how it ended, and a failed play grants n
 
         const dead = await play(server, token, { score: 100000, endState: DEAD, miss: 40 });
         assert.equal(stardustLine(dead), undefined);
+        assert.equal(heldLine(dead), undefined);
     });
 });

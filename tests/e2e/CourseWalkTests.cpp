@@ -33,6 +33,7 @@
 #include "play/field/IngameLogic.h"
 #include "play/field/screen/ControlGameOver.h"
 #include "play/options/PopupGlobalPlayOption2.h"
+#include "play/result/ControlScrollRewardItemSimple.h"
 #include "play/scene/SceneGamePlay.h"
 #include "server/StandInServerTestKit.h"
 #include "ui/kit/text/CRichText.h"
@@ -69,6 +70,7 @@ TEST_F(CourseWalk, ACourseIsDrawnPlayedThroughToItsResultBoardAndTheServerKeepsI
     const auto user = Tonvale::Global::User();
     ASSERT_TRUE(user);
     const int64_t fragmentsAtHome = user->GetItemAmount("fragment");
+    const int64_t stardustAtHome = user->GetItemAmount("stardust.default");
 
     // The home's course button leads to the course scene.
     auto* home = Current<UI::SceneLobby>();
@@ -183,6 +185,14 @@ TEST_F(CourseWalk, ACourseIsDrawnPlayedThroughToItsResultBoardAndTheServerKeepsI
     EXPECT_GE(user->DarkAreaBestRecord->RecordID, 0);
     EXPECT_EQ(user->DarkAreaBestRecord->TotalScore, board->totalScore);
     EXPECT_EQ(user->GetItemAmount("fragment"), fragmentsAtHome - Tonvale::Helper::AstralBonusHelper::GetPlayCostRewardItem().Value);
+    // Each all-perfect stage earned its play reward: the board's rewards show the three together, and the
+    // holdings hold them.
+    const auto* strip = dynamic_cast<const UI::ControlScrollRewardItemSimple*>(board->ControlScrollRewardItemSimple.Get());
+    ASSERT_TRUE(strip);
+    ASSERT_EQ(strip->RewardItemList.size(), 1u) << standIn.Log();
+    EXPECT_EQ(strip->RewardItemList[0].Key(), "stardust.default");
+    EXPECT_EQ(strip->RewardItemList[0].Value, 3 * 40);
+    EXPECT_EQ(user->GetItemAmount("stardust.default"), stardustAtHome + 3 * 40);
 
     // OK leaves the board for the dark moon.
     TapOn(board->ButtonOK->GetGameObject());
