@@ -1,15 +1,18 @@
-// The stand-in's play reward: stardust for a cleared single play, more for a better end, none for a failed one.
+// The stand-in's play reward: stardust for a cleared single or ad play, more for a better end, none for a failed one.
 "use strict";
 
 const assert = require("node:assert/strict");
 const { test } = require("node:test");
+const zlib = require("node:zlib");
 const { withServer } = require("./serverprocess");
 const { play, DEAD, CLEAR, PERFECT_CLEAR } = require("./plays");
 
 const STARDUST = "stardust.default";
 const START = 100;
 
-const stardustLine = (ended) => (ended.data.updatedUserItems || []).find((line) => line.key === STARDUST);
+// A reply's data, unzipped where the route zips it (the ad play's end).
+const dataOf = (reply) => (typeof reply.data === "string" ? JSON.parse(zlib.gunzipSync(Buffer.from(reply.data, "base64"))) : reply.data);
+const stardustLine = (ended) => (dataOf(ended).updatedUserItems || []).find((line) => line.key === STARDUST);
 // The same line where the client takes it into the holdings: at the top level of the body.
 const heldLine = (ended) => (ended.updatedUserItems || []).find((line) => line.key === STARDUST);
 
@@ -31,5 +34,18 @@ test("a cleared play grants stardust by how it ended, and a failed play grants n
         const dead = await play(server, token, { score: 100000, endState: DEAD, miss: 40 });
         assert.equal(stardustLine(dead), undefined);
         assert.equal(heldLine(dead), undefined);
+    });
+});
+
+test("a cleared ad play grants stardust at its end, before its record is saved", { timeout: 60000 }, async () => {
+    await withServer("adplayreward", async (server) => {
+        const token = await server.signUp("adplayreward01");
+        const ended = await play(server, token, { score: 900000, endState: PERFECT_CLEAR, ad: true });
+        const line = stardustLine(ended);
+        assert.ok(line, "the reward comes with the ad play's end");
+        assert.equal(line.value, 40);
+        assert.deepEqual(heldLine(ended), line);
+        const dead = await play(server, token, { score: 100000, endState: DEAD, miss: 40, ad: true });
+        assert.equal(stardustLine(dead), undefined);
     });
 });

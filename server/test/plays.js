@@ -16,9 +16,12 @@ function publicKeyOf(xml) {
     return crypto.createPublicKey({ key: { kty: "RSA", n: part("Modulus"), e: part("Exponent") }, format: "jwk" });
 }
 
-// A play of the chart started and ended with `score` and `endState`; the play end's reply.
-async function play(server, token, { score, eventType = 0, miss = 0, endState = CLEAR }) {
-    const started = await server.post("play/start", { ...CHART, playType: 0, lunaticMode: 0, eventType }, token);
+// A play of the chart started and ended with `score` and `endState`; the play end's reply. `ad` plays it as
+// an ad play, started after a watched ad.
+async function play(server, token, { score, eventType = 0, miss = 0, endState = CLEAR, ad = false }) {
+    const started = ad
+        ? await server.post("adplay/start", { ...CHART, playType: 0, lunaticMode: 0, isADViewed: 1 }, token)
+        : await server.post("play/start", { ...CHART, playType: 0, lunaticMode: 0, eventType }, token);
     assert.equal(started.status, 200, started.message);
     const key = crypto.randomBytes(32);
     const iv = crypto.randomBytes(16);
@@ -28,7 +31,7 @@ async function play(server, token, { score, eventType = 0, miss = 0, endState = 
     const cipher = crypto.createCipheriv("aes-256-cbc", key, iv);
     const wrap = (secret) => crypto.publicEncrypt({ key: publicKeyOf(started.data.publicKey), padding: crypto.constants.RSA_PKCS1_OAEP_PADDING, oaepHash: "sha1" }, secret)
         .toString("base64");
-    const ended = await server.post("play/end", {
+    const ended = await server.post(ad ? "adplay/end" : "play/end", {
         userPlayData: Buffer.concat([cipher.update(body, "utf8"), cipher.final()]).toString("base64"), encryptedKey: wrap(key), encryptedIV: wrap(iv),
     }, token);
     assert.equal(ended.status, 200, ended.message);
