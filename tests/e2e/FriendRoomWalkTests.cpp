@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -25,9 +26,11 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "e2e/GameWalk.h"
+#include "engine/core/RectTransform.h"
 #include "features/lobby/ControlLobbyContents.h"
 #include "features/social/ControlFriendTab.h"
 #include "features/social/ControlPlayWithFriendResultRecord.h"
@@ -49,6 +52,8 @@
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "server/OtherPlayer.h"
 #include "ui/kit/interactive/ControlCopyString.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/CImage.h"
 
 extern char** environ;
 
@@ -396,6 +401,22 @@ TEST_F(FriendRoomWalk, TwoGamesPlayOneChartInAFriendRoomAndReadEachOthersScores)
     const std::string friendScore = record.Friend.TextScore->GetText();
     EXPECT_GT(Digits(myScore), Digits(friendScore)) << "the guest missed the first half: " << myScore << " vs " << friendScore;
     EXPECT_GE(Digits(friendScore), seen.score) << "the field showed more of the guest's score than the result";
+    // Each new-best mark stands clear of its side's accuracy figure: of the figure's drawn width, not its box.
+    const std::pair<const UI::CImage*, const UI::CRichText*> sides[] = {{record.ImageNewRecordMy.Get(), record.My.TextRate.Get()},
+                                                                {record.ImageNewRecordFriend.Get(), record.Friend.TextRate.Get()}};
+    for (const auto& [mark, rate] : sides) {
+        ASSERT_TRUE(mark && rate);
+        if (!mark->GetGameObject().ActiveInHierarchy()) continue;
+        const engine::Rect pill = engine::TestHost::ScreenRect(mark->GetGameObject());
+        const engine::Rect box = engine::TestHost::ScreenRect(rate->GetGameObject());
+        const float scale = box.width / engine::RectTransformOf(rate->GetGameObject())->SizeDelta().x;
+        const float half = std::min(rate->PreferredWidth() * scale, box.width) / 2.0f;
+        const float centre = box.x + box.width / 2.0f;
+        const bool apart = pill.x >= centre + half || pill.x + pill.width <= centre - half || pill.y >= box.y + box.height ||
+                           pill.y + pill.height <= box.y;
+        EXPECT_TRUE(apart) << rate->GetText() << ": the mark " << pill.x << ".." << pill.x + pill.width << " over the figure "
+                           << centre - half << ".." << centre + half;
+    }
     Shot(2, "friend-result");
 
     // Both ready on the result: back to the room's song list, and the guest's game ends well.

@@ -275,15 +275,16 @@ void BuildScenePlayWithFriendResult(engine::GameObject& root, ScenePlayWithFrien
     record.ImageRankFriend = &Picture("ImageRankFriend", table, {375, 90}, {84, 84}, "");
     record.ImageEndStateMy = &Picture("ImageEndStateMy", table, {-375, -10}, {64, 64}, "");
     record.ImageEndStateFriend = &Picture("ImageEndStateFriend", table, {375, -10}, {64, 64}, "");
+    // In the icons' column, clear of the accuracy figure and inside the table.
     const auto newRecord = [&](const char* name, float x) -> CImage& {
-        CImage& mark = Picture(name, table, {x, -90}, {130, 34}, "");
+        CImage& mark = Picture(name, table, {x, -90}, {116, 34}, "");
         Theme::ApplyFrame(mark, {"sprite/ui/frame_pill", Palette::Bloom, Palette::Text});
-        Caption("Word", mark.GetGameObject(), {0, 0}, {124, Theme::LineHeight(TextRole::Label)}, "result.state.newrecord").color = Palette::Text;
+        Caption("Word", mark.GetGameObject(), {0, 0}, {110, Theme::LineHeight(TextRole::Label)}, "result.state.newrecord").color = Palette::Text;
         mark.GetGameObject().SetActive(false);
         return mark;
     };
-    record.ImageNewRecordMy = &newRecord("ImageNewRecordMy", -360);
-    record.ImageNewRecordFriend = &newRecord("ImageNewRecordFriend", 360);
+    record.ImageNewRecordMy = &newRecord("ImageNewRecordMy", -372);
+    record.ImageNewRecordFriend = &newRecord("ImageNewRecordFriend", 372);
     scene.ImageReadyMy = &Picture("ImageReadyMy", table, {-375, -150}, {56, 56}, "sprite/icon/ok", Palette::Mint);
     scene.ImageReadyFriend = &Picture("ImageReadyFriend", table, {375, -150}, {56, 56}, "sprite/icon/ok", Palette::Mint);
 
