@@ -57,8 +57,7 @@ function playEndRoutes({ accounts, plays }) {
             // Kept for the record's save: a retry or a failed play has none to save.
             if (body.endState === END_RETRY || body.endState < END_CLEAR) plays.finish(user, body);
             else play.adEnded = true;
-            const change = new HoldingChange(plays.catalogue, user);
-            const updatedUserItems = grantPlayReward(plays.catalogue, change, body.endState) ? change.commit() : [];
+            const updatedUserItems = plays.rewardPlay(user, body.endState);
             return withHoldings({ isExp: false, isMissionResearchable: false, achievedList: [], updatedUserItems }, updatedUserItems);
         });
     };
