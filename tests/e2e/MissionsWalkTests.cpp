@@ -121,6 +121,20 @@ TEST_F(MissionsWalk, AMissionClaimedAndABattlePassRewardReceived) {
     ASSERT_TRUE(StepUntil([&] { return RowOf(*missions, kClearOneDailyMission) != nullptr; }, 300));
     EXPECT_EQ(RowOf(*missions, kClearOneDailyMission)->userMission->MissionState, Tonvale::Models::RewardState::PROCEEDING);
     host.Step(20);
+    // The top bar's ticket slot stands clear of the popup's frame, above it.
+    const engine::GameObject* frame = missions->GetGameObject().Find("RectMain");
+    ASSERT_TRUE(frame);
+    const engine::Rect window = engine::TestHost::ScreenRect(*frame);
+    int ticketSlots = 0;
+    for (const auto* bar : root->GetComponentsInChildren<Tonvale::UI::ControlIndicatorCurrency>())
+        for (const auto& slot : bar->ControlMultiPurposeSlotList) {
+            if (!slot || !slot->GetGameObject().ActiveInHierarchy()) continue;
+            ++ticketSlots;
+            const engine::Rect box = engine::TestHost::ScreenRect(slot->GetGameObject());
+            // Screen y grows upwards.
+            EXPECT_GE(box.y, window.y + window.height) << "the ticket slot lies over the popup's frame";
+        }
+    EXPECT_EQ(ticketSlots, 1);
     Shot(1, "missions");
     const int64_t fragments = Held("fragment");
     Claim(*missions, kReachedMission);

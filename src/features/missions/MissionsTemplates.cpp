@@ -95,8 +95,10 @@ void BuildMissionResearchable(engine::GameObject& root, UI::PopupMissionResearch
     loading->SetActive(false);
 }
 
-constexpr engine::Vector2 kMissionFrame{1040, 680};
-constexpr engine::Vector2 kMissionList{960, 430};
+// The frame leaves the top bar's band free: the bar stays over the popup and shows its ticket slot there.
+constexpr engine::Vector2 kMissionFrame{1040, 644};
+constexpr float kMissionFrameDrop = 18;
+constexpr engine::Vector2 kMissionList{960, 396};
 
 // The tab bar: a horizontal strip of tab buttons, laid out from the left.
 engine::ScrollRect& MissionTabBar(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
@@ -121,7 +123,7 @@ engine::ScrollRect& MissionTabBar(engine::GameObject& parent, engine::Vector2 po
 }
 
 void BuildMission2(engine::GameObject& root, UI::PopupMission2& popup) {
-    engine::GameObject& frame = UI::ChildPanel("RectMain", root, {0, 0}, kMissionFrame, UI::PanelStyle::Popup).GetGameObject();
+    engine::GameObject& frame = UI::ChildPanel("RectMain", root, {0, -kMissionFrameDrop}, kMissionFrame, UI::PanelStyle::Popup).GetGameObject();
     const float top = kMissionFrame.y / 2;
     auto& title = UI::ChildCaption("TextTitle", frame, {-kMissionFrame.x / 2 + 190, top - 44}, {300, 48}, "popup.mission.title", TextRole::Title);
     title.color = Palette::Gold;
@@ -130,7 +132,7 @@ void BuildMission2(engine::GameObject& root, UI::PopupMission2& popup) {
 
     popup.ScrollViewMissionType = &MissionTabBar(frame, {0, top - 112}, {kMissionFrame.x - 80, 64});
 
-    engine::ScrollRect& list = UI::ChildScrollView("ScrollViewMission", frame, {0, -20}, kMissionList);
+    engine::ScrollRect& list = UI::ChildScrollView("ScrollViewMission", frame, {0, -26}, kMissionList);
     auto& stack = list.content->GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
     stack.spacing = UI::Spacing::S;
     stack.padding = {12, 12, 12, 12};
