@@ -150,6 +150,27 @@ TEST_F(LotteryWalk, APullByTicketThenTenByFragmentsShowTheirPrizesAndTheHoldings
     const int64_t tickets = user->GetItemAmount(gacha.DrawTicketKey);
     ASSERT_GT(tickets, 0);
     ASSERT_LT(tickets, 11) << "a second draw of ten is paid in fragments";
+    // The per-draw lines lie clear of each other, of the banner and of the buttons below them.
+    {
+        const auto& banner = *scene->ControlGachaBanner;
+        const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        };
+        std::vector<const engine::GameObject*> others = {&banner.RectMainBanner->GetGameObject(), &banner.ButtonGachaDetail->GetGameObject(),
+                                                         &banner.ControlGachaButtonDrawOen->GetGameObject(),
+                                                         &banner.ControlGachaButtonDrawTen->GetGameObject()};
+        int lines = 0;
+        for (const engine::RectTransform* line : {banner.RectDefaultStarBit.Get(), banner.RectDefaultStardust.Get()}) {
+            if (!line || !line->GetGameObject().ActiveInHierarchy()) continue;
+            ++lines;
+            const engine::Rect box = engine::TestHost::ScreenRect(line->GetGameObject());
+            for (const engine::GameObject* other : others)
+                EXPECT_FALSE(other->ActiveInHierarchy() && overlap(box, engine::TestHost::ScreenRect(*other)))
+                    << line->GetGameObject().name << " lies over " << other->name;
+            others.push_back(&line->GetGameObject());
+        }
+        EXPECT_EQ(lines, 2) << "the sample lottery gives star bits and stardust with each wish";
+    }
     Shot(1, "lottery");
 
     // One draw by ticket; its presentation runs to the prize's card.

@@ -177,9 +177,10 @@ UI::ControlGachaBanner& BuildBannerPanel(engine::GameObject& parent) {
     // The bottom: per-draw lines, the rates button and the draw buttons.
     engine::GameObject& bottom = UI::Child("RectBottomUI", main, {110, -262}, {900, 180});
     banner.AnimationUI.push_back(&BannerAnimated(bottom, "CTR_GACHA_BOTTOMUI", 40.0f));
-    banner.RectDefaultStarBit = &BuildInfoLine(bottom, "RectDefaultStarBit", {-240, 62}, "sprite/itemicon/itemicon_starbit.default", banner.TextDefaultStarBit);
+    // The per-draw lines stand side by side between the banner and the buttons.
+    banner.RectDefaultStarBit = &BuildInfoLine(bottom, "RectDefaultStarBit", {-235, 46}, "sprite/itemicon/itemicon_starbit.default", banner.TextDefaultStarBit);
     banner.RectDefaultStardust =
-        &BuildInfoLine(bottom, "RectDefaultStardust", {-240, 24}, "sprite/itemicon/itemicon_stardust.default", banner.TextDefaultStardust);
+        &BuildInfoLine(bottom, "RectDefaultStardust", {215, 46}, "sprite/itemicon/itemicon_stardust.default", banner.TextDefaultStardust);
     banner.ButtonGachaDetail = &UI::ChildButton("ButtonGachaDetail", bottom, {-370, -42}, {150, 56}, "scene.gacha.rates", UI::ButtonStyle::Secondary);
     banner.ControlGachaButtonDrawOen = &BuildDrawButton(bottom, "ControlGachaButtonDrawOen", {20, -30}, "scene.gacha.drawone", UI::GachaButtonType::One);
     banner.ControlGachaButtonDrawTen = &BuildDrawButton(bottom, "ControlGachaButtonDrawTen", {300, -30}, "scene.gacha.drawten", UI::GachaButtonType::Ten);
