@@ -142,8 +142,9 @@ void BuildGachaCardResult(engine::GameObject& root) {
     characterBox.SetActive(false);
 
     card.ImageFrame = &LotteryPicture("ImageFrame", move, {0, 0}, kLotteryCard, "sprite/gacha/card_frame_b");
+    // The card faces are light, gold on the best grade's: the count is dark to read on each.
     card.TextCount = &UI::ChildText("TextCount", move, {30, 80}, {64, UI::Theme::LineHeight(UI::TextRole::Label)}, UI::TextRole::Label,
-                                    UI::Palette::Gold);
+                                    UI::Palette::TextOnLight);
     card.TextCount->alignment = engine::TextAnchor::MiddleRight;
     card.TextCount->fontStyle = engine::FontStyle::Bold;
     const float nameHeight = UI::Theme::LineHeight(UI::TextRole::Caption);
