@@ -227,6 +227,22 @@ TEST_F(SocialWalk, AFriendsRequestIsAcceptedAndAnotherPlayerFoundByUidIsAsked) {
     EXPECT_EQ(friends->TextFriendCount->GetText(), std::to_string(friendsBefore + 1) + "/50");
     EXPECT_FALSE(row->ButtonAccept->GetGameObject().ActiveInHierarchy());
     ExpectFinished("friends > list");
+    // A new player's ratings are 0, with no level badge: each is still named by its finger mode's mark,
+    // which stands clear of the figure and of the title.
+    ASSERT_TRUE(row->ControlUserProfile);
+    const Tonvale::UI::ControlUserProfile& profile = *row->ControlUserProfile;
+    for (const engine::RectTransform* rating : {profile.RectThumbAstralRating.Get(), profile.RectMultiAstralRating.Get()}) {
+        ASSERT_TRUE(rating && rating->GetGameObject().ActiveInHierarchy());
+        const engine::GameObject* mark = rating->GetGameObject().Find("ImageFingerMode");
+        ASSERT_TRUE(mark && mark->ActiveInHierarchy()) << rating->GetGameObject().name;
+        const engine::Rect box = engine::TestHost::ScreenRect(*mark);
+        const auto* figure = rating->GetGameObject().GetComponentInChildren<Tonvale::UI::CRichText>();
+        ASSERT_TRUE(figure);
+        EXPECT_EQ(figure->GetText(), "00.00");
+        EXPECT_LE(box.x + box.width, engine::TestHost::ScreenRect(figure->GetGameObject()).x) << "the mark lies over the figure";
+        const engine::Rect title = engine::TestHost::ScreenRect(profile.RectTitle->GetGameObject());
+        EXPECT_GE(box.x, title.x + title.width) << "the mark lies over the title";
+    }
     Shot(2, "friends");
     // Both sides are friends on the server.
     const auto bensFriends = ServerData("friend", ben)["friends"];

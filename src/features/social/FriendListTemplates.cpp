@@ -73,26 +73,30 @@ std::string_view TabTitleKey(FriendTabType tab) {
 
 }  // namespace
 
-// The profile block of a row: icon in its border, nickname over title, the two ratings with their badges.
+// The profile block of a row: icon in its border, nickname over title, the two ratings, each after its
+// finger mode's mark and its badge (a level 0 shows no badge, the mark still names the rating).
 UI::ControlUserProfile& BuildRowProfile(engine::GameObject& row) {
     engine::GameObject& block = Child("ControlUserProfile", row, {-190, 0}, {420, 88});
     auto& profile = block.AddComponent<UI::ControlUserProfile>();
     profile.RectIcon = engine::RectTransformOf(Box("RectIcon", block, {-170, 0}, {68, 68}, "sprite/ui/frame_inset", Palette::Raised));
     profile.RectBorder = engine::RectTransformOf(Child("RectBorder", block, {-170, 0}, {76, 76}));
     // Clear of the border by a small gap, short of the ratings.
-    profile.TextNickname = &LeftText("TextNickname", block, {0, 16}, {230, 34}, Size(TextRole::Body));
-    profile.RectTitle = engine::RectTransformOf(Child("RectTitle", block, {0, -20}, {230, 26}));
-    const auto rating = [&](const char* name, float y, engine::Ref<engine::RectTransform>& area, engine::Ref<CRichText>& text,
-                            engine::Ref<ControlAquaLevelImage>& badge) {
+    profile.TextNickname = &LeftText("TextNickname", block, {0, 16}, {220, 34}, Size(TextRole::Body));
+    profile.RectTitle = engine::RectTransformOf(Child("RectTitle", block, {0, -20}, {220, 26}));
+    const auto rating = [&](const char* name, float y, std::string_view finger, engine::Ref<engine::RectTransform>& area,
+                            engine::Ref<CRichText>& text, engine::Ref<ControlAquaLevelImage>& badge) {
         engine::GameObject& object = Child(name, block, {175, y}, {110, 30});
         area = engine::RectTransformOf(object);
-        auto& image = Child("ControlAquaLevelImage", object, {-40, 0}, {24, 24}).AddComponent<ControlAquaLevelImage>();
+        ChildIcon("ImageFingerMode", object, {-50, 0}, {22, 22}, finger);
+        auto& image = Child("ControlAquaLevelImage", object, {-26, 0}, {24, 24}).AddComponent<ControlAquaLevelImage>();
         image.raycastTarget = false;
         badge = &image;
-        text = &LeftText("Text", object, {16, 0}, {76, 28}, Size(TextRole::Label));
+        text = &LeftText("Text", object, {26, 0}, {76, 28}, Size(TextRole::Label));
     };
-    rating("RectThumbAstralRating", 18, profile.RectThumbAstralRating, profile.TextThumbAstralRating, profile.ControlAquaLevelThumb);
-    rating("RectMultiAstralRating", -18, profile.RectMultiAstralRating, profile.TextMultiAstralRating, profile.ControlAquaLevelMulti);
+    rating("RectThumbAstralRating", 18, "sprite/album/finger_thumb", profile.RectThumbAstralRating, profile.TextThumbAstralRating,
+           profile.ControlAquaLevelThumb);
+    rating("RectMultiAstralRating", -18, "sprite/album/finger_multi", profile.RectMultiAstralRating, profile.TextMultiAstralRating,
+           profile.ControlAquaLevelMulti);
     return profile;
 }
 
