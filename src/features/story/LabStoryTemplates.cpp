@@ -102,7 +102,7 @@ void BuildLabStory(engine::GameObject& root, UI::PopupLabStory& popup) {
 
     popup.ButtonFast = &UI::ChildIconButton("ButtonFast", root, {500, -290}, {72, 56}, "sprite/icon/play", UI::ButtonStyle::Secondary);
     popup.ButtonFast->GetGameObject().SetActive(false);
-    popup.ButtonClose = &UI::ChildButton("ButtonClose", root, {500, 282}, {120, 52}, "word.close", UI::ButtonStyle::Quiet);
+    popup.ButtonClose = &UI::ChildButton("ButtonClose", root, {500, 282}, {120, 52}, "word.close", UI::ButtonStyle::Secondary);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ void BuildPopupStory2(engine::GameObject& root, UI::PopupStory2& popup) {
     // Below the top bar, which stays over the popups.
     popup.ButtonSkip = &UI::ChildButton("ButtonSkip", root, {420, 255}, {140, 56}, "word.skip", UI::ButtonStyle::Secondary);
     popup.ButtonSkip->GetGameObject().SetActive(false);
-    popup.ButtonClose = &UI::ChildButton("ButtonClose", root, {570, 255}, {120, 56}, "word.close", UI::ButtonStyle::Quiet);
+    popup.ButtonClose = &UI::ChildButton("ButtonClose", root, {570, 255}, {120, 56}, "word.close", UI::ButtonStyle::Secondary);
 
     engine::GameObject& loading = UI::Child("ControlLoading", root, {0, 0}, kCover);
     UI::BuildControlLoading(loading);

@@ -68,7 +68,8 @@ void BuildSimpleEvent(engine::GameObject& root, UI::PopupSimpleEvent& popup) {
 
     popup.TMPUINarration = &UI::ChildText("TMPUINarration", root, {0, 40}, {1000, 200}, UI::TextRole::Heading);
     popup.TMPUINarration->GetGameObject().SetActive(false);
-    popup.ButtonClose = &UI::ChildButton("ButtonClose", root, {560, 300}, {120, 56}, "word.close", UI::ButtonStyle::Quiet);
+    // Over the scene, not a panel: a face of its own, so nothing behind shows through it.
+    popup.ButtonClose = &UI::ChildButton("ButtonClose", root, {560, 300}, {124, 64}, "word.close", UI::ButtonStyle::Secondary);
 }
 
 }  // namespace
