@@ -258,6 +258,9 @@ UI::ControlUserProfile& BuildResultProfile(engine::GameObject& parent) {
     profile.RectMultiAstralRating = &ResultRect("RectMultiAstralRating", object, {150, -14}, {90, 26});
     profile.TextMultiAstralRating = &ResultText("TextMultiAstralRating", profile.RectMultiAstralRating->GetGameObject(), {0, 0}, {90, 26},
                                                 UI::TextRole::Label);
+    // Each rating after its finger mode's mark.
+    UI::ChildIcon("ImageFingerMode", profile.RectThumbAstralRating->GetGameObject(), {-36, 0}, {18, 18}, "sprite/album/finger_thumb");
+    UI::ChildIcon("ImageFingerMode", profile.RectMultiAstralRating->GetGameObject(), {-36, 0}, {18, 18}, "sprite/album/finger_multi");
     return profile;
 }
 
