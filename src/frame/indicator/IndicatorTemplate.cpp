@@ -216,18 +216,22 @@ void BuildProfilePart(engine::GameObject& bar, Indicator& indicator) {
     engine::GameObject& rating = IndicatorBox(left, "RectAstralRating", {1.0f, 0.5f}, {-6.0f, 0.0f}, {160.0f, 40.0f}, Palette::Raised);
     IndicatorCaption(rating, "caption.rating");
     part.RectAstralRating = &rating;
-    auto ratingRow = [&](const char* name, float y, engine::Ref<engine::RectTransform>& area, engine::Ref<CRichText>& text,
-                         engine::Ref<ControlAquaLevelImage>& badge) {
+    // Each row: the level's badge, the finger mode's mark before the figure (a level 0 has no badge), the figure.
+    auto ratingRow = [&](const char* name, float y, std::string_view finger, engine::Ref<engine::RectTransform>& area,
+                         engine::Ref<CRichText>& text, engine::Ref<ControlAquaLevelImage>& badge) {
         engine::GameObject& row = IndicatorRect(rating, name, {0.0f, 1.0f}, {0.0f, y}, {160.0f, 20.0f});
         area = engine::RectTransformOf(row);
+        IndicatorPicture(row, "ImageFingerMode", {0.0f, 0.5f}, {92.0f, 0.0f}, {14.0f, 14.0f}, finger);
         text = &IndicatorText(row, "Text", {1.0f, 0.5f}, {-6.0f, 0.0f}, {100.0f, 24.0f}, 16, engine::TextAnchor::MiddleRight);
         auto& image = IndicatorRect(row, "ControlAquaLevelImage", {0.0f, 0.5f}, {4.0f, 0.0f}, {18.0f, 18.0f})
                           .AddComponent<ControlAquaLevelImage>();
         image.raycastTarget = false;
         badge = &image;
     };
-    ratingRow("RectThumbAstralRating", 0.0f, drawing.RectThumbAstralRating, drawing.TextThumbAstralRating, drawing.ControlAquaLevelThumb);
-    ratingRow("RectMultiAstralRating", -20.0f, drawing.RectMultiAstralRating, drawing.TextMultiAstralRating, drawing.ControlAquaLevelMulti);
+    ratingRow("RectThumbAstralRating", 0.0f, "sprite/album/finger_thumb", drawing.RectThumbAstralRating, drawing.TextThumbAstralRating,
+              drawing.ControlAquaLevelThumb);
+    ratingRow("RectMultiAstralRating", -20.0f, "sprite/album/finger_multi", drawing.RectMultiAstralRating, drawing.TextMultiAstralRating,
+              drawing.ControlAquaLevelMulti);
     indicator.ControlIndicatorUserProfile = &part;
 }
 
