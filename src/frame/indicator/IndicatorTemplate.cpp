@@ -99,6 +99,12 @@ void IndicatorSlotParts(engine::GameObject& slot, ControlCurrencySlotBase& contr
     Theme::ApplyButton(button, box, nullptr, ButtonStyle::Secondary);
     box.SetSprite(Theme::Picture("sprite/ui/frame_small"));
     box.color = kSlotColor;
+    // A faint rim, so the box shows on the darkest grounds too.
+    engine::GameObject& rim = IndicatorRect(slot, "Rim", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::RectTransformOf(rim)->Stretch();
+    auto& rimImage = rim.AddComponent<engine::Image>();
+    Theme::ApplyFrame(rimImage, {"sprite/ui/frame_line", Palette::Line.WithAlpha(0.45f), Palette::Text});
+    rimImage.raycastTarget = false;
     control.ButtonObtain = &button;
     control.ImageItemIcon = &IndicatorPicture(slot, "ImageItemIcon", {0.0f, 0.5f}, {4.0f, 0.0f}, {30.0f, 30.0f}, icon);
     control.TextItemAmount =
