@@ -239,7 +239,12 @@ TEST_F(SocialWalk, AFriendsRequestIsAcceptedAndAnotherPlayerFoundByUidIsAsked) {
         const auto* figure = rating->GetGameObject().GetComponentInChildren<Tonvale::UI::CRichText>();
         ASSERT_TRUE(figure);
         EXPECT_EQ(figure->GetText(), "00.00");
-        EXPECT_LE(box.x + box.width, engine::TestHost::ScreenRect(figure->GetGameObject()).x) << "the mark lies over the figure";
+        const engine::Rect figureBox = engine::TestHost::ScreenRect(figure->GetGameObject());
+        EXPECT_LE(box.x + box.width, figureBox.x) << "the mark lies over the figure";
+        // The figure, as drawn from its left edge, ends inside the profile's block.
+        const float scale = figureBox.width / engine::RectTransformOf(figure->GetGameObject())->SizeDelta().x;
+        const engine::Rect block = engine::TestHost::ScreenRect(profile.GetGameObject());
+        EXPECT_LE(figureBox.x + figure->PreferredWidth() * scale, block.x + block.width) << "the figure runs past the profile";
         const engine::Rect title = engine::TestHost::ScreenRect(profile.RectTitle->GetGameObject());
         EXPECT_GE(box.x, title.x + title.width) << "the mark lies over the title";
     }

@@ -85,13 +85,13 @@ UI::ControlUserProfile& BuildRowProfile(engine::GameObject& row) {
     profile.RectTitle = engine::RectTransformOf(Child("RectTitle", block, {0, -20}, {220, 26}));
     const auto rating = [&](const char* name, float y, std::string_view finger, engine::Ref<engine::RectTransform>& area,
                             engine::Ref<CRichText>& text, engine::Ref<ControlAquaLevelImage>& badge) {
-        engine::GameObject& object = Child(name, block, {175, y}, {110, 30});
+        engine::GameObject& object = Child(name, block, {171, y}, {110, 30});
         area = engine::RectTransformOf(object);
-        ChildIcon("ImageFingerMode", object, {-50, 0}, {22, 22}, finger);
-        auto& image = Child("ControlAquaLevelImage", object, {-26, 0}, {24, 24}).AddComponent<ControlAquaLevelImage>();
+        ChildIcon("ImageFingerMode", object, {-44, 0}, {18, 18}, finger);
+        auto& image = Child("ControlAquaLevelImage", object, {-22, 0}, {24, 24}).AddComponent<ControlAquaLevelImage>();
         image.raycastTarget = false;
         badge = &image;
-        text = &LeftText("Text", object, {26, 0}, {76, 28}, Size(TextRole::Label));
+        text = &LeftText("Text", object, {24, 0}, {76, 28}, Size(TextRole::Label));
     };
     rating("RectThumbAstralRating", 18, "sprite/album/finger_thumb", profile.RectThumbAstralRating, profile.TextThumbAstralRating,
            profile.ControlAquaLevelThumb);
