@@ -183,7 +183,7 @@ class Albums {
                 // The rewards go by the count of lamps lit: the first lamp lit gets the first reward.
                 const change = new HoldingChange(this.catalogue, user);
                 for (let lit = before; lit < after; ++lit) change.grant(...album.lampRewards[lit]);
-                for (const cleared of stages) grantPlayReward(this.catalogue, change, cleared.endState);
+                for (const stage of stages) grantPlayReward(this.catalogue, change, stage.endState);
                 updatedUserItems = change.commit();
                 reply.updatedUserItems = updatedUserItems;
             }

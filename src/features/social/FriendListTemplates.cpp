@@ -93,10 +93,10 @@ UI::ControlUserProfile& BuildRowProfile(engine::GameObject& row) {
         badge = &image;
         text = &LeftText("Text", object, {24, 0}, {76, 28}, Size(TextRole::Label));
     };
-    rating("RectThumbAstralRating", 18, "sprite/album/finger_thumb", profile.RectThumbAstralRating, profile.TextThumbAstralRating,
-           profile.ControlAquaLevelThumb);
-    rating("RectMultiAstralRating", -18, "sprite/album/finger_multi", profile.RectMultiAstralRating, profile.TextMultiAstralRating,
-           profile.ControlAquaLevelMulti);
+    rating("RectThumbAstralRating", 18, UI::ControlUserProfile::ThumbRatingMark, profile.RectThumbAstralRating,
+           profile.TextThumbAstralRating, profile.ControlAquaLevelThumb);
+    rating("RectMultiAstralRating", -18, UI::ControlUserProfile::MultiRatingMark, profile.RectMultiAstralRating,
+           profile.TextMultiAstralRating, profile.ControlAquaLevelMulti);
     return profile;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +25,10 @@ class ControlAquaLevelImage;
 // aqua-level badges and the two astral ratings. It owns the icon, border and title templates it placed.
 class ControlUserProfile : public engine::Component {
 public:
+    // The marks its templates set before the thumb and the multi-finger rating: a level 0 has no badge,
+    // and the mark still says which rating a figure is.
+    static constexpr std::string_view ThumbRatingMark = "sprite/album/finger_thumb";
+    static constexpr std::string_view MultiRatingMark = "sprite/album/finger_multi";
     using ActionOnEnd = std::function<void()>;
 
     engine::Ref<CRichText> TextNickname;

@@ -234,10 +234,10 @@ void BuildProfilePart(engine::GameObject& bar, Indicator& indicator) {
         image.raycastTarget = false;
         badge = &image;
     };
-    ratingRow("RectThumbAstralRating", 0.0f, "sprite/album/finger_thumb", drawing.RectThumbAstralRating, drawing.TextThumbAstralRating,
-              drawing.ControlAquaLevelThumb);
-    ratingRow("RectMultiAstralRating", -20.0f, "sprite/album/finger_multi", drawing.RectMultiAstralRating, drawing.TextMultiAstralRating,
-              drawing.ControlAquaLevelMulti);
+    ratingRow("RectThumbAstralRating", 0.0f, ControlUserProfile::ThumbRatingMark, drawing.RectThumbAstralRating,
+              drawing.TextThumbAstralRating, drawing.ControlAquaLevelThumb);
+    ratingRow("RectMultiAstralRating", -20.0f, ControlUserProfile::MultiRatingMark, drawing.RectMultiAstralRating,
+              drawing.TextMultiAstralRating, drawing.ControlAquaLevelMulti);
     indicator.ControlIndicatorUserProfile = &part;
 }
 

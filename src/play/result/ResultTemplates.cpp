@@ -259,8 +259,10 @@ UI::ControlUserProfile& BuildResultProfile(engine::GameObject& parent) {
     profile.TextMultiAstralRating = &ResultText("TextMultiAstralRating", profile.RectMultiAstralRating->GetGameObject(), {0, 0}, {90, 26},
                                                 UI::TextRole::Label);
     // Each rating after its finger mode's mark.
-    UI::ChildIcon("ImageFingerMode", profile.RectThumbAstralRating->GetGameObject(), {-36, 0}, {18, 18}, "sprite/album/finger_thumb");
-    UI::ChildIcon("ImageFingerMode", profile.RectMultiAstralRating->GetGameObject(), {-36, 0}, {18, 18}, "sprite/album/finger_multi");
+    UI::ChildIcon("ImageFingerMode", profile.RectThumbAstralRating->GetGameObject(), {-36, 0}, {18, 18},
+                  UI::ControlUserProfile::ThumbRatingMark);
+    UI::ChildIcon("ImageFingerMode", profile.RectMultiAstralRating->GetGameObject(), {-36, 0}, {18, 18},
+                  UI::ControlUserProfile::MultiRatingMark);
     return profile;
 }
 
