@@ -22,9 +22,9 @@ const PLAY_LIFETIME_MS = 6 * 60 * 60 * 1000;
 const MOST_RUNNING_PLAYS = 16;
 const MOST_ENDED_PLAYS = 16;
 const PLAY_ENDED = "This play was not started, or it has ended.";
-// This server's play reward: stardust for each cleared play of a chart (a single or ad play, a course's or an
-// album's stage), more the better it ended (a risk clear, a full combo, an all-perfect); a catalogue without the
-// item grants none.
+// This server's play reward: stardust for each cleared play of a chart (a single or ad play, a course's stage,
+// a cleared album run's stage), more the better it ended (a risk clear, a full combo, an all-perfect); a
+// catalogue without the item grants none.
 const PLAY_REWARD_KEY = "stardust.default";
 const PLAY_REWARD_BY_END = { 3: 20, 4: 25, 5: 30, 6: 40 };
 
