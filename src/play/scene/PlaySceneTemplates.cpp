@@ -214,10 +214,13 @@ void BuildPlayScene(engine::GameObject& root, UI::SceneGamePlay& scene) {
     ui.RectHiden = panelUi.RectHiden;
     ui.RectAstraline = &StretchedPlayRect(uiObject, "RectAstraline");
     // The resume count-down: a backdrop over the field and the digit's picture in the middle, hidden until a resume.
+    // The digit lies inside the backdrop, so a digit shown without it (a run's next stage) draws nothing.
+    engine::GameObject* parent = &uiObject;
     for (auto [image, name] : {std::pair{&ui.ImageCountBack, "ImageCountBack"}, std::pair{&ui.ImageCountDown, "ImageCountDown"}}) {
-        engine::RectTransform& rect = StretchedPlayRect(uiObject, name);
+        engine::RectTransform& rect = StretchedPlayRect(*parent, name);
         *image = &rect.GetGameObject().AddComponent<engine::Image>();
         rect.GetGameObject().SetActive(false);
+        parent = &rect.GetGameObject();
     }
     engine::RectTransform& digit = *ui.ImageCountDown->GetRectTransform();
     digit.SetAnchorMin({0.5f, 0.5f});

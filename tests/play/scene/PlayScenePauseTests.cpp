@@ -103,7 +103,7 @@ TEST_F(PlayScenePause, TheResumeCountsThreeSecondsAndRealignsTheAudio) {
     Resume();
     EXPECT_FALSE(PanelShown());
     EXPECT_TRUE(Backdrop().GetGameObject().ActiveSelf());
-    EXPECT_TRUE(scene->UI->ImageCountDown->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(scene->UI->ImageCountDown->GetGameObject().ActiveInHierarchy());
     const std::vector<Beat> beats = CountDown();
     ASSERT_EQ(Sounds(beats), kCountSounds);
     const float alphas[] = {1.0f, 0.8f, 1.0f / 3.0f};

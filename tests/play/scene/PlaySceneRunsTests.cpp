@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "play/field/screen/ControlGamePlayUI.h"
 #include "features/album/SceneReziAlbum.h"
 #include "features/album/SceneReziAlbumResult.h"
 #include "features/course/SceneDarkAreaResult.h"
@@ -114,6 +117,7 @@ TEST_F(PlaySceneRuns, ACourseOfThreeClearedStagesIsSentOnceAsItsLowestEnd) {
     EXPECT_EQ(scene->track.TrackID, 6);
     EXPECT_EQ(scene->currentMap->MapID(), 61);
     EXPECT_NEAR(scene->ControlIngameHp->GetHp(), 0.45f, 1e-5f);
+    EXPECT_FALSE(scene->UI->ImageCountDown->GetGameObject().ActiveInHierarchy()) << "no count-down digit over the next stage";
     const std::shared_ptr<Tonvale::IngameLogic> second = scene->IngameNotePanel->IngameLogic();
     EXPECT_EQ(second->Combo, 120);
     second->TimeMilliseconds = 100000;
