@@ -126,6 +126,7 @@ TEST_F(LabWalk, AResearchIsStartedItsMissionsPaidAndTheProductReceived) {
     ASSERT_TRUE(StepClosingPopups([&] { return PopupManager::Count() == 0 && lab.RectCompleteLabProduct->ActiveInHierarchy(); }, 1200)) << Where();
     host.Step(20);
     ExpectFinished("lab's completed product");
+    EXPECT_NE(lab.ImageCompleteLabProductCover->GetSprite(), nullptr) << "the sample pack has no cover of its own: the product's picture stays";
     TapOn(lab.ButtonCloseCompletePopup->GetGameObject());
     ASSERT_TRUE(StepClosingPopups([&] { return PopupManager::Count() == 0 && !lab.RectCompleteLabProduct->ActiveInHierarchy(); }, 600));
 

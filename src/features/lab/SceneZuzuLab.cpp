@@ -651,7 +651,8 @@ engine::Task<void> SceneZuzuLab::ProductCompleted(int64_t) {
         auto cover = std::make_shared<VodiVoza::LoadAssetSprite>("dirodivopack." + key);
         co_await cover->Load(nullptr);
         if (!self) co_return;
-        if (ImageCompleteLabProductCover) ImageCompleteLabProductCover->SetSprite(cover->Result);
+        // A pack without a cover of its own keeps the lab's product picture.
+        if (ImageCompleteLabProductCover && cover->Result) ImageCompleteLabProductCover->SetSprite(cover->Result);
     }
     co_await SetupLabMission(product->PackID);
     if (!self) co_return;
