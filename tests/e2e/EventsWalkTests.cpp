@@ -37,6 +37,8 @@
 #include "engine/core/Screen.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/lobby/ControlLobbyEventButtons.h"
+#include "features/events/ControlEventBannerViewer.h"
+#include "features/lobby/ControlLobbyEventGenerator.h"
 #include "features/lobby/ControlTaskEventButton.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/songs/ScenePlayList.h"
@@ -84,6 +86,35 @@ protected:
         for (auto* found : root->GetComponentsInChildren<T>())
             if (found->GetGameObject().ActiveInHierarchy()) return found;
         return nullptr;
+    }
+
+    // The home's event buttons lie whole on the screen, clear of each other, of the banner strip, of the
+    // help button and of the home's other buttons; each task event's pulse is its clock picture.
+    void ExpectTheEventColumnStandsClear() {
+        auto* home = Current<Tonvale::UI::SceneLobby>();
+        ASSERT_TRUE(home && home->ControlLobbyEventGenerator);
+        const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        };
+        std::vector<const engine::GameObject*> others = {&home->ControlEventBannerViewer->GetGameObject(), &home->ButtonTutorial->GetGameObject()};
+        for (const auto* content : root->GetComponentsInChildren<Tonvale::UI::ControlLobbyContentBase>())
+            if (content->GetGameObject().ActiveInHierarchy()) others.push_back(&content->GetGameObject());
+        const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+        const engine::GameObject& column = home->ControlLobbyEventGenerator->GetGameObject();
+        int shown = 0;
+        for (int32_t i = 0; i < column.ChildCount(); ++i) {
+            const engine::GameObject& button = *column.GetChild(i);
+            if (!button.ActiveInHierarchy()) continue;
+            ++shown;
+            const engine::Rect box = engine::TestHost::ScreenRect(button);
+            EXPECT_TRUE(box.x >= screen.x && box.y >= screen.y && box.x + box.width <= screen.x + screen.width &&
+                        box.y + box.height <= screen.y + screen.height) << button.name << " runs off the screen";
+            for (const engine::GameObject* other : others)
+                EXPECT_FALSE(other->ActiveInHierarchy() && overlap(box, engine::TestHost::ScreenRect(*other))) << button.name << " lies over " << other->name;
+            others.push_back(&button);
+            if (const auto* task = button.GetComponent<Tonvale::UI::ControlTaskEventButton>()) EXPECT_NE(task->ImageTime->GetSprite(), nullptr);
+        }
+        EXPECT_GE(shown, 3) << "the sample events give the home a task event, a co-op event and a battle pass";
     }
 
     // The popup of type T on top once it has finished opening and takes touches.
@@ -196,6 +227,7 @@ TEST_F(TaskEventWalk, APlayFromAMissionShortcutMovesTheEventOnAndItsFirstGoalRew
     // The home's event button opens it again; the free-play mission's shortcut leads to the song list.
     auto* button = Shown<Tonvale::UI::ControlTaskEventButton>();
     ASSERT_TRUE(button && button->ButtonSelf) << "the home shows the task event's button";
+    ExpectTheEventColumnStandsClear();
     TapOn(button->ButtonSelf->GetGameObject());
     auto* popup = TaskEventPopup();
     ASSERT_TRUE(popup) << Where();

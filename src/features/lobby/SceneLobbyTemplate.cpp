@@ -163,6 +163,10 @@ void BuildLobbyEventButtonTemplates(engine::GameObject& templates, UI::ControlLo
         button.ButtonSelf = &root.AddComponent<UI::CButton>();
         button.ImageMain = &Child("ImageMain", root, {0, 0}, {100, 100}).AddComponent<UI::CImage>();
         button.ImageTime = &Child("ImageTime", root, {38, -38}, {28, 28}).AddComponent<UI::CImage>();
+        button.ImageTime->SetSprite(UI::Theme::Picture("sprite/icon/clock"));
+        button.ImageTime->preserveAspect = true;
+        button.ImageTime->color = UI::Palette::Gold;
+        button.ImageTime->raycastTarget = false;
     }, &templates);
     auto coop = engine::Build("AllPlayerCoopEventButton", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>().SetSizeDelta({110, 110});
@@ -336,13 +340,16 @@ void BuildSceneLobby(engine::GameObject& root, SceneLobby& scene) {
     // The mission button's picture wiggles while an attendance reward waits.
     scene.ControlLobbyPeriodicMission->RectIcon = engine::RectTransformOf(*scene.ControlLobbyPeriodicMission->GetGameObject().Find("IconHolder"));
 
-    // The event column, the banners and the tutorial button stand in the bottom-left group.
-    engine::GameObject& column = Child("ControlLobbyEventGenerator", bottomLeft, {0, 40}, {120, 360});
-    auto& layout = column.AddComponent<engine::VerticalLayoutGroup>();
-    layout.spacing = 8;
-    layout.childAlignment = engine::TextAnchor::UpperCenter;
-    layout.childControlWidth = layout.childControlHeight = false;
-    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
+    // The event column, the banners and the tutorial button stand in the bottom-left group. Two buttons
+    // fit above the banner strip; the column goes on in a second and a third beside the first.
+    engine::GameObject& column = Child("ControlLobbyEventGenerator", bottomLeft, {113, 102}, {346, 228});
+    auto& layout = column.AddComponent<engine::GridLayoutGroup>();
+    layout.cellSize = {110, 110};
+    layout.spacing = {8, 8};
+    layout.startAxis = engine::GridLayoutGroup::Axis::Vertical;
+    layout.constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+    layout.constraintCount = 2;
+    layout.childAlignment = engine::TextAnchor::UpperLeft;
     auto& generator = column.AddComponent<UI::ControlLobbyEventGenerator>();
     generator.RectParent = &column;
     BuildLobbyEventButtonTemplates(templates, generator);
