@@ -464,6 +464,9 @@ void BuildFilter(engine::GameObject& root, ScenePlayList& scene) {
         background.color = Theme::Look(ControlPart::Row).fill;
         item.ImageIcon = &PlayListSceneImage("ImageIcon", row, {-270, 0}, {60, 60}, engine::Color::White());
         item.ImageIcon->preserveAspect = true;
+        item.SpriteAll = Theme::Picture("sprite/icon/home_freeplay");
+        item.SpriteFavorite = Theme::Picture("sprite/icon/favorite_on");
+        item.SpriteAdPlay = Theme::Picture("sprite/itemicon/itemicon_advertisement");
         item.TextTitle = &PlayListSceneText("TextTitle", row, {-20, 0}, {380, 60}, 24);
         item.TextTitle->fontStyle = engine::FontStyle::Bold;
         item.ObjectTagLock = &PlayListSceneMark("TagLock", row, {200, 20}, {22, 22}, Palette::Danger, "sprite/icon/lock");
