@@ -198,8 +198,10 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 scree
         nearPoint = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->nearClipPlane});
         farPoint = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->farClipPlane});
     }
-    // The ray meets the rect's plane (z = 0 in its local space).
-    Affine toLocal = LocalToWorld(rect).Inverse();
+    // The ray meets the rect's plane (z = 0 in its local space); a rect folded to a zero scale has none.
+    const Affine toWorld = LocalToWorld(rect);
+    if (!toWorld.Invertible()) return false;
+    Affine toLocal = toWorld.Inverse();
     Vector3 a = toLocal.Apply(nearPoint), b = toLocal.Apply(farPoint);
     float dz = b.z - a.z;
     if (dz == 0.0f) {

@@ -45,8 +45,7 @@ Affine Affine::operator*(const Affine& o) const {
 }
 
 Affine Affine::Inverse() const {
-    float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    const float det = Determinant();
     Affine r;
     if (det == 0.0f) {
         for (auto& row : r.m)

@@ -18,6 +18,13 @@ struct Affine {
     Affine operator*(const Affine& o) const;
     // The inverse map; a singular map (a zero scale) gives zero where it cannot invert.
     Affine Inverse() const;
+    // Whether the map can be inverted: a zero scale folds a rect to a line or a point, which covers no
+    // point of the screen.
+    bool Invertible() const { return Determinant() != 0.0f; }
+    float Determinant() const {
+        return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+               m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    }
 };
 
 // The axis-aligned bounds (x and y) of four points after a map: a rect's corners on the screen.

@@ -152,6 +152,8 @@ void CanvasPass::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& res
             if (!graphic.raycastTarget || !state.blocksRaycasts) return;
             for (const Rect& clip : clips)
                 if (!Contains(clip, screenPoint)) return;
+            // A graphic folded to a zero scale covers no point.
+            if (!state.toScreen.Invertible()) return;
             Vector3 local = state.toScreen.Inverse().Apply({screenPoint.x, screenPoint.y, 0.0f});
             if (!Contains(state.rect, {local.x, local.y}) || !graphic.IsRaycastLocationValid({local.x, local.y})) return;
             results.push_back({const_cast<Graphic*>(&graphic), &graphic.GetGameObject(), canvas, screenPoint, depth});

@@ -278,4 +278,23 @@ TEST_F(CanvasTest, AFullScreenImageBlocksTapsOnWhatIsBelow) {
     EXPECT_EQ(CanvasPass::Raycast({640, 360}).gameObject, &button.GetGameObject());
 }
 
+// A panel folded to a zero scale (a fold-out clip at its start) takes no taps, anywhere: not at its centre
+// over a button below it, and not far from it on the screen.
+TEST_F(CanvasTest, AFoldedPanelTakesNoTaps) {
+    auto& canvas = uikit::MakeCanvas();
+    auto& below = uikit::MakeImage(canvas, "Below", {}, {100, 100});
+    auto& panel = uikit::MakeRect(canvas, "Panel", {300, 0}, {200, 200});
+    auto& inner = uikit::MakeImage(panel, "Inner", {}, {200, 200});
+    RectTransform* folded = panel.GetComponent<RectTransform>();
+    ASSERT_TRUE(folded);
+    EXPECT_EQ(CanvasPass::Raycast({940, 360}).gameObject, &inner.GetGameObject());
+    for (const Vector3 scale : {Vector3{0, 1, 1}, Vector3{1, 0, 1}, Vector3{0, 0, 0}}) {
+        folded->SetLocalScale(scale);
+        EXPECT_EQ(CanvasPass::Raycast({640, 360}).gameObject, &below.GetGameObject());
+        EXPECT_EQ(CanvasPass::Raycast({940, 360}).gameObject, nullptr);
+        Vector2 local;
+        EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*folded, {940, 360}, nullptr, local));
+    }
+}
+
 }  // namespace
