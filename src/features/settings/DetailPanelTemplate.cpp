@@ -25,14 +25,11 @@
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/KitTemplates.h"
+#include "ui/kit/theme/Theme.h"
 
 namespace Tonvale::UI {
 
 namespace {
-
-const engine::Color kDetailTrackColour = engine::Color::FromBytes(60, 60, 84, 255);
-const engine::Color kDetailMarkColour = engine::Color::FromBytes(120, 170, 255, 255);
-const engine::Color kDetailButtonColour = engine::Color::FromBytes(70, 84, 150, 255);
 
 engine::Image& DetailImage(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, engine::Color color) {
     engine::Image& image = Child(name, parent, at, size).AddComponent<engine::Image>();
@@ -42,10 +39,10 @@ engine::Image& DetailImage(const char* name, engine::GameObject& parent, engine:
 
 // A button with its label; the caller fills the label.
 CButton& DetailButtonFace(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, CRichText*& label) {
-    engine::Image& face = DetailImage(name, parent, at, size, kDetailButtonColour);
+    engine::Image& face = DetailImage(name, parent, at, size, engine::Color::White());
     auto& button = face.GetGameObject().AddComponent<CButton>();
-    button.targetGraphic = &face;
-    label = &ChildText("Label", face.GetGameObject(), {0, 0}, {size.x - 4, size.y}, 18);
+    label = &ChildText("Label", face.GetGameObject(), {0, 0}, {size.x - 8, size.y}, 18);
+    Theme::ApplyButton(button, face, label, ButtonStyle::Secondary);
     return button;
 }
 
@@ -68,11 +65,11 @@ CButton& DeveloperButton(const char* name, engine::GameObject& parent, engine::V
 // A titled slider row with its value label on the right.
 engine::Slider& DetailSlider(const char* name, engine::GameObject& page, float y, std::string_view titleKey, engine::Ref<CRichText>& label) {
     SizedToFit(Localized(ChildText("Title", page, {-130, y}, {150, 36}, 18), titleKey), 10);
-    engine::Image& track = DetailImage(name, page, {40, y}, {180, 20}, kDetailTrackColour);
+    engine::Image& track = DetailImage(name, page, {40, y}, {180, 20}, engine::Color::White());
     auto& slider = track.GetGameObject().AddComponent<engine::Slider>();
-    engine::Image& fill = DetailImage("Fill", track.GetGameObject(), {0, 0}, {180, 20}, kDetailMarkColour);
+    engine::Image& fill = DetailImage("Fill", track.GetGameObject(), {0, 0}, {180, 20}, engine::Color::White());
     engine::RectTransformOf(fill.GetGameObject())->Stretch();
-    fill.raycastTarget = false;
+    Theme::ApplySlider(track, fill, nullptr);
     slider.fillRect = engine::RectTransformOf(fill.GetGameObject());
     slider.targetGraphic = &track;
     label = &ChildText("Value", page, {170, y}, {60, 36}, 18);
@@ -81,12 +78,10 @@ engine::Slider& DetailSlider(const char* name, engine::GameObject& page, float y
 
 // A toggle with its title beside it; the caller fills the title.
 engine::Toggle& DetailToggleFace(const char* name, engine::GameObject& page, engine::Vector2 at, CRichText*& title) {
-    engine::Image& box = DetailImage(name, page, at, {36, 36}, kDetailTrackColour);
+    engine::Image& box = DetailImage(name, page, at, {36, 36}, engine::Color::White());
     auto& toggle = box.GetGameObject().AddComponent<engine::Toggle>();
-    engine::Image& mark = DetailImage("Check", box.GetGameObject(), {0, 0}, {24, 24}, kDetailMarkColour);
-    mark.raycastTarget = false;
-    toggle.targetGraphic = &box;
-    toggle.graphic = &mark;
+    engine::Image& mark = DetailImage("Check", box.GetGameObject(), {0, 0}, {28, 28}, engine::Color::White());
+    Theme::ApplyToggle(toggle, box, mark);
     title = &ChildText("Title", page, {at.x + 100, at.y}, {150, 36}, 16);
     return toggle;
 }
@@ -105,11 +100,6 @@ engine::Toggle& DeveloperToggle(const char* name, engine::GameObject& page, engi
     engine::Toggle& toggle = DetailToggleFace(name, page, at, title);
     title->SetText(std::string(words));
     return toggle;
-}
-
-std::shared_ptr<engine::Sprite> DetailColourSprite(const char* name, uint8_t r, uint8_t g, uint8_t b) {
-    return engine::Sprite::Create(engine::Texture::FromPixels(1, 1, {r, g, b, 255}, name), {}, {0.5f, 0.5f},
-                                  engine::Sprite::kDefaultPixelsPerUnit, {}, name);
 }
 
 // The developer group's cheat list button and its two sub-groups: the exhibition sticker slots, and the
@@ -162,26 +152,31 @@ void BuildDetailPanelControls(ControlPanelDetailSetting& panel) {
     engine::GameObject& group = Child("CTR_SETTING_OPTIONUIROOT", root, {0, 0}, {440, 580});
     auto& animation = group.AddComponent<engine::Animation>();
     animation.AddClip(engine::AnimationClip::FromJson(
-        R"({"name": "CTR_SETTING_OPTIONUIROOT", "length": 0.25, "curves": [{"path": "", "type": "RectTransform", "property": "localScale.x", "keys": [[0, 0], [0.25, 1]]}]})"));
+        R"({"name": "CTR_SETTING_OPTIONUIROOT", "length": 0.25, "curves": [{"path": "", "type": "Transform", "property": "localScale.x", "keys": [[0, 0], [0.25, 1]]}]})"));
     auto& controller = group.AddComponent<::AnimationController>();
     controller.animationSelf = &animation;
     ui.AnimationUiContorller.emplace_back(&controller);
     ui.RectOptionUiRoot = engine::RectTransformOf(group);
 
-    ui.SpriteButtonOn = DetailColourSprite("detail_page_on", 120, 170, 255);
-    ui.SpriteButtonOff = DetailColourSprite("detail_page_off", 50, 56, 90);
+    // A page's tab is marked by the accent chip under it; each page has its own picture beside its title.
+    ui.SpriteButtonOn = Theme::Picture("sprite/ui/chip_on");
+    ui.SpriteButtonOff = Theme::Picture("sprite/ui/chip_off");
     constexpr std::string_view kPageNames[] = {"popup.livecontrol.panel", "popup.livecontrol.sound", "popup.livecontrol.visual",
                                                "popup.livecontrol.altitude"};
+    constexpr std::string_view kPageIcons[] = {"sprite/icon/field", "sprite/icon/hitsound", "sprite/icon/customize", "sprite/icon/settings"};
     for (int i = 0; i < 4; ++i) {
         const engine::Vector2 at{-156.0f + 104.0f * static_cast<float>(i), 250};
         CButton& button = DetailButton(engine::Format("ButtonOptionUI{0}", i).c_str(), group, at, {96, 44}, kPageNames[i]);
         ui.ButtonOptionUI.emplace_back(&button);
-        CImage& bg = Child("ImageOptionUiBG", button.GetGameObject(), {0, -26}, {96, 6}).AddComponent<CImage>();
+        CImage& bg = Child("ImageOptionUiBG", button.GetGameObject(), {0, -27}, {80, 6}).AddComponent<CImage>();
+        bg.type = engine::Image::Type::Sliced;
         bg.raycastTarget = false;
         ui.ImageOptionUiBG.emplace_back(&bg);
-        ui.SpriteOptionUi.push_back(DetailColourSprite(engine::Format("detail_page_icon_{0}", i).c_str(), static_cast<uint8_t>(90 + 40 * i), 120, 200));
+        ui.SpriteOptionUi.push_back(Theme::Picture(kPageIcons[i]));
     }
     CImage& icon = Child("ImageCurrentOptionIcon", group, {-190, 200}, {32, 32}).AddComponent<CImage>();
+    icon.preserveAspect = true;
+    icon.color = Palette::Sky;
     icon.raycastTarget = false;
     ui.ImageCurrentOptionIcon = &icon;
     ui.LabelCurrentOptionTitle = &ChildText("LabelCurrentOptionTitle", group, {0, 200}, {320, 40}, 22);
@@ -256,7 +251,9 @@ void BuildDetailPanelControls(ControlPanelDetailSetting& panel) {
     BuildDetailCheatGroups(ui, cheat);
     cheat.SetActive(false);
 
-    ui.ButtonHideUI = &DetailButton("ButtonHideUI", root, {170, -260}, {90, 40}, "popup.livecontrol.hideui");
+    // The hide button folds away with the panel's controls; the show button stands outside them, so it
+    // stays while they are hidden, and is itself hidden until then.
+    ui.ButtonHideUI = &DetailButton("ButtonHideUI", group, {170, -260}, {90, 40}, "popup.livecontrol.hideui");
     ui.ButtonShowUI = &DetailButton("ButtonShowUI", root, {170, -260}, {90, 40}, "popup.livecontrol.showui");
 }
 

@@ -20,6 +20,8 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "features/lobby/AccountPopupKit.h"
 #include "ui/kit/tutorial/ControlEventPopup.h"
@@ -485,3 +487,47 @@ TEST_F(PlayCustomizeWidgets, ThePlaySkinWidgetOpensThePlaySkinPanelForSignedInPl
 }
 
 }  // namespace
+
+// ---- The real panels ----
+
+class PlayCustomizeWithPanels : public accounttest::AccountPopupTest {
+protected:
+    void SetUp() override {
+        AccountPopupTest::SetUp();
+        UserConfigs::TutorialGlobalPanelSetting.SetValue(true);
+        PopupManager::RegisterPopupTemplate<PopupPlayCustomize>(engine::TemplateRegistry::Main(), Tonvale::UI::BuildPopupPlayCustomize);
+    }
+    // Whether anything under `object` is drawn: a shown graphic of some alpha, not folded away by a zero
+    // scale or a transparent group above it.
+    static bool DrawsAnything(const engine::GameObject& object) {
+        for (const auto* graphic : object.GetComponentsInChildren<engine::Graphic>()) {
+            if (!graphic->GetGameObject().ActiveInHierarchy() || !graphic->Enabled() || graphic->color.a <= 0.0f) continue;
+            bool folded = false;
+            for (const engine::GameObject* up = &graphic->GetGameObject(); up && !folded; up = up->Parent()) {
+                const engine::Vector3 scale = up->GetTransform().LocalScale();
+                const auto* group = up->GetComponent<engine::CanvasGroup>();
+                folded = scale.x == 0.0f || scale.y == 0.0f || (group && group->alpha <= 0.0f);
+            }
+            if (!folded) return true;
+        }
+        return false;
+    }
+};
+
+// Whichever panel the popup opens on, only that panel's controls are drawn on the panel base.
+TEST_F(PlayCustomizeWithPanels, OnlyTheOpenedPanelIsDrawn) {
+    for (const PanelType type : {PanelType::PLAYSKIN, PanelType::STICKER, PanelType::DETAIL}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        PopupPlayCustomize* popup = Open<PopupPlayCustomize>(PopupPlayCustomizeArgs(type));
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(host.StepUntil([&] { return !popup->UI->ControlPreventTouch->IsPreventActive(); }, 120));
+        host.Step(30);
+        const std::pair<PanelType, engine::GameObject*> panels[] = {
+            {PanelType::PLAYSKIN, &popup->ControlPlaySkinSetting->GetGameObject()},
+            {PanelType::STICKER, &popup->ControlStickerSetting->GetGameObject()},
+            {PanelType::DETAIL, &popup->ControlPanelDetailSetting->GetGameObject()}};
+        for (const auto& [panel, object] : panels) EXPECT_EQ(DrawsAnything(*object), panel == type) << object->name;
+        PopupManager::CloseAllPopup();
+        host.Step(5);
+    }
+}
