@@ -25,11 +25,13 @@
 #include "play/field/screen/ControlIngamePanelUI.h"
 #include "play/field/view/ControlIngamePanel.h"
 #include "play/field/view/ControlIngamePlaySkinParts.h"
+#include "play/field/view/hud/ControlIngameGearVisualDecoration.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "ui/kit/widgets/KitTemplates.h"
+#include "ui/kit/theme/Theme.h"
 
 namespace Tonvale::UI {
 
@@ -39,9 +41,8 @@ using AnimationUiType = PopupPlayCustomize::AnimationUiType;
 using AnimationPanelUiType = PopupPlayCustomize::AnimationPanelUiType;
 
 constexpr float kCustomizeClipSeconds = 0.25f;
-const engine::Color kCustomizePanelColour = engine::Color::FromBytes(24, 26, 44, 230);
-const engine::Color kCustomizeTabColour = engine::Color::FromBytes(70, 84, 150, 255);
-const engine::Color kCustomizeTabChosenColour = engine::Color::FromBytes(120, 170, 255, 255);
+// The ground behind the preview: the play's own dark sky, so the screen under the popup stays out of sight.
+const engine::Color kCustomizeGroundColour = engine::Color::FromBytes(10, 12, 28, 255);
 
 engine::RectTransform& CustomizeStretched(engine::GameObject& parent, std::string name) {
     engine::Ref<engine::GameObject> child = engine::GameObject::CreateUI(std::move(name), &parent);
@@ -54,16 +55,6 @@ engine::Image& CustomizeImage(const char* name, engine::GameObject& parent, engi
     engine::Image& image = Child(name, parent, at, size).AddComponent<engine::Image>();
     image.color = color;
     return image;
-}
-
-// A button with a plain label.
-CButton& CustomizeButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, std::string_view labelKey,
-                         engine::Color color) {
-    engine::Image& image = CustomizeImage(name, parent, at, size, color);
-    auto& button = image.GetGameObject().AddComponent<CButton>();
-    button.targetGraphic = &image;
-    SizedToFit(Localized(ChildText("Label", image.GetGameObject(), {0, 0}, {size.x - 6, size.y}, 22), labelKey), 12);
-    return button;
 }
 
 // A fade of the object's canvas group, played forward to show and backward to hide.
@@ -106,16 +97,29 @@ ControlIngamePanel& BuildCustomizePreview(engine::GameObject& root) {
     for (const auto& [name, member] : containers) ui.*member = &CustomizeStretched(inner, name);
     ui.RectNoteParent->SetPivot({0.5f, 0.0f});
     // The visual grade line at the inner field's bottom, and the judging line that only this popup shows.
-    for (const auto& [name, member, colour] :
-         {std::tuple{"RectGradeLine", &ControlIngamePanelUI::RectGradeLine, engine::Color::FromBytes(230, 230, 255, 255)},
-          std::tuple{"RectSystemGradeLine", &ControlIngamePanelUI::RectSystemGradeLine, engine::Color::FromBytes(255, 90, 110, 255)}}) {
+    for (const auto& [name, member] : {std::pair{"RectGradeLine", &ControlIngamePanelUI::RectGradeLine},
+                                       std::pair{"RectSystemGradeLine", &ControlIngamePanelUI::RectSystemGradeLine}}) {
         engine::RectTransform& line = CustomizeStretched(inner, name);
         line.SetAnchorMin({0.0f, 0.0f});
         line.SetAnchorMax({1.0f, 0.0f});
         line.SetSizeDelta({0.0f, 6.0f});
-        line.GetGameObject().AddComponent<engine::Image>().color = colour;
         ui.*member = &line;
     }
+    ui.RectSystemGradeLine->GetGameObject().AddComponent<engine::Image>().color = engine::Color::FromBytes(255, 90, 110, 255);
+    // The equipped gear's pictures: the field's panel and its grade line with the line's glow, as in the play.
+    auto& decoration = field.AddComponent<ControlIngameGearVisualDecoration>();
+    decoration.ImageNotePanel = &panelImage;
+    for (auto [image, name] : {std::pair{&decoration.ImageGradeLineEffect, "ImageGradeLineEffect"},
+                               std::pair{&decoration.ImageGradeLine, "ImageGradeLine"}}) {
+        engine::RectTransform& line = CustomizeStretched(ui.RectGradeLine->GetGameObject(), name);
+        line.SetAnchorMin({0.0f, 0.0f});
+        line.SetAnchorMax({1.0f, 0.0f});
+        line.SetSizeDelta({0.0f, 6.0f});
+        *image = &line.GetGameObject().AddComponent<engine::Image>();
+        (*image)->color = engine::Color::FromBytes(230, 230, 255, 255);
+        (*image)->raycastTarget = false;
+    }
+    panel.ControlIngameGearVisualDecoration = &decoration;
     for (int lane = 0; lane < ControlIngamePanel::LaneCount; ++lane)
         ui.RectJudgePanel.push_back(&CustomizeStretched(inner, engine::Format("RectJudgePanel{0}", lane)));
     const std::pair<engine::Ref<engine::RectTransform> ControlIngamePanelUI::*, engine::Vector2> corners[] = {
@@ -166,6 +170,7 @@ T& BuildCustomizePanel(const char* name, engine::GameObject& base, PopupPlayCust
 }  // namespace
 
 void BuildPopupPlayCustomize(engine::GameObject& root, PopupPlayCustomize& popup) {
+    CustomizeStretched(root, "ImageGround").GetGameObject().AddComponent<engine::Image>().color = kCustomizeGroundColour;
     popup.ControlIngamePanelBase = &BuildCustomizePreview(root);
     auto& ui = root.AddComponent<PopupPlayCustomizeUI>();
     popup.UI = &ui;
@@ -173,30 +178,36 @@ void BuildPopupPlayCustomize(engine::GameObject& root, PopupPlayCustomize& popup
     // The tabs and the back button, each an animated group, then the panel base.
     engine::GameObject& tabs = Child("CTR_PANELSETTING_CHANGEUI", root, {400, 290}, {440, 80});
     ui.AnimationUIList.emplace_back(&CustomizeAnimated(tabs, {PopupPlayCustomize::ClipName(AnimationUiType::CTR_PANELSETTING_CHANGEUI)}));
-    engine::Image& marker = CustomizeImage("RectSelectButtonUI", tabs, {-145, -34}, {130, 8}, kCustomizeTabChosenColour);
-    marker.raycastTarget = false;
-    ui.RectSelectButtonUI = marker.GetRectTransform();
     constexpr std::string_view kTabLabels[] = {"popup.playcustomize.playskin", "popup.playcustomize.sticker", "popup.playcustomize.detail"};
     for (int i = 0; i < 3; ++i) {
         const engine::Vector2 at{-145.0f + 145.0f * static_cast<float>(i), 0};
-        engine::Image& face = CustomizeImage(engine::Format("ButtonSetting{0}", i).c_str(), tabs, at, {136, 56}, kCustomizeTabColour);
+        // The tab's face takes the taps; its chosen and unchosen looks lie over it.
+        engine::Image& face = CustomizeImage(engine::Format("ButtonSetting{0}", i).c_str(), tabs, at, {136, 56}, engine::Color::Clear());
         auto& tab = face.GetGameObject().AddComponent<CButton>();
         tab.targetGraphic = &face;
+        tab.colors = Theme::StateColors();
         ui.ButtonSettingList.emplace_back(&tab);
         for (const bool isChosen : {true, false}) {
             engine::Image& look = CustomizeImage(isChosen ? "RectSelected" : "RectUnSelected", face.GetGameObject(), {0, 0}, {136, 56},
-                                                 isChosen ? kCustomizeTabChosenColour : kCustomizeTabColour);
+                                                 engine::Color::White());
+            Theme::ApplyFrame(look, Theme::Look(isChosen ? ControlPart::TabOn : ControlPart::TabOff));
             look.raycastTarget = false;
             look.GetGameObject().SetActive(!isChosen);
             (isChosen ? ui.RectSelectedSettingUI : ui.RectUnSelectedSettingUI).emplace_back(look.GetRectTransform());
         }
-        SizedToFit(Localized(ChildText("Label", face.GetGameObject(), {0, 0}, {130, 56}, 22), kTabLabels[i]), 12);
+        CRichText& label = ChildText("Label", face.GetGameObject(), {0, 0}, {128, 56}, TextRole::Label);
+        label.fontStyle = engine::FontStyle::Bold;
+        SizedToFit(Localized(label, kTabLabels[i]), 12);
     }
-    engine::GameObject& back = Child("CTR_BACKBUTTON", root, {-580, 310}, {100, 60});
+    engine::Image& marker = ChildMark("RectSelectButtonUI", tabs, {-145, -34}, {96, 6}, "sprite/ui/frame_pill", Palette::Bloom);
+    marker.GetGameObject().SetActive(true);
+    ui.RectSelectButtonUI = marker.GetRectTransform();
+    // Bottom left, clear of the preview's score in the top-left corner.
+    engine::GameObject& back = Child("CTR_BACKBUTTON", root, {-580, -300}, {64, 56});
     ui.AnimationUIList.emplace_back(&CustomizeAnimated(back, {PopupPlayCustomize::ClipName(AnimationUiType::CTR_BACKBUTTON)}));
-    ui.ButtonBack = &CustomizeButton("ButtonBack", back, {0, 0}, {100, 60}, "popup.playcustomize.back", engine::Color::FromBytes(90, 70, 110, 255));
+    ui.ButtonBack = &ChildIconButton("ButtonBack", back, {0, 0}, {64, 56}, "sprite/icon/back", ButtonStyle::Quiet);
     engine::GameObject& base = Child("CTR_PANELBASE", root, {400, -40}, {440, 580});
-    base.AddComponent<engine::Image>().color = kCustomizePanelColour;
+    Theme::ApplyPanel(base.AddComponent<engine::Image>(), PanelStyle::Popup);
     ui.AnimationUIList.emplace_back(&CustomizeAnimated(base, {PopupPlayCustomize::ClipName(AnimationPanelUiType::CTR_PANELBASE_DEFAULT),
                                                               PopupPlayCustomize::ClipName(AnimationPanelUiType::CTR_PANELBASE_VERTICALPANEL)}));
 
