@@ -107,19 +107,7 @@ ControlIngamePanel& BuildCustomizePreview(engine::GameObject& root) {
     }
     ui.RectSystemGradeLine->GetGameObject().AddComponent<engine::Image>().color = engine::Color::FromBytes(255, 90, 110, 255);
     // The equipped gear's pictures: the field's panel and its grade line with the line's glow, as in the play.
-    auto& decoration = field.AddComponent<ControlIngameGearVisualDecoration>();
-    decoration.ImageNotePanel = &panelImage;
-    for (auto [image, name] : {std::pair{&decoration.ImageGradeLineEffect, "ImageGradeLineEffect"},
-                               std::pair{&decoration.ImageGradeLine, "ImageGradeLine"}}) {
-        engine::RectTransform& line = CustomizeStretched(ui.RectGradeLine->GetGameObject(), name);
-        line.SetAnchorMin({0.0f, 0.0f});
-        line.SetAnchorMax({1.0f, 0.0f});
-        line.SetSizeDelta({0.0f, 6.0f});
-        *image = &line.GetGameObject().AddComponent<engine::Image>();
-        (*image)->color = engine::Color::FromBytes(230, 230, 255, 255);
-        (*image)->raycastTarget = false;
-    }
-    panel.ControlIngameGearVisualDecoration = &decoration;
+    panel.ControlIngameGearVisualDecoration = &ControlIngameGearVisualDecoration::Build(field, panelImage, *ui.RectGradeLine);
     for (int lane = 0; lane < ControlIngamePanel::LaneCount; ++lane)
         ui.RectJudgePanel.push_back(&CustomizeStretched(inner, engine::Format("RectJudgePanel{0}", lane)));
     const std::pair<engine::Ref<engine::RectTransform> ControlIngamePanelUI::*, engine::Vector2> corners[] = {

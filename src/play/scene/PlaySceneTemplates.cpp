@@ -107,18 +107,7 @@ void BuildPlayField(engine::GameObject& root, UI::SceneGamePlay& scene) {
     panelUi.RectGradeLine = &StretchedPlayRect(parentObject, "RectGradeLine");
     panelUi.RectGradeLine->SetPivot({0.5f, 0.0f});
     // The gear's grade line and its glow along the inner field's bottom.
-    auto& decoration = fieldObject.AddComponent<UI::ControlIngameGearVisualDecoration>();
-    decoration.ImageNotePanel = &panelImage;
-    for (auto [image, name] : {std::pair{&decoration.ImageGradeLineEffect, "ImageGradeLineEffect"},
-                               std::pair{&decoration.ImageGradeLine, "ImageGradeLine"}}) {
-        engine::RectTransform& line = StretchedPlayRect(panelUi.RectGradeLine->GetGameObject(), name);
-        line.SetAnchorMin({0.0f, 0.0f});
-        line.SetAnchorMax({1.0f, 0.0f});
-        line.SetSizeDelta({0.0f, 6.0f});
-        *image = &line.GetGameObject().AddComponent<engine::Image>();
-        (*image)->raycastTarget = false;
-    }
-    panel.ControlIngameGearVisualDecoration = &decoration;
+    panel.ControlIngameGearVisualDecoration = &UI::ControlIngameGearVisualDecoration::Build(fieldObject, panelImage, *panelUi.RectGradeLine);
     panelUi.RectSystemGradeLine = &StretchedPlayRect(parentObject, "RectSystemGradeLine");
     panelUi.RectPlusMinus = &StretchedPlayRect(parentObject, "RectPlusMinus");
     panelUi.RectVfxs = &StretchedPlayRect(parentObject, "RectVfxs");

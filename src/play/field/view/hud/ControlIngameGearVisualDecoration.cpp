@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -41,6 +42,23 @@ void SetGearSideLine(engine::Image* image, const std::shared_ptr<engine::Sprite>
 }
 
 }  // namespace
+
+ControlIngameGearVisualDecoration& ControlIngameGearVisualDecoration::Build(engine::GameObject& field, engine::Image& panelImage,
+                                                                            engine::RectTransform& gradeLine) {
+    auto& decoration = field.AddComponent<ControlIngameGearVisualDecoration>();
+    decoration.ImageNotePanel = &panelImage;
+    for (auto [image, name] : {std::pair{&decoration.ImageGradeLineEffect, "ImageGradeLineEffect"},
+                               std::pair{&decoration.ImageGradeLine, "ImageGradeLine"}}) {
+        engine::Ref<engine::GameObject> object = engine::GameObject::CreateUI(name, &gradeLine.GetGameObject());
+        engine::RectTransform& line = *engine::RectTransformOf(*object);
+        line.SetAnchorMin({0.0f, 0.0f});
+        line.SetAnchorMax({1.0f, 0.0f});
+        line.SetSizeDelta({0.0f, 6.0f});
+        *image = &object->AddComponent<engine::Image>();
+        (*image)->raycastTarget = false;
+    }
+    return decoration;
+}
 
 void ControlIngameGearVisualDecoration::SetGearVisualDecoration(const ControlIngameGear& gear) {
     if (ImageNotePanel) {

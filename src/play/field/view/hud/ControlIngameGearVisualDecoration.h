@@ -4,7 +4,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class Image;
+class RectTransform;
 }
 
 namespace Tonvale::UI {
@@ -14,6 +16,10 @@ class ControlIngameGear;
 // The frame skinner of the play field: puts a gear's sprites on the field's images.
 class ControlIngameGearVisualDecoration : public engine::Component {
 public:
+    // Adds the skinner to `field` for a template: the field image, and the grade line and its glow laid
+    // along the bottom of `gradeLine`.
+    static ControlIngameGearVisualDecoration& Build(engine::GameObject& field, engine::Image& panelImage, engine::RectTransform& gradeLine);
+
     // The field image (its alpha from the PanelBaseAlpah setting, hidden below 1), side lines (hidden
     // when the gear has none), grade line and glow (heights from their sprites), corner decorations.
     void SetGearVisualDecoration(const ControlIngameGear& gear);
