@@ -22,6 +22,7 @@
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
 #include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/KitTemplates.h"
 #include "ui/kit/text/ControlToggleText.h"
 #include "ui/kit/text/IText.h"
 #include "ui/kit/text/ImageToNumber.h"
@@ -159,6 +160,16 @@ TEST_F(LocalizedTextTest, AMissingKeyShowsTheLookupsMark) {
     text.m_DisableWordWrap = true;
     object->SetActive(true);
     EXPECT_EQ(text.text(), "None\xC2\xA0no.such.key");
+}
+
+// A text built under a shown object is enabled before its key is given: it shows the key's text at once,
+// as a template built on a hidden root does when it is first shown.
+TEST_F(LocalizedTextTest, AKeyGivenToAShownTextShowsAtOnce) {
+    ApplyLanguage("en");
+    auto& text = Tonvale::UI::ChildText("Label", *canvas, {0, 0}, {200, 40}, 20);
+    ASSERT_TRUE(text.IsActiveAndEnabled());
+    Tonvale::UI::Localized(text, "greet");
+    EXPECT_EQ(text.text(), "Hello");
 }
 
 // ---- Buttons ----

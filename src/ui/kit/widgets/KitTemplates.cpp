@@ -88,6 +88,8 @@ CRichText& Localized(CRichText& text, std::string_view key) {
     if (key.empty()) return text;
     text.m_IsLocalizationEntry = true;
     text.m_LocalizationEntryKey = key;
+    // A text already enabled (built under a shown object) missed its enable: it shows the key's text now.
+    if (text.IsActiveAndEnabled()) text.SetTextFromLocalizationEntryKey();
     return text;
 }
 
