@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/Animation.h"
 #include "engine/base/Format.h"
@@ -27,13 +28,12 @@
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/KitTemplates.h"
+#include "ui/kit/theme/Theme.h"
 
 namespace Tonvale::UI {
 
 namespace {
 
-const engine::Color kStickerButtonColour = engine::Color::FromBytes(80, 96, 160, 255);
-const engine::Color kStickerMarkColour = engine::Color::FromBytes(240, 200, 90, 255);
 
 engine::Image& StickerLayoutImage(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                                   engine::Color color) {
@@ -42,10 +42,9 @@ engine::Image& StickerLayoutImage(const char* name, engine::GameObject& parent, 
     return image;
 }
 
-// A button with a plain label.
-// A button labelled with the text of `labelKey` (none when empty).
+// A button in the theme labelled with the text of `labelKey` (none when empty).
 CButton& StickerLayoutButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, const char* labelKey) {
-    CButton& button = ChildButton(name, parent, position, size, labelKey, kStickerButtonColour);
+    CButton& button = ChildButton(name, parent, position, size, labelKey, ButtonStyle::Secondary);
     if (auto* text = button.GetGameObject().GetComponentInChildren<CRichText>()) {
         text->fontSize = 20;
         SizedToFit(*text, 10);
@@ -60,13 +59,10 @@ CButton& StickerSymbolButton(const char* name, engine::GameObject& parent, engin
     return button;
 }
 
-// A mark over an entry that takes no taps, hidden until shown.
+// A mark over an entry that takes no taps, hidden until shown: a picture of the content, tinted.
 engine::RectTransform* StickerLayoutMark(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                                         engine::Color color) {
-    engine::Image& mark = StickerLayoutImage(name, parent, position, size, color);
-    mark.raycastTarget = false;
-    mark.GetGameObject().SetActive(false);
-    return engine::RectTransformOf(mark.GetGameObject());
+                                         std::string_view picture, engine::Color color) {
+    return engine::RectTransformOf(ChildMark(name, parent, position, size, picture, color).GetGameObject());
 }
 
 engine::RectTransform& StickerLayoutStretched(engine::GameObject& parent, const char* name) {
@@ -78,16 +74,16 @@ engine::RectTransform& StickerLayoutStretched(engine::GameObject& parent, const 
 // A horizontal slider from 0 to 1 with its fill and handle, and its value label beside it.
 engine::Slider& StickerLayoutSlider(const char* name, engine::GameObject& parent, float y, engine::Ref<CRichText>& label,
                                     engine::Ref<engine::Image>& background) {
-    engine::Image& track = StickerLayoutImage(name, parent, {-30, y}, {300, 24}, engine::Color::FromBytes(60, 60, 80, 255));
+    engine::Image& track = StickerLayoutImage(name, parent, {-30, y}, {300, 24}, engine::Color::White());
     background = &track;
     auto& slider = track.GetGameObject().AddComponent<engine::Slider>();
     engine::GameObject& fillArea = StickerLayoutStretched(track.GetGameObject(), "Fill Area").GetGameObject();
-    engine::Image& fill = StickerLayoutImage("Fill", fillArea, {0, 0}, {0, 0}, kStickerMarkColour);
+    engine::Image& fill = StickerLayoutImage("Fill", fillArea, {0, 0}, {0, 0}, engine::Color::White());
     engine::RectTransformOf(fill.GetGameObject())->Stretch();
-    fill.raycastTarget = false;
     slider.fillRect = engine::RectTransformOf(fill.GetGameObject());
     engine::GameObject& handleArea = StickerLayoutStretched(track.GetGameObject(), "Handle Slide Area").GetGameObject();
-    engine::Image& handle = StickerLayoutImage("Handle", handleArea, {0, 0}, {24, 36}, engine::Color::White());
+    engine::Image& handle = StickerLayoutImage("Handle", handleArea, {0, 0}, {36, 36}, engine::Color::White());
+    Theme::ApplySlider(track, fill, &handle, Palette::Gold);
     handle.raycastTarget = false;
     slider.handleRect = engine::RectTransformOf(handle.GetGameObject());
     slider.targetGraphic = &handle;
@@ -107,17 +103,27 @@ engine::RectTransform& StickerLayerSection(const char* name, engine::GameObject&
     return *engine::RectTransformOf(section);
 }
 
-// A tinted option button with its icon.
+// An option button with its icon, both tinted by the mode: white while it is off, the chosen colour while on.
 CButton& StickerOptionButton(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* labelKey,
-                             engine::Ref<engine::Image>& face, engine::Ref<engine::Image>& icon) {
+                             std::string_view iconKey, engine::Ref<engine::Image>& face, engine::Ref<engine::Image>& icon) {
     CButton& button = StickerLayoutButton(name, parent, position, {90, 48}, labelKey);
     face = button.GetGameObject().GetComponent<engine::Image>();
-    // The face is tinted white or grey by the mode: a dark label reads on both.
-    if (auto* text = button.GetGameObject().GetComponentInChildren<CRichText>()) text->color = engine::Color::FromBytes(30, 30, 40, 255);
-    engine::Image& mark = StickerLayoutImage("Icon", button.GetGameObject(), {-32, 0}, {18, 18}, engine::Color::White());
-    mark.raycastTarget = false;
-    icon = &mark;
+    // The card-coloured chip under the tint, so the white label and icon read in both modes.
+    face->SetSprite(Theme::Picture("sprite/ui/chip_off"));
+    if (auto* text = button.GetGameObject().GetComponentInChildren<CRichText>()) {
+        engine::RectTransformOf(text->GetGameObject())->SetAnchoredPosition({12, 0});
+        engine::RectTransformOf(text->GetGameObject())->SetSizeDelta({60, 48});
+    }
+    icon = &ChildIcon("Icon", button.GetGameObject(), {-30, 0}, {22, 22}, iconKey);
     return button;
+}
+
+// A handle of the sticker controller that the player drags: a themed face with its picture.
+engine::GameObject& StickerHandle(const char* name, engine::GameObject& parent, engine::Vector2 position, std::string_view iconKey) {
+    engine::Image& face = StickerLayoutImage(name, parent, position, {90, 90}, engine::Color::White());
+    Theme::ApplyFrame(face, Theme::Look(ButtonStyle::Secondary));
+    ChildIcon("Icon", face.GetGameObject(), {0, 0}, {54, 54}, iconKey, Palette::Gold);
+    return face.GetGameObject();
 }
 
 void BuildPanelMode(ControlStickerSetting& panel, engine::GameObject& root) {
@@ -130,6 +136,11 @@ void BuildPanelMode(ControlStickerSetting& panel, engine::GameObject& root) {
         panel.ButtonPresetList.emplace_back(&preset);
         panel.ImageButtonPresetList.emplace_back(preset.GetGameObject().GetComponent<engine::Image>());
     }
+    // The chosen preset and a save that has something to save wear the accent chip.
+    panel.SpritePresetSelected = Theme::Picture("sprite/ui/chip_on");
+    panel.SpritePresetUnSelected = Theme::Picture("sprite/ui/chip_off");
+    panel.SpriteCanSave = Theme::Picture("sprite/ui/chip_on");
+    panel.SpriteCanNotSave = Theme::Picture("sprite/ui/chip_off");
     CButton& save = StickerLayoutButton("ButtonSavePreset", group, {160, 255}, {100, 48}, "popup.sticker.save");
     panel.ButtonSavePreset = &save;
     panel.ImageButtonSavePreset = save.GetGameObject().GetComponent<engine::Image>();
@@ -173,6 +184,8 @@ void BuildSimpleOptions(ControlStickerSetting& panel, engine::GameObject& editor
         panel.ImageSimpleStickerOptionList.push_back(background);
     }
     auto& fill = Child("ImageOpacityFill", simple, {-200, -35}, {20, 20}).AddComponent<CImage>();
+    fill.SetSprite(Theme::Picture("sprite/ui/knob"));
+    fill.color = Palette::Gold;
     fill.type = engine::Image::Type::Filled;
     fill.raycastTarget = false;
     ui.ImageOpacityFill = &fill;
@@ -183,15 +196,15 @@ void BuildSimpleOptions(ControlStickerSetting& panel, engine::GameObject& editor
 void BuildControllerOptions(ControlStickerSetting& panel, engine::GameObject& editor, engine::RectTransform& frame) {
     engine::GameObject& controller = Child("RectOptionController", editor, {0, 70}, {420, 220});
     panel.RectOptionController = engine::RectTransformOf(controller);
-    engine::GameObject& rotation = StickerLayoutImage("ControlStickerRotation", controller, {-140, 50}, {90, 90}, kStickerMarkColour).GetGameObject();
+    engine::GameObject& rotation = StickerHandle("ControlStickerRotation", controller, {-140, 50}, "sprite/icon/retry");
     auto& rotate = rotation.AddComponent<ControlStickerRotation>();
     rotate.RectMain = &frame;
     panel.ControlStickerRotation = &rotate;
-    engine::GameObject& scale = StickerLayoutImage("ControlStickerScale", controller, {0, 50}, {90, 90}, kStickerMarkColour).GetGameObject();
+    engine::GameObject& scale = StickerHandle("ControlStickerScale", controller, {0, 50}, "sprite/icon/plus");
     panel.ControlStickerScale = &scale.AddComponent<ControlStickerScale>();
-    engine::GameObject& opacity = StickerLayoutImage("ControlStickerAlpha", controller, {140, 50}, {90, 90}, kStickerMarkColour).GetGameObject();
+    engine::GameObject& opacity = StickerHandle("ControlStickerAlpha", controller, {140, 50}, "sprite/icon/eye");
     auto& fade = opacity.AddComponent<ControlStickerOpacity>();
-    fade.RectOpacityDetail = StickerLayoutMark("RectOpacityDetail", opacity, {0, 70}, {90, 30}, engine::Color::White());
+    fade.RectOpacityDetail = StickerLayoutMark("RectOpacityDetail", opacity, {0, 70}, {90, 30}, "sprite/ui/frame_pill", Palette::Gold);
     panel.ControlStickerAlpha = &fade;
     panel.ButtonRevertStickerInfo = &StickerLayoutButton("ButtonRevertStickerInfo", controller, {-150, -40}, {110, 44}, "popup.sticker.revert");
     panel.ButtonHideOptionController = &StickerLayoutButton("ButtonHideOptionController", controller, {150, -40}, {110, 44}, "popup.sticker.close");
@@ -261,9 +274,9 @@ void BuildEditorMode(ControlStickerSetting& panel, engine::GameObject& root) {
     panel.LabelSelectedStickerNameTrick = &ChildText("LabelSelectedStickerNameTrick", editor, {-20, 225}, {300, 24}, 16);
     panel.ButtonStickerTooltip = &StickerSymbolButton("ButtonStickerTooltip", editor, {180, 255}, {44, 44}, "?");
     panel.ButtonShowOptionController = &StickerOptionButton("ButtonShowOptionController", editor, {-160, 190}, "popup.sticker.handle",
-                                                            panel.ImageButtonOptionController, panel.ImageOptionControllerIcon);
-    panel.ButtonShowOptionLayer = &StickerOptionButton("ButtonShowOptionLayer", editor, {-60, 190}, "popup.sticker.layer", panel.ImageButtonOptionLayer,
-                                                       panel.ImageOptionLayerIcon);
+                                                            "sprite/icon/customize", panel.ImageButtonOptionController, panel.ImageOptionControllerIcon);
+    panel.ButtonShowOptionLayer = &StickerOptionButton("ButtonShowOptionLayer", editor, {-60, 190}, "popup.sticker.layer", "sprite/icon/sort",
+                                                       panel.ImageButtonOptionLayer, panel.ImageOptionLayerIcon);
     panel.ButtonHideEditorUI = &StickerLayoutButton("ButtonHideEditorUI", editor, {170, 190}, {80, 44}, "popup.livecontrol.hideui");
     panel.ButtonShowEditorUI = &StickerLayoutButton("ButtonShowEditorUI", root, {170, 190}, {80, 44}, "popup.livecontrol.showui");
     engine::RectTransform& frame = BuildMoveFrame(panel);
@@ -294,25 +307,31 @@ void StickerSettingLayout::Build(ControlStickerSetting& panel) {
 
 void StickerSettingLayout::BuildPreviewItem(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({96, 96});
-    root.AddComponent<engine::Image>().color = engine::Color::FromBytes(48, 48, 72, 255);
+    Theme::ApplyItemSlot(root.AddComponent<engine::Image>());
     auto& entry = root.AddComponent<ControlStickerPreviewItem>();
     entry.ButtonSelf = &root.AddComponent<CButton>();
     engine::Image& picture = StickerLayoutImage("ImageItem", root, {0, 0}, {84, 84}, engine::Color::White());
     picture.raycastTarget = false;
     picture.preserveAspect = true;
     entry.ImageItem = &picture;
-    entry.RectUsed = StickerLayoutMark("RectUsed", root, {34, 34}, {20, 20}, kStickerMarkColour);
-    entry.RectSelected = StickerLayoutMark("RectSelected", root, {0, -40}, {96, 8}, engine::Color::White());
-    entry.RectLocked = StickerLayoutMark("RectLocked", root, {0, 0}, {96, 96}, engine::Color::FromBytes(0, 0, 0, 140));
+    entry.RectUsed = StickerLayoutMark("RectUsed", root, {34, 34}, {22, 22}, "sprite/icon/ok", Palette::Gold);
+    entry.RectSelected = StickerLayoutMark("RectSelected", root, {0, -42}, {80, 6}, "sprite/ui/frame_pill", Palette::Bloom);
+    // A locked sticker is dimmed under its lock.
+    engine::Image& locked = StickerLayoutImage("RectLocked", root, {0, 0}, {96, 96}, engine::Color::FromBytes(0, 0, 0, 140));
+    locked.raycastTarget = false;
+    ChildIcon("Lock", locked.GetGameObject(), {0, 0}, {36, 36}, "sprite/icon/lock");
+    locked.GetGameObject().SetActive(false);
+    entry.RectLocked = locked.GetRectTransform();
 }
 
 void StickerSettingLayout::BuildLayerSlot(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({320, 40});
-    root.AddComponent<engine::Image>().color = engine::Color::FromBytes(48, 48, 72, 255);
+    Theme::ApplyFrame(root.AddComponent<engine::Image>(), Theme::Look(ControlPart::Row));
     auto& row = root.AddComponent<ControlUserStickerSlot>();
     row.ButtonSlot = &root.AddComponent<CButton>();
     row.RectMain = engine::RectTransformOf(root);
-    row.RectSelected = StickerLayoutMark("RectSelected", root, {0, 0}, {320, 40}, engine::Color::FromBytes(238, 99, 163, 90));
+    row.RectSelected = StickerLayoutMark("RectSelected", root, {0, 0}, {320, 40}, Theme::Look(ControlPart::RowSelected).frame,
+                                         Theme::Look(ControlPart::RowSelected).fill);
     engine::Image& picture = StickerLayoutImage("ImageSlotItem", root, {-40, 0}, {36, 36}, engine::Color::White());
     picture.raycastTarget = false;
     picture.preserveAspect = true;
