@@ -12,7 +12,6 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -25,6 +24,7 @@
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/KitTemplates.h"
+#include "ui/kit/theme/Theme.h"
 
 namespace Tonvale::PlaySkinEditor {
 
@@ -33,9 +33,6 @@ namespace {
 using UI::Child;
 using UI::ChildText;
 
-const engine::Color kSkinTemplateSlotColour = engine::Color::FromBytes(48, 50, 80, 255);
-const engine::Color kSkinTemplateMarkColour = engine::Color::FromBytes(150, 120, 240, 255);
-const engine::Color kSkinTemplateButtonColour = engine::Color::FromBytes(70, 84, 150, 255);
 
 engine::Image& SkinTemplateImage(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, engine::Color color) {
     engine::Image& image = Child(name, parent, at, size).AddComponent<engine::Image>();
@@ -43,33 +40,33 @@ engine::Image& SkinTemplateImage(const char* name, engine::GameObject& parent, e
     return image;
 }
 
-// A mark that takes no touches, hidden until shown.
-engine::RectTransform* SkinTemplateMark(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, engine::Color color) {
-    engine::Image& mark = SkinTemplateImage(name, parent, at, size, color);
-    mark.raycastTarget = false;
-    mark.GetGameObject().SetActive(false);
-    return engine::RectTransformOf(mark.GetGameObject());
+// A mark that takes no touches, hidden until shown: a picture of the content, tinted.
+engine::RectTransform* SkinTemplateMark(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size,
+                                        std::string_view picture, engine::Color color) {
+    return engine::RectTransformOf(UI::ChildMark(name, parent, at, size, picture, color).GetGameObject());
 }
 
-std::shared_ptr<engine::Sprite> SkinTemplateColourSprite(const char* name, uint8_t r, uint8_t g, uint8_t b) {
-    return engine::Sprite::Create(engine::Texture::FromPixels(1, 1, {r, g, b, 255}, name), {}, {0.5f, 0.5f},
-                                  engine::Sprite::kDefaultPixelsPerUnit, {}, name);
-}
-
-// A button whose face is a CImage, with a plain label.
-// A button with the text of `labelKey`; a preset's number stands as it is.
+// A button whose face is a CImage in the theme, with the text of `labelKey`; a preset's number stands as it is.
 UI::CButton& SkinTemplateButton(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, const std::string& labelKey,
-                                engine::Color colour = engine::Color::White(), bool number = false) {
+                                bool number = false) {
     auto& face = Child(name, parent, at, size).AddComponent<UI::CImage>();
-    face.color = colour;
     auto& button = face.GetGameObject().AddComponent<UI::CButton>();
-    button.targetGraphic = &face;
-    UI::CRichText& label = ChildText("Label", face.GetGameObject(), {0, 0}, {size.x - 4, size.y}, 18);
+    UI::CRichText& label = ChildText("Label", face.GetGameObject(), {0, 0}, {size.x - 8, size.y}, 18);
+    UI::Theme::ApplyButton(button, face, &label, UI::ButtonStyle::Secondary);
     if (number)
         label.SetText(labelKey);
     else
         UI::SizedToFit(UI::Localized(label, labelKey), 10);
     return button;
+}
+
+// A part's mark of a locked item: the item dimmed under its lock.
+engine::RectTransform* SkinTemplateLock(engine::GameObject& parent, engine::Vector2 size) {
+    engine::Image& locked = SkinTemplateImage("RectLocked", parent, {0, 0}, size, engine::Color::FromBytes(0, 0, 0, 140));
+    locked.raycastTarget = false;
+    UI::ChildIcon("Lock", locked.GetGameObject(), {0, 0}, {size.x * 0.4f, size.y * 0.4f}, "sprite/icon/lock");
+    locked.GetGameObject().SetActive(false);
+    return locked.GetRectTransform();
 }
 
 ::AnimationController& SkinTemplateFadeGroup(engine::GameObject& object, std::string_view clipName) {
@@ -133,18 +130,19 @@ void BuildSkinTemplateList(UI::ControlPlaySkinSetting& panel, engine::GameObject
     panel.ButtonObtain = &obtain;
     panel.ImageButtonObtain = obtain.GetGameObject().GetComponent<UI::CImage>();
     obtain.GetGameObject().SetActive(false);
-    panel.ButtonHideAllUI = &SkinTemplateButton("ButtonHideAllUI", group, {170, -270}, {80, 32}, "popup.livecontrol.hideui", kSkinTemplateButtonColour);
+    panel.ButtonHideAllUI = &SkinTemplateButton("ButtonHideAllUI", group, {170, -270}, {80, 32}, "popup.livecontrol.hideui");
 }
 
 }  // namespace
 
 void BuildPartsSlot(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({136, 60});
-    root.AddComponent<engine::Image>().color = kSkinTemplateSlotColour;
+    UI::Theme::ApplyPanel(root.AddComponent<engine::Image>(), UI::PanelStyle::Card);
     auto& slot = root.AddComponent<::ControlPlaySkinPartsSlot>();
     slot.ButtonSlot = &root.AddComponent<UI::CButton>();
     slot.RectMain = engine::RectTransformOf(root);
-    slot.RectSelected = SkinTemplateMark("RectSelected", root, {0, 0}, {136, 60}, engine::Color::FromBytes(150, 120, 240, 110));
+    const UI::ControlLook ring = UI::Theme::Look(UI::ControlPart::RowSelected);
+    slot.RectSelected = SkinTemplateMark("RectSelected", root, {0, 0}, {136, 60}, ring.frame, ring.fill);
     engine::Image& picture = SkinTemplateImage("ImageSlotItem", root, {-42, 0}, {48, 48}, engine::Color::White());
     picture.raycastTarget = false;
     picture.preserveAspect = true;
@@ -155,32 +153,33 @@ void BuildPartsSlot(engine::GameObject& root) {
 
 void BuildPartsItem(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({64, 64});
-    root.AddComponent<engine::Image>().color = kSkinTemplateSlotColour;
+    UI::Theme::ApplyItemSlot(root.AddComponent<engine::Image>());
     auto& entry = root.AddComponent<::ControlPlaySkinPartsItem>();
     entry.ButtonSelf = &root.AddComponent<UI::CButton>();
     engine::Image& picture = SkinTemplateImage("ImageItem", root, {0, 0}, {56, 56}, engine::Color::White());
     picture.raycastTarget = false;
     picture.preserveAspect = true;
     entry.ImageItem = &picture;
-    entry.RectLocked = SkinTemplateMark("RectLocked", root, {0, 0}, {64, 64}, engine::Color::FromBytes(0, 0, 0, 140));
-    entry.RectUsed = SkinTemplateMark("RectUsed", root, {22, 22}, {16, 16}, engine::Color::FromBytes(240, 200, 90, 255));
-    entry.RectSelected = SkinTemplateMark("RectSelected", root, {0, -29}, {64, 6}, kSkinTemplateMarkColour);
+    entry.RectLocked = SkinTemplateLock(root, {64, 64});
+    entry.RectUsed = SkinTemplateMark("RectUsed", root, {22, 22}, {18, 18}, "sprite/icon/ok", UI::Palette::Gold);
+    entry.RectSelected = SkinTemplateMark("RectSelected", root, {0, -30}, {54, 5}, "sprite/ui/frame_pill", UI::Palette::Bloom);
 }
 
 void BuildPlaySkinPanelControls(UI::ControlPlaySkinSetting& panel) {
     engine::GameObject& root = panel.GetGameObject();
-    panel.SpriteBtnPurple = SkinTemplateColourSprite("playskin_button_purple", 130, 100, 220);
-    panel.SpriteBtnRed = SkinTemplateColourSprite("playskin_button_red", 200, 70, 80);
-    panel.SpriteBtnDisable = SkinTemplateColourSprite("playskin_button_disable", 80, 80, 96);
-    panel.SpritePresetSelected = SkinTemplateColourSprite("playskin_preset_selected", 255, 255, 255);
-    panel.SpritePresetUnSelected = SkinTemplateColourSprite("playskin_preset_unselected", 70, 70, 96);
+    // An action that can be taken wears the accent chip, one that cannot the card's; the chosen preset
+    // the accent too.
+    panel.SpriteBtnPurple = UI::Theme::Picture("sprite/ui/chip_on");
+    panel.SpriteBtnRed = UI::Theme::Picture("sprite/ui/chip_on");
+    panel.SpriteBtnDisable = UI::Theme::Picture("sprite/ui/chip_off");
+    panel.SpritePresetSelected = UI::Theme::Picture("sprite/ui/chip_on");
+    panel.SpritePresetUnSelected = UI::Theme::Picture("sprite/ui/chip_off");
 
     engine::GameObject& slots = SkinTemplateStretched(root, "CTR_PLAYSKINPART_SLOT");
     panel.AnimationList.emplace_back(&SkinTemplateFadeGroup(slots, UI::ControlPlaySkinSetting::AnimationUiTypeNames[0]));
     for (int i = 0; i < 3; ++i) {
         UI::CButton& preset = SkinTemplateButton(engine::Format("ButtonPreset{0}", i).c_str(), slots, {-170.0f + 74.0f * static_cast<float>(i), 255},
-                                             {64, 44}, std::to_string(i + 1), engine::Color::White(), true);
-        if (auto* label = preset.GetGameObject().GetComponentInChildren<UI::CRichText>()) label->color = engine::Color::FromBytes(30, 30, 40, 255);
+                                             {64, 44}, std::to_string(i + 1), true);
         panel.ButtonPresetList.emplace_back(&preset);
         panel.ImageButtonPresetList.emplace_back(preset.GetGameObject().GetComponent<UI::CImage>());
     }
@@ -194,7 +193,7 @@ void BuildPlaySkinPanelControls(UI::ControlPlaySkinSetting& panel) {
     panel.AnimationList.emplace_back(&SkinTemplateFadeGroup(parts, UI::ControlPlaySkinSetting::AnimationUiTypeNames[1]));
     BuildSkinTemplateList(panel, parts);
     panel.RectShowHideParts = engine::RectTransformOf(Child("RectShowHideParts", parts, {170, -270}, {80, 32}));
-    panel.ButtonShowAllUI = &SkinTemplateButton("ButtonShowAllUI", root, {170, -270}, {80, 32}, "popup.livecontrol.showui", kSkinTemplateButtonColour);
+    panel.ButtonShowAllUI = &SkinTemplateButton("ButtonShowAllUI", root, {170, -270}, {80, 32}, "popup.livecontrol.showui");
 
     engine::Ref<engine::GameObject> entry = engine::TemplateRegistry::Main().Instantiate(PartsItemTemplate, &root);
     if (entry) {

@@ -410,12 +410,14 @@ TEST_F(PlaySkinPanel, ScreenshotOfThePanelOverThePreview) {
         return shot->GetPixel(static_cast<int32_t>(rect.x + rect.width * 0.5f), static_cast<int32_t>(rect.y + rect.height * 0.5f));
     };
     const engine::Color mark = pixel(Entry("playnote.c")->RectSelected->GetGameObject());
-    EXPECT_GT(mark.b, 0.85f);
-    EXPECT_GT(mark.b, mark.g + 0.3f);
-    // Its face left of the label: the inactive sprite, as the part has no route to obtain it.
+    EXPECT_GT(mark.r, 0.85f) << "the accent's pink";
+    EXPECT_GT(mark.r, mark.g + 0.3f);
+    // Its face left of the label: the inactive card-coloured chip, as the part has no route to obtain it.
+    EXPECT_EQ(panel->ImageButtonObtain->GetSprite(), panel->SpriteBtnDisable);
     const engine::Rect button = engine::TestHost::ScreenRect(panel->ImageButtonObtain->GetGameObject());
-    const engine::Color obtain = shot->GetPixel(static_cast<int32_t>(button.x + 4), static_cast<int32_t>(button.y + button.height * 0.5f));
-    EXPECT_NEAR(obtain.r, 80.0f / 255.0f, 0.05f);
+    const engine::Color obtain = shot->GetPixel(static_cast<int32_t>(button.x + 12), static_cast<int32_t>(button.y + button.height * 0.5f));
+    EXPECT_LT(obtain.r, 0.3f) << "not the accent";
+    EXPECT_GT(obtain.b, obtain.r + 0.1f);
 }
 
 }  // namespace
