@@ -33,6 +33,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "frame/scenes/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -188,9 +189,28 @@ protected:
         return StepUntil([] { return !PopupManager::IsPopupOpend<PopupEmailVerification2>(); });
     }
 
+    // The shown images without a picture drawn in plain white, 16 × 16 or more on the screen: a picture
+    // that never arrived shows as such a blank box.
+    std::vector<std::string> BlankBoxesOnScreen() const {
+        std::vector<std::string> found;
+        for (const auto* image : root->GetComponentsInChildren<engine::Image>()) {
+            if (!Seen(*image) || image->GetSprite()) continue;
+            if (image->color.r < 0.9f || image->color.g < 0.9f || image->color.b < 0.9f) continue;
+            bool hidden = false;
+            for (const engine::GameObject* up = &image->GetGameObject(); up && !hidden; up = up->Parent())
+                if (const auto* group = up->GetComponent<engine::CanvasGroup>(); group && group->alpha <= 0.0f) hidden = true;
+            const engine::Rect box = engine::TestHost::ScreenRect(image->GetGameObject());
+            if (!hidden && box.width >= 16.0f && box.height >= 16.0f) found.push_back(PathOf(image->GetGameObject()));
+        }
+        return found;
+    }
+
     // Every shown text of the screen lies whole inside its box, in the current language's font, and none
-    // is the English of a row that has a text of the current language.
+    // is the English of a row that has a text of the current language; and no picture stands blank.
     void ExpectTheTextsRead(const std::string& scene) const {
+        std::string blanks;
+        for (const auto& path : BlankBoxesOnScreen()) blanks += "\n  " + path;
+        EXPECT_TRUE(blanks.empty()) << scene << ": blank boxes where pictures belong:" << blanks;
         const std::set<std::string> untranslated = TableTexts("en", Tonvale::L::GetLanguageReadCode());
         const Tonvale::FontManager* fonts = Tonvale::FontManager::Instance.Get();
         const auto font = fonts ? fonts->GetFontAssetToCurrentLanguage() : nullptr;
