@@ -212,6 +212,23 @@ TEST_F(SampleCatalogueTest, EveryItemDrawnFromTheGamesOwnPicturesHasOne) {
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
+// The customise popup's play-skin slots and tiles show each sample part by its preview picture.
+TEST_F(SampleCatalogueTest, EveryPlaySkinPartHasItsPreview) {
+    namespace fs = std::filesystem;
+    using Category = Tonvale::Models::ItemCategoryType;
+    const fs::path addressables = fs::path(TONVALE_SERVER_DIR) / ".." / "content" / "addressables";
+    ASSERT_TRUE(info->Items);
+    std::vector<std::string> missing;
+    std::set<Category> kinds;
+    for (const auto& item : *info->Items) {
+        if (item.Category < Category::PLAY_NOTE || item.Category > Category::PLAY_HITEFFECT) continue;
+        kinds.insert(item.Category);
+        if (!fs::exists(addressables / ("preview_" + item.Key + ".svg"))) missing.push_back(item.Key);
+    }
+    EXPECT_EQ(kinds.size(), 9u) << "a part of each kind";
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
 // A play's chart and a track's cover come through their download members: from the content host
 // first, from the download cache the next time.
 TEST_F(SampleCatalogueTest, ChartsAndCoversComeThroughTheCache) {
