@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/anim/UiTweens.h"
 #include "engine/core/ActiveSet.h"
@@ -127,6 +128,7 @@ namespace {
 struct PropertyTable {
     std::unordered_map<std::string, std::function<Component*(GameObject&)>> finders;
     std::unordered_map<std::string, AnimatedProperties::Setter> setters;  // "type/property"
+    std::unordered_set<std::string> reported;                            // unknown bindings already logged
 };
 
 PropertyTable& Properties() {
@@ -176,10 +178,14 @@ void AnimatedProperties::Register(std::string type, std::string property, Setter
 bool AnimatedProperties::Apply(GameObject& target, const std::string& type, const std::string& property, float value) {
     RegisterBuiltInProperties();
     auto& table = Properties();
+    const std::string binding = type + "/" + property;
     auto finder = table.finders.find(type);
-    if (finder == table.finders.end()) return false;
-    auto setter = table.setters.find(type + "/" + property);
-    if (setter == table.setters.end()) return false;
+    auto setter = table.setters.find(binding);
+    if (finder == table.finders.end() || setter == table.setters.end()) {
+        // A clip naming a property nothing animates changes nothing: said once, as it is a fault of the clip.
+        if (table.reported.insert(binding).second) Logger::Warning("animation binding " + binding + " is not an animated property");
+        return false;
+    }
     Component* component = finder->second(target);
     if (!component) return false;
     setter->second(*component, value);
@@ -410,6 +416,7 @@ void Animation::Reset() {
     EnabledAnimations().Clear();
     Properties().finders.clear();
     Properties().setters.clear();
+    Properties().reported.clear();
 }
 
 void Animation::Awake() {}

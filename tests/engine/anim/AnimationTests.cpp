@@ -176,6 +176,29 @@ TEST_F(AnimationTest, EventsWithoutReceiversAndBadClipsAreReported) {
     EXPECT_NE(warnings[0].find("OnAnimationAction"), std::string::npos);
 }
 
+// A clip that names a property nothing animates changes nothing, and says so once however often it plays;
+// its other curves still play.
+TEST_F(AnimationTest, AnUnknownBindingIsReportedOnce) {
+    std::vector<std::string> warnings;
+    Logger::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    auto object = GameObject::Create("folded");
+    auto& animation = object->AddComponent<Animation>();
+    animation.AddClip(AnimationClip::FromJson(
+        R"({"name": "FOLD", "length": 0.1, "curves": [{"path": "", "type": "RectTransform", "property": "localScale.x", "keys": [[0, 0], [0.1, 0]]},
+                                                       {"path": "", "type": "Transform", "property": "localScale.y", "keys": [[0, 0], [0.1, 0]]}]})"));
+    for (int i = 0; i < 2; ++i) {
+        animation.Play("FOLD");
+        host.Step(10);
+    }
+    Logger::SetSink(nullptr);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("RectTransform/localScale.x"), std::string::npos);
+    EXPECT_EQ(object->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(object->GetTransform().LocalScale().y, 0.0f);
+}
+
 TEST_F(AnimationTest, ClipsLoadAsContent) {
     std::string folder = tests::TestFolders::Root() + "/content";
     std::filesystem::create_directories(folder + "/anim");

@@ -130,7 +130,7 @@ protected:
             Tonvale::UI::ControlPlayCustomizeTutorial& tutorial = *popup.UI->Tutorial;
             auto& animation = tutorial.GetGameObject().AddComponent<engine::Animation>();
             animation.AddClip(engine::AnimationClip::FromJson(
-                R"({"name": "TUTORIAL", "length": 1, "curves": [{"path": "", "type": "RectTransform", "property": "localScale.x", "keys": [[0, 1], [1, 1]]}]})"));
+                R"({"name": "TUTORIAL", "length": 1, "curves": [{"path": "", "type": "Transform", "property": "localScale.x", "keys": [[0, 1], [1, 1]]}]})"));
             auto& controller = tutorial.GetGameObject().AddComponent<::AnimationController>();
             controller.animationSelf = &animation;
             tutorial.AnimationTutorial = &controller;
