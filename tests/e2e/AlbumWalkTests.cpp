@@ -8,12 +8,16 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TestHost.h"
+#include "frame/localisation/L.h"
+#include "features/album/ControlReziAlbumCharacterDialogue.h"
+#include "features/album/ControlAutoScrollReziAlbum.h"
 #include "engine/ui/Image.h"
 #include "features/album/ControlReziAlbumInfo.h"
 #include "features/album/ControlReziAlbumItem.h"
@@ -101,6 +105,11 @@ TEST_F(AlbumWalk, TheSampleAlbumIsPlayedToItsResultAndItsProgressAndLampsShowThe
     const auto& info = *scene->ControlReziAlbumInfo;
     EXPECT_FLOAT_EQ(info.ImageProgress->FillAmount(), 0.0f);
     EXPECT_EQ(scene->TextCost->GetText(), "20");
+    // The host's line types out whole: the list settles once on its only album, so the line is not begun again.
+    const auto& line = *scene->ControlReziAlbumCharacterDialogue->ControlAutoScrollDialogue->TextDialogue;
+    const std::set<std::string> hostLines = {Tonvale::L::Get("lanaalbum.random.albumlist_0.0.go.parallel.dialogue.none.rezi"),
+                                             Tonvale::L::Get("lanaalbum.random.albumlist_1.0.go.parallel.dialogue.none.rezi")};
+    EXPECT_TRUE(StepUntil([&] { return hostLines.contains(line.GetText()); }, 600)) << "the host's line stops at \"" << line.GetText() << "\"";
     host.Step(30);
     Shot(1, "album");
     ExpectFinished("album scene");

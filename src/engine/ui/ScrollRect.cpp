@@ -12,6 +12,12 @@
 namespace engine {
 
 namespace {
+// Distances within this many units are the same place for the normalized position.
+constexpr float kPlaceTolerance = 0.01f;
+}  // namespace
+
+
+namespace {
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize == 0.0f) return 0.0f;
@@ -219,7 +225,9 @@ float ScrollRect::NormalizedAxis(int axis) const {
     self->UpdateBounds();
     float contentSize = At(contentBounds.Size(), axis), viewSize = At(viewBounds.Size(), axis);
     float contentMin = At(contentBounds.min, axis), viewMin = At(viewBounds.min, axis);
-    if (contentSize <= viewSize) return viewMin > contentMin ? 1.0f : 0.0f;
+    // A content no taller than its view has one place; it reads 1 only when it truly stands below the
+    // view's bottom, not for the float error of a layout that lines the two up.
+    if (contentSize <= viewSize) return viewMin > contentMin + kPlaceTolerance ? 1.0f : 0.0f;
     return (viewMin - contentMin) / (contentSize - viewSize);
 }
 
@@ -229,7 +237,7 @@ void ScrollRect::SetNormalizedAxis(float value, int axis) {
     float hidden = At(contentBounds.Size(), axis) - At(viewBounds.Size(), axis);
     float wantedMin = At(viewBounds.min, axis) - value * hidden;
     float shift = wantedMin - At(contentBounds.min, axis);
-    if (std::fabs(shift) > 0.01f) {
+    if (std::fabs(shift) > kPlaceTolerance) {
         Vector2 position = content->AnchoredPosition();
         At(position, axis) += shift;
         content->SetAnchoredPosition(position);

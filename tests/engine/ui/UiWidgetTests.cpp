@@ -64,6 +64,17 @@ TEST_F(ScrollTest, NormalizedPositionIsOneAtTheTop) {
     EXPECT_GE(changes, 1);
 }
 
+// A content exactly as tall as its view reads 0, also when the layout leaves it a float's error lower
+// (a single list row laid out to the view's height), and 1 only when it really stands lower.
+TEST_F(ScrollTest, AContentAsTallAsItsViewReadsZeroDespiteFloatError) {
+    scroll->content->SetSizeDelta({0, 300});
+    for (const auto& [y, expected] : {std::pair{0.0f, 0.0f}, std::pair{-0.00003f, 0.0f}, std::pair{0.00003f, 0.0f}, std::pair{-5.0f, 1.0f}}) {
+        SCOPED_TRACE(y);
+        scroll->content->SetAnchoredPosition({0, y});
+        EXPECT_EQ(scroll->VerticalNormalizedPosition(), expected);
+    }
+}
+
 TEST_F(ScrollTest, MovementTypesAtTheEdgeAndInertiaAfterADrag) {
     struct Case {
         ScrollRect::MovementType type;
