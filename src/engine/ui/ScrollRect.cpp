@@ -12,12 +12,9 @@
 namespace engine {
 
 namespace {
+
 // Distances within this many units are the same place for the normalized position.
 constexpr float kPlaceTolerance = 0.01f;
-}  // namespace
-
-
-namespace {
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize == 0.0f) return 0.0f;

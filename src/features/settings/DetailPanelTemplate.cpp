@@ -1,6 +1,5 @@
 #include "features/settings/DetailPanelTemplate.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,8 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Color.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
