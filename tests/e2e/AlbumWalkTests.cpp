@@ -168,10 +168,11 @@ TEST_F(AlbumWalk, TheSampleAlbumIsPlayedToItsResultAndItsProgressAndLampsShowThe
     const std::vector<std::string> goalTexts = {"Clear the album", "0 misses or fewer", "All perfect on every chart"};
     for (size_t i = 0; i < goals.size(); ++i) {
         EXPECT_EQ(goals[i]->GetText(), goalTexts[i]);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(std::abs(engine::TestHost::ScreenCentre(goals[i - 1]->GetGameObject()).y -
                                engine::TestHost::ScreenCentre(goals[i]->GetGameObject()).y),
                       20.0f) << "the goals are drawn one under another, not over each other";
+        }
     }
     // The rewards strip shows what the run earned beside the lamps: its all-perfect stage's stardust, the
     // lamps' fragments taken off as the lamps show them.

@@ -112,7 +112,9 @@ protected:
             for (const engine::GameObject* other : others)
                 EXPECT_FALSE(other->ActiveInHierarchy() && overlap(box, engine::TestHost::ScreenRect(*other))) << button.name << " lies over " << other->name;
             others.push_back(&button);
-            if (const auto* task = button.GetComponent<Tonvale::UI::ControlTaskEventButton>()) EXPECT_NE(task->ImageTime->GetSprite(), nullptr);
+            if (const auto* task = button.GetComponent<Tonvale::UI::ControlTaskEventButton>()) {
+                EXPECT_NE(task->ImageTime->GetSprite(), nullptr);
+            }
         }
         EXPECT_GE(shown, 3) << "the sample events give the home a task event, a co-op event and a battle pass";
     }

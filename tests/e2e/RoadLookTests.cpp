@@ -127,8 +127,9 @@ protected:
     void Look(int number, const std::string& screen) {
         std::ostringstream name;
         name << "look-" << GetParam().width << "x" << GetParam().height << "-" << (number < 10 ? "0" : "") << number << "-" << screen << ".png";
-        if (const char* folder = std::getenv("TONVALE_SCREENSHOT_DIR"))
+        if (const char* folder = std::getenv("TONVALE_SCREENSHOT_DIR")) {
             EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(std::string(folder) + "/" + name.str()));
+        }
         const auto unfinished = Unfinished();
         std::ostringstream list;
         for (const auto& line : unfinished) list << "\n  " << line;

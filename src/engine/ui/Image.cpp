@@ -77,7 +77,11 @@ void Image::Draw(const DrawContext& context) const {
     Color c = color * tint;
     if (c.a <= 0.0f) return;
     if (!sprite) {
-        context.DrawRect(nullptr, context.rect, {0, 0, 1, 1}, c);
+        // A plain rect of the colour; filled, it still shows only its share.
+        if (type == Type::Filled)
+            DrawFilled(context, c);
+        else
+            context.DrawRect(nullptr, context.rect, {0, 0, 1, 1}, c);
         return;
     }
     switch (type) {
@@ -165,8 +169,8 @@ void Image::DrawTiled(const DrawContext& context, Color c) const {
 void Image::DrawFilled(const DrawContext& context, Color c) const {
     if (fillAmount <= 0.0f) return;
     const Rect r = context.rect;
-    const Rect uv = ApplyMaterial(sprite->UvRect());
-    const Texture* texture = sprite->GetTexture().get();
+    const Rect uv = sprite ? ApplyMaterial(sprite->UvRect()) : Rect{0, 0, 1, 1};
+    const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
     float f = fillAmount;
     switch (fillMethod) {
     case FillMethod::Horizontal: {
@@ -179,11 +183,11 @@ void Image::DrawFilled(const DrawContext& context, Color c) const {
         context.DrawRect(texture, Sub(r, 0.0f, y0, 1.0f, y0 + f), Sub(uv, 0.0f, y0, 1.0f, y0 + f), c);
         return;
     }
-    default: DrawRadial(context, c, uv); return;
+    default: DrawRadial(context, c, uv, texture); return;
     }
 }
 
-void Image::DrawRadial(const DrawContext& context, Color c, const Rect& uv) const {
+void Image::DrawRadial(const DrawContext& context, Color c, const Rect& uv, const Texture* texture) const {
     // The filled part is a fan from a centre (the middle, an edge's middle or a corner) that sweeps
     // from the origin's side, clipped to the rect.
     Vector2 centre{0.5f, 0.5f};
@@ -243,7 +247,7 @@ void Image::DrawRadial(const DrawContext& context, Color c, const Rect& uv) cons
             indices[indexCount++] = vertexCount - 1;
         }
     }
-    context.renderer.DrawTriangles(sprite->GetTexture().get(), std::span<const Vertex>(vertices, static_cast<std::size_t>(vertexCount)),
+    context.renderer.DrawTriangles(texture, std::span<const Vertex>(vertices, static_cast<std::size_t>(vertexCount)),
                                    std::span<const int32_t>(indices, static_cast<std::size_t>(indexCount)), context.source);
 }
 

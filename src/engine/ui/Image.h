@@ -48,7 +48,7 @@ private:
     void DrawSliced(const DrawContext& context, Color color) const;
     void DrawTiled(const DrawContext& context, Color color) const;
     void DrawFilled(const DrawContext& context, Color color) const;
-    void DrawRadial(const DrawContext& context, Color color, const Rect& uv) const;
+    void DrawRadial(const DrawContext& context, Color color, const Rect& uv, const Texture* texture) const;
 
     std::shared_ptr<Sprite> sprite;
     float fillAmount = 1.0f;

@@ -67,14 +67,6 @@ CImage& IndicatorPicture(engine::GameObject& parent, const std::string& name, en
     return image;
 }
 
-CImage& IndicatorImage(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 position,
-                       engine::Vector2 size, engine::Color color) {
-    auto& image = IndicatorRect(parent, name, anchor, position, size).AddComponent<CImage>();
-    image.color = color;
-    image.raycastTarget = false;
-    return image;
-}
-
 CRichText& IndicatorText(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 position,
                          engine::Vector2 size, int32_t fontSize, engine::TextAnchor alignment) {
     auto& text = IndicatorRect(parent, name, anchor, position, size).AddComponent<CRichText>();

@@ -87,10 +87,6 @@ UI::CImage& ResultImage(const char* name, engine::GameObject& parent, engine::Ve
     return image;
 }
 
-UI::CRichText& ResultText(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, int32_t fontSize) {
-    return UI::ChildText(name, parent, at, size, fontSize);
-}
-
 UI::CRichText& ResultText(const char* name, engine::GameObject& parent, engine::Vector2 at, engine::Vector2 size, UI::TextRole role,
                           engine::Color colour = UI::Palette::Text) {
     return UI::ChildText(name, parent, at, size, role, colour);

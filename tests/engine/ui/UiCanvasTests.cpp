@@ -263,6 +263,29 @@ TEST_F(CanvasTest, ImageModesDrawTheirPieces) {
     EXPECT_TRUE(draw().empty());
 }
 
+// A gauge drawn as a plain colour, with no picture, shows only its filled share.
+TEST_F(CanvasTest, AFilledImageWithoutAPictureDrawsOnlyItsShare) {
+    auto& canvas = uikit::MakeCanvas();
+    auto& image = uikit::MakeImage(canvas, "Gauge", {}, {200, 100});
+    image.type = Image::Type::Filled;
+    image.fillMethod = Image::FillMethod::Horizontal;
+    image.SetFillAmount(0.52f);
+    auto draw = [&]() {
+        host.Step();
+        return host.Recorder().CommandsFrom(image.GetGameObject().InstanceID());
+    };
+    auto bar = draw();
+    ASSERT_EQ(bar.size(), 1u);
+    ExpectRect(BoundsOf(bar[0]->quad), {540, 310, 104, 100});
+    image.fillMethod = Image::FillMethod::Radial360;
+    image.SetFillAmount(0.5f);
+    auto half = draw();
+    ASSERT_EQ(half.size(), 1u);
+    EXPECT_EQ(half[0]->kind, RecordingRenderer::Command::Kind::Triangles);
+    image.SetFillAmount(0);
+    EXPECT_TRUE(draw().empty());
+}
+
 TEST_F(CanvasTest, AFullScreenImageBlocksTapsOnWhatIsBelow) {
     auto& canvas = uikit::MakeCanvas();
     auto& button = uikit::MakeImage(canvas, "Button", {}, {100, 100});

@@ -52,7 +52,9 @@ TEST_F(LaneInput, TouchesMapToLanesByTheirPlaceAcrossTheField) {
         }
         host.ReleaseTouch(At(c.fraction));
         host.Step();
-        if (c.lane) EXPECT_EQ(Lane(*c.lane).presses, (std::vector<bool>{true, false}));
+        if (c.lane) {
+            EXPECT_EQ(Lane(*c.lane).presses, (std::vector<bool>{true, false}));
+        }
     }
 }
 

@@ -90,7 +90,9 @@ protected:
         PopupManager::ShowPopupAsync<PopupGlobalPlayOption2>(args, true, IndicatorFlags::DO_NOT_OVERRIDE);
         EXPECT_TRUE(host.StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupGlobalPlayOption2>() != nullptr; }, 30));
         PopupGlobalPlayOption2* popup = PopupManager::GetPopupFromOpenPopup<PopupGlobalPlayOption2>();
-        if (popup) EXPECT_TRUE(host.StepUntil([popup] { return !popup->EscControl; }, 400));
+        if (popup) {
+            EXPECT_TRUE(host.StepUntil([popup] { return !popup->EscControl; }, 400));
+        }
         return popup;
     }
     PopupGlobalPlayOption2Args FreePlay(int64_t trackID, int32_t mode, SceneRoot root = SceneRoot::SCENE_PLAYLIST) {

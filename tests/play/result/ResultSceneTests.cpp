@@ -164,7 +164,7 @@ TEST_F(ResultScreen, TheResultMusicFollowsTheEndStateAndTheFirstOfApril) {
         EXPECT_EQ(SceneResult3::ResultMusic(c.state, c.fools), c.music) << static_cast<int>(c.state) << " fools " << c.fools;
     }
     auto bag = Bag(IngameEndState::PERFECT_CLEAR, Logic(300, 1000000.0));
-    SceneResult3& scene = Open(bag);
+    Open(bag);
     EXPECT_EQ(SceneManager::singleton->prevBgm, "bgm/result_ap") << "the scene asks the manager for it";
 }
 
@@ -367,7 +367,9 @@ TEST_F(ResultScreen, ASignedInRetryStartsThePlayOnTheServerAndCarriesItsToken) {
     EXPECT_EQ(Current<Tonvale::UI::SceneGamePlay>()->playToken, "play.next");
     ASSERT_EQ(RequestsTo("/api/play/start"), 1u);
     for (const auto& request : server.Requests())
-        if (request.Path == "/api/play/start") EXPECT_EQ(request.Field("eventType"), "0") << "a retry counts for no event";
+        if (request.Path == "/api/play/start") {
+            EXPECT_EQ(request.Field("eventType"), "0") << "a retry counts for no event";
+        }
 }
 
 TEST_F(ResultScreen, AFailedRetryStartAlertsAndLeavesTheButtonsUsable) {
@@ -437,7 +439,9 @@ TEST_F(ResultScreen, SavingARecordThatIsNotANewBestStillShowsTheRatingToastsAndT
     EXPECT_EQ(provider.rewardRequests, (std::vector<Tonvale::RewardedAdType>{Tonvale::RewardedAdType::ADPLAY_RECORD}));
     ASSERT_EQ(RequestsTo("/api/adplay/end/saveRecord"), 1u);
     for (const auto& request : server.Requests())
-        if (request.Path == "/api/adplay/end/saveRecord") EXPECT_EQ(request.Field("isADViewed"), "1");
+        if (request.Path == "/api/adplay/end/saveRecord") {
+            EXPECT_EQ(request.Field("isADViewed"), "1");
+        }
     EXPECT_EQ(user->GetBestRate(51, false), 990000) << "not a new best: the stored best stays";
     EXPECT_FLOAT_EQ(user->Profile()->ThumbAstralRating, 13.25f) << "the rating toast's new value is kept";
     auto* alert = PopupManager::GetPopupFromOpenPopup<PopupAlert>();
