@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "e2e/TextSize.h"
 #include "features/events/PopupAllPlayerCoopPointGatheringEvent.h"
 #include "features/lobby/ControlLobbyContents.h"
 #include "features/lobby/SceneLobby.h"
@@ -87,7 +88,7 @@ protected:
     }
 
     // What a player would take for unfinished: a picture the content lacks, a text naming a missing row, a
-    // text cut off or past its box.
+    // text cut off or past its box or too small to read.
     std::vector<std::string> Unfinished() const {
         std::vector<std::string> found;
         const auto pathOf = [](const engine::GameObject& object) {
@@ -102,8 +103,10 @@ protected:
             if (text->GetGameObject().ActiveInHierarchy() && text->GetText().starts_with("None "))
                 found.push_back("missing row: " + pathOf(text->GetGameObject()) + " '" + text->GetText() + "'");
         for (const auto* text : root->GetComponentsInChildren<engine::Text>())
-            if (text->IsActiveAndEnabled() && !text->GetText().empty() && !text->Fits())
-                found.push_back("cut off or past its box: " + pathOf(text->GetGameObject()) + " '" + text->GetText() + "'");
+            if (text->IsActiveAndEnabled() && !text->GetText().empty()) {
+                if (!text->Fits()) found.push_back("cut off or past its box: " + pathOf(text->GetGameObject()) + " '" + text->GetText() + "'");
+                if (e2e::TooSmallToRead(*text)) found.push_back("too small to read: " + pathOf(text->GetGameObject()) + " '" + text->GetText() + "'");
+            }
         return found;
     }
 

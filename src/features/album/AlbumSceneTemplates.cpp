@@ -272,20 +272,18 @@ void BuildAlbumScene(engine::GameObject& root, SceneReziAlbum& scene) {
     scene.ControlReziAlbumBackground = &backdrop;
 
     // The host character between the list and the detail, over its line box.
+    // The line box fills the gap between the list and the lamp rewards at the text's own size.
     engine::GameObject& dialogueObject = Child("ControlReziAlbumCharacterDialogue", root, {10, -20}, {1280, 720});
-    BuildReziAlbumCharacterDialogue(dialogueObject);
+    BuildReziAlbumCharacterDialogueBox(dialogueObject, {264, 132}, {-58, -220});
     SceneRectOf(dialogueObject)->SetSizeDelta({1280, 720});
     SceneRectOf(dialogueObject)->SetAnchoredPosition({10, -20});
-    SceneScale(dialogueObject, 0.34f);
     auto* dialogue = dialogueObject.GetComponent<ControlReziAlbumCharacterDialogue>();
     // The host stands over its line box, as tall as the gap between the list and the detail allows; its
     // face-position offset moves it down by its own height.
     if (dialogue->RectCharacterPivot) {
-        dialogue->RectCharacterPivot->SetAnchoredPosition({0, 1430});
-        dialogue->RectCharacterPivot->SetLocalScale({2.2f, 2.2f, 1.0f});
+        dialogue->RectCharacterPivot->SetAnchoredPosition({0, 486});
+        dialogue->RectCharacterPivot->SetLocalScale({0.75f, 0.75f, 1.0f});
     }
-    if (dialogue->ControlAutoScrollDialogue)
-        if (auto* box = SceneRectOf(dialogue->ControlAutoScrollDialogue->GetGameObject())) box->SetAnchoredPosition({0, -420});
     scene.ControlReziAlbumCharacterDialogue = dialogue;
     scene.ControlEventBannerViewer = &UI::EventBannerHelper::BuildViewer(root, {-280, 305});
 
@@ -383,18 +381,15 @@ void BuildPlayOption(engine::GameObject& root, PopupReziAlbumPlayOption& popup) 
     scrim.color = Palette::Scrim;
 
     engine::GameObject& dialogueObject = Child("ControlReziAlbumCharacterDialogue", root, {-330, -10}, {1280, 720});
-    BuildReziAlbumCharacterDialogue(dialogueObject);
+    BuildReziAlbumCharacterDialogueBox(dialogueObject, {480, 100}, {0, -240});
     SceneRectOf(dialogueObject)->SetSizeDelta({1280, 720});
     SceneRectOf(dialogueObject)->SetAnchoredPosition({-330, -10});
-    SceneScale(dialogueObject, 0.46f);
     auto* dialogue = dialogueObject.GetComponent<ControlReziAlbumCharacterDialogue>();
     // The host stands on its line box.
     if (dialogue->RectCharacterPivot) {
-        dialogue->RectCharacterPivot->SetAnchoredPosition({0, -78});
-        dialogue->RectCharacterPivot->SetLocalScale({2.0f, 2.0f, 1.0f});
+        dialogue->RectCharacterPivot->SetAnchoredPosition({0, -36});
+        dialogue->RectCharacterPivot->SetLocalScale({0.92f, 0.92f, 1.0f});
     }
-    if (dialogue->ControlAutoScrollDialogue)
-        if (auto* box = SceneRectOf(dialogue->ControlAutoScrollDialogue->GetGameObject())) box->SetAnchoredPosition({0, -500});
     popup.ControlReziAlbumCharacterDialogue = dialogue;
 
     engine::GameObject& right = ChildPanel("RectRight", root, {300, -10}, {620, 640}, PanelStyle::Popup).GetGameObject();
@@ -408,7 +403,7 @@ void BuildPlayOption(engine::GameObject& root, PopupReziAlbumPlayOption& popup) 
     popup.ButtonLunatic = lunatic;
 
     // The charts in a row.
-    engine::GameObject& maps = Child("RectMaps", right, {0, 84}, {580, 150});
+    engine::GameObject& maps = Child("RectMaps", right, {0, 92}, {580, 150});
     auto& mapsLayout = maps.AddComponent<engine::HorizontalLayoutGroup>();
     mapsLayout.spacing = 6;
     mapsLayout.childAlignment = engine::TextAnchor::MiddleCenter;
@@ -418,15 +413,15 @@ void BuildPlayOption(engine::GameObject& root, PopupReziAlbumPlayOption& popup) 
     for (int32_t i = 0; i < kPlayOptionMapRows; ++i) {
         engine::GameObject& mapObject = Child("ControlReziAlbumMapItem", maps, {0, 0}, {150, 212});
         BuildReziAlbumMapItem(mapObject);
-        SceneScale(mapObject, 0.62f);
+        SceneScale(mapObject, 0.72f);
         SceneRectOf(mapObject)->SetSizeDelta({150, 212});
         popup.ControlReziAlbumMapItemList.emplace_back(mapObject.GetComponent<ControlReziAlbumMapItem>());
         mapObject.SetActive(false);
     }
 
     // The options, the settings' own widgets at a smaller scale.
-    engine::GameObject& options = Child("RectOptions", right, {-140, -56}, {480, 250});
-    SceneScale(options, 0.62f);
+    engine::GameObject& options = Child("RectOptions", right, {-124, -56}, {480, 250});
+    SceneScale(options, 0.68f);
     const PlayOptionWidgets widgets = PlayOptionWidgetsHelper::Build(options);
     popup.ControlOptionNoteSpeed = widgets.ControlOptionNoteSpeed;
     popup.ControlOptionGamePatternMode = widgets.ControlOptionGamePatternMode;

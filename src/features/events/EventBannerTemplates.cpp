@@ -94,12 +94,20 @@ T& BannerFrame(engine::GameObject& root) {
     return banner;
 }
 
+// Banners are shown as thumbnails, at 0.4 to 0.45 of their built size, so the countdown is built large
+// enough to read there.
+constexpr int32_t kCountDownFontSize = 28;
+constexpr engine::Vector2 kCountDownSize{300, 44};
+
 void BannerCountDown(engine::GameObject& root, ControlEventBannerBase& banner) {
-    engine::GameObject& chip = Child("RectCountDown", root, {kBannerSize.x * 0.5f - 100, -kBannerSize.y * 0.5f + 20}, {188, 28});
+    engine::GameObject& chip = Child("RectCountDown", root,
+                                     {(kBannerSize.x - kCountDownSize.x) * 0.5f - 4, (kCountDownSize.y - kBannerSize.y) * 0.5f + 4}, kCountDownSize);
     auto& back = chip.AddComponent<engine::Image>();
     Theme::ApplyPanel(back, PanelStyle::Glass);
     back.raycastTarget = false;
-    banner.TextCountDown = &SizedToFit(ChildText("TextCountDown", chip, {0, 0}, {180, 28}, TextRole::Caption, Palette::Gold), 10);
+    CRichText& text = ChildText("TextCountDown", chip, {0, 0}, {kCountDownSize.x - 12, kCountDownSize.y}, kCountDownFontSize);
+    text.color = Palette::Gold;
+    banner.TextCountDown = &text;
 }
 
 void BuildEventBannerImage(engine::GameObject& root) {

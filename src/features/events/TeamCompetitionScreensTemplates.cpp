@@ -44,7 +44,9 @@ namespace {
 
 using namespace Tonvale::UI;
 
-constexpr float kScreenMissionScale = 0.56f;
+// The mission rows are built at the missions popup's width; here they are shown at the smallest scale
+// whose fine print still reads.
+constexpr float kScreenMissionScale = 0.74f;
 
 engine::RectTransform* ScreenRectOf(engine::GameObject& object) { return engine::RectTransformOf(object); }
 
@@ -173,7 +175,7 @@ void BuildTeamCompetitionEvent(engine::GameObject& root, PopupTeamCompetitionEve
     ChildCaption("CaptionMissions", main, {70, -66}, {320, Theme::LineHeight(TextRole::Heading)}, "popup.teamcompetitionevent.missions", TextRole::Heading);
     engine::Ref<engine::GameObject> missions = engine::Build("ControlCompetitionTeamMissionManager", BuildCompetitionTeamMissionManager, &main);
     missions->GetTransform().SetLocalScale({kScreenMissionScale, kScreenMissionScale, 1});
-    ScreenRectOf(*missions)->SetAnchoredPosition({300, -232});
+    ScreenRectOf(*missions)->SetAnchoredPosition({276, -225});
     popup.ControlCompetitionTeamMissionManager = missions->GetComponent<ControlCompetitionTeamMissionManager>();
 
     // The corner buttons, clear of the top bar, fade in on their own clip.

@@ -47,14 +47,14 @@ void BuildCompetitionTeamMissionRow(engine::GameObject& root) {
     UI::ChildIcon("Icon", row.ButtonNeedPoint->GetGameObject(), {0, 16}, {30, 30}, "sprite/missions/need_point", Palette::Gold);
     UI::SizedToFit(UI::ChildCaption("TextNeedPoint", row.ButtonNeedPoint->GetGameObject(), {0, -18}, {kButtonSize.x + 28, 30},
                                     "popup.teamcompetitionevent.needpoint", TextRole::Caption),
-                   10);
+                   15);
     notice.SetActive(false);
 }
 
 void BuildCompetitionTeamMissionManager(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>().SetSizeDelta({kRowSize.x + 40, 520});
+    root.AddComponent<engine::RectTransform>().SetSizeDelta({kRowSize.x + 40, 360});
     auto& manager = root.AddComponent<UI::ControlCompetitionTeamMissionManager>();
-    engine::ScrollRect& scroll = UI::ChildScrollView("ScrollView", root, {0, 0}, {kRowSize.x + 40, 520});
+    engine::ScrollRect& scroll = UI::ChildScrollView("ScrollView", root, {0, 0}, {kRowSize.x + 40, 360});
     auto& stack = scroll.content->GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
     stack.spacing = UI::Spacing::S;
     stack.padding = {12, 12, 12, 12};

@@ -130,9 +130,9 @@ engine::Button& PlayListSceneIconButton(const char* name, engine::GameObject& pa
     if (auto* label = button.GetGameObject().GetComponentInChildren<CRichText>()) {
         auto* rect = label->GetRectTransform();
         // Clear of the picture and of the frame's right edge; a longer word shrinks further than a plain button's.
-        rect->SetAnchoredPosition({side / 2 + Spacing::XS, 0});
-        rect->SetSizeDelta({size.x - side - Spacing::L, size.y});
-        SizedToFit(*label, 10);
+        rect->SetAnchoredPosition({side / 2, 0});
+        rect->SetSizeDelta({size.x - side - Spacing::M, size.y});
+        SizedToFit(*label, 11);
     }
     return button;
 }

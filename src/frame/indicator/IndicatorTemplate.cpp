@@ -209,7 +209,7 @@ void BuildProfilePart(engine::GameObject& bar, Indicator& indicator) {
     drawing.TextNickname =
         &IndicatorText(profile, "TextNickname", {0.0f, 0.0f}, {42.0f, 0.0f}, {150.0f, 24.0f}, 16, engine::TextAnchor::MiddleLeft);
     drawing.TextNickname->fontStyle = engine::FontStyle::Bold;
-    drawing.RectTitle = engine::RectTransformOf(IndicatorRect(profile, "RectTitle", {1.0f, 1.0f}, {-4.0f, -2.0f}, {88.0f, 18.0f}));
+    drawing.RectTitle = engine::RectTransformOf(IndicatorRect(profile, "RectTitle", {1.0f, 1.0f}, {-4.0f, -1.0f}, {108.0f, 22.0f}));
 
     engine::GameObject& rating = IndicatorBox(left, "RectAstralRating", {1.0f, 0.5f}, {-6.0f, 0.0f}, {160.0f, 40.0f}, Palette::Raised);
     IndicatorCaption(rating, "caption.rating");

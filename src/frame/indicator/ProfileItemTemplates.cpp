@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::string_view kFamilyPrefix = "profile_item.";
 constexpr int32_t kTitleLargestFont = 18;
-constexpr int32_t kTitleSmallestFont = 8;
+constexpr int32_t kTitleSmallestFont = 10;
 
 enum class ProfileItemKind { Icon, Border, Title };
 

@@ -30,6 +30,9 @@ namespace Tonvale::PlaySkinEditor {
 
 namespace {
 
+// A part's slot: its picture beside the part's name over the equipped item's.
+constexpr engine::Vector2 kPartsSlotSize{136, 78};
+
 using UI::Child;
 using UI::ChildText;
 
@@ -103,15 +106,15 @@ void BuildSkinTemplateSlots(UI::ControlPlaySkinSetting& panel, engine::GameObjec
         engine::Ref<engine::GameObject> object = engine::TemplateRegistry::Main().Instantiate(PartsSlotTemplate, &group);
         if (!object) continue;
         const float x = -142.0f + 142.0f * static_cast<float>(i % 3);
-        const float y = 190.0f - 66.0f * static_cast<float>(i / 3);
+        const float y = 181.0f - (kPartsSlotSize.y + 6.0f) * static_cast<float>(i / 3);
         engine::RectTransformOf(*object)->SetAnchoredPosition({x, y});
         panel.*(slots[i]) = object->GetComponent<::ControlPlaySkinPartsSlot>();
     }
 }
 
 void BuildSkinTemplateList(UI::ControlPlaySkinSetting& panel, engine::GameObject& group) {
-    panel.LabelPartsTitle = &ChildText("LabelPartsTitle", group, {-100, 0}, {220, 30}, 20);
-    engine::ScrollRect& list = UI::ChildScrollView("ScrollPlaySkinParts", group, {0, -85}, {420, 140});
+    panel.LabelPartsTitle = &ChildText("LabelPartsTitle", group, {-100, -36}, {220, 30}, 20);
+    engine::ScrollRect& list = UI::ChildScrollView("ScrollPlaySkinParts", group, {0, -100}, {420, 76});
     auto& grid = list.content->GetGameObject().AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {64, 64};
     grid.spacing = {6, 6};
@@ -136,19 +139,20 @@ void BuildSkinTemplateList(UI::ControlPlaySkinSetting& panel, engine::GameObject
 }  // namespace
 
 void BuildPartsSlot(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>().SetSizeDelta({136, 60});
+    root.AddComponent<engine::RectTransform>().SetSizeDelta(kPartsSlotSize);
     UI::Theme::ApplyPanel(root.AddComponent<engine::Image>(), UI::PanelStyle::Card);
     auto& slot = root.AddComponent<::ControlPlaySkinPartsSlot>();
     slot.ButtonSlot = &root.AddComponent<UI::CButton>();
     slot.RectMain = engine::RectTransformOf(root);
     const UI::ControlLook ring = UI::Theme::Look(UI::ControlPart::RowSelected);
-    slot.RectSelected = SkinTemplateMark("RectSelected", root, {0, 0}, {136, 60}, ring.frame, ring.fill);
-    engine::Image& picture = SkinTemplateImage("ImageSlotItem", root, {-42, 0}, {48, 48}, engine::Color::White());
+    slot.RectSelected = SkinTemplateMark("RectSelected", root, {0, 0}, kPartsSlotSize, ring.frame, ring.fill);
+    engine::Image& picture = SkinTemplateImage("ImageSlotItem", root, {-46, 0}, {40, 40}, engine::Color::White());
     picture.raycastTarget = false;
     picture.preserveAspect = true;
     slot.ImageSlotItem = &picture;
-    slot.LabelSlotTitle = &UI::SizedToFit(ChildText("LabelSlotTitle", root, {24, 14}, {84, 24}, 13), 8);
-    slot.LabelSlotItemTitle = &UI::SizedToFit(ChildText("LabelSlotItemTitle", root, {24, -12}, {84, 28}, 14), 8);
+    // Two lines each at most, the part's name over the equipped item's.
+    slot.LabelSlotTitle = &UI::SizedToFit(ChildText("LabelSlotTitle", root, {21, 19}, {90, 36}, 13), 10);
+    slot.LabelSlotItemTitle = &UI::SizedToFit(ChildText("LabelSlotItemTitle", root, {21, -17}, {90, 36}, 14), 10);
 }
 
 void BuildPartsItem(engine::GameObject& root) {
