@@ -21,6 +21,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "e2e/TextSize.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
@@ -36,7 +37,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "e2e/TextSize.h"
 #include "engine/ui/Text.h"
 #include "features/events/PopupAllPlayerCoopPointGatheringEvent.h"
 #include "features/gacha/PopupReward3.h"
@@ -228,8 +228,9 @@ protected:
                           std::to_string(text->PreferredHeight()) + (text->horizontalOverflow == engine::HorizontalWrapMode::Overflow ? " h-overflow" : "") +
                           (text->verticalOverflow == engine::VerticalWrapMode::Overflow ? " v-overflow" : "") + "\n";
             }
-            if (const float shown = e2e::ShownTextHeight(*text); shown > 0.0f && shown + 0.01f < e2e::kSmallestReadableText)
-                faults += "  too small to read: " + PathOf(text->GetGameObject()) + " \"" + text->GetText() + "\" at " + std::to_string(shown) + " units\n";
+            if (e2e::TooSmallToRead(*text))
+                faults += "  too small to read: " + PathOf(text->GetGameObject()) + " \"" + text->GetText() + "\" at " +
+                          std::to_string(e2e::ShownTextHeight(*text)) + " units\n";
             if (untranslated.contains(text->GetText())) faults += "  left in English: " + where + "\n";
             const auto* rich = dynamic_cast<const Tonvale::UI::CRichText*>(text);
             if (rich && rich->m_LocalizationFont && font && rich->font != font) faults += "  not in the language's font: " + where + "\n";

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/TextSize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TestHost.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "e2e/TextSize.h"
 #include "features/events/PopupAllPlayerCoopPointGatheringEvent.h"
 #include "features/lobby/ControlLobbyContents.h"
 #include "features/lobby/SceneLobby.h"

@@ -271,8 +271,8 @@ void BuildAlbumScene(engine::GameObject& root, SceneReziAlbum& scene) {
                                                     {std::string(ControlReziAlbumBackground::ClipOn), {0.0f, 1.0f}}});
     scene.ControlReziAlbumBackground = &backdrop;
 
-    // The host character between the list and the detail, over its line box.
-    // The line box fills the gap between the list and the lamp rewards at the text's own size.
+    // The host character between the list and the detail, over its line box, which fills the gap between
+    // the list and the lamp rewards at the text's own size.
     engine::GameObject& dialogueObject = Child("ControlReziAlbumCharacterDialogue", root, {10, -20}, {1280, 720});
     BuildReziAlbumCharacterDialogueBox(dialogueObject, {264, 132}, {-58, -220});
     SceneRectOf(dialogueObject)->SetSizeDelta({1280, 720});
