@@ -188,8 +188,9 @@ TEST_F(StandInPlayTest, PlayEndsThatKeepNoRecord) {
         {"a body that does not decrypt",
          [&] {
              auto end = EndRequest(Start(), {900000.0, 800000});
-             std::string& data = end->FormFields[0].second;  // "userPlayData": a character of its last block changed
-             data[data.size() - 4] = data[data.size() - 4] == 'A' ? 'B' : 'A';
+             // "userPlayData" cut short of whole blocks: a changed byte could still end in valid padding.
+             std::string& data = end->FormFields[0].second;
+             data.resize(data.size() - 4);
              EXPECT_TRUE(Run(*end));
              return end;
          },
