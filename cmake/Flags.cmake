@@ -11,7 +11,7 @@ endif()
 
 # A batched source is included from its unity file, so GCC takes its anonymous-namespace types for a
 # header's and warns about every test fixture; the warning says nothing about the code itself.
-if(TONVALE_UNITY)
+if(TONVALE_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-subobject-linkage)
 endif()
 

@@ -21,7 +21,9 @@ TEST(BuildSwitches, TheOptionsSetTheSwitchesAndRegisterTheirToolsTemplates) {
     const std::string festivalScene = VodiVoza::UI::SceneManager::GetTemplateKey("festival", true);
     EXPECT_EQ(registry.Contains(festivalScene), kOptionsOn);
     EXPECT_EQ(registry.Contains(Tonvale::kCheatManagerTemplate), kOptionsOn);
-    if (!kOptionsOn) EXPECT_TRUE(registry.Keys().empty());
+    if (!kOptionsOn) {
+        EXPECT_TRUE(registry.Keys().empty());
+    }
 }
 
 TEST(BuildSwitches, TheTestResetTurnsTheSwitchesOffSoEachTestSetsItsOwn) {

@@ -121,7 +121,9 @@ TEST(Files, WriteOffTheFrameEndsOnceTheFileIsInPlace) {
         engine::Run(WriteOffFrame(c.target, bytes, &result));
         ASSERT_TRUE(host.StepUntil([&] { return result.has_value(); }));
         EXPECT_EQ(result->IsOk(), c.written);
-        if (c.written) EXPECT_EQ(Files::ReadAllBytes(path).Value(), bytes);
+        if (c.written) {
+            EXPECT_EQ(Files::ReadAllBytes(path).Value(), bytes);
+        }
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder + "/blocked/inner"));
     EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"blocked", "song.ogg"}));

@@ -64,7 +64,9 @@ TEST_F(StandInEditorTest, AnArtistIsAddedAndRenamedAndTheRenameReachesItsTracks)
     ApiTrackSet update(track, token);
     Expect(update);
     for (const Tonvale::Models::Track& entry : *user->Tracks)
-        if (entry.Artist.ArtistID() == first.ArtistID()) EXPECT_EQ(entry.Artist.Name, "Renamed");
+        if (entry.Artist.ArtistID() == first.ArtistID()) {
+            EXPECT_EQ(entry.Artist.Name, "Renamed");
+        }
 }
 
 TEST_F(StandInEditorTest, ATracksGenresAreSetAndReadBack) {

@@ -88,8 +88,10 @@ void CopyState(const GameObject& original, GameObject& copy) {
     const auto& from = original.Components();
     const auto& to = copy.Components();
     for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
-        if (typeid(*from[i]) != typeid(*to[i])) break;
-        TemplateAccess::CopyFrom(*to[i], *from[i]);
+        const Component& originalPart = *from[i];
+        Component& copyPart = *to[i];
+        if (typeid(originalPart) != typeid(copyPart)) break;
+        TemplateAccess::CopyFrom(copyPart, originalPart);
     }
     for (int32_t i = 0; i < original.ChildCount() && i < copy.ChildCount(); ++i)
         CopyState(*original.GetChild(i), *copy.GetChild(i));

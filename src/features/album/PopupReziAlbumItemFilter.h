@@ -93,6 +93,7 @@ protected:
 class PopupReziAlbumFilter : public PopupReziAlbumItemSort, public VodiVoza::IPopupSetupAsync<PopupReziAlbumFilter> {
 public:
     static constexpr std::string_view TypeName = "PopupReziAlbumFilter";
+    using PopupReziAlbumItemSort::SetupAsync;
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupReziAlbumFilter>> popupArgs) override;
 
 protected:

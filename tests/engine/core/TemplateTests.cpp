@@ -84,7 +84,9 @@ TEST_F(TemplateTest, AFamilyBuildsItsMembersByNameAndYieldsToKeysOfTheirOwn) {
         Ref<GameObject> made = registry.Instantiate(c.key);
         EXPECT_EQ(registry.Contains(c.key), c.tag != nullptr) << c.key;
         ASSERT_EQ(static_cast<bool>(made), c.tag != nullptr) << c.key;
-        if (made) EXPECT_EQ(made->tag, c.tag) << c.key;
+        if (made) {
+            EXPECT_EQ(made->tag, c.tag) << c.key;
+        }
     }
     // The family is asked only for keys under its prefix that have no template of their own.
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "own"), 0);

@@ -210,7 +210,9 @@ TEST_F(AlbumLists, ADialogueGroupIsOneWholeNumberedGroup) {
         ASSERT_FALSE(keys.empty());
         const std::string group = keys.front().substr(0, keys.front().find(".0.go"));
         for (const std::string& key : keys) EXPECT_EQ(key.rfind(group + ".", 0), 0u) << key << " drawn with " << group;
-        if (group == "lanaalbum.random.probe_1") EXPECT_EQ(keys.size(), 2u);
+        if (group == "lanaalbum.random.probe_1") {
+            EXPECT_EQ(keys.size(), 2u);
+        }
         drawn.insert(group);
     }
     EXPECT_EQ(drawn.size(), 12u) << "every group is drawn";

@@ -255,7 +255,9 @@ TEST_F(AlbumScene, AFailedOrKeylessStartAlertsReleasesTheBlockersAndMayBePressed
         ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupAlert>() != nullptr; }));
         EXPECT_EQ(Top<Tonvale::UI::PopupAlert>()->TxtContent->GetText(), c.message);
         EXPECT_FALSE(popup->ControlPreventTouch->IsPreventActive());
-        if (auto* bar = Tonvale::UI::Indicator::singleton.Get()) EXPECT_FALSE(bar->IsPreventTouchAll);
+        if (auto* bar = Tonvale::UI::Indicator::singleton.Get()) {
+            EXPECT_FALSE(bar->IsPreventTouchAll);
+        }
         Top<Tonvale::UI::PopupAlert>()->Close();
         ASSERT_TRUE(StepUntil([] { return Top<PopupReziAlbumPlayOption>() != nullptr; }));
         EXPECT_EQ(Current<SceneReziAlbum>(), nullptr);

@@ -241,7 +241,9 @@ TEST_F(DarkMoonWidgets, TheSpecialCardFillsItsMoonUntilAllFourStagesReachTheRate
         ASSERT_TRUE(RunTask(special.SetupAsync(darkMoon)));
         EXPECT_EQ(special.RectAlbum->ActiveSelf(), c.unlocked);
         EXPECT_EQ(special.RectMoon->ActiveSelf(), !c.unlocked);
-        if (!c.unlocked) EXPECT_EQ(special.ImageMoon->GetSprite(), special.SpriteStepList[c.sprite]);
+        if (!c.unlocked) {
+            EXPECT_EQ(special.ImageMoon->GetSprite(), special.SpriteStepList[c.sprite]);
+        }
         EXPECT_EQ(special.TextBestRate->GetText(), "98.76%");
         EXPECT_EQ(special.TextBestScore->GetText(), "0");
         EXPECT_EQ(special.TextClearCount->GetText(), "1/4");

@@ -230,7 +230,9 @@ TEST_F(CoopPointEvent, FirstPlaceShowsFromThirtyPercentOfTheTarget) {
         auto& page = Page(CoopInfoData(total, 0, 10, {}, list));
         EXPECT_EQ(page.RectRank1st->GetGameObject().ActiveSelf(), first);
         EXPECT_EQ(page.RectRankNone->GetGameObject().ActiveSelf(), !first);
-        if (first) EXPECT_EQ(page.ControlUserProfile1st->TextNickname->GetText(), "Mirae");
+        if (first) {
+            EXPECT_EQ(page.ControlUserProfile1st->TextNickname->GetText(), "Mirae");
+        }
         engine::Destroy(&page.GetGameObject());
     }
 }

@@ -215,7 +215,9 @@ TEST_F(TeamRanking, PlacesFromTheFourthOnShareOneSuffixAndBandsShowTheirPlaces) 
         EXPECT_EQ(row->Band->StartPosition, bands[i].start);
         for (size_t b = 0; b < row->RectRankList.size(); ++b) EXPECT_EQ(row->RectRankList[b]->GetGameObject().ActiveSelf(), b == bands[i].badge) << b;
         EXPECT_EQ(row->TextRank->GetGameObject().ActiveSelf(), bands[i].text != nullptr);
-        if (bands[i].text) EXPECT_EQ(row->TextRank->GetText(), bands[i].text);
+        if (bands[i].text) {
+            EXPECT_EQ(row->TextRank->GetText(), bands[i].text);
+        }
     }
 }
 
@@ -260,10 +262,13 @@ TEST_P(TeamRankingLook, ThePlayersTeamWithItsPlaces) {
     EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
     if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
     for (const auto* image : popup->GetGameObject().GetComponentsInChildren<engine::Image>())
-        if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite())
+        if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite()) {
             EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
+        }
     for (const auto* text : popup->GetGameObject().GetComponentsInChildren<engine::Text>())
-        if (text->IsActiveAndEnabled() && !text->GetText().empty()) EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
+        if (text->IsActiveAndEnabled() && !text->GetText().empty()) {
+            EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TeamRankingLook, ::testing::Values(Window{1280, 720}, Window{2340, 1080}));

@@ -98,7 +98,9 @@ TEST_F(PurchaseButton, ShowsTheFinalPriceAndTheFormerPriceOfADiscount) {
         EXPECT_EQ(button->LabelPriceSecond->GetText(), expected);
         EXPECT_EQ(Shown(*button->ImagePriceKey), !c.shown.empty());
         EXPECT_EQ(Shown(*button->LabelFormerPrice), c.former);
-        if (c.former) EXPECT_EQ(button->LabelFormerPrice->GetText(), std::to_string(c.price));
+        if (c.former) {
+            EXPECT_EQ(button->LabelFormerPrice->GetText(), std::to_string(c.price));
+        }
     }
 }
 

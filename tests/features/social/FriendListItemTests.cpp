@@ -290,7 +290,9 @@ TEST_F(FriendListItems, RoomRowShowsItsPlayers) {
         EXPECT_EQ(row.TextTitle->GetText(), c.nicknames.empty() ? "K7Q2M9" : c.nicknames.front() + "'s room");
         EXPECT_EQ(row.ObjectPlayerSlots[0]->ActiveSelf(), c.first);
         EXPECT_EQ(row.ObjectPlayerSlots[1]->ActiveSelf(), c.second);
-        if (c.second) EXPECT_EQ(row.TextPlayerNicknames[1]->GetText(), c.nicknames[1]);
+        if (c.second) {
+            EXPECT_EQ(row.TextPlayerNicknames[1]->GetText(), c.nicknames[1]);
+        }
     }
 }
 

@@ -82,12 +82,15 @@ TEST_P(ChapterSelectLook, TheChapterCardAndItsPanel) {
 
     // Nothing a player would take for unfinished: no missing picture, no text past its box or without its text.
     for (const auto* image : scene->GetGameObject().GetComponentsInChildren<engine::Image>())
-        if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite())
+        if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite()) {
             EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
+        }
     for (const auto* text : scene->GetGameObject().GetComponentsInChildren<engine::Text>()) {
         if (!text->IsActiveAndEnabled()) continue;
         EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
-        if (!text->GetText().empty()) EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
+        if (!text->GetText().empty()) {
+            EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
+        }
     }
 }
 

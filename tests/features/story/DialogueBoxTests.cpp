@@ -136,7 +136,9 @@ TEST_F(DialogueBox, TheSpeakerNamesAndColoursThePlates) {
         EXPECT_TRUE(box->RectSelf->GetGameObject().ActiveSelf());
         EXPECT_TRUE(box->ImageNameBar->GetGameObject().ActiveSelf());
         EXPECT_EQ(box->TMPUIName->GetGameObject().ActiveSelf(), c.nameShown);
-        if (c.nameShown) EXPECT_EQ(box->TMPUIName->GetText(), c.name);
+        if (c.nameShown) {
+            EXPECT_EQ(box->TMPUIName->GetText(), c.name);
+        }
         for (engine::Image* plate : {box->ImageNameBar.Get(), box->ImageDialogueBack.Get(), box->ImageDialogueBottomDeco.Get()})
             ExpectColor(plate->color, c.plates);
         Finish();

@@ -170,7 +170,9 @@ TEST_F(LabStory, KeyboardClicksNeverRepeatAndStopOnClose) {
     host.Step(20);
     EXPECT_EQ(SceneManager::GetAudioSourceSfx(), closing) << "no click after closing";
     EXPECT_FALSE(PopupManager::IsPopupOpend<PopupLabStory>());
-    if (entry) EXPECT_EQ(Shown(*entry), typed);
+    if (entry) {
+        EXPECT_EQ(Shown(*entry), typed);
+    }
 }
 
 TEST_F(LabStory, Screenshot) {

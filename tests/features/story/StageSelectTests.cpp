@@ -455,12 +455,15 @@ protected:
     // Nothing a player would take for unfinished: no missing picture, no text past its box or without its text.
     static void ExpectFinished(const engine::GameObject& root) {
         for (const auto* image : root.GetComponentsInChildren<engine::Image>())
-            if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite())
+            if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite()) {
                 EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
+            }
         for (const auto* text : root.GetComponentsInChildren<engine::Text>()) {
             if (!text->IsActiveAndEnabled()) continue;
             EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
-            if (!text->GetText().empty()) EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
+            if (!text->GetText().empty()) {
+                EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
+            }
         }
     }
 };

@@ -255,7 +255,9 @@ TEST_F(StoryMode, EachChapterStateShowsItsButtonsTextAndCard) {
         EXPECT_EQ(card.ControlZoveChapterLock->GetGameObject().ActiveSelf(), c.lock);
         EXPECT_FLOAT_EQ(card.CharacterMaskEffect->colorFactor, c.maskColour);
         EXPECT_EQ(card.CharacterMaskEffect->GetGameObject().ActiveSelf(), c.state != M::UserZoveChapterState::COMPLETE);
-        if (c.state == M::UserZoveChapterState::COMPLETE) EXPECT_FLOAT_EQ(card.FrameEffect->effectFactor, 0.0f);
+        if (c.state == M::UserZoveChapterState::COMPLETE) {
+            EXPECT_FLOAT_EQ(card.FrameEffect->effectFactor, 0.0f);
+        }
     }
 }
 

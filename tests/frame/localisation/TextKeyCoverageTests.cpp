@@ -254,7 +254,7 @@ private:
                 const std::string parameterName(parameter.substr(start));
                 // A parameter needs a type before its name.
                 if (parameterName.empty() || start == 0) continue;
-                if (PassesOn(source, body, bodyEnd, parameterName)) found.push_back({name, index});
+                if (PassesOn(source, body, bodyEnd, parameterName)) found.push_back({name, index, {}});
             }
         }
         return found;

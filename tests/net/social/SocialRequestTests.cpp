@@ -125,7 +125,9 @@ TEST_F(SocialRequests, SearchFindsAnObjectOnly) {
         EXPECT_TRUE(search.Response->IsSucceed) << "finding nobody is no failure";
         EXPECT_EQ(search.IsSearchSuccessed, c.found);
         EXPECT_EQ(search.SearchFriend != nullptr, c.found);
-        if (c.found) EXPECT_EQ(search.SearchFriend->FriendState, FriendState::REFUSE);
+        if (c.found) {
+            EXPECT_EQ(search.SearchFriend->FriendState, FriendState::REFUSE);
+        }
     }
 }
 

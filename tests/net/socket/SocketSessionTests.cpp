@@ -237,7 +237,9 @@ TEST_F(SocketSessionTest, AClientStillOpenFailsInTheFirstPhaseWithoutSendingTheA
     EXPECT_EQ(client->Id(), session);  // no new session was asked for
     // Only the earlier session's "connected" (which may arrive late) was heard: the new auth never went out.
     for (const Heard& event : heard)
-        if (event.name == "connected") EXPECT_EQ(json::parse(event.payload), json({{"roomCode", "earlier"}}));
+        if (event.name == "connected") {
+            EXPECT_EQ(json::parse(event.payload), json({{"roomCode", "earlier"}}));
+        }
     EXPECT_EQ(SocketHelper::Socket(), nullptr);
     EXPECT_EQ(client->State(), platform::SocketState::Disconnected);
 

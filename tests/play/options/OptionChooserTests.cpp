@@ -47,7 +47,9 @@ protected:
         PopupManager::ShowPopupAsync<T>(std::move(args), false, IndicatorFlags::DO_NOT_OVERRIDE);
         EXPECT_TRUE(host.StepUntil([] { return PopupManager::GetPopupFromOpenPopup<T>() != nullptr; }, 30));
         T* popup = PopupManager::GetPopupFromOpenPopup<T>();
-        if (popup) EXPECT_TRUE(host.StepUntil([popup] { return popup->isLoad; }, 200));
+        if (popup) {
+            EXPECT_TRUE(host.StepUntil([popup] { return popup->isLoad; }, 200));
+        }
         return popup;
     }
     template <class T>

@@ -13,6 +13,7 @@ class ControlPlaySkinPartsSlot : public Tonvale::UI::ControlEquipmentSlotItem {
 public:
     std::function<void(Tonvale::Models::Item)> OnSelected;
 
+    using ControlEquipmentSlotItem::SetupAsync;
     // Keeps the callback and shows the category's part in use (none when the catalogue lacks it).
     engine::Task<void> SetupAsync(Tonvale::Models::ItemCategoryType category, std::function<void(Tonvale::Models::Item)> onSelected);
     void SetSlotItemText() override;

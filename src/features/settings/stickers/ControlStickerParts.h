@@ -57,6 +57,7 @@ public:
     engine::Ref<CRichText> LabelNumber;
     std::function<void(Models::Item)> OnSelected;
 
+    using ControlEquipmentSlotItem::SetupAsync;
     // The row of a placed sticker (its catalogue item of the sticker category, when there is one).
     engine::Task<void> SetupAsync(std::optional<Models::StickerInfo> stickerInfo, std::function<void(Models::Item)> onSelected);
     void SetSlotItemText() override;

@@ -81,6 +81,7 @@ public:
 
 private:
     void BindButtons();
+    using VodiVoza::UI::Scene::Start;
     void Start(engine::Task<void> task);
     engine::Task<void> PlayTitleBackwards();
 };

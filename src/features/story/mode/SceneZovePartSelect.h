@@ -97,6 +97,7 @@ public:
     bool isPartClear = false;
 
 private:
+    using VodiVoza::UI::Scene::Start;
     void Start(engine::Task<void> task);
     void BindButtons();
     void CardClicked(ControlZovePartTrackItem& card);

@@ -118,6 +118,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    using VodiVoza::UI::Scene::Start;
     void Start(engine::Task<void> task);
     void BindButtons();
     engine::Task<void> InitAsync();

@@ -94,7 +94,9 @@ TEST_F(ArtistManager, SavingSendsTheNewNameAndNothingWithoutAChangeOrASelection)
     ASSERT_TRUE(RunTask(manager->ModArtist()));
     ASSERT_EQ(Requests("POST", "/api/artist/update/1"), 1);
     for (const auto& request : server.Requests())
-        if (request.Path == "/api/artist/update/1") EXPECT_EQ(request.Body, R"({"ArtistID":1,"Name":"Aria Nova"})");
+        if (request.Path == "/api/artist/update/1") {
+            EXPECT_EQ(request.Body, R"({"ArtistID":1,"Name":"Aria Nova"})");
+        }
     // The list is loaded again, and its row turned on again loads that artist afresh.
     EXPECT_EQ(server.Requests().back().Path, "/api/artist");
     ASSERT_TRUE(StepUntil([this] { return server.Requests().back().Path == "/api/artist/1"; }));

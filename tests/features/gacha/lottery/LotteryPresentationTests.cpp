@@ -124,7 +124,7 @@ protected:
     // Starts the presentation and steps it until `ended` or the frame limit.
     void Start(engine::Task<void> task) {
         ended = false;
-        engine::Run(MarkTaskEnded(std::move(task), &ended), {result.Get()});
+        result->StartTask(MarkTaskEnded(std::move(task), &ended));
     }
     ControlGachaCardResult& Card(int index) { return *result->ControlGachaCardResultList[static_cast<std::size_t>(index)]; }
     bool WaitingAfterReveal() const { return Shown(result->RectResultSkip.Get()) && Shown(result->RectTenCardFocusSkip.Get()); }
@@ -374,7 +374,7 @@ TEST_F(LotteryPresentation, SpinClimbsToTheBestGradeOrToSBeforeThePurpleTurn) {
         spin->InitIdle(Drawn(c.prizes), c.variable);
         int moved = 0;
         ended = false;
-        engine::Run(MarkTaskEnded(spin->AnimationGachaAsync(), &ended), {spin.Get()});
+        spin->StartTask(MarkTaskEnded(spin->AnimationGachaAsync(), &ended));
         ASSERT_TRUE(host.StepUntil([&] {
             spin->UpdateGachaAnimation();
             return ended;
@@ -390,7 +390,7 @@ TEST_F(LotteryPresentation, SpinClimbsToTheBestGradeOrToSBeforeThePurpleTurn) {
 TEST_F(LotteryPresentation, SkippingTheSpinHidesThePanelAndStartsNoLaterStage) {
     spin->InitIdle(Drawn({"b", "ss"}), GachaVariableType::NONE);
     ended = false;
-    engine::Run(MarkTaskEnded(spin->AnimationGachaAsync(), &ended), {spin.Get()});
+    spin->StartTask(MarkTaskEnded(spin->AnimationGachaAsync(), &ended));
     host.Step(200);
     spin->OnClickSkipGacha();
     ASSERT_TRUE(host.StepUntil([&] { return ended; }, 5));

@@ -56,7 +56,9 @@ protected:
         PopupManager::ShowPopupAsync<PopupCharming>(PopupCharmingArgs(), false, IndicatorFlags::DO_NOT_OVERRIDE);
         EXPECT_TRUE(host.StepUntil([] { return PopupManager::GetPopupFromOpenPopup<PopupCharming>() != nullptr; }, 30));
         PopupCharming* popup = PopupManager::GetPopupFromOpenPopup<PopupCharming>();
-        if (popup) EXPECT_TRUE(host.StepUntil([popup] { return popup->isLoad; }, 200));
+        if (popup) {
+            EXPECT_TRUE(host.StepUntil([popup] { return popup->isLoad; }, 200));
+        }
         return popup;
     }
     static ControlCharmingItem* Entry(PopupCharming& popup, const std::string& key) {

@@ -102,7 +102,9 @@ TEST_F(ObtainSticker, OffersThePriceButtonTheObtainButtonOrNeither) {
         EXPECT_EQ(popup->LabelStickerName->GetText(), L::Get(std::string("item.name.") + c.key));
         EXPECT_EQ(Shown(popup->ControlPurchaseButton.Get()), c.purchase);
         EXPECT_EQ(Shown(popup->ControlObtainButton.Get()), c.obtain);
-        if (c.purchase) EXPECT_EQ(popup->ControlPurchaseButton->LabelPrice->GetText(), "300");
+        if (c.purchase) {
+            EXPECT_EQ(popup->ControlPurchaseButton->LabelPrice->GetText(), "300");
+        }
         if (c.obtain) {
             // No obtain place can be opened yet: the button says so and takes no taps.
             EXPECT_FALSE(popup->ControlObtainButton->ButtonSelf->Interactable());

@@ -193,7 +193,9 @@ TEST_F(ProductPanels, EachCategoryOpensItsOwnDetailPanel) {
         ASSERT_TRUE(panel->CurrentProduct());
         EXPECT_EQ(panel->CurrentProduct()->ProductID(), 7);
         for (size_t i = 0; i < shop->ControlProductDetailItems.size(); ++i)
-            if (i != c.panel) EXPECT_FALSE(shop->ControlProductDetailItems[i]->IsActive()) << i;
+            if (i != c.panel) {
+                EXPECT_FALSE(shop->ControlProductDetailItems[i]->IsActive()) << i;
+            }
         PopupManager::CloseAllPopup();
         host.Step(3);
     }
@@ -572,7 +574,9 @@ TEST_F(ProductPanels, TheDarkMatterPanelShowsItsItemsBonusAndEnergy) {
         EXPECT_EQ(panel->TextBonusDarkmatter->GetText(), c.bonusText);
         EXPECT_EQ(panel->ImageDarkmatter->GetGameObject().ActiveSelf(), c.darkmatterShown);
         EXPECT_EQ(panel->ImageEnergy->GetGameObject().ActiveSelf(), c.energyShown);
-        if (c.energyShown) EXPECT_EQ(panel->TextEnergy->GetText(), "5");
+        if (c.energyShown) {
+            EXPECT_EQ(panel->TextEnergy->GetText(), "5");
+        }
         // A free package still shows its price as a number.
         EXPECT_EQ(panel->TextPrice->GetText(), "0");
         PopupManager::CloseAllPopup();

@@ -102,7 +102,9 @@ TEST_F(AdPlayRules, TheCapIsCheckedBelow999AndCountsWhatTheServerSaid) {
         Publish(Rotation({1}, {}, {}, {}), c.saw, c.max);
         EXPECT_EQ(AdPlayListHelper::IsNotCheckAdSawCount(), c.notChecked);
         EXPECT_EQ(AdPlayListHelper::IsAdCountEnd(), c.refused);
-        if (!c.refused) EXPECT_EQ(AdPlayListHelper::GetAdCountText(), c.text);
+        if (!c.refused) {
+            EXPECT_EQ(AdPlayListHelper::GetAdCountText(), c.text);
+        }
     }
 }
 

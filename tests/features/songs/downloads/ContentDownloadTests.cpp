@@ -142,8 +142,12 @@ TEST_F(ContentDownloadTest, StatusesAndBodiesDecideWhatIsKept) {
         Tonvale::Api::ApiDownloadImageV2 request(c.name, "secret-token");
         Run(request);
         EXPECT_EQ(request.IsSucceed(), c.succeeds);
-        if (c.succeeds) EXPECT_EQ(request.Texture->Width(), 4);
-        if (!c.succeeds) EXPECT_EQ(request.Texture != nullptr && request.Response->IsSucceed, false);
+        if (c.succeeds) {
+            EXPECT_EQ(request.Texture->Width(), 4);
+        }
+        if (!c.succeeds) {
+            EXPECT_EQ(request.Texture != nullptr && request.Response->IsSucceed, false);
+        }
         EXPECT_EQ(std::filesystem::exists(Tonvale::Api::ApiDownloadImageV2::CachePath(c.name)), c.keptAfterwards);
     }
     // The damaged copy was read, not fetched; the next request fetches it again.
