@@ -52,6 +52,7 @@
 #include "models/items/UserItem.h"
 #include "net/ApiTestKit.h"
 #include "net/User.h"
+#include "support/LooksFinished.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
@@ -159,21 +160,6 @@ protected:
         if (!engine::ScreenCapture::CaptureScreenshot(path)) return false;
         if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
         return engine::Texture::Load(path) != nullptr;
-    }
-
-    // Nothing a player would take for unfinished: no missing picture or row, no text past its box.
-    static void ExpectFinished(const engine::Component& widget) {
-        for (const auto* image : widget.GetGameObject().GetComponentsInChildren<engine::Image>())
-            if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite()) {
-                EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
-            }
-        for (const auto* text : widget.GetGameObject().GetComponentsInChildren<engine::Text>()) {
-            if (!text->IsActiveAndEnabled()) continue;
-            EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
-            if (!text->GetText().empty()) {
-                EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
-            }
-        }
     }
 
     std::shared_ptr<User> user;
@@ -618,7 +604,7 @@ TEST_F(CollectionWidgets, TheInfoPanelBesideACharacter) {
 
     for (engine::Component* widget : {static_cast<engine::Component*>(&info), static_cast<engine::Component*>(&panel),
                                       static_cast<engine::Component*>(&list)})
-        ExpectFinished(*widget);
+        tests::ExpectLooksFinished(widget->GetGameObject());
 }
 
 TEST_F(CollectionWidgets, TheInfoPanelsOtherTabs) {
@@ -649,7 +635,7 @@ TEST_F(CollectionWidgets, TheInfoPanelsOtherTabs) {
         ASSERT_TRUE(RunTask(info.SetUITabAsync(tab.first)));
         host.StepSeconds(0.5);
         ASSERT_TRUE(Capture(std::string("collection-info-") + tab.second + "-1280x720.png"));
-        ExpectFinished(info);
+        tests::ExpectLooksFinished(info.GetGameObject());
     }
 }
 

@@ -35,6 +35,7 @@
 #include "models/events/UserTeamCompetitionEvent.h"
 #include "net/ApiTestKit.h"
 #include "net/User.h"
+#include "support/LooksFinished.h"
 #include "support/ParsedJson.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
@@ -261,14 +262,7 @@ TEST_P(TeamRankingLook, ThePlayersTeamWithItsPlaces) {
     const std::string path = tests::TestFolders::Root() + "/" + name;
     EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
     if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
-    for (const auto* image : popup->GetGameObject().GetComponentsInChildren<engine::Image>())
-        if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite()) {
-            EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
-        }
-    for (const auto* text : popup->GetGameObject().GetComponentsInChildren<engine::Text>())
-        if (text->IsActiveAndEnabled() && !text->GetText().empty()) {
-            EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
-        }
+    tests::ExpectLooksFinished(popup->GetGameObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TeamRankingLook, ::testing::Values(Window{1280, 720}, Window{2340, 1080}));

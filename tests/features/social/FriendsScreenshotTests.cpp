@@ -25,6 +25,7 @@
 #include "net/ApiTestKit.h"
 #include "net/MetaData.h"
 #include "net/User.h"
+#include "support/LooksFinished.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
@@ -106,20 +107,6 @@ protected:
         if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
         EXPECT_TRUE(engine::Texture::Load(path));
     }
-    // Nothing a player would take for unfinished: no missing picture, no missing row, no text past its box.
-    static void ExpectFinished(engine::GameObject& root) {
-        for (const auto* image : root.GetComponentsInChildren<engine::Image>())
-            if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite()) {
-                EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
-            }
-        for (const auto* text : root.GetComponentsInChildren<engine::Text>()) {
-            if (!text->IsActiveAndEnabled()) continue;
-            EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
-            if (!text->GetText().empty()) {
-                EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
-            }
-        }
-    }
 
     std::shared_ptr<Tonvale::User> user;
 };
@@ -134,7 +121,7 @@ TEST_P(FriendsLook, TheRoomTab) {
     host.StepSeconds(1.2);
     auto* popup = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupFriend>();
     Capture(Name("friends-rooms"));
-    ExpectFinished(popup->GetGameObject());
+    tests::ExpectLooksFinished(popup->GetGameObject());
 }
 
 TEST_P(FriendsLook, AnotherPlayersProfile) {
@@ -147,7 +134,7 @@ TEST_P(FriendsLook, AnotherPlayersProfile) {
     host.StepSeconds(1.0);
     auto* popup = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupOtherUserProfile>();
     Capture(Name("other-user-profile"));
-    ExpectFinished(popup->GetGameObject());
+    tests::ExpectLooksFinished(popup->GetGameObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FriendsLook, ::testing::Values(Window{1280, 720}, Window{2340, 1080}),

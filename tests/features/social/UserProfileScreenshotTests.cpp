@@ -30,6 +30,7 @@
 #include "models/items/UserItem.h"
 #include "net/ApiTestKit.h"
 #include "net/User.h"
+#include "support/LooksFinished.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
@@ -104,21 +105,6 @@ protected:
         return popup && popup->PreventCount == 0 ? popup : nullptr;
     }
 
-    // Nothing a player would take for unfinished: no missing picture or row, no text past its box.
-    static void ExpectFinished(const PopupUserProfile2& popup) {
-        for (const auto* image : popup.GetGameObject().GetComponentsInChildren<engine::Image>())
-            if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite()) {
-                EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
-            }
-        for (const auto* text : popup.GetGameObject().GetComponentsInChildren<engine::Text>()) {
-            if (!text->IsActiveAndEnabled()) continue;
-            EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
-            if (!text->GetText().empty()) {
-                EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
-            }
-        }
-    }
-
     std::shared_ptr<Tonvale::User> user;
     engine::TaskHandle opening;
 };
@@ -131,7 +117,7 @@ TEST_P(UserProfileLook, TheEditorOnItsHomeTab) {
     auto shot = Capture(name);
     ASSERT_TRUE(shot);
 
-    ExpectFinished(*popup);
+    tests::ExpectLooksFinished(popup->GetGameObject());
     // The open tab shows its word on the bright plate.
     EXPECT_EQ(popup->UI->ImageButtonTab[0]->GetSprite(), popup->UI->SpriteTabButtonON);
 }
@@ -162,7 +148,7 @@ TEST_P(UserProfileLook, TheEditorOnItsIconTab) {
     const std::string name = "user-profile-icon-" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
     ASSERT_TRUE(Capture(name));
     EXPECT_TRUE(popup->UI->RectEndTimeIcon->GetGameObject().ActiveInHierarchy());
-    ExpectFinished(*popup);
+    tests::ExpectLooksFinished(popup->GetGameObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, UserProfileLook, ::testing::Values(Window{1280, 720}, Window{2340, 1080}),

@@ -21,6 +21,7 @@
 #include "models/story/ZoveChapter.h"
 #include "models/story/ZovePart.h"
 #include "net/ApiTestKit.h"
+#include "support/LooksFinished.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
@@ -81,17 +82,7 @@ TEST_P(ChapterSelectLook, TheChapterCardAndItsPanel) {
     ASSERT_TRUE(engine::Texture::Load(path));
 
     // Nothing a player would take for unfinished: no missing picture, no text past its box or without its text.
-    for (const auto* image : scene->GetGameObject().GetComponentsInChildren<engine::Image>())
-        if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite()) {
-            EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
-        }
-    for (const auto* text : scene->GetGameObject().GetComponentsInChildren<engine::Text>()) {
-        if (!text->IsActiveAndEnabled()) continue;
-        EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
-        if (!text->GetText().empty()) {
-            EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
-        }
-    }
+    tests::ExpectLooksFinished(scene->GetGameObject());
 }
 
 // Unlockable (the lock and the price) and unlocked (the progress, half in colour).

@@ -41,6 +41,7 @@
 #include "models/story/ZoveStage.h"
 #include "net/ApiTestKit.h"
 #include "play/options/PopupGlobalPlayOption2.h"
+#include "support/LooksFinished.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
@@ -452,20 +453,6 @@ protected:
         if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
         return path;
     }
-    // Nothing a player would take for unfinished: no missing picture, no text past its box or without its text.
-    static void ExpectFinished(const engine::GameObject& root) {
-        for (const auto* image : root.GetComponentsInChildren<engine::Image>())
-            if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite()) {
-                EXPECT_FALSE(image->GetSprite()->IsPlaceholder()) << image->GetGameObject().name;
-            }
-        for (const auto* text : root.GetComponentsInChildren<engine::Text>()) {
-            if (!text->IsActiveAndEnabled()) continue;
-            EXPECT_FALSE(text->GetText().starts_with("None ")) << text->GetGameObject().name << " " << text->GetText();
-            if (!text->GetText().empty()) {
-                EXPECT_TRUE(text->Fits()) << text->GetGameObject().name << " '" << text->GetText() << "'";
-            }
-        }
-    }
 };
 
 TEST_F(StageSelectLook, ThePartCarouselAndItsPanel) {
@@ -477,7 +464,7 @@ TEST_F(StageSelectLook, ThePartCarouselAndItsPanel) {
     host.StepSeconds(1.0);
     const std::string name = "zove-part-select.png";
     Capture(name);
-    ExpectFinished(scene->GetGameObject());
+    tests::ExpectLooksFinished(scene->GetGameObject());
     // The focused card stands at the carousel's centre at full size, its neighbour smaller.
     EXPECT_NEAR(scene->ControlZovePartTrackItems[1]->RectChild->LocalScale().x, 1.0f, 0.05f);
     EXPECT_LT(scene->ControlZovePartTrackItems[0]->RectChild->LocalScale().x, 0.9f);
@@ -496,7 +483,7 @@ TEST_F(StageSelectLook, TheStageCircleAndItsPanel) {
     const std::string path = Capture(name);
     ASSERT_TRUE(engine::Texture::Load(path));
 
-    ExpectFinished(scene->GetGameObject());
+    tests::ExpectLooksFinished(scene->GetGameObject());
 }
 
 }  // namespace
