@@ -18,8 +18,11 @@ struct Anchor {
 inline void Retain(Anchor* anchor) {
     if (anchor) ++anchor->refs;
 }
+// Frees the anchor once its last holder lets go. Out of line: inlined beside a copy's Retain, the delete
+// made GCC take the next read of the count for a use after free.
+void FreeAnchor(Anchor* anchor);
 inline void Release(Anchor* anchor) {
-    if (anchor && --anchor->refs == 0) delete anchor;
+    if (anchor && --anchor->refs == 0) FreeAnchor(anchor);
 }
 Anchor* AnchorOf(const Object* object);
 }  // namespace detail
