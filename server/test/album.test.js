@@ -8,7 +8,7 @@ const crypto = require("node:crypto");
 const fs = require("node:fs");
 const zlib = require("node:zlib");
 const { test } = require("node:test");
-const { ServerProcess, temporaryFolder } = require("./serverprocess");
+const { ServerProcess, temporaryFolder, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
 // The public key of "<RSAKeyValue><Modulus>…</Modulus><Exponent>…</Exponent></RSAKeyValue>".
 function publicKeyOf(xml) {
@@ -47,7 +47,7 @@ function end(stages, endState, endAt) {
 }
 
 
-test("an album run takes its price, keeps progress, best score and lamps, and grants each lamp's reward once", { timeout: 60000 }, async () => {
+test("an album run takes its price, keeps progress, best score and lamps, and grants each lamp's reward once", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const dataFolder = temporaryFolder("album");
     const server = new ServerProcess(dataFolder);
     await server.start();

@@ -5,7 +5,7 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { test } = require("node:test");
-const { ServerProcess, temporaryFolder } = require("./serverprocess");
+const { ServerProcess, temporaryFolder, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
 const sample = JSON.parse(fs.readFileSync(path.join(__dirname, "..", "sample", "catalogue.json"), "utf8"));
 const EXTRA_TRACK = 900;
@@ -36,12 +36,12 @@ async function favouriteStatus(args) {
     }
 }
 
-test("a track of the named catalogue is served, and unknown to the sample's", { timeout: 30000 }, async () => {
+test("a track of the named catalogue is served, and unknown to the sample's", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     assert.equal(await favouriteStatus((folder) => ["--catalogue", writeLargerCatalogue(folder)]), 200);
     assert.notEqual(await favouriteStatus(() => []), 200);
 });
 
-test("a catalogue that cannot be read stops the start with its reason", { timeout: 30000 }, async () => {
+test("a catalogue that cannot be read stops the start with its reason", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const dataFolder = temporaryFolder("catalogue-missing");
     const server = new ServerProcess(dataFolder);
     try {

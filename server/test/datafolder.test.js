@@ -7,7 +7,7 @@ const fs = require("node:fs");
 const path = require("node:path");
 const { test } = require("node:test");
 const { loadPlayKey, KEY_FILE } = require("../lib/playkey");
-const { ServerProcess, temporaryFolder } = require("./serverprocess");
+const { ServerProcess, temporaryFolder, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
 const catalogue = JSON.parse(fs.readFileSync(path.join(__dirname, "..", "sample", "catalogue.json"), "utf8"));
 const accountsOf = (dataFolder) => fs.readdirSync(path.join(dataFolder, "accounts")).sort();
@@ -24,7 +24,7 @@ async function withServer(name, run) {
     fs.rmSync(dataFolder, { recursive: true, force: true });
 }
 
-test("the state file of an earlier run is taken over at the first start", { timeout: 30000 }, async () => {
+test("the state file of an earlier run is taken over at the first start", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withServer("takeover", async (server, dataFolder) => {
         await server.start();
         const token = await server.signUp("legacy01");
@@ -57,7 +57,7 @@ test("the state file of an earlier run is taken over at the first start", { time
     });
 });
 
-test("a damaged account file is kept aside, and the other accounts still sign in", { timeout: 30000 }, async () => {
+test("a damaged account file is kept aside, and the other accounts still sign in", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withServer("damaged", async (server, dataFolder) => {
         await server.start();
         await server.signUp("damaged01");
@@ -77,7 +77,7 @@ test("a damaged account file is kept aside, and the other accounts still sign in
     });
 });
 
-test("a deleted account's id is not given again after a restart", { timeout: 30000 }, async () => {
+test("a deleted account's id is not given again after a restart", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withServer("ids", async (server) => {
         await server.start();
         await server.signUp("first001");
@@ -91,7 +91,7 @@ test("a deleted account's id is not given again after a restart", { timeout: 300
     });
 });
 
-test("the play key is kept across runs for its owner only, and --reset makes a new one", { timeout: 30000 }, async () => {
+test("the play key is kept across runs for its owner only, and --reset makes a new one", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withServer("reset", async (server, dataFolder) => {
         const keyFile = path.join(dataFolder, KEY_FILE);
         await server.start();

@@ -3,7 +3,7 @@
 
 const assert = require("node:assert/strict");
 const { test } = require("node:test");
-const { withServer } = require("./serverprocess");
+const { withServer, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
 // The editor's requests against a fresh server, as its one signed-up account.
 function withEditor(run) {
@@ -19,7 +19,7 @@ function multipart(server, route, name, bytes, token) {
     return server.send(route, { method: "POST", body: form }, token);
 }
 
-test("artists are listed, added and renamed, and a rename reaches the artist's tracks", { timeout: 30000 }, async () => {
+test("artists are listed, added and renamed, and a rename reaches the artist's tracks", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withEditor(async (server, token) => {
         const before = (await server.get("artist", token)).data.artists;
         assert.ok(before.length > 0);
@@ -39,7 +39,7 @@ test("artists are listed, added and renamed, and a rename reaches the artist's t
     });
 });
 
-test("genres are bare arrays and a track's genres are set from one byte each", { timeout: 30000 }, async () => {
+test("genres are bare arrays and a track's genres are set from one byte each", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withEditor(async (server, token) => {
         const headers = { "Custom-UserToken": token };
         const all = await (await fetch(`${server.url}/api/track/genre`, { headers })).json();
@@ -53,7 +53,7 @@ test("genres are bare arrays and a track's genres are set from one byte each", {
     });
 });
 
-test("a track and a pack update change what the lists serve; a bad body changes nothing", { timeout: 30000 }, async () => {
+test("a track and a pack update change what the lists serve; a bad body changes nothing", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withEditor(async (server, token) => {
         const track = (await server.get("track", token)).data.tracks[0];
         const body = { TrackID: track.pk, Title: "Edited", Artist: null, PackID: track.PackPk, State: 0, Column: [] };
@@ -72,7 +72,7 @@ test("a track and a pack update change what the lists serve; a bad body changes 
     });
 });
 
-test("an upload keeps the file under its path and a missing file part is refused", { timeout: 30000 }, async () => {
+test("an upload keeps the file under its path and a missing file part is refused", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withEditor(async (server, token) => {
         const reply = await multipart(server, "file/asset/text/k/a%20b%3F.txt", "data", [1, 2, 3], token);
         assert.equal(reply.status, 200);

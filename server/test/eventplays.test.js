@@ -4,7 +4,7 @@
 
 const assert = require("node:assert/strict");
 const { test } = require("node:test");
-const { withServer } = require("./serverprocess");
+const { withServer, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 const { play } = require("./plays");
 
 const GAUGE_KEY = "taskeventgauge.sample_harbour_lights";
@@ -12,7 +12,7 @@ const EVENT_DEDO = 3;
 
 const coopInfo = async (server, token) => (await server.post("allPlayerCoopPointGatheringEvent/1", {}, token)).data;
 
-test("a cleared play moves the task event's play missions on and adds the co-op points of an event play", { timeout: 60000 }, async () => {
+test("a cleared play moves the task event's play missions on and adds the co-op points of an event play", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withServer("eventplays", async (server) => {
         const token = await server.signUp("eventplays01");
         const other = await server.signUp("eventplays02");

@@ -5,9 +5,9 @@
 const assert = require("node:assert/strict");
 const { test } = require("node:test");
 const zlib = require("node:zlib");
-const { ServerProcess, temporaryFolder } = require("./serverprocess");
+const { ServerProcess, temporaryFolder, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
-test("event banners and the co-op point event", { timeout: 60000 }, async () => {
+test("event banners and the co-op point event", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const server = new ServerProcess(temporaryFolder("events"));
     await server.start();
     try {

@@ -6,7 +6,7 @@ const assert = require("node:assert/strict");
 const { test } = require("node:test");
 const zlib = require("node:zlib");
 const { metadata } = require("../lib/catalogue");
-const { withServer } = require("./serverprocess");
+const { withServer, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
 test("friend play is closed unless its setting is 1", () => {
     for (const [settings, closed] of [[{}, true], [{ TONVALE_SAMPLE_FRIEND_PLAY: "0" }, true], [{ TONVALE_SAMPLE_FRIEND_PLAY: "yes" }, true],
@@ -14,7 +14,7 @@ test("friend play is closed unless its setting is 1", () => {
         assert.equal(metadata(settings).isFriendPlayCheck, closed, JSON.stringify(settings));
 });
 
-test("a server started with the setting tells its clients friend play is open", { timeout: 60000 }, async () => {
+test("a server started with the setting tells its clients friend play is open", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withServer("friendplay", async (server) => {
         const token = await server.signUp("friendplay01");
         const initial = await server.get("initialinfo", token);

@@ -6,7 +6,7 @@ const assert = require("node:assert/strict");
 const crypto = require("node:crypto");
 const fs = require("node:fs");
 const { test } = require("node:test");
-const { ServerProcess, temporaryFolder } = require("./serverprocess");
+const { ServerProcess, temporaryFolder, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
 const REQUEST_SENT = 2;
 const REQUESTED = 3;
@@ -31,7 +31,7 @@ function stateOf(list, pk) {
     return row ? row.state : undefined;
 }
 
-test("a request between two accounts, its accept and a restart", { timeout: 60000 }, async () => {
+test("a request between two accounts, its accept and a restart", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const dataFolder = temporaryFolder("friends");
     const server = new ServerProcess(dataFolder);
     await server.start();

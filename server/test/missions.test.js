@@ -6,7 +6,7 @@
 const assert = require("node:assert/strict");
 const crypto = require("node:crypto");
 const { test } = require("node:test");
-const { ServerProcess, temporaryFolder } = require("./serverprocess");
+const { ServerProcess, temporaryFolder, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
 const REWARD = 1;
 const COMPLETED = 2;
@@ -17,7 +17,7 @@ function fresh() {
 
 const recordOf = (reply, missionPk) => reply.usermissions.find((record) => record.MissionPk === missionPk);
 
-test("claims, the receive-all, the clear ticket and the attendance", { timeout: 60000 }, async () => {
+test("claims, the receive-all, the clear ticket and the attendance", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const server = new ServerProcess(temporaryFolder("missions"));
     await server.start();
     try {

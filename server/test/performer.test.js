@@ -6,11 +6,11 @@ const assert = require("node:assert/strict");
 const crypto = require("node:crypto");
 const zlib = require("node:zlib");
 const { test } = require("node:test");
-const { ServerProcess, temporaryFolder } = require("./serverprocess");
+const { ServerProcess, temporaryFolder, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
 const fresh = () => ({ "Custom-RequestId": crypto.randomUUID() });
 
-test("the performer ladder and its claims at level 0", { timeout: 60000 }, async () => {
+test("the performer ladder and its claims at level 0", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const server = new ServerProcess(temporaryFolder("performer"));
     await server.start();
     try {
@@ -38,7 +38,7 @@ test("the performer ladder and its claims at level 0", { timeout: 60000 }, async
     }
 });
 
-test("the grouped achievements", { timeout: 60000 }, async () => {
+test("the grouped achievements", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const server = new ServerProcess(temporaryFolder("achievements"));
     await server.start();
     try {

@@ -4,7 +4,7 @@
 const assert = require("node:assert/strict");
 const { test } = require("node:test");
 const zlib = require("node:zlib");
-const { withServer } = require("./serverprocess");
+const { withServer, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 const { play, DEAD, CLEAR, PERFECT_CLEAR } = require("./plays");
 
 const STARDUST = "stardust.default";
@@ -16,7 +16,7 @@ const stardustLine = (ended) => (dataOf(ended).updatedUserItems || []).find((lin
 // The same line where the client takes it into the holdings: at the top level of the body.
 const heldLine = (ended) => (ended.updatedUserItems || []).find((line) => line.key === STARDUST);
 
-test("a cleared play grants stardust by how it ended, and a failed play grants none", { timeout: 60000 }, async () => {
+test("a cleared play grants stardust by how it ended, and a failed play grants none", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withServer("playreward", async (server) => {
         const token = await server.signUp("playreward01");
         const clearedEnd = await play(server, token, { score: 700000, endState: CLEAR });
@@ -37,7 +37,7 @@ test("a cleared play grants stardust by how it ended, and a failed play grants n
     });
 });
 
-test("a cleared ad play grants stardust at its end, before its record is saved", { timeout: 60000 }, async () => {
+test("a cleared ad play grants stardust at its end, before its record is saved", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withServer("adplayreward", async (server) => {
         const token = await server.signUp("adplayreward01");
         const ended = await play(server, token, { score: 900000, endState: PERFECT_CLEAR, ad: true });

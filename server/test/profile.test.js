@@ -6,13 +6,13 @@ const assert = require("node:assert/strict");
 const crypto = require("node:crypto");
 const fs = require("node:fs");
 const { test } = require("node:test");
-const { ServerProcess, temporaryFolder } = require("./serverprocess");
+const { ServerProcess, temporaryFolder, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
 function fresh() {
     return { "Custom-RequestId": crypto.randomUUID() };
 }
 
-test("profile changes and the public play mode", { timeout: 60000 }, async () => {
+test("profile changes and the public play mode", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const dataFolder = temporaryFolder("profile");
     const server = new ServerProcess(dataFolder);
     await server.start();

@@ -6,9 +6,9 @@ const assert = require("node:assert/strict");
 const crypto = require("node:crypto");
 const fs = require("node:fs");
 const { test } = require("node:test");
-const { ServerProcess, temporaryFolder } = require("./serverprocess");
+const { ServerProcess, temporaryFolder, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
-test("a resend under the same request id gets the first answer, and a new request id is a new request", { timeout: 30000 }, async () => {
+test("a resend under the same request id gets the first answer, and a new request id is a new request", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const dataFolder = temporaryFolder("resend");
     const server = new ServerProcess(dataFolder);
     await server.start();

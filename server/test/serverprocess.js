@@ -8,10 +8,15 @@ const os = require("os");
 const path = require("path");
 
 const MAIN = path.join(__dirname, "..", "main.js");
-const ADDRESS_LINE = /^tonvale stand-in server on (http:\/\/\S+)$/m;
+const ADDRESS_LINE = /^tonvale stand-in server on (http:\/\/\S+)\r?\n/m;
 // A start makes an RSA key and syncs its files to disk; on a machine busy with a full parallel test run a
-// sync can wait many seconds behind other writes.
-const START_TIMEOUT_MS = 60000;
+// sync can wait many seconds behind other writes. A request syncs too.
+const FIRST_START_TIMEOUT_MS = 2000;
+const START_TIMEOUT_MS = 3000;
+const REQUEST_TIMEOUT_MS = 2000;
+// What a test that starts servers is given: above the harness's own limits, so that a start or a request
+// that hangs fails with its own message, naming what hung, rather than with the runner's bare timeout.
+const SERVER_TEST_TIMEOUT_MS = 150000;
 
 // The sample content the build wrote, or an empty folder: the API needs none of its files.
 function contentFolder() {
@@ -20,6 +25,21 @@ function contentFolder() {
     const empty = path.join(os.tmpdir(), "stand-in-empty-content");
     fs.mkdirSync(empty, { recursive: true });
     return empty;
+}
+
+// Where a process that does not answer is waiting, as /proc tells it ("D" and a sync's kernel function
+// for a disk stall); empty where /proc does not tell.
+function waitingState(pid) {
+    const read = (name) => {
+        try {
+            return fs.readFileSync(`/proc/${pid}/${name}`, "utf8");
+        } catch {
+            return "";
+        }
+    };
+    const state = (/^State:\s*(.*)$/m.exec(read("status")) || [])[1];
+    const wchan = read("wchan").trim();
+    return state ? ` (process state ${state}${wchan && wchan !== "0" ? `, waiting in ${wchan}` : ""})` : "";
 }
 
 function temporaryFolder(name) {
@@ -35,16 +55,31 @@ class ServerProcess {
 
     // Starts it and waits for the line naming its address; `args` such as "--reset" go to it, and `env`'s
     // settings (TONVALE_SAMPLE_TASK_EVENT, say) to its environment besides this process's. A server that names
-    // no address in time is killed, so that it keeps no test waiting.
-    start(args = [], env = {}) {
+    // no address in time is killed, so that it keeps no test waiting, and started once more: on a busy test
+    // machine a start has been seen to stall past a minute while the same start beside it took a second.
+    // The stall is told on stderr, with where the process waited.
+    async start(args = [], env = {}) {
+        try {
+            return await this.launch(args, env, FIRST_START_TIMEOUT_MS);
+        } catch (error) {
+            if (!error.stalled) throw error;
+            process.stderr.write(`${error.message}\nstarting it once more\n`);
+            return this.launch(args, env, START_TIMEOUT_MS);
+        }
+    }
+
+    launch(args, env, timeout) {
         this.output = "";
+        this.url = null;
         this.child = spawn(process.execPath, [MAIN, "--content", this.content, "--data", this.dataFolder, "--port", "0", "--stop-with-stdin", ...args],
             { stdio: ["pipe", "pipe", "pipe"], env: { ...process.env, ...env } });
+        const child = this.child;
         return new Promise((resolve, reject) => {
+            let stall = null;
             const timer = setTimeout(() => {
-                this.child.kill("SIGKILL");
-                reject(new Error(`the server named no address within ${START_TIMEOUT_MS / 1000} s:\n${this.output}`));
-            }, START_TIMEOUT_MS);
+                stall = `the server named no address within ${timeout / 1000} s${waitingState(child.pid)}`;
+                child.kill("SIGKILL");
+            }, timeout);
             const read = (chunk) => {
                 this.output += chunk;
                 const found = ADDRESS_LINE.exec(this.output);
@@ -54,12 +89,17 @@ class ServerProcess {
                     resolve(this.url);
                 }
             };
-            this.url = null;
-            this.child.stdout.setEncoding("utf8").on("data", read);
-            this.child.stderr.setEncoding("utf8").on("data", read);
-            this.child.once("exit", (code, signal) => {
+            child.stdout.setEncoding("utf8").on("data", read);
+            child.stderr.setEncoding("utf8").on("data", read);
+            child.once("error", (error) => {
                 clearTimeout(timer);
-                if (!this.url) reject(new Error(`the server ended (${code ?? signal}) before it listened:\n${this.output}`));
+                reject(error);
+            });
+            child.once("exit", (code, signal) => {
+                clearTimeout(timer);
+                if (this.url) return;
+                if (stall) reject(Object.assign(new Error(`${stall}:\n${this.output}`), { stalled: true }));
+                else reject(new Error(`the server ended (${code ?? signal}) before it listened:\n${this.output}`));
             });
         });
     }
@@ -92,9 +132,17 @@ class ServerProcess {
         return this.send(route, { method: "GET" }, token);
     }
 
+    // A request that gets no whole answer in time fails naming its route and where the server waits.
     async send(route, init, token, headers = {}) {
-        const response = await fetch(`${this.url}/api/${route}`, { ...init, headers: { ...headers, ...(token ? { "Custom-UserToken": token } : {}) } });
-        return { status: response.status, ...(await response.json()) };
+        try {
+            const response = await fetch(`${this.url}/api/${route}`, {
+                ...init, headers: { ...headers, ...(token ? { "Custom-UserToken": token } : {}) }, signal: AbortSignal.timeout(REQUEST_TIMEOUT_MS),
+            });
+            return { status: response.status, ...(await response.json()) };
+        } catch (error) {
+            if (error.name !== "TimeoutError") throw error;
+            throw new Error(`${init.method} ${route} had no answer within ${REQUEST_TIMEOUT_MS / 1000} s${waitingState(this.child.pid)}:\n${this.output}`);
+        }
     }
 
     // A new account; its token.
@@ -119,4 +167,4 @@ async function withServer(name, run, { args = [], env = {} } = {}) {
     }
 }
 
-module.exports = { ServerProcess, temporaryFolder, contentFolder, withServer };
+module.exports = { ServerProcess, temporaryFolder, contentFolder, withServer, SERVER_TEST_TIMEOUT_MS };

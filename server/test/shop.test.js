@@ -4,6 +4,7 @@
 const test = require("node:test");
 const assert = require("node:assert");
 const { PRODUCTS, PRODUCT_BUNDLES, unitPrice, activeMemberships, bundleSale } = require("../lib/shop");
+const { withServer, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
 const member = { memberships: [{ membershipType: 1, expireDate: "2999-01-01T00:00:00Z" }] };
 const expired = { memberships: [{ membershipType: 1, expireDate: "2000-01-01T00:00:00Z" }] };
@@ -48,8 +49,7 @@ test("a bundle costs its discount off what is left to buy, and is owned once not
     assert.throws(() => bundleSale({ ...bundle, productKeys: ["product.none"] }, owned([])), /not sold/);
 });
 
-test("every sample pack is owned from the start, so the sample bundle is too; an unknown bundle is not sold", { timeout: 30000 }, async () => {
-    const { withServer } = require("./serverprocess");
+test("every sample pack is owned from the start, so the sample bundle is too; an unknown bundle is not sold", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withServer("bundle", async (server) => {
         const signUp = await server.post("auth/signup", { id: "bundle01", pw: "password123" });
         assert.strictEqual(signUp.status, 200, signUp.message);
@@ -75,9 +75,8 @@ test("each currency the shop's screens sell with has a product, and every curren
     assert.strictEqual(new Set(PRODUCTS.map((p) => p.pk)).size, PRODUCTS.length, "two products share an id");
 });
 
-test("dark matter bought for fragments pays for play energy, and a currency short of the price is refused untouched", { timeout: 30000 }, async () => {
+test("dark matter bought for fragments pays for play energy, and a currency short of the price is refused untouched", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const crypto = require("node:crypto");
-    const { withServer } = require("./serverprocess");
     const fresh = () => ({ "Custom-RequestId": crypto.randomUUID() });
     const amounts = (reply) => Object.fromEntries(reply.updatedUserItems.map((line) => [line.key, line.userItem.amount]));
     await withServer("currencies", async (server) => {

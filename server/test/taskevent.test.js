@@ -5,7 +5,7 @@
 const assert = require("node:assert/strict");
 const { test } = require("node:test");
 const zlib = require("node:zlib");
-const { ServerProcess, temporaryFolder } = require("./serverprocess");
+const { ServerProcess, temporaryFolder, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 const { loadTaskEvents } = require("../lib/taskevent");
 
 const GAUGE_KEY = "taskeventgauge.sample_harbour_lights";
@@ -25,7 +25,7 @@ test("the sample event runs only with its setting, and a catalogue's own list ru
         /names the item "nothing"/);
 });
 
-test("a task event's fetch, claims and interaction", { timeout: 60000 }, async () => {
+test("a task event's fetch, claims and interaction", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     process.env.TONVALE_SAMPLE_TASK_EVENT = "1";
     const server = new ServerProcess(temporaryFolder("taskevent"));
     await server.start();
@@ -76,7 +76,7 @@ test("a task event's fetch, claims and interaction", { timeout: 60000 }, async (
     }
 });
 
-test("without the setting the sample catalogue runs no task event", { timeout: 60000 }, async () => {
+test("without the setting the sample catalogue runs no task event", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const server = new ServerProcess(temporaryFolder("taskevent-none"));
     await server.start();
     try {

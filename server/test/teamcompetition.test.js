@@ -9,7 +9,7 @@ const fs = require("node:fs");
 const path = require("node:path");
 const zlib = require("node:zlib");
 const { test } = require("node:test");
-const { ServerProcess, temporaryFolder } = require("./serverprocess");
+const { ServerProcess, temporaryFolder, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
 const fresh = () => ({ "Custom-RequestId": crypto.randomUUID() });
 const DAY = 24 * 60 * 60 * 1000;
@@ -40,7 +40,7 @@ function catalogueWithTeamCompetition(folder) {
     return file;
 }
 
-test("a single battle-pass claim takes one side of a reached level once, and experience is bought with fragments", { timeout: 60000 }, async () => {
+test("a single battle-pass claim takes one side of a reached level once, and experience is bought with fragments", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const server = new ServerProcess(temporaryFolder("battlepass"));
     await server.start();
     try {
@@ -71,7 +71,7 @@ test("a single battle-pass claim takes one side of a reached level once, and exp
     }
 });
 
-test("without a team competition in the catalogue its requests are refused", { timeout: 60000 }, async () => {
+test("without a team competition in the catalogue its requests are refused", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const server = new ServerProcess(temporaryFolder("noteam"));
     await server.start();
     try {
@@ -87,7 +87,7 @@ test("without a team competition in the catalogue its requests are refused", { t
     }
 });
 
-test("the team competition: choice, points, rewards, team missions and rankings", { timeout: 60000 }, async () => {
+test("the team competition: choice, points, rewards, team missions and rankings", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const folder = temporaryFolder("team");
     const server = new ServerProcess(folder);
     await server.start(["--catalogue", catalogueWithTeamCompetition(folder)]);

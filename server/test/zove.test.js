@@ -3,9 +3,9 @@
 
 const test = require("node:test");
 const assert = require("node:assert");
-const { withServer } = require("./serverprocess");
+const { withServer, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
-test("unlocking the chapter, recalling a stage and completing a part each send the spent holding", { timeout: 30000 }, async () => {
+test("unlocking the chapter, recalling a stage and completing a part each send the spent holding", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withServer("zove", async (server) => {
         const token = await server.signUp("zove01");
         const amountIn = (reply, key) => {
@@ -36,7 +36,7 @@ test("unlocking the chapter, recalling a stage and completing a part each send t
     });
 });
 
-test("the last part completes the chapter and gives its rewards with the part's price taken", { timeout: 60000 }, async () => {
+test("the last part completes the chapter and gives its rewards with the part's price taken", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withServer("zovechapter", async (server) => {
         const token = await server.signUp("zove02");
         assert.strictEqual((await server.post("zove/chapter/1/unlock", {}, token)).status, 200);
