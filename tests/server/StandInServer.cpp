@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -23,6 +24,19 @@ std::string ReadWholeFile(const std::string& file) {
     return text.str();
 }
 
+// Where a process that does not answer is waiting, as /proc tells it ("D" and a sync's kernel function for
+// a disk stall); empty where /proc does not tell.
+std::string WaitingState(pid_t pid) {
+    const std::string proc = "/proc/" + std::to_string(pid) + "/";
+    std::string state;
+    std::istringstream status(ReadWholeFile(proc + "status"));
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("State:", 0) == 0) state = line.substr(line.find_first_not_of(" \t", 6));
+    if (state.empty()) return {};
+    std::string wchan = ReadWholeFile(proc + "wchan");
+    return " (process state " + state + (wchan.empty() || wchan == "0" ? "" : ", waiting in " + wchan) + ")";
+}
+
 }  // namespace
 
 StandInServer::StandInServer(std::string dataFolder) : dataFolder(std::move(dataFolder)), logFile(this->dataFolder + ".log") {}
@@ -30,6 +44,17 @@ StandInServer::StandInServer(std::string dataFolder) : dataFolder(std::move(data
 StandInServer::~StandInServer() { process.Kill(); }
 
 std::string StandInServer::Start(const std::vector<std::string>& arguments) {
+    // On a busy test machine a start has been seen to stall past a minute while the same start beside it
+    // took a second: a stalled one is killed, told on stderr, and started once more.
+    bool stalled = false;
+    std::string error = Launch(arguments, 40, stalled);
+    if (!stalled) return error;
+    std::fprintf(stderr, "%s\nstarting it once more\n", error.c_str());
+    return Launch(arguments, 60, stalled);
+}
+
+std::string StandInServer::Launch(const std::vector<std::string>& arguments, int seconds, bool& stalled) {
+    stalled = false;
     if (Running()) return "already running";
     const int output = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (output < 0) return "cannot open " + logFile + ": " + std::strerror(errno);
@@ -41,7 +66,7 @@ std::string StandInServer::Start(const std::vector<std::string>& arguments) {
     if (!error.empty()) return error;
 
     // It names its address in a line of its own once it listens.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < deadline) {
         std::istringstream written(ReadWholeFile(logFile).substr(before));
         for (std::string line; std::getline(written, line) && !written.eof();) {
@@ -55,8 +80,10 @@ std::string StandInServer::Start(const std::vector<std::string>& arguments) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    const std::string state = WaitingState(process.Pid());
     process.Kill();
-    return "the server named no address within 30 s: " + ReadWholeFile(logFile).substr(before);
+    stalled = true;
+    return "the server named no address within " + std::to_string(seconds) + " s" + state + ": " + ReadWholeFile(logFile).substr(before);
 }
 
 void StandInServer::Stop() { process.Stop(); }

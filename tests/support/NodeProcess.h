@@ -27,6 +27,8 @@ public:
     bool Running() const { return pid > 0; }
     // The child has not ended yet (an ended child is reaped, and Running turns false).
     bool Alive();
+    // The child's process id, -1 when none runs.
+    pid_t Pid() const { return pid; }
 
 private:
     pid_t pid = -1;
