@@ -16,6 +16,9 @@ namespace tests {
 namespace {
 
 constexpr const char* kAddressLine = "tonvale stand-in server on ";
+// What a start is given to name its address, and what the start after a stalled one is given.
+constexpr int kFirstStartSeconds = 40;
+constexpr int kStartSeconds = 60;
 
 std::string ReadWholeFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -47,10 +50,10 @@ std::string StandInServer::Start(const std::vector<std::string>& arguments) {
     // On a busy test machine a start has been seen to stall past a minute while the same start beside it
     // took a second: a stalled one is killed, told on stderr, and started once more.
     bool stalled = false;
-    std::string error = Launch(arguments, 40, stalled);
+    std::string error = Launch(arguments, kFirstStartSeconds, stalled);
     if (!stalled) return error;
     std::fprintf(stderr, "%s\nstarting it once more\n", error.c_str());
-    return Launch(arguments, 60, stalled);
+    return Launch(arguments, kStartSeconds, stalled);
 }
 
 std::string StandInServer::Launch(const std::vector<std::string>& arguments, int seconds, bool& stalled) {
