@@ -6,6 +6,9 @@ const crypto = require("crypto");
 const { ApiError } = require("./http");
 const { PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS } = require("./catalogue");
 
+// The account's permission flags as the client reads them: a super account may use the test server's
+// developer tools (its item cheats, the content editor).
+const PERMISSION_SUPER = 1;
 const PERMISSION_NORMAL = 2;
 // UserState: 0 no nickname yet, 1 nickname chosen and e-mail not verified, 2 complete.
 const STATE_NEW = 0;
@@ -85,8 +88,10 @@ function newAccount(pk, id, passwordHash) {
 }
 
 class Accounts {
-    constructor({ store, catalogue, log }) {
+    // `superAccounts`: the IDs, told apart without their case, whose accounts are super accounts.
+    constructor({ store, catalogue, log, superAccounts = [] }) {
         this.store = store;
+        this.superAccounts = new Set(superAccounts.map((id) => id.toLowerCase()));
         this.catalogue = catalogue;
         this.log = log;
         this.byToken = new Map();
@@ -235,9 +240,17 @@ class Accounts {
         };
     }
 
+    permissionOf(user) {
+        return user.account && this.superAccounts.has(user.account.toLowerCase()) ? PERMISSION_SUPER : PERMISSION_NORMAL;
+    }
+
+    isSuper(user) {
+        return (this.permissionOf(user) & PERMISSION_SUPER) !== 0;
+    }
+
     userNode(user) {
         return {
-            pk: user.pk, permission: PERMISSION_NORMAL, state: user.state, isLocal: Boolean(user.account),
+            pk: user.pk, permission: this.permissionOf(user), state: user.state, isLocal: Boolean(user.account),
             id: user.account, isGoogle: false, isGamecenter: false, googleSocialId: null, gamecenterSocialId: null,
             email: user.email,
         };

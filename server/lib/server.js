@@ -35,6 +35,9 @@ const { Store } = require("./store");
 // Sign-ups and logins an address may try a minute: enough for a test suite signing up hundreds of
 // accounts from one machine, few enough to slow a password guesser.
 const SIGN_IN_LIMIT = 600;
+// Account look-ups by e-mail address an address may make a minute: each tells whether an address has an
+// account, so a few only.
+const LOOKUP_LIMIT = 10;
 
 // "/api/user/profile/{userID}" as a pattern with named parts.
 function compileRoute(route) {
@@ -64,12 +67,14 @@ function match(table, method, urlPath) {
     return { route: null, pathMatched };
 }
 
-function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset = false, signInLimit = SIGN_IN_LIMIT, log }) {
+// `superAccounts`: the account IDs that may use the test server's developer tools.
+function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset = false, signInLimit = SIGN_IN_LIMIT, lookupLimit = LOOKUP_LIMIT,
+    superAccounts = [], log }) {
     const store = new Store(dataFolder, { reset, log });
     const catalogue = loadCatalogue(catalogueFile, contentFolder, log.warning);
-    const accounts = new Accounts({ store, catalogue, log });
+    const accounts = new Accounts({ store, catalogue, log, superAccounts });
     const plays = new Plays({ store, catalogue, accounts, log, privateKey: loadPlayKey(dataFolder, { reset, log }) });
-    const signIns = new SignInLimit(signInLimit);
+    const limits = { signIn: new SignInLimit(signInLimit), lookup: new SignInLimit(lookupLimit) };
     const resends = new Resends();
     const constellation = constellationOf(catalogue);
     const lab = labFor(catalogue);
@@ -99,11 +104,12 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     // The answer of an API request whose body has been read: { status, user, answer } (see http.js); a
     // failure is an answer too.
     async function answerApi(request, route, params, body) {
-        if (route.signIn) {
-            const wait = signIns.take(request.socket.remoteAddress);
+        for (const [kind, what] of [["signIn", "sign-ins"], ["lookup", "account look-ups"]]) {
+            if (!route[kind]) continue;
+            const wait = limits[kind].take(request.socket.remoteAddress);
             if (wait > 0) {
                 return {
-                    status: 429, user: null, answer: failureAnswer(429, `Too many sign-ins from this address; try again in ${wait} seconds.`,
+                    status: 429, user: null, answer: failureAnswer(429, `Too many ${what} from this address; try again in ${wait} seconds.`,
                         route.gzip, { "Retry-After": String(wait) }),
                 };
             }
@@ -112,6 +118,7 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
         try {
             if (params === null) throw new ApiError(400, "The path does not read.");
             if (route.auth) user = accounts.userOfToken(request.headers["custom-usertoken"]);
+            if (route.superOnly && !accounts.isSuper(user)) throw new ApiError(403, "This account may not use the developer tools.");
             if (user) friends.seen(user);
             const form = body ? parseForm(request.headers["content-type"], body) : { fields: {}, files: {} };
             const query = Object.fromEntries(new URL(request.url, "http://localhost").searchParams);
