@@ -18,6 +18,10 @@
 // line a request.
 "use strict";
 
+// The data folder's writes and the password hashes run on libuv's threads, four unless told: a batch of
+// account files is synced file by file in parallel.
+process.env.UV_THREADPOOL_SIZE = process.env.UV_THREADPOOL_SIZE || "16";
+
 const path = require("path");
 const { createLog } = require("./lib/log");
 const { createStandInServer } = require("./lib/server");

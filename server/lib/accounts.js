@@ -97,22 +97,38 @@ class Accounts {
         this.byToken = new Map();
         // Lower-case account ID -> account id, as IDs are told apart without their case.
         this.byAccount = new Map();
+        // An account put back after a failed write is found by its stored token and ID again; what the
+        // write would have given it no longer finds it, as each look-up checks the account's own.
+        store.onRestored = (user) => {
+            if (user) this.index(user);
+        };
         for (const user of store.users()) {
-            if (user.tokenHash) this.byToken.set(user.tokenHash, user.pk);
-            if (user.account) this.byAccount.set(user.account.toLowerCase(), user.pk);
+            this.index(user);
             const before = JSON.stringify(user);
             this.completeHoldings(user);
             if (JSON.stringify(user) !== before) store.save(user);
         }
     }
 
+    index(user) {
+        if (user.tokenHash) this.byToken.set(user.tokenHash, user.pk);
+        if (user.account) this.byAccount.set(user.account.toLowerCase(), user.pk);
+    }
+
     // The account of the request's "Custom-UserToken"; a missing or unknown token is the 403 that restarts
     // the client at its login scene.
     userOfToken(token) {
-        const pk = token ? this.byToken.get(hashToken(token)) : undefined;
-        const user = pk === undefined ? null : this.store.user(pk);
+        const user = this.findByToken(token);
         if (!user) throw new ApiError(403, "Your session has ended. Please sign in again.");
         return user;
+    }
+
+    // The account of `token`, or null.
+    findByToken(token) {
+        const hash = typeof token === "string" && token !== "" ? hashToken(token) : null;
+        const pk = hash ? this.byToken.get(hash) : undefined;
+        const user = pk === undefined ? null : this.store.user(pk);
+        return user && user.tokenHash === hash ? user : null;
     }
 
     // A new token for the account; the one before it stops working.
@@ -131,8 +147,10 @@ class Accounts {
     }
 
     findByAccount(id) {
-        const pk = this.byAccount.get(String(id).toLowerCase());
-        return pk === undefined ? null : this.store.user(pk);
+        const lower = String(id).toLowerCase();
+        const pk = this.byAccount.get(lower);
+        const user = pk === undefined ? null : this.store.user(pk);
+        return user && user.account && user.account.toLowerCase() === lower ? user : null;
     }
 
     // Every catalogue item with a start amount held: the sample content is the player's from the start,

@@ -75,7 +75,7 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const accounts = new Accounts({ store, catalogue, log, superAccounts });
     const plays = new Plays({ store, catalogue, accounts, log, privateKey: loadPlayKey(dataFolder, { reset, log }) });
     const limits = { signIn: new SignInLimit(signInLimit), lookup: new SignInLimit(lookupLimit) };
-    const resends = new Resends();
+    const resends = new Resends(store);
     const constellation = constellationOf(catalogue);
     const lab = labFor(catalogue);
     const zove = zoveFor(catalogue);
@@ -102,8 +102,23 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     }).map(compileRoute);
 
     // The answer of an API request whose body has been read: { status, user, answer } (see http.js); a
-    // failure is an answer too.
-    async function answerApi(request, route, params, body) {
+    // failure is an answer too. It is given once every change made so far is on disk, what this request
+    // changed and what it read of others'; when that write fails, the changes are undone and the answer is
+    // a 500 (`unstored`). `key`: the request id's key, whose answer is kept with the account.
+    async function answerApi(request, route, params, body, key) {
+        const limited = limitedAnswer(request, route);
+        if (limited) return limited;
+        const result = await handledAnswer(request, route, params, body, key);
+        try {
+            await store.durable();
+        } catch (error) {
+            log.warning(`${request.method} ${request.url} is not stored: ${error.message}`);
+            return { status: 500, user: result.user, answer: failureAnswer(500, "The server could not store this change; nothing was changed.", route.gzip), unstored: true };
+        }
+        return result;
+    }
+
+    function limitedAnswer(request, route) {
         for (const [kind, what] of [["signIn", "sign-ins"], ["lookup", "account look-ups"]]) {
             if (!route[kind]) continue;
             const wait = limits[kind].take(request.socket.remoteAddress);
@@ -114,6 +129,10 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
                 };
             }
         }
+        return null;
+    }
+
+    async function handledAnswer(request, route, params, body, key) {
         let user = null;
         try {
             if (params === null) throw new ApiError(400, "The path does not read.");
@@ -130,6 +149,8 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             if (reply instanceof PlainReply) answer = jsonAnswer(200, reply.body);
             else if (reply instanceof Reply) answer = envelopeAnswer({ data: reply.data, gzip: route.gzip, extra: { ...extra, ...reply.topLevel } });
             else answer = envelopeAnswer({ data: reply, gzip: route.gzip, extra });
+            // An answer that gives a token (a sign-up, a login) is kept in memory only: tokens are stored hashed.
+            if (key !== null && user && !(reply && typeof reply.token === "string")) resends.keepWith(user, key, 200, answer);
             return { status: 200, user, answer };
         } catch (error) {
             if (error instanceof ApiError) return { status: error.status, user, answer: failureAnswer(error.status, error.message, route.gzip) };
@@ -157,7 +178,8 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             sendFailure(response, error.status, error.message, route.gzip);
             return;
         }
-        const { status, user, answer } = await resends.answerOnce(Resends.keyOf(request, body), () => answerApi(request, route, params, body));
+        const key = Resends.keyOf(request, body);
+        const { status, user, answer } = await resends.answerOnce(key, () => answerApi(request, route, params, body, key));
         done(status, user);
         send(response, answer);
     }
@@ -208,12 +230,14 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
                 server.listen(port, host, () => resolve(server.address()));
             });
         },
-        // Ends the rooms and every connection, kept-alive ones too, so that a stop never waits on a client.
-        close() {
-            return new Promise((resolve) => {
+        // Ends the rooms and every connection, kept-alive ones too, so that a stop never waits on a client;
+        // then the changes not yet written are.
+        async close() {
+            await new Promise((resolve) => {
                 io.close(() => resolve());
                 server.closeAllConnections();
             });
+            await store.durable().catch(() => {});
         },
     };
 }

@@ -1,11 +1,15 @@
-// The server's state in its data folder: a file an account ("accounts/<pk>.json": the account with its
-// holdings, records, stored settings and plays) and "index.json" with the next ids. A change writes the file
-// of the account it changed, so a write costs the same however many accounts there are. Each file is
-// written to a temporary name, synced and renamed over the old one: a crash leaves the old file or the new
-// one, never half of it. The one "state.json" of earlier runs is taken over at the first start.
+// The server's state in its data folder: a file an account ("accounts/<pk>.json", readable by its owner
+// only: the account with its holdings, records, stored settings, plays and kept answers) and "index.json"
+// with the next ids. A change is made in memory and named with `save`; the changes of every request that
+// ran meanwhile are written together (a group commit), off the event loop, and `durable()` says when they
+// are on disk. Each file is written to a temporary name and synced, and only once every file of the batch
+// is, renamed over the old one: a crash leaves the old file or the new one, never half of it. A batch
+// that does not write (a read-only or full disk) puts every account it held back as its file has it, so
+// memory is never ahead of the disk. The one "state.json" of earlier runs is taken over at the first start.
 "use strict";
 
 const fs = require("fs");
+const fsp = require("fs/promises");
 const path = require("path");
 
 const STORE_VERSION = 2;
@@ -37,6 +41,40 @@ function syncFolder(folder) {
         fs.closeSync(fd);
     }
 }
+
+// `text` in a synced temporary file beside `file`, readable by its owner only; its name.
+async function writeTemporary(file, text) {
+    const temporary = `${file}.${process.pid}.tmp`;
+    const handle = await fsp.open(temporary, "w", 0o600);
+    try {
+        await handle.chmod(0o600);
+        await handle.writeFile(text);
+        await handle.sync();
+    } finally {
+        await handle.close();
+    }
+    return temporary;
+}
+
+async function syncFolderOffLoop(folder) {
+    const handle = await fsp.open(folder, "r");
+    try {
+        await handle.sync();
+    } finally {
+        await handle.close();
+    }
+}
+
+// The changes named since the last batch was taken: account id -> the account, or null when it was
+// removed; whether the next ids changed; the promise that they are on disk.
+function newBatch() {
+    const batch = { accounts: new Map(), index: false };
+    batch.done = new Promise((resolve, reject) => Object.assign(batch, { resolve, reject }));
+    batch.done.catch(() => {});  // a batch no request waits on fails in the log only
+    return batch;
+}
+
+const isEmpty = (batch) => batch.accounts.size === 0 && !batch.index;
 
 // The JSON of `file`; null when it is not there. A file that does not read is kept beside it under a new
 // name for a person to look at, and `undefined` returned.
@@ -77,12 +115,19 @@ class Store {
     // `reset`: forget every account first.
     constructor(dataFolder, { reset = false, log }) {
         this.log = log;
+        this.dataFolder = dataFolder;
+        this.pending = newBatch();
+        this.writing = null;
+        this.flushQueued = false;
+        // Told of an account put back after a failed write (null when it is no longer there), and its id.
+        this.onRestored = () => {};
         this.accountsFolder = path.join(dataFolder, "accounts");
         this.indexFile = path.join(dataFolder, "index.json");
         this.legacyFile = path.join(dataFolder, "state.json");
         fs.mkdirSync(dataFolder, { recursive: true });
         if (reset) this.forgetEverything();
-        fs.mkdirSync(this.accountsFolder, { recursive: true });
+        fs.mkdirSync(this.accountsFolder, { recursive: true, mode: 0o700 });
+        fs.chmodSync(this.accountsFolder, 0o700);
         this.removeTemporaries(dataFolder);
         this.removeTemporaries(this.accountsFolder);
 
@@ -120,6 +165,8 @@ class Store {
             const found = /^(\d+)\.json$/.exec(name);
             if (!found) continue;
             const file = path.join(this.accountsFolder, name);
+            // Files of earlier runs were readable by all; they hold password hashes.
+            if ((fs.statSync(file).mode & 0o077) !== 0) fs.chmodSync(file, 0o600);
             const user = readJson(file, this.log);
             if (user === undefined) continue;
             if (!isAccount(user, Number(found[1]))) {
@@ -143,7 +190,7 @@ class Store {
         for (const user of Object.values(state.users)) {
             if (!isAccount(user, user && user.pk)) continue;
             this.accounts.set(String(user.pk), user);
-            this.save(user);
+            writeFileDurably(this.accountFile(user.pk), JSON.stringify(user), { ownerOnly: true });
         }
         this.counters = this.countersAbove(state);
         this.writeIndex();
@@ -176,16 +223,19 @@ class Store {
     users() { return [...this.accounts.values()]; }
     user(pk) { return this.accounts.get(String(pk)) || null; }
 
-    // Writes the account's file. An account deleted meanwhile (a request of it still running) stays deleted.
+    // Names a change of the account; it is written with the next batch. An account deleted meanwhile (a
+    // request of it still running) stays deleted.
     save(user) {
         if (this.accounts.get(String(user.pk)) !== user) return;
-        writeFileDurably(this.accountFile(user.pk), JSON.stringify(user));
+        this.pending.accounts.set(String(user.pk), user);
+        this.queueFlush();
     }
 
-    // The index is written first: a crash before the account's file leaves an id unused, never one used twice.
+    // The next ids are written before the account's file: a crash between leaves an id unused, never one
+    // used twice.
     addUser(build) {
         const pk = this.counters.nextUserPk++;
-        this.writeIndex();
+        this.pending.index = true;
         const user = build(pk);
         this.accounts.set(String(pk), user);
         this.save(user);
@@ -194,15 +244,113 @@ class Store {
 
     removeUser(pk) {
         if (!this.accounts.delete(String(pk))) return;
-        fs.rmSync(this.accountFile(pk), { force: true });
-        syncFolder(this.accountsFolder);
+        this.pending.accounts.set(String(pk), null);
+        this.queueFlush();
     }
 
     // A new record id; the caller saves the account that holds it.
     nextRecordPk() {
-        const pk = this.counters.nextRecordPk++;
-        this.writeIndex();
-        return pk;
+        this.pending.index = true;
+        this.queueFlush();
+        return this.counters.nextRecordPk++;
+    }
+
+    // Resolves once every change named so far is on disk; rejects when its write failed, and then the
+    // accounts it held are as their files have them.
+    durable() {
+        if (!isEmpty(this.pending)) return this.pending.done;
+        if (this.writing) return this.writing.done;
+        return Promise.resolve();
+    }
+
+    // The changes of every request of this turn of the event loop go in one batch, written once the one
+    // before it is on disk.
+    queueFlush() {
+        if (this.flushQueued || this.writing) return;
+        this.flushQueued = true;
+        setImmediate(() => {
+            this.flushQueued = false;
+            this.flush();
+        });
+    }
+
+    flush() {
+        if (this.writing || isEmpty(this.pending)) return;
+        const batch = this.pending;
+        this.pending = newBatch();
+        this.writing = batch;
+        this.write(batch).then(() => {
+            this.writing = null;
+            batch.resolve();
+        }, (error) => {
+            this.writing = null;
+            this.undo(batch, error);
+        }).finally(() => {
+            if (!isEmpty(this.pending)) this.queueFlush();
+        });
+    }
+
+    // Every file is synced under its temporary name before any is renamed, so a failure leaves the folder
+    // as it was.
+    async write(batch) {
+        const files = [];
+        if (batch.index) files.push({ file: this.indexFile, text: JSON.stringify({ version: STORE_VERSION, ...this.counters }) });
+        const removed = [];
+        for (const [pk, user] of batch.accounts) {
+            if (user) files.push({ file: this.accountFile(pk), text: JSON.stringify(user) });
+            else removed.push(this.accountFile(pk));
+        }
+        const written = await Promise.allSettled(files.map(({ file, text }) => writeTemporary(file, text)));
+        const failed = written.find((result) => result.status === "rejected");
+        if (failed) {
+            await Promise.all(written.filter((result) => result.status === "fulfilled").map((result) => fsp.rm(result.value, { force: true })));
+            throw failed.reason;
+        }
+        if (batch.index) {
+            await fsp.rename(written[0].value, this.indexFile);
+            await syncFolderOffLoop(this.dataFolder);
+        }
+        const accountFiles = batch.index ? files.slice(1) : files;
+        const temporaries = batch.index ? written.slice(1) : written;
+        await Promise.all(accountFiles.map(({ file }, i) => fsp.rename(temporaries[i].value, file)));
+        await Promise.all(removed.map((file) => fsp.rm(file, { force: true })));
+        await syncFolderOffLoop(this.accountsFolder);
+    }
+
+    // The failed batch and the one gathered meanwhile, which was made on top of it, both fail: their
+    // accounts are put back as their files have them.
+    undo(failed, error) {
+        const later = this.pending;
+        this.pending = newBatch();
+        this.log.warning(`the data folder was not written (${error.message}); ${new Set([...failed.accounts.keys(), ...later.accounts.keys()]).size} accounts are put back as stored`);
+        for (const pk of new Set([...failed.accounts.keys(), ...later.accounts.keys()])) this.restore(pk);
+        failed.reject(error);
+        later.reject(error);
+    }
+
+    restore(pk) {
+        let stored = null;
+        try {
+            stored = JSON.parse(fs.readFileSync(this.accountFile(pk), "utf8"));
+        } catch (error) {
+            if (error.code !== "ENOENT") {
+                this.log.warning(`account ${pk} is kept as it is in memory: its file does not read (${error.message})`);
+                return;
+            }
+        }
+        const current = this.accounts.get(pk);
+        if (stored === null || !isAccount(stored, Number(pk))) {
+            this.accounts.delete(pk);
+            this.onRestored(null, Number(pk));
+            return;
+        }
+        if (current) {
+            for (const key of Object.keys(current)) delete current[key];
+            Object.assign(current, stored);
+        } else {
+            this.accounts.set(pk, stored);
+        }
+        this.onRestored(this.accounts.get(pk), Number(pk));
     }
 }
 
