@@ -18,8 +18,8 @@
 // line a request.
 "use strict";
 
-// The data folder's writes and the password hashes run on libuv's threads, four unless told: a batch of
-// account files is synced file by file in parallel.
+// The data folder's writes and the password hashes run on libuv's threads, four unless told: enough for
+// the hashes of a crowd signing in (at most twelve at once) and the writes beside them.
 process.env.UV_THREADPOOL_SIZE = process.env.UV_THREADPOOL_SIZE || "16";
 
 const path = require("path");

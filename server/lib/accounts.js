@@ -3,6 +3,7 @@
 "use strict";
 
 const crypto = require("crypto");
+const os = require("os");
 const { ApiError } = require("./http");
 const { PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS } = require("./catalogue");
 
@@ -26,11 +27,31 @@ function hashToken(token) {
     return crypto.createHash("sha256").update(token).digest("hex");
 }
 
-function scrypt(password, salt) {
+// Password hashes run on libuv's threads, as the data folder's writes do; at most this many at once, so
+// that a crowd signing in leaves threads to the writes its other requests wait on (main.js makes 16).
+const MOST_HASHES_AT_ONCE = Math.max(1, Math.min(12, os.availableParallelism() - 2));
+let hashesRunning = 0;
+const hashesWaiting = [];
+
+// `derive(done)` started once a hash may run; resolves with its result.
+function hashInTurn(derive) {
     return new Promise((resolve, reject) => {
-        crypto.scrypt(password, salt, SCRYPT.keylen, { N: SCRYPT.N, r: SCRYPT.r, p: SCRYPT.p }, (error, key) =>
-            error ? reject(error) : resolve(key));
+        const run = () => {
+            hashesRunning += 1;
+            derive((error, key) => {
+                hashesRunning -= 1;
+                if (hashesWaiting.length > 0) hashesWaiting.shift()();
+                if (error) reject(error);
+                else resolve(key);
+            });
+        };
+        if (hashesRunning < MOST_HASHES_AT_ONCE) run();
+        else hashesWaiting.push(run);
     });
+}
+
+function scrypt(password, salt) {
+    return hashInTurn((done) => crypto.scrypt(password, salt, SCRYPT.keylen, { N: SCRYPT.N, r: SCRYPT.r, p: SCRYPT.p }, done));
 }
 
 async function hashPassword(password) {
@@ -43,10 +64,8 @@ async function passwordMatches(password, stored) {
     const [kind, n, r, p, salt, key] = String(stored || "").split("$");
     if (kind !== "scrypt") return false;
     const expected = Buffer.from(key, "base64");
-    const actual = await new Promise((resolve, reject) => {
-        crypto.scrypt(password, Buffer.from(salt, "base64"), expected.length, { N: Number(n), r: Number(r), p: Number(p) },
-            (error, derived) => (error ? reject(error) : resolve(derived)));
-    });
+    const actual = await hashInTurn((done) =>
+        crypto.scrypt(password, Buffer.from(salt, "base64"), expected.length, { N: Number(n), r: Number(r), p: Number(p) }, done));
     return crypto.timingSafeEqual(actual, expected);
 }
 

@@ -231,13 +231,13 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             });
         },
         // Ends the rooms and every connection, kept-alive ones too, so that a stop never waits on a client;
-        // then the changes not yet written are.
+        // then the changes not yet written are, and the journal's accounts go to their files.
         async close() {
             await new Promise((resolve) => {
                 io.close(() => resolve());
                 server.closeAllConnections();
             });
-            await store.durable().catch(() => {});
+            await store.close();
         },
     };
 }

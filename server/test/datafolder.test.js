@@ -133,13 +133,17 @@ test("account files, which hold password hashes, are their owner's only, those a
             await server.start();
             await server.signUp("private01");
             await server.signUp("private02");
+            // The journal holds them until the stop writes their files.
+            const journals = fs.readdirSync(dataFolder).filter((name) => name.startsWith("journal."));
+            assert.deepEqual(journals.map((name) => fs.statSync(path.join(dataFolder, name)).mode & 0o777), [0o600]);
+            await server.stop();
             assert.deepEqual(accountsOf(dataFolder).map(modeOf), [0o600, 0o600]);
             assert.equal(fs.statSync(path.join(dataFolder, "accounts")).mode & 0o777, 0o700);
-            await server.stop();
             fs.chmodSync(path.join(dataFolder, "accounts", "1.json"), 0o644);
             fs.chmodSync(path.join(dataFolder, "accounts"), 0o755);
             await server.start();
             assert.deepEqual(accountsOf(dataFolder).map(modeOf), [0o600, 0o600]);
             assert.equal(fs.statSync(path.join(dataFolder, "accounts")).mode & 0o777, 0o700);
+            assert.equal(fs.statSync(path.join(dataFolder, "index.json")).mode & 0o777, 0o600);
         });
     });

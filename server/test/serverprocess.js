@@ -51,6 +51,7 @@ class ServerProcess {
     constructor(dataFolder, content = contentFolder()) {
         this.dataFolder = dataFolder;
         this.content = content;
+        this.main = MAIN;
         this.output = "";
     }
 
@@ -72,7 +73,7 @@ class ServerProcess {
     launch(args, env, timeout) {
         this.output = "";
         this.url = null;
-        this.child = spawn(process.execPath, [MAIN, "--content", this.content, "--data", this.dataFolder, "--port", "0", "--stop-with-stdin", ...args],
+        this.child = spawn(process.execPath, [this.main, "--content", this.content, "--data", this.dataFolder, "--port", "0", "--stop-with-stdin", ...args],
             { stdio: ["pipe", "pipe", "pipe"], env: { ...process.env, ...env } });
         const child = this.child;
         return new Promise((resolve, reject) => {
