@@ -102,15 +102,18 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     }).map(compileRoute);
 
     // The answer of an API request whose body has been read: { status, user, answer } (see http.js); a
-    // failure is an answer too. It is given once every change made so far is on disk, what this request
-    // changed and what it read of others'; when that write fails, the changes are undone and the answer is
-    // a 500 (`unstored`). `key`: the request id's key, whose answer is kept with the account.
+    // failure is an answer too. A request that changed something is answered once every change made so far
+    // is on disk, its own and those it may have read; one that changed nothing once its account's are.
+    // When that write fails, the changes are undone and the answer is a 500 (`unstored`). `key`: the
+    // request id's key, whose answer is kept with the account.
     async function answerApi(request, route, params, body, key) {
         const limited = limitedAnswer(request, route);
         if (limited) return limited;
+        const changes = store.changes;
         const result = await handledAnswer(request, route, params, body, key);
         try {
-            await store.durable();
+            if (store.changes !== changes) await store.durable();
+            else if (result.user) await store.durableFor(result.user);
         } catch (error) {
             log.warning(`${request.method} ${request.url} is not stored: ${error.message}`);
             return { status: 500, user: result.user, answer: failureAnswer(500, "The server could not store this change; nothing was changed.", route.gzip), unstored: true };

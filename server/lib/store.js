@@ -19,7 +19,6 @@ const STORE_VERSION = 2;
 const LEGACY_VERSION = 1;
 const TEMPORARY = /\.\d+\.tmp$/;
 const JOURNAL = /^journal\.(\d+)\.log$/;
-// The journal's size past which its accounts are written to their files.
 const JOURNAL_BYTES = 16 * 1024 * 1024;
 // Account files written at once by a checkpoint.
 const FILES_AT_ONCE = 8;
@@ -131,13 +130,17 @@ function largestRecordPk(user) {
 }
 
 class Store {
-    // `reset`: forget every account first.
-    constructor(dataFolder, { reset = false, log }) {
+    // `reset`: forget every account first. `journalBytes`: the journal's size past which its accounts are
+    // written to their files.
+    constructor(dataFolder, { reset = false, log, journalBytes = JOURNAL_BYTES }) {
         this.log = log;
+        this.journalBytes = journalBytes;
         this.dataFolder = dataFolder;
         this.pending = newBatch();
         this.writing = null;
         this.flushQueued = false;
+        // Counts the changes named, so that a request can tell whether it made one.
+        this.changes = 0;
         // Account id -> its JSON text (null: removed) as the journal has it, newer than its file; those of
         // the journal being written to the files meanwhile; a failure that leaves the journal unusable.
         this.journaled = new Map();
@@ -328,6 +331,7 @@ class Store {
     save(user) {
         if (this.accounts.get(String(user.pk)) !== user) return;
         this.pending.accounts.set(String(user.pk), user);
+        this.changes += 1;
         this.queueFlush();
     }
 
@@ -345,12 +349,14 @@ class Store {
     removeUser(pk) {
         if (!this.accounts.delete(String(pk))) return;
         this.pending.accounts.set(String(pk), null);
+        this.changes += 1;
         this.queueFlush();
     }
 
     // A new record id; the caller saves the account that holds it.
     nextRecordPk() {
         this.pending.index = true;
+        this.changes += 1;
         this.queueFlush();
         return this.counters.nextRecordPk++;
     }
@@ -360,6 +366,14 @@ class Store {
     durable() {
         if (!isEmpty(this.pending)) return this.pending.done;
         if (this.writing) return this.writing.done;
+        return Promise.resolve();
+    }
+
+    // Resolves once the changes of `user`'s account named so far are on disk, as `durable()` does.
+    durableFor(user) {
+        const pk = String(user.pk);
+        if (this.pending.accounts.has(pk)) return this.pending.done;
+        if (this.writing && this.writing.accounts.has(pk)) return this.writing.done;
         return Promise.resolve();
     }
 
@@ -410,7 +424,7 @@ class Store {
         }
         this.journalSize += Buffer.byteLength(line);
         for (const [pk, text] of texts) this.journaled.set(pk, text);
-        if (this.journalSize > JOURNAL_BYTES && !this.checkpoint) this.checkpoint = this.writeCheckpoint().finally(() => { this.checkpoint = null; });
+        if (this.journalSize > this.journalBytes && !this.checkpoint) this.checkpoint = this.writeCheckpoint().finally(() => { this.checkpoint = null; });
     }
 
     // The journal's accounts written to their files while a new journal takes the changes; the old journal
