@@ -335,8 +335,7 @@ class Store {
         this.queueFlush();
     }
 
-    // The next ids are written before the account's file: a crash between leaves an id unused, never one
-    // used twice.
+    // The next ids go in the same journal line as the new account.
     addUser(build) {
         const pk = this.counters.nextUserPk++;
         this.pending.index = true;
@@ -362,7 +361,7 @@ class Store {
     }
 
     // Resolves once every change named so far is on disk; rejects when its write failed, and then the
-    // accounts it held are as their files have them.
+    // accounts it held are as last stored.
     durable() {
         if (!isEmpty(this.pending)) return this.pending.done;
         if (this.writing) return this.writing.done;
