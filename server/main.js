@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // The stand-in server of the development setup; see README.md ("The stand-in server") and DEVELOPERS.md.
 //
-//   node server/main.js --content DIR [--catalogue FILE] [--port N] [--host H] [--data DIR] [--reset] [--sign-in-limit N] [--stop-with-stdin]
+//   node server/main.js --content DIR [--catalogue FILE] [--port N] [--host H] [--data DIR] [--reset] [--sign-in-limit N] [--super-accounts ID,...] [--stop-with-stdin]
 //
 // --content  the sample content that content-tool wrote (build/<preset>/server-content)
 // --catalogue  the catalogue the records are built from; sample/catalogue.json by default. Its files are looked
@@ -11,21 +11,26 @@
 // --data     the data folder holding the accounts and the play key; TONVALE_SERVER_DATA or server/data by default
 // --reset    start afresh: forget every account, holding, record and running play, and make a new play key
 // --sign-in-limit  the sign-ups and logins one address may try a minute (600 by default)
+// --super-accounts  the account IDs that may use the developer tools (item cheats, content editor)
 // --stop-with-stdin  end when standard input closes (for a parent process that may die)
 //
 // Once it listens it writes "tonvale stand-in server on http://HOST:PORT" on a line of its own; then one
 // line a request.
 "use strict";
 
+// The data folder's writes and the password hashes run on libuv's threads, four unless told: enough for
+// the hashes of a crowd signing in (at most twelve at once) and the writes beside them.
+process.env.UV_THREADPOOL_SIZE = process.env.UV_THREADPOOL_SIZE || "16";
+
 const path = require("path");
 const { createLog } = require("./lib/log");
 const { createStandInServer } = require("./lib/server");
 
-const usage = "usage: node server/main.js --content DIR [--catalogue FILE] [--port N] [--host H] [--data DIR] [--reset] [--sign-in-limit N] [--stop-with-stdin]";
+const usage = "usage: node server/main.js --content DIR [--catalogue FILE] [--port N] [--host H] [--data DIR] [--reset] [--sign-in-limit N] [--super-accounts ID,...] [--stop-with-stdin]";
 
 function parseArguments(argv) {
     const options = {
-        port: 0, host: "127.0.0.1", reset: false, stopWithStdin: false, content: null, signInLimit: undefined,
+        port: 0, host: "127.0.0.1", reset: false, stopWithStdin: false, content: null, signInLimit: undefined, superAccounts: [],
         catalogue: path.join(__dirname, "sample", "catalogue.json"),
         data: process.env.TONVALE_SERVER_DATA || path.join(__dirname, "data"),
     };
@@ -42,6 +47,7 @@ function parseArguments(argv) {
             case "--catalogue": options.catalogue = path.resolve(value()); break;
             case "--reset": options.reset = true; break;
             case "--sign-in-limit": options.signInLimit = Number(value()); break;
+            case "--super-accounts": options.superAccounts = value().split(",").map((id) => id.trim()).filter((id) => id !== ""); break;
             case "--stop-with-stdin": options.stopWithStdin = true; break;
             case "--help": case "-h": options.help = true; break;
             default: throw new Error(`unknown argument ${argv[i]}`);
@@ -72,6 +78,7 @@ async function main() {
     const log = createLog();
     const standIn = createStandInServer({
         dataFolder: options.data, contentFolder: options.content, reset: options.reset, signInLimit: options.signInLimit, log,
+        superAccounts: options.superAccounts,
         catalogueFile: options.catalogue,
     });
     const address = await standIn.listen(options.port, options.host);

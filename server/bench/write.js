@@ -27,7 +27,7 @@ function heavyLayout(variant) {
 
 // A data folder of `count` such accounts, read by a new store as a start would read it. The accounts past
 // the first are copies of it written without the store, as they are only the setting of the write measured.
-function folderOf(count) {
+async function folderOf(count) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), `stand-in-bench-${count}-`));
     const first = new Store(folder, { log: silentLog });
     const accounts = new Accounts({ store: first, catalogue, log: silentLog });
@@ -39,6 +39,7 @@ function folderOf(count) {
     });
     for (let pk = 2; pk <= count; ++pk)
         fs.writeFileSync(path.join(folder, "accounts", `${pk}.json`), JSON.stringify({ ...user, pk, uid: user.uid + pk - 1, account: `bench${pk}` }));
+    await first.durable();
     fs.rmSync(path.join(folder, "index.json"));
     return { folder, store: new Store(folder, { log: silentLog }) };
 }
@@ -48,10 +49,11 @@ function percentile(times, share) {
     return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))];
 }
 
-function main() {
+async function main() {
     const at = process.argv.indexOf("--repeat");
     const repeat = at > 0 ? Number(process.argv[at + 1]) : 300;
-    const folders = COUNTS.map((count) => ({ count, ...folderOf(count), times: [] }));
+    const folders = [];
+    for (const count of COUNTS) folders.push({ count, ...(await folderOf(count)), times: [] });
     // In turns, so that the disk's changing pace weighs on every count alike.
     for (let i = 0; i < repeat; ++i) {
         for (const entry of folders) {
@@ -59,6 +61,7 @@ function main() {
             user.playDecos[0].playDecoPlaceData = heavyLayout(i + 1);
             const started = process.hrtime.bigint();
             entry.store.save(user);
+            await entry.store.durable();
             entry.times.push(Number(process.hrtime.bigint() - started) / 1e6);
         }
     }
@@ -73,4 +76,7 @@ function main() {
     }
 }
 
-main();
+main().catch((error) => {
+    process.stderr.write(`${error.stack || error}\n`);
+    process.exit(1);
+});

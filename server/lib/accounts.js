@@ -3,9 +3,13 @@
 "use strict";
 
 const crypto = require("crypto");
+const os = require("os");
 const { ApiError } = require("./http");
 const { PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS } = require("./catalogue");
 
+// The account's permission flags as the client reads them: a super account may use the test server's
+// developer tools (its item cheats, the content editor).
+const PERMISSION_SUPER = 1;
 const PERMISSION_NORMAL = 2;
 // UserState: 0 no nickname yet, 1 nickname chosen and e-mail not verified, 2 complete.
 const STATE_NEW = 0;
@@ -23,11 +27,31 @@ function hashToken(token) {
     return crypto.createHash("sha256").update(token).digest("hex");
 }
 
-function scrypt(password, salt) {
+// Password hashes run on libuv's threads, as the data folder's writes do; at most this many at once, so
+// that a crowd signing in leaves threads to the writes its other requests wait on (main.js makes 16).
+const MOST_HASHES_AT_ONCE = Math.max(1, Math.min(12, os.availableParallelism() - 2));
+let hashesRunning = 0;
+const hashesWaiting = [];
+
+// `derive(done)` started once a hash may run; resolves with its result.
+function hashInTurn(derive) {
     return new Promise((resolve, reject) => {
-        crypto.scrypt(password, salt, SCRYPT.keylen, { N: SCRYPT.N, r: SCRYPT.r, p: SCRYPT.p }, (error, key) =>
-            error ? reject(error) : resolve(key));
+        const run = () => {
+            hashesRunning += 1;
+            derive((error, key) => {
+                hashesRunning -= 1;
+                if (hashesWaiting.length > 0) hashesWaiting.shift()();
+                if (error) reject(error);
+                else resolve(key);
+            });
+        };
+        if (hashesRunning < MOST_HASHES_AT_ONCE) run();
+        else hashesWaiting.push(run);
     });
+}
+
+function scrypt(password, salt) {
+    return hashInTurn((done) => crypto.scrypt(password, salt, SCRYPT.keylen, { N: SCRYPT.N, r: SCRYPT.r, p: SCRYPT.p }, done));
 }
 
 async function hashPassword(password) {
@@ -40,10 +64,8 @@ async function passwordMatches(password, stored) {
     const [kind, n, r, p, salt, key] = String(stored || "").split("$");
     if (kind !== "scrypt") return false;
     const expected = Buffer.from(key, "base64");
-    const actual = await new Promise((resolve, reject) => {
-        crypto.scrypt(password, Buffer.from(salt, "base64"), expected.length, { N: Number(n), r: Number(r), p: Number(p) },
-            (error, derived) => (error ? reject(error) : resolve(derived)));
-    });
+    const actual = await hashInTurn((done) =>
+        crypto.scrypt(password, Buffer.from(salt, "base64"), expected.length, { N: Number(n), r: Number(r), p: Number(p) }, done));
     return crypto.timingSafeEqual(actual, expected);
 }
 
@@ -85,29 +107,47 @@ function newAccount(pk, id, passwordHash) {
 }
 
 class Accounts {
-    constructor({ store, catalogue, log }) {
+    // `superAccounts`: the IDs, told apart without their case, whose accounts are super accounts.
+    constructor({ store, catalogue, log, superAccounts = [] }) {
         this.store = store;
+        this.superAccounts = new Set(superAccounts.map((id) => id.toLowerCase()));
         this.catalogue = catalogue;
         this.log = log;
         this.byToken = new Map();
         // Lower-case account ID -> account id, as IDs are told apart without their case.
         this.byAccount = new Map();
+        // An account put back after a failed write is found by its stored token and ID again; what the
+        // write would have given it no longer finds it, as each look-up checks the account's own.
+        store.onRestored = (user) => {
+            if (user) this.index(user);
+        };
         for (const user of store.users()) {
-            if (user.tokenHash) this.byToken.set(user.tokenHash, user.pk);
-            if (user.account) this.byAccount.set(user.account.toLowerCase(), user.pk);
+            this.index(user);
             const before = JSON.stringify(user);
             this.completeHoldings(user);
             if (JSON.stringify(user) !== before) store.save(user);
         }
     }
 
+    index(user) {
+        if (user.tokenHash) this.byToken.set(user.tokenHash, user.pk);
+        if (user.account) this.byAccount.set(user.account.toLowerCase(), user.pk);
+    }
+
     // The account of the request's "Custom-UserToken"; a missing or unknown token is the 403 that restarts
     // the client at its login scene.
     userOfToken(token) {
-        const pk = token ? this.byToken.get(hashToken(token)) : undefined;
-        const user = pk === undefined ? null : this.store.user(pk);
+        const user = this.findByToken(token);
         if (!user) throw new ApiError(403, "Your session has ended. Please sign in again.");
         return user;
+    }
+
+    // The account of `token`, or null.
+    findByToken(token) {
+        const hash = typeof token === "string" && token !== "" ? hashToken(token) : null;
+        const pk = hash ? this.byToken.get(hash) : undefined;
+        const user = pk === undefined ? null : this.store.user(pk);
+        return user && user.tokenHash === hash ? user : null;
     }
 
     // A new token for the account; the one before it stops working.
@@ -126,8 +166,10 @@ class Accounts {
     }
 
     findByAccount(id) {
-        const pk = this.byAccount.get(String(id).toLowerCase());
-        return pk === undefined ? null : this.store.user(pk);
+        const lower = String(id).toLowerCase();
+        const pk = this.byAccount.get(lower);
+        const user = pk === undefined ? null : this.store.user(pk);
+        return user && user.account && user.account.toLowerCase() === lower ? user : null;
     }
 
     // Every catalogue item with a start amount held: the sample content is the player's from the start,
@@ -235,9 +277,17 @@ class Accounts {
         };
     }
 
+    permissionOf(user) {
+        return user.account && this.superAccounts.has(user.account.toLowerCase()) ? PERMISSION_SUPER : PERMISSION_NORMAL;
+    }
+
+    isSuper(user) {
+        return (this.permissionOf(user) & PERMISSION_SUPER) !== 0;
+    }
+
     userNode(user) {
         return {
-            pk: user.pk, permission: PERMISSION_NORMAL, state: user.state, isLocal: Boolean(user.account),
+            pk: user.pk, permission: this.permissionOf(user), state: user.state, isLocal: Boolean(user.account),
             id: user.account, isGoogle: false, isGamecenter: false, googleSocialId: null, gamecenterSocialId: null,
             email: user.email,
         };

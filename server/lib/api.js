@@ -1,6 +1,7 @@
 // The REST API's routes: each a method, a path under "/api/" (with {name} parts), whether it needs the
 // account's token, whether its "data" travels compressed, whether it counts towards an address's sign-ins
-// (`signIn`), and the handler that returns the data.
+// (`signIn`) or its account look-ups (`lookup`), whether only a super account may send it (`superOnly`), and
+// the handler that returns the data.
 "use strict";
 
 const { achievementRoutes } = require("./achievements");
@@ -167,7 +168,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
             handler: () => { throw new ApiError(400, "This server sends no mail: change the password while signed in."); },
         },
         {
-            method: "POST", path: "/api/auth/request/account", handler: ({ fields }) => {
+            method: "POST", path: "/api/auth/request/account", lookup: true, handler: ({ fields }) => {
                 const email = String(fields.email || "").trim().toLowerCase();
                 const user = store.users().find((entry) => entry.email && entry.email.toLowerCase() === email);
                 if (!user || !user.account) throw new ApiError(404, "No account has that e-mail address.");

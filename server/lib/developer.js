@@ -1,5 +1,5 @@
 // The test server's developer requests: the offline export's lists and constants, and the item cheats of the
-// test-server build (grant and delete an item on the signed-in account).
+// test-server build (grant and delete an item on the signed-in account), for super accounts only.
 "use strict";
 
 const zlib = require("node:zlib");
@@ -55,7 +55,7 @@ function developerRoutes({ store, catalogue }) {
         { method: "GET", path: "/api/pack/foroffline", auth: true, handler: () => ({ packs: catalogue.packs }) },
         { method: "GET", path: "/api/metadata", auth: true, gzip: true, handler: () => offlineMetadata(catalogue) },
         {
-            method: "POST", path: "/api/useritem/create/{itemID}", auth: true, handler: ({ user, params, fields }) => {
+            method: "POST", path: "/api/useritem/create/{itemID}", auth: true, superOnly: true, handler: ({ user, params, fields }) => {
                 const entry = catalogueItem(catalogue, params);
                 const amount = /^\d{1,10}$/.test(String(fields.amount)) ? Number(fields.amount) : NaN;
                 if (!(amount >= 1)) throw new ApiError(400, "The amount must be a positive whole number.");
@@ -68,7 +68,7 @@ function developerRoutes({ store, catalogue }) {
             },
         },
         {
-            method: "POST", path: "/api/useritem/delete/{itemID}", auth: true, handler: ({ user, params }) => {
+            method: "POST", path: "/api/useritem/delete/{itemID}", auth: true, superOnly: true, handler: ({ user, params }) => {
                 const entry = catalogueItem(catalogue, params);
                 const holding = user.holdings.find((stored) => stored.ItemPk === entry.pk && stored.state !== DELETED);
                 if (!holding) throw new ApiError(400, `You do not have "${entry.key}".`);

@@ -1,5 +1,6 @@
 // The content editor's requests of the test server: artists, genres, tracks, packs and charts, edited in
-// the running catalogue (nothing is written to disk), and the editor's file uploads, kept in memory.
+// the running catalogue (nothing is written to disk), and the editor's file uploads, kept in memory. Every
+// account reads; only super accounts change the catalogue or upload.
 "use strict";
 
 const { ApiError, PlainReply } = require("./http");
@@ -94,7 +95,7 @@ function editorRoutes({ catalogue }) {
         return { size: data.length };
     };
 
-    return [
+    return superOnlyChanges([
         { method: "GET", path: "/api/artist", auth: true, handler: () => ({ artists: [...artists.values()] }) },
         { method: "GET", path: "/api/artist/{artistID}", auth: true, handler: ({ params }) => ({ artist: artistOf(params) }) },
         {
@@ -220,7 +221,12 @@ function editorRoutes({ catalogue }) {
         { method: "POST", path: "/api/file/asset/text/{key}/{fileName}", auth: true, handler: upload("text") },
         { method: "POST", path: "/api/file/asset/sprite/{fileName}", auth: true, handler: upload("sprite") },
         { method: "POST", path: "/api/file/asset/bundle/Android/{fileName}", auth: true, handler: upload("bundle") },
-    ];
+    ]);
 }
 
-module.exports = { editorRoutes, GENRES };
+// The routes, each POST of them for super accounts only.
+function superOnlyChanges(routes) {
+    return routes.map((route) => (route.method === "POST" ? { ...route, superOnly: true } : route));
+}
+
+module.exports = { editorRoutes, superOnlyChanges, GENRES };

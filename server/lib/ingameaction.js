@@ -1,8 +1,9 @@
 // The chart tools' stage-action assignments: a chart's action for a set of play types, created and then
-// changed one at a time. Kept in memory for the server's run; the sample catalogue ships none.
+// changed one at a time, by super accounts. Kept in memory for the server's run; the sample catalogue ships none.
 "use strict";
 
 const { ApiError } = require("./http");
+const { superOnlyChanges } = require("./editor");
 
 // The play kinds are sent as their numbers, FREE_PLAY 0 to EVENT_PLAY 103.
 const MOST_PLAY_TYPE = 103;
@@ -72,11 +73,11 @@ class IngameActionBoard {
 
 function ingameActionRoutes({ catalogue }) {
     const board = new IngameActionBoard(catalogue);
-    return [
+    return superOnlyChanges([
         { method: "POST", path: "/api/map/create/ingameAction", auth: true, handler: ({ fields }) => board.create(fields) },
         { method: "POST", path: "/api/map/update/{ingameActionID}/ingameAction", auth: true,
             handler: ({ params, fields }) => board.update(params, fields) },
-    ];
+    ]);
 }
 
 module.exports = { ingameActionRoutes, IngameActionBoard };

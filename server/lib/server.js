@@ -35,6 +35,9 @@ const { Store } = require("./store");
 // Sign-ups and logins an address may try a minute: enough for a test suite signing up hundreds of
 // accounts from one machine, few enough to slow a password guesser.
 const SIGN_IN_LIMIT = 600;
+// Account look-ups by e-mail address an address may make a minute: each tells whether an address has an
+// account, so a few only.
+const LOOKUP_LIMIT = 10;
 
 // "/api/user/profile/{userID}" as a pattern with named parts.
 function compileRoute(route) {
@@ -64,13 +67,15 @@ function match(table, method, urlPath) {
     return { route: null, pathMatched };
 }
 
-function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset = false, signInLimit = SIGN_IN_LIMIT, log }) {
+// `superAccounts`: the account IDs that may use the test server's developer tools.
+function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset = false, signInLimit = SIGN_IN_LIMIT, lookupLimit = LOOKUP_LIMIT,
+    superAccounts = [], log }) {
     const store = new Store(dataFolder, { reset, log });
     const catalogue = loadCatalogue(catalogueFile, contentFolder, log.warning);
-    const accounts = new Accounts({ store, catalogue, log });
+    const accounts = new Accounts({ store, catalogue, log, superAccounts });
     const plays = new Plays({ store, catalogue, accounts, log, privateKey: loadPlayKey(dataFolder, { reset, log }) });
-    const signIns = new SignInLimit(signInLimit);
-    const resends = new Resends();
+    const limits = { signIn: new SignInLimit(signInLimit), lookup: new SignInLimit(lookupLimit) };
+    const resends = new Resends(store);
     const constellation = constellationOf(catalogue);
     const lab = labFor(catalogue);
     const zove = zoveFor(catalogue);
@@ -97,21 +102,45 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     }).map(compileRoute);
 
     // The answer of an API request whose body has been read: { status, user, answer } (see http.js); a
-    // failure is an answer too.
-    async function answerApi(request, route, params, body) {
-        if (route.signIn) {
-            const wait = signIns.take(request.socket.remoteAddress);
+    // failure is an answer too. A request that changed something is answered once every change made so far
+    // is on disk, its own and those it may have read; one that changed nothing once its account's are.
+    // When that write fails, the changes are undone and the answer is a 500 (`unstored`). `key`: the
+    // request id's key, whose answer is kept with the account.
+    async function answerApi(request, route, params, body, key) {
+        const limited = limitedAnswer(request, route);
+        if (limited) return limited;
+        const changes = store.changes;
+        const result = await handledAnswer(request, route, params, body, key);
+        try {
+            if (store.changes !== changes) await store.durable();
+            else if (result.user) await store.durableFor(result.user);
+        } catch (error) {
+            log.warning(`${request.method} ${request.url} is not stored: ${error.message}`);
+            return { status: 500, user: result.user, answer: failureAnswer(500, "The server could not store this change; nothing was changed.", route.gzip), unstored: true };
+        }
+        return result;
+    }
+
+    function limitedAnswer(request, route) {
+        for (const [kind, what] of [["signIn", "sign-ins"], ["lookup", "account look-ups"]]) {
+            if (!route[kind]) continue;
+            const wait = limits[kind].take(request.socket.remoteAddress);
             if (wait > 0) {
                 return {
-                    status: 429, user: null, answer: failureAnswer(429, `Too many sign-ins from this address; try again in ${wait} seconds.`,
+                    status: 429, user: null, answer: failureAnswer(429, `Too many ${what} from this address; try again in ${wait} seconds.`,
                         route.gzip, { "Retry-After": String(wait) }),
                 };
             }
         }
+        return null;
+    }
+
+    async function handledAnswer(request, route, params, body, key) {
         let user = null;
         try {
             if (params === null) throw new ApiError(400, "The path does not read.");
             if (route.auth) user = accounts.userOfToken(request.headers["custom-usertoken"]);
+            if (route.superOnly && !accounts.isSuper(user)) throw new ApiError(403, "This account may not use the developer tools.");
             if (user) friends.seen(user);
             const form = body ? parseForm(request.headers["content-type"], body) : { fields: {}, files: {} };
             const query = Object.fromEntries(new URL(request.url, "http://localhost").searchParams);
@@ -123,6 +152,8 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             if (reply instanceof PlainReply) answer = jsonAnswer(200, reply.body);
             else if (reply instanceof Reply) answer = envelopeAnswer({ data: reply.data, gzip: route.gzip, extra: { ...extra, ...reply.topLevel } });
             else answer = envelopeAnswer({ data: reply, gzip: route.gzip, extra });
+            // An answer that gives a token (a sign-up, a login) is kept in memory only: tokens are stored hashed.
+            if (key !== null && user && !(reply && typeof reply.token === "string")) resends.keepWith(user, key, 200, answer);
             return { status: 200, user, answer };
         } catch (error) {
             if (error instanceof ApiError) return { status: error.status, user, answer: failureAnswer(error.status, error.message, route.gzip) };
@@ -150,7 +181,8 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             sendFailure(response, error.status, error.message, route.gzip);
             return;
         }
-        const { status, user, answer } = await resends.answerOnce(Resends.keyOf(request, body), () => answerApi(request, route, params, body));
+        const key = Resends.keyOf(request, body);
+        const { status, user, answer } = await resends.answerOnce(key, () => answerApi(request, route, params, body, key));
         done(status, user);
         send(response, answer);
     }
@@ -201,12 +233,14 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
                 server.listen(port, host, () => resolve(server.address()));
             });
         },
-        // Ends the rooms and every connection, kept-alive ones too, so that a stop never waits on a client.
-        close() {
-            return new Promise((resolve) => {
+        // Ends the rooms and every connection, kept-alive ones too, so that a stop never waits on a client;
+        // then the changes not yet written are, and the journal's accounts go to their files.
+        async close() {
+            await new Promise((resolve) => {
                 io.close(() => resolve());
                 server.closeAllConnections();
             });
+            await store.close();
         },
     };
 }

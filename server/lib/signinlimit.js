@@ -1,5 +1,6 @@
-// How many sign-ups and logins one address may try: `limit` in a window of a minute that starts at its
-// first try; every try counts, good or bad, as each costs a password hash.
+// How many tries of one kind (sign-ups and logins, account look-ups) one address may make: `limit` in a
+// window of a minute that starts at its first try; every try counts, good or bad (a sign-in costs a
+// password hash, a look-up tells whether an e-mail address has an account).
 "use strict";
 
 const WINDOW_MS = 60 * 1000;

@@ -1,5 +1,5 @@
 // The data folder across runs: the state file of earlier runs taken over, damaged and half-written files,
-// ids never given twice, the play key kept for its owner, and what --reset forgets.
+// ids never given twice, the play key and the account files kept for their owner, and what --reset forgets.
 "use strict";
 
 const assert = require("node:assert/strict");
@@ -125,3 +125,25 @@ test("a play key that others may read is made its owner's only", () => {
     assert.equal(again.export({ type: "pkcs8", format: "pem" }), made.export({ type: "pkcs8", format: "pem" }));
     fs.rmSync(folder, { recursive: true, force: true });
 });
+
+test("account files, which hold password hashes, are their owner's only, those an earlier run left readable too",
+    { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
+        await withServer("modes", async (server, dataFolder) => {
+            const modeOf = (name) => fs.statSync(path.join(dataFolder, "accounts", name)).mode & 0o777;
+            await server.start();
+            await server.signUp("private01");
+            await server.signUp("private02");
+            // The journal holds them until the stop writes their files.
+            const journals = fs.readdirSync(dataFolder).filter((name) => name.startsWith("journal."));
+            assert.deepEqual(journals.map((name) => fs.statSync(path.join(dataFolder, name)).mode & 0o777), [0o600]);
+            await server.stop();
+            assert.deepEqual(accountsOf(dataFolder).map(modeOf), [0o600, 0o600]);
+            assert.equal(fs.statSync(path.join(dataFolder, "accounts")).mode & 0o777, 0o700);
+            fs.chmodSync(path.join(dataFolder, "accounts", "1.json"), 0o644);
+            fs.chmodSync(path.join(dataFolder, "accounts"), 0o755);
+            await server.start();
+            assert.deepEqual(accountsOf(dataFolder).map(modeOf), [0o600, 0o600]);
+            assert.equal(fs.statSync(path.join(dataFolder, "accounts")).mode & 0o777, 0o700);
+            assert.equal(fs.statSync(path.join(dataFolder, "index.json")).mode & 0o777, 0o600);
+        });
+    });

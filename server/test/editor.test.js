@@ -5,9 +5,10 @@ const assert = require("node:assert/strict");
 const { test } = require("node:test");
 const { withServer, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
-// The editor's requests against a fresh server, as its one signed-up account.
+// The editor's requests against a fresh server, as its one signed-up account, a super account.
 function withEditor(run) {
-    return withServer("editor", async (server) => run(server, await server.signUp("editor01")), { args: ["--reset"] });
+    return withServer("editor", async (server) => run(server, await server.signUp("editor01")),
+        { args: ["--reset", "--super-accounts", "editor01"] });
 }
 
 const json = (server, route, body, token) =>

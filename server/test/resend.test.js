@@ -41,3 +41,31 @@ test("a resend under the same request id gets the first answer, and a new reques
     }
     fs.rmSync(dataFolder, { recursive: true, force: true });
 });
+
+test("a purchase whose reply was lost to a kill -9, sent again to the restarted server under its request id, is charged once",
+    { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
+        const dataFolder = temporaryFolder("resendcrash");
+        const server = new ServerProcess(dataFolder);
+        await server.start();
+        try {
+            const token = await server.signUp("resend02");
+            const stardust = await server.held("stardust.default", token);
+            const purchase = { "Custom-RequestId": crypto.randomUUID() };
+            // Three tickets for 20 stardust; the client never reads the reply.
+            const first = await server.post("buy/product/7", { amount: "1" }, token, purchase);
+            assert.equal(first.status, 200, first.message);
+            await server.kill();
+            await server.start();
+
+            const resent = await server.post("buy/product/7", { amount: "1" }, token, purchase);
+            assert.deepEqual(resent, first);
+            assert.equal(await server.held("stardust.default", token), stardust - 20);
+            // Another purchase is charged.
+            const next = await server.post("buy/product/7", { amount: "1" }, token, { "Custom-RequestId": crypto.randomUUID() });
+            assert.equal(next.status, 200, next.message);
+            assert.equal(await server.held("stardust.default", token), stardust - 40);
+        } finally {
+            await server.stop();
+        }
+        fs.rmSync(dataFolder, { recursive: true, force: true });
+    });

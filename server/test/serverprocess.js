@@ -6,6 +6,7 @@ const { spawn } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
+const zlib = require("zlib");
 
 const MAIN = path.join(__dirname, "..", "main.js");
 const ADDRESS_LINE = /^tonvale stand-in server on (http:\/\/\S+)\r?\n/m;
@@ -50,6 +51,7 @@ class ServerProcess {
     constructor(dataFolder, content = contentFolder()) {
         this.dataFolder = dataFolder;
         this.content = content;
+        this.main = MAIN;
         this.output = "";
     }
 
@@ -71,7 +73,7 @@ class ServerProcess {
     launch(args, env, timeout) {
         this.output = "";
         this.url = null;
-        this.child = spawn(process.execPath, [MAIN, "--content", this.content, "--data", this.dataFolder, "--port", "0", "--stop-with-stdin", ...args],
+        this.child = spawn(process.execPath, [this.main, "--content", this.content, "--data", this.dataFolder, "--port", "0", "--stop-with-stdin", ...args],
             { stdio: ["pipe", "pipe", "pipe"], env: { ...process.env, ...env } });
         const child = this.child;
         return new Promise((resolve, reject) => {
@@ -143,6 +145,16 @@ class ServerProcess {
             if (error.name !== "TimeoutError") throw error;
             throw new Error(`${init.method} ${route} had no answer within ${REQUEST_TIMEOUT_MS / 1000} s${waitingState(this.child.pid)}:\n${this.output}`);
         }
+    }
+
+    // The amount of the catalogue item `key` that the account of `token` holds; 0 when none.
+    async held(key, token) {
+        const item = (await this.get("item", token)).data.items.find((entry) => entry.key === key);
+        const reply = await this.get("useritem", token);
+        if (reply.status !== 200) throw new Error(`the holdings were not read: ${reply.status} ${reply.message}`);
+        const holdings = JSON.parse(zlib.gunzipSync(Buffer.from(reply.data, "base64"))).useritems;
+        const holding = holdings.find((entry) => entry.ItemPk === item.pk && entry.state !== 4);
+        return holding ? holding.amount : 0;
     }
 
     // A new account; its token.

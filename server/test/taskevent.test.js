@@ -28,7 +28,8 @@ test("the sample event runs only with its setting, and a catalogue's own list ru
 test("a task event's fetch, claims and interaction", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     process.env.TONVALE_SAMPLE_TASK_EVENT = "1";
     const server = new ServerProcess(temporaryFolder("taskevent"));
-    await server.start();
+    // The test fills the gauge with the item cheat, a super account's.
+    await server.start(["--super-accounts", "taskevent01"]);
     try {
         const token = await server.signUp("taskevent01");
         const [event] = await initialTaskEvents(server, token);

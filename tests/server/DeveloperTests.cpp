@@ -29,7 +29,9 @@ using standin::StandInServerTest;
 
 class StandInDeveloperTest : public StandInServerTest {
 protected:
+    // The developer tools are a super account's.
     void SetUp() override {
+        serverArguments = {"--super-accounts", "tester01"};
         StandInServerTest::SetUp();
         if (HasFatalFailure()) return;
         token = SignUp();

@@ -28,7 +28,9 @@ using standin::StandInServerTest;
 
 class StandInEditorTest : public StandInServerTest {
 protected:
+    // The developer tools are a super account's.
     void SetUp() override {
+        serverArguments = {"--super-accounts", "tester01"};
         StandInServerTest::SetUp();
         if (HasFatalFailure()) return;
         token = SignUp();

@@ -30,7 +30,7 @@ nlohmann::json SampleCatalogue() {
 
 void StandInServerTest::SetUp() {
     ApiTest::SetUp();
-    const std::string error = standIn.Start();
+    const std::string error = standIn.Start(serverArguments);
     ASSERT_EQ(error, "") << "the stand-in server did not start";
     ASSERT_TRUE(Tonvale::ServerHosts::SetServer(standIn.Url()));
 }
@@ -43,7 +43,9 @@ void StandInServerTest::TearDown() {
 void StandInServerTest::Restart(const std::vector<std::string>& arguments) {
     platform::HttpClient::Reset();  // no connection kept alive to the old process
     standIn.Stop();
-    const std::string error = standIn.Start(arguments);
+    std::vector<std::string> all = serverArguments;
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    const std::string error = standIn.Start(all);
     ASSERT_EQ(error, "") << "the stand-in server did not start again";
     ASSERT_TRUE(Tonvale::ServerHosts::SetServer(standIn.Url()));
 }

@@ -79,6 +79,8 @@ protected:
     Tonvale::UI::SceneGamePlay* AnswerUntilThePlayHasLoaded(int maxFrames = 3000);
 
     tests::StandInServer standIn{tests::TestFolders::Root() + "/stand-in-data"};
+    // What every start of the server gets besides a restart's own arguments ("--super-accounts", "tester01").
+    std::vector<std::string> serverArguments;
 };
 
 }  // namespace standin
