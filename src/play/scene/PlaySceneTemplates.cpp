@@ -13,7 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "features/album/ControlReziAlbumIngamePlayConstraint.h"
+#include "features/album/constraint/ControlReziAlbumIngamePlayConstraint.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/util/Log.h"
 #include "play/field/ControlIngameNotePanel.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "features/album/ControlReziAlbumIngamePlayConstraint.h"
+#include "features/album/constraint/ControlReziAlbumIngamePlayConstraint.h"
 #include "features/album/ReziAlbumHelper.h"
 #include "features/characters/SceneGamePlaySkillHelper.h"
 #include "features/characters/SkillManager.h"
