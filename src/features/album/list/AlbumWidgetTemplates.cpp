@@ -34,6 +34,7 @@
 #include "frame/util/Log.h"
 #include "frame/util/Util.h"
 #include "ui/kit/items/ControlItem.h"
+#include "ui/kit/items/RewardSlotLook.h"
 #include "ui/kit/screen/RectRebuildLayout.h"
 #include "ui/kit/scroll/ControlInfinitieScrollView.h"
 #include "ui/kit/scroll/UIExtendInfiniteScrollView.h"
@@ -89,36 +90,11 @@ engine::HorizontalLayoutGroup& EvenRow(engine::GameObject& object) {
     return layout;
 }
 
-// A reward slot: the item's picture over a card, its amount, and a check once it is claimed.
-void BuildAlbumRewardSlot(engine::GameObject& object) {
-    auto* rect = RectOf(object);
-    if (rect == nullptr) rect = &object.AddComponent<engine::RectTransform>();
-    if (rect->SizeDelta().x <= 0) rect->SetSizeDelta({92, 92});
-    const float side = rect->SizeDelta().x;
-    auto& slot = object.AddComponent<ControlItem>();
-    slot.ImageBackground = &object.AddComponent<CImage>();
-    Theme::ApplyItemSlot(*slot.ImageBackground);
-    slot.ButtonSelf = &object.AddComponent<CButton>();
-    engine::GameObject& picture = Child("Picture", object, {0, 6}, {side - 16, side - 16});
-    auto& loader = picture.AddComponent<ControlAddressableImageLoader>();
-    auto& icon = picture.AddComponent<CImage>();
-    icon.SetSprite(Util::SpriteTransparent());
-    icon.raycastTarget = false;
-    icon.preserveAspect = true;
-    loader.ImageSelf = &icon;
-    slot.ControlAddressableImageLoader = &loader;
-    slot.TextAmount = &ChildText("TextAmount", object, {0, -side * 0.5f + 14}, {side - 8, Theme::LineHeight(TextRole::Caption)}, TextRole::Caption);
-    auto& done = Child("ImageComplete", object, {0, 0}, {side * 0.6f, side * 0.6f}).AddComponent<CImage>();
-    done.SetSprite(Theme::Picture("sprite/ui/check"));
-    done.raycastTarget = false;
-    done.GetGameObject().SetActive(false);
-    slot.ImageComplete = &done;
-}
+// The album's reward slot: the item's picture over a card, its amount, and a check once it is claimed.
+constexpr RewardSlotLook AlbumSlot{.side = 92, .amountLift = 14};
 
 ControlItem& AlbumRewardSlot(engine::GameObject& parent, engine::Vector2 position, float side) {
-    engine::GameObject& object = Child("ControlItem", parent, position, {side, side});
-    BuildAlbumRewardSlot(object);
-    return *object.GetComponent<ControlItem>();
+    return AddRewardSlot(parent, position, side, AlbumSlot);
 }
 
 void AddParticle(engine::GameObject& parent, const char* name, const char* settings, engine::Ref<engine::ParticleSystem>& slot) {
@@ -580,7 +556,7 @@ void BuildAquaLevelDetail(engine::GameObject& root, PopupReziAlbumAquaLevelDetai
     popup.RectReward = RectOf(reward);
     ChildCaption("CaptionReward", reward, {0, 58}, {600, Theme::LineHeight(TextRole::Label)}, "popup.aqualevel.nextreward");
     popup.ScrollItem = &HorizontalList("ScrollItem", reward, {0, -14}, {size.x - 60, 110});
-    auto slot = engine::Build("ControlItem", BuildAlbumRewardSlot, &templates);
+    auto slot = engine::Build("ControlItem", [](engine::GameObject& object) { BuildRewardSlot(object, AlbumSlot); }, &templates);
     popup.ControlItemTemplate = slot->GetComponent<ControlItem>();
     engine::Image& top = ChildPanel("RectMaxLevel", frame, {0, -210}, {size.x - 60, 150}, PanelStyle::Card);
     ChildCaption("TextMaxLevel", top.GetGameObject(), {0, 0}, {600, Theme::LineHeight(TextRole::Heading)}, "popup.aqualevel.maxlevel", TextRole::Heading).color =
