@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "features/album/ReziAlbumHelper.h"
-#include "features/album/constraint/ControlReziAlbumIngamePlayConstraint.h"
+#include "features/album/constraint/IAlbumPlayConstraintPanel.h"
 #include "features/characters/SceneGamePlaySkillHelper.h"
 #include "frame/scenes/ISceneParameters.h"
 #include "frame/scenes/SceneManager.h"

@@ -144,4 +144,8 @@ void ControlReziAlbumIngamePlayConstraint::SetRateItem(int32_t rate) {
     if (RateItem) RateItem->SetIngameValue(rate);
 }
 
+IAlbumPlayConstraintPanel& AddAlbumPlayConstraintPanel(engine::GameObject& object) {
+    return object.AddComponent<ControlReziAlbumIngamePlayConstraint>();
+}
+
 }  // namespace Tonvale::UI

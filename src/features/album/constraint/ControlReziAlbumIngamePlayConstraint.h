@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Vector.h"
+#include "features/album/constraint/IAlbumPlayConstraintPanel.h"
 #include "models/album/AlbumPlayConstraint.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ class ControlReziAlbumPlayConstraintItem;
 
 // The play's constraints: presented once in a centre band before the chart starts, then kept in their
 // corner slots, where the counters and the rate threshold follow the play.
-class ControlReziAlbumIngamePlayConstraint : public engine::Component {
+class ControlReziAlbumIngamePlayConstraint : public IAlbumPlayConstraintPanel {
 public:
     static constexpr float centerWidth = 1280.0f;
     static constexpr float centerHeight = 400.0f;
@@ -48,14 +48,14 @@ public:
     std::vector<Models::AlbumPlayConstraint> albumPlayConstraintList;
 
     // Fills the rows (icons and descriptions invisible) and binds the counter rows; hides the rest.
-    void Setup(std::vector<Models::AlbumPlayConstraint> list);
+    void Setup(std::vector<Models::AlbumPlayConstraint> list) override;
     // The presentation before the chart starts; it ends with every row showing its start value.
-    engine::Task<void> AnimationPlayConstraint();
-    void SetMissItem(int32_t remaining);
-    void SetGreatItem(int32_t remaining);
-    void SetGoodItem(int32_t remaining);
+    engine::Task<void> AnimationPlayConstraint() override;
+    void SetMissItem(int32_t remaining) override;
+    void SetGreatItem(int32_t remaining) override;
+    void SetGoodItem(int32_t remaining) override;
     // The current rate in percent x 10000.
-    void SetRateItem(int32_t rate);
+    void SetRateItem(int32_t rate) override;
 
 private:
     // The shown rows: the first itemIndex rows the template has.
