@@ -17,7 +17,7 @@ namespace Tonvale::UI {
 namespace {
 
 // The item's picture on the loader of a child "Picture" a little over the centre.
-ControlAddressableImageLoader& AddPicture(engine::GameObject& object, float side, bool fitted) {
+ControlAddressableImageLoader& AddSlotPicture(engine::GameObject& object, float side, bool fitted) {
     const float box = fitted ? side - 16 : side;
     engine::GameObject& picture = Child("Picture", object, {0, 6}, {box, box});
     auto& loader = picture.AddComponent<ControlAddressableImageLoader>();
@@ -35,7 +35,7 @@ ControlAddressableImageLoader& AddPicture(engine::GameObject& object, float side
     return loader;
 }
 
-CRichText& AddAmount(engine::GameObject& object, float side, const RewardSlotLook& look) {
+CRichText& AddSlotAmount(engine::GameObject& object, float side, const RewardSlotLook& look) {
     const engine::Vector2 position{0, -side * 0.5f + look.amountLift};
     if (!look.amountOnStrip) return ChildText("TextAmount", object, position, {side - 8, Theme::LineHeight(TextRole::Caption)}, TextRole::Caption);
     // The item tints its amount white: a dark strip keeps it readable on a light card.
@@ -62,8 +62,8 @@ ControlItem& BuildRewardSlot(engine::GameObject& object, const RewardSlotLook& l
     slot.ImageBackground = &object.AddComponent<CImage>();
     Theme::ApplyItemSlot(*slot.ImageBackground);
     if (look.tappable) slot.ButtonSelf = &object.AddComponent<CButton>();
-    slot.ControlAddressableImageLoader = &AddPicture(object, side, look.fittedPicture);
-    slot.TextAmount = &AddAmount(object, side, look);
+    slot.ControlAddressableImageLoader = &AddSlotPicture(object, side, look.fittedPicture);
+    slot.TextAmount = &AddSlotAmount(object, side, look);
     if (look.completeMark) {
         auto& done = Child("ImageComplete", object, {0, 0}, {side * 0.6f, side * 0.6f}).AddComponent<CImage>();
         done.SetSprite(Theme::Picture("sprite/ui/check"));
