@@ -12,7 +12,7 @@ set -euo pipefail
 
 # TEMPORARY: folders over the file limit until their splits land; each fails once it is back under the
 # limit, and then comes off this list. Empty it when the splits are in.
-oversized_until_split=(features/story features/album)
+oversized_until_split=(features/story)
 max_files_in_folder=60
 
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
