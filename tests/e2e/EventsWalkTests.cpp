@@ -31,7 +31,7 @@
 #include "features/events/teamcompetition/ControlTeamCompetitionSymbolCharacter.h"
 #include "features/events/ControlTeamCompetitionTeamDetail.h"
 #include "features/characters/CharacterHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupYesNo.h"
 #include "engine/core/Screen.h"

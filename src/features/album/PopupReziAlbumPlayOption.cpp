@@ -14,7 +14,7 @@
 #include "features/album/ReziAlbumHelper.h"
 #include "features/lobby/tutorials/TutorialHelper.h"
 #include "features/settings/PlayOptionWidgetsHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupAlert.h"

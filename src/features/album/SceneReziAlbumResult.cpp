@@ -12,7 +12,7 @@
 #include "features/album/SceneReziAlbum.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/missions/PerformerEXPHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"

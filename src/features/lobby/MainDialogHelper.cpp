@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/lobby/ControlMainDialog.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/KitTemplates.h"

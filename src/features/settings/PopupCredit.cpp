@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "features/missions/AchieveHelper.h"
 #include "net/missions/ApiCreditAchievement.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/characters/ControlCharacterBase.h"
 #include "frame/util/Global.h"
 #include "net/User.h"
 #include "ui/kit/widgets/CButton.h"

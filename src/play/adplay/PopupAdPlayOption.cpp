@@ -21,7 +21,7 @@
 #include "features/songs/astral/ControlAstralBoost.h"
 #include "features/songs/widgets/ControlLunaticIcon.h"
 #include "features/songs/widgets/ControlPlayListBG.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/characters/ControlCharacterBase.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupAlert.h"

@@ -28,7 +28,7 @@
 #include "features/songs/astral/ControlAstralBoost.h"
 #include "features/songs/widgets/ControlLunaticIcon.h"
 #include "features/songs/widgets/ControlPlayListBG.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/characters/ControlCharacterBase.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"

@@ -31,7 +31,7 @@
 #include "features/characters/collection/ControlCollectionScroll.h"
 #include "features/characters/collection/ControlCollectionStoryItems.h"
 #include "features/characters/collection/ControlReverseRewardItem.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/localisation/L.h"
 #include "frame/settings/UserConfigs.h"

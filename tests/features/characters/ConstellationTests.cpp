@@ -27,7 +27,7 @@
 #include "features/characters/PopupReverseReady.h"
 #include "features/characters/PopupDressRoom.h"
 #include "features/characters/PopupFavoriteSong.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "features/characters/constellation/ControlConstellCharacterInfo.h"
 #include "features/characters/constellation/ControlConstellConnectionItem.h"
 #include "features/characters/constellation/ControlConstellStoryItem.h"

@@ -16,7 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "features/events/ControlEventBannerViewer.h"
 #include "features/songs/ControlPlayListItem.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "frame/FrameTestKit.h"
 #include "frame/indicator/ControlUserProfile.h"
 #include "frame/localisation/L.h"

@@ -13,7 +13,7 @@
 #include "features/characters/CollectionHelper.h"
 #include "features/characters/DialogueHelper.h"
 #include "features/gacha/items/ItemHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"

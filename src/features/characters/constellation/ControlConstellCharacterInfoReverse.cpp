@@ -25,7 +25,7 @@
 #include "features/characters/constellation/SceneConstellation4.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/gacha/items/ItemHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupAlert.h"

@@ -23,7 +23,7 @@
 #include "features/characters/constellation/ControlConstellCharacterInfo.h"
 #include "features/characters/constellation/ControlConstellConnectionItem.h"
 #include "features/characters/constellation/ControlConstellStoryItem.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
 #include "frame/scenes/SceneManager.h"

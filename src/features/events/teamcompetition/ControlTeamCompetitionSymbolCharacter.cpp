@@ -8,7 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "features/characters/CharacterHelper.h"
 #include "features/events/TeamCompetitionEventHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"

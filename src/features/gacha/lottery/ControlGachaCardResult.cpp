@@ -14,7 +14,7 @@
 #include "engine/render/Color.h"
 #include "features/characters/CharacterHelper.h"
 #include "features/gacha/PopupReward3.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "frame/assets/ControlAddressableImageLoader.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"

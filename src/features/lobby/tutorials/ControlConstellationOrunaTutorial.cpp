@@ -13,7 +13,7 @@
 #include "features/characters/ControlPortrait.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/lobby/ControlHomeButton.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/characters/ControlCharacterBase.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"

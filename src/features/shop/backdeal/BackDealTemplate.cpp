@@ -9,7 +9,7 @@
 #include "features/shop/backdeal/ControlDuvedaBackDealItem.h"
 #include "features/shop/backdeal/PopupDuvedaBackDeal.h"
 #include "features/shop/music/ShopMusicContentTemplates.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "frame/assets/ControlAddressableImageLoader.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "features/events/EventBannerHelper.h"
 #include "features/shop/hub/SceneDirodivo2.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "frame/scenes/SceneManager.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/theme/Theme.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "features/shop/ShopTemplateParts.h"
 #include "features/lobby/MainDialogHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"

@@ -3,7 +3,7 @@
 #include "engine/base/Strings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
 #include "models/account/UserProfile.h"

@@ -29,7 +29,7 @@
 #include "features/gacha/lottery/ControlGachaResult.h"
 #include "features/gacha/lottery/ControlGachaUI.h"
 #include "features/lobby/AccountPopupKit.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"

@@ -25,7 +25,7 @@
 #include "features/lobby/MainDialogHelper.h"
 #include "features/shop/preview/PopupPreviewCharacter.h"
 #include "features/shop/preview/PopupPreviewHome.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "features/shop/preview/PopupPreviewSticker.h"
 #include "features/shop/preview/PopupPreviewTrack.h"

@@ -51,7 +51,7 @@
 #include "net/User.h"
 #include "features/lobby/MainDialogHelper.h"
 #include "features/shop/preview/PopupPreviewCharacter.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/StoryCharacterHelper.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
