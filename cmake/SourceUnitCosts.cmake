@@ -340,7 +340,7 @@ set(tonvale_source_unit_costs
     features/songs/widgets/ControlWaitAlert.cpp=5
     net/story/ApiZoveGet.cpp=35
     features/story/characters/ControlCharacterBase.cpp=8
-    features/story/characters/ControlCharacterDialog.cpp=10
+    ui/kit/text/ControlCharacterDialog.cpp=10
     features/story/player/ControlScriptItem2.cpp=6
     features/story/LabStoryTemplates.cpp=14
     features/story/player/StoryCommandHelper.cpp=6

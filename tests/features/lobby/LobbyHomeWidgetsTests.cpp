@@ -21,7 +21,7 @@
 #include "features/story/characters/CharacterViewHelper.h"
 #include "features/story/characters/ControlCharacterBase.h"
 #include "features/story/characters/ControlCharacterParts.h"
-#include "features/story/characters/ControlCharacterDialog.h"
+#include "ui/kit/text/ControlCharacterDialog.h"
 #include "features/story/player/ControlScriptItem2.h"
 #include "frame/util/Util.h"
 #include "models/album/Album.h"

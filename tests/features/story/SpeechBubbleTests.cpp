@@ -13,7 +13,7 @@
 #include "engine/UiTestKit.h"
 #include "features/story/characters/CharacterViewHelper.h"
 #include "features/story/characters/ControlCharacterBase.h"
-#include "features/story/characters/ControlCharacterDialog.h"
+#include "ui/kit/text/ControlCharacterDialog.h"
 #include "features/story/characters/ControlCharacterParts.h"
 #include "features/story/characters/ControlCharacterRandomDialogue.h"
 #include "frame/FrameTestKit.h"

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "features/story/characters/ControlCharacterBase.h"
-#include "features/story/characters/ControlCharacterDialog.h"
+#include "ui/kit/text/ControlCharacterDialog.h"
 #include "features/story/player/ControlScriptItem2.h"
 #include "features/story/player/StoryCommandHelper.h"
 #include "frame/localisation/L.h"

@@ -1,4 +1,4 @@
-#include "features/story/characters/ControlCharacterDialog.h"
+#include "ui/kit/text/ControlCharacterDialog.h"
 
 #include <utility>
 
