@@ -15,6 +15,7 @@ const ADDRESS_LINE = /^tonvale stand-in server on (http:\/\/\S+)\r?\n/m;
 const FIRST_START_TIMEOUT_MS = 2000;
 const START_TIMEOUT_MS = 3000;
 const REQUEST_TIMEOUT_MS = 2000;
+const LOG_TIMEOUT_MS = 20000;
 // What a test that starts servers is given: above the harness's own limits, so that a start or a request
 // that hangs fails with its own message, naming what hung, rather than with the runner's bare timeout.
 const SERVER_TEST_TIMEOUT_MS = 150000;
@@ -53,6 +54,7 @@ class ServerProcess {
         this.content = content;
         this.main = MAIN;
         this.output = "";
+        this.outputWaiters = [];
     }
 
     // Starts it and waits for the line naming its address; `args` such as "--reset" go to it, and `env`'s
@@ -84,6 +86,7 @@ class ServerProcess {
             }, timeout);
             const read = (chunk) => {
                 this.output += chunk;
+                this.outputWaiters = this.outputWaiters.filter((waiter) => !waiter());
                 const found = ADDRESS_LINE.exec(this.output);
                 if (found && !this.url) {
                     this.url = found[1];
@@ -104,6 +107,30 @@ class ServerProcess {
                 else reject(new Error(`the server ended (${code ?? signal}) before it listened:\n${this.output}`));
             });
         });
+    }
+
+    // Resolves once its output holds a line that `pattern` finds, whenever it was written; fails after
+    // `timeout` naming the pattern.
+    logged(pattern, timeout = LOG_TIMEOUT_MS) {
+        return new Promise((resolve, reject) => {
+            const timer = setTimeout(() => {
+                this.outputWaiters = this.outputWaiters.filter((entry) => entry !== check);
+                reject(new Error(`the server wrote no line matching ${pattern} within ${timeout / 1000} s:\n${this.output}`));
+            }, timeout);
+            const check = () => {
+                const line = this.output.split("\n").find((entry) => pattern.test(entry));
+                if (line === undefined) return false;
+                clearTimeout(timer);
+                resolve(line);
+                return true;
+            };
+            if (!check()) this.outputWaiters.push(check);
+        });
+    }
+
+    // The lines of its output that `pattern` finds.
+    lines(pattern) {
+        return this.output.split("\n").filter((line) => pattern.test(line));
     }
 
     // Kills it at once, as a crash would; resolves once it has ended.
