@@ -57,7 +57,7 @@
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Pack.h"
 #include "models/items/Item.h"
-#include "play/adplay/PopupAdPlayOption.h"
+#include "features/songs/adplay/PopupAdPlayOption.h"
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "models/catalogue/Track.h"
 #include "net/User.h"
