@@ -28,7 +28,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "features/lobby/signin/PopupLogin2.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/ShopHelper.h"
 #include "features/shop/products/ControlProductItem.h"
 #include "features/shop/products/ControlProductPackDetailItem.h"
