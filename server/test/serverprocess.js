@@ -10,12 +10,9 @@ const zlib = require("zlib");
 
 const MAIN = path.join(__dirname, "..", "main.js");
 const ADDRESS_LINE = /^tonvale stand-in server on (http:\/\/\S+)\r?\n/m;
-// A start makes an RSA key and syncs its files to disk; on a machine busy with a full parallel test run a
-// sync can wait many seconds behind other writes. A request syncs too.
-const FIRST_START_TIMEOUT_MS = 2000;
-const START_TIMEOUT_MS = 3000;
-const REQUEST_TIMEOUT_MS = 2000;
-const LOG_TIMEOUT_MS = 20000;
+// The one bound of a start and of a request: only a hang reaches it. A start makes an RSA key and syncs its
+// files; a request syncs too; the tests' data folders are in memory where TMPDIR names such a folder.
+const HANG_TIMEOUT_MS = 60000;
 // What a test that starts servers is given: above the harness's own limits, so that a start or a request
 // that hangs fails with its own message, naming what hung, rather than with the runner's bare timeout.
 const SERVER_TEST_TIMEOUT_MS = 150000;
@@ -57,19 +54,12 @@ class ServerProcess {
         this.outputWaiters = [];
     }
 
-    // Starts it and waits for the line naming its address; `args` such as "--reset" go to it, and `env`'s
+    // Starts it and awaits the line naming its address; `args` such as "--reset" go to it, and `env`'s
     // settings (TONVALE_SAMPLE_TASK_EVENT, say) to its environment besides this process's. A server that names
-    // no address in time is killed, so that it keeps no test waiting, and started once more: on a busy test
-    // machine a start has been seen to stall past a minute while the same start beside it took a second.
-    // The stall is told on stderr, with where the process waited.
-    async start(args = [], env = {}) {
-        try {
-            return await this.launch(args, env, FIRST_START_TIMEOUT_MS);
-        } catch (error) {
-            if (!error.stalled) throw error;
-            process.stderr.write(`${error.message}\nstarting it once more\n`);
-            return this.launch(args, env, START_TIMEOUT_MS);
-        }
+    // no address within the hang bound is killed, so that it keeps no test waiting, and the start fails with
+    // where the process waited.
+    start(args = [], env = {}) {
+        return this.launch(args, env, HANG_TIMEOUT_MS);
     }
 
     launch(args, env, timeout) {
@@ -103,7 +93,7 @@ class ServerProcess {
             child.once("exit", (code, signal) => {
                 clearTimeout(timer);
                 if (this.url) return;
-                if (stall) reject(Object.assign(new Error(`${stall}:\n${this.output}`), { stalled: true }));
+                if (stall) reject(new Error(`${stall}:\n${this.output}`));
                 else reject(new Error(`the server ended (${code ?? signal}) before it listened:\n${this.output}`));
             });
         });
@@ -111,7 +101,7 @@ class ServerProcess {
 
     // Resolves once its output holds a line that `pattern` finds, whenever it was written; fails after
     // `timeout` naming the pattern.
-    logged(pattern, timeout = LOG_TIMEOUT_MS) {
+    logged(pattern, timeout = HANG_TIMEOUT_MS) {
         return new Promise((resolve, reject) => {
             const timer = setTimeout(() => {
                 this.outputWaiters = this.outputWaiters.filter((entry) => entry !== check);
@@ -165,12 +155,12 @@ class ServerProcess {
     async send(route, init, token, headers = {}) {
         try {
             const response = await fetch(`${this.url}/api/${route}`, {
-                ...init, headers: { ...headers, ...(token ? { "Custom-UserToken": token } : {}) }, signal: AbortSignal.timeout(REQUEST_TIMEOUT_MS),
+                ...init, headers: { ...headers, ...(token ? { "Custom-UserToken": token } : {}) }, signal: AbortSignal.timeout(HANG_TIMEOUT_MS),
             });
             return { status: response.status, ...(await response.json()) };
         } catch (error) {
             if (error.name !== "TimeoutError") throw error;
-            throw new Error(`${init.method} ${route} had no answer within ${REQUEST_TIMEOUT_MS / 1000} s${waitingState(this.child.pid)}:\n${this.output}`);
+            throw new Error(`${init.method} ${route} had no answer within ${HANG_TIMEOUT_MS / 1000} s${waitingState(this.child.pid)}:\n${this.output}`);
         }
     }
 
