@@ -47,6 +47,7 @@
 #include "models/items/UserItem.h"
 #include "models/items/UserPlaySkin.h"
 #include "models/items/UserStickerInfo.h"
+#include "net/QuietRefreshes.h"
 #include "net/User.h"
 #include "net/WebLog.h"
 #include "net/WebResponse.h"
@@ -61,11 +62,15 @@ namespace Tonvale {
 
 namespace {
 
+// The QuietRefreshes alive.
+int32_t quietRefreshes = 0;
+
 // Sends one refresh request and writes its outcome to the trace; the request when its reply
 // succeeded, else none.
 template <class Request, class... Args>
 engine::Task<std::unique_ptr<Request>> UserRefreshSend(Args... args) {
     auto request = std::make_unique<Request>(args...);
+    request->NetworkAlert = quietRefreshes == 0;
     co_await request->Send();
     if (!request->Response->IsSucceed) {
         Log::Trace("refresh of " + WebLog::Url(request->Url) + " failed: " + request->Response->Message);
@@ -92,6 +97,10 @@ engine::Task<void> UserRefreshFinish(bool succeeded, std::string message, User::
 }
 
 }  // namespace
+
+QuietRefreshes::QuietRefreshes() { ++quietRefreshes; }
+
+QuietRefreshes::~QuietRefreshes() { --quietRefreshes; }
 
 // ---- Replace on success ----
 
@@ -266,6 +275,7 @@ engine::Task<void> User::UpdateUserVeziraDovova() {
 engine::Task<void> User::UpdateUserMissions(OnEnd onEnd) {
     const auto keepAlive = weak_from_this().lock();
     Api::ApiUserMissionListGet request(Token);
+    request.NetworkAlert = quietRefreshes == 0;
     co_await request.Send();
     const VodiVoza::WebResponse& reply = *request.Response;
     if (onEnd) onEnd(reply.IsSucceed, reply.IsSucceed ? std::string() : reply.Message);

@@ -1,5 +1,8 @@
 #include "net/WebRequest.h"
 
+#include <algorithm>
+#include <exception>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
@@ -12,7 +15,13 @@
 #include "models/account/UserProfile.h"
 #include "models/characters/UserCharacterAwaken.h"
 #include "models/characters/UserConstellationCharacter.h"
+#include "models/catalogue/UserSuperBonusTrack.h"
+#include "models/events/UserTeamCompetitionEvent.h"
+#include "models/events/UserTeamCompetitionEventMission.h"
 #include "models/items/UpdatedUserItem.h"
+#include "models/missions/UserBattlePassMission.h"
+#include "models/missions/UserMission.h"
+#include "models/missions/UserPerformerHurdleMission.h"
 #include "models/json/JsonReader.h"
 #include "net/ServerHosts.h"
 #include "net/User.h"
@@ -21,7 +30,6 @@
 #include "platform/crypto/SecureRandom.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlEncoding.h"
-#include "ui/kit/widgets/LoadingType.h"
 
 namespace VodiVoza {
 
@@ -37,15 +45,6 @@ public:
 
 private:
     const platform::HttpTransfer*& slot;
-};
-
-// Shows the scene manager's loading view while it lives; the view counts its shows.
-class LoadingShown {
-public:
-    LoadingShown() { VodiVoza::UI::SceneManager::SetLoading(true, Tonvale::UI::LoadingType::BASIC); }
-    ~LoadingShown() { VodiVoza::UI::SceneManager::SetLoading(false, Tonvale::UI::LoadingType::BASIC); }
-    LoadingShown(const LoadingShown&) = delete;
-    LoadingShown& operator=(const LoadingShown&) = delete;
 };
 
 template <class Value>
@@ -86,7 +85,7 @@ void WebRequest::SetHeaders(platform::HttpRequest& request, const std::string& r
 
 engine::Task<void> WebRequest::Send(std::function<void(WebResponse&)> onFinished) {
     const std::string requestId = platform::NewUuidV4();
-    std::optional<LoadingShown> loading;
+    std::optional<UI::LoadingShown> loading;
     if (ShowsLoading) loading.emplace();
     platform::HttpResponse reply;
     for (int32_t attempt = 0;; ++attempt) {
@@ -101,7 +100,7 @@ engine::Task<void> WebRequest::Send(std::function<void(WebResponse&)> onFinished
             co_await transfer.UntilDone();
         }
         reply = transfer.TakeResponse();
-        if (attempt + 1 == MaxAttempts || !reply.IsConnectionError()) break;
+        if (attempt + 1 >= std::clamp(Attempts, 1, MaxAttempts) || !reply.IsConnectionError()) break;
         co_await engine::Delay(WaitFactorSeconds * (attempt + 1));
     }
     isDownloading = false;
@@ -112,22 +111,63 @@ engine::Task<void> WebRequest::Send(std::function<void(WebResponse&)> onFinished
     // Stopped with every other task of the runner; it ends here, before its next step.
     if (Response->HandedOverToClientAction()) co_return;
     try {
+        // The reply is read whole before any of it is applied: the keys any reply may carry first, then the
+        // request's own data, which its Finished reads before it keeps anything. A reply one record of which
+        // does not read changes neither User nor a screen.
+        CheckDefaultResponse();
+    } catch (const Tonvale::Models::RecordReadError& error) {
+        FailUnreadReply(error);
+    }
+    try {
         co_await Finished();
         UpdateDefaultResponse();
     } catch (const Tonvale::Models::RecordReadError& error) {
-        // A record of the reply that does not read fails the reply; the caller still hears of it, with
-        // the text a player may see, and the log keeps the detail.
-        Tonvale::Log::Error("reply of " + Tonvale::WebLog::Url(Url) + " not applied: " + error.what());
-        Response->IsSucceed = false;
-        Response->Message = Tonvale::L::Get("scene.message.networkerror");
+        FailUnreadReply(error);
     }
     if (onFinished) onFinished(*Response);
 }
 
+void WebRequest::FailUnreadReply(const std::exception& error) const {
+    // The caller hears of it with a text a player may see: the server's own when it refused with a state of
+    // its own, else the network-error text; the log keeps the detail.
+    Tonvale::Log::Error("reply of " + Tonvale::WebLog::Url(Url) + " not applied: " + error.what());
+    Response->IsSucceed = false;
+    if (Response->State == 0 || Response->Message.empty()) Response->Message = Tonvale::L::Get("scene.message.networkerror");
+}
+
+std::shared_ptr<Tonvale::User> WebRequest::DefaultResponseReceiver() const {
+    if (!Response || !Response->IsSucceed || !Response->BodyJson().HasNode()) return nullptr;
+    auto user = Tonvale::Global::User();
+    return user && user->isReadyToReceiveInfo ? user : nullptr;
+}
+
+void WebRequest::CheckDefaultResponse() const {
+    if (!DefaultResponseReceiver()) return;
+    const WebResponse& reply = *Response;
+    using Tonvale::Models::JsonReader;
+    const auto check = [&]<class Record>(std::string_view key, bool array) {
+        const JsonReader node = reply[key];
+        if (!array) {
+            if (node.IsObject()) Record record(node);
+            return;
+        }
+        if (!node.IsArray()) return;
+        for (const JsonReader& element : node.Each()) Record record(element);
+    };
+    check.operator()<Tonvale::Models::UserPerformerHurdleMission>("userPerformerHurdleMissions", true);
+    check.operator()<Tonvale::Models::UserMission>("usermissions", true);
+    check.operator()<Tonvale::Models::UserBattlePassMission>("userBattlePassMissions", true);
+    check.operator()<Tonvale::Models::UpdatedUserItem>("updatedUserItems", true);
+    check.operator()<Tonvale::Models::UserConstellationCharacter>("newConstellCharacters", true);
+    check.operator()<Tonvale::Models::UserCharacterAwaken>("newCharacterAwakens", true);
+    check.operator()<Tonvale::Models::UserTeamCompetitionEvent>("userTeamCompetitionEvent", false);
+    check.operator()<Tonvale::Models::UserSuperBonusTrack>("userSuperBonusTracks", true);
+    check.operator()<Tonvale::Models::UserTeamCompetitionEventMission>("userTeamCompetitionEventMissions", true);
+}
+
 void WebRequest::UpdateDefaultResponse() const {
-    if (!Response || !Response->IsSucceed || !Response->BodyJson().HasNode()) return;
-    const auto user = Tonvale::Global::User();
-    if (!user || !user->isReadyToReceiveInfo) return;
+    const auto user = DefaultResponseReceiver();
+    if (!user) return;
     const WebResponse& reply = *Response;
     using Tonvale::Models::JsonReader;
     // Every element of an array of records, all built before any is applied, so a record that does

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,10 @@
 
 namespace platform {
 class HttpTransfer;
+}
+
+namespace Tonvale {
+class User;
 }
 
 namespace VodiVoza {
@@ -41,6 +46,9 @@ public:
     WebRequest& operator=(const WebRequest&) = delete;
 
     int32_t Timeout = 0;
+    // At most this many attempts (1 to MaxAttempts): a caller that asks the player after a failure takes
+    // one, so the player is asked within one time-out.
+    int32_t Attempts = MaxAttempts;
     std::string Url;
     bool UseGZip = false;
     // The reply's body is the JSON itself, not the envelope (WebResponse).
@@ -80,8 +88,16 @@ protected:
 
 private:
     void SetHeaders(platform::HttpRequest& request, const std::string& requestId, int32_t timeout) const;
-    // Applies the keys that any reply may carry once the account is ready to receive them.
+    // The User that takes the keys any reply may carry: the current one once it is ready to receive them,
+    // for a successful reply with a parsed body; none otherwise.
+    std::shared_ptr<Tonvale::User> DefaultResponseReceiver() const;
+    // Builds every record of those keys without keeping any; throws RecordReadError at the first that does
+    // not read.
+    void CheckDefaultResponse() const;
+    // Applies those keys.
     void UpdateDefaultResponse() const;
+    // A reply that did not read whole fails, with a text for the player.
+    void FailUnreadReply(const std::exception& error) const;
 };
 
 class WebRequestGet : public WebRequest {

@@ -5,6 +5,7 @@
 // as finished. Each end-to-end walk derives from it.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -75,7 +76,10 @@
 #include "models/catalogue/Track.h"
 #include "net/ServerHosts.h"
 #include "net/User.h"
+#include "net/items/ApiUserItemGetList.h"
 #include "net/profile/ApiMapRecordGetList.h"
+#include "models/items/Item.h"
+#include "models/items/UserItem.h"
 #include "play/field/ControlIngameNotePanel.h"
 #include "models/play/IngameEndState.h"
 #include "play/field/IngameLogic.h"
@@ -114,6 +118,39 @@ struct RoadKeyEvent {
     engine::KeyCode key;
     bool down;
 };
+
+// A fault of a reply that comes after the server acted, injected on the way back by the loopback server.
+struct ReplyFault {
+    const char* name;
+    std::function<void(tests::ScriptedReply&)> alter;
+};
+
+// A 500 error page, a body that is no JSON, and a reply with one bundled holding that does not read.
+inline std::vector<ReplyFault> FaultsAfterTheServerActed() {
+    return {
+        {"a 500 error page",
+         [](tests::ScriptedReply& reply) {
+             reply.Status = 500;
+             reply.ContentType = "text/html";
+             reply.Body = "<html><body><h1>500 Internal Server Error</h1></body></html>";
+         }},
+        {"a body that is no JSON", [](tests::ScriptedReply& reply) { reply.Body = "\x01\x02 not a reply {"; }},
+        {"one bundled holding that does not read",
+         [](tests::ScriptedReply& reply) {
+             nlohmann::json body = nlohmann::json::parse(reply.Body);
+             body["updatedUserItems"].push_back({{"userItem", "broken"}});
+             reply.Body = body.dump();
+         }},
+    };
+}
+
+// A reply forwarded to `upstream`, with the fault when one is given.
+inline tests::ScriptedReply ForwardedWith(const std::string& upstream, const ReplyFault* fault) {
+    tests::ScriptedReply reply;
+    reply.ForwardTo = upstream;
+    if (fault) reply.AlterForwarded = fault->alter;
+    return reply;
+}
 
 class GameWalk : public standin::StandInServerTest {
 protected:
@@ -699,6 +736,22 @@ protected:
 
     // ---- Holdings and rewards ----
 
+    // The holdings the server keeps, by item id.
+    std::map<int64_t, int64_t> ServerHoldings() {
+        Tonvale::Api::ApiUserItemGetList request(Tonvale::Global::User()->Token);
+        std::map<int64_t, int64_t> held;
+        if (!Run(request) || !request.Response->IsSucceed || !request.UserItems) {
+            ADD_FAILURE() << "the server's holdings did not read";
+            return held;
+        }
+        for (const auto& item : *request.UserItems) held[item.ItemID] = item.Amount;
+        return held;
+    }
+    static std::map<int64_t, int64_t> ClientHoldings() {
+        std::map<int64_t, int64_t> held;
+        for (const auto& item : *Tonvale::Global::User()->UserItems) held[item.ItemID] = item.Amount;
+        return held;
+    }
     // The current player's held amount of the item; -1 with no player.
     static int64_t Held(const std::string& key) {
         const auto user = Tonvale::Global::User();

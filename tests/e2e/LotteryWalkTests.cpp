@@ -24,6 +24,8 @@
 #include "engine/ui/Canvas.h"
 #include "frame/popups/PopupUseItemYesNo.h"
 #include "models/gacha/Gacha.h"
+#include "models/gacha/UserGacha.h"
+#include "net/gacha/ApiGetGacha.h"
 
 namespace {
 
@@ -48,6 +50,19 @@ protected:
         const auto* bar = close && close->GetGameObject().Parent() ? close->GetGameObject().Parent()->GetComponent<engine::CanvasGroup>() : nullptr;
         return Shown(close) && close->Interactable() && bar && bar->alpha > 0.99f &&
                !scene.ControlGachaResult->ControlPreventTouch->IsPreventActive() && PopupManager::Count() == 0;
+    }
+    // Signed in as a new player and through the home's lottery button to the lottery scene, settled.
+    Tonvale::UI::SceneGacha* OpenTheLottery(const std::string& id, const std::string& nickname) {
+        SkipFirstStartGuides();
+        if (!SignInToTheHome(id, nickname, false)) return nullptr;
+        TapOn(Current<Tonvale::UI::SceneLobby>()->ControlLobbyWish->ButtonSelf->GetGameObject());
+        if (!StepClosingPopups([] {
+                auto* scene = Current<Tonvale::UI::SceneGacha>();
+                return scene && scene->isInitialized && scene->ControlGachaBanner->GetCurrentGacha() && PopupManager::Count() == 0;
+            }))
+            return nullptr;
+        host.Step(60);
+        return Current<Tonvale::UI::SceneGacha>();
     }
     // Answers the pull's question with yes after checking the holding it shows before and after.
     void AnswerThePull(const std::string& paying, int64_t cost) {
@@ -124,6 +139,21 @@ protected:
             for (const auto& bonus : cards.front()->gachaBonusItemList) change[bonus.Key()] += bonus.Value;
         return change;
     }
+    // The lottery's draw count as the server keeps it, and as the client holds it.
+    int32_t ServerDrawCount(int32_t gachaID) {
+        Tonvale::Api::ApiGetGacha request(Tonvale::Global::User()->Token);
+        if (!Run(request) || !request.Response->IsSucceed || !request.UserGachas) return -1;
+        for (const auto& counters : *request.UserGachas)
+            if (counters.GachaID == gachaID) return counters.DrawCount;
+        return 0;
+    }
+    static int32_t ClientDrawCount(int32_t gachaID) {
+        const auto& list = Tonvale::Global::User()->UserGachas;
+        if (list)
+            for (const auto& counters : *list)
+                if (counters.GachaID == gachaID) return counters.DrawCount;
+        return 0;
+    }
     void ExpectTheChange(const std::map<std::string, int64_t>& before, std::map<std::string, int64_t> change,
                          const std::string& paying, int64_t cost) {
         change[paying] -= cost;
@@ -134,17 +164,9 @@ protected:
 
 TEST_F(LotteryWalk, APullByTicketThenTenByFragmentsShowTheirPrizesAndTheHoldingsFollow) {
     shotPrefix = "walk-lottery";
-    SkipFirstStartGuides();
-    ASSERT_TRUE(SignInToTheHome("lotterywalk", "Drawer", false)) << standIn.Log() << Where();
+    auto* scene = OpenTheLottery("lotterywalk", "Drawer");
+    ASSERT_TRUE(scene) << standIn.Log() << Where();
     const auto user = Tonvale::Global::User();
-
-    TapOn(Current<Tonvale::UI::SceneLobby>()->ControlLobbyWish->ButtonSelf->GetGameObject());
-    ASSERT_TRUE(StepClosingPopups([] {
-        auto* scene = Current<Tonvale::UI::SceneGacha>();
-        return scene && scene->isInitialized && scene->ControlGachaBanner->GetCurrentGacha() && PopupManager::Count() == 0;
-    })) << Where();
-    auto* scene = Current<Tonvale::UI::SceneGacha>();
-    host.Step(60);
     const Tonvale::Models::Gacha gacha = *scene->ControlGachaBanner->GetCurrentGacha();
     ASSERT_FALSE(gacha.DrawTicketKey.empty()) << "the first lottery takes a ticket";
     const int64_t tickets = user->GetItemAmount(gacha.DrawTicketKey);
@@ -217,6 +239,68 @@ TEST_F(LotteryWalk, APullByTicketThenTenByFragmentsShowTheirPrizesAndTheHoldings
         auto& draw = scene->ControlGachaBanner->ControlGachaButtonDrawOen->ButtonSelf;
         return draw->GetGameObject().ActiveInHierarchy() && draw->Interactable() && !scene->ControlPreventTouch->IsPreventActive();
     })) << Where();
+}
+
+// A draw whose reply goes wrong after the server drew it: a 500 error page, a body that is no JSON, a reply
+// with one bundled holding that does not read. Each is told with the reply layer's network-error text and
+// nothing of the reply is presented; before the player can draw again the holdings and the draw counts are
+// read again, so the screen shows what the server holds, the prize it granted among them, and the draw was
+// charged once. The next draw, answered whole, is presented as usual.
+TEST_F(LotteryWalk, ADrawWhoseReplyFailsAfterTheServerDrewLeavesTheScreenOnTheServersHoldings) {
+    tests::LoopbackHttpServer proxy;
+    proxy.ForwardUnscripted(standIn.Url());
+    ASSERT_TRUE(Tonvale::ServerHosts::SetServer(proxy.BaseUrl()));
+    auto* scene = OpenTheLottery("lotteryfault", "Faulty");
+    ASSERT_TRUE(scene) << standIn.Log() << Where();
+    const auto user = Tonvale::Global::User();
+    const Tonvale::Models::Gacha gacha = *scene->ControlGachaBanner->GetCurrentGacha();
+    const std::string drawPath = "/api/gacha/" + std::to_string(gacha.ID) + "/drawOne";
+    const auto drawsSent = [&] {
+        const auto requests = proxy.Requests();
+        return std::count_if(requests.begin(), requests.end(), [&](const auto& r) { return r.Path == drawPath; });
+    };
+
+    for (const e2e::ReplyFault& fault : e2e::FaultsAfterTheServerActed()) {
+        SCOPED_TRACE(fault.name);
+        proxy.On("POST", drawPath, e2e::ForwardedWith(standIn.Url(), &fault));
+        const auto heldBefore = ServerHoldings();
+        const int32_t countBefore = ServerDrawCount(gacha.ID);
+        const auto sentBefore = drawsSent();
+        const int64_t tickets = user->GetItemAmount(gacha.DrawTicketKey);
+        ASSERT_GT(tickets, 0);
+
+        TapOn(scene->ControlGachaBanner->ControlGachaButtonDrawOen->ButtonSelf->GetGameObject());
+        AnswerThePull(gacha.DrawTicketKey, 1);
+        ASSERT_TRUE(StepUntil([] { return !AlertOnTop().empty(); }, 1200)) << Where();
+        EXPECT_EQ(AlertOnTop(), Tonvale::L::Get("scene.message.networkerror"));
+        EXPECT_EQ(PopupManager::Count(), 1) << "one alert";
+        auto* alert = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupAlert>();
+        host.Step(10);
+        TapOn(alert->ButtonOk->GetGameObject());
+        ASSERT_TRUE(StepUntil([&] {
+            auto& draw = scene->ControlGachaBanner->ControlGachaButtonDrawOen->ButtonSelf;
+            return PopupManager::Count() == 0 && !VodiVoza::UI::SceneManager::IsLoading() && draw->Interactable();
+        }, 1200)) << Where();
+        EXPECT_FALSE(Shown(scene->ControlGachaResult->RectMain.Get())) << "nothing of the failed reply is presented";
+
+        // The server drew once; the client holds what the server holds, the prize among it.
+        EXPECT_EQ(drawsSent() - sentBefore, 1) << "nothing was sent again";
+        const auto heldAfter = ServerHoldings();
+        const int64_t ticketID = user->ItemOfKey(gacha.DrawTicketKey)->ItemID;
+        EXPECT_EQ(heldAfter.at(ticketID), heldBefore.at(ticketID) - 1) << "charged once";
+        EXPECT_EQ(ClientHoldings(), heldAfter);
+        EXPECT_EQ(ServerDrawCount(gacha.ID), countBefore + 1);
+        EXPECT_EQ(ClientDrawCount(gacha.ID), countBefore + 1);
+        EXPECT_TRUE(StepUntil([&] { return FragmentsOnTheTopBar() == user->GetItemAmount("fragment"); }, 300)) << FragmentsOnTheTopBar();
+    }
+
+    // Answered whole again, a draw is presented.
+    proxy.On("POST", drawPath, e2e::ForwardedWith(standIn.Url(), nullptr));
+    TapOn(scene->ControlGachaBanner->ControlGachaButtonDrawOen->ButtonSelf->GetGameObject());
+    AnswerThePull(gacha.DrawTicketKey, 1);
+    int skips = 0;
+    ASSERT_TRUE(RunToTheResult(*scene, skips)) << standIn.Log() << Where();
+    EXPECT_EQ(ClientHoldings(), ServerHoldings());
 }
 
 }  // namespace

@@ -337,9 +337,9 @@ TEST_F(MainRoad, AFullComboIsStoredAndAMissedReplayKeepsTheBest) {
     EXPECT_EQ(kept.Score, best.Score);
 }
 
-// A full combo whose play-end reply is lost once on its way back: the client sends the same end again, the
-// server answers it with the reply it stored for that end, and the result shows the stored record, which
-// the account holds from then on.
+// A full combo whose play-end reply is lost once on its way back: the player is told at once and asked
+// whether to send it again; the client sends the same end again, the server answers it with the reply it
+// stored for that end, and the result shows the stored record, which the account holds from then on.
 TEST_F(MainRoad, AFullComboWhoseEndReplyIsLostOnceStillShowsTheStoredResult) {
     // The game talks to the server through the loopback server, which passes everything on and loses the
     // first play end's reply once the server has answered it.
@@ -362,9 +362,26 @@ TEST_F(MainRoad, AFullComboWhoseEndReplyIsLostOnceStillShowsTheStoredResult) {
     const auto user = Tonvale::Global::User();
     ASSERT_TRUE(user);
     EXPECT_EQ(user->GetBestRate(mapID, false), 0);
-    // An alert after the play is the refusal of a server that does not answer the resend of an ended play.
-    auto* result = PlayToResult(*play, KeysForEveryNote(*logic),
-                                [] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupAlert>(); });
+    // The lost reply is told by the network-error alert, then the question to send it again.
+    ASSERT_EQ(PlayToResult(*play, KeysForEveryNote(*logic), [] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupAlert>(); }),
+              nullptr) << "the first reply was lost";
+    EXPECT_EQ(AlertOnTop(), Tonvale::L::Get("scene.message.networkerror"));
+    if (auto* alert = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupAlert>()) {
+        host.Step(5);
+        TapOn(alert->ButtonOk->GetGameObject());
+    }
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupYesNo>(); }, 600)) << Where();
+    auto* again = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupYesNo>();
+    EXPECT_EQ(again->TxtContent->text(), Tonvale::L::Get("play.failtorecord"));
+    host.Step(5);
+    TapOn(again->ButtonYes->GetGameObject());
+    // An alert after the resend is the refusal of a server that does not answer the resend of an ended play.
+    Tonvale::UI::SceneResult3* result = nullptr;
+    StepUntil([&] {
+        result = Current<Tonvale::UI::SceneResult3>();
+        return (result && result->isOpeningDone) || PopupManager::IsPopupOpend<Tonvale::UI::PopupAlert>();
+    }, 3000);
+    if (result && !result->isOpeningDone) result = nullptr;
     if (!result && !standIn.LogLines("POST /api/play/end 400").empty())
         GTEST_SKIP() << "the stand-in server refused the resend of a play end whose reply was lost (\"" << AlertOnTop()
                      << "\"); this test needs a server that answers the resend of an ended play with the reply it stored";

@@ -229,4 +229,56 @@ TEST_F(ShopWalk, OneProductBoughtWithEachCurrencyTheServerSells) {
     }, 600)) << Where();
 }
 
+// A purchase whose reply goes wrong after the server sold it (a 500 error page, a body that is no JSON, a
+// reply with one bundled holding that does not read): the network-error text is told, and before the player
+// can buy again the holdings are read again, so the top bar shows what the server holds, the items bought
+// among them; the server was paid once.
+TEST_F(ShopWalk, APurchaseWhoseReplyFailsAfterTheServerSoldLeavesTheScreenOnTheServersHoldings) {
+    tests::LoopbackHttpServer proxy;
+    proxy.ForwardUnscripted(standIn.Url());
+    ASSERT_TRUE(Tonvale::ServerHosts::SetServer(proxy.BaseUrl()));
+    ASSERT_TRUE(SignInToTheHome("faultyshopper", "Faulty", false)) << standIn.Log() << Where();
+    TapOn(Current<Tonvale::UI::SceneLobby>()->ControlLobbyShop->ButtonSelf->GetGameObject());
+    ASSERT_TRUE(StepUntil(ShopSettled, 1200)) << Where();
+    auto* currency = OpenTab<Tonvale::UI::ControlShopContentCurrency>(Tonvale::ShopTabType::CURRENCY);
+    ASSERT_TRUE(currency) << Where();
+    using CurrencyType = Tonvale::UI::ControlShopContentCurrency::ShopCurrencyContentType;
+    for (const auto& item : currency->ControlShopContentCurrencyTabItemList)
+        if (item && item->Type == CurrencyType::DARKMATTER) TapOn(item->ButtonSelf->GetGameObject());
+    ASSERT_TRUE(StepUntil([&] { return currency->SelectedType() == CurrencyType::DARKMATTER && !PopupManager::IsLoading(); }, 300));
+    auto* cell = CellOf(*currency->ControlTradeShopProductGenerator, "product.sample_darkmatter_pouch");
+    ASSERT_TRUE(cell) << Where();
+    const Tonvale::Models::Product product = *cell->CurrentProduct();
+    const std::string buyPath = "/api/buy/product/" + std::to_string(product.ProductID());
+    const int64_t fragmentID = Tonvale::Global::User()->ItemOfKey("fragment")->ItemID;
+
+    for (const e2e::ReplyFault& fault : e2e::FaultsAfterTheServerActed()) {
+        SCOPED_TRACE(fault.name);
+        proxy.On("POST", buyPath, e2e::ForwardedWith(standIn.Url(), &fault));
+        const auto heldBefore = ServerHoldings();
+        proxy.ClearRequests();
+        cell = CellOf(*currency->ControlTradeShopProductGenerator, "product.sample_darkmatter_pouch");
+        ASSERT_TRUE(cell) << Where();
+        TapOn(cell->UI->ButtonPurchase->GetGameObject());
+        auto* question = WaitForPopup<Tonvale::UI::PopupYesNo>();
+        ASSERT_TRUE(question) << Where();
+        TapOn(question->ButtonYes->GetGameObject());
+        ASSERT_TRUE(StepUntil([] { return !AlertOnTop().empty(); }, 1200)) << Where();
+        EXPECT_EQ(AlertOnTop(), Tonvale::L::Get("scene.message.networkerror"));
+        auto* alert = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupAlert>();
+        host.Step(10);
+        TapOn(alert->ButtonOk->GetGameObject());
+        ASSERT_TRUE(StepUntil([] { return ShopSettled() && !VodiVoza::UI::SceneManager::IsLoading(); }, 1200)) << Where();
+
+        const auto requests = proxy.Requests();
+        EXPECT_EQ(std::count_if(requests.begin(), requests.end(), [&](const auto& r) { return r.Path == buyPath; }), 1)
+            << "nothing was sent again";
+        const auto heldAfter = ServerHoldings();
+        EXPECT_EQ(heldAfter.at(fragmentID), heldBefore.at(fragmentID) - product.GetFinalPrice()) << "paid once";
+        EXPECT_EQ(ClientHoldings(), heldAfter);
+        EXPECT_TRUE(ShowsAmount("fragment", heldAfter.at(fragmentID))) << "the top bar shows \"" << ShownAmount("fragment") << "\"";
+        EXPECT_TRUE(ShowsAmount("darkmatter", Held("darkmatter"))) << "the top bar shows \"" << ShownAmount("darkmatter") << "\"";
+    }
+}
+
 }  // namespace

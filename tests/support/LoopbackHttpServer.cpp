@@ -475,7 +475,10 @@ struct LoopbackHttpServer::Impl {
             requests.push_back(record);
             reply = NextReply(req.method, req.path);
         }
-        if (!reply.ForwardTo.empty()) ForwardUpstream(req, record, reply);
+        if (!reply.ForwardTo.empty()) {
+            ForwardUpstream(req, record, reply);
+            if (reply.AlterForwarded) reply.AlterForwarded(reply);
+        }
         if (reply.DelaySeconds > 0) Wait(reply.DelaySeconds);
         res.status = reply.Status;
         for (const auto& [name, value] : reply.Headers) res.set_header(name, value);

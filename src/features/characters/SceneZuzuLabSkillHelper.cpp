@@ -1,9 +1,9 @@
 #include "features/characters/SceneZuzuLabSkillHelper.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
-#include "engine/base/MathUtil.h"
 #include "features/characters/SkillManager.h"
 #include "frame/util/Global.h"
 #include "models/characters/SkillConditionKey.h"
@@ -19,11 +19,13 @@ void SceneZuzuLabSkillHelper::Setup() {
         SkillManager::GetCurrentEffectiveSkillsByCondition(Models::SkillConditionKey::ZuzuLab_AllCostDiscountExceptViziHelp);
     if (skills.empty()) return;
     if (const auto* e = dynamic_cast<const VodiVoza::UI::CheapResearchSkillEffectValue*>(skills.front().SkillEffectValue.get()))
-        DiscountRatio = e->DiscountRatio;
+        DiscountPercent = std::clamp(e->Value, 0, 100);
 }
 
 int64_t SceneZuzuLabSkillHelper::DiscountedPrice(int64_t price) {
-    return engine::MathUtil::TruncateToInt64(std::ceil(static_cast<float>(price) * DiscountRatio));
+    // Nothing to take off a free price, and a price too large to multiply is charged whole.
+    if (price <= 0 || price > INT64_MAX / 100) return price;
+    return (price * (100 - DiscountPercent) + 99) / 100;
 }
 
 bool SceneZuzuLabSkillHelper::IsDiscountSkillActive() {
@@ -34,6 +36,6 @@ std::vector<Models::Skill> SceneZuzuLabSkillHelper::DiscountSkills() {
     return SkillManager::GetCurrentEffectiveSkillsByCondition(Models::SkillConditionKey::ZuzuLab_AllCostDiscountExceptViziHelp);
 }
 
-void SceneZuzuLabSkillHelper::Reset() { DiscountRatio = 1.0f; }
+void SceneZuzuLabSkillHelper::Reset() { DiscountPercent = 0; }
 
 }  // namespace Tonvale

@@ -9,7 +9,6 @@
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
 #include "net/User.h"
-#include "ui/kit/widgets/LoadingType.h"
 
 namespace Tonvale::UI {
 
@@ -21,14 +20,6 @@ bool IsSignedInMember() {
     const auto user = Global::User();
     return user && !user->IsGuest;
 }
-
-// The overlay goes with the task, also when the task is stopped part-way.
-struct LoadingShown {
-    LoadingShown() { VodiVoza::UI::SceneManager::SetLoading(true, LoadingType::BASIC); }
-    ~LoadingShown() { VodiVoza::UI::SceneManager::SetLoading(false, LoadingType::BASIC); }
-    LoadingShown(const LoadingShown&) = delete;
-    LoadingShown& operator=(const LoadingShown&) = delete;
-};
 
 }  // namespace
 
@@ -61,7 +52,7 @@ engine::Task<void> OrunaManager::RunSignedIn(engine::Task<void> work) {
         Log::Error(kSignInFirst);
         co_return;
     }
-    LoadingShown shown;
+    VodiVoza::UI::LoadingShown shown;
     co_await work;
 }
 

@@ -53,7 +53,6 @@ int32_t AllPlayerCoopPointGatheringEventHelper::GetUserEventPoint() {
 void AllPlayerCoopPointGatheringEventHelper::SaveAllPlayerCoopPointGatheringEventKey(const std::string& eventKey) {
     std::vector<std::string> shown = CoopGuideShownKeys();
     if (std::find(shown.begin(), shown.end(), eventKey) == shown.end()) shown.push_back(eventKey);
-    UserConfigs::AllPlayerCoopPointGatheringEventKey.SetValue(std::string());
     UserConfigs::SaveData(UserConfigs::AllPlayerCoopPointGatheringEventKey, CoopGuideAccountKey(), nlohmann::json(shown).dump());
 }
 

@@ -34,8 +34,8 @@ public:
     // The player's own points in the stored event information; 0 without a record.
     static int32_t GetUserEventPoint();
 
-    // Adds the key to the current account's list of events whose guide was shown. The setting keeps
-    // one account's list: storing it drops any other account's.
+    // Adds the key to the current account's list of events whose guide was shown; every other account
+    // on the device keeps its own list.
     static void SaveAllPlayerCoopPointGatheringEventKey(const std::string& eventKey);
     static bool IsAllPlayerCoopPointGatheringEventShown(const std::string& eventKey);
 

@@ -66,14 +66,14 @@ std::optional<Models::CompetitionTeam> TeamOf(int32_t teamID) {
 
 bool Holds(const std::vector<int64_t>& ids, int64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-// ---- The per-user settings: one entry, the signed-in user's, replaced whole by every save ----
+// ---- The per-account settings: each account on the device keeps its own entry ----
 
 std::string UserToken() {
     const auto user = Global::User();
     return user ? engine::Format("{0}", user->ID) : std::string();
 }
 
-// The signed-in user's JSON under the setting; none when it holds another user's, nothing or no JSON.
+// The signed-in account's JSON under the setting; none when it holds nothing of this account or no JSON.
 std::optional<nlohmann::json> LoadUserEntry(const UserConfig::UserConfigString& entry) {
     if (!Global::User() || !UserConfigs::CheckData(entry, UserToken())) return std::nullopt;
     const auto text = UserConfigs::GetData(entry, UserToken());
@@ -85,8 +85,6 @@ std::optional<nlohmann::json> LoadUserEntry(const UserConfig::UserConfigString& 
 
 void SaveUserEntry(UserConfig::UserConfigString& entry, const nlohmann::json& value) {
     if (!Global::User()) return;
-    // Only the last saved user's entry is kept on a device.
-    entry.SetValue(std::string());
     UserConfigs::SaveData(entry, UserToken(), platform::JsonText::Write(value));
 }
 
@@ -267,13 +265,8 @@ bool TeamCompetitionEventHelper::IsNeedShowResultAnimation() {
 
 int32_t TeamCompetitionEventHelper::GetEventUserDay() {
     if (!Global::User()) return 0;
-    auto days = LoadUserEntry(UserConfigs::TeamCompetitionDay);
-    if (!days) {
-        // The first read for this user takes the setting over from whoever held it.
-        SaveUserEntry(UserConfigs::TeamCompetitionDay, nlohmann::json::object());
-        return 0;
-    }
-    if (!days->is_object()) return 0;
+    const auto days = LoadUserEntry(UserConfigs::TeamCompetitionDay);
+    if (!days || !days->is_object()) return 0;
     const auto found = days->find(CurrentEventKey());
     return found != days->end() && found->is_number_integer() ? found->get<int32_t>() : 0;
 }

@@ -71,7 +71,7 @@ public:
     // One of them is reached by my points and not received; false without a team record or event information.
     static bool IsPointRewradsHasCanReceived();
 
-    // ---- Results shown, kept per user ----
+    // ---- Results shown, kept per account: each account on the device keeps its own ----
     // My team record and a result exist, and the result's day is past the day last shown.
     static bool IsNeedShowResultAnimation();
     // The result day last shown of the current event; 0 when none was saved for the signed-in user.

@@ -22,7 +22,6 @@
 #include "features/shop/ProductHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupUseItemYesNo.h"
 #include "frame/scenes/ISceneParameters.h"
@@ -36,6 +35,7 @@
 #include "frame/util/Log.h"
 #include "frame/util/Util.h"
 #include "models/items/Item.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/gacha/ApiGachaDrawOne.h"
@@ -274,9 +274,13 @@ engine::Task<void> SceneGacha::GachaDraw(bool isTen, bool isRetry) {
     SceneManager::SetLoading(false, LoadingType::SIMPLE);
     if (!self) co_return;
     if (!request->Response || !request->Response->IsSucceed) {
-        const std::string message = request->Response ? request->Response->Message : std::string();
-        auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(message), true, kGachaKeepFlags);
-        co_await alert;
+        // The server may have drawn all the same: the balance and the draw counts are read again before
+        // the player can draw again, and the prizes it granted are held.
+        co_await ShowFailedSpend(request->Response.get(), SpendHoldings::ITEMS | SpendHoldings::GACHA);
+        if (self && ControlGachaBanner) {
+            ControlGachaBanner->RefreshBannerUI();
+            RefreshTicketSlot();
+        }
         co_return;
     }
 

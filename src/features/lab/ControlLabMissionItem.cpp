@@ -13,7 +13,6 @@
 #include "features/songs/ScenePlayList.h"
 #include "frame/assets/ControlPackIconLoader.h"
 #include "frame/localisation/L.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneManager.h"
@@ -25,6 +24,7 @@
 #include "models/lab/LabMission.h"
 #include "models/lab/LabProduct.h"
 #include "models/lab/UserLabMission.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebRequest.h"
 #include "net/WebResponse.h"
@@ -231,9 +231,11 @@ engine::Task<void> ControlLabMissionItem::CompleteProduct(std::string questionKe
     if (!self) co_return;
     if (!request->Response || !request->Response->IsSucceed) {
         if (owner) owner->InactiveLoading();
-        auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(request->Response ? request->Response->Message : std::string()), true,
-                                                              IndicatorFlags::DO_NOT_OVERRIDE);
-        co_await alert;
+        // The server may have completed it all the same: what it holds is read again, and a product it
+        // granted is shown as completed.
+        co_await ShowFailedSpend(request->Response.get(), SpendHoldings::ITEMS | SpendHoldings::LABS);
+        if (!self || !user->GetLabProductUnlock(productID)) co_return;
+        if (owner) co_await owner->ProductCompleted(productID);
         co_return;
     }
     co_await user->UpdateLabs();

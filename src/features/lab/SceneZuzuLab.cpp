@@ -49,6 +49,7 @@
 #include "models/lab/LabMission.h"
 #include "models/lab/LabProduct.h"
 #include "models/lab/UserLabMission.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebRequest.h"
 #include "net/WebResponse.h"
@@ -458,7 +459,9 @@ engine::Task<bool> SceneZuzuLab::SendChange(std::shared_ptr<VodiVoza::WebRequest
     if (!self) co_return false;
     if (request->Response->IsSucceed) co_return true;
     InactiveLoading();
-    co_await ShowAlert(request->Response->Message);
+    // The server may have acted all the same: what it holds is read again before the player can tap again.
+    co_await ShowFailedSpend(request->Response.get(), SpendHoldings::ITEMS | SpendHoldings::LABS);
+    if (self) labProductTargeted(false);
     co_return false;
 }
 

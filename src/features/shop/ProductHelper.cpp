@@ -31,6 +31,7 @@
 #include "models/shop/Product.h"
 #include "models/shop/ProductBundle.h"
 #include "models/shop/RandomProductPercentage.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/shop/ApiBuyProduct.h"
@@ -195,8 +196,10 @@ engine::Task<void> ProductHelper::BuyProduct(Models::Product product, int32_t am
     co_await request.Send();
     if (!request.Response || !request.Response->IsSucceed) {
         SceneManager::SetLoading(false, UI::LoadingType::BASIC);
-        UI::PopupManager::ShowPopup<UI::PopupAlert>(UI::PopupAlertArgs(request.Response ? request.Response->Message : std::string()),
-                                                    true, IndicatorFlags::DO_NOT_OVERRIDE);
+        // The server may have sold it all the same: the balance and the purchase counts are read again
+        // before the player can buy again.
+        auto told = ShowFailedSpend(request.Response.get(), SpendHoldings::ITEMS | SpendHoldings::PRODUCTS);
+        co_await told;
         if (actionPurchased) actionPurchased(false);
         co_return;
     }

@@ -343,4 +343,14 @@ private:
     static engine::Task<void> RefreshUserFromTimers(std::shared_ptr<Tonvale::User> user);
 };
 
+// Shows the basic loading view while it lives; the view counts its shows, and a task stopped part-way
+// hides it all the same.
+class LoadingShown {
+public:
+    LoadingShown();
+    ~LoadingShown();
+    LoadingShown(const LoadingShown&) = delete;
+    LoadingShown& operator=(const LoadingShown&) = delete;
+};
+
 }  // namespace VodiVoza::UI

@@ -12,6 +12,10 @@
 
 namespace VodiVoza::UI {
 
+LoadingShown::LoadingShown() { SceneManager::SetLoading(true, Tonvale::UI::LoadingType::BASIC); }
+
+LoadingShown::~LoadingShown() { SceneManager::SetLoading(false, Tonvale::UI::LoadingType::BASIC); }
+
 void SceneManager::SetLoading(bool onOff, Tonvale::UI::LoadingType type, bool force) {
     if (!singleton) return;
     if (engine::Ref<Tonvale::UI::ControlLoading> loading = singleton->ControlLoading) loading->SetLoading(onOff, type, force);

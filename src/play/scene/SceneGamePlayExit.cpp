@@ -104,6 +104,8 @@ engine::Task<void> AlertPlayEndRefused(std::string message) {
 }
 
 engine::Task<PlayEndDelivery> DeliverPlayEnd(std::shared_ptr<VodiVoza::WebRequest> request, bool alertRefusal) {
+    // The player, not a silent retry, decides whether to go on waiting.
+    request->Attempts = 1;
     for (;;) {
         co_await request->Send();
         const std::shared_ptr<VodiVoza::WebResponse> response = request->Response;

@@ -116,7 +116,7 @@ TEST_F(SkillRules, TheHoldersStartNeutralAndTakeOnlyASkillTheyFind) {
     EXPECT_FLOAT_EQ(SceneGamePlaySkillHelper::MaxHpValue, 1.0f);
     EXPECT_FLOAT_EQ(SceneGamePlaySkillHelper::HpRecoveryIncrease, 1.0f);
     EXPECT_EQ(SceneGamePlaySkillHelper::ComboMultiply, 1);
-    EXPECT_FLOAT_EQ(SceneZuzuLabSkillHelper::DiscountRatio, 1.0f);
+    EXPECT_EQ(SceneZuzuLabSkillHelper::DiscountPercent, 0);
     EXPECT_EQ(SceneZuzuLabSkillHelper::DiscountedPrice(155), 155);
 
     tests::WearSkill("play.gauge_recovery.gauge_hp", {{"gauge_recovery", Pair("percent", 50)}, {"gauge_hp", Pair("percent", -20)}});
@@ -151,7 +151,7 @@ TEST_F(SkillRules, TheHoldersStartNeutralAndTakeOnlyASkillTheyFind) {
 TEST_F(SkillRules, TheLabAndCourseNumbersComeFromTheEffectiveSkill) {
     tests::WearSkill("rozezuz.all_cost_discount_except_vizi_help", {{"all_cost_discount_except_vizi_help", Pair("percent", 10)}});
     SceneZuzuLabSkillHelper::Setup();
-    EXPECT_FLOAT_EQ(SceneZuzuLabSkillHelper::DiscountRatio, 0.9f);
+    EXPECT_EQ(SceneZuzuLabSkillHelper::DiscountPercent, 10);
     EXPECT_EQ(SceneZuzuLabSkillHelper::DiscountedPrice(100), 90);
     EXPECT_EQ(SceneZuzuLabSkillHelper::DiscountedPrice(155), 140);
     SceneDarkAreaSkillHelper::Setup();
@@ -163,7 +163,7 @@ TEST_F(SkillRules, TheLabAndCourseNumbersComeFromTheEffectiveSkill) {
     EXPECT_EQ(SceneDarkAreaSkillHelper::ValueType, "percent");
     EXPECT_EQ(SceneDarkAreaSkillHelper::DarkExtensionPlusPercentValue, 15);
     SceneZuzuLabSkillHelper::Setup();
-    EXPECT_FLOAT_EQ(SceneZuzuLabSkillHelper::DiscountRatio, 0.9f) << "kept from the last lab visit";
+    EXPECT_EQ(SceneZuzuLabSkillHelper::DiscountPercent, 10) << "kept from the last lab visit";
 }
 
 TEST_F(SkillRules, ChanceWords) {

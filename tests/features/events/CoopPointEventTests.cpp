@@ -181,7 +181,7 @@ protected:
     std::shared_ptr<Tonvale::User> user;
 };
 
-TEST_F(CoopPointEvent, TheGuideIsShownOncePerEventForEachAccountAndTheSettingKeepsOneAccount) {
+TEST_F(CoopPointEvent, TheGuideIsShownOncePerEventForEachAccountAndEveryAccountKeepsItsList) {
     EXPECT_FALSE(AllPlayerCoopPointGatheringEventHelper::IsAllPlayerCoopPointGatheringEventShown("coopevent.dedo"));
     AllPlayerCoopPointGatheringEventHelper::SaveAllPlayerCoopPointGatheringEventKey("coopevent.dedo");
     AllPlayerCoopPointGatheringEventHelper::SaveAllPlayerCoopPointGatheringEventKey("coopevent.dedo");
@@ -193,8 +193,10 @@ TEST_F(CoopPointEvent, TheGuideIsShownOncePerEventForEachAccountAndTheSettingKee
     user->ID = 78;
     EXPECT_FALSE(AllPlayerCoopPointGatheringEventHelper::IsAllPlayerCoopPointGatheringEventShown("coopevent.dedo")) << "another account sees it again";
     AllPlayerCoopPointGatheringEventHelper::SaveAllPlayerCoopPointGatheringEventKey("coopevent.dedo");
+    EXPECT_FALSE(AllPlayerCoopPointGatheringEventHelper::IsAllPlayerCoopPointGatheringEventShown("coopevent.other"));
     user->ID = 77;
-    EXPECT_FALSE(AllPlayerCoopPointGatheringEventHelper::IsAllPlayerCoopPointGatheringEventShown("coopevent.dedo")) << "the first account's list is gone";
+    EXPECT_TRUE(AllPlayerCoopPointGatheringEventHelper::IsAllPlayerCoopPointGatheringEventShown("coopevent.dedo")) << "the first account keeps its list";
+    EXPECT_TRUE(AllPlayerCoopPointGatheringEventHelper::IsAllPlayerCoopPointGatheringEventShown("coopevent.other"));
 }
 
 TEST_F(CoopPointEvent, TheInformationIsReadAgainOnlyAfterItsCooldownOrForAnotherEvent) {

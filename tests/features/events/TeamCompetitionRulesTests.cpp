@@ -168,7 +168,7 @@ TEST_F(TeamRules, DialogueKeysMatchByContainment) {
     L::Reset();
 }
 
-TEST_F(TeamRules, TheResultDaysShownAreKeptForTheLastSignedInUserAndEvent) {
+TEST_F(TeamRules, TheResultDaysShownAreKeptForEachAccountAndEvent) {
     UserConfigs::TeamCompetitionDay.SetValue(std::string());
     UserConfigs::TeamCompetitionResult.SetValue(std::string());
     EXPECT_EQ(TeamCompetitionEventHelper::GetEventUserDay(), 0);
@@ -190,14 +190,18 @@ TEST_F(TeamRules, TheResultDaysShownAreKeptForTheLastSignedInUserAndEvent) {
     EXPECT_EQ(TeamCompetitionEventHelper::GetEventUserDay(), 0);
     EXPECT_FALSE(TeamCompetitionEventHelper::IsEventFinalResultShown());
 
-    // Another account on the device takes the settings over; the first one's days are gone.
+    // Another account on the device starts afresh; what it saves leaves the first one's days as they were.
     user = SignedIn(42);
     EXPECT_EQ(TeamCompetitionEventHelper::GetEventUserDay(), 0);
     EXPECT_FALSE(TeamCompetitionEventHelper::IsEventFinalResultShown());
+    TeamCompetitionEventHelper::SaveEventUserDay(5);
     TeamCompetitionEventHelper::SaveEventFinalResultKey();
     user = SignedIn(41);
-    EXPECT_EQ(TeamCompetitionEventHelper::GetEventUserDay(), 0);
-    EXPECT_FALSE(TeamCompetitionEventHelper::IsEventFinalResultShown());
+    EXPECT_EQ(TeamCompetitionEventHelper::GetEventUserDay(), 3);
+    EXPECT_TRUE(TeamCompetitionEventHelper::IsEventFinalResultShown());
+    user = SignedIn(42);
+    EXPECT_EQ(TeamCompetitionEventHelper::GetEventUserDay(), 5);
+    EXPECT_TRUE(TeamCompetitionEventHelper::IsEventFinalResultShown());
 }
 
 TEST_F(TeamRules, MyTeamAndTheOpposingTeam) {

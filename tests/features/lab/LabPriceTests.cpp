@@ -26,8 +26,8 @@ protected:
     }
 };
 
-// The ratio is 1 - percent / 100 in single precision; the price is its product with the ratio, rounded up.
-TEST_F(LabPrice, TheDiscountSkillMultipliesInSinglePrecisionAndRoundsUp) {
+// The price less the discount, rounded up to a whole unit, exactly: no floating-point ratio shows a unit more.
+TEST_F(LabPrice, TheDiscountSkillTakesItsWholePercentOffAndRoundsUp) {
     struct Case {
         int percent;
         int64_t price;
@@ -35,11 +35,15 @@ TEST_F(LabPrice, TheDiscountSkillMultipliesInSinglePrecisionAndRoundsUp) {
     };
     const Case cases[] = {
         {20, 150, 120},
-        // 0.7f is a little above 0.7: 70.0000002 rounds up.
-        {30, 100, 71},
-        {30, 150, 106},
+        {30, 100, 70},
+        {30, 10, 7},
+        {30, 150, 105},
+        {30, 155, 109},
+        {10, 155, 140},
         {25, 200, 150},
         {50, 99, 50},
+        {100, 80, 0},
+        {30, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percent);

@@ -251,6 +251,8 @@ TEST_F(MissionRows, AClaimThatOpensAResearchShowsTheRewardThenTheNoticeThenRedra
     EXPECT_EQ(Sent("POST", "/api/usermission/1/receive/reward"), 1u) << "claimed by the mission's id";
 }
 
+// A failed claim is told in the server's words; the holdings and the missions are read again before the row
+// takes another tap, and the list is redrawn from them.
 TEST_F(MissionRows, AFailedClaimShowsTheServersWordsAndTheRowCanClaimAgain) {
     server.On("POST", "/api/usermission/1/receive/reward", apitest::Reply(nullptr, 400));
     auto* row = Periodic(Record(1, 1, 3));
@@ -259,13 +261,14 @@ TEST_F(MissionRows, AFailedClaimShowsTheServersWordsAndTheRowCanClaimAgain) {
     auto* alert = WaitFor<PopupAlert>();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->TxtContent->GetText(), "server text");
-    EXPECT_FALSE(row->isProgressing);
     alert->Close();
-    host.Step(2);
+    ASSERT_TRUE(StepUntil([&] { return !row->isProgressing; }));
+    EXPECT_EQ(Sent("GET", "/api/useritem"), 1u);
+    EXPECT_EQ(Sent("GET", "/api/usermission"), 1u);
+    EXPECT_EQ(refreshed, 1);
     Tap(*row->ButtonGetReward);
     ASSERT_TRUE(WaitFor<PopupAlert>());
     EXPECT_EQ(Sent("POST", "/api/usermission/1/receive/reward"), 2u);
-    EXPECT_EQ(refreshed, 0);
 }
 
 TEST_F(MissionRows, APassRowWaitingForItsRewardShowsAFullBarAndClaimsPassExperience) {

@@ -158,17 +158,25 @@ TEST_F(PurchaseFlow, ARandomProductShowsItsDrawAfterTheFixedRewards) {
     EXPECT_EQ(max, 9);
 }
 
-TEST_F(PurchaseFlow, ARefusedPurchaseShowsTheServersMessageReportsFalseAndReadsNothingAgain) {
+// The server's words are told; before the caller hears "no", and so before the player can buy again, the
+// holdings and the purchase counts are read again, since a failed reply does not prove nothing was sold.
+TEST_F(PurchaseFlow, ARefusedPurchaseShowsTheServersMessageThenReportsFalseOnceTheHoldingsAreReadAgain) {
     Player(120);
     server.On("POST", kBuyPath,
               tests::ScriptedReply{400, nlohmann::json{{"state", 400}, {"message", "sold out"}, {"data", nullptr}}.dump(), "application/json"});
+    const size_t holdingsRead = Sent("GET", "/api/useritem");
+    const size_t countsRead = Sent("GET", "/api/userproduct");
     Buy(1);
     Answer(true);
     auto* alert = WaitFor<PopupAlert>();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->TxtContent->GetText(), "sold out");
+    EXPECT_TRUE(heard.empty()) << "not while the alert is open";
+    alert->Close();
+    ASSERT_TRUE(StepUntil([this] { return !heard.empty(); }));
     EXPECT_EQ(heard, std::vector<bool>{false});
-    EXPECT_EQ(Sent("GET", "/api/userproduct"), 0u);
+    EXPECT_EQ(Sent("GET", "/api/useritem"), holdingsRead + 1);
+    EXPECT_EQ(Sent("GET", "/api/userproduct"), countsRead + 1);
     EXPECT_FALSE(PopupManager::IsPopupOpend<PopupReward3>());
 }
 

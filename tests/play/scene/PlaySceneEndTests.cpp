@@ -273,8 +273,9 @@ TEST_F(PlaySceneEnd, WithoutAConnectionTheResendIsAskedAndNoAbandons) {
     }
 }
 
-// A play end whose reply is lost on the way is sent again with the same body, and the server's answer to
-// that, the stored reply of the end, opens the result with the stored record as if the first had come.
+// A play end whose reply is lost on the way is told at once; sent again, with the same body, the server's
+// answer to that, the stored reply of the end, opens the result with the stored record as if the first had
+// come.
 TEST_F(PlaySceneEnd, AnEndWhoseReplyIsLostIsSentAgainAndTheStoredReplyOpensTheResult) {
     RecordOnTheServer();
     user->BestMapRecords = tests::nodes::Records<Tonvale::Models::ChallengeRecord>(
@@ -288,6 +289,7 @@ TEST_F(PlaySceneEnd, AnEndWhoseReplyIsLostIsSentAgainAndTheStoredReplyOpensTheRe
     SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_PLAYLIST));
     ASSERT_NE(scene, nullptr);
     End(*scene, IngameEndState::CLEAR);
+    ASSERT_TRUE(AnswerTheResend(true));
     ASSERT_TRUE(ReachedProbe<Tonvale::UI::SceneResult3>());
     EXPECT_EQ(LastOpenedBag()->endState, IngameEndState::CLEAR);
     EXPECT_EQ(LastOpenedBag()->newRecord, true);
@@ -358,7 +360,8 @@ TEST_F(PlaySceneEnd, EachFailedSendShowsOneAlertAndNoneOutlivesItsQuestion) {
     constexpr int failedSends = 3;
     tests::ScriptedReply lost = apitest::Reply({{"isNewRecord", true}});
     lost.DropConnection = true;
-    std::vector<tests::ScriptedReply> replies(failedSends * VodiVoza::WebRequest::MaxAttempts, lost);
+    // One attempt a send: the player is asked after each lost reply, not after four.
+    std::vector<tests::ScriptedReply> replies(failedSends, lost);
     replies.push_back(apitest::Reply({{"isNewRecord", true}}));
     server.OnSequence("POST", "/api/play/end", replies);
     SceneGamePlay* scene = Started(SignedInBag(SceneRoot::SCENE_PLAYLIST));
@@ -371,7 +374,7 @@ TEST_F(PlaySceneEnd, EachFailedSendShowsOneAlertAndNoneOutlivesItsQuestion) {
     ASSERT_TRUE(ReachedProbe<Tonvale::UI::SceneResult3>());
     EXPECT_EQ(LastOpenedBag()->newRecord, true);
     EXPECT_EQ(PopupManager::Count(), 0);
-    EXPECT_EQ(PlayEndRequests(), static_cast<size_t>(failedSends * VodiVoza::WebRequest::MaxAttempts + 1));
+    EXPECT_EQ(PlayEndRequests(), static_cast<size_t>(failedSends + 1));
 }
 
 // The loading view shows from the end's send until its reply, over the finished play, and is gone when

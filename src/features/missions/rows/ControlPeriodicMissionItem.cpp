@@ -19,6 +19,7 @@
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
 #include "models/items/Item.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/missions/ApiMissionRequests.h"
@@ -147,7 +148,11 @@ engine::Task<void> ControlPeriodicMissionItem::ReceiveReward() {
     SceneManager::SetLoading(false, LoadingType::SIMPLE);
     if (!self) co_return;
     if (!request.Response->IsSucceed) {
-        PopupManager::ShowPopup<PopupAlert>(PopupAlertArgs(request.Response->Message), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        // The server may have paid it all the same: the holdings and the missions are read again.
+        co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ITEMS | SpendHoldings::MISSIONS);
+        if (!self) co_return;
+        RefreshUserMission();
+        if (actionRefresh) actionRefresh();
         co_return;
     }
     auto present = PresentClaim(mission->RewardItems, request.IsMissionResearchable);
@@ -182,7 +187,11 @@ engine::Task<void> ControlPeriodicMissionItem::UseClearTicket() {
     SceneManager::SetLoading(false, LoadingType::SIMPLE);
     if (!self) co_return;
     if (!request.Response->IsSucceed) {
-        PopupManager::ShowPopup<PopupAlert>(PopupAlertArgs(request.Response->Message), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        // The server may have paid it all the same: the holdings and the missions are read again.
+        co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ITEMS | SpendHoldings::MISSIONS);
+        if (!self) co_return;
+        RefreshUserMission();
+        if (actionRefresh) actionRefresh();
         co_return;
     }
     std::vector<Models::RewardItem> rewards;

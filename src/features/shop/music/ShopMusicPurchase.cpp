@@ -7,7 +7,6 @@
 #include "features/shop/ProductHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/IndicatorFlags.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneManager.h"
@@ -16,6 +15,7 @@
 #include "frame/util/Global.h"
 #include "models/shop/Product.h"
 #include "models/shop/ProductBundle.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/shop/ApiBuyProduct.h"
@@ -44,10 +44,6 @@ engine::Task<bool> AffordAndConfirm(std::string name, std::string moneyType, int
     co_return question.Popup() && question.Popup()->Result;
 }
 
-void ShowRefusal(const std::string& message) {
-    UI::PopupManager::ShowPopup<UI::PopupAlert>(UI::PopupAlertArgs(message), true, IndicatorFlags::DO_NOT_OVERRIDE);
-}
-
 }  // namespace
 
 engine::Task<bool> BuyMusicProductAsync(Models::Product product) {
@@ -60,7 +56,9 @@ engine::Task<bool> BuyMusicProductAsync(Models::Product product) {
     co_await request.Send();
     SceneManager::SetLoading(false, UI::LoadingType::BASIC);
     if (!request.Response || !request.Response->IsSucceed) {
-        ShowRefusal(request.Response ? request.Response->Message : std::string());
+        // The server may have sold it all the same: what it holds is read again before another tap.
+        auto told = ShowFailedSpend(request.Response.get(), SpendHoldings::ITEMS | SpendHoldings::PRODUCTS);
+        co_await told;
         co_return false;
     }
     auto reward = ItemHelper::ShowPopupProductReward(product, 1);
@@ -80,7 +78,9 @@ engine::Task<bool> BuyMusicProductBundleAsync(Models::ProductBundle bundle) {
     co_await request.Send();
     SceneManager::SetLoading(false, UI::LoadingType::BASIC);
     if (!request.Response || !request.Response->IsSucceed) {
-        ShowRefusal(request.Response ? request.Response->Message : std::string());
+        // The server may have sold it all the same: what it holds is read again before another tap.
+        auto told = ShowFailedSpend(request.Response.get(), SpendHoldings::ITEMS | SpendHoldings::PRODUCTS);
+        co_await told;
         co_return false;
     }
     auto reward = ItemHelper::ShopPopupPorductBundleReward(bundle);

@@ -69,10 +69,14 @@ void PopupProductBuyAmount::InitUI() {
     SetUIBuyAmount(0);
 }
 
+int64_t PopupProductBuyAmount::UnitPrice() const { return product ? product->GetFinalPrice() : 0; }
+
 void PopupProductBuyAmount::SetUIBuyAmount(int32_t buyAmount) {
-    BuyAmount = buyAmount < 1 ? 1 : std::min(buyAmount, limitCount);
+    // Nothing left to buy: the amount is 0 and the purchase is not offered.
+    BuyAmount = limitCount < 1 ? 0 : std::clamp(buyAmount, 1, limitCount);
+    if (ButtonApply) ButtonApply->SetInteractable(BuyAmount > 0);
     if (TextAmount) TextAmount->SetText(std::to_string(BuyAmount));
-    if (TextPrice) TextPrice->SetText(std::to_string((product ? product->OriginalPrice() : 0) * BuyAmount));
+    if (TextPrice) TextPrice->SetText(std::to_string(UnitPrice() * BuyAmount));
 }
 
 void PopupProductBuyAmount::OnClickMinButton() {
@@ -98,18 +102,17 @@ void PopupProductBuyAmount::OnClickMaxButton() {
 void PopupProductBuyAmount::SetMaxBuyAmount() {
     if (!product) return;
     const int64_t balance = Balance();
-    // The largest affordable amount is the balance over the unit price, within the limit.
+    // The largest affordable amount is the balance over the price the purchase charges, within the limit.
     int64_t n = limitCount;
-    if (product->OriginalPrice() > 0) n = std::min<int64_t>(n, balance / product->OriginalPrice());
-    BuyAmount = static_cast<int32_t>(std::max<int64_t>(n, 1));
-    SetUIBuyAmount(BuyAmount);
+    if (UnitPrice() > 0) n = std::min<int64_t>(n, balance / UnitPrice());
+    SetUIBuyAmount(static_cast<int32_t>(std::max<int64_t>(n, 1)));
 }
 
 void PopupProductBuyAmount::OnClickApply() { StartTask(BuyProductAsync()); }
 
 engine::Task<void> PopupProductBuyAmount::BuyProductAsync() {
-    if (!product || isBuying) co_return;
-    if (Balance() < product->OriginalPrice() * BuyAmount) {
+    if (!product || isBuying || BuyAmount < 1) co_return;
+    if (Balance() < UnitPrice() * BuyAmount) {
         PopupManager::ShowPopup<PopupAlert>(PopupAlertArgs(L::Get("scene.dirodivo.less", MoneyName(product->MoneyType()))), true,
                                             IndicatorFlags::DO_NOT_OVERRIDE);
         co_return;

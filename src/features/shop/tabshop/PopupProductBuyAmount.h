@@ -75,6 +75,8 @@ private:
     void SetUIBuyAmount(int32_t buyAmount);
     void SetMaxBuyAmount();
     int64_t Balance() const;
+    // What one unit costs as the purchase charges it (the discount and the membership taken off).
+    int64_t UnitPrice() const;
 
     std::optional<Models::Product> product;
     int32_t limitCount = 0;

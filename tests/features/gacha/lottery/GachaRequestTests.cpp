@@ -18,7 +18,9 @@
 #include "models/gacha/GachaStepUp.h"
 #include "models/gacha/UserGacha.h"
 #include "models/gacha/UserGachaAccumulativeItem.h"
+#include "models/items/UserItem.h"
 #include "models/json/JsonReader.h"
+#include "models/missions/UserMission.h"
 #include "net/ApiTestKit.h"
 #include "support/RecordNodes.h"
 #include "support/ParsedJson.h"
@@ -164,6 +166,54 @@ TEST_F(GachaRequests, AFailedOrUnreadableReplyChangesNothing) {
         EXPECT_FALSE(ten.BonusRewardItems);
         EXPECT_EQ(user->UserGachas, before) << "the counters are the same list";
         EXPECT_EQ(user->UserGachas->at(0).DrawCount, 9);
+    }
+}
+
+// The whole envelope as the server sent it.
+tests::ScriptedReply Envelope(const Json& body) {
+    tests::ScriptedReply reply;
+    reply.Body = body.dump();
+    reply.ContentType = "application/json";
+    return reply;
+}
+
+// A reply is read whole before any of it is kept: one bundled holding that does not read leaves the draw
+// counts and the holdings as they were, and a refusal with a state of its own is told in the server's words.
+TEST_F(GachaRequests, AReplyThatDoesNotReadWholeChangesNothingAndARefusalKeepsItsWords) {
+    user->isReadyToReceiveInfo = true;
+    const Json held = nodes::UpdatedUserItem({{"pk", 9}, {"ItemPk", 10}, {"amount", 4}}, {});
+    const Json good = {{"userGacha", nodes::UserGacha({{"pk", 30}, {"GachaPk", 3}, {"drawCount", 10}})},
+                       {"selectedGachaItemInfo", Prize("prize.a", 1)}};
+    struct Case {
+        const char* name;
+        Json body;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"one bad bundled holding",
+         {{"state", 0}, {"message", ""}, {"data", good}, {"updatedUserItems", {held, {{"userItem", "broken"}}}}},
+         NetworkError()},
+        {"a bad mission beside good holdings",
+         {{"state", 0}, {"message", ""}, {"data", good}, {"updatedUserItems", {held}}, {"usermissions", {{{"pk", "x"}}}}},
+         NetworkError()},
+        {"a state of the server's own", {{"state", 7}, {"message", "This lottery has closed."}, {"data", nullptr}}, "This lottery has closed."},
+        {"a state without words", {{"state", 7}, {"message", ""}, {"data", nullptr}}, NetworkError()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.On("POST", "/api/gacha/3/drawOne", Envelope(c.body));
+        const auto counters = user->UserGachas;
+        const auto holdings = user->UserItems;
+        const auto missions = user->UserMissions();
+        ApiGachaDrawOne one(3, false, "tok");
+        ASSERT_TRUE(Run(one));
+        EXPECT_FALSE(one.Response->IsSucceed);
+        EXPECT_EQ(one.Response->Message, c.message);
+        EXPECT_FALSE(one.SelectedGachaItemInfos);
+        EXPECT_EQ(user->UserGachas, counters) << "the draw count stays at 9";
+        EXPECT_EQ(user->UserGachas->at(0).DrawCount, 9);
+        EXPECT_EQ(user->UserItems, holdings) << "no holding of the reply is kept";
+        EXPECT_EQ(user->UserMissions(), missions);
     }
 }
 

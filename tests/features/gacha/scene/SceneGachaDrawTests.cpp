@@ -161,6 +161,8 @@ TEST_F(GachaScene, ARetryClosesTheOldResultOnlyAfterTheNewDrawSucceeded) {
 
     server.On("POST", "/api/gacha/1/drawOne",
               tests::ScriptedReply{400, Json{{"state", 400}, {"message", "closed for now"}, {"data", nullptr}}.dump(), "application/json"});
+    const size_t holdingsRead = Sent("GET", "/api/useritem");
+    const size_t countsRead = Sent("GET", "/api/gacha");
     Tap(*scene->UI->ButtonResultRetryOne);
     auto* again = WaitFor<PopupUseItemYesNo>();
     ASSERT_NE(again, nullptr);
@@ -170,6 +172,10 @@ TEST_F(GachaScene, ARetryClosesTheOldResultOnlyAfterTheNewDrawSucceeded) {
     EXPECT_EQ(alert->TxtContent->GetText(), "closed for now");
     EXPECT_TRUE(Shown(result.RectMain.Get()));
     alert->Close();
+    // The holdings and the draw counts are read again before the player can draw again.
+    ASSERT_TRUE(StepUntil([] { return !VodiVoza::UI::SceneManager::IsLoading(); }));
+    EXPECT_EQ(Sent("GET", "/api/useritem"), holdingsRead + 1);
+    EXPECT_EQ(Sent("GET", "/api/gacha"), countsRead + 1);
     host.StepSeconds(0.5);
     EXPECT_TRUE(Shown(result.RectMain.Get()));
 

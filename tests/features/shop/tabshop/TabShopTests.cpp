@@ -292,7 +292,7 @@ TEST_F(TabShop, PressingTheSelectedTabOrSubTabAgainReloadsNothingAndAnotherTabOp
     EXPECT_EQ(Slots(*shop), std::vector<std::string>{"starbit.default"});
 }
 
-TEST_F(TabShop, TheChooserLimitsItsAmountAndPricesByTheOriginalPrice) {
+TEST_F(TabShop, TheChooserLimitsItsAmountAndPricesByThePriceThePurchaseCharges) {
     struct Case {
         const char* name;
         nlohmann::json fields;
@@ -306,8 +306,10 @@ TEST_F(TabShop, TheChooserLimitsItsAmountAndPricesByTheOriginalPrice) {
         {"consumable", {{"state", 2}, {"limitCount", 1}}, 1000, 0, 100, Tonvale::L::Get("popup.productbuyamount.remain_consumable", 100), 33},
         {"five, two bought", {{"limitCount", 5}}, 1000, 2, 3, Tonvale::L::Get("popup.productbuyamount.remain", 3), 3},
         {"less than one unit", {{"limitCount", 5}}, 10, 0, 5, Tonvale::L::Get("popup.productbuyamount.remain", 5), 1},
-        {"discounted: the original price counts", {{"limitCount", 9}, {"price", 50}, {"discountedPrice", 25}}, 120, 0, 9,
+        {"discounted: two units for the money of two", {{"limitCount", 9}, {"price", 50}, {"discountedPrice", 25}}, 50, 0, 9,
          Tonvale::L::Get("popup.productbuyamount.remain", 9), 2},
+        {"discounted, more money", {{"limitCount", 9}, {"price", 50}, {"discountedPrice", 25}}, 120, 0, 9,
+         Tonvale::L::Get("popup.productbuyamount.remain", 9), 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,7 +325,7 @@ TEST_F(TabShop, TheChooserLimitsItsAmountAndPricesByTheOriginalPrice) {
         EXPECT_EQ(popup->BuyAmount, 1);
         for (int i = 0; i < c.limit + 2; ++i) popup->OnClickPlusButton();
         EXPECT_EQ(popup->BuyAmount, c.limit);
-        EXPECT_EQ(popup->TextPrice->GetText(), std::to_string(product.OriginalPrice() * c.limit));
+        EXPECT_EQ(popup->TextPrice->GetText(), std::to_string(product.GetFinalPrice() * c.limit));
         popup->OnClickMinButton();
         popup->OnClickMinusButton();
         EXPECT_EQ(popup->BuyAmount, 1);
@@ -349,31 +351,70 @@ TEST_F(TabShop, ApplyingAnAmountBeyondTheBalanceIsToldAndSendsNothing) {
     EXPECT_EQ(Purchases(1), 0u);
 }
 
+TEST_F(TabShop, AProductWithNothingLeftToBuyOffersNoAmountAndSendsNothing) {
+    for (const int bought : {5, 7}) {
+        SCOPED_TRACE(bought);
+        Player(1000, nlohmann::json::array({Outfit(1, {{"limitCount", 5}})}),
+               ("[" + tests::nodes::UserProduct({{"ProductPk", 1}, {"buyCount", bought}, {"periodicBuyCount", bought}}).dump() + "]").c_str());
+        auto chooser = PopupManager::ShowPopupAsync<PopupProductBuyAmount>(PopupProductBuyAmountArgs(ProductOf(1)), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<PopupProductBuyAmount>(); }));
+        auto* popup = PopupManager::GetPopupFromOpenPopup<PopupProductBuyAmount>();
+        for (auto click : {&PopupProductBuyAmount::OnClickPlusButton, &PopupProductBuyAmount::OnClickMaxButton, &PopupProductBuyAmount::OnClickMinButton}) {
+            (popup->*click)();
+            EXPECT_EQ(popup->BuyAmount, 0);
+        }
+        EXPECT_FALSE(popup->ButtonApply->Interactable());
+        popup->OnClickApply();
+        host.Step(10);
+        EXPECT_EQ(PopupManager::GetCurrentPopup(), popup) << "no question, no alert";
+        EXPECT_EQ(Purchases(1), 0u);
+        popup->ClosePopup();
+        ASSERT_TRUE(StepUntil([&chooser] { return chooser.IsFinished(); }));
+    }
+}
+
+// A bought amount closes the chooser with its result; the question asks the total the purchase charges, so
+// two discounted units are bought with the money for two.
 TEST_F(TabShop, ABoughtAmountClosesTheChooserWithItsResult) {
-    Player(1000, nlohmann::json::array({Outfit(1, {{"limitCount", 5}})}));
-    server.On("POST", "/api/buy/product/1", apitest::Reply(nlohmann::json::object()));
-    server.On("GET", "/api/userproduct", apitest::Reply({{"userproducts", nlohmann::json::array()}}));
-    auto chooser = PopupManager::ShowPopupAsync<PopupProductBuyAmount>(PopupProductBuyAmountArgs(ProductOf(1)), true, IndicatorFlags::DO_NOT_OVERRIDE);
-    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<PopupProductBuyAmount>(); }));
-    auto* popup = PopupManager::GetPopupFromOpenPopup<PopupProductBuyAmount>();
-    popup->OnClickPlusButton();
-    popup->OnClickPlusButton();
-    popup->OnClickApply();
-    ASSERT_TRUE(StepUntil([this] { return Top<PopupYesNo>() != nullptr; }));
-    // The question asks the final price of the three units.
-    EXPECT_NE(Top<PopupYesNo>()->TxtContent->GetText().find("90"), std::string::npos);
-    Top<PopupYesNo>()->Result = true;
-    Top<PopupYesNo>()->Close();
-    // The reward popup, then the chooser closes itself.
-    ASSERT_TRUE(StepUntil([&chooser] {
-        if (auto* top = PopupManager::GetCurrentPopup(); top && !dynamic_cast<PopupProductBuyAmount*>(top)) top->Close();
-        return chooser.IsFinished();
-    }));
-    EXPECT_TRUE(chooser.Popup()->Result);
-    ASSERT_EQ(Purchases(1), 1u);
-    for (const auto& request : server.Requests()) {
-        if (request.Path == "/api/buy/product/1") {
-            EXPECT_EQ(request.Field("amount"), "3");
+    struct Case {
+        const char* name;
+        int64_t balance;
+        nlohmann::json fields;
+        int plusTaps;
+        const char* total;
+        const char* amount;
+    };
+    const Case cases[] = {
+        {"three units", 1000, {{"limitCount", 5}}, 2, "90", "3"},
+        {"two discounted units for the money of two", 50, {{"limitCount", 5}, {"price", 50}, {"discountedPrice", 25}}, 1, "50", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player(c.balance, nlohmann::json::array({Outfit(1, c.fields)}));
+        server.ClearRequests();
+        server.On("POST", "/api/buy/product/1", apitest::Reply(nlohmann::json::object()));
+        server.On("GET", "/api/userproduct", apitest::Reply({{"userproducts", nlohmann::json::array()}}));
+        auto chooser = PopupManager::ShowPopupAsync<PopupProductBuyAmount>(PopupProductBuyAmountArgs(ProductOf(1)), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<PopupProductBuyAmount>(); }));
+        auto* popup = PopupManager::GetPopupFromOpenPopup<PopupProductBuyAmount>();
+        for (int i = 0; i < c.plusTaps; ++i) popup->OnClickPlusButton();
+        EXPECT_EQ(popup->TextPrice->GetText(), c.total);
+        popup->OnClickApply();
+        ASSERT_TRUE(StepUntil([this] { return Top<PopupYesNo>() != nullptr; })) << "the balance pays the total";
+        EXPECT_NE(Top<PopupYesNo>()->TxtContent->GetText().find(c.total), std::string::npos);
+        Top<PopupYesNo>()->Result = true;
+        Top<PopupYesNo>()->Close();
+        // The reward popup, then the chooser closes itself.
+        ASSERT_TRUE(StepUntil([&chooser] {
+            if (auto* top = PopupManager::GetCurrentPopup(); top && !dynamic_cast<PopupProductBuyAmount*>(top)) top->Close();
+            return chooser.IsFinished();
+        }));
+        EXPECT_TRUE(chooser.Popup()->Result);
+        ASSERT_EQ(Purchases(1), 1u);
+        for (const auto& request : server.Requests()) {
+            if (request.Path == "/api/buy/product/1") {
+                EXPECT_EQ(request.Field("amount"), c.amount);
+            }
         }
     }
 }
