@@ -1,7 +1,8 @@
-// The course mode walked against the stand-in server as a player walks it: from the home's course button to
-// the course scene, the pack of short songs and the first difficulty chosen by touch, the play options and
-// the draw, the three stages cleared with the lane keys, and the result board with its stages' scores,
-// checked against what the server stored.
+// The course mode walked against the stand-in server as a player walks it, in windows of the three look
+// sizes: from the home's course button to the course scene, the pack of short songs and the first difficulty
+// chosen by touch, the play options and the draw, the three stages cleared with the lane keys, and the
+// result board with its stages' scores, checked against what the server stored; then the dark moon. The back
+// key is pressed on each screen the walk reaches and must close or leave it.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/TestHost.h"
 #include "features/course/AstralBonusHelper.h"
 #include "features/course/ControlDarkAreaResultItem.h"
@@ -20,10 +22,12 @@
 #include "features/course/PopupSlotMachine.h"
 #include "features/course/SceneDarkArea2.h"
 #include "features/course/SceneDarkAreaResult.h"
+#include "features/course/SceneDarkMoon.h"
 #include "features/lobby/ControlLobbyContents.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/songs/ControlPlayListReady.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/toasts/ToastMessageManager.h"
 #include "frame/util/Global.h"
 #include "models/catalogue/Pack.h"
 #include "models/course/DarkAreaRecord.h"
@@ -45,8 +49,26 @@ namespace {
 using Tonvale::UI::PopupManager;
 namespace UI = Tonvale::UI;
 
-class CourseWalk : public e2e::GameWalk {
+struct Window {
+    int32_t width;
+    int32_t height;
+};
+
+class CourseWalk : public e2e::GameWalk, public ::testing::WithParamInterface<Window> {
 protected:
+    void SetUp() override {
+        GameWalk::SetUp();
+        // A window of the parameter's size that keeps it, as a phone's screen does.
+        engine::Screen::SetSurface(GetParam().width, GetParam().height, 96.0f);
+        engine::Screen::SetResolutionHandler([](int32_t, int32_t, engine::FullScreenMode) {});
+    }
+    // From the home, by its course button, to the course scene ready for touches.
+    bool EnterTheCourse() {
+        auto* home = Current<UI::SceneLobby>();
+        if (!home) return false;
+        TapOn(home->ControlLobbyDarkArea->ButtonSelf->GetGameObject());
+        return StepClosingPopups(CourseReady, 2400);
+    }
     // The sample pack of four short songs.
     static constexpr int64_t SprintPack = 5;
     // The course scene with its packs loaded, taking touches, no popup over it.
@@ -64,24 +86,44 @@ protected:
     }
 };
 
-TEST_F(CourseWalk, ACourseIsDrawnPlayedThroughToItsResultBoardAndTheServerKeepsItsRecords) {
-    shotPrefix = "walk-course";
+TEST_P(CourseWalk, ACourseIsDrawnPlayedThroughToItsResultBoardAndTheServerKeepsItsRecords) {
+    shotPrefix = engine::Format("walk-course-{0}x{1}", GetParam().width, GetParam().height);
     ASSERT_TRUE(SignInToTheHome("coursewalk", "Coursy", false)) << standIn.Log() << Where();
     const auto user = Tonvale::Global::User();
     ASSERT_TRUE(user);
     const int64_t fragmentsAtHome = user->GetItemAmount("fragment");
     const int64_t stardustAtHome = user->GetItemAmount("stardust.default");
 
-    // The home's course button leads to the course scene.
-    auto* home = Current<UI::SceneLobby>();
-    TapOn(home->ControlLobbyDarkArea->ButtonSelf->GetGameObject());
-    ASSERT_TRUE(StepClosingPopups(CourseReady, 2400)) << standIn.Log() << Where();
+    // The home's course button leads to the course scene; the back key leads home again, and back in.
+    ASSERT_TRUE(EnterTheCourse()) << standIn.Log() << Where();
+    ASSERT_TRUE(BackKeyLeaves([] { return Current<UI::SceneLobby>() != nullptr && Current<UI::SceneLobby>()->LobbyReady; }, 2400))
+        << "the back key leaves the course scene for the home; " << Where();
+    ASSERT_TRUE(EnterTheCourse()) << standIn.Log() << Where();
     auto* course = Current<UI::SceneDarkArea2>();
     EXPECT_TRUE(course->selectedPackList.empty()) << "a new player has chosen no pack yet";
 
-    // The pack panel: the short songs' pack chosen, then OK.
-    TapOn(course->UI->ButtonSelectPack->GetGameObject());
+    // The pack panel, closed it takes no taps: the finger buttons answer. The back key closes it open.
     auto& panel = *course->ControlSelectPack;
+    EXPECT_FALSE(panel.RectMain->ActiveInHierarchy()) << "the closed pack panel is hidden";
+    // The finger mode's toast holds touches while it shows.
+    const auto toastGone = [] {
+        const auto* toasts = Tonvale::UI::ToastMessageManager::Instance.Get();
+        return !toasts || !toasts->ImagePreventTouch || !toasts->ImagePreventTouch->IsActiveAndEnabled();
+    };
+    TapOn(course->ModeUI->ButtonThumb->GetGameObject());
+    ASSERT_TRUE(StepUntil([&] { return course->ModeUI->RectMultiFinger->ActiveInHierarchy(); }, 60)) << "the finger button took its tap";
+    ASSERT_TRUE(StepUntil(toastGone, 600));
+    TapOn(course->ModeUI->ButtonMultiFinger->GetGameObject());
+    ASSERT_TRUE(StepUntil([&] { return course->ModeUI->RectThumb->ActiveInHierarchy(); }, 60));
+    ASSERT_TRUE(StepUntil([&] { return toastGone() && CourseReady(); }, 600));
+    TapOn(course->UI->ButtonSelectPack->GetGameObject());
+    ASSERT_TRUE(StepUntil([&] { return panel.RectMain && panel.RectMain->ActiveInHierarchy() && !course->ImagePreventTouch->ActiveSelf(); }, 600))
+        << Where();
+    host.Step(30);
+    ASSERT_TRUE(BackKeyLeaves([&] { return !panel.RectMain->ActiveInHierarchy(); })) << "the back key closes the pack panel";
+    ASSERT_TRUE(StepUntil(CourseReady, 600));
+    EXPECT_EQ(Current<UI::SceneDarkArea2>(), course) << "and the scene stays";
+    TapOn(course->UI->ButtonSelectPack->GetGameObject());
     ASSERT_TRUE(StepUntil([&] { return panel.RectMain && panel.RectMain->ActiveInHierarchy(); }, 600)) << Where();
     host.Step(30);
     UI::ControlSelectPackItem* sprint = nullptr;
@@ -104,12 +146,18 @@ TEST_F(CourseWalk, ACourseIsDrawnPlayedThroughToItsResultBoardAndTheServerKeepsI
     Shot(1, "course");
     ExpectFinished("course scene");
 
-    // The play button opens the play options; their ready button draws the course.
-    TapOn(course->UI->ButtonPlay->GetGameObject());
-    ASSERT_TRUE(StepUntil([] {
+    // The play button opens the play options, which the back key closes; open again, their ready button
+    // draws the course.
+    const auto optionsOpen = [] {
         auto* popup = PopupManager::GetPopupFromOpenPopup<UI::PopupGlobalPlayOption2>();
         return popup && !popup->EscControl && popup->time > 1.0f;
-    }, 1200)) << Where();
+    };
+    TapOn(course->UI->ButtonPlay->GetGameObject());
+    ASSERT_TRUE(StepUntil(optionsOpen, 1200)) << Where();
+    ASSERT_TRUE(BackKeyLeaves([] { return PopupManager::Count() == 0; })) << "the back key closes the play options";
+    ASSERT_TRUE(StepUntil(CourseReady, 600)) << Where();
+    TapOn(course->UI->ButtonPlay->GetGameObject());
+    ASSERT_TRUE(StepUntil(optionsOpen, 1200)) << Where();
     auto* options = PopupManager::GetPopupFromOpenPopup<UI::PopupGlobalPlayOption2>();
     TapOn(options->ControlPlayListReady->ButtonReady->GetGameObject());
     UI::PopupSlotMachine* draw = nullptr;
@@ -194,9 +242,21 @@ TEST_F(CourseWalk, ACourseIsDrawnPlayedThroughToItsResultBoardAndTheServerKeepsI
     EXPECT_EQ(strip->RewardItemList[0].Value, 3 * 40);
     EXPECT_EQ(user->GetItemAmount("stardust.default"), stardustAtHome + 3 * 40);
 
-    // OK leaves the board for the dark moon.
-    TapOn(board->ButtonOK->GetGameObject());
-    EXPECT_TRUE(StepClosingPopups([] { return Current<UI::SceneDarkAreaResult>() == nullptr; }, 1200)) << Where();
+    // The back key leaves the board as its OK does, for the dark moon; there the back key leads home.
+    ASSERT_TRUE(BackKeyLeaves({}, 1200)) << "the back key leaves the result board; " << Where();
+    const auto darkMoonReady = [] {
+        auto* moon = Current<UI::SceneDarkMoon>();
+        return moon && moon->ControlPreventTouch && !moon->ControlPreventTouch->IsPreventActive() && PopupManager::Count() == 0;
+    };
+    ASSERT_TRUE(StepClosingPopups(darkMoonReady, 2400)) << Where();
+    host.Step(10);
+    Shot(5, "dark-moon");
+    ASSERT_TRUE(BackKeyLeaves([] { return Current<UI::SceneLobby>() != nullptr; }, 2400)) << "the back key leaves the dark moon; " << Where();
 }
+
+INSTANTIATE_TEST_SUITE_P(LookSizes, CourseWalk, ::testing::Values(Window{1280, 720}, Window{1920, 1080}, Window{2340, 1080}),
+                         [](const ::testing::TestParamInfo<Window>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace

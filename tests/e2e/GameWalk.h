@@ -34,6 +34,8 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "frame/popups/Popup.h"
+#include "frame/scenes/Scene.h"
 #include "frame/scenes/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -190,6 +192,19 @@ protected:
                     host.TapKey(engine::KeyCode::Escape);
             }
             return done();
+        }, maxFrames);
+    }
+
+    // The back key pressed once, as a player presses it, on a screen that takes it: true once the top popup
+    // has closed (with one open) or the scene has changed, or once `left` holds when given.
+    bool BackKeyLeaves(const std::function<bool()>& left = {}, int maxFrames = 600) {
+        const engine::Ref<Tonvale::UI::Popup> popup(PopupManager::GetCurrentPopup());
+        const engine::Ref<VodiVoza::UI::Scene> scene(VodiVoza::UI::SceneManager::GetCurrentScene());
+        host.TapKey(engine::KeyCode::Escape);
+        return StepUntil([&] {
+            if (left) return left();
+            if (popup) return PopupManager::GetCurrentPopup() != popup.Get();
+            return VodiVoza::UI::SceneManager::GetCurrentScene() != scene.Get();
         }, maxFrames);
     }
 

@@ -117,6 +117,20 @@ TEST_F(ControlPreventTouchTest, AFadeOutEndsWithTheBlockerStillUp) {
     EXPECT_EQ(clicks, 0);
 }
 
+// Its fade is a look only: faded out entirely by its group, the clear blocker that is up still takes every
+// touch, and once hidden it gives them back.
+TEST_F(ControlPreventTouchTest, AFadedOutBlockerStillSwallowsTouches) {
+    blocker->GetGameObject().AddComponent<CanvasGroup>().alpha = 0.0f;
+    TapUnder();
+    EXPECT_EQ(clicks, 0);
+    blocker->SetPreventTouch(false);
+    TapUnder();
+    EXPECT_EQ(clicks, 1);
+    blocker->SetPreventTouch(true);
+    TapUnder();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ControlPreventTouchTest, FadeInPlaysTheFadeClipForwards) {
     blocker->SetPreventTouch(false);
     blocker->AnimationInit(0, 0);

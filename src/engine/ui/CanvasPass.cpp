@@ -149,7 +149,10 @@ void CanvasPass::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& res
         clips.clear();
         auto visit = [&](const Graphic& graphic, const NodeState& state) {
             ++depth;
+            // A group faded out entirely hides what it shows from taps as from the eye. A clear graphic was never
+            // seen: it is a hit area while it is up, at any fade (touch blockers are such).
             if (!graphic.raycastTarget || !state.blocksRaycasts) return;
+            if (state.alpha <= 0.0f && graphic.color.a > 0.0f) return;
             for (const Rect& clip : clips)
                 if (!Contains(clip, screenPoint)) return;
             // A graphic folded to a zero scale covers no point.

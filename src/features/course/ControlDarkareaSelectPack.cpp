@@ -145,6 +145,9 @@ void ControlDarkareaSelectPack::Awake() {
 
 engine::Task<void> ControlDarkareaSelectPack::InitAsync() {
     if (AnimationController) AnimationController->AnimationInit(0, ClipName, -1);
+    // The clip's start put the panel up to show it; closed, it stays hidden until it opens.
+    if (RectMain) RectMain->SetActive(false);
+    if (RectBG) RectBG->SetActive(false);
     const std::shared_ptr<User> user = Global::User();
     std::vector<const Models::Pack*> unlocked;
     std::vector<const Models::Pack*> locked;

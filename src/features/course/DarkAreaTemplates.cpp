@@ -330,7 +330,8 @@ CRichText& BestFigure(engine::GameObject& parent, engine::Vector2 position, cons
 engine::GameObject& DifficultyRow(engine::GameObject& panel, ControlDarkAreaModeUI& modeUI, const char* name, const char* captionKey,
                                   const char* switchKey, int32_t first, engine::Ref<CButton>& fingerSwitch) {
     engine::GameObject& row = Child(name, panel, {0, 70}, {380, 150});
-    ChildCaption("RowCaption", row, {-90, 52}, {180, kAreaLabel}, captionKey, TextRole::Label);
+    // The chosen finger mode lit in gold beside the button of the other one.
+    Chip("RowCaption", row, {-90, 52}, 170, captionKey, Palette::Gold).SetActive(true);
     fingerSwitch = &ChildButton("ButtonFinger", row, {110, 52}, {150, 40}, switchKey, ButtonStyle::Secondary);
     for (int32_t i = 0; i < 4; ++i) {
         const int32_t position = first + i;
@@ -387,7 +388,8 @@ void BuildSceneDarkArea2(engine::GameObject& root, SceneDarkArea2& scene) {
     engine::GameObject& circle = Child("CTR_DARKAREA_CIRCLE", root, {0, 30}, {340, 340});
     ui.AnimationUiContorller.emplace_back(&RisingClip(circle, "CTR_DARKAREA_CIRCLE", 30, 20, FadeSeconds));
     ChildPicture("Gate", circle, {0, 0}, {330, 330}, "sprite/course/gate");
-    ChildCaption("Title", circle, {0, 112}, {300, Theme::LineHeight(TextRole::Title)}, "scene.darkarea.title", TextRole::Title);
+    // Above the gate, clear of its ring and of the play button.
+    ChildCaption("Title", circle, {0, 200}, {300, Theme::LineHeight(TextRole::Title)}, "scene.darkarea.title", TextRole::Title);
 
     // Play: the play button with its price, and the chosen packs.
     engine::GameObject& play = Child("CTR_DARKAREA_PLAY", root, {0, -20}, {520, 400});

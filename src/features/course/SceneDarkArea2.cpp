@@ -205,7 +205,18 @@ engine::Task<void> SceneDarkArea2::InitAsync() {
     if (self) SetPreventTouch(false);
 }
 
+// The back key closes the open panel, the board's other rewards first, else leaves as the back button does;
+// while touches are blocked it waits as taps do.
 void SceneDarkArea2::OnBackKey() {
+    if (ImagePreventTouch && ImagePreventTouch->ActiveInHierarchy()) return;
+    if (ControlRank && ControlRank->RectMain && ControlRank->RectMain->ActiveInHierarchy()) {
+        if (!CButton::ClickIfShown(ControlRank->ButtonBackOther.Get())) CButton::ClickIfShown(ControlRank->ButtonBack.Get());
+        return;
+    }
+    if (ControlSelectPack && ControlSelectPack->RectMain && ControlSelectPack->RectMain->ActiveInHierarchy()) {
+        CButton::ClickIfShown(ControlSelectPack->ButtonBack.Get());
+        return;
+    }
     if (UI) CButton::ClickIfShown(UI->ButtonBack.Get());
 }
 

@@ -356,4 +356,9 @@ void SceneDarkAreaResult::CharacterMove() {
     });
 }
 
+void SceneDarkAreaResult::OnBackKey() {
+    if (ControlPreventTouch && ControlPreventTouch->IsPreventActive()) return;
+    CButton::ClickIfShown(ButtonOK.Get());
+}
+
 }  // namespace Tonvale::UI

@@ -67,6 +67,8 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters) override;
     void OnEnterFrame(float) override {}
     void OnClose() override {}
+    // Leaves as the OK button does, once it takes taps.
+    void OnBackKey() override;
 
     void ClickButtonCumulatingDetail();
     // The cumulated score against the course's score in whole percent: blue with ▲ above 100, plain at

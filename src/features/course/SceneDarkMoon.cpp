@@ -323,6 +323,17 @@ engine::Task<void> SceneDarkMoon::MoveToLobby() {
     if (self) SceneManager::SceneTo<SceneLobby>(nullptr, SceneLoadingType::NONE);
 }
 
+// The back key closes the ranking when it is open, else leaves as the back button does; while touches
+// are blocked it waits as taps do.
+void SceneDarkMoon::OnBackKey() {
+    if (ControlPreventTouch && ControlPreventTouch->IsPreventActive()) return;
+    if (ControlDarkMoonRank && ControlDarkMoonRank->RectMainRoot && ControlDarkMoonRank->RectMainRoot->ActiveInHierarchy()) {
+        CButton::ClickIfShown(ControlDarkMoonRank->ButtonBack.Get());
+        return;
+    }
+    CButton::ClickIfShown(ButtonBack.Get());
+}
+
 void SceneDarkMoon::SetBlock(bool on) {
     if (ControlPreventTouch) ControlPreventTouch->SetPreventTouch(on);
 }

@@ -48,6 +48,7 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters& parameters) override;
     void OnEnterFrame(float) override {}
     void OnClose() override {}
+    void OnBackKey() override;
 
     void InitDarkMoon();
     // The saved finger mode, or the other one for this visit when the saved one has no dark moon.

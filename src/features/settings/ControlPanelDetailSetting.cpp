@@ -228,7 +228,8 @@ void ControlPanelDetailSetting::BindSliderLabels() {
         {ui.SliderPanelWidth, ui.LabelPanelWidthValue},   {ui.SliderVisualGradeLine, ui.LabelVisualGradeLineValue},
         {ui.SliderSystemGradeLine, ui.LabelSystemGradeLineValue}, {ui.SliderGameSound, ui.LabelGameSoundValue},
         {ui.SliderVibrate, ui.LabelVibrateValue},         {ui.SliderVibrateLong, ui.LabelVibrateLongValue},
-        {ui.SliderPlaySe, ui.LabelPlaySE},                {ui.SliderPanelBaseAlpah, ui.LabelPanelBaseAlpahValue}};
+        {ui.SliderPlaySe, ui.LabelPlaySE},                {ui.SliderPanelBaseAlpah, ui.LabelPanelBaseAlpahValue},
+        {ui.SliderPanelPosition, ui.LabelPanelPostion}};
     for (const auto& [slider, label] : labelled) {
         if (!slider) continue;
         SetDetailLabel(label, DetailPercentText(slider->Value()));

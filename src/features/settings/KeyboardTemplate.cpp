@@ -87,9 +87,10 @@ void BuildPopupSettingKeyboard(engine::GameObject& root, PopupSettingKeyboard& p
     popup.ButtonResetAll = &ChildButton("ButtonResetAll", frame, {-160, -240}, {260, 64}, "popup.settingkeyboard.resetall",
                                         engine::Color::FromBytes(96, 90, 140, 255));
     popup.ButtonSave = &ChildButton("ButtonSave", frame, {160, -240}, {260, 64}, "word.save", engine::Color::FromBytes(80, 96, 160, 255));
-    // Over the rows while a key is awaited.
-    engine::GameObject& overlay = Child("RectGetInputKeyEvent", frame, {0, 0}, {900, 600});
+    // Over the rows while a key is awaited, clear of Save and Reset all; a tap on it gives up the wait.
+    engine::GameObject& overlay = Child("RectGetInputKeyEvent", frame, {0, 6}, {900, 376});
     overlay.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0, 190);
+    popup.ButtonCancelInput = &overlay.AddComponent<CButton>();
     KeyboardLabel("TextPressKey", overlay, {0, 0}, {800, 80}, 36, "popup.settingkeyboard.pressakey");
     overlay.SetActive(false);
     popup.RectGetInputKeyEvent = &overlay;

@@ -329,6 +329,7 @@ void PopupSetting3::SetupEtcGroup() {
         if (UI->SliderFrameRate) UI->SliderFrameRate->SetValueWithoutNotify(deco);
         if (UI->SliderFrameRateDeco) UI->SliderFrameRateDeco->SetValueWithoutNotify(deco);
     }
+    ShowFrameRate();
     if (UI->ToggleVeziraDovovaAlarm) UI->ToggleVeziraDovovaAlarm->SetIsOn(UserConfigs::VeziraDovovaAlarm.Value());
     SettingActive(UI->ButtonApplyDropDown, false);
     if (UI->DropdownLanguage) {
@@ -472,6 +473,11 @@ void PopupSetting3::OnFrameRateChanged(float value) {
     engine::Time::SetTargetFrameRate(fps);
     UserConfigs::TargetFrameRate.SetValue(fps);
     engine::InputSystem::SetPollingFrequency(static_cast<float>(fps));
+    ShowFrameRate();
+}
+
+void PopupSetting3::ShowFrameRate() {
+    if (UI->TextFrameRate) UI->TextFrameRate->SetText(std::to_string(static_cast<int32_t>(CurrentFrameRateType)) + " FPS");
 }
 
 void PopupSetting3::OnLanguageSelected() {

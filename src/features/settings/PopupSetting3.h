@@ -138,6 +138,8 @@ public:
     engine::Ref<engine::GameObject> RectFrameRate;
     engine::Ref<engine::Slider> SliderFrameRate;
     engine::Ref<engine::Slider> SliderFrameRateDeco;
+    // The chosen rate, beside the slider.
+    engine::Ref<CRichText> TextFrameRate;
     engine::Ref<engine::Toggle> ToggleVeziraDovovaAlarm;
 };
 
@@ -184,6 +186,8 @@ private:
     void BindHandlers();
     void BindSoundSlider(engine::Slider* slider, CRichText* label, int32_t which);
     void OnFrameRateChanged(float value);
+    // The current rate in the frame-rate label.
+    void ShowFrameRate();
     void OnLanguageSelected();
     void SetSpinner(bool on);
 

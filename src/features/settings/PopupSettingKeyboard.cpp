@@ -25,6 +25,8 @@ void PopupSettingKeyboard::Awake() {
     if (ButtonSave) AddSubscription(ButtonSave->OnClickAsObservable().Subscribe([this](const engine::Unit&) { SaveInput(); }));
     if (ButtonResetAll)
         AddSubscription(ButtonResetAll->OnClickAsObservable().Subscribe([this](const engine::Unit&) { ResetAllInput(); }));
+    if (ButtonCancelInput)
+        AddSubscription(ButtonCancelInput->OnClickAsObservable().Subscribe([this](const engine::Unit&) { CancelInputKeyEvent(); }));
     keyboardInput = std::make_unique<engine::InputActionAsset>("SettingKeyboard");
     engine::InputAction& anyKey =
         keyboardInput->AddActionMap("Keyboard").AddAction("AnyKey", engine::InputActionType::PassThrough, "<Keyboard>/anyKey");
@@ -59,6 +61,12 @@ void PopupSettingKeyboard::InputKeyEvent(ControlLaneInput& laneInput) {
     if (RectGetInputKeyEvent) RectGetInputKeyEvent->SetActive(true);
 }
 
+void PopupSettingKeyboard::CancelInputKeyEvent() {
+    isGetInputKeyEvent = false;
+    SelectedLaneInput = nullptr;
+    if (RectGetInputKeyEvent) RectGetInputKeyEvent->SetActive(false);
+}
+
 void PopupSettingKeyboard::OnInputKeyboard(const engine::InputAction::CallbackContext& context) {
     if (!context.performed() || !isGetInputKeyEvent || context.ReadValue<float>() <= 0.0f) return;
     const engine::Key key = engine::Keyboard::FirstKeyHeld();
@@ -73,7 +81,8 @@ engine::Task<void> PopupSettingKeyboard::CheckInputKey(engine::Ref<PopupSettingK
         auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(L::Get("popup.settingkeyboard.duplicatekey")), true,
                                                               VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
         co_await alert;
-        if (self) self->isGetInputKeyEvent = true;
+        // Still waiting for the same row unless the wait was given up meanwhile.
+        if (self && self->SelectedLaneInput) self->isGetInputKeyEvent = true;
         co_return;
     }
     if (self->SelectedLaneInput) self->SelectedLaneInput->AddInputKeyCode(key);
@@ -88,6 +97,7 @@ bool PopupSettingKeyboard::CheckDuplicateKeycode(engine::Key key) const {
 }
 
 void PopupSettingKeyboard::SaveInput() {
+    CancelInputKeyEvent();
     std::vector<std::vector<engine::Key>> lanes;
     for (const auto& row : CTR_LaneInputList)
         if (row) lanes.push_back(row->InputList);

@@ -40,9 +40,11 @@ public:
 
     // Waits for a key for the row.
     void InputKeyEvent(ControlLaneInput& laneInput);
+    // Stops waiting for a key: the overlay goes and the rows are as they were.
+    void CancelInputKeyEvent();
     // Every keyboard action while the popup is open.
     void OnInputKeyboard(const engine::InputAction::CallbackContext& context);
-    // Stores the rows' keys, shows the saved toast and closes.
+    // Stores the rows' keys, shows the saved toast and closes; a wait for a key ends without one.
     void SaveInput();
     void ResetAllInput();
     // True when some row holds the key already.
@@ -53,6 +55,8 @@ public:
     engine::Ref<engine::GameObject> RectGetInputKeyEvent;
     engine::Ref<CButton> ButtonSave;
     engine::Ref<CButton> ButtonResetAll;
+    // The overlay's own button: ends the wait for a key without one.
+    engine::Ref<CButton> ButtonCancelInput;
     // The stored lists that the rows were given.
     std::vector<std::vector<engine::Key>> currentLaneInputList;
     engine::Ref<ControlKeyCode> selectedCTR_KeyCode;

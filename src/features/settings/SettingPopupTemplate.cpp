@@ -166,7 +166,7 @@ void BuildSettingAccountPage(engine::GameObject& page, ControlPopupSettingUI& ui
     ui.ButtonDeleteUser = &SettingButton("ButtonDeleteUser", page, {0, -200}, "setting.deleteuser");
     ui.ButtonTerm = &SettingButton("ButtonTerm", page, {240, -200}, "setting.term");
 
-    engine::GameObject& rating = Child("RectRateGroup", page, {360, -80}, {400, 200});
+    engine::GameObject& rating = Child("RectRateGroup", page, {360, -50}, {400, 200});
     ui.RectRateGroup = &rating;
     ui.ToggleMultiRate = &SettingToggle("ToggleMultiRate", rating, {0, 70}, "setting.showmultirate");
     ui.ToggleThumbRate = &SettingToggle("ToggleThumbRate", rating, {0, 20}, "setting.showthumbrate");
@@ -183,6 +183,7 @@ void BuildSettingEtcPage(engine::GameObject& page, ControlPopupSettingUI& ui) {
     ui.SliderFrameRateDeco->SetInteractable(false);
     ui.SliderFrameRate = &SettingSlider("SliderFrameRate", frameRate, {60, 0}, 340);
     ui.SliderFrameRate->fillRect = {};
+    ui.TextFrameRate = &SettingLabel("Value", frameRate, {290, 0}, {100, 44}, nullptr);
 
     engine::GameObject& language = Child("DropdownLanguage", page, {-340, 130}, {260, 52});
     Theme::ApplyFrame(language.AddComponent<engine::Image>(), Theme::Look(ControlPart::Field));

@@ -58,8 +58,8 @@ public:
     static constexpr size_t TabCount = 5;
 
     std::string PopupTitle() const override { return "friend"; }
-    // The back key leaves the popup open.
-    void ClosePopup() override {}
+    // The back key does what the back button does.
+    void ClosePopup() override;
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupFriend>> popupArgs) override;
 
     void SetUITabState(FriendTabType tab);

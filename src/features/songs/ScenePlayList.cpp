@@ -64,6 +64,7 @@
 #include "ui/kit/scroll/ControlInfinitieScrollView.h"
 #include "ui/kit/scroll/UIExtendInfiniteScrollView.h"
 #include "ui/kit/widgets/AnimationController.h"
+#include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "ui/kit/widgets/LoadingType.h"
 #include "ui/kit/widgets/UiEventListening.h"
@@ -718,6 +719,15 @@ engine::Task<void> ScenePlayList::TutorialAsync() {
     if (TutorialPlayer) co_await TutorialPlayer->PlayTutorial(true, true);
     if (!self) co_return;
     EventPopupHelper::Close();
+}
+
+void ScenePlayList::OnBackKey() {
+    if (IsBlocked()) return;
+    if (ControlPlayListFilter && ControlPlayListFilter->IsCategoryOpen) {
+        CButton::ClickIfShown(ControlPlayListFilter->ButtonClose.Get());
+        return;
+    }
+    if (ControlScenePlayListUI) CButton::ClickIfShown(ControlScenePlayListUI->ButtonBack.Get());
 }
 
 void ScenePlayList::OnClickButtonBack() {

@@ -66,6 +66,8 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters) override;
     void OnEnterFrame(float elapsedTime) override;
     void OnClose() override {}
+    // Closes the open category filter, else leaves as the back button does; nothing while touches are blocked.
+    void OnBackKey() override;
 
     // The list's scroll bar.
     void ActionPointDown() override;

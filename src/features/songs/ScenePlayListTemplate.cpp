@@ -1,6 +1,7 @@
 #include "features/songs/ScenePlayListTemplate.h"
 
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -268,6 +269,11 @@ void BuildDifficultyMode(engine::GameObject& left, ScenePlayList& scene) {
     selector.ButtonChangeMode = &change;
     selector.ImageThumb = &PlayListSceneImage("ImageThumb", change.GetGameObject(), {-10, 0}, {14, 24}, engine::Color::White());
     selector.ImageMulti = &PlayListSceneImage("ImageMulti", change.GetGameObject(), {10, 0}, {14, 24}, engine::Color::White());
+    // The two finger modes' pictures, tinted by the selector.
+    for (auto [image, key] : {std::pair{selector.ImageThumb.Get(), "sprite/album/finger_thumb"}, std::pair{selector.ImageMulti.Get(), "sprite/album/finger_multi"}}) {
+        image->SetSprite(Theme::Picture(key));
+        image->preserveAspect = true;
+    }
     selector.FingerModeHandle = &PlayListSceneImage("FingerModeHandle", change.GetGameObject(), {-10, -18}, {14, 4}, kMarkColour)
                                      .GetGameObject()
                                      .GetTransform();

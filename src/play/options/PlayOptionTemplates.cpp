@@ -3,6 +3,7 @@
 #include "features/social/PlayWithFriendHelper.h"
 
 #include <string>
+#include <utility>
 #include <tuple>
 #include <string_view>
 #include <vector>
@@ -335,6 +336,11 @@ void BuildOptionSelector(engine::GameObject& left, PopupGlobalPlayOption2& popup
     selector.ButtonChangeMode = &change;
     selector.ImageThumb = &OptionImage("ImageThumb", change.GetGameObject(), {-10, 0}, {14, 24}, engine::Color::White());
     selector.ImageMulti = &OptionImage("ImageMulti", change.GetGameObject(), {10, 0}, {14, 24}, engine::Color::White());
+    // The two finger modes' pictures, tinted by the selector.
+    for (auto [image, key] : {std::pair{selector.ImageThumb.Get(), "sprite/album/finger_thumb"}, std::pair{selector.ImageMulti.Get(), "sprite/album/finger_multi"}}) {
+        image->SetSprite(Theme::Picture(key));
+        image->preserveAspect = true;
+    }
     selector.FingerModeHandle = &OptionImage("FingerModeHandle", change.GetGameObject(), {-10, -18}, {14, 4}, kOptionMark)
                                      .GetGameObject()
                                      .GetTransform();

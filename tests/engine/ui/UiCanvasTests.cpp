@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "engine/UiTestKit.h"
@@ -299,6 +300,36 @@ TEST_F(CanvasTest, AFullScreenImageBlocksTapsOnWhatIsBelow) {
     EXPECT_EQ(all[1].gameObject, &button.GetGameObject());
     blocker.GetGameObject().SetActive(false);
     EXPECT_EQ(CanvasPass::Raycast({640, 360}).gameObject, &button.GetGameObject());
+}
+
+// A panel whose groups fade it out entirely (a closed panel's clip at its start) takes no taps, and those
+// below it take them; the panel takes them again once faded in the least.
+TEST_F(CanvasTest, AFadedOutPanelTakesNoTaps) {
+    auto& canvas = uikit::MakeCanvas();
+    auto& below = uikit::MakeImage(canvas, "Below", {}, {100, 100});
+    auto& outer = uikit::MakeRect(canvas, "Outer", {}, {400, 400});
+    auto& outerGroup = outer.AddComponent<CanvasGroup>();
+    auto& panel = uikit::MakeRect(outer, "Panel", {}, {400, 400});
+    auto& group = panel.AddComponent<CanvasGroup>();
+    auto& row = uikit::MakeImage(panel, "Row", {}, {100, 100});
+    const Vector2 centre{640, 360};
+    for (const auto& [outerAlpha, alpha, hit] : {std::tuple{1.0f, 0.0f, &below.GetGameObject()},
+                                                 std::tuple{0.0f, 1.0f, &below.GetGameObject()},
+                                                 std::tuple{1.0f, 0.05f, &row.GetGameObject()},
+                                                 std::tuple{0.5f, 0.5f, &row.GetGameObject()}}) {
+        outerGroup.alpha = outerAlpha;
+        group.alpha = alpha;
+        EXPECT_EQ(CanvasPass::Raycast(centre).gameObject, hit) << outerAlpha << " x " << alpha;
+    }
+    // A group that ignores its parents' fades by its own alpha alone.
+    outerGroup.alpha = 0.0f;
+    group.alpha = 1.0f;
+    group.ignoreParentGroups = true;
+    EXPECT_EQ(CanvasPass::Raycast(centre).gameObject, &row.GetGameObject());
+    // A clear hit area, never seen, takes taps while it is up, whatever the fade.
+    group.ignoreParentGroups = false;
+    row.color = Color::Clear();
+    EXPECT_EQ(CanvasPass::Raycast(centre).gameObject, &row.GetGameObject());
 }
 
 // A panel folded to a zero scale (a fold-out clip at its start) takes no taps, anywhere: not at its centre

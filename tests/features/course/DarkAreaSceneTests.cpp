@@ -9,6 +9,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/TestHost.h"
+#include "engine/input/Keyboard.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
@@ -148,6 +150,82 @@ TEST_F(DarkAreaScene, SwitchingFingerModeResetsTheDifficultyToTheRowsFirstAndSav
     scene->ModeUI->ButtonMultiFinger->onClick.Invoke();
     EXPECT_EQ(scene->mode, 0);
     EXPECT_TRUE(scene->ModeUI->RectThumb->ActiveSelf());
+}
+
+// The closed pack panel is hidden and lies over nothing: the finger and difficulty buttons and the pack
+// button take real taps as soon as the scene is up.
+TEST_F(DarkAreaScene, TheClosedPackPanelIsHiddenAndTheButtonsUnderItTakeTaps) {
+    SceneDarkArea2* scene = Open();
+    ASSERT_NE(scene, nullptr);
+    host.Step(30);
+    ControlDarkareaSelectPack& panel = *scene->ControlSelectPack;
+    EXPECT_FALSE(panel.RectMain->ActiveInHierarchy());
+    EXPECT_FALSE(panel.RectBG->ActiveInHierarchy());
+    const auto tap = [&](const engine::GameObject& object) {
+        host.Tap(engine::TestHost::ScreenCentre(object));
+        host.Step(2);
+    };
+    tap(scene->ModeUI->ButtonThumb->GetGameObject());
+    EXPECT_TRUE(scene->ModeUI->RectMultiFinger->ActiveSelf()) << "the finger button took the tap";
+    // The finger mode's toast holds touches while it shows.
+    host.StepSeconds(3.0);
+    tap(scene->ModeUI->ButtonDifficulty[5]->GetGameObject());
+    EXPECT_EQ(scene->mode, 4) << "position 5 is S_HARDPLUS";
+    EXPECT_EQ(PopupManager::Count(), 0) << "no row of the hidden panel answered";
+    tap(scene->UI->ButtonSelectPack->GetGameObject());
+    EXPECT_TRUE(StepUntil([&] { return panel.RectMain->ActiveInHierarchy(); }, 120)) << "the pack button opens the panel";
+}
+
+// Which finger mode is chosen reads in the shown row: its own mode in a lit chip, the other as the button.
+TEST_F(DarkAreaScene, TheShownRowNamesTheChosenFingerMode) {
+    SceneDarkArea2* scene = Open();
+    ASSERT_NE(scene, nullptr);
+    const auto chosen = [&] {
+        for (const auto* row : {scene->ModeUI->RectThumb.Get(), scene->ModeUI->RectMultiFinger.Get()})
+            if (row->ActiveSelf())
+                if (engine::GameObject* chip = row->Find("RowCaption"))
+                    if (chip->ActiveSelf() && chip->GetComponent<engine::Image>())  // a lit chip, not a bare caption
+                        if (auto* label = chip->GetComponentInChildren<Tonvale::UI::CRichText>()) return label->GetText();
+        return std::string("(none)");
+    };
+    EXPECT_EQ(chosen(), L::Get("scene.darkarea.thumbrow"));
+    scene->ModeUI->ButtonThumb->onClick.Invoke();
+    EXPECT_EQ(chosen(), L::Get("scene.darkarea.multirow"));
+}
+
+// The scene's title stands clear of the play button and of the gate behind it.
+TEST_F(DarkAreaScene, TheTitleLiesClearOfThePlayButtonAndTheGate) {
+    SceneDarkArea2* scene = Open();
+    ASSERT_NE(scene, nullptr);
+    host.Step(30);
+    engine::GameObject* circle = scene->GetGameObject().Find("CTR_DARKAREA_CIRCLE");
+    ASSERT_TRUE(circle);
+    engine::GameObject* title = circle->Find("Title");
+    engine::GameObject* gate = circle->Find("Gate");
+    ASSERT_TRUE(title && gate);
+    const engine::Rect text = engine::TestHost::ScreenRect(*title);
+    const engine::GameObject* play = &scene->UI->ButtonPlay->GetGameObject();
+    for (const engine::GameObject* other : {play, static_cast<const engine::GameObject*>(gate)}) {
+        const engine::Rect box = engine::TestHost::ScreenRect(*other);
+        EXPECT_TRUE(text.y >= box.y + box.height || text.y + text.height <= box.y || text.x >= box.x + box.width || text.x + text.width <= box.x)
+            << other->name;
+    }
+}
+
+// The back key closes the open pack panel first, keeping the scene; then it leaves as the back button does.
+TEST_F(DarkAreaScene, TheBackKeyClosesThePackPanelThenLeaves) {
+    SceneDarkArea2* scene = Open();
+    ASSERT_NE(scene, nullptr);
+    ControlDarkareaSelectPack& panel = *scene->ControlSelectPack;
+    scene->UI->ButtonSelectPack->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return panel.RectMain->ActiveInHierarchy() && !scene->ImagePreventTouch->ActiveSelf(); }, 120));
+    host.Step(30);  // past the opening clip
+    host.TapKey(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([&] { return !panel.RectMain->ActiveInHierarchy(); }, 120));
+    EXPECT_EQ(Current<SceneDarkArea2>(), scene);
+    ASSERT_TRUE(StepUntil([&] { return !scene->ImagePreventTouch->ActiveSelf(); }, 120));
+    host.TapKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(StepUntil([] { return Current<SceneDarkArea2>() == nullptr; }, 600)) << "the back key leaves the course scene";
 }
 
 TEST_F(DarkAreaScene, TheSavedPacksRestoreOnceEachDroppingLockedShortAndUnknownOnesAndSaveAgain) {

@@ -433,6 +433,13 @@ TEST_F(HomeRouting, EveryScreenBehindTheHomeHasABackWay) {
                    ? &currency->ControlCurrencyFragment->ButtonObtain->GetGameObject()
                    : nullptr;
     };
+    // The back key, or a tap on the screen's own way back.
+    const auto leave = [this](bool byKey, const engine::GameObject& button) {
+        if (byKey)
+            host.TapKey(engine::KeyCode::Escape);
+        else
+            host.Tap(engine::TestHost::ScreenCentre(button));
+    };
     SceneLobby& lobby = ReadyLobby();
     // The mission popup is built: its close button and the back key both lead home.
     for (const bool byKey : {false, true}) {
@@ -443,32 +450,28 @@ TEST_F(HomeRouting, EveryScreenBehindTheHomeHasABackWay) {
         ASSERT_TRUE(StepUntil([&] { return (missions = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupMission2>()) != nullptr; }, 300));
         ASSERT_TRUE(StepUntil([&] { return !missions->isRefreshing; }, 300));
         host.Step(2);
-        if (byKey)
-            host.TapKey(engine::KeyCode::Escape);
-        else
-            host.Tap(engine::TestHost::ScreenCentre(missions->ButtonClose->GetGameObject()));
+        leave(byKey, missions->ButtonClose->GetGameObject());
         ASSERT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 300));
         EXPECT_EQ(Current<SceneLobby>(), &lobby);
     }
-    // The shop is built: the back key leaves it open and only its back button leads home.
+    // The shop is built: its back button and the back key both lead home.
     const Way shops[] = {{"shop", [](SceneLobby& l) { return &l.ControlLobbyShop->ButtonSelf->GetGameObject(); }},
                          {"currency slot", currencySlot}};
-    for (const Way& way : shops) {
-        SCOPED_TRACE(way.name);
-        engine::GameObject* button = way.button(lobby);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return lobby.LobbyReady; }, 300));
-        host.Tap(engine::TestHost::ScreenCentre(*button));
-        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupShopManager>(); }, 300));
-        host.Step(30);
-        host.TapKey(engine::KeyCode::Escape);
-        host.Step(5);
-        auto* shop = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupShopManager>();
-        ASSERT_TRUE(shop);
-        host.Tap(engine::TestHost::ScreenCentre(shop->ButtonBack->GetGameObject()));
-        ASSERT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 300));
-        EXPECT_EQ(Current<SceneLobby>(), &lobby);
-    }
+    for (const Way& way : shops)
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (byKey ? ", back key" : ", back button"));
+            engine::GameObject* button = way.button(lobby);
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(StepUntil([&] { return lobby.LobbyReady; }, 300));
+            host.Tap(engine::TestHost::ScreenCentre(*button));
+            ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupShopManager>(); }, 300));
+            host.Step(30);
+            auto* shop = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupShopManager>();
+            ASSERT_TRUE(shop);
+            leave(byKey, shop->ButtonBack->GetGameObject());
+            ASSERT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 300));
+            EXPECT_EQ(Current<SceneLobby>(), &lobby);
+        }
 }
 
 }  // namespace

@@ -140,6 +140,10 @@ TEST_F(DetailPanel, TheStoredGeometryIsOnTheSlidersAndThePreviewAndSavesBack) {
     ui.ButtonPanelReset->onClick.Invoke();
     for (const auto* slider : {&ui.SliderPanelWidth, &ui.SliderVisualGradeLine, &ui.SliderSystemGradeLine, &ui.SliderPanelPosition})
         EXPECT_FLOAT_EQ((*slider)->Value(), 0.5f);
+    // The position slider shows its value as the others do.
+    EXPECT_EQ(LabelOf(ui.LabelPanelPostion), "50");
+    ui.SliderPanelPosition->SetValue(0.75f);
+    EXPECT_EQ(LabelOf(ui.LabelPanelPostion), "75");
 }
 
 TEST_F(DetailPanel, TheGameSoundIsWrittenAtOnceAndTheOtherSoundsWhenThePanelIsLeft) {

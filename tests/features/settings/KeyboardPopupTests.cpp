@@ -145,6 +145,34 @@ TEST_F(KeyboardPopup, ABoundKeyShowsTheAlertAndTheNextKeyGoesToTheSameLane) {
     EXPECT_EQ(StoredLayout(), kNormalLayout) << "nothing is stored before the save";
 }
 
+// After a refused key the wait goes on, yet the player is not held in it: a tap on the overlay gives it up,
+// and Save, which the overlay leaves clear, stores the rows and closes.
+TEST_F(KeyboardPopup, AfterARefusedKeyTheWaitCanBeGivenUpAndSaveStillSaves) {
+    PopupSettingKeyboard* popup = OpenKeyboard();
+    ASSERT_TRUE(popup);
+    Tap(*Row(*popup, 0).ButtonAddInput);
+    Press(KeyCode::Q);
+    Tap(*Row(*popup, 1).ButtonAddInput);
+    Press(KeyCode::K);
+    EXPECT_EQ(TopText(), "That key is already in use.");
+    DismissAlert();
+    ASSERT_TRUE(Awaiting(*popup));
+    Tap(*popup->ButtonCancelInput);
+    EXPECT_FALSE(Awaiting(*popup)) << "a tap on the overlay ends the wait";
+    EXPECT_FALSE(popup->isGetInputKeyEvent);
+    Press(KeyCode::W);
+    EXPECT_EQ(Labels(Row(*popup, 1)), std::vector<std::string>{"f"}) << "no key is taken once the wait is given up";
+
+    Tap(*Row(*popup, 1).ButtonAddInput);
+    Press(KeyCode::J);
+    DismissAlert();
+    ASSERT_TRUE(Awaiting(*popup));
+    Tap(*popup->ButtonSave);
+    EXPECT_FALSE(PopupManager::IsPopupOpend<PopupSettingKeyboard>()) << "Save takes its tap while a key is awaited";
+    EXPECT_EQ(StoredLayout(),
+              "{\"LaneInputList\":[[100,113],[102],[106],[107],[108]],\"LaneInputListString\":[[18,31],[20],[24],[25],[26]]}");
+}
+
 TEST_F(KeyboardPopup, AFourthKeyIsIgnoredTheLastKeyStaysAndResetsGiveTheRowsKey) {
     PopupSettingKeyboard* popup = OpenKeyboard();
     ASSERT_TRUE(popup);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
@@ -168,6 +169,40 @@ TEST_F(SettingsPopup, TheFrameRateSnapsToItsFourSteps) {
         EXPECT_EQ(UserConfigs::TargetFrameRate.Value(), c.rate) << c.value;
         EXPECT_FLOAT_EQ(engine::InputSystem::pollingFrequency(), static_cast<float>(c.rate)) << c.value;
         EXPECT_FLOAT_EQ(popup->UI->SliderFrameRateDeco->Value(), c.deco) << c.value;
+        EXPECT_EQ(popup->UI->TextFrameRate->GetText(), std::to_string(c.rate) + " FPS") << c.value;
+    }
+}
+
+// A new account's rate, 60, reads beside the slider at its left end.
+TEST_F(SettingsPopup, TheFrameRateShowsItsValue) {
+    engine::Time::SetTargetFrameRate(UserConfigs::TargetFrameRate.Value());
+    PopupSetting3* popup = OpenSettings(2);
+    ASSERT_TRUE(popup);
+    EXPECT_FLOAT_EQ(popup->UI->SliderFrameRate->Value(), 0.0f);
+    EXPECT_TRUE(Shown(popup->UI->TextFrameRate.Get()));
+    EXPECT_EQ(popup->UI->TextFrameRate->GetText(), "60 FPS");
+}
+
+// No shown control of a tab lies over another, so each takes its own taps.
+TEST_F(SettingsPopup, NoControlOfATabLiesOverAnother) {
+    for (int tab : {0, 1, 2}) {
+        PopupSetting3* popup = OpenSettings(tab);
+        ASSERT_TRUE(popup);
+        host.Step(2);
+        const engine::GameObject* page = tab == 0 ? popup->UI->GroupSound.Get() : tab == 1 ? popup->UI->GroupAccount.Get() : popup->UI->GroupEtc.Get();
+        std::vector<const engine::Selectable*> shown;
+        for (const auto* control : page->GetComponentsInChildren<engine::Selectable>())
+            // The frame rate's step marks are a slider under the one that is dragged, taking no taps.
+            if (Shown(control) && control->IsInteractable()) shown.push_back(control);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const engine::Rect a = engine::TestHost::ScreenRect(shown[i]->GetGameObject());
+                const engine::Rect b = engine::TestHost::ScreenRect(shown[j]->GetGameObject());
+                const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+                EXPECT_TRUE(apart) << "tab " << tab << ": " << shown[i]->GetGameObject().name << " over " << shown[j]->GetGameObject().name;
+            }
+        Tap(*popup->UI->ButtonClose);
+        host.Step(2);
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/TestHost.h"
+#include "engine/input/Keyboard.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
@@ -473,6 +474,15 @@ TEST_F(SongSelect, TheFirstVisitAsksTheFingerModeAfterTheOpeningAndMultiFingerSw
                     box.y + box.height <= static_cast<float>(engine::Screen::Height()))
             << button->GetGameObject().name << " at " << box.x << "," << box.y;
     }
+    // The question has its title, shown whole above the two choices.
+    const engine::Text* title = nullptr;
+    for (const auto* text : popup->GetGameObject().GetComponentsInChildren<engine::Text>())
+        if (text->IsActiveAndEnabled() && text->GetText() == Tonvale::L::Get("popup.playlistfingermode.title")) title = text;
+    ASSERT_TRUE(title) << "the finger-mode question has a title";
+    EXPECT_TRUE(title->Fits());
+    EXPECT_GT(engine::TestHost::ScreenRect(title->GetGameObject()).y,
+              engine::TestHost::ScreenRect(popup->ButtonThumb->GetGameObject()).y +
+                  engine::TestHost::ScreenRect(popup->ButtonThumb->GetGameObject()).height);
     if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR"))
         engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/finger-mode.png");
     Tap(*popup->ButtonMulti);
@@ -491,6 +501,29 @@ TEST_F(SongSelect, BackPlaysItsSoundAndTheClipsBackwardsThenOpensTheLobby) {
     Tap(*scene->ControlScenePlayListUI->ButtonBack);
     EXPECT_EQ(playsound::PlayedSfx(), std::vector<std::string>{"sfx_button_back"});
     EXPECT_TRUE(scene->ControlPreventTouch->IsPreventActive());
+    ASSERT_TRUE(StepUntil([] { return Current<Tonvale::UI::SceneLobby>() != nullptr; }));
+}
+
+// The back key closes the open filter first, keeping the list, then leaves for the home as the back button
+// does; while touches are blocked it waits.
+TEST_F(SongSelect, TheBackKeyClosesTheFilterThenLeavesAsTheBackButton) {
+    world.AddTrackWithModes(1, 1, "Aurora", {0});
+    SignIn();
+    ASSERT_TRUE(Open());
+    Tap(*scene->ControlScenePlayListUI->CategoryButtons[0].Button);
+    ASSERT_TRUE(StepUntil([&] { return scene->CurrentViewState == ScenePlayList::ViewState::CATEGROY; }));
+    auto& filter = *scene->ControlPlayListFilter;
+    host.TapKey(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([&] { return !filter.ObjectRoot->ActiveSelf() && !scene->ControlPreventTouch->IsPreventActive(); }));
+    EXPECT_FALSE(filter.IsCategoryOpen);
+    EXPECT_EQ(Current<ScenePlayList>(), scene);
+    playsound::PlayedSfx();
+    host.TapKey(engine::KeyCode::Escape);
+    host.Step();
+    EXPECT_EQ(playsound::PlayedSfx(), std::vector<std::string>{"sfx_button_back"});
+    host.TapKey(engine::KeyCode::Escape);
+    host.Step();
+    EXPECT_TRUE(playsound::PlayedSfx().empty()) << "a second press while leaving does nothing";
     ASSERT_TRUE(StepUntil([] { return Current<Tonvale::UI::SceneLobby>() != nullptr; }));
 }
 

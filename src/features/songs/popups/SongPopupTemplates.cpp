@@ -86,13 +86,17 @@ void BuildPopupPlayListFingerMode(engine::GameObject& root, PopupPlayListFingerM
     // choice does not, so nothing of the scene beneath can be pressed.
     engine::Image& catcher = SongPopupImage("TouchCatcher", root, {0, 0}, {1920, 1080}, engine::Color::Clear());
     engine::RectTransformOf(catcher.GetGameObject())->Stretch();
-    engine::Image& center = SongPopupImage("FingerModeCenter", root, {0, 40}, {900, 480}, engine::Color::FromBytes(32, 32, 48, 240));
+    engine::Image& center = SongPopupImage("FingerModeCenter", root, {0, 50}, {900, 540}, engine::Color::FromBytes(32, 32, 48, 240));
     popup.RectFingerModeCenter = &center.GetGameObject().GetTransform();
     popup.FadeGraphics.push_back(&center);
+    CRichText& title = ChildText("Title", center.GetGameObject(), {0, 228}, {860, 56}, 34);
+    SizedToFit(Localized(title, "popup.playlistfingermode.title"), 20);
+    title.raycastTarget = false;
+    popup.FadeGraphics.push_back(&title);
     for (bool thumb : {true, false}) {
         const float x = thumb ? -220.0f : 220.0f;
         engine::Button& button =
-            SongPopupButton(thumb ? "ButtonThumb" : "ButtonMulti", center.GetGameObject(), {x, 0}, {380, 380}, thumb ? "popup.playlistfingermode.thumb" : "popup.playlistfingermode.multi");
+            SongPopupButton(thumb ? "ButtonThumb" : "ButtonMulti", center.GetGameObject(), {x, -24}, {380, 380}, thumb ? "popup.playlistfingermode.thumb" : "popup.playlistfingermode.multi");
         engine::Image& frame = SongPopupImage("Frame", button.GetGameObject(), {0, 0}, {396, 396},
                                               engine::Color::FromBytes(255, 220, 120, 160));
         frame.raycastTarget = false;
