@@ -1,6 +1,9 @@
 // A websocket text frame from the room server: decoded and checked, then read as the client and its event
-// handlers read it.
+// handlers read it. A frame is refused past its bounds (its length, its nesting) in one pass, however it
+// goes on: the generated inputs hold frames of 16 MB.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -22,12 +25,29 @@ void RequireRoundTrip(const std::string& text) {
     Require(!parsed.is_discarded() && platform::SocketPacket::Dump(parsed) == text, "an event's text is its JSON");
 }
 
+// The deepest nesting of arrays and objects in `value`, counted without recursion.
+int32_t Depth(const nlohmann::json& value) {
+    int32_t deepest = 0;
+    std::vector<std::pair<const nlohmann::json*, int32_t>> open = {{&value, 1}};
+    while (!open.empty()) {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        if (!node->is_structured()) continue;
+        deepest = std::max(deepest, depth);
+        for (const auto& child : *node) open.emplace_back(&child, depth + 1);
+    }
+    return deepest;
+}
+
 }  // namespace
 
 void Run(Input data) {
     platform::SocketPacket packet;
     nlohmann::json payload;
-    if (!platform::SocketPacket::Decode(Text(data), packet, payload).empty()) return;
+    const std::string error = platform::SocketPacket::Decode(Text(data), packet, payload);
+    if (data.size() > platform::SocketPacket::MaxFrameBytes) Require(error == platform::SocketPacket::TooLong, "a frame past the limit is refused");
+    if (!error.empty()) return;
+    Require(Depth(payload) <= platform::SocketPacket::MaxDepth, "a payload nests no deeper than the bound");
     if (packet.engineType == EnginePacketType::Open) {
         Require(payload["pingInterval"].get<double>() > 0 && payload["pingTimeout"].get<double>() > 0, "an open packet has its timings");
         return;
@@ -58,8 +78,16 @@ std::vector<std::string> Seeds() {
 }
 
 std::vector<std::string> Generated() {
+    const std::size_t limit = platform::SocketPacket::MaxFrameBytes;
     const std::string nested = NestedArrays(60000);
-    return {"42[\"e\"," + nested + "]", "42[\"e\",{\"k\":" + nested + "}]"};
+    std::string objects;
+    for (int32_t i = 0; i < 100000; ++i) objects += "{\"k\":";
+    return {
+        "42[\"e\"," + nested + "]", "42[\"e\",{\"k\":" + nested + "}]", "42" + objects,
+        // Unclosed brackets: the 16 MB frame of the old unbounded read, and one within the frame limit.
+        "42" + std::string(16 * 1024 * 1024, '['), "42" + std::string(limit - 2, '['),
+        "0" + std::string(limit - 1, '{'),
+    };
 }
 
 }  // namespace fuzz::SocketPacket

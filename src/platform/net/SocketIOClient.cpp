@@ -31,8 +31,14 @@ using boost::system::error_code;
 using Executor = net::io_context::executor_type;
 using SteadyTimer = net::basic_waitable_timer<std::chrono::steady_clock, net::wait_traits<std::chrono::steady_clock>, Executor>;
 
-// Events emitted while connecting wait in a queue of at most this many.
+// Events emitted while connecting wait in a queue of at most this many frames and bytes, well within the
+// transport's own bound, which they all join at once.
+static_assert(WebSocketTransport::DefaultReadLimit == SocketPacket::MaxFrameBytes);
 constexpr std::size_t kMaxWaitingFrames = 1024;
+constexpr std::size_t kMaxWaitingBytes = WebSocketTransport::MaxQueuedBytes / 2;
+// Whatever the frames, a poll runs at most this many of the io context's handlers (each a bounded step:
+// a read of a socket buffer, a write, a frame handled, a timer).
+constexpr std::size_t kMaxHandlersPerPoll = 1024;
 constexpr std::size_t kLoggedExcerpt = 80;
 constexpr double kMaxTimerSeconds = 86400.0;
 
@@ -254,14 +260,20 @@ struct SocketIOClient::Impl final : WebSocketTransport::Listener {
             return false;
         }
         std::string frame = SocketPacket::EncodeEvent(endpoint.nameSpace, SocketPacket::Dump(packet));
+        if (frame.size() > maxPayload) {
+            Warn("dropped event \"" + std::string(eventName) + "\": its " + std::to_string(frame.size()) +
+                 " bytes are more than the server takes (" + std::to_string(maxPayload) + ")");
+            return false;
+        }
         if (phase == Phase::Connected) {
             transport->Send(std::move(frame));
             return true;
         }
-        if (waiting.size() >= kMaxWaitingFrames) {
+        if (waiting.size() >= kMaxWaitingFrames || waitingBytes + frame.size() > kMaxWaitingBytes) {
             Warn("dropped event \"" + std::string(eventName) + "\": too many events wait for the connection");
             return false;
         }
+        waitingBytes += frame.size();
         waiting.push_back(std::move(frame));
         return true;
     }
@@ -281,23 +293,33 @@ struct SocketIOClient::Impl final : WebSocketTransport::Listener {
     void Poll() {
         const engine::World::CallbackScope scope;  // a handler may destroy the owner; free it afterwards
         DeliverNotices();
-        if (io.stopped()) io.restart();
         polling = true;
-        io.poll();
+        RunReadyWork();
         polling = false;
+    }
+
+    // The handlers that are ready, within a poll's budget; the rest wait in the io context for the next
+    // poll. A frame is handled whole, so the last one may pass the bytes of the budget.
+    void RunReadyWork() {
+        framesLeft = MaxFramesPerPoll;
+        bytesLeft = MaxBytesPerPoll;
+        if (io.stopped()) io.restart();
+        for (std::size_t handlers = 0; handlers < kMaxHandlersPerPoll && framesLeft > 0 && bytesLeft > 0; ++handlers) {
+            if (io.poll_one() == 0) break;
+        }
     }
 
     // Lets the last frames and the close go out, without delivering anything.
     void Flush() {
         if (polling) return;  // the poll under way sends them
-        if (io.stopped()) io.restart();
-        io.poll();
+        RunReadyWork();
     }
 
     // ---- The session ----
 
     void StartAttempt() {
         phase = Phase::Opening;
+        maxPayload = WebSocketTransport::DefaultReadLimit;
         if (endpoint.secure) {
             transport = OpenTlsWebSocket(io, Tls(), endpoint, this);
         } else {
@@ -329,6 +351,7 @@ struct SocketIOClient::Impl final : WebSocketTransport::Listener {
         heartbeat.Stop();
         reconnectTimer.Stop();
         waiting.clear();
+        waitingBytes = 0;
         phase = Phase::Idle;
     }
 
@@ -369,9 +392,15 @@ struct SocketIOClient::Impl final : WebSocketTransport::Listener {
     }
 
     void OnText(std::string_view frame) override {
+        --framesLeft;
+        bytesLeft -= std::min(bytesLeft, frame.size());
         SocketPacket packet;
         nlohmann::json data;
         const std::string error = SocketPacket::Decode(frame, packet, data);
+        if (SocketPacket::PastBound(error)) {
+            Warn("closed the connection: a " + error);
+            return OnLost("transport error");
+        }
         if (!error.empty()) {
             Warn("dropped a malformed frame (" + error + "): " + Excerpt(frame));
             return;
@@ -381,6 +410,7 @@ struct SocketIOClient::Impl final : WebSocketTransport::Listener {
             if (phase != Phase::Opening) return Warn("dropped an open packet in the middle of a session");
             pingInterval = data["pingInterval"].get<double>() / 1000.0;
             pingTimeout = data["pingTimeout"].get<double>() / 1000.0;
+            ReadMaxPayload(data);
             ArmHeartbeat();
             phase = Phase::Joining;
             transport->Send(SocketPacket::EncodeConnect(endpoint.nameSpace, AuthJson()));
@@ -398,6 +428,15 @@ struct SocketIOClient::Impl final : WebSocketTransport::Listener {
         }
     }
 
+    // The server's limit on a frame, both ways: the transport reads no longer frame, the client sends none.
+    // Without one, or with a larger one, the transport's own limit holds.
+    void ReadMaxPayload(const nlohmann::json& open) {
+        const auto announced = open.find("maxPayload");
+        if (announced != open.end() && announced->is_number() && announced->get<double>() >= 1.0)
+            maxPayload = static_cast<std::size_t>(std::min(announced->get<double>(), static_cast<double>(maxPayload)));
+        transport->SetReadLimit(maxPayload);
+    }
+
     void OnMessage(const SocketPacket& packet, nlohmann::json& data) {
         if (packet.nameSpace != endpoint.nameSpace) return Warn("dropped a packet for namespace " + packet.nameSpace);
         switch (packet.type) {
@@ -409,6 +448,7 @@ struct SocketIOClient::Impl final : WebSocketTransport::Listener {
             sid = data.is_object() && data.contains("sid") && data["sid"].is_string() ? data["sid"].get<std::string>() : std::string();
             for (auto& frame : waiting) transport->Send(std::move(frame));
             waiting.clear();
+            waitingBytes = 0;
             return Deliver(nlohmann::json::array({ConnectNotice}));
         case SocketPacketType::ConnectError: {
             std::string message = data.is_string() ? data.get<std::string>() : data["message"].get<std::string>();
@@ -494,6 +534,11 @@ struct SocketIOClient::Impl final : WebSocketTransport::Listener {
     double pingTimeout = 20.0;
     std::string sid;
     std::vector<std::string> waiting;
+    std::size_t waitingBytes = 0;
+    std::size_t maxPayload = WebSocketTransport::DefaultReadLimit;
+    // What is left of this poll's budget.
+    int32_t framesLeft = 0;
+    std::size_t bytesLeft = 0;
 
     std::map<std::string, std::vector<Handler>, std::less<>> named;
     std::vector<Handler> any;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,9 +55,19 @@ struct SocketOptions {
 // The notice of Disconnect() itself arrives at the next poll, and not at all when the handlers are
 // removed or a new Connect begins before it: whoever closes on purpose has nothing left to learn.
 // Acknowledgements and binary attachments are not spoken: such packets are dropped or left unanswered.
+//
+// A server cannot make the client do unbounded work: a frame is at most the "maxPayload" the server
+// announces (1 MiB before it does, and at most that), a payload nests at most SocketPacket::MaxDepth
+// deep, and the frames waiting to go out are bounded (WebSocketTransport). Past a bound the connection
+// closes with one log line and ends as a lost connection does ("disconnect", "transport error"), and
+// reconnects as one would. A poll handles at most MaxFramesPerPoll frames or MaxBytesPerPoll bytes of
+// them; the rest wait for the next poll. An event larger than the server takes is not sent.
 class SocketIOClient : public engine::Component {
 public:
     using Handler = std::function<void(const SocketEvent&)>;
+
+    static constexpr int32_t MaxFramesPerPoll = 64;
+    static constexpr std::size_t MaxBytesPerPoll = 1024 * 1024;
 
     static constexpr std::string_view ConnectNotice = "connect";
     static constexpr std::string_view DisconnectNotice = "disconnect";
@@ -87,8 +98,9 @@ public:
     // The session id the namespace gave on its last acceptance; empty before.
     const std::string& Id() const;
 
-    // Sends an event. While connecting, events wait and go out once connected; while disconnected
-    // they are dropped with a log line and false is returned.
+    // Sends an event. While connecting, events wait and go out once connected; while disconnected,
+    // or when the event is larger than the server takes, they are dropped with a log line and false
+    // is returned.
     bool Emit(std::string_view eventName);
     // With one argument of any JSON kind (a JSON string travels as a string).
     bool Emit(std::string_view eventName, const nlohmann::json& argument);

@@ -6,9 +6,35 @@
 
 namespace platform {
 
+static_assert(SocketPacket::MaxDepth == 64 && SocketPacket::MaxFrameBytes == 1048576, "the errors' texts name the bounds");
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// False as soon as the text opens more than MaxDepth arrays and objects at once, outside its strings; a
+// text that is not JSON otherwise is left to the parser.
+bool WithinDepth(std::string_view text) {
+    int32_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > SocketPacket::MaxDepth) return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
 
 bool ParseJson(std::string_view text, nlohmann::json& data) {
     data = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
@@ -20,6 +46,7 @@ bool IsPositiveNumber(const nlohmann::json& value) {
 }
 
 std::string DecodeOpen(std::string_view payload, nlohmann::json& data) {
+    if (!WithinDepth(payload)) return std::string(SocketPacket::TooDeep);
     if (!ParseJson(payload, data) || !data.is_object()) return "open packet without a JSON object";
     const auto sid = data.find("sid");
     if (sid == data.end() || !sid->is_string()) return "open packet without a session id";
@@ -60,6 +87,8 @@ std::string DecodeMessage(std::string_view text, SocketPacket& packet, nlohmann:
     const std::string_view payload = text.substr(pos);
     if (payload.empty()) {
         data = nullptr;
+    } else if (!WithinDepth(payload)) {
+        return std::string(SocketPacket::TooDeep);
     } else if (!ParseJson(payload, data)) {
         return "payload is not JSON";
     }
@@ -109,6 +138,7 @@ std::string SocketPacket::Decode(std::string_view frame, SocketPacket& packet, n
     packet = SocketPacket{};
     data = nullptr;
     if (frame.empty()) return "empty frame";
+    if (frame.size() > MaxFrameBytes) return std::string(TooLong);
     const char type = frame[0];
     if (type < '0' || type > '6') return "unknown engine packet type";
     packet.engineType = static_cast<EnginePacketType>(type);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,11 +39,23 @@ struct SocketPacket {
     std::string nameSpace = "/";
     int64_t ackId = -1;  // -1 when the packet asks for no acknowledgement
 
+    // The longest frame taken, and the deepest nesting of arrays and objects a payload may have (its own
+    // array or object included).
+    static constexpr std::size_t MaxFrameBytes = 1024 * 1024;
+    static constexpr int32_t MaxDepth = 64;
+    // Decode's errors for a frame past these bounds.
+    static constexpr std::string_view TooLong = "frame longer than 1048576 bytes";
+    static constexpr std::string_view TooDeep = "payload nests deeper than 64 arrays and objects";
+    // True for the errors of a bound broken, rather than of a slip of the server.
+    static bool PastBound(std::string_view error) { return error == TooLong || error == TooDeep; }
+
     // Decodes `frame`; `data` receives the packet's JSON payload (null when it has none). Returns an
     // empty text on success, otherwise what is wrong with the frame (and `data` is then unspecified).
     // Checked: an Open payload is an object with "sid", "pingInterval" and "pingTimeout"; an event is
     // a non-empty array that starts with its name; a connect error carries a message; binary
-    // attachments are refused (this client speaks text only).
+    // attachments are refused (this client speaks text only); no frame is longer than MaxFrameBytes and
+    // no payload nests deeper than MaxDepth, which is found in one pass over the text before anything is
+    // parsed.
     static std::string Decode(std::string_view frame, SocketPacket& packet, nlohmann::json& data);
 
     // The frames the client sends. `nameSpace` "/" is left out of the frame, as the protocol asks.

@@ -4,6 +4,7 @@
 // it: each step of each stream is instantiated in a unit of its own (WebSocket{Plain,Tls}{Open,
 // Handshake,Write}.cpp), since the whole of one stream's Beast code is the slowest unit of the build.
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -60,21 +62,29 @@ public:
         } else {
             ws.emplace(io.get_executor());
         }
+        ws->read_message_max(readLimit);
     }
 
     void Start() override;
 
     void Send(std::string frame) override {
-        if (aborted || closing) return;
+        if (aborted || closing || overflowed) return;
+        queuedBytes += frame.size();
         outbox.push_back(std::move(frame));
+        if (outbox.size() > MaxQueuedFrames || queuedBytes > MaxQueuedBytes) return Overflow();
         if (open && !writing) WriteNext();
+    }
+
+    void SetReadLimit(std::size_t bytes) override {
+        readLimit = std::clamp<std::size_t>(bytes, 1, DefaultReadLimit);
+        ws->read_message_max(readLimit);
     }
 
     void Close() override {
         listener = nullptr;
         if (aborted || closing) return;
         closing = true;
-        if (!open) {
+        if (!open || overflowed) {
             Abort();
         } else if (!writing) {
             CloseHandshake();
@@ -100,6 +110,17 @@ private:
     }
     bool Stopped() const { return aborted || listener == nullptr; }
 
+    // The peer does not take what is sent: nothing more is read or queued, and the loss is reported
+    // from the io context, so the sender's call returns first.
+    void Overflow() {
+        overflowed = true;
+        WebSocketWarn("closed the connection: " + std::to_string(outbox.size()) + " frames of " + std::to_string(queuedBytes) +
+                      " bytes waited to go out");
+        net::post(ws->get_executor(), [self = Self()] {
+            if (!self->Stopped()) self->Fail("transport error");
+        });
+    }
+
     // Open: resolve, connect, TLS.
     void OnResolved(const error_code& ec, const Resolver::results_type& results);
     void OnConnected(const error_code& ec);
@@ -121,7 +142,10 @@ private:
     Listener* listener;
     beast::flat_buffer buffer;
     std::deque<std::string> outbox;
+    std::size_t queuedBytes = 0;
+    std::size_t readLimit = DefaultReadLimit;
     bool open = false;
+    bool overflowed = false;
     bool writing = false;
     bool closing = false;
     bool aborted = false;
@@ -209,7 +233,11 @@ void WebSocketConnection<Secure>::ReadNext() {
 
 template <bool Secure>
 void WebSocketConnection<Secure>::OnRead(const error_code& ec) {
-    if (Stopped()) return;
+    if (Stopped() || overflowed) return;
+    if (ec == websocket::error::message_too_big) {
+        WebSocketWarn("closed the connection: a frame was longer than the limit of " + std::to_string(readLimit) + " bytes");
+        return Fail("transport error");
+    }
     if (ec) {
         const bool closed = ec == websocket::error::closed || ec == net::error::eof || ec == net::error::connection_reset;
         return Fail(closed ? "transport close" : "transport error");
@@ -238,6 +266,7 @@ void WebSocketConnection<Secure>::OnWritten(const error_code& ec) {
         if (closing) return Abort();
         return Fail("transport error");
     }
+    queuedBytes -= outbox.front().size();
     outbox.pop_front();
     if (!outbox.empty()) {
         WriteNext();

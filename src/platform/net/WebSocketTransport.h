@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,8 +31,17 @@ struct SocketEndpoint {
 // One websocket connection: resolve, connect, TLS, upgrade, then text frames both ways. It reports
 // to its listener until it is closed or aborted; after that it only finishes its own work.
 // The plain and the TLS connection are compiled apart: each instantiates a whole websocket stack.
+//
+// Bounded: a frame in longer than the read limit, or more than MaxQueuedFrames frames or MaxQueuedBytes
+// bytes waiting to go out (a peer that does not read), closes the connection with one log line and is
+// reported to the listener as a lost connection ("transport error").
 class WebSocketTransport : public std::enable_shared_from_this<WebSocketTransport> {
 public:
+    // The read limit until SetReadLimit says otherwise, and the most it may be.
+    static constexpr std::size_t DefaultReadLimit = 1024 * 1024;
+    static constexpr std::size_t MaxQueuedFrames = 4096;
+    static constexpr std::size_t MaxQueuedBytes = 4 * DefaultReadLimit;
+
     struct Listener {
         virtual void OnText(std::string_view frame) = 0;
         // Any failure, during the set-up or later; the transport is aborted already.
@@ -43,8 +53,11 @@ public:
 
     virtual ~WebSocketTransport() = default;
     virtual void Start() = 0;
-    // Frames sent before the upgrade wait for it.
+    // Frames sent before the upgrade wait for it. The bound on the queue is checked here, but a
+    // connection closed by it is reported later, from the io context, never from within this call.
     virtual void Send(std::string frame) = 0;
+    // The longest frame taken from now on: at least one byte, at most DefaultReadLimit.
+    virtual void SetReadLimit(std::size_t bytes) = 0;
     // Frames already queued still go out, then the websocket closes.
     virtual void Close() = 0;
     // The socket closes now.

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <iterator>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -602,6 +603,89 @@ TEST_F(SocketIoTest, MalformedFramesFromTheServerAreLoggedAndDropped) {
     EXPECT_EQ(seen.size(), 2u);  // "connect" and "connected": nothing of the frames reached a handler
     EXPECT_TRUE(RoundTrip("still connected"));
     EXPECT_EQ(client->State(), SocketState::Connected);
+}
+
+// A frame past a bound closes the connection with one log line and ends as a lost connection does; up to
+// the bound the frame is taken. The server announces its limit in its open packet.
+TEST_F(SocketIoTest, FramesPastTheirBoundsCloseTheConnection) {
+    server.Kill();
+    ASSERT_EQ(server.Start({"--max-payload", "4096"}), "");
+    struct Case {
+        const char* label;
+        std::function<void()> send;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a frame longer than the server's limit", [this] { client->Emit("rawOfSize", 4097); },
+         "closed the connection: a frame was longer than the limit of 4096 bytes"},
+        {"a payload nested too deep",
+         [this] { client->EmitString("raw", "42[\"deep\"," + std::string(64, '[') + std::string(64, ']') + "]"); },
+         "closed the connection: a payload nests deeper than 64 arrays and objects"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        StartCase();
+        ASSERT_FALSE(HasFatalFailure());
+        ConnectAndWait();
+        client->Emit("rawOfSize", 4096);
+        ASSERT_TRUE(StepUntil([&] { return Count("big") > 0; }));
+        EXPECT_EQ(Last("big")->arguments[0].get<std::string>().size(), 4096u - std::string_view(R"(42["big",""])").size());
+        // What the server would not take is not sent.
+        EXPECT_FALSE(client->EmitString("echo", std::string(4096, 'x')));
+        EXPECT_TRUE(SawLogged("are more than the server takes (4096)"));
+        EXPECT_TRUE(RoundTrip("still connected"));
+
+        const std::size_t before = logged.size();
+        c.send();
+        ASSERT_TRUE(StepUntil([&] { return Count("disconnect") > 0; }));
+        EXPECT_EQ(Last("disconnect")->arguments, json::array({"transport error"}));
+        EXPECT_EQ(client->State(), SocketState::Disconnected);
+        ASSERT_EQ(logged.size(), before + 1);
+        EXPECT_NE(logged.back().find(c.logged), std::string::npos) << logged.back();
+        engine::DestroyImmediate(&client->GetGameObject());
+    }
+}
+
+// Frames that arrive all at once, pings among them, are handled a poll's budget at a time, in order.
+TEST_F(SocketIoTest, AFloodOfFramesIsHandledABudgetAPoll) {
+    MakeClient();
+    std::map<int32_t, int32_t> perFrame;
+    std::vector<int32_t> groups;
+    client->On("flood", [&](const SocketEvent& event) {
+        ++perFrame[engine::Time::FrameCount()];
+        groups.push_back(event.Argument(0).get<int32_t>());
+    });
+    ConnectAndWait();
+    constexpr int32_t kGroups = 400;
+    constexpr int32_t kPings = 15;  // and the event: 16 frames a group
+    client->EmitArguments("flood", json::array({kGroups, kPings}));
+    ASSERT_TRUE(StepUntil([&] { return groups.size() == kGroups; }, 30.0)) << groups.size() << " groups";
+    for (const auto& [frame, count] : perFrame) EXPECT_LE(count, SocketIOClient::MaxFramesPerPoll / (kPings + 1) + 1) << "frame " << frame;
+    for (int32_t i = 0; i < kGroups; ++i) ASSERT_EQ(groups[i], i);
+    EXPECT_EQ(Count("disconnect"), 0);
+    EXPECT_TRUE(RoundTrip("after the flood"));
+}
+
+// A server that stops reading fills the queue of frames to go out: past its bound the connection closes with
+// one log line, as a lost one, and the client reconnects.
+TEST_F(SocketIoTest, APeerThatDoesNotReadIsCutOffAtTheQueuesBound) {
+    MakeClient();
+    ConnectAndWait();
+    client->Emit("stopReading");
+    ASSERT_TRUE(StepUntil([&] { return Count("stopReading") > 0; }));
+    const std::size_t before = logged.size();
+    const std::string text(256 * 1024, 'x');
+    // A frame's worth each frame, until the network's buffers and then the queue are full.
+    ASSERT_TRUE(StepUntil([&] {
+        if (Count("disconnect") == 0) client->EmitString("fill", text);
+        return Count("disconnect") > 0;
+    }, 30.0));
+    EXPECT_EQ(Last("disconnect")->arguments, json::array({"transport error"}));
+    ASSERT_EQ(logged.size(), before + 1);
+    EXPECT_NE(logged.back().find("closed the connection: "), std::string::npos) << logged.back();
+    EXPECT_NE(logged.back().find(" bytes waited to go out"), std::string::npos) << logged.back();
+    ASSERT_TRUE(StepUntil([&] { return Count("connected") == 2; }));
+    EXPECT_TRUE(RoundTrip("back again"));
 }
 
 TEST_F(SocketIoTest, RefusesAddressesItCannotUse) {

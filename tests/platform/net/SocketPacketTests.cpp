@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "platform/net/SocketEvent.h"
 
@@ -142,8 +144,53 @@ TEST(SocketPacket, DumpsAnyValueAsCompactText) {
     EXPECT_EQ(SocketPacket::Dump(nlohmann::json::object({{"\xC0", 1}})), "{\"\xEF\xBF\xBD\":1}");
 }
 
-TEST(SocketPacket, DeeplyNestedEventArgumentsReadBackAsText) {
-    const std::string nested = std::string(60000, '[') + std::string(60000, ']');
+// Arrays and objects nest up to the bound, brackets in strings are text, and a frame past a bound is refused
+// before it is parsed: in one pass, so a whole frame of unclosed brackets costs no more than its reading.
+TEST(SocketPacket, RefusesFramesPastTheirBounds) {
+    const auto arrays = [](int32_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto objects = [](int32_t depth) {
+        std::string text;
+        for (int32_t i = 0; i < depth; ++i) text += "{\"k\":";
+        return text + "0" + std::string(depth, '}');
+    };
+    const int32_t max = SocketPacket::MaxDepth;
+    const std::string longText(SocketPacket::MaxFrameBytes - 10, 'x');  // "42[\"e\",\"" and "\"]" around it
+    struct Case {
+        const char* label;
+        std::string frame;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {"arrays at the bound", "42[\"e\"," + arrays(max - 1) + "]", ""},
+        {"arrays past the bound", "42[\"e\"," + arrays(max) + "]", SocketPacket::TooDeep},
+        {"objects at the bound", "42[\"e\"," + objects(max - 1) + "]", ""},
+        {"objects past the bound", "42[\"e\"," + objects(max) + "]", SocketPacket::TooDeep},
+        {"an open packet past the bound", "0{\"sid\":\"a\",\"pingInterval\":1,\"pingTimeout\":1,\"x\":" + arrays(max) + "}",
+         SocketPacket::TooDeep},
+        {"brackets in strings", "42[\"" + std::string(200, '[') + "\\\\\",\"\\\"" + std::string(200, '{') + "\"]", ""},
+        {"unclosed brackets, as long as a frame may be", "42" + std::string(SocketPacket::MaxFrameBytes - 2, '['),
+         SocketPacket::TooDeep},
+        {"a frame as long as it may be", "42[\"e\",\"" + longText + "\"]", ""},
+        {"a byte longer", "42[\"e\",\"" + longText + "x\"]", SocketPacket::TooLong},
+        {"16 MB of unclosed brackets", "42" + std::string(16 * 1024 * 1024, '['), SocketPacket::TooLong},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        SocketPacket packet;
+        nlohmann::json data;
+        const std::clock_t start = std::clock();
+        EXPECT_EQ(SocketPacket::Decode(c.frame, packet, data), c.error);
+        EXPECT_EQ(SocketPacket::PastBound(SocketPacket::Decode(c.frame, packet, data)), !c.error.empty());
+        // A pass over a megabyte takes milliseconds, even under the sanitizers; parsing the brackets took seconds.
+        EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 1.0);
+    }
+    EXPECT_FALSE(SocketPacket::PastBound("payload is not JSON"));
+}
+
+// An event at the nesting bound reads back as the text it came as.
+TEST(SocketPacket, NestedEventArgumentsReadBackAsText) {
+    const int32_t depth = SocketPacket::MaxDepth - 2;  // inside the event's array and the object
+    const std::string nested = std::string(depth, '[') + std::string(depth, ']');
     SocketPacket packet;
     nlohmann::json data;
     ASSERT_EQ(SocketPacket::Decode("42[\"e\"," + nested + ",{\"k\":" + nested + "}]", packet, data), "");
