@@ -42,15 +42,18 @@
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/ScenePlayList.h"
 #include "frame/indicator/ControlUserProfile.h"
+#include "frame/util/Global.h"
 #include "models/social/FriendTabType.h"
 #include "net/account/ApiNicknameSet.h"
 #include "net/account/ApiSendEmail.h"
 #include "net/account/ApiVerifyEmailCode.h"
+#include "net/User.h"
 #include "net/socket/SocketPlayWithFriend.h"
 #include "play/field/view/hud/ControlIngameRate.h"
 #include "play/field/view/hud/ControlIngameScore.h"
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "server/OtherPlayer.h"
+#include "support/CuttingProxy.h"
 #include "ui/kit/interactive/ControlCopyString.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CImage.h"
@@ -68,6 +71,12 @@ namespace UI = Tonvale::UI;
 constexpr const char* kGuestServer = "TONVALE_ROOM_GUEST_SERVER";
 constexpr const char* kGuestToken = "TONVALE_ROOM_GUEST_TOKEN";
 constexpr const char* kGuestCodeFile = "TONVALE_ROOM_GUEST_CODE_FILE";
+// The room server's address for the guest's socket: the test's cutting proxy.
+constexpr const char* kGuestSocket = "TONVALE_ROOM_GUEST_SOCKET";
+// "lost" when the guest's link is cut past the grace during the play.
+constexpr const char* kGuestMode = "TONVALE_ROOM_GUEST_MODE";
+// Set when the guest's link is slow: its frames keep to the wall clock.
+constexpr const char* kGuestPaced = "TONVALE_ROOM_GUEST_PACED";
 constexpr const char* kGuestTest = "FriendRoomGuest.JoinsTheRoomByItsCodeAndPlaysAlong";
 // The guest's report lines: "room-guest <what> <value>".
 constexpr const char* kReport = "room-guest ";
@@ -181,6 +190,7 @@ protected:
         while (!done()) {
             if (std::chrono::steady_clock::now() > giveUp) return false;
             platform::HttpClient::Main().WaitForActivity(5);
+            PaceToTheWallClock();
             host.Step();
         }
         return true;
@@ -262,7 +272,8 @@ protected:
     }
 
     // The play with `events` to the friend result; what was seen of the friend meanwhile in `seen`.
-    UI::ScenePlayWithFriendResult* PlayToTheFriendResult(UI::SceneGamePlay& play, const std::vector<RoadKeyEvent>& events, FriendSeen& seen) {
+    UI::ScenePlayWithFriendResult* PlayToTheFriendResult(UI::SceneGamePlay& play, const std::vector<RoadKeyEvent>& events, FriendSeen& seen,
+                                                         const std::function<void(int32_t playedMilliseconds)>& duringPlay = {}) {
         EXPECT_EQ(play.playType, Tonvale::Models::PlayType::PLAY_WITH_FIREND);
         EXPECT_TRUE(play.isPlayWithFriend);
         engine::Ref<UI::ControlIngameRate> rate = play.ControlIngameRateFriend;
@@ -284,8 +295,12 @@ protected:
                 if (Digits(text) > seen.score) seen.score = Digits(text), seen.scoreText = text;
             }
         };
+        const auto logic = play.IngameNotePanel->IngameLogic();
         PlayToResult(play, events, [&] {
             look();
+            if (duringPlay && logic && Current<UI::SceneGamePlay>()) duringPlay(logic->TimeMilliseconds);
+            // An alert in the play ends the room.
+            if (Current<UI::SceneGamePlay>() && !AlertOnTop().empty()) return true;
             auto* result = Current<UI::ScenePlayWithFriendResult>();
             return result && !VodiVoza::UI::SceneManager::IsLoading();
         });
@@ -314,6 +329,15 @@ protected:
 
 // ---- The host: this test's own game ----
 
+// What the guest's network does on the way: its socket goes through the test's proxy, which cuts it for a
+// while with both in the room, or a few seconds into the play, or slows it each way.
+struct RoomWeather {
+    std::chrono::milliseconds cutInTheRoom{0};
+    std::chrono::milliseconds cutInThePlay{0};
+    std::chrono::milliseconds latency{0};
+};
+
+
 class FriendRoomWalk : public FriendRoomSide {
 protected:
     void SetUp() override {
@@ -337,30 +361,56 @@ protected:
         Expect(verify);
         return guest;
     }
+
+    UI::ScenePlayWithFriendResult* WalkToTheResult(const RoomWeather& weather, GuestGame& guest, FriendSeen& seen,
+                                                   const std::string& mode = std::string());
+    bool CutAndSeeTheGuestBack(std::chrono::milliseconds length, GuestGame& guest);
+    void ExpectBothResultsAndTheWayBack(UI::ScenePlayWithFriendResult& result, GuestGame& guest, const FriendSeen& seen);
+
+    // The guest's socket goes through it.
+    tests::CuttingProxy proxy;
+    int64_t mapID = 0;
 };
 
-TEST_F(FriendRoomWalk, TwoGamesPlayOneChartInAFriendRoomAndReadEachOthersScores) {
+// The walk's host side to the friend result: the room made, the guest in by the code, both through the
+// song list and the options into the play, the cuts of `weather` on the way. The guest game and the proxy
+// stay with the caller. Null, with the failure added, when a step did not come.
+UI::ScenePlayWithFriendResult* FriendRoomWalk::WalkToTheResult(const RoomWeather& weather, GuestGame& guest, FriendSeen& seen,
+                                                               const std::string& mode) {
     const std::string guestToken = MakeTheGuestsAccount();
-    ASSERT_FALSE(guestToken.empty()) << standIn.Log();
+    EXPECT_FALSE(guestToken.empty()) << standIn.Log();
+    if (guestToken.empty()) return nullptr;
+    EXPECT_EQ(proxy.Start(static_cast<uint16_t>(std::stoi(standIn.Url().substr(standIn.Url().rfind(':') + 1)))), "");
+    proxy.SetDelay(weather.latency);
+    pacedToTheWallClock = weather.latency.count() > 0;
     // The second game signs in meanwhile and waits on the room tab for the code.
-    GuestGame guest;
     const std::string codeFile = tests::TestFolders::Root() + "/room-code";
-    const std::string started = guest.Start({{kGuestServer, standIn.Url()}, {kGuestToken, guestToken}, {kGuestCodeFile, codeFile}},
+    const std::string started = guest.Start({{kGuestServer, standIn.Url()}, {kGuestToken, guestToken}, {kGuestCodeFile, codeFile},
+                                             {kGuestSocket, proxy.Url()}, {kGuestMode, mode},
+                                             {kGuestPaced, weather.latency.count() > 0 ? "1" : ""}},
                                             tests::TestFolders::Root() + "/guest-game.log");
-    ASSERT_EQ(started, "");
-    ASSERT_TRUE(SignInToTheHome("roomhost", kHostName, false)) << standIn.Log() << Where() << guest.Story();
+    EXPECT_EQ(started, "");
+    if (!started.empty()) return nullptr;
+    if (!SignInToTheHome("roomhost", kHostName, false)) {
+        ADD_FAILURE() << standIn.Log() << Where() << guest.Story();
+        return nullptr;
+    }
 
     // The host makes a room: its code is shown on the room popup, which waits for the friend.
     auto* friends = OpenTheRoomTab();
-    ASSERT_TRUE(friends) << Where();
+    EXPECT_TRUE(friends) << Where();
+    if (!friends) return nullptr;
     TapOn(friends->ButtonCreateRoom->GetGameObject());
-    ASSERT_TRUE(StepUntil([] {
-        auto* room = PopupManager::GetPopupFromOpenPopup<UI::PopupPlayWithFriendRoom>();
-        return room && room->socketPlayWithFriend && !room->socketPlayWithFriend->RoomCode.empty() && room->RectWaitFriend->GetGameObject().ActiveInHierarchy();
-    })) << standIn.Log() << Where();
+    if (!StepUntil([] {
+            auto* room = PopupManager::GetPopupFromOpenPopup<UI::PopupPlayWithFriendRoom>();
+            return room && room->socketPlayWithFriend && !room->socketPlayWithFriend->RoomCode.empty() && room->RectWaitFriend->GetGameObject().ActiveInHierarchy();
+        })) {
+        ADD_FAILURE() << standIn.Log() << Where();
+        return nullptr;
+    }
     auto* room = PopupManager::GetPopupFromOpenPopup<UI::PopupPlayWithFriendRoom>();
     const std::string code = room->ControlCopyString->TextContent->GetText();
-    ASSERT_EQ(code.size(), 6u) << "the room's code is shown: \"" << code << "\"";
+    EXPECT_EQ(code.size(), 6u) << "the room's code is shown: \"" << code << "\"";
     EXPECT_EQ(code, room->socketPlayWithFriend->RoomCode);
     EXPECT_FALSE(room->ButtonPlay->IsInteractable()) << "no play before the friend is in";
     EXPECT_EQ(NicknameOn(*room->ControlPlayWithFriendRoomItemMy), kHostName);
@@ -370,57 +420,69 @@ TEST_F(FriendRoomWalk, TwoGamesPlayOneChartInAFriendRoomAndReadEachOthersScores)
         std::ofstream(codeFile + ".new") << code;
         std::filesystem::rename(codeFile + ".new", codeFile);
     }
-    ASSERT_TRUE(StepWithin(70.0, [] { return RoomWithBoth() && RoomWithBoth()->ButtonPlay->IsInteractable(); }))
-        << "the guest did not join\n" << Where() << standIn.Log() << guest.Story();
+    if (!StepWithin(70.0 + 10.0 * weather.latency.count() / 1000.0, [] { return RoomWithBoth() && RoomWithBoth()->ButtonPlay->IsInteractable(); })) {
+        ADD_FAILURE() << "the guest did not join\n" << Where() << standIn.Log() << guest.Story();
+        return nullptr;
+    }
     room = RoomWithBoth();
     EXPECT_EQ(NicknameOn(*room->ControlPlayWithFriendRoomItemFriend), kGuestName);
     host.Step(20);
     Shot(1, "room");
+    if (weather.cutInTheRoom.count() > 0 && !CutAndSeeTheGuestBack(weather.cutInTheRoom, guest)) return nullptr;
 
     // Play: the room's song list on the first sample track; both ready, then the options.
     TapOn(room->ButtonPlay->GetGameObject());
-    ASSERT_TRUE(StepWithin(40.0, [] { return RoomSongList() != nullptr; })) << Where() << guest.Story();
+    if (!StepWithin(40.0, [] { return RoomSongList() != nullptr; })) {
+        ADD_FAILURE() << Where() << guest.Story();
+        return nullptr;
+    }
     auto* list = RoomSongList();
-    ASSERT_TRUE(list->socketPlayWithFriend->IsHost);
-    ASSERT_TRUE(StepWithin(20.0, [&] { return list->ControlPlayListScrollView->CurrentPlayListTrack != nullptr; }));
+    EXPECT_TRUE(list->socketPlayWithFriend->IsHost);
+    if (!StepWithin(20.0, [&] { return list->ControlPlayListScrollView->CurrentPlayListTrack != nullptr; })) return nullptr;
     const int64_t trackID = list->ControlPlayListScrollView->CurrentPlayListTrack->Track->TrackID;
     EXPECT_EQ(trackID, standin::SampleCatalogue()["tracks"][0]["pk"].get<int64_t>());
     host.Step(10);
     TapOn(list->ControlPlayListReady->ButtonReady->GetGameObject());
     auto* play = ReadyInTheOptions(60.0);
-    ASSERT_TRUE(play) << "the friend play did not start\n" << Where() << standIn.Log() << guest.Story();
+    if (!play) {
+        ADD_FAILURE() << "the friend play did not start\n" << Where() << standIn.Log() << guest.Story();
+        return nullptr;
+    }
+    mapID = play->currentMap ? play->currentMap->MapID() : 0;
 
     // Every note hit; the guest's rate and score are seen on the field as it plays.
-    FriendSeen seen;
-    auto* result = PlayToTheFriendResult(*play, KeysForEveryNote(*play->IngameNotePanel->IngameLogic()), seen);
-    ASSERT_TRUE(result) << "the friend result did not open\n" << Where() << standIn.Log() << guest.Story();
+    bool cut = weather.cutInThePlay.count() == 0;
+    auto* result = PlayToTheFriendResult(*play, KeysForEveryNote(*play->IngameNotePanel->IngameLogic()), seen, [&](int32_t played) {
+        if (cut || played < 3000) return;
+        cut = true;
+        proxy.Cut(weather.cutInThePlay);
+    });
+    if (!result) ADD_FAILURE() << "the friend result did not open\n" << Where() << standIn.Log() << guest.Story();
+    return result;
+}
+
+// Cuts the guest's link for `length` and waits until the room server has it back in its seat.
+bool FriendRoomWalk::CutAndSeeTheGuestBack(std::chrono::milliseconds length, GuestGame& guest) {
+    const size_t before = standIn.LogLines("is back in room").size();
+    proxy.Cut(length);
+    const bool back = StepWithin(30.0, [&] { return standIn.LogLines("is back in room").size() > before; });
+    EXPECT_TRUE(back) << "the guest did not take its seat back\n" << standIn.Log() << guest.Story();
+    EXPECT_GE(proxy.Refused(), 1) << "the cut refused a reconnection";
+    return back;
+}
+
+// The result's check of the walk: what each saw of the other, and both back to the room's song list.
+void FriendRoomWalk::ExpectBothResultsAndTheWayBack(UI::ScenePlayWithFriendResult& result, GuestGame& guest, const FriendSeen& seen) {
     EXPECT_GT(seen.score, 0) << "the guest's score was never shown during the play";
     EXPECT_GT(seen.rate, 0.0) << "the guest's rate was never shown during the play";
-    const auto& record = *result->ControlPlayWithFriendResultRecord;
+    const auto& record = *result.ControlPlayWithFriendResultRecord;
     const std::string myScore = record.My.TextScore->GetText();
     const std::string friendScore = record.Friend.TextScore->GetText();
     EXPECT_GT(Digits(myScore), Digits(friendScore)) << "the guest missed the first half: " << myScore << " vs " << friendScore;
     EXPECT_GE(Digits(friendScore), seen.score) << "the field showed more of the guest's score than the result";
-    // Each new-best mark stands clear of its side's accuracy figure: of the figure's drawn width, not its box.
-    const std::pair<const UI::CImage*, const UI::CRichText*> sides[] = {{record.ImageNewRecordMy.Get(), record.My.TextRate.Get()},
-                                                                {record.ImageNewRecordFriend.Get(), record.Friend.TextRate.Get()}};
-    for (const auto& [mark, rate] : sides) {
-        ASSERT_TRUE(mark && rate);
-        if (!mark->GetGameObject().ActiveInHierarchy()) continue;
-        const engine::Rect pill = engine::TestHost::ScreenRect(mark->GetGameObject());
-        const engine::Rect box = engine::TestHost::ScreenRect(rate->GetGameObject());
-        const float scale = box.width / engine::RectTransformOf(rate->GetGameObject())->SizeDelta().x;
-        const float half = std::min(rate->PreferredWidth() * scale, box.width) / 2.0f;
-        const float centre = box.x + box.width / 2.0f;
-        const bool apart = pill.x >= centre + half || pill.x + pill.width <= centre - half || pill.y >= box.y + box.height ||
-                           pill.y + pill.height <= box.y;
-        EXPECT_TRUE(apart) << rate->GetText() << ": the mark " << pill.x << ".." << pill.x + pill.width << " over the figure "
-                           << centre - half << ".." << centre + half;
-    }
-    Shot(2, "friend-result");
 
     // Both ready on the result: back to the room's song list, and the guest's game ends well.
-    TapOn(result->ButtonOK->GetGameObject());
+    TapOn(result.ButtonOK->GetGameObject());
     ASSERT_TRUE(StepWithin(40.0, [] {
         auto* songs = Current<UI::ScenePlayList>();
         return songs && songs->isPlayWithFriend && songs->time > 0.8f;
@@ -442,6 +504,73 @@ TEST_F(FriendRoomWalk, TwoGamesPlayOneChartInAFriendRoomAndReadEachOthersScores)
         auto* home = Current<UI::SceneLobby>();
         return home && home->LobbyReady && PopupManager::Count() == 0;
     })) << Where();
+}
+
+TEST_F(FriendRoomWalk, TwoGamesPlayOneChartInAFriendRoomAndReadEachOthersScores) {
+    GuestGame guest;
+    FriendSeen seen;
+    auto* result = WalkToTheResult({}, guest, seen);
+    ASSERT_TRUE(result);
+    const auto& record = *result->ControlPlayWithFriendResultRecord;
+    // Each new-best mark stands clear of its side's accuracy figure: of the figure's drawn width, not its box.
+    const std::pair<const UI::CImage*, const UI::CRichText*> sides[] = {{record.ImageNewRecordMy.Get(), record.My.TextRate.Get()},
+                                                                {record.ImageNewRecordFriend.Get(), record.Friend.TextRate.Get()}};
+    for (const auto& [mark, rate] : sides) {
+        ASSERT_TRUE(mark && rate);
+        if (!mark->GetGameObject().ActiveInHierarchy()) continue;
+        const engine::Rect pill = engine::TestHost::ScreenRect(mark->GetGameObject());
+        const engine::Rect box = engine::TestHost::ScreenRect(rate->GetGameObject());
+        const float scale = box.width / engine::RectTransformOf(rate->GetGameObject())->SizeDelta().x;
+        const float half = std::min(rate->PreferredWidth() * scale, box.width) / 2.0f;
+        const float centre = box.x + box.width / 2.0f;
+        const bool apart = pill.x >= centre + half || pill.x + pill.width <= centre - half || pill.y >= box.y + box.height ||
+                           pill.y + pill.height <= box.y;
+        EXPECT_TRUE(apart) << rate->GetText() << ": the mark " << pill.x << ".." << pill.x + pill.width << " over the figure "
+                           << centre - half << ".." << centre + half;
+    }
+    Shot(2, "friend-result");
+    ExpectBothResultsAndTheWayBack(*result, guest, seen);
+}
+
+// The guest's link cut for 2 s in the room and again in the play: each time it is back in its seat within
+// the server's grace, neither player hears of it, and the room goes on to both results.
+TEST_F(FriendRoomWalk, TwoSecondCutsInTheRoomAndInThePlayGoOnToBothResults) {
+    GuestGame guest;
+    FriendSeen seen;
+    auto* result = WalkToTheResult({std::chrono::seconds(2), std::chrono::seconds(2), {}}, guest, seen);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(standIn.LogLines("is back in room").size(), 2u) << standIn.Log();
+    EXPECT_EQ(standIn.LogLines(" left room ").size(), 0u) << "nobody left during the cuts\n" << standIn.Log();
+    ExpectBothResultsAndTheWayBack(*result, guest, seen);
+}
+
+// The guest's link cut past the grace in the play: the guest is told and goes home; the host plays on to
+// its own result, is told the friend left, and keeps the record the server stored.
+TEST_F(FriendRoomWalk, ACutPastTheGraceTellsBothPlayersAndTheHostKeepsItsRecord) {
+    GuestGame guest;
+    FriendSeen seen;
+    auto* result = WalkToTheResult({{}, std::chrono::seconds(20), {}}, guest, seen, "lost");
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(StepWithin(30.0, [] { return AlertOnTop() == Tonvale::L::Get("popup.alert.leavefriend"); })) << Where() << guest.Story();
+    const auto& record = *result->ControlPlayWithFriendResultRecord;
+    EXPECT_GT(Digits(record.My.TextScore->GetText()), 0) << "the host's own result shows";
+    const auto user = Tonvale::Global::User();
+    ASSERT_TRUE(user);
+    EXPECT_GT(user->GetBestScore(mapID, false), 0) << "the host's record is stored";
+    int ended = -1;
+    ASSERT_TRUE(StepWithin(60.0, [&] { return guest.Ended(ended); })) << guest.Story();
+    EXPECT_EQ(ended, 0) << guest.Story();
+    EXPECT_EQ(guest.Reported("told"), Tonvale::L::Get("socket.failconnected")) << guest.Story();
+    EXPECT_EQ(guest.Reported("home"), "yes") << guest.Story();
+}
+
+// Two seconds of latency each way on the guest's link: the room, the play and both results come through.
+TEST_F(FriendRoomWalk, TwoSecondsOfLatencyEachWayPlaysThrough) {
+    GuestGame guest;
+    FriendSeen seen;
+    auto* result = WalkToTheResult({{}, {}, std::chrono::seconds(2)}, guest, seen);
+    ASSERT_TRUE(result);
+    ExpectBothResultsAndTheWayBack(*result, guest, seen);
 }
 
 // A connection to the room server with a token that is no account's is refused with the server's
@@ -486,6 +615,9 @@ protected:
         // The host's server, not one of this process's own.
         apitest::ApiTest::SetUp();
         ASSERT_TRUE(Tonvale::ServerHosts::SetServer(server));
+        if (const char* socket = std::getenv(kGuestSocket); socket && *socket) Tonvale::ServerHosts::SetSocketBaseUrl(socket);
+        if (const char* mode = std::getenv(kGuestMode)) guestMode = mode;
+        if (const char* paced = std::getenv(kGuestPaced)) pacedToTheWallClock = std::string(paced) == "1";
         shotPrefix = "walk-room-guest";
         shotNumber = 0;
     }
@@ -498,6 +630,7 @@ protected:
     }
 
     bool told = false;
+    std::string guestMode;
     std::string codeFile;
     std::string accountToken;
 };
@@ -559,6 +692,23 @@ TEST_F(FriendRoomGuest, JoinsTheRoomByItsCodeAndPlaysAlong) {
     const int32_t half = (events.front().atMilliseconds + events.back().atMilliseconds) / 2;
     std::erase_if(events, [half](const RoadKeyEvent& event) { return event.atMilliseconds < half; });
     FriendSeen seen;
+    if (guestMode == "lost") {
+        // The link cut past the grace: the play is stopped with the lost-connection alert, then home.
+        PlayToTheFriendResult(*play, events, seen);
+        std::string alert;
+        ASSERT_TRUE(StepWithin(60.0, [&] {
+            alert = AlertOnTop();
+            return !alert.empty();
+        })) << Where();
+        Report("told", alert);
+        TapOn(dynamic_cast<UI::PopupAlert*>(PopupManager::GetCurrentPopup())->ButtonOk->GetGameObject());
+        const bool home = StepWithin(40.0, [] {
+            auto* lobby = Current<UI::SceneLobby>();
+            return lobby && lobby->LobbyReady;
+        });
+        Report("home", home ? "yes" : "no");
+        return;
+    }
     auto* result = PlayToTheFriendResult(*play, events, seen);
     ASSERT_TRUE(result) << Where();
     Report("seen-host-score", std::to_string(seen.score));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -17,9 +18,12 @@
 #include <iterator>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "e2e/TextSize.h"
@@ -659,6 +663,7 @@ protected:
                 }
             }
             platform::HttpClient::Main().WaitForActivity(1);
+            PaceToTheWallClock();
             host.Step();
             if (auto* running = Current<Tonvale::UI::SceneGamePlay>(); running && logic && !running->isFinished) {
                 const double drift = (running->UI->AudioPlayer->PlayedTime() - logic->TimeMilliseconds * 0.001 +
@@ -714,6 +719,21 @@ protected:
         }, 1200));
         if (shotNumber > 0) Shot(4, "songs");
     }
+
+    // With `pacedToTheWallClock` set, frames never run ahead of the wall clock, as on a device: for a network
+    // slow in real time, whose answers the game's clock would otherwise outrun.
+    void PaceToTheWallClock() {
+        if (!pacedToTheWallClock) return;
+        const auto now = std::chrono::steady_clock::now();
+        // Frames stepped since without pacing start the count again.
+        if (!paceAnchor || engine::TestHost::Now() - lastPaced > 0.1) paceAnchor = std::make_pair(now, engine::TestHost::Now());
+        lastPaced = engine::TestHost::Now();
+        const double ahead = engine::TestHost::Now() - paceAnchor->second - std::chrono::duration<double>(now - paceAnchor->first).count();
+        if (ahead > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+    }
+    bool pacedToTheWallClock = false;
+    std::optional<std::pair<std::chrono::steady_clock::time_point, double>> paceAnchor;
+    double lastPaced = 0.0;
 
     std::string token;
     // The widest the music played out and the play clock were apart, less the offset, over the frames of

@@ -666,7 +666,14 @@ engine::Task<void> PopupFriend::PlayWithFriendCreatRoomAsync() {
 }
 
 void PopupFriend::OnResponse(const std::string& eventName, const std::string& payload) {
-    if (eventName == "createRoom") LoomTaskExtension::Run(OnResponseCreateRoomAsync(payload), LoomTaskLevel::LEVEL_0);
+    if (eventName == "createRoom") {
+        LoomTaskExtension::Run(OnResponseCreateRoomAsync(payload), LoomTaskLevel::LEVEL_0);
+    } else if (eventName == "disconnect") {
+        // No room came of it: the player is told and may try again.
+        SocketHelper::DisConnectSocket();
+        SceneManager::SetLoading(false, LoadingType::BASIC);
+        FriendsShowAlert(L::Get("socket.failconnected"));
+    }
 }
 
 engine::Task<void> PopupFriend::OnResponseCreateRoomAsync(std::string payload) {

@@ -101,6 +101,12 @@ void PopupPlayWithFriendJoinRoom::OnResponse(const std::string& name, const std:
         LoomTaskExtension::Run(JoinRoom(), LoomTaskLevel::LEVEL_0);
     } else if (name == "duplicatedConnect") {
         DuplicatedConnected();
+    } else if (name == "disconnect") {
+        // The link is gone: the next join connects anew.
+        SocketHelper::DisConnectSocket();
+        isConnected = false;
+        SetLocalLoading(false);
+        PlayWithFriendHelper::ShowAlert("socket.failconnected");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "features/social/ScenePlayWithFriendResult.h"
 
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 #include "engine/base/Strings.h"
@@ -25,6 +27,7 @@
 #include "frame/util/Log.h"
 #include "models/account/UserProfile.h"
 #include "models/items/Item.h"
+#include "models/social/PlayWithFriendFriendRecord.h"
 #include "net/User.h"
 #include "net/socket/SocketPlayWithFriend.h"
 #include "play/field/IngameLogic.h"
@@ -86,6 +89,7 @@ void ScenePlayWithFriendResult::ReadParameters(const VodiVoza::UI::ISceneParamet
     ReadParameter(parameters, "ingameLogic", ingameLogicMy);
     ReadParameter(parameters, "ingameEndState", ingameEndState);
     ReadParameter(parameters, "unlockedCharts", UnlockChartList);
+    ReadParameter(parameters, "friendGone", friendGone);
 }
 
 void ScenePlayWithFriendResult::OnInit(const VodiVoza::UI::ISceneParameters& parameters) {
@@ -93,6 +97,7 @@ void ScenePlayWithFriendResult::OnInit(const VodiVoza::UI::ISceneParameters& par
     if (ControlPreventTouch) ControlPreventTouch->SetPreventTouch(true);
     SceneManager::SetLoading(true, LoadingType::BASIC);
     Init();
+    if (friendGone) OutFriend();
     LoomTaskExtension::Run(SetupAsync(), LoomTaskLevel::LEVEL_0);
 }
 
@@ -112,6 +117,12 @@ void ScenePlayWithFriendResult::Init() {
         ControlPlayWithFreindResultPlayInfo->socketPlayWithFriend = socketPlayWithFriend;
         ControlPlayWithFreindResultPlayInfo->SetDifficultyMark(mode, lunaticMode);
     }
+    // Without the friend's record the own side still shows, the friend's at nothing.
+    static const std::optional<Models::PlayWithFriendFriendRecord> noRecord = Models::PlayWithFriendFriendRecord::FromFriendMessage(
+        nlohmann::json{{"isNewRecord", false},
+                       {"record", {{"lunaticMode", 0}, {"mode", 0}, {"rank", 0}, {"endState", 0}, {"rate", 0}, {"score", 0}, {"miss", 0},
+                                   {"good", 0}, {"great", 0}, {"perfect", 0}, {"maxCombo", 0}, {"plus", 0}, {"minus", 0}}}});
+    if (!other && noRecord) other = &*noRecord;
     if (ControlPlayWithFriendResultRecord && other) {
         ControlPlayWithFriendResultRecord::OwnPlay own;
         if (ingameLogicMy) own = {ingameLogicMy->Tally(), ingameLogicMy->GetPlusCount(), ingameLogicMy->GetMinusCount()};
@@ -214,6 +225,8 @@ void ScenePlayWithFriendResult::OnResponse(const std::string& name, const std::s
         GoPlayList();
     } else if (name == "duplicatedConnect") {
         LoomTaskExtension::Run(DuplicatedConnectedAsync(), LoomTaskLevel::LEVEL_0);
+    } else if (name == "disconnect") {
+        if (!isFriendOut) OutFriend("socket.failconnected");
     } else if (name == "emoticon") {
         if (ControlPlayWithFreindResultPlayInfo) ControlPlayWithFreindResultPlayInfo->SpeechBubbleFriend(payload);
     }
@@ -224,13 +237,13 @@ void ScenePlayWithFriendResult::ShowEmoticonSpeechBubbleMy(const std::string& ke
     if (socketPlayWithFriend) socketPlayWithFriend->Emit("emoticon", key, true);
 }
 
-void ScenePlayWithFriendResult::OutFriend() {
+void ScenePlayWithFriendResult::OutFriend(std::string_view textKey) {
     readyMy = false;
     readyFriend = false;
     isFriendOut = true;
     SocketHelper::DisConnectSocket();
     socketPlayWithFriend.reset();
-    PlayWithFriendHelper::ShowAlert("popup.alert.leavefriend");
+    PlayWithFriendHelper::ShowAlert(textKey);
     if (ImageOK) ImageOK->GetGameObject().SetActive(false);
     SetBackAndShare(true);
 }

@@ -41,8 +41,8 @@ class ControlPreventTouch;
 //
 // Parameters: "track" (Models::Track), "mode" (int32_t), "lunaticMode" and "newRecord" (bool), "lastRate"
 // and "lastScore" (int64_t), "friendRecord" (std::shared_ptr<Models::PlayWithFriendFriendRecord>),
-// "ingameLogic" (std::shared_ptr<IngameLogic>), "ingameEndState" (IngameEndState) and "unlockedCharts"
-// (std::vector<Models::UnlockedChart>).
+// "ingameLogic" (std::shared_ptr<IngameLogic>), "ingameEndState" (IngameEndState), "unlockedCharts"
+// (std::vector<Models::UnlockedChart>) and "friendGone" (bool: the friend left during the play).
 class ScenePlayWithFriendResult : public VodiVoza::UI::Scene {
 public:
     static constexpr std::string_view TypeName = "ScenePlayWithFriendResult";
@@ -66,7 +66,8 @@ public:
     void EmitReady(bool ready);
     void EmitGoPlayListFromHost();
     void GoPlayList();
-    void OutFriend();
+    // The room is over (the friend left, or the link is gone): the result stays, the way back is home.
+    void OutFriend(std::string_view textKey = "popup.alert.leavefriend");
     engine::Task<void> DuplicatedConnectedAsync();
     void OnClickButtonBack();
     engine::Task<void> ExitAsync();
@@ -103,6 +104,7 @@ public:
     bool readyMy = false;
     bool readyFriend = false;
     bool isFriendOut = false;
+    bool friendGone = false;
 
 protected:
     void Awake() override;

@@ -126,7 +126,11 @@ void BuildRoot(engine::GameObject& root) {
     // The friend rooms' one Socket.IO client, which each room connection takes over in turn.
     auto sockets = engine::GameObject::Create("SocketManager", &root);
     auto& socketManager = sockets->AddComponent<SocketManager>();
-    socketManager.socket = &sockets->AddComponent<platform::SocketIOClient>();
+    // Attempts a second or two apart, so a short cut is back well within the seat's grace on the server.
+    platform::SocketOptions socketOptions;
+    socketOptions.reconnectionDelay = 1.0;
+    socketOptions.reconnectionDelayMax = 2.0;
+    socketManager.socket = &sockets->AddComponent<platform::SocketIOClient>(socketOptions);
     auto assets = engine::GameObject::Create("Assets", &root);
     assets->AddComponent<PackIconManager>().TextureDefaultPackIcon =
         engine::Content::LoadResource<engine::Texture>(kDefaultPackIcon);

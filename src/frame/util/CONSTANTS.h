@@ -18,7 +18,6 @@ public:
     static constexpr int32_t DEFAULT_POST_API_TIMEOUT = 30;
     static constexpr int32_t POST_API_PLAY_END_TIMEOUT = 60;
     static constexpr int32_t DEFAULT_SOCKET_CONNECT_TIMEOUT = 15;
-    static constexpr int32_t DEFAULT_SOCKET_CHECK_DISCONNECT_TIMEOUT = 3;
     // The word the player types to confirm deleting the account.
     static constexpr std::string_view DELETE_USER_CHECK_STRING = "SXARLS_Ym";
     static constexpr BuildType BUILDTYPE = BuildType::PRODUCTION;

@@ -1,10 +1,13 @@
 #include "net/socket/SocketIOBase.h"
 
+#include <chrono>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "frame/routes/Routes.h"
+#include "frame/tasks/LoomTask.h"
 #include "frame/util/CONSTANTS.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
@@ -49,16 +52,24 @@ SocketIOBase::SocketIOBase(const Models::UserProfile& profile)
     }
     socket->RemoveAllHandlers();
     manager->Owner = this;
-    // Only the server's events and the client's notice of a closed connection reach the screen: the
-    // client's own connect notices would end an awaited emission that no answer ended.
+    // Only the server's events and the loss of the link reach the screen: the client's own connect notices
+    // would end an awaited emission that no answer ended. A drop the client is bringing back is held.
     socket->OnAny([this, alive = std::weak_ptr<char>(life)](const platform::SocketEvent& event) {
         if (alive.expired()) return;
         const std::string_view name = event.Name();
         if (name == platform::SocketIOClient::ConnectNotice || name == platform::SocketIOClient::ConnectErrorNotice) return;
-        if (isWaitOnResponse) isWaitOnResponse = false;
-        if (!actionOnResponse) return;
-        const ActionOnResponse handler = actionOnResponse;  // the handler may install the next one
-        handler(std::string(name), event.Text(0));
+        if (name == platform::SocketIOClient::DisconnectNotice) {
+            OnLinkDropped(event.Text(0));
+            return;
+        }
+        if (name == "connected" && reconnecting) {
+            // Back in the seat: the room goes on as if nothing happened.
+            reconnecting = false;
+            ++readmissions;
+            Log::Trace("socket: the link is back");
+            return;
+        }
+        Deliver(std::string(name), event.Text(0));
     });
     On("connected", [this](const platform::SocketEvent&) { isConnectedServer = true; });
     On("checkDisconnect", [this](const platform::SocketEvent&) { isOnCheckDisconected = true; });
@@ -145,19 +156,94 @@ void SocketIOBase::Emit(std::string_view eventName, std::string_view value, bool
 
 engine::Task<void> SocketIOBase::EmitAsync(std::string eventName, std::string value, bool isNotJson) {
     const auto keepAlive = shared_from_this();
+    if (linkLost) co_return;
     isWaitOnResponse = true;
     Emit(eventName, value, isNotJson);
-    while (isWaitOnResponse) co_await engine::NextFrame();
+    co_await AwaitAnswer();
 }
 
 engine::Task<void> SocketIOBase::WaitOnResponseAsync() {
     const auto keepAlive = shared_from_this();
+    if (linkLost) co_return;
     isWaitOnResponse = true;
-    while (isWaitOnResponse) co_await engine::NextFrame();
+    co_await AwaitAnswer();
+}
+
+engine::Task<void> SocketIOBase::AwaitAnswer() {
+    // Time away is the grace's to judge; an answer has its bound of the link being up.
+    float waited = 0.0f;
+    while (isWaitOnResponse) {
+        if (linkLost) {
+            isWaitOnResponse = false;
+            break;
+        }
+        co_await engine::NextFrame();
+        if (!reconnecting) waited += engine::Time::UnscaledDeltaTime();
+        if (isWaitOnResponse && waited >= ResponseSeconds) {
+            Log::Warning("socket: no answer within {0} s; the link counts as lost", ResponseSeconds);
+            LoseLink("no answer");
+        }
+    }
+}
+
+void SocketIOBase::OnLinkDropped(std::string reason) {
+    if (linkLost || reconnecting) return;
+    // Before the server admitted the connection the connect itself tells the outcome.
+    if (!isConnected) {
+        Deliver(std::string(platform::SocketIOClient::DisconnectNotice), reason);
+        return;
+    }
+    // Closed by the server, or no reconnection to come: gone for good.
+    if (!socket || socket->State() == platform::SocketState::Disconnected) {
+        LoseLink(std::move(reason));
+        return;
+    }
+    Log::Trace("socket: the link dropped ({0}); reconnecting", reason);
+    reconnecting = true;
+    isConnectedServer = false;
+    VodiVoza::LoomTaskExtension::Run(HoldLostLinkAsync(), VodiVoza::LoomTaskLevel::LEVEL_0);
+}
+
+engine::Task<void> SocketIOBase::HoldLostLinkAsync() {
+    const auto keepAlive = shared_from_this();
+    // The server's grace runs on the wall clock, and so does the client's reconnection: so does this one.
+    const auto giveUp = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(ReconnectGraceSeconds));
+    while (reconnecting && std::chrono::steady_clock::now() < giveUp) {
+        if (!OwnsClient()) co_return;
+        if (socket->State() == platform::SocketState::Disconnected) break;  // the client gave up
+        co_await engine::NextFrame();
+    }
+    if (!reconnecting) co_return;
+    LoseLink("not back within the grace");
+}
+
+void SocketIOBase::LoseLink(std::string reason) {
+    if (linkLost) return;
+    const auto keepAlive = weak_from_this().lock();
+    Log::Warning("socket: the link is lost ({0})", reason);
+    linkLost = true;
+    reconnecting = false;
+    isConnected = false;
+    isConnectedServer = false;
+    if (OwnsClient()) {
+        socket->SetReconnection(false);
+        socket->Disconnect();
+    }
+    Deliver(std::string(LostNotice), reason);
+}
+
+void SocketIOBase::Deliver(const std::string& name, const std::string& payload) {
+    if (isWaitOnResponse) isWaitOnResponse = false;
+    if (!actionOnResponse) return;
+    const ActionOnResponse handler = actionOnResponse;  // the handler may install the next one
+    handler(name, payload);
 }
 
 void SocketIOBase::DisConnect() {
     isConnected = false;
+    reconnecting = false;
+    linkLost = true;
     isConnectedServer = false;
     if (!OwnsClient()) return;
     socket->Disconnect();

@@ -27,6 +27,13 @@ class SocketIOBase : public std::enable_shared_from_this<SocketIOBase> {
 public:
     // A connect phase ends after this many seconds of frame time.
     static constexpr float ConnectPhaseSeconds = 15.0f;
+    // A link that dropped is held from the screen this long (wall-clock time) while the client brings it
+    // back; the server keeps the seat longer (10 s), so a link back within it is back in the same seat.
+    static constexpr float ReconnectGraceSeconds = 8.0f;
+    // An awaited answer may take this long of the link being up: the latency the connect phases allow.
+    static constexpr float ResponseSeconds = ConnectPhaseSeconds;
+    // The name under which the screen hears that the link is gone for good.
+    static constexpr std::string_view LostNotice = "disconnect";
 
     // The screen's handler: the event's name and its payload (a string as it is, JSON as its text).
     using ActionOnResponse = std::function<void(const std::string& eventName, const std::string& payload)>;
@@ -52,10 +59,18 @@ public:
     engine::Task<void> Connect();
     // With isNotJson the value travels as a JSON string; otherwise it is JSON text and travels as its value.
     void Emit(std::string_view eventName, std::string_view value, bool isNotJson);
-    // Sends, then ends when the next event of any name arrives.
+    // Sends, then ends when the next event of any name arrives. No event within ResponseSeconds of the
+    // link being up counts as a lost link: the screen hears "disconnect".
     engine::Task<void> EmitAsync(std::string eventName, std::string value, bool isNotJson);
-    // Ends when the next event of any name arrives.
+    // Ends when the next event of any name arrives, with the same bound.
     engine::Task<void> WaitOnResponseAsync();
+    // The link dropped and the client is bringing it back; events emitted meanwhile go out once it is.
+    bool IsReconnecting() const { return reconnecting; }
+    // How many times the server admitted this connection again after a drop.
+    int Readmissions() const { return readmissions; }
+    // Ends the link for good: the client is closed (no further reconnection) and the screen hears
+    // "disconnect" with `reason`.
+    void LoseLink(std::string reason);
     void SetActionOnResponse(ActionOnResponse handler) { actionOnResponse = std::move(handler); }
     // Closes the connection and removes the handlers.
     void DisConnect();
@@ -86,10 +101,18 @@ protected:
 private:
     static void Register(const std::shared_ptr<SocketIOBase>& connection);
     engine::Task<void> WaitFrames(std::function<bool()> waiting);
+    engine::Task<void> AwaitAnswer();
+    engine::Task<void> HoldLostLinkAsync();
+    void OnLinkDropped(std::string reason);
+    void Deliver(const std::string& name, const std::string& payload);
     bool OwnsClient() const;
 
     engine::Ref<platform::SocketIOClient> socket;
     bool isConnected = false;
+    bool reconnecting = false;
+    // Lost for good, or closed: nothing more is awaited.
+    bool linkLost = false;
+    int readmissions = 0;
     // Handlers left on the client by a connection that is gone do nothing.
     std::shared_ptr<char> life = std::make_shared<char>();
 };

@@ -10,7 +10,6 @@
 #include "frame/routes/Routes.h"
 #include "frame/scenes/SceneRoot.h"
 #include "frame/tasks/LoomTask.h"
-#include "frame/util/CONSTANTS.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
 #include "models/account/UserProfileFriend.h"
@@ -97,12 +96,15 @@ void SocketPlayWithFriend::NotifyPause(bool paused) {
 
 engine::Task<void> SocketPlayWithFriend::CheckDisconnectAsync() {
     const auto keepAlive = shared_from_this();
+    isOnCheckDisconected = false;
     Emit("checkDisconnect", "", true);
-    const auto timeout = static_cast<float>(CONSTANTS::DEFAULT_SOCKET_CHECK_DISCONNECT_TIMEOUT);
+    // A slow link is not a lost one: the answer may take what a connect phase may. Time spent reconnecting
+    // is the grace's to judge.
     float waited = 0.0f;
-    while (!isOnCheckDisconected && waited < timeout) {
+    while (!isOnCheckDisconected && waited < ResponseSeconds) {
         co_await engine::NextFrame();
-        waited += engine::Time::DeltaTime();
+        if (!IsConnected() && !IsReconnecting()) co_return;  // closed or lost meanwhile: told already
+        if (!IsReconnecting()) waited += engine::Time::UnscaledDeltaTime();
     }
     if (isOnCheckDisconected) {
         isOnCheckDisconected = false;

@@ -875,6 +875,9 @@ void PopupGlobalPlayOption2::OnResponse(const std::string& name, const std::stri
         StartTask(CloseActionPlayWithFriend());
     } else if (name == "outFriend") {
         if (socketPlayWithFriend) VodiVoza::LoomTaskExtension::Run(socketPlayWithFriend->OutFriendAsync(), VodiVoza::LoomTaskLevel::LEVEL_0);
+    } else if (name == "disconnect") {
+        SceneManager::SetLoading(false, LoadingType::SIMPLE);
+        VodiVoza::LoomTaskExtension::Run(SocketHelper::DisConnectedAsync(), VodiVoza::LoomTaskLevel::LEVEL_0);
     }
 }
 

@@ -385,6 +385,13 @@ public:
     void PlayWithFriendPlayFriendEnd(const std::string& response);
     // The friend result, once both the own reply and the friend's result are in.
     void SceneToPlayWithFriendResult();
+    // Waits for the own reply (sending the end again when the link came back without one), then for the
+    // friend's result; each has a bound of the link being up, past which the player is told.
+    engine::Task<void> AwaitPlayWithFriendEndsAsync(std::string playEnd);
+    // The friend left the room: the host plays on to its own result; the guest's room is gone with it.
+    void PlayWithFriendFriendGone();
+    // The play's end cannot go to the server: the player is told and goes home.
+    engine::Task<void> PlayWithFriendEndFailedAsync();
     engine::Task<void> DuplicatedConnectedAsync();
     // The timed emit; nothing calls it each step, so the values travel with hits and misses only.
     void AutoEmitPlayInfo();
@@ -398,6 +405,11 @@ public:
     IngameEndState ingameEndStateMy = IngameEndState::DEAD;
     bool isPlayWithFriendMyEnd = false;
     bool isPlayWithFriendFriendEnd = false;
+    // The friend left the room during the play; the result shows the own side only.
+    bool isPlayWithFriendFriendGone = false;
+    bool isPlayWithFriendLeaving = false;
+    // The friend's result may come this long (wall-clock, the link up) after the own reply.
+    static constexpr float FriendEndSeconds = 30.0f;
     float currentAutoEmitTime = 0.0f;
 
     // ---- Widgets bound in the template ----

@@ -1,5 +1,6 @@
 #include "play/scene/SceneGamePlay.h"
 
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -56,9 +57,10 @@ void SceneGamePlay::OnResponse(const std::string& name, const std::string& respo
     } else if (name == "duplicatedConnect") {
         LoomTaskExtension::Run(DuplicatedConnectedAsync(), LoomTaskLevel::LEVEL_0);
     } else if (name == "outFriend") {
-        isPaused.SetValue(true);
-        if (socketPlayWithFriend) LoomTaskExtension::Run(socketPlayWithFriend->OutFriendAsync(), LoomTaskLevel::LEVEL_0);
+        PlayWithFriendFriendGone();
     } else if (name == "disconnect" || name == "NotEnoughEnergy") {
+        if (isPlayWithFriendLeaving) return;
+        isPlayWithFriendLeaving = true;
         isPaused.SetValue(true);
         LoomTaskExtension::Run(SocketHelper::DisConnectedAsync(), LoomTaskLevel::LEVEL_0);
     }
@@ -97,15 +99,80 @@ void SceneGamePlay::PlayWithFriendEnd(IngameEndState endState) {
     const std::shared_ptr<IngameLogic>& logic = Logic();
     if (!socketPlayWithFriend || !logic || !currentMap) {
         Log::Error("friend play: the end cannot be sent (no connection or no play)");
+        LoomTaskExtension::Run(PlayWithFriendEndFailedAsync(), LoomTaskLevel::LEVEL_0);
         return;
     }
     const auto data = socketPlayWithFriend->GetPlayEndData(*logic, Models::CourseTrack(currentMap->MapID()), gameMode, endState,
                                                            lunaticMode, pubKey);
-    if (!data) return;
-    socketPlayWithFriend->Emit("playEnd", SocketPlayWithFriend::PlayEndJson(*data), false);
+    if (!data) {
+        LoomTaskExtension::Run(PlayWithFriendEndFailedAsync(), LoomTaskLevel::LEVEL_0);
+        return;
+    }
+    std::string playEnd = SocketPlayWithFriend::PlayEndJson(*data);
+    socketPlayWithFriend->Emit("playEnd", playEnd, false);
+    LoomTaskExtension::Run(AwaitPlayWithFriendEndsAsync(std::move(playEnd)), LoomTaskLevel::LEVEL_0);
+}
+
+engine::Task<void> SceneGamePlay::AwaitPlayWithFriendEndsAsync(std::string playEnd) {
+    engine::Ref<SceneGamePlay> self(*this);
+    const std::shared_ptr<SocketPlayWithFriend> connection = socketPlayWithFriend;
+    if (!connection) co_return;
+    int admissions = connection->Readmissions();
+    float waited = 0.0f;
+    while (self && !isPlayWithFriendMyEnd && !isPlayWithFriendLeaving) {
+        if (connection->Readmissions() != admissions) {
+            // Back after a drop without the reply: the end may not have reached the server.
+            admissions = connection->Readmissions();
+            connection->Emit("playEnd", playEnd, false);
+            waited = 0.0f;
+        }
+        if (!connection->IsReconnecting()) waited += engine::Time::UnscaledDeltaTime();
+        if (waited >= SocketIOBase::ResponseSeconds) {
+            Log::Warning("friend play: no answer to the play's end");
+            connection->LoseLink("no answer to the play's end");
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+    // The friend plays on its own clock: its result is waited for on the wall clock.
+    const auto friendWait = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(FriendEndSeconds));
+    auto giveUp = std::chrono::steady_clock::now() + friendWait;
+    while (self && !isPlayWithFriendFriendEnd && !isPlayWithFriendLeaving) {
+        if (connection->IsReconnecting()) giveUp = std::chrono::steady_clock::now() + friendWait;
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            Log::Warning("friend play: the friend's result did not come; the own result shows alone");
+            isPlayWithFriendFriendEnd = true;
+            SceneToPlayWithFriendResult();
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void SceneGamePlay::PlayWithFriendFriendGone() {
+    if (isPlayWithFriendLeaving) return;
+    isPlayWithFriendFriendGone = true;
+    // The guest's room ended with the host; a play whose reply is in, or the host's, goes to its result.
+    if (isPlayWithFriendMyEnd || (socketPlayWithFriend && socketPlayWithFriend->IsHost)) {
+        isPlayWithFriendFriendEnd = true;
+        SceneToPlayWithFriendResult();
+        return;
+    }
+    isPlayWithFriendLeaving = true;
+    isPaused.SetValue(true);
+    if (socketPlayWithFriend) LoomTaskExtension::Run(socketPlayWithFriend->OutFriendAsync(), LoomTaskLevel::LEVEL_0);
+}
+
+engine::Task<void> SceneGamePlay::PlayWithFriendEndFailedAsync() {
+    if (isPlayWithFriendLeaving) co_return;
+    isPlayWithFriendLeaving = true;
+    isPaused.SetValue(true);
+    auto lost = SocketHelper::DisConnectedAsync();
+    co_await lost;
 }
 
 void SceneGamePlay::PlayWithFriendPlayEndResponse(const std::string& response) {
+    if (isPlayWithFriendMyEnd) return;  // a second answer to an end sent again
     const auto document = Models::JsonDocument::Parse(response);
     const std::shared_ptr<User> user = Global::User();
     isNewRecordMy = false;
@@ -140,14 +207,15 @@ void SceneGamePlay::PlayWithFriendPlayEndResponse(const std::string& response) {
 
 void SceneGamePlay::PlayWithFriendPlayFriendEnd(const std::string& response) {
     auto record = Models::PlayWithFriendFriendRecord::FromFriendMessage(nlohmann::json(response));
-    if (!record) return;
+    if (!record || isPlayWithFriendFriendEnd) return;
     playWithFriendFriendRecord = std::make_shared<Models::PlayWithFriendFriendRecord>(std::move(*record));
     isPlayWithFriendFriendEnd = true;
     SceneToPlayWithFriendResult();
 }
 
 void SceneGamePlay::SceneToPlayWithFriendResult() {
-    if (!isPlayWithFriendMyEnd || !isPlayWithFriendFriendEnd) return;
+    if (!isPlayWithFriendMyEnd || !isPlayWithFriendFriendEnd || isPlayWithFriendLeaving) return;
+    isPlayWithFriendLeaving = true;
     auto bag = VodiVoza::UI::SceneParameters::Create();
     bag->AddData("track", track);
     bag->AddData("mode", static_cast<int32_t>(currentMap ? currentMap->Mode() : 0));
@@ -159,6 +227,7 @@ void SceneGamePlay::SceneToPlayWithFriendResult() {
     bag->AddData("ingameLogic", Logic());
     bag->AddData("ingameEndState", ingameEndStateMy);
     bag->AddData("unlockedCharts", unlockedCharts);
+    bag->AddData("friendGone", isPlayWithFriendFriendGone);
     VodiVoza::UI::SceneManager::SceneTo<ScenePlayWithFriendResult>(std::move(bag), VodiVoza::UI::SceneLoadingType::NONE);
 }
 

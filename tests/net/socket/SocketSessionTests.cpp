@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -30,6 +34,7 @@
 #include "platform/net/SocketEvent.h"
 #include "platform/net/SocketIOClient.h"
 #include "platform/net/SocketIoTestServer.h"
+#include "support/CuttingProxy.h"
 
 namespace {
 
@@ -82,6 +87,9 @@ protected:
         options.reconnectionDelay = 0.05;
         options.reconnectionDelayMax = 0.2;
         options.randomizationFactor = 0.0;
+        MakeSocketManager(options);
+    }
+    void MakeSocketManager(const platform::SocketOptions& options) {
         sockets = engine::GameObject::Create("SocketManager");
         auto& manager = sockets->AddComponent<Tonvale::SocketManager>();
         manager.socket = &sockets->AddComponent<platform::SocketIOClient>(options);
@@ -106,6 +114,25 @@ protected:
         bool ended = false;
         VodiVoza::LoomTask::RunTask(MarkTaskEnded(std::move(task), &ended), VodiVoza::LoomTaskLevel::LEVEL_0);
         return StepUntil([&] { return ended; }, maxFrames);
+    }
+
+    // Steps frames on the real clock, each as long as the real time since the last, as the game runs:
+    // what the network does in real time and the connection's timers then agree. At most `seconds`.
+    bool StepOnRealClock(const std::function<bool()>& done, double seconds) {
+        const double frame = host.FrameSeconds();
+        auto last = std::chrono::steady_clock::now();
+        const auto giveUp = last + std::chrono::duration<double>(seconds);
+        bool held = done();
+        while (!held && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            const auto now = std::chrono::steady_clock::now();
+            host.SetFrameSeconds(std::clamp(std::chrono::duration<double>(now - last).count(), 0.001, 0.1));
+            last = now;
+            host.Step();
+            held = done();
+        }
+        host.SetFrameSeconds(frame);
+        return held;
     }
 
     // Runs a task stepping frames without waiting: the test clock runs far ahead of real time.
@@ -264,21 +291,135 @@ TEST_F(SocketSessionTest, WithoutConnectedTheConnectFailsAfterTheThirdPhase) {
     EXPECT_NEAR(engine::TestHost::Now() - accepted, 15.0, 0.1);
 }
 
-// A reconnection after a drop announces the room code of the moment, not the one of the first connect.
-TEST_F(SocketSessionTest, AReconnectionAnnouncesTheCurrentRoomCode) {
+// A drop the client brings back is the connection's own business: the screen hears neither the drop nor the
+// server's second "connected", and the reconnection announces the room code of the moment.
+TEST_F(SocketSessionTest, AReconnectionAnnouncesTheCurrentRoomCodeAndTheScreenHearsNothing) {
     auto connection = NewConnection<SocketPlayWithFriend>();
     ASSERT_TRUE(Connect(connection));
     SocketHelper::SetRoomCode("482913");
     heard.clear();
+    raw.clear();
     client->Emit("dropMe");
-    ASSERT_TRUE(StepUntil([&] { return HeardEvent("connected"); }));
-    EXPECT_TRUE(HeardEvent("disconnect"));
-    const json auth = json::parse(heard.back().payload);
-    EXPECT_EQ(auth["roomCode"], "482913");
+    ASSERT_TRUE(StepUntil([&] { return connection->Readmissions() == 1; }));
+    EXPECT_FALSE(connection->IsReconnecting());
+    EXPECT_TRUE(connection->IsConnected());
+    EXPECT_FALSE(HeardEvent("disconnect"));
+    EXPECT_FALSE(HeardEvent("connected"));
+    ASSERT_FALSE(raw.empty());
+    EXPECT_EQ(raw.back()[0], "connected");
+    EXPECT_EQ(raw.back()[1][0]["roomCode"], "482913");
 }
 
-// Back in focus the connection asks the server; no answer within 3 s takes the player to the lobby through
-// "socket.failconnected". An answer, or a connection that is not up, starts nothing.
+// Through a proxy that cuts the network: a cut shorter than the grace, with the game's reconnection timing,
+// comes back to the same connection, and what was emitted meanwhile goes out and is answered. The screen
+// hears nothing of it.
+TEST_F(SocketSessionTest, ACutShorterThanTheGraceGoesOnAndWhatWasEmittedMeanwhileIsAnswered) {
+    tests::CuttingProxy proxy;
+    ASSERT_EQ(proxy.Start(static_cast<uint16_t>(fixture.Port())), "");
+    Tonvale::ServerHosts::SetSocketBaseUrl(proxy.Url());
+    engine::Destroy(sockets.Get());
+    platform::SocketOptions game;
+    game.reconnectionDelay = 1.0;
+    game.reconnectionDelayMax = 2.0;
+    MakeSocketManager(game);
+    auto connection = NewConnection<SocketPlayWithFriend>();
+    ASSERT_TRUE(Connect(connection));
+    heard.clear();
+
+    proxy.Cut(std::chrono::seconds(2));
+    ASSERT_TRUE(StepOnRealClock([&] { return connection->IsReconnecting(); }, 5.0));
+    bool answered = false;
+    VodiVoza::LoomTask::RunTask(MarkTaskEnded(connection->EmitAsync("selectSong", "1203", true), &answered), VodiVoza::LoomTaskLevel::LEVEL_0);
+    ASSERT_TRUE(StepOnRealClock([&] { return answered; }, 20.0));
+    EXPECT_GE(proxy.Refused(), 1) << "the cut refused the first attempt";
+    EXPECT_EQ(connection->Readmissions(), 1);
+    EXPECT_TRUE(connection->IsConnected());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].name, "selectSong");
+    EXPECT_EQ(heard[0].payload, "1203");
+}
+
+// A cut past the grace tells the screen once, with "disconnect"; the client is closed and tries no more.
+TEST_F(SocketSessionTest, ACutPastTheGraceTellsTheScreenOnceAndStopsReconnecting) {
+    tests::CuttingProxy proxy;
+    ASSERT_EQ(proxy.Start(static_cast<uint16_t>(fixture.Port())), "");
+    Tonvale::ServerHosts::SetSocketBaseUrl(proxy.Url());
+    auto connection = NewConnection<SocketPlayWithFriend>();
+    ASSERT_TRUE(Connect(connection));
+    heard.clear();
+    proxy.Cut(std::chrono::seconds(60));
+    ASSERT_TRUE(StepUntil([&] { return connection->IsReconnecting(); }));
+    const auto dropped = std::chrono::steady_clock::now();
+    bool waited = false;
+    VodiVoza::LoomTask::RunTask(MarkTaskEnded(connection->WaitOnResponseAsync(), &waited), VodiVoza::LoomTaskLevel::LEVEL_0);
+    // The grace is the server's, on the wall clock.
+    ASSERT_TRUE(StepOnRealClock([&] { return HeardEvent("disconnect"); }, 20.0));
+    const double away = std::chrono::duration<double>(std::chrono::steady_clock::now() - dropped).count();
+    EXPECT_GE(away, SocketIOBase::ReconnectGraceSeconds - 0.05);
+    EXPECT_LT(away, SocketIOBase::ReconnectGraceSeconds + 1.0);
+    EXPECT_TRUE(StepUntil([&] { return waited; }, 5)) << "the awaited answer ended with the loss";
+    EXPECT_FALSE(connection->IsConnected());
+    EXPECT_FALSE(connection->IsReconnecting());
+    EXPECT_EQ(client->State(), platform::SocketState::Disconnected);
+    host.StepSeconds(3.0);
+    EXPECT_EQ(Count("disconnect"), 1);
+    EXPECT_EQ(client->State(), platform::SocketState::Disconnected);
+}
+
+// An awaited emission that nothing answers ends after its bound with the screen told "disconnect".
+TEST_F(SocketSessionTest, AnAwaitedEmissionWithoutAnAnswerEndsAsALostLink) {
+    Tonvale::ServerHosts::SetSocketBaseUrl(fixture.Url("/deaf"));
+    auto connection = NewConnection<SocketPlayWithFriend>();
+    ASSERT_TRUE(Connect(connection));
+    heard.clear();
+    const double sent = engine::TestHost::Now();
+    ASSERT_TRUE(RunFast(connection->EmitAsync("playEnd", R"({"plus":"1"})", false), 2000));
+    EXPECT_NEAR(engine::TestHost::Now() - sent, SocketIOBase::ResponseSeconds, 0.1);
+    ASSERT_EQ(Count("disconnect"), 1);
+    EXPECT_FALSE(connection->IsConnected());
+    EXPECT_EQ(client->State(), platform::SocketState::Disconnected);
+    // Nothing more is awaited on a lost link.
+    ASSERT_TRUE(RunFast(connection->EmitAsync("playEnd", R"({"plus":"1"})", false), 2));
+}
+
+// Two seconds of latency each way: the connect, an awaited answer and the resume check all pass.
+TEST_F(SocketSessionTest, ALinkTwoSecondsSlowEachWayIsNotALostOne) {
+    StartGame();
+    engine::Destroy(sockets.Get());
+    MakeSocketManager();
+    // A server that pings as the room server does: this fixture's quick pings cannot cross such a link.
+    tests::SocketIoTestServer patient;
+    ::setenv("SOCKETIO_PING_INTERVAL", "25000", 1);
+    ::setenv("SOCKETIO_PING_TIMEOUT", "20000", 1);
+    const std::string started = patient.Start();
+    ::unsetenv("SOCKETIO_PING_INTERVAL");
+    ::unsetenv("SOCKETIO_PING_TIMEOUT");
+    ASSERT_EQ(started, "");
+    tests::CuttingProxy proxy;
+    ASSERT_EQ(proxy.Start(static_cast<uint16_t>(patient.Port())), "");
+    proxy.SetDelay(std::chrono::seconds(2));
+    Tonvale::ServerHosts::SetSocketBaseUrl(proxy.Url());
+    auto connection = NewConnection<SocketPlayWithFriend>();
+    bool connected = false;
+    VodiVoza::LoomTask::RunTask(MarkTaskEnded(SocketHelper::ConnectSocketAsync(connection), &connected), VodiVoza::LoomTaskLevel::LEVEL_0);
+    ASSERT_TRUE(StepOnRealClock([&] { return connected; }, 40.0));
+    ASSERT_TRUE(connection->IsConnected());
+    bool answered = false;
+    VodiVoza::LoomTask::RunTask(MarkTaskEnded(connection->EmitAsync("selectSong", "77", true), &answered), VodiVoza::LoomTaskLevel::LEVEL_0);
+    ASSERT_TRUE(StepOnRealClock([&] { return answered; }, 20.0));
+    EXPECT_EQ(heard.back().name, "selectSong");
+    heard.clear();
+    host.Focus(false);
+    host.Focus(true);
+    ASSERT_TRUE(StepOnRealClock([&] { return HeardEvent("checkDisconnect"); }, 20.0));
+    host.Step(5);
+    EXPECT_EQ(AlertOnTop(), "");
+    EXPECT_FALSE(HeardEvent("disconnect"));
+    EXPECT_TRUE(connection->IsConnected());
+}
+
+// Back in focus the connection asks the server; no answer within the connect phase's 15 s takes the player
+// to the lobby through "socket.failconnected". An answer, or a connection that is not up, starts nothing.
 TEST_F(SocketSessionTest, RegainingFocusWithoutAnAnswerRunsTheLostConnectionFlow) {
     StartGame();
     engine::Destroy(sockets.Get());
@@ -288,7 +429,7 @@ TEST_F(SocketSessionTest, RegainingFocusWithoutAnAnswerRunsTheLostConnectionFlow
     host.Focus(false);
     host.Focus(true);
     ASSERT_TRUE(StepUntil([&] { return HeardEvent("checkDisconnect"); }));
-    host.StepSeconds(3.5);
+    host.StepSeconds(16.0);
     EXPECT_EQ(AlertOnTop(), "");
     EXPECT_EQ(SocketHelper::Socket(), answered);
     answered->DisConnect();
@@ -300,7 +441,7 @@ TEST_F(SocketSessionTest, RegainingFocusWithoutAnAnswerRunsTheLostConnectionFlow
     ASSERT_TRUE(deaf->IsConnected());
     host.Focus(false);
     host.Focus(true);
-    host.StepSeconds(2.9);
+    host.StepSeconds(14.9);
     EXPECT_EQ(AlertOnTop(), "");
     host.StepSeconds(0.3);
     ASSERT_EQ(AlertOnTop(), Tonvale::L::Get("socket.failconnected"));

@@ -97,7 +97,7 @@ protected:
         frametest::StepPacedForPeer(host, [&] { return ++frames > 150; });
     }
 
-    SceneGamePlay* StartFriendPlay() {
+    SceneGamePlay* StartFriendPlay(const std::string& pubKey = tests::TestRsaKey::Shared().PublicXml()) {
         auto bag = VodiVoza::UI::SceneParameters::Create();
         bag->AddData("playType", Tonvale::Models::PlayType::PLAY_WITH_FIREND)
             .AddData("gameMode", Tonvale::GameMode::NONE)
@@ -106,7 +106,7 @@ protected:
             .AddData("lunaticMode", false)
             .AddData("restrictionMode", Tonvale::RestrictionMode::PLAY_WITH_FRIEND)
             .AddData("sceneRoot", Tonvale::SceneRoot::SCENE_PLAYLIST)
-            .AddData("pubKey", tests::TestRsaKey::Shared().PublicXml())
+            .AddData("pubKey", pubKey)
             .AddData("retry", false);
         return Started(std::move(bag));
     }
@@ -219,6 +219,52 @@ TEST_F(PlaySceneWithFriend, TheResultOpensOnlyOnceBothEndsHaveArrivedInEitherOrd
         ASSERT_EQ(ends.size(), 1u) << "the end goes over the socket once";
         for (const char* key : {"userPlayData", "encryptedKey", "encryptedIV", "plus", "minus"})
             EXPECT_FALSE(ends[0].value(key, std::string()).empty()) << key;
+    }
+}
+
+// The friend left while the host plays: the play goes on, and its end shows the host's own result with the
+// friend gone.
+TEST_F(PlaySceneWithFriend, AHostWhoseFriendLeftPlaysOnToItsOwnResult) {
+    LastOpenedBag().reset();
+    connection->IsHost = true;
+    SceneGamePlay* scene = StartFriendPlay();
+    ASSERT_NE(scene, nullptr);
+    FromTheRoom("outFriend", json());
+    ASSERT_TRUE(StepReal([&] { return scene->isPlayWithFriendFriendGone; }));
+    Settle();
+    EXPECT_FALSE(scene->isPaused.Value()) << "the play goes on";
+    EXPECT_EQ(PopupManager::GetCurrentPopup(), nullptr);
+    EXPECT_FALSE(LastOpenedBag().has_value()) << "no result before the own end";
+    scene->OnNoteHit(Hit());
+    VodiVoza::LoomTaskExtension::Run(scene->Exit(IngameEndState::CLEAR, false), VodiVoza::LoomTaskLevel::LEVEL_1);
+    ASSERT_TRUE(ReachedResult());
+    EXPECT_EQ(LastOpenedBag()->friendGone, true);
+    EXPECT_TRUE(LastOpenedBag()->score.has_value());
+    EXPECT_EQ(Heard("playEnd").size(), 1u);
+}
+
+// An end that cannot go to the server, or that the server never answers, pauses the play and tells the
+// player, who goes home; the player never waits in the play for ever.
+TEST_F(PlaySceneWithFriend, AnEndThatCannotBeSentOrIsNeverAnsweredTellsThePlayer) {
+    for (const bool unanswered : {false, true}) {
+        SCOPED_TRACE(unanswered ? "no answer" : "no public key");
+        if (unanswered) {
+            SocketHelper::Reset();
+            Tonvale::ServerHosts::SetSocketBaseUrl(fixture.Url("/deaf"));
+            ConnectRoom();
+        }
+        SceneGamePlay* scene = StartFriendPlay(unanswered ? tests::TestRsaKey::Shared().PublicXml() : std::string());
+        ASSERT_NE(scene, nullptr);
+        VodiVoza::LoomTaskExtension::Run(scene->Exit(IngameEndState::CLEAR, false), VodiVoza::LoomTaskLevel::LEVEL_1);
+        // The bound is the game's clock: frames run ahead of real time here.
+        ASSERT_TRUE(host.StepUntil([] {
+            auto* alert = dynamic_cast<PopupAlert*>(PopupManager::GetCurrentPopup());
+            return alert && alert->TxtContent && alert->TxtContent->text() == Tonvale::L::Get("socket.failconnected");
+        }, 60 * 20));
+        EXPECT_TRUE(scene->isPaused.Value());
+        dynamic_cast<PopupAlert*>(PopupManager::GetCurrentPopup())->ButtonOk->onClick.Invoke();
+        EXPECT_TRUE(StepReal([] { return SceneManager::IsCurrentSceneVisited<Tonvale::UI::SceneLobby>(); }));
+        EXPECT_EQ(SocketHelper::Socket(), nullptr);
     }
 }
 

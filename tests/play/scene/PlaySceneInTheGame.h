@@ -35,6 +35,8 @@ struct OpenedBag {
     bool keys = false;
     std::optional<Tonvale::IngameEndState> endState;
     std::optional<bool> newRecord;
+    // A friend play's result: the friend left during the play.
+    std::optional<bool> friendGone;
     bool hasExp = false;
     std::optional<bool> showInterstitial;
     std::optional<std::string> playToken;
@@ -59,6 +61,7 @@ public:
         bool flag = false;
         if (bag.GetData("newRecord", flag)) opened.newRecord = flag;
         if (bag.GetData("showInterstitial", flag)) opened.showInterstitial = flag;
+        if (bag.GetData("friendGone", flag)) opened.friendGone = flag;
         std::string text;
         if (bag.GetData("playToken", text)) opened.playToken = text;
         if (bag.GetData("pubKey", text)) opened.pubKey = text;
