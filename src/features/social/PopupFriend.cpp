@@ -402,6 +402,8 @@ engine::Task<void> PopupFriend::RequestSendFriendAsync(engine::Ref<ControlFriend
     if (!co_await send || !self) co_return;
     record->FriendState = FriendState::REQUEST_SENT;
     if (item) item->SetUIByFriendSelf();
+    LoomTaskExtension::Run(ToastMessageManager::ToastMessageNormal(ToastMessage(L::Get("popup.friend.requestsent"), 0.2f)),
+                           LoomTaskLevel::LEVEL_0);
     RefreshUI();
 }
 

@@ -312,6 +312,11 @@ TEST_F(FriendsPopup, ASentRequestLocksTheResultsButton) {
     EXPECT_EQ(server.LastRequest().Field("friendUserPk"), "9");
     EXPECT_FALSE(gil->ButtonRequest->Interactable());
     EXPECT_TRUE(gil->GetGameObject().ActiveSelf());
+    // The player sees the request go: the button's label says so and a toast tells it.
+    EXPECT_EQ(gil->TextRequest->GetText(), Tonvale::L::Get("popup.friend.button.requestsent"));
+    EXPECT_NE(gil->TextRequest->GetText(), Tonvale::L::Get("popup.friend.button.request"));
+    host.StepSeconds(0.05);
+    EXPECT_EQ(ShownToasts(), std::vector<std::string>{Tonvale::L::Get("popup.friend.requestsent")});
 }
 
 struct PageCase {
