@@ -85,11 +85,11 @@ set(tonvale_source_unit_costs
     engine/ui/UiState.cpp=5
     features/album/AlbumTemplates.cpp=35
     frame/indicator/ControlAquaLevelImage.cpp=19
-    features/album/ControlReziAlbumIngamePlayConstraint.cpp=20
-    features/album/ControlReziAlbumIngamePlayConstraintItem.cpp=10
-    features/album/ControlReziAlbumPlayConstraintItem.cpp=32
-    features/album/ControlReziAlbumPlayConstraintPopupUI.cpp=10
-    features/album/PopupAlbumPlayConstraintDetail.cpp=21
+    features/album/constraint/ControlReziAlbumIngamePlayConstraint.cpp=20
+    features/album/constraint/ControlReziAlbumIngamePlayConstraintItem.cpp=10
+    features/album/constraint/ControlReziAlbumPlayConstraintItem.cpp=32
+    features/album/constraint/ControlReziAlbumPlayConstraintPopupUI.cpp=10
+    features/album/constraint/PopupAlbumPlayConstraintDetail.cpp=21
     features/album/ReziAlbumHelper.cpp=76
     net/characters/ApiConstellationGet.cpp=44
     features/characters/CharacterHelper.cpp=5

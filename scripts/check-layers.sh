@@ -4,10 +4,16 @@
 # include of a higher layer, naming the file and line. The sources of src/frame/routes/ may include
 # every layer. Inside the features' layer a feature reaches another only through its interface: its rule
 # helpers ("*Helper.h"), scenes and popups ("Scene*.h", "Popup*.h" with their arguments), interfaces
-# ("I*.h") and types ("*Type.h", "*Types.h"); the older includes of other widgets are listed, one
+# ("I*.h") and types ("*Type.h", "*Types.h"). The older includes against these rules are listed, one
 # "file -> included" a line, in scripts/layers-exceptions.txt, which may only shrink: a listed include that
-# is gone fails too. With a folder argument it checks that tree instead of this repository.
+# is gone fails too. It also fails on each folder under src/ that holds more than 60 files directly,
+# naming the folder and its count. With a folder argument it checks that tree instead of this repository.
 set -euo pipefail
+
+# TEMPORARY: folders over the file limit until their splits land; each fails once it is back under the
+# limit, and then comes off this list. Empty it when the splits are in.
+oversized_until_split=(features/story)
+max_files_in_folder=60
 
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 table="$root/docs/architecture.md"
@@ -34,8 +40,36 @@ layers="$(awk '
 [ -n "$layers" ] || { echo "check-layers: no layer table in $table" >&2; exit 2; }
 
 cd "$root/src"
+failed=0
+
+# Folders under src/ with more files directly in them than the limit; a listed folder fails once it is
+# back under the limit or gone.
+is_listed() {
+    local skipped
+    for skipped in "${oversized_until_split[@]}"; do [ "$1" = "$skipped" ] && return 0; done
+    return 1
+}
+oversized=0
+while read -r count folder; do
+    if [ "$count" -gt "$max_files_in_folder" ] && ! is_listed "$folder"; then
+        printf 'src/%s: holds %d files directly, more than %d; split it by concern\n' "$folder" "$count" "$max_files_in_folder"
+        oversized=$((oversized + 1))
+    fi
+done < <(find . -mindepth 2 -type f -printf '%h\n' | sed 's|^\./||' | sort | uniq -c)
+for skipped in "${oversized_until_split[@]}"; do
+    count=$(find "$skipped" -maxdepth 1 -type f 2>/dev/null | wc -l)
+    if [ "$count" -le "$max_files_in_folder" ]; then
+        printf 'src/%s: holds %d files directly now; take it off oversized_until_split in scripts/check-layers.sh\n' "$skipped" "$count"
+        oversized=$((oversized + 1))
+    fi
+done
+if [ "$oversized" -gt 0 ]; then
+    printf 'check-layers: %d folder(s) against the limit of %d files\n' "$oversized" "$max_files_in_folder"
+    failed=1
+fi
+
 # Every quoted include written from src/: "file<TAB>line<TAB>included path".
-find . -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) -printf '%P\n' | sort |
+if ! find . -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) -printf '%P\n' | sort |
     xargs awk '/^[ \t]*#[ \t]*include[ \t]*"/ {
         path = $0
         sub(/^[^"]*"/, "", path)
@@ -91,6 +125,8 @@ find . -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) -printf '%P\
             }
             if (to < from) next
             if (index($1, "frame/routes/") == 1 && $1 ~ /\.cpp$/) next
+            key = $1 " -> " $3
+            if (key in listed) { seen[key] = 1; next }
             printf "src/%s:%s: includes \"%s\" (layer %d) from layer %d\n", $1, $2, $3, to, from
             bad++
         }
@@ -104,4 +140,7 @@ find . -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) -printf '%P\
                 printf "check-layers: %d include(s) against the layer table of docs/architecture.md\n", bad
                 exit 1
             }
-        }'
+        }'; then
+    failed=1
+fi
+exit "$failed"

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The layer check passes on the repository and fails, naming the file and line, on a copy with includes
-# added against the table; the routes' sources may include features, their header may not; a feature
-# reaches another only through its interface or a listed older include, and a listed one that is gone fails.
+# added against the table; the routes' sources may include features, their header may not; a record
+# includes only the engine, the platform, records and the routes' headers; a feature reaches another only
+# through its interface or a listed older include, and a listed one that is gone fails. A folder of more
+# than 60 files fails, naming the folder and its count, unless it is on the script's temporary list, which
+# fails in turn on a listed folder back under the limit.
 set -euo pipefail
 repo="$1"
 scratch="$(mktemp -d)"
@@ -22,10 +25,21 @@ printf '#include "features/shop/ProductHelper.h"\n#include "features/songs/Scene
 printf '#include "features/songs/ScenePlayList.h"\n' >> "$scratch/src/frame/routes/SceneRoutes.cpp"
 "$repo/scripts/check-layers.sh" "$scratch"
 
+# A record asks the frame through the routes' headers; a folder of 60 files is within the limit.
+printf '#include "frame/routes/RecordRoutes.h"\n#include "engine/core/Logger.h"\n#include "platform/JsonText.h"\n' \
+    >> "$scratch/src/models/items/StickerItem.cpp"
+mkdir "$scratch/src/ui/crowded"
+for i in $(seq 1 60); do : > "$scratch/src/ui/crowded/Part$i.h"; done
+"$repo/scripts/check-layers.sh" "$scratch"
+
 line=$(( $(wc -l < "$scratch/src/net/User.h") + 1 ))
 printf '#include "features/lobby/SceneLobby.h"\n' >> "$scratch/src/net/User.h"
 printf '#include "features/songs/ScenePlayList.h"\n' >> "$scratch/src/frame/routes/Routes.h"
 printf '#include "play/field/IngameLogic.h"\n' >> "$scratch/src/models/album/Album.cpp"
+printf '#include "frame/util/Log.h"\n' >> "$scratch/src/models/items/StickerItem.cpp"
+printf '#include "ui/kit/lists/ControlPlayListScrollItemInfoBase.h"\n' >> "$scratch/src/models/events/RankingTeamCompetitionEvent.h"
+printf '#include "net/User.h"\n' >> "$scratch/src/models/notices/Mail.cpp"
+: > "$scratch/src/ui/crowded/Part61.h"
 printf '#include "net/User.h"\n' >> "$scratch/src/engine/core/Task.h"
 printf '#include "play/scene/SceneGamePlay.h"\n' >> "$scratch/src/play/field/IngameLogic.cpp"
 printf '#include "features/songs/ControlPlayListItem.h"\n' >> "$scratch/src/features/lobby/SceneLobby.cpp"
@@ -34,16 +48,39 @@ if out="$("$repo/scripts/check-layers.sh" "$scratch" 2>&1)"; then
     echo "check-layers passed a tree with includes against the table" >&2
     exit 1
 fi
-for expected in "src/net/User.h:$line: includes \"features/lobby/SceneLobby.h\" (layer 5) from layer 3" \
+for expected in "src/net/User.h:$line: includes \"features/lobby/SceneLobby.h\" (layer 6) from layer 4" \
     'src/frame/routes/Routes.h:' 'src/models/album/Album.cpp:' 'src/engine/core/Task.h:' \
+    'src/models/items/StickerItem.cpp:' 'includes "frame/util/Log.h" (layer 4) from layer 3' \
+    'src/models/events/RankingTeamCompetitionEvent.h:' 'src/models/notices/Mail.cpp:' \
+    'src/ui/crowded: holds 61 files directly, more than 60' 'check-layers: 1 folder(s) against the limit of 60 files' \
     'src/play/field/IngameLogic.cpp:' \
     'src/features/lobby/SceneLobby.cpp:' 'includes "features/songs/ControlPlayListItem.h", which is not an interface of features/songs' \
-    '"features/lobby/SceneLobby.cpp -> features/story/ControlGone.h" is gone' 'check-layers: 7 include(s) against'; do
+    '"features/lobby/SceneLobby.cpp -> features/story/ControlGone.h" is gone' 'check-layers: 10 include(s) against'; do
     if ! printf '%s\n' "$out" | grep -qF "$expected"; then
         printf 'missing from the report: %s\n%s\n' "$expected" "$out" >&2
         exit 1
     fi
 done
+
+# A folder on the temporary list is not counted, and one listed that is back under the limit fails.
+mkdir "$scratch/src/ui/quiet"
+: > "$scratch/src/ui/quiet/One.h"
+: > "$scratch/src/ui/quiet/Two.h"
+sed 's|^oversized_until_split=(.*)$|oversized_until_split=(ui/crowded ui/quiet)|' "$repo/scripts/check-layers.sh" > "$scratch/scripts/check-layers.sh"
+chmod +x "$scratch/scripts/check-layers.sh"
+grep -q '^oversized_until_split=(ui/crowded ui/quiet)$' "$scratch/scripts/check-layers.sh"
+if out="$("$scratch/scripts/check-layers.sh" "$scratch" 2>&1)"; then
+    echo "check-layers passed a listed folder back under the limit" >&2
+    exit 1
+fi
+if ! printf '%s\n' "$out" | grep -qF 'src/ui/quiet: holds 2 files directly now; take it off oversized_until_split'; then
+    printf 'missing from the report: the listed folder under the limit\n%s\n' "$out" >&2
+    exit 1
+fi
+if printf '%s\n' "$out" | grep -qF 'src/ui/crowded:'; then
+    printf 'a listed folder was counted\n%s\n' "$out" >&2
+    exit 1
+fi
 
 # A table that cannot be read is an error, not a pass.
 sed -i 's/<!-- layers -->//' "$scratch/docs/architecture.md"
@@ -51,4 +88,4 @@ if "$repo/scripts/check-layers.sh" "$scratch" >/dev/null 2>&1; then
     echo "check-layers passed without a layer table" >&2
     exit 1
 fi
-echo "check-layers: the table holds and each include against it is named"
+echo "check-layers: the table holds, each include against it is named, and so is each folder over the limit"

@@ -6,7 +6,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/core/GameObject.h"
-#include "features/album/SceneReziAlbum.h"
+#include "features/album/scene/SceneReziAlbum.h"
 #include "features/characters/SceneCollection.h"
 #include "features/course/SceneDarkArea2.h"
 #include "features/course/SceneDarkMoon.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "features/album/SceneReziAlbum.h"
+#include "features/album/scene/SceneReziAlbum.h"
 #include "features/course/SceneDarkMoon.h"
 #include "features/missions/PopupMission2.h"
 #include "features/shop/membership/SubscriptionHelper.h"

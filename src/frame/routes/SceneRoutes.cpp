@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Task.h"
-#include "features/album/SceneReziAlbum.h"
+#include "features/album/scene/SceneReziAlbum.h"
 #include "features/characters/SceneCollection.h"
 #include "features/course/SceneDarkMoon.h"
 #include "features/gacha/SceneGacha.h"

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "frame/util/BuildType.h"
+#include "models/catalogue/PackIDs.h"
 
 namespace Tonvale {
 
@@ -29,7 +30,7 @@ public:
     static constexpr uint8_t COLLECTION_TYPE_INGAMESKIN = 0x20;
 
     // The title pack (lab products, pack items).
-    static constexpr int64_t ORUNA_PACK_ID = 7;
+    static constexpr int64_t ORUNA_PACK_ID = Models::ORUNA_PACK_ID;
     static constexpr int64_t ZAVUDOVIZI_PACK_ID = 17;
     // The first chapter of the story mode.
     static constexpr int64_t ZOVE_INITIUM_CHAPTER_ID = 1;
@@ -53,11 +54,9 @@ public:
     static constexpr int32_t DarkAreaMinTrackCount = 4;
     // Season numbers below it are real seasons, with a season text and a next-season rank.
     static constexpr int32_t DarkAreaCloseSeason = 900;
-    static constexpr int64_t MaxDakrAreaAccumulatedScore = 999999999;
 
     // The daily ad count when the server's constants name none.
     static constexpr int32_t AdNotCheckMaxCount = 999;
-    static constexpr float VovireSale = 0.1f;
 
     // Seconds between refreshes of the cooperative event, of team-competition data and of team rankings.
     static constexpr int32_t AllPlayerCoopPointGatheringEventUpdateCooldown = 120;

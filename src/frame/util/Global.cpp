@@ -5,15 +5,13 @@
 #include <string_view>
 
 #include "engine/ui/EventSystem.h"
+#include "models/play/PlayResultValues.h"
 
 namespace Tonvale {
 
 namespace {
 
 constexpr std::array<std::string_view, 10> kGradeTexts = {"-", "F", "C", "B", "A", "A+", "S", "S+", "S++", "P"};
-
-// The lowest score above which each grade from the top starts.
-constexpr std::array<int64_t, 8> kGradeFloors = {999999, 989999, 979999, 969999, 949999, 899999, 859999, 649999};
 
 }  // namespace
 
@@ -58,11 +56,7 @@ engine::Color Global::GetModeColor(uint8_t mode) {
     return mode < colors.size() ? colors[mode] : engine::Color{1.0f, 1.0f, 0.0f, 1.0f};
 }
 
-int32_t Global::RankToIngameLogicScore(int64_t score) {
-    for (size_t i = 0; i < kGradeFloors.size(); ++i)
-        if (score > kGradeFloors[i]) return static_cast<int32_t>(9 - i);
-    return score != 0 ? 1 : 0;
-}
+int32_t Global::RankToIngameLogicScore(int64_t score) { return Models::PlayResultValues::RankOfScore(score); }
 
 std::string Global::ScoreToGradeText(int64_t score) { return ResultToGradeText(RankToIngameLogicScore(score)); }
 

@@ -38,6 +38,7 @@
 #include "models/lab/LabMission.h"
 #include "models/lab/LabMissionStoryCategory.h"
 #include "models/missions/UserMission.h"
+#include "models/play/PlayResultValues.h"
 #include "net/User.h"
 #include "platform/Regex.h"
 
@@ -308,14 +309,12 @@ std::string Util::GetRemainTimeFormat(bool isShowText) {
 
 engine::TimeSpan Util::GetUtcNowUnixTime() { return engine::Clock::UtcNow() - engine::DateTime::UnixEpoch; }
 
+int32_t Util::GetScore(int32_t perfect, int32_t great, int32_t good) {
+    return Models::PlayResultValues::CountScore(perfect, great, good);
+}
+
 Models::LabMissionStoryCategory Util::StoryCategoryStringToEnum(std::string_view text) {
-    using Models::LabMissionStoryCategory;
-    if (text == "none") return LabMissionStoryCategory::NONE;
-    if (text == "article") return LabMissionStoryCategory::ARTICLE;
-    if (text == "journal") return LabMissionStoryCategory::LAB_TYPE;
-    if (text == "calm_journal") return LabMissionStoryCategory::CALM_LAB_TYPE;
-    if (text == "calm_simulation") return LabMissionStoryCategory::CALM_SIMULATION;
-    return LabMissionStoryCategory::SIMULATION;
+    return Models::LabMissionStoryCategoryOf(text);
 }
 
 // ---- Colours and sprites ----

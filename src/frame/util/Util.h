@@ -129,9 +129,8 @@ public:
         if (d > 0) return d <= 100 ? 1 : d <= 200 ? 2 : 3;
         return d >= -100 ? 4 : d >= -200 ? 5 : 6;
     }
-    static int32_t GetScore(int32_t perfect, int32_t great, int32_t good) {
-        return perfect * 100 + great * 80 + good * 50;
-    }
+    // The count score of the play-end bodies (Models::PlayResultValues::CountScore).
+    static int32_t GetScore(int32_t perfect, int32_t great, int32_t good);
     // Accuracy in percent with two decimals, floored; 0 without notes.
     static float GetRate(int32_t perfect, int32_t great, int32_t good, float perfectMultiply, float greatMultiply,
                          float goodMultiply, int32_t totalCount);

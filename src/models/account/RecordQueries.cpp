@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Format.h"
-#include "frame/localisation/L.h"
-#include "frame/util/Global.h"
-#include "frame/util/Log.h"
+#include "frame/routes/RecordRoutes.h"
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Pack.h"
 #include "models/catalogue/Track.h"
@@ -19,9 +16,11 @@
 namespace Tonvale::Models {
 
 
-std::shared_ptr<User> RecordQueries::CurrentUser() { return Global::User(); }
+std::shared_ptr<User> RecordQueries::CurrentUser() { return Routes::CurrentUser(); }
 
-std::string RecordQueries::Localized(const std::string& key) { return L::Get(key); }
+std::string RecordQueries::LocalizedArgs(std::string_view key, std::span<const engine::FormatArg> args) {
+    return Routes::LocalisedText(key, args);
+}
 
 int64_t RecordQueries::GetItemIDFromKey(std::string_view itemKey) {
     const std::shared_ptr<User> user = CurrentUser();

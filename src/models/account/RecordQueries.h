@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/Format.h"
 
 namespace Tonvale {
 class User;
@@ -17,13 +21,19 @@ class TrackList;
 
 // The questions that records ask of the current user and of the localisation tables, in one place:
 // forwards to the signed-in User's queries, and the shop's and song list's rules that records share.
-// Without a current user every question answers no (false, 0, none).
+// Without a current user every question answers no (false, 0, none). The user and the texts come
+// through the frame's record routes (frame/routes/RecordRoutes.h).
 class RecordQueries {
 public:
     static std::shared_ptr<Tonvale::User> CurrentUser();
 
-    // The localised text of `key` (see L::Get).
-    static std::string Localized(const std::string& key);
+    // The localised text of `key` filled with `args`; "None " and the key when there is no text.
+    template <class... Args>
+    static std::string Localized(std::string_view key, const Args&... args) {
+        const std::array<engine::FormatArg, sizeof...(Args)> packed{engine::MakeFormatArg(args)...};
+        return LocalizedArgs(key, packed);
+    }
+    static std::string LocalizedArgs(std::string_view key, std::span<const engine::FormatArg> args);
 
     // -1 for a key no catalogue item has.
     static int64_t GetItemIDFromKey(std::string_view itemKey);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "frame/util/Log.h"
+#include "engine/core/Logger.h"
 #include "models/account/RecordQueries.h"
 #include "models/catalogue/Map.h"
 #include "models/items/Item.h"
@@ -44,7 +44,7 @@ void TrackList::Refresh() {
             continue;
         }
         if (item->IsHidden && !RecordQueries::GetItemUnlocked(item->ItemID)) {
-            Log::Warning("맵 아이탬에 대한 히든 처리가 아직 되어있지 않습니다");
+            engine::Logger::Warning("맵 아이탬에 대한 히든 처리가 아직 되어있지 않습니다");
         }
         chartIndexByMode[static_cast<std::size_t>(mode)] = static_cast<int32_t>(IsMapUnlocked.size());
         IsReleased.push_back(map->IsRelease());

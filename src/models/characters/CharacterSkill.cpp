@@ -1,7 +1,7 @@
 #include "models/characters/CharacterSkill.h"
 
 #include "engine/base/Format.h"
-#include "frame/localisation/L.h"
+#include "models/account/RecordQueries.h"
 #include "models/characters/SkillEffectTexts.h"
 #include "models/characters/SkillEffectValues.h"
 #include "models/json/JsonReader.h"
@@ -25,9 +25,9 @@ CharacterSkill::CharacterSkill(const JsonReader& node) {
         JsonReader::Scoped("conditionObj", [&] { return SkillEffectOfCategory(static_cast<SkillCategory>(Category), condition); });
 }
 
-std::string CharacterSkill::Title() const { return L::Get(engine::Format("skill.title.{0}", ID)); }
+std::string CharacterSkill::Title() const { return RecordQueries::Localized(engine::Format("skill.title.{0}", ID)); }
 
-std::string CharacterSkill::Description() const { return L::Get(engine::Format("skill.description.{0}", ID)); }
+std::string CharacterSkill::Description() const { return RecordQueries::Localized(engine::Format("skill.description.{0}", ID)); }
 
 std::string CharacterSkill::EffectDescription() const {
     if (Category > 28 || (Category >= 24 && Category <= 26)) return std::string();

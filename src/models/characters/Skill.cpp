@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "engine/base/Format.h"
-#include "frame/localisation/L.h"
-#include "frame/util/Util.h"
+#include "models/account/RecordQueries.h"
 #include "models/characters/SkillConditionKey.h"
 #include "models/characters/SkillEffectTexts.h"
 #include "models/characters/SkillEffectValues.h"
@@ -74,9 +73,9 @@ std::shared_ptr<const VodiVoza::UI::ISkillEffectValue> Skill::GetSkillEffectValu
     return SkillEffectOfCategory(*kind, conditionObj);
 }
 
-std::string Skill::GetTitle() const { return L::Get(engine::Format("skill.title.{0}", ID)); }
+std::string Skill::GetTitle() const { return RecordQueries::Localized(engine::Format("skill.title.{0}", ID)); }
 
-std::string Skill::GetDescription() const { return L::Get(engine::Format("skill.description.{0}", ID)); }
+std::string Skill::GetDescription() const { return RecordQueries::Localized(engine::Format("skill.description.{0}", ID)); }
 
 std::string Skill::GetEffectDescription() const {
     const SkillCategory* kind = KindOf(ConditionKey);
@@ -86,7 +85,7 @@ std::string Skill::GetEffectDescription() const {
         const auto* e = dynamic_cast<const VodiVoza::UI::DarkMoonBonusMoney*>(SkillEffectValue.get());
         if (!e) return SkillEffectText(key, {});
         return SkillEffectText(key, {GetDarkMoonStageType(e->StageType), GetFingerMode(e->FingerType), GetAppearPercentage(e->AppearPercentage),
-                                     Util::GetItemString(e->MoneyType), e->Value});
+                                     SkillMoneyText(e->MoneyType), e->Value});
     }
     return SkillEffectText(key, SkillEffectArguments(*kind, SkillEffectValue.get()));
 }
@@ -97,13 +96,13 @@ std::string Skill::GetValueString(const std::string& valueType, int32_t value) {
 
 std::string Skill::GetDarkMoonStageType(std::string_view stageType) {
     if (stageType == "any") return std::string();
-    if (stageType == "lastStage") return L::Get("skill.darkmoonstage.laststage");
-    return L::Get("skill.darkmoonstage.any");
+    if (stageType == "lastStage") return RecordQueries::Localized("skill.darkmoonstage.laststage");
+    return RecordQueries::Localized("skill.darkmoonstage.any");
 }
 
 std::string Skill::GetFingerMode(std::string_view fingerType) {
-    if (fingerType == "thumb") return L::Get("scene.lanaalbum.thumbmode");
-    if (fingerType == "multi") return L::Get("scene.lanaalbum.multifingermode");
+    if (fingerType == "thumb") return RecordQueries::Localized("scene.lanaalbum.thumbmode");
+    if (fingerType == "multi") return RecordQueries::Localized("scene.lanaalbum.multifingermode");
     return std::string();
 }
 

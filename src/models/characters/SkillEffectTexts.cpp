@@ -5,8 +5,7 @@
 #include <span>
 
 #include "engine/base/Format.h"
-#include "frame/localisation/L.h"
-#include "frame/util/Util.h"
+#include "models/account/RecordQueries.h"
 #include "models/characters/SkillEffectValues.h"
 #include "models/json/JsonReader.h"
 
@@ -63,7 +62,7 @@ std::shared_ptr<const ISkillEffectValue> SkillEffectOfCategory(SkillCategory cat
 
 namespace {
 
-std::string SkillSignWord(int32_t value) { return L::Get(value < 0 ? "skill.decrease" : "skill.increase"); }
+std::string SkillSignWord(int32_t value) { return RecordQueries::Localized(value < 0 ? "skill.decrease" : "skill.increase"); }
 
 // The labels and value texts of the terms above 0, each list joined by " / ".
 struct SkillTermLists {
@@ -116,25 +115,25 @@ std::vector<std::string> SkillEffectArguments(SkillCategory category, const ISki
         case 18:
         case 19:
             if (const auto* e = dynamic_cast<const BonusMoneySkillEffectValue*>(effect))
-                return {appear(e->AppearPercentage), Util::GetItemString(e->MoneyType), SkillValueText(e->ValueType, e->Value)};
+                return {appear(e->AppearPercentage), SkillMoneyText(e->MoneyType), SkillValueText(e->ValueType, e->Value)};
             break;
         case 4:
             if (const auto* e = dynamic_cast<const ReplacePlayRewardSkillEffectValue*>(effect))
-                return {appear(e->ReplacePercentage), Util::GetItemString(e->FromMoneyType), Util::GetItemString(e->ToMoneyType),
+                return {appear(e->ReplacePercentage), SkillMoneyText(e->FromMoneyType), SkillMoneyText(e->ToMoneyType),
                         SkillValueText(e->ValueType, e->Value)};
             break;
         case 5:
             if (const auto* e = dynamic_cast<const HighRiskHighRewardSkillEffectValue*>(effect)) {
-                const std::array<SkillTerm, 3> terms = {SkillTerm{L::Get("word.risk"), e->RiskValue},
-                                                        SkillTerm{L::Get("word.allcomboline"), e->ACValue},
-                                                        SkillTerm{L::Get("word.allperfectline"), e->APValue}};
+                const std::array<SkillTerm, 3> terms = {SkillTerm{RecordQueries::Localized("word.risk"), e->RiskValue},
+                                                        SkillTerm{RecordQueries::Localized("word.allcomboline"), e->ACValue},
+                                                        SkillTerm{RecordQueries::Localized("word.allperfectline"), e->APValue}};
                 SkillTermLists lists = JoinSkillTerms(terms, e->ValueType);
-                return {std::move(lists.Terms), Util::GetItemString(e->MoneyType), std::move(lists.Values)};
+                return {std::move(lists.Terms), SkillMoneyText(e->MoneyType), std::move(lists.Values)};
             }
             break;
         case 6:
             if (const auto* e = dynamic_cast<const StrictJudgementHighRewardSkillEffectValue*>(effect))
-                return {Util::GetItemString(e->MoneyType), SkillValueText(e->ValueType, e->Value)};
+                return {SkillMoneyText(e->MoneyType), SkillValueText(e->ValueType, e->Value)};
             break;
         case 7:
             if (const auto* e = dynamic_cast<const LowHpHighRecoverySkillEffectValue*>(effect))
@@ -150,13 +149,13 @@ std::vector<std::string> SkillEffectArguments(SkillCategory category, const ISki
                     SkillTerm{"S.HARD", e->SHardValue},   SkillTerm{"S.HARD+", e->SHardPlusValue},
                     SkillTerm{"CHAOS", e->ChaosValue},    SkillTerm{"COSMOS", e->CosmosValue}};
                 SkillTermLists lists = JoinSkillTerms(terms, e->ValueType);
-                return {std::move(lists.Terms), appear(e->AppearPercentage), Util::GetItemString(e->MoneyType),
+                return {std::move(lists.Terms), appear(e->AppearPercentage), SkillMoneyText(e->MoneyType),
                         std::move(lists.Values)};
             }
             break;
         case 12:
             if (const auto* e = dynamic_cast<const HighRewardPlayOtherFavoriteSongSkillEffectValue*>(effect))
-                return {L::Get(e->RootCharacterKey), Util::GetItemString(e->MoneyType), SkillValueText(e->ValueType, e->Value)};
+                return {RecordQueries::Localized(e->RootCharacterKey), SkillMoneyText(e->MoneyType), SkillValueText(e->ValueType, e->Value)};
             break;
         case 17:
             if (const auto* e = dynamic_cast<const RandomEncounterSkillEffectValue*>(effect)) return {appear(e->AppearPercentage)};
@@ -182,7 +181,7 @@ std::string SkillEffectText(std::string_view key, const std::vector<std::string>
     std::vector<engine::FormatArg> packed;
     packed.reserve(arguments.size());
     for (const std::string& argument : arguments) packed.push_back(engine::MakeFormatArg(argument));
-    return L::GetArgs(key, packed);
+    return RecordQueries::LocalizedArgs(key, packed);
 }
 
 std::string SkillAppearPercentageText(int32_t percentage) {
@@ -193,11 +192,13 @@ std::string SkillAppearPercentageText(int32_t percentage) {
     else if (percentage >= 21 && percentage <= 30) word = "common";
     else if (percentage >= 6 && percentage <= 20) word = "low";
     else if (percentage >= 1 && percentage <= 5) word = "verylow";
-    return L::Get(engine::Format("skill.appearPercentage.{0}", word));
+    return RecordQueries::Localized(engine::Format("skill.appearPercentage.{0}", word));
 }
 
 std::string SkillValueText(const std::string& valueType, int64_t value) {
-    return L::Get(engine::Format("skill.valuetype.{0}", valueType), value);
+    return RecordQueries::Localized(engine::Format("skill.valuetype.{0}", valueType), value);
 }
+
+std::string SkillMoneyText(std::string_view moneyType) { return RecordQueries::Localized(engine::Format("word.{0}", moneyType)); }
 
 }  // namespace Tonvale::Models

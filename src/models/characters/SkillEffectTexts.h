@@ -34,5 +34,7 @@ std::string SkillAppearPercentageText(int32_t percentage);
 // "skill.valuetype.{0}" with the value type, filled with the value. Widened so that the absolute value of
 // the smallest integer stays defined.
 std::string SkillValueText(const std::string& valueType, int64_t value);
+// The localised word of a money type ("word.{0}").
+std::string SkillMoneyText(std::string_view moneyType);
 
 }  // namespace Tonvale::Models

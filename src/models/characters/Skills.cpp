@@ -1,6 +1,6 @@
 #include "models/characters/Skills.h"
 
-#include "frame/util/Log.h"
+#include "engine/core/Logger.h"
 #include "models/json/BodyJsonWriter.h"
 #include "models/json/JsonReader.h"
 
@@ -8,7 +8,7 @@ namespace Tonvale::Models {
 
 Skills::Skills(const JsonReader& node) {
     if (!node.Contains("character")) {
-        Log::Warning("skills without character");
+        engine::Logger::Warning("skills without character");
         return;
     }
     character = node.Record<SkillTriggered>("character");

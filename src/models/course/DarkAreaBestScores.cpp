@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "frame/util/CONSTANTS.h"
 #include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
 
-int64_t CappedAccumulatedScore(int64_t score) { return std::min(score, CONSTANTS::MaxDakrAreaAccumulatedScore); }
+int64_t CappedAccumulatedScore(int64_t score) { return std::min(score, MaxDakrAreaAccumulatedScore); }
 
 DarkAreaBestScores::DarkAreaBestScores(const JsonReader& node) {
     // Every key is optional, so only the node's kind can fail it.

@@ -19,6 +19,8 @@ public:
     int64_t Multi = 0;
 };
 
+// The cap of an accumulated course score.
+inline constexpr int64_t MaxDakrAreaAccumulatedScore = 999999999;
 // An accumulated course score kept at the cap when it is above it.
 int64_t CappedAccumulatedScore(int64_t score);
 

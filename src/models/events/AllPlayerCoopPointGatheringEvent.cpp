@@ -2,7 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/core/Clock.h"
-#include "frame/localisation/L.h"
+#include "models/account/RecordQueries.h"
 #include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
@@ -28,7 +28,7 @@ AllPlayerCoopPointGatheringEvent::AllPlayerCoopPointGatheringEvent(const JsonRea
 }
 
 std::string AllPlayerCoopPointGatheringEvent::Name() const {
-    return L::Get(engine::Format("allplayercooppointgateringevent.title.{0}", EventKey));
+    return RecordQueries::Localized(engine::Format("allplayercooppointgateringevent.title.{0}", EventKey));
 }
 
 bool AllPlayerCoopPointGatheringEvent::IsReleasedUntil(engine::DateTime end) const {

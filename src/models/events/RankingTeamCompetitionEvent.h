@@ -3,14 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/kit/lists/ControlPlayListScrollItemInfoBase.h"
-
 namespace Tonvale::Models {
 
 class JsonReader;
 
-// One ranking row of the team competition, shown by the play-list scroll views.
-class RankingTeamCompetitionEvent : public UI::ControlPlayListScrollItemInfoBase {
+// One ranking row of the team competition.
+class RankingTeamCompetitionEvent {
 public:
     explicit RankingTeamCompetitionEvent(const JsonReader& node);
     // The signed-in player's own row: the points of the user's team record, the nickname of the user and

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/base/Format.h"
+#include "engine/core/Logger.h"
 #include "frame/routes/Routes.h"
-#include "frame/util/Log.h"
 #include "models/items/Item.h"
 
 namespace Tonvale::Models {
@@ -38,7 +39,7 @@ void PlaySkinInfo::SetUserPlaySkinInfo() {
 std::string PlaySkinInfo::GetPlayPartsKey(ItemCategoryType itemCategory) const {
     std::string PlaySkinInfo::*const field = FieldOf(itemCategory);
     if (!field) {
-        Log::Error("not a play-skin category : {0}", static_cast<int32_t>(itemCategory));
+        engine::Logger::Error(engine::Format("not a play-skin category : {0}", static_cast<int32_t>(itemCategory)));
         return {};
     }
     return this->*field;
@@ -47,7 +48,7 @@ std::string PlaySkinInfo::GetPlayPartsKey(ItemCategoryType itemCategory) const {
 void PlaySkinInfo::SetPlayPartsKey(const Item& item) {
     std::string PlaySkinInfo::*const field = FieldOf(item.Category);
     if (!field) {
-        Log::Error("not a play-skin category : {0}", static_cast<int32_t>(item.Category));
+        engine::Logger::Error(engine::Format("not a play-skin category : {0}", static_cast<int32_t>(item.Category)));
         return;
     }
     this->*field = item.Key;

@@ -5,7 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "frame/util/Log.h"
+#include "engine/base/Format.h"
+#include "engine/core/Logger.h"
 #include "models/json/BodyJsonWriter.h"
 #include "models/json/JsonDocument.h"
 #include "models/json/JsonReader.h"
@@ -17,13 +18,13 @@ StickerInfoList::StickerInfoList(const JsonReader& node) : ListInfo(node.Optiona
 StickerInfoList StickerInfoList::FromJsonText(std::string_view text, std::string_view origin) {
     const std::optional<JsonDocument> document = JsonDocument::Parse(text);
     if (!document) {
-        Log::Error("{0} is not a sticker layout: not JSON", std::string(origin));
+        engine::Logger::Error(engine::Format("{0} is not a sticker layout: not JSON", std::string(origin)));
         return {};
     }
     try {
         return StickerInfoList(document->Root());
     } catch (const std::exception& error) {
-        Log::Error("{0} is not a sticker layout: {1}", std::string(origin), std::string(error.what()));
+        engine::Logger::Error(engine::Format("{0} is not a sticker layout: {1}", std::string(origin), std::string(error.what())));
         return {};
     }
 }
@@ -33,7 +34,7 @@ std::string StickerInfoList::ToJson() const {
     written.reserve(ListInfo.size());
     for (const StickerInfo& info : ListInfo) {
         if (info.IsFinite()) written.push_back(info);
-        else Log::Error("sticker layout: left out the sticker {0}, whose place is not a finite number", info.Key);
+        else engine::Logger::Error(engine::Format("sticker layout: left out the sticker {0}, whose place is not a finite number", info.Key));
     }
     return BodyJsonWriter().Raw("ListInfo", BodyJsonWriter::ArrayOf(std::span<const StickerInfo>(written))).ToString();
 }

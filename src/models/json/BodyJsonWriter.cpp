@@ -7,7 +7,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
-#include "frame/util/Log.h"
+#include "engine/core/Logger.h"
 
 namespace Tonvale::Models {
 
@@ -17,7 +17,7 @@ namespace {
 template <class F>
 std::string NumberText(F value) {
     if (std::isfinite(value)) return engine::ToStringRoundTripJson(value);
-    Log::Error("a body number is not finite: written as null");
+    engine::Logger::Error("a body number is not finite: written as null");
     return "null";
 }
 

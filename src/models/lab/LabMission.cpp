@@ -1,7 +1,6 @@
 #include "models/lab/LabMission.h"
 
 #include "engine/base/Format.h"
-#include "frame/util/Util.h"
 #include "models/account/RecordQueries.h"
 #include "models/json/JsonReader.h"
 
@@ -15,6 +14,15 @@ std::string LabMissionCategoryText(LabMissionCategory category) {
 
 }  // namespace
 
+LabMissionStoryCategory LabMissionStoryCategoryOf(std::string_view text) {
+    if (text == "none") return LabMissionStoryCategory::NONE;
+    if (text == "article") return LabMissionStoryCategory::ARTICLE;
+    if (text == "journal") return LabMissionStoryCategory::LAB_TYPE;
+    if (text == "calm_journal") return LabMissionStoryCategory::CALM_LAB_TYPE;
+    if (text == "calm_simulation") return LabMissionStoryCategory::CALM_SIMULATION;
+    return LabMissionStoryCategory::SIMULATION;
+}
+
 LabMission::LabMission(const JsonReader& node) {
     LabMissionID = node.Long("pk");
     PackID = node.Long("PackPk");
@@ -25,7 +33,7 @@ LabMission::LabMission(const JsonReader& node) {
     Goal0 = node.Long("goal0");
     Category1 = node.Enum<LabMissionCategory>("category1");
     Goal1 = node.Long("goal1");
-    StoryCategory = Util::StoryCategoryStringToEnum(node.OptionalText("storyCategory").value_or(std::string()));
+    StoryCategory = LabMissionStoryCategoryOf(node.OptionalText("storyCategory").value_or(std::string()));
     HasCuration = node.Bool("hasCuration", false);
     if (HasCuration) CurationTrackIDs = node.LongList("curationList");
 }

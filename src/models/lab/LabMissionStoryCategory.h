@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace Tonvale::Models {
 
@@ -13,5 +14,9 @@ enum class LabMissionStoryCategory : int32_t {
     CALM_LAB_TYPE = 4,
     CALM_SIMULATION = 5,
 };
+
+// The category a mission's story text names ("none", "article", "journal", "calm_journal",
+// "calm_simulation"); unknown texts count as a simulation.
+LabMissionStoryCategory LabMissionStoryCategoryOf(std::string_view text);
 
 }  // namespace Tonvale::Models

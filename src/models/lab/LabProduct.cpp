@@ -1,8 +1,8 @@
 #include "models/lab/LabProduct.h"
 
 #include "engine/base/Format.h"
-#include "frame/util/CONSTANTS.h"
 #include "models/account/RecordQueries.h"
+#include "models/catalogue/PackIDs.h"
 #include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
@@ -19,7 +19,7 @@ LabProduct::LabProduct(const JsonReader& node) {
     State = node.Enum<LabProductState>("state");
     OpenDate = node.Date("openDate");
     CloseDate = node.Date("closeDate");
-    RequiredPackID = node.Long("requiredPackPk", CONSTANTS::ORUNA_PACK_ID);
+    RequiredPackID = node.Long("requiredPackPk", ORUNA_PACK_ID);
     RewardItems = node.Records<RewardItem>("items");
     HasLinkedMelody = node.Bool("hasLinkedMelody", false);
     if (HasLinkedMelody) LinkedTracksIDs = node.LongList("linkedMelodyList");

@@ -1,7 +1,7 @@
 #include "models/missions/Mission.h"
 
 #include "engine/base/Format.h"
-#include "frame/settings/UserConfigs.h"
+#include "frame/routes/RecordRoutes.h"
 #include "models/account/RecordQueries.h"
 #include "models/catalogue/Track.h"
 #include "models/json/JsonReader.h"
@@ -31,7 +31,7 @@ Mission::Mission(const JsonReader& node) {
 
 std::string Mission::Title() const {
     const MissionTitleWords words = GetMissionTitleWords(TrackID, static_cast<int32_t>(MissionCategory), Goal);
-    const std::string language = UserConfigs::Language.Value();
+    const std::string language = Routes::SettingsLanguage();
     const bool unspaced = language == "jp" || language == "zh-chs" || language == "zh-cht";
     return engine::Format(unspaced ? "{0}{1}{2}" : "{0} {1} {2}", words.Target, words.Action, words.Goal);
 }

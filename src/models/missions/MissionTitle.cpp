@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/base/Format.h"
-#include "frame/localisation/L.h"
 #include "models/account/RecordQueries.h"
 #include "models/album/Album.h"
 #include "models/catalogue/Pack.h"
@@ -99,7 +98,7 @@ std::string MissionTargetName(int32_t missionCategory, int64_t targetID) {
         case TitleCategory::CLEAR_APPOINTED_PACK: {
             const Pack* pack = user ? FirstOf(user->Packs, [targetID](const Pack& p) { return p.PackID == targetID; }) : nullptr;
             if (pack == nullptr) return MissionTargetMissing(missionCategory, targetID);
-            return L::Get("popup.mission.missionpack", pack->Title());
+            return RecordQueries::Localized("popup.mission.missionpack", pack->Title());
         }
         case TitleCategory::CLEAR_APPOINTED_ALBUM_COUNT: {
             const Album* album = user ? FirstOf(user->Albums, [targetID](const Album& a) { return a.AlbumID == targetID; }) : nullptr;

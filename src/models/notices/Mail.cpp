@@ -1,6 +1,6 @@
 #include "models/notices/Mail.h"
 
-#include "frame/localisation/LocalizationHelper.h"
+#include "frame/routes/RecordRoutes.h"
 #include "models/json/JsonReader.h"
 
 namespace Tonvale::Models {
@@ -18,7 +18,7 @@ std::string MailDisplayText(const std::string& text) {
             broken += text[i];
         }
     }
-    return LocalizationHelper::TranslateString(broken);
+    return Routes::TranslatedText(broken);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include <limits>
 #include <string_view>
 
-#include "frame/util/Log.h"
+#include "engine/base/Format.h"
+#include "engine/core/Logger.h"
 #include "models/json/BodyJsonWriter.h"
 #include "models/play/PlayResultValues.h"
 
@@ -14,7 +15,7 @@ namespace {
 // Stores an id into its 32-bit field; false (logged) when it does not fit, instead of cutting it.
 bool FitId(std::string_view key, int64_t id, int32_t& field) {
     if (id < std::numeric_limits<int32_t>::min() || id > std::numeric_limits<int32_t>::max()) {
-        Log::Error("ad play end: {0} {1} does not fit its 32-bit field; the body is not sent", key, id);
+        engine::Logger::Error(engine::Format("ad play end: {0} {1} does not fit its 32-bit field; the body is not sent", key, id));
         return false;
     }
     field = static_cast<int32_t>(id);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "frame/util/Log.h"
+#include "engine/core/Logger.h"
 #include "models/account/RecordQueries.h"
 #include "models/account/UserProfile.h"
 #include "models/characters/CharacterAwaken.h"
@@ -62,7 +62,7 @@ Exp::Exp(const JsonReader& node) : UserCharacterAwaken(node.Record<Models::UserC
     // Only once every key has read, so a record that fails leaves the user's records as they were.
     if (const std::shared_ptr<User> user = RecordQueries::CurrentUser()) {
         const std::optional<int64_t> before = EquippedCharacterExp(*user);
-        if (!before) Log::Warning("play experience: the equipped character's records are not all there; its previous experience counts as 0");
+        if (!before) engine::Logger::Warning("play experience: the equipped character's records are not all there; its previous experience counts as 0");
         BeforeExp = before.value_or(0);
         // The new record is kept whatever the look-up found: it is the server's latest state.
         user->UpdateUserCharaccterAwaken(UserCharacterAwaken);

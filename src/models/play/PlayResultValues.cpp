@@ -1,21 +1,31 @@
 #include "models/play/PlayResultValues.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/base/MathUtil.h"
-#include "frame/util/Global.h"
-#include "frame/util/Util.h"
 
 namespace Tonvale::Models {
 
+namespace {
+
+// The lowest score above which each grade from the top starts.
+constexpr std::array<int64_t, 8> kGradeFloors = {999999, 989999, 979999, 969999, 949999, 899999, 859999, 649999};
+
+}  // namespace
+
 int32_t PlayResultValues::CountScore(int32_t perfect, int32_t great, int32_t good) {
-    return Util::GetScore(perfect, great, good);
+    return perfect * 100 + great * 80 + good * 50;
 }
 
-int32_t PlayResultValues::RankOfTruncated(double rate) {
-    return Global::RankToIngameLogicScore(engine::MathUtil::TruncateToInt64(rate));
+int32_t PlayResultValues::RankOfScore(int64_t score) {
+    for (size_t i = 0; i < kGradeFloors.size(); ++i)
+        if (score > kGradeFloors[i]) return static_cast<int32_t>(9 - i);
+    return score != 0 ? 1 : 0;
 }
+
+int32_t PlayResultValues::RankOfTruncated(double rate) { return RankOfScore(engine::MathUtil::TruncateToInt64(rate)); }
 
 int64_t PlayResultValues::RoundedScore(double rate) {
     return engine::MathUtil::TruncateToInt64(engine::MathUtil::Round(rate));

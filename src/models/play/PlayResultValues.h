@@ -12,6 +12,9 @@ class PlayResultValues {
 public:
     // The count score: perfect × 100 + great × 80 + good × 50 (32-bit, wrapping as the counts would).
     static int32_t CountScore(int32_t perfect, int32_t great, int32_t good);
+    // The grade index 0 ("-", a score of 0) to 9 ("P", a perfect score); any other score, also a
+    // negative one, is at least 1 ("F").
+    static int32_t RankOfScore(int64_t score);
     // Rank 0 to 9 of the engine score truncated toward zero (single and ad plays).
     static int32_t RankOfTruncated(double rate);
     // The engine score to the nearest integer, halves to even (stage entries).

@@ -1,6 +1,5 @@
 #include "models/play/StageEntry.h"
 
-#include "frame/util/Global.h"
 #include "models/json/BodyJsonWriter.h"
 #include "models/play/CourseTrack.h"
 #include "models/play/JudgementTally.h"
@@ -23,7 +22,7 @@ StageEntry::StageEntry(const JudgementTally& tally, const CourseTrack& courseTra
       PackPk(courseTrack.PackID),
       TrackPk(courseTrack.TrackID),
       MapPk(courseTrack.MapID) {
-    rank = Global::RankToIngameLogicScore(rate);
+    rank = PlayResultValues::RankOfScore(rate);
 }
 
 void StageEntry::WriteAlbumOrder(BodyJsonWriter& writer) const {

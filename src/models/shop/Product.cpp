@@ -5,7 +5,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/MathUtil.h"
 #include "frame/routes/Routes.h"
-#include "frame/util/CONSTANTS.h"
 #include "models/account/RecordQueries.h"
 #include "models/json/JsonReader.h"
 #include "models/shop/MembershipType.h"
@@ -94,7 +93,7 @@ int64_t Product::GetFinalPrice() const {
 }
 
 int64_t Product::VovirePrice(int64_t originalPrice, int64_t discountedPrice) {
-    const float sale = CONSTANTS::VovireSale * static_cast<float>(originalPrice);
+    const float sale = VovireSale * static_cast<float>(originalPrice);
     // Both prices are 0 or more, so the difference stays within 64 bits; a sale past the price makes it free.
     return std::max<int64_t>(discountedPrice - engine::MathUtil::TruncateToInt64(sale), 0);
 }

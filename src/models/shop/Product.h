@@ -32,7 +32,9 @@ public:
     // The price the user pays: a music pack or a single track costs a share of its price less while the
     // user has the benefit of the cosmic membership, and nothing when that share is more than its price.
     int64_t GetFinalPrice() const;
-    // The membership price: the discounted price less a share (CONSTANTS::VovireSale) of the price, that
+    // The share of the price that the cosmic membership takes off a music pack or a single track.
+    static constexpr float VovireSale = 0.1f;
+    // The membership price: the discounted price less a share (VovireSale) of the price, that
     // share worked out in single precision and cut toward zero; never below 0. The one rule of it.
     static int64_t VovirePrice(int64_t originalPrice, int64_t discountedPrice);
     bool IsRandomProduct() const;

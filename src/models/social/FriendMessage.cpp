@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/util/Log.h"
+#include "engine/base/Format.h"
+#include "engine/core/Logger.h"
 #include "platform/JsonText.h"
 
 namespace Tonvale::Models {
@@ -12,7 +13,7 @@ std::optional<JsonDocument> FriendMessageObject(std::string_view event, const nl
     if (data.is_object()) parsed = JsonDocument::Parse(platform::JsonText::Write(data));
     else if (data.is_string()) parsed = JsonDocument::Parse(std::string_view(data.get_ref<const std::string&>()));
     if (parsed && parsed->Root().IsObject()) return parsed;
-    Log::Warning("friend play: dropped a \"{0}\" message that is not a JSON object", event);
+    engine::Logger::Warning(engine::Format("friend play: dropped a \"{0}\" message that is not a JSON object", event));
     return std::nullopt;
 }
 

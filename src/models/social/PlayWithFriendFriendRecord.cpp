@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/util/Log.h"
+#include "engine/base/Format.h"
+#include "engine/core/Logger.h"
 #include "models/json/JsonReader.h"
 #include "models/social/FriendMessage.h"
 
@@ -54,7 +55,7 @@ std::optional<PlayWithFriendFriendRecord> PlayWithFriendFriendRecord::FromFriend
     if (!message) return std::nullopt;
     std::string error;
     std::optional<PlayWithFriendFriendRecord> record = TryRead<PlayWithFriendFriendRecord>(message->Root(), &error);
-    if (!record) Log::Warning("friend play: dropped a malformed \"playFriendEnd\" message: {0}", error);
+    if (!record) engine::Logger::Warning(engine::Format("friend play: dropped a malformed \"playFriendEnd\" message: {0}", error));
     return record;
 }
 

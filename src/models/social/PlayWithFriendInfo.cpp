@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "frame/util/Log.h"
+#include "engine/base/Format.h"
+#include "engine/core/Logger.h"
 #include "models/json/BodyJsonWriter.h"
 #include "models/json/JsonReader.h"
 #include "models/social/FriendMessage.h"
@@ -50,7 +51,7 @@ std::optional<PlayWithFriendInfo> PlayWithFriendInfo::FromFriendMessage(const nl
         const float score = FriendInfoValue(root, "Score");
         return PlayWithFriendInfo(std::clamp(rate, 0.0f, 100.0f), std::max(score, 0.0f));
     } catch (const RecordReadError& error) {
-        Log::Warning("friend play: dropped a malformed \"playInfo\" message: {0}", error.what());
+        engine::Logger::Warning(engine::Format("friend play: dropped a malformed \"playInfo\" message: {0}", error.what()));
         return std::nullopt;
     }
 }

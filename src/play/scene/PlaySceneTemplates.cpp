@@ -13,7 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "features/album/ControlReziAlbumIngamePlayConstraint.h"
+#include "features/album/constraint/IAlbumPlayConstraintPanel.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/util/Log.h"
 #include "play/field/ControlIngameNotePanel.h"
@@ -232,9 +232,8 @@ void BuildPlayScene(engine::GameObject& root, UI::SceneGamePlay& scene) {
     scene.ControlGamePlayOpening = &BuildOpenings(root);
     scene.controlIngameStickerManager = &root.AddComponent<UI::ControlIngameStickerManager>();
     scene.controlIngameActionDecorationManager = &root.AddComponent<UI::ControlIngameActionDecorationManager>();
-    scene.ControlReziAlbumIngamePlayConstraint = &StretchedPlayRect(root, "ControlReziAlbumIngamePlayConstraint")
-                                                      .GetGameObject()
-                                                      .AddComponent<UI::ControlReziAlbumIngamePlayConstraint>();
+    scene.ControlReziAlbumIngamePlayConstraint =
+        &UI::AddAlbumPlayConstraintPanel(StretchedPlayRect(root, "ControlReziAlbumIngamePlayConstraint").GetGameObject());
     scene.ControlSuperAnim = &StretchedPlayRect(root, "ControlSuperAnim").GetGameObject().AddComponent<UI::ControlSuperAnim>();
     engine::GameObject& gameOverFrame = PlayPanel(root, "IngameGameOver", "scene.ingame.gameover", {520, 420});
     auto& gameOver = gameOverFrame.Parent()->AddComponent<UI::ControlGameOver>();

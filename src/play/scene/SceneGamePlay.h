@@ -72,9 +72,9 @@ class ControlIngameRate;
 class ControlIngameScore;
 class ControlIngameStickerManager;
 class ControlIngameTrackInfo;
-class ControlReziAlbumIngamePlayConstraint;
 class ControlReziAlbumVersusHp;
 class ControlSuperAnim;
+class IAlbumPlayConstraintPanel;
 
 // The play scene: one play from its parameter bag to its end. It reads the bag, dresses the play field
 // with the play skin, the hit sounds and the triggered skill, fetches the track's audio and chart (from
@@ -408,7 +408,7 @@ public:
     engine::Ref<UI::ControlSuperAnim> ControlSuperAnim;
     engine::Ref<UI::ControlGamePlayOpening> ControlGamePlayOpening;
     engine::Ref<UI::ControlGamePlayUI> UI;
-    engine::Ref<UI::ControlReziAlbumIngamePlayConstraint> ControlReziAlbumIngamePlayConstraint;
+    engine::Ref<UI::IAlbumPlayConstraintPanel> ControlReziAlbumIngamePlayConstraint;
     // ---- Widgets taken from the play skin ----
     engine::Ref<UI::ControlIngameRate> ControlIngameRate;
     engine::Ref<UI::ControlIngameScore> ControlIngameScore;
@@ -474,7 +474,7 @@ private:
     void CheckReziAlbumPlayConstraintHitProgress(const NoteHitEventArgs& e);
     void CheckReziAlbumPlayConstraintMissProgress();
     // One allowance of an album: spent by one when `spend`, the play lost below 1, the panel told.
-    void CountDownAllowance(bool isSet, int32_t& allowance, bool spend, void (UI::ControlReziAlbumIngamePlayConstraint::*show)(int32_t));
+    void CountDownAllowance(bool isSet, int32_t& allowance, bool spend, void (UI::IAlbumPlayConstraintPanel::*show)(int32_t));
     void ShowRateFloor();
     // The character skill of the play that was shown to the player, when there is one.
     const Models::SkillTriggered* ShownCharacterSkill() const;

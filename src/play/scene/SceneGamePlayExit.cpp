@@ -9,7 +9,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Texture.h"
-#include "features/album/SceneReziAlbum.h"
+#include "features/album/scene/SceneReziAlbum.h"
 #include "features/characters/SceneCollection.h"
 #include "features/course/SceneDarkMoon.h"
 #include "features/gacha/SceneGacha.h"

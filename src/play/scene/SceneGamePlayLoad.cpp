@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
-#include "features/album/ControlReziAlbumIngamePlayConstraint.h"
+#include "features/album/constraint/IAlbumPlayConstraintPanel.h"
 #include "features/album/ReziAlbumHelper.h"
 #include "features/characters/SkillManager.h"
 #include "models/events/SpecialEventType.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "features/album/ControlReziAlbumIngamePlayConstraint.h"
+#include "features/album/constraint/IAlbumPlayConstraintPanel.h"
 #include "features/album/ReziAlbumHelper.h"
 #include "features/characters/SceneGamePlaySkillHelper.h"
 #include "features/characters/SkillManager.h"
@@ -276,7 +276,7 @@ void SceneGamePlay::InitIngameHP() {
 }
 
 void SceneGamePlay::CountDownAllowance(bool isSet, int32_t& allowance, bool spend,
-                                      void (UI::ControlReziAlbumIngamePlayConstraint::*show)(int32_t)) {
+                                      void (UI::IAlbumPlayConstraintPanel::*show)(int32_t)) {
     if (!isSet) return;
     if (spend) --allowance;
     if (allowance < 1) gameOver();
@@ -292,14 +292,14 @@ void SceneGamePlay::ShowRateFloor() {
 }
 
 void SceneGamePlay::CheckReziAlbumPlayConstraintHitProgress(const NoteHitEventArgs& e) {
-    using Panel = UI::ControlReziAlbumIngamePlayConstraint;
+    using Panel = UI::IAlbumPlayConstraintPanel;
     CountDownAllowance(isGreatCountLimit, greatCountLimitValue, e.GradeIndex > 0, &Panel::SetGreatItem);
     CountDownAllowance(isGoodCountLimit, goodCountLimitValue, e.GradeIndex > 1, &Panel::SetGoodItem);
     ShowRateFloor();
 }
 
 void SceneGamePlay::CheckReziAlbumPlayConstraintMissProgress() {
-    using Panel = UI::ControlReziAlbumIngamePlayConstraint;
+    using Panel = UI::IAlbumPlayConstraintPanel;
     // Each allowance drops by one a miss event, whatever its count.
     CountDownAllowance(isMissCountLimit, missCountLimitValue, true, &Panel::SetMissItem);
     CountDownAllowance(isGreatCountLimit, greatCountLimitValue, true, &Panel::SetGreatItem);

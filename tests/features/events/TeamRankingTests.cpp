@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -116,6 +117,10 @@ TEST_F(TeamRanking, TheOwnRowIsFoundByTheUserIdAndTakesTheCurrentPoints) {
     EXPECT_EQ(rows[1]->Point, 500);
     EXPECT_EQ(user->TeamCompetitionEventRankingInfo->MyRanking, 2);
     EXPECT_EQ(popup->TextMyRank->GetText(), Tonvale::L::Get("popup.competitionteamrank.myrank", std::string("2")));
+    // The recycled item views are handed the list's rows: each row is shown by one of them.
+    const auto& items = popup->ScrollView->controlScrollItemList;
+    for (const auto& row : rows)
+        EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const auto& item) { return item && item->Row == row; })) << row->UserID;
 }
 
 TEST_F(TeamRanking, EqualPointsKeepTheServersOrderWhenTheOwnRowMoves) {

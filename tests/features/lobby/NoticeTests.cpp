@@ -14,7 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "net/downloads/ApiDownloadCachedFile.h"
-#include "features/album/SceneReziAlbum.h"
+#include "features/album/scene/SceneReziAlbum.h"
 #include "features/events/PopupTaskEvent.h"
 #include "features/gacha/SceneGacha.h"
 #include "net/notices/ApiNoticeGet.h"

@@ -13,7 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
-#include "features/album/SceneReziAlbum.h"
+#include "features/album/scene/SceneReziAlbum.h"
 #include "features/characters/SceneCollection.h"
 #include "features/course/SceneDarkArea2.h"
 #include "features/course/SceneDarkMoon.h"

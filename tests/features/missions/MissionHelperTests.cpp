@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Format.h"
-#include "features/album/SceneReziAlbum.h"
+#include "features/album/scene/SceneReziAlbum.h"
 #include "features/missions/MissionHelper.h"
 #include "features/missions/PopupMission2.h"
 #include "frame/FrameTestKit.h"

@@ -249,8 +249,6 @@ TEST(RankingTeamCompetitionEvent, RowsAndThePlayersOwnRow) {
     EXPECT_EQ(row.ThumbAquaLevel, 2);
     EXPECT_EQ(row.MultiAquaLevel, 3);
     EXPECT_EQ(row.UserID, 7);
-    const UI::ControlPlayListScrollItemInfoBase& listRow = row;
-    EXPECT_NE(dynamic_cast<const RankingTeamCompetitionEvent*>(&listRow), nullptr) << "shown by the play-list views";
 
     const RankingTeamCompetitionEvent nobody;
     EXPECT_EQ(nobody.Point, 0);

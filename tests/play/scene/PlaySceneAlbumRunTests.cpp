@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "features/album/SceneReziAlbum.h"
-#include "features/album/SceneReziAlbumResult.h"
+#include "features/album/scene/SceneReziAlbum.h"
+#include "features/album/result/SceneReziAlbumResult.h"
 #include "features/course/SceneDarkAreaResult.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"

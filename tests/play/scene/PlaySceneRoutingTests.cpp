@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/album/SceneReziAlbum.h"
+#include "features/album/scene/SceneReziAlbum.h"
 #include "features/lobby/SceneLobby.h"
 #include "net/downloads/ApiDownloadCachedFile.h"
 #include "features/songs/ScenePlayList.h"

@@ -16,7 +16,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "features/album/ControlReziAlbumIngamePlayConstraint.h"
+#include "features/album/constraint/ControlReziAlbumIngamePlayConstraint.h"
 #include "support/WornSkill.h"
 #include "net/downloads/ApiDownloadTrackMp3.h"
 #include "fixtures/LoopbackHttpServer.h"

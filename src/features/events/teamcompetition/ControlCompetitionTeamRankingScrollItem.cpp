@@ -8,7 +8,6 @@
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/tasks/LoomTask.h"
-#include "models/events/RankingTeamCompetitionEvent.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/UiEventListening.h"
@@ -24,7 +23,7 @@ void ControlCompetitionTeamRankingScrollItem::Awake() {
 
 void ControlCompetitionTeamRankingScrollItem::Setup(const std::shared_ptr<ControlPlayListScrollItemInfoBase>& itemInfoBase, int32_t index) {
     Index = index;
-    Row = std::dynamic_pointer_cast<Models::RankingTeamCompetitionEvent>(itemInfoBase);
+    Row = std::dynamic_pointer_cast<CompetitionTeamRankingRow>(itemInfoBase);
     RefreshUI();
 }
 

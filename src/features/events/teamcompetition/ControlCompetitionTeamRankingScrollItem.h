@@ -3,16 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Ref.h"
+#include "models/events/RankingTeamCompetitionEvent.h"
 #include "ui/kit/lists/ControlPlayListScrollItemBase.h"
 
 namespace engine {
 class RectTransform;
-}
-
-namespace Tonvale::Models {
-class RankingTeamCompetitionEvent;
 }
 
 namespace Tonvale::UI {
@@ -20,6 +18,12 @@ namespace Tonvale::UI {
 class CButton;
 class CRichText;
 class ControlUserProfile;
+
+// A ranking row as the recycled list holds it.
+class CompetitionTeamRankingRow : public ControlPlayListScrollItemInfoBase, public Models::RankingTeamCompetitionEvent {
+public:
+    explicit CompetitionTeamRankingRow(Models::RankingTeamCompetitionEvent row) : Models::RankingTeamCompetitionEvent(std::move(row)) {}
+};
 
 // One row of a team's ranking: the place's badge (and its number from the fourth place on), the points
 // and the player's profile; a press opens that player's profile.

@@ -28,7 +28,7 @@ void SortByPoint(ControlCompetitionTeamRankingScrollView::Rows& rows) {
 std::shared_ptr<ControlCompetitionTeamRankingScrollView::Rows> RowsOf(const std::vector<RankingTeamCompetitionEvent>& source) {
     auto rows = std::make_shared<ControlCompetitionTeamRankingScrollView::Rows>();
     rows->reserve(source.size() + 1);
-    for (const auto& row : source) rows->push_back(std::make_shared<RankingTeamCompetitionEvent>(row));
+    for (const auto& row : source) rows->push_back(std::make_shared<CompetitionTeamRankingRow>(row));
     SortByPoint(*rows);
     return rows;
 }
@@ -78,7 +78,7 @@ void ControlCompetitionTeamRankingScrollView::SetRankingList() {
         info.MyRanking = PlaceOf(rows, userID) + 1;
         return;
     }
-    rows.push_back(std::make_shared<RankingTeamCompetitionEvent>());
+    rows.push_back(std::make_shared<CompetitionTeamRankingRow>(RankingTeamCompetitionEvent()));
     SortByPoint(rows);
     if (static_cast<int32_t>(rows.size()) > MaxRanking) rows.pop_back();
     const int32_t newPlace = PlaceOf(rows, userID);

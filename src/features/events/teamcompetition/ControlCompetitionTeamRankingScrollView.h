@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "features/events/teamcompetition/ControlCompetitionTeamRankingScrollItem.h"
-#include "models/events/RankingTeamCompetitionEvent.h"
 #include "models/events/TeamCompetitionEnums.h"
 #include "ui/kit/lists/ControlPlayListScrollViewBase.h"
 #include "ui/kit/scroll/IInfiniteScrollAction.h"
@@ -16,10 +15,10 @@ namespace Tonvale::UI {
 // the player's current points into the player's own row (found by the user id), which gives the
 // player's place; the other team's rows stay hidden until both rankings show.
 class ControlCompetitionTeamRankingScrollView
-    : public ControlPlayListScrollViewBase<Models::RankingTeamCompetitionEvent, ControlCompetitionTeamRankingScrollItem>,
+    : public ControlPlayListScrollViewBase<CompetitionTeamRankingRow, ControlCompetitionTeamRankingScrollItem>,
       public Tonvale::UI::IInfiniteScrollAction {
 public:
-    using Rows = std::vector<std::shared_ptr<Models::RankingTeamCompetitionEvent>>;
+    using Rows = std::vector<std::shared_ptr<CompetitionTeamRankingRow>>;
     // The rows a team's list keeps.
     static constexpr int32_t MaxRanking = 100;
 

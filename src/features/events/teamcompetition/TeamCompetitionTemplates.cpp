@@ -33,6 +33,7 @@
 #include "frame/util/Log.h"
 #include "frame/util/Util.h"
 #include "ui/kit/items/ControlItem.h"
+#include "ui/kit/items/RewardSlotLook.h"
 #include "ui/kit/scroll/ControlInfinitieScrollView.h"
 #include "ui/kit/scroll/UIExtendInfiniteScrollView.h"
 #include "ui/kit/text/CRichText.h"
@@ -81,33 +82,16 @@ ControlAddressableImageLoader& PictureLoader(engine::GameObject& parent, engine:
     return loader;
 }
 
-// A reward slot: a card with the item's picture, its amount and the claimed and locked marks.
-void BuildRewardSlot(engine::GameObject& object) {
-    auto* rect = RectOf(object);
-    if (rect == nullptr) rect = &object.AddComponent<engine::RectTransform>();
-    if (rect->SizeDelta().x <= 0) rect->SetSizeDelta({84, 84});
-    const float side = rect->SizeDelta().x;
-    auto& slot = object.AddComponent<ControlItem>();
-    slot.ImageBackground = &object.AddComponent<CImage>();
-    Theme::ApplyItemSlot(*slot.ImageBackground);
-    slot.ButtonSelf = &object.AddComponent<CButton>();
-    slot.ControlAddressableImageLoader = &PictureLoader(object, {0, 6}, {side - 16, side - 16});
-    slot.TextAmount = &ChildText("TextAmount", object, {0, -side * 0.5f + 12}, {side - 8, Theme::LineHeight(TextRole::Caption)}, TextRole::Caption);
-    auto& done = ChildCImage("ImageComplete", object, {0, 0}, {side * 0.6f, side * 0.6f}, "sprite/ui/check");
-    done.GetGameObject().SetActive(false);
-    slot.ImageComplete = &done;
-    slot.RectLock = MarkRect("RectLock", object, {side * 0.3f, side * 0.3f}, {24, 24}, "sprite/icon/lock");
-}
+// The competition's reward slot: a card with the item's picture, its amount and the claimed and locked marks.
+constexpr RewardSlotLook CompetitionSlot{.lockMark = true};
 
 engine::Ref<ControlItem> RewardSlot(engine::GameObject& parent, engine::Vector2 position, float side) {
-    engine::GameObject& object = Child("ControlItem", parent, position, {side, side});
-    BuildRewardSlot(object);
-    return object.GetComponent<ControlItem>();
+    return &AddRewardSlot(parent, position, side, CompetitionSlot);
 }
 
 // A slot template that code copies: made with its builder, so that its copies are whole.
 engine::Ref<ControlItem> SlotTemplate(engine::GameObject& templates) {
-    engine::Ref<engine::GameObject> slot = engine::Build("ControlItem", BuildRewardSlot, &templates);
+    engine::Ref<engine::GameObject> slot = engine::Build("ControlItem", [](engine::GameObject& object) { BuildRewardSlot(object, CompetitionSlot); }, &templates);
     return slot->GetComponent<ControlItem>();
 }
 

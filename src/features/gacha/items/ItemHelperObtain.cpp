@@ -9,7 +9,7 @@
 #include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
-#include "features/album/SceneReziAlbum.h"
+#include "features/album/scene/SceneReziAlbum.h"
 #include "features/characters/SceneCollection.h"
 #include "features/course/SceneDarkMoon.h"
 #include "features/events/PopupAllPlayerCoopPointGatheringEvent.h"

@@ -28,6 +28,7 @@
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/effects/ControlCompleteStamp.h"
 #include "ui/kit/items/ControlItem.h"
+#include "ui/kit/items/RewardSlotLook.h"
 #include "ui/kit/screen/RectRebuildLayout.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
@@ -130,24 +131,10 @@ void BuildMailRow(engine::GameObject& root) {
     row.ImageNew = &mark;
 }
 
-void BuildMailRewardSlot(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>().SetSizeDelta(kMailSlotSize);
-    auto& slot = root.AddComponent<UI::ControlItem>();
-    slot.ImageBackground = &root.AddComponent<UI::CImage>();
-    UI::Theme::ApplyItemSlot(*slot.ImageBackground);
-    engine::GameObject& picture = UI::Child("Picture", root, {0, 6}, kMailSlotSize);
-    auto& loader = picture.AddComponent<UI::ControlAddressableImageLoader>();
-    auto& icon = UI::Child("Icon", picture, {0, 0}, {UI::ControlItem::MaxSize, UI::ControlItem::MaxSize}).AddComponent<UI::CImage>();
-    icon.raycastTarget = false;
-    loader.ImageSelf = &icon;
-    slot.ControlAddressableImageLoader = &loader;
-    // The item tints its amount white: a dark strip keeps it readable on the light card.
-    auto& strip = UI::Child("AmountBack", root, {0, -28}, {72, 22}).AddComponent<engine::Image>();
-    strip.color = UI::Palette::Scrim;
-    strip.raycastTarget = false;
-    slot.TextAmount = &MailText("TextAmount", root, {0, -28}, {76, 24}, 16, engine::TextAnchor::MiddleCenter);
-    slot.TextAmount->fontStyle = engine::FontStyle::Bold;
-}
+// The mail's reward slot: the item's icon boxed on a card, its amount bold on a dark strip; no tap, no marks.
+constexpr UI::RewardSlotLook MailSlot{.side = kMailSlotSize.x, .tappable = false, .fittedPicture = false, .amountOnStrip = true, .completeMark = false};
+
+void BuildMailRewardSlot(engine::GameObject& root) { UI::BuildRewardSlot(root, MailSlot); }
 
 UI::ControlMailDetail& BuildMailDetail(engine::GameObject& parent, engine::GameObject& templates) {
     engine::GameObject& panel = UI::Child("ControlMailDetail", parent, {kMailDetailClosedX, -20}, {540, 580});

@@ -8,7 +8,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/core/Application.h"
-#include "features/album/SceneReziAlbum.h"
+#include "features/album/scene/SceneReziAlbum.h"
 #include "features/events/PopupTaskEvent.h"
 #include "features/gacha/SceneGacha.h"
 #include "features/shop/PopupShopManager.h"
