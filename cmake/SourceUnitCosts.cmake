@@ -339,12 +339,12 @@ set(tonvale_source_unit_costs
     features/songs/widgets/ControlScenePlayListUI.cpp=12
     features/songs/widgets/ControlWaitAlert.cpp=5
     net/story/ApiZoveGet.cpp=35
-    features/story/ControlCharacterBase.cpp=8
-    features/story/ControlCharacterDialog.cpp=10
-    features/story/ControlScriptItem2.cpp=6
+    features/story/characters/ControlCharacterBase.cpp=8
+    ui/kit/text/ControlCharacterDialog.cpp=10
+    features/story/player/ControlScriptItem2.cpp=6
     features/story/LabStoryTemplates.cpp=14
-    features/story/StoryCommandHelper.cpp=6
-    features/story/StoryModeHelper.cpp=10
+    features/story/player/StoryCommandHelper.cpp=6
+    features/story/mode/StoryModeHelper.cpp=10
     features/story/StoryTemplates.cpp=21
     frame/assets/AkBankLoader.cpp=14
     frame/assets/AssetHelper.cpp=4
@@ -420,7 +420,7 @@ set(tonvale_source_unit_costs
     frame/tasks/MultiTask.cpp=13
     frame/tasks/TaskFailure.cpp=7
     frame/toasts/ControlToastAsset.cpp=13
-    features/story/ControlToastAssetCharacterSpine.cpp=6
+    features/story/characters/ControlToastAssetCharacterSpine.cpp=6
     frame/toasts/ControlToastItem.cpp=19
     frame/toasts/ControlToastSkillItem.cpp=20
     frame/toasts/ControlToastTopMessageAchievement.cpp=21

@@ -10,9 +10,6 @@
 # naming the folder and its count. With a folder argument it checks that tree instead of this repository.
 set -euo pipefail
 
-# TEMPORARY: folders over the file limit until their splits land; each fails once it is back under the
-# limit, and then comes off this list. Empty it when the splits are in.
-oversized_until_split=(features/story)
 max_files_in_folder=60
 
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
@@ -42,27 +39,14 @@ layers="$(awk '
 cd "$root/src"
 failed=0
 
-# Folders under src/ with more files directly in them than the limit; a listed folder fails once it is
-# back under the limit or gone.
-is_listed() {
-    local skipped
-    for skipped in "${oversized_until_split[@]}"; do [ "$1" = "$skipped" ] && return 0; done
-    return 1
-}
+# Folders under src/ with more files directly in them than the limit.
 oversized=0
 while read -r count folder; do
-    if [ "$count" -gt "$max_files_in_folder" ] && ! is_listed "$folder"; then
+    if [ "$count" -gt "$max_files_in_folder" ]; then
         printf 'src/%s: holds %d files directly, more than %d; split it by concern\n' "$folder" "$count" "$max_files_in_folder"
         oversized=$((oversized + 1))
     fi
 done < <(find . -mindepth 2 -type f -printf '%h\n' | sed 's|^\./||' | sort | uniq -c)
-for skipped in "${oversized_until_split[@]}"; do
-    count=$(find "$skipped" -maxdepth 1 -type f 2>/dev/null | wc -l)
-    if [ "$count" -le "$max_files_in_folder" ]; then
-        printf 'src/%s: holds %d files directly now; take it off oversized_until_split in scripts/check-layers.sh\n' "$skipped" "$count"
-        oversized=$((oversized + 1))
-    fi
-done
 if [ "$oversized" -gt 0 ]; then
     printf 'check-layers: %d folder(s) against the limit of %d files\n' "$oversized" "$max_files_in_folder"
     failed=1

@@ -9,7 +9,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestHost.h"
-#include "features/story/ControlScriptItem2.h"
+#include "features/story/player/ControlScriptItem2.h"
 #include "frame/data/ScriptManager.h"
 #include "frame/localisation/L.h"
 #include "frame/localisation/LocalizationHelper.h"

@@ -31,7 +31,7 @@
 #include "features/events/teamcompetition/ControlTeamCompetitionSymbolCharacter.h"
 #include "features/events/ControlTeamCompetitionTeamDetail.h"
 #include "features/characters/CharacterHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupYesNo.h"
 #include "engine/core/Screen.h"
@@ -342,7 +342,7 @@ protected:
 
     // The share of the figure's drawn box that lies on the screen, 0..1.
     static float OnScreenShare(const Tonvale::UI::ControlTeamCompetitionSymbolCharacter& figure) {
-        const engine::GameObject* object = Tonvale::UI::StoryCharacterHelper::ObjectOf(figure.ControlCharacterBase);
+        const engine::GameObject* object = Tonvale::Story::CharacterViewHelper::ObjectOf(figure.ControlCharacterBase);
         if (!object) return 0.0f;
         const engine::Rect box = engine::TestHost::ScreenRect(*object);
         const float width = static_cast<float>(engine::Screen::Width());

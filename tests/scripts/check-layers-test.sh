@@ -62,26 +62,6 @@ for expected in "src/net/User.h:$line: includes \"features/lobby/SceneLobby.h\" 
     fi
 done
 
-# A folder on the temporary list is not counted, and one listed that is back under the limit fails.
-mkdir "$scratch/src/ui/quiet"
-: > "$scratch/src/ui/quiet/One.h"
-: > "$scratch/src/ui/quiet/Two.h"
-sed 's|^oversized_until_split=(.*)$|oversized_until_split=(ui/crowded ui/quiet)|' "$repo/scripts/check-layers.sh" > "$scratch/scripts/check-layers.sh"
-chmod +x "$scratch/scripts/check-layers.sh"
-grep -q '^oversized_until_split=(ui/crowded ui/quiet)$' "$scratch/scripts/check-layers.sh"
-if out="$("$scratch/scripts/check-layers.sh" "$scratch" 2>&1)"; then
-    echo "check-layers passed a listed folder back under the limit" >&2
-    exit 1
-fi
-if ! printf '%s\n' "$out" | grep -qF 'src/ui/quiet: holds 2 files directly now; take it off oversized_until_split'; then
-    printf 'missing from the report: the listed folder under the limit\n%s\n' "$out" >&2
-    exit 1
-fi
-if printf '%s\n' "$out" | grep -qF 'src/ui/crowded:'; then
-    printf 'a listed folder was counted\n%s\n' "$out" >&2
-    exit 1
-fi
-
 # A table that cannot be read is an error, not a pass.
 sed -i 's/<!-- layers -->//' "$scratch/docs/architecture.md"
 if "$repo/scripts/check-layers.sh" "$scratch" >/dev/null 2>&1; then

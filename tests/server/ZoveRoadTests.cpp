@@ -11,7 +11,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "features/songs/ControlPlayListReady.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "features/story/mode/ControlTuneAstra.h"
 #include "features/story/mode/ControlZovePartTrackItem.h"
 #include "features/story/mode/ControlZoveStageItem.h"

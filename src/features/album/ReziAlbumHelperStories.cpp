@@ -12,7 +12,7 @@
 #include "engine/core/Task.h"
 #include "features/album/ReziAlbumHelper.h"
 #include "features/album/scene/PopupUnlockAlbum.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"

@@ -5,8 +5,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Vector.h"
 #include "ui/kit/theme/Theme.h"
-
-class AnimationController;
+#include "ui/kit/widgets/TemplateParts.h"
 
 namespace engine {
 class GameObject;
@@ -22,10 +21,8 @@ class ControlPreventTouch;
 // The parts the course mode's screens are built from.
 namespace CourseParts {
 
-// A clip named `clip` that fades the object in while it rises `rise` units to `y`.
-::AnimationController& Animated(engine::GameObject& object, std::string_view clip, float y, float rise);
-// A picture of the content by key, kept to its shape, that takes no taps.
-CImage& Picture(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, std::string_view key);
+// The seconds of a part's rising clip (`RisingClip` of ui/kit/widgets/TemplateParts.h, beside `ChildPicture`).
+inline constexpr float FadeSeconds = 0.3f;
 // A cover in a sunken frame, dark until a cover is loaded.
 engine::RawImage& Cover(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size);
 // A caption over its value, the value in `role`.

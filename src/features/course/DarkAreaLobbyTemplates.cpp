@@ -127,7 +127,7 @@ ControlDarkareaSelectPack& BuildSelectPack(engine::GameObject& root, SceneDarkAr
 
     engine::GameObject& main = ChildPanel("RectMain", holder, {0, -10}, {1060, 640}, PanelStyle::Popup).GetGameObject();
     panel.RectMain = &main;
-    panel.AnimationController = &Animated(main, ControlDarkareaSelectPack::ClipName, -10, 30);
+    panel.AnimationController = &RisingClip(main, ControlDarkareaSelectPack::ClipName, -10, 30, FadeSeconds);
     ChildCaption("Title", main, {-300, 280}, {400, Theme::LineHeight(TextRole::Title)}, "scene.darkarea.selectpack", TextRole::Title);
     panel.ButtonBack = &ChildIconButton("ButtonBack", main, {490, 280}, {52, 52}, "sprite/icon/close", ButtonStyle::Quiet);
 
@@ -181,7 +181,7 @@ ControlSlotMachineRectInfo& SlotInfo(engine::GameObject& parent, int32_t index, 
     return info;
 }
 
-::AnimationController& SlotFrame(engine::GameObject& object, float y) { return Animated(object, PopupSlotMachine::ClipSlot, y, 20); }
+::AnimationController& SlotFrame(engine::GameObject& object, float y) { return RisingClip(object, PopupSlotMachine::ClipSlot, y, 20, FadeSeconds); }
 
 }  // namespace
 
@@ -189,7 +189,7 @@ void BuildPopupSlotMachine(engine::GameObject& root, PopupSlotMachine& popup) {
     engine::GameObject& scrim = Child("Scrim", root, {0, 0}, {1280, 720});
     engine::RectTransformOf(scrim)->Stretch();
     scrim.AddComponent<engine::Image>().color = Palette::Scrim;
-    auto& sky = Picture("Backdrop", root, {0, 0}, {1280, 720}, "sprite/course/backdrop");
+    auto& sky = ChildPicture("Backdrop", root, {0, 0}, {1280, 720}, "sprite/course/backdrop");
     sky.preserveAspect = false;
     engine::RectTransformOf(sky.GetGameObject())->Stretch();
     ChildCaption("Title", root, {0, 318}, {600, Theme::LineHeight(TextRole::Title)}, "popup.slotmachine.title", TextRole::Title);
@@ -200,7 +200,7 @@ void BuildPopupSlotMachine(engine::GameObject& root, PopupSlotMachine& popup) {
         const float x = -330.0f + 270.0f * static_cast<float>(reel);
         engine::GameObject& frame = Child(("Reel" + std::to_string(reel + 1)).c_str(), root, {x, 110}, {230, 300});
         popup.AnimationSlots.emplace_back(&SlotFrame(frame, 110));
-        auto& back = Picture("ReelWindow", frame, {0, 0}, {230, 300}, "sprite/course/reel");
+        auto& back = ChildPicture("ReelWindow", frame, {0, 0}, {230, 300}, "sprite/course/reel");
         back.preserveAspect = false;
         engine::GameObject& window = Child("Window", frame, {0, 0}, {210, 280});
         window.AddComponent<engine::RectMask2D>();
@@ -214,7 +214,7 @@ void BuildPopupSlotMachine(engine::GameObject& root, PopupSlotMachine& popup) {
 
     engine::GameObject& bonusFrame = Child("BonusReel", root, {480, 110}, {150, 180});
     popup.AnimationSlots.emplace_back(&SlotFrame(bonusFrame, 110));
-    auto& bonusBack = Picture("ImageBonusSlot", bonusFrame, {0, 0}, {150, 150}, "sprite/course/bonus_slot");
+    auto& bonusBack = ChildPicture("ImageBonusSlot", bonusFrame, {0, 0}, {150, 150}, "sprite/course/bonus_slot");
     popup.ImageBonusSlot = &bonusBack;
     popup.SpriteAstralBonusSlot = Theme::Picture("sprite/course/bonus_slot");
     popup.SpriteAstralBonusOverSlot = Theme::Picture("sprite/course/bonus_slot_over");

@@ -74,7 +74,7 @@ void BuildResultRow(engine::GameObject& parent, SceneDarkAreaResult& scene, int3
     engine::GameObject& card =
         ChildPanel(("ControlDarkAreaResultItem" + std::to_string(index)).c_str(), parent, position, {590, 118}, PanelStyle::Card).GetGameObject();
     auto& row = card.AddComponent<ControlDarkAreaResultItem>();
-    row.Animation = &Animated(card, "CTR_DARKAREARESULTITEM_FADEIN", position.y, 24);
+    row.Animation = &RisingClip(card, "CTR_DARKAREARESULTITEM_FADEIN", position.y, 24, FadeSeconds);
     row.Animation->animationSelf->AddClip(engine::AnimationClip::FromJson(
         R"({"name": "CTR_DARKAREARESULTITEM_INIT", "length": 0.1, "curves": [{"path": "", "type": "CanvasGroup", "property": "alpha", "keys": [[0, 0], [0.1, 0]]}]})"));
     ChildText("TextStage", card, {-276, 36}, {28, kAreaLabel}, TextRole::Label, Palette::Gold).SetText(std::to_string(index + 1));
@@ -191,12 +191,12 @@ ControlDarkAreaRank& BuildRank(engine::GameObject& root, SceneDarkArea2& scene) 
     rank.RectMain = &main;
     // A full-screen overlay: nothing of the scene below shows through.
     main.AddComponent<engine::Image>().color = Palette::Ink;
-    auto& sky = Picture("Backdrop", main, {0, 0}, {1280, 720}, "sprite/darkmoon/backdrop");
+    auto& sky = ChildPicture("Backdrop", main, {0, 0}, {1280, 720}, "sprite/darkmoon/backdrop");
     sky.preserveAspect = false;
     engine::RectTransformOf(sky.GetGameObject())->Stretch();
     rank.AnimationRank.emplace_back(&Faded(sky.GetGameObject(), "CTR_DARKAREA_RANK_BG", 0.3f));
     engine::GameObject& body = Child("RankBody", main, {0, 0}, {1280, 720});
-    rank.AnimationRank.emplace_back(&Animated(body, "CTR_DARKAREA_RANK_FADE", 0, 30));
+    rank.AnimationRank.emplace_back(&RisingClip(body, "CTR_DARKAREA_RANK_FADE", 0, 30, FadeSeconds));
 
     const char* tabs[] = {"scene.darkarea.accumulateranking", "scene.darkarea.thumbranking", "scene.darkarea.multiranking"};
     for (int32_t tab = 0; tab < 3; ++tab)
@@ -264,7 +264,7 @@ ControlDarkAreaRank& BuildRank(engine::GameObject& root, SceneDarkArea2& scene) 
 }  // namespace
 
 void BuildSceneDarkAreaResult(engine::GameObject& root, SceneDarkAreaResult& scene) {
-    auto& sky = Picture("Backdrop", root, {0, 0}, {1280, 720}, "sprite/darkmoon/backdrop");
+    auto& sky = ChildPicture("Backdrop", root, {0, 0}, {1280, 720}, "sprite/darkmoon/backdrop");
     sky.preserveAspect = false;
     engine::RectTransformOf(sky.GetGameObject())->Stretch();
     engine::GameObject& templates = Child("Templates", root, {0, 0}, {1, 1});
@@ -274,14 +274,14 @@ void BuildSceneDarkAreaResult(engine::GameObject& root, SceneDarkAreaResult& sce
     scene.RectCharacterParent = &character;
 
     engine::GameObject& body = Child("ResultBody", root, {0, 0}, {1280, 720});
-    scene.AnimationResult.emplace_back(&Animated(body, "CTR_DARKAREARESULT_FADEIN", 0, 30));
+    scene.AnimationResult.emplace_back(&RisingClip(body, "CTR_DARKAREARESULT_FADEIN", 0, 30, FadeSeconds));
     engine::GameObject& top = Child("TopDeco", root, {0, 318}, {1280, 72});
     scene.AnimationResult.emplace_back(&Faded(top, "CTR_DARKAREARESULT_TOPDECO", 0.4f));
     ChildPanel("TopBand", top, {0, 0}, {620, 64}, PanelStyle::Glass);
     ChildCaption("Title", top, {0, 0}, {560, Theme::LineHeight(TextRole::Title)}, "scene.darkarea.result", TextRole::Title);
 
     engine::GameObject& summary = ChildPanel("RectSummary", body, {-425, 20}, {380, 520}, PanelStyle::Screen).GetGameObject();
-    scene.ImageRank = &Picture("ImageRank", summary, {-70, 178}, {150, 150}, "sprite/rank/rank_0");
+    scene.ImageRank = &ChildPicture("ImageRank", summary, {-70, 178}, {150, 150}, "sprite/rank/rank_0");
     for (int32_t grade = 0; grade < 10; ++grade) scene.SpriteResults.push_back(Theme::Picture("sprite/rank/rank_" + std::to_string(grade)));
     scene.RectNewRecord = &Chip("RectNewRecord", summary, {100, 200}, 150, "scene.darkarearesult.newrecord", Palette::Gold);
     ChildCaption("GradeCaption", summary, {100, 160}, {150, kAreaLabel}, "scene.darkarearesult.grade", TextRole::Label);
@@ -360,7 +360,7 @@ ControlDarkAreaModeUI& BuildModeUI(engine::GameObject& panel) {
     modeUI.RectArrow = &arrow.GetGameObject();
 
     ChildCaption("BestCourse", panel, {0, -40}, {340, kAreaLabel}, "scene.darkarea.bestcourse", TextRole::Label);
-    modeUI.ImageRank = &Picture("ImageRank", panel, {-130, -110}, {84, 84}, "sprite/rank/rank_0");
+    modeUI.ImageRank = &ChildPicture("ImageRank", panel, {-130, -110}, {84, 84}, "sprite/rank/rank_0");
     modeUI.TextRate = &BestFigure(panel, {-30, -95}, "scene.darkarea.rate", Palette::Sky);
     modeUI.TextScore = &BestFigure(panel, {90, -95}, "scene.darkarea.score", Palette::Gold);
     modeUI.TextMaxCombo = &BestFigure(panel, {30, -150}, "scene.darkarea.maxcombo", Palette::Text);
@@ -377,7 +377,7 @@ CRichText& Standing(engine::GameObject& parent, float x, const char* captionKey)
 void BuildSceneDarkArea2(engine::GameObject& root, SceneDarkArea2& scene) {
     auto& ui = root.AddComponent<ControlSceneDarkAreaUI>();
     scene.UI = &ui;
-    auto& sky = Picture("ImageMainBG", root, {0, 0}, {1280, 720}, "sprite/course/backdrop");
+    auto& sky = ChildPicture("ImageMainBG", root, {0, 0}, {1280, 720}, "sprite/course/backdrop");
     sky.preserveAspect = false;
     engine::RectTransformOf(sky.GetGameObject())->Stretch();
     ui.ImageMainBG = &sky;
@@ -385,13 +385,13 @@ void BuildSceneDarkArea2(engine::GameObject& root, SceneDarkArea2& scene) {
 
     // Circle: the gate, the play button and the draw price.
     engine::GameObject& circle = Child("CTR_DARKAREA_CIRCLE", root, {0, 30}, {340, 340});
-    ui.AnimationUiContorller.emplace_back(&Animated(circle, "CTR_DARKAREA_CIRCLE", 30, 20));
-    Picture("Gate", circle, {0, 0}, {330, 330}, "sprite/course/gate");
+    ui.AnimationUiContorller.emplace_back(&RisingClip(circle, "CTR_DARKAREA_CIRCLE", 30, 20, FadeSeconds));
+    ChildPicture("Gate", circle, {0, 0}, {330, 330}, "sprite/course/gate");
     ChildCaption("Title", circle, {0, 112}, {300, Theme::LineHeight(TextRole::Title)}, "scene.darkarea.title", TextRole::Title);
 
     // Play: the play button with its price, and the chosen packs.
     engine::GameObject& play = Child("CTR_DARKAREA_PLAY", root, {0, -20}, {520, 400});
-    ui.AnimationUiContorller.emplace_back(&Animated(play, "CTR_DARKAREA_PLAY", -20, 20));
+    ui.AnimationUiContorller.emplace_back(&RisingClip(play, "CTR_DARKAREA_PLAY", -20, 20, FadeSeconds));
     ui.ButtonPlay = &ChildButton("ButtonPlay", play, {0, 40}, {220, 72}, "scene.darkarea.play", ButtonStyle::Primary);
     ChildCaption("PriceCaption", play, {0, -12}, {200, kAreaCaption}, "scene.darkarea.drawprice", TextRole::Caption);
     auto& priceIcon = Child("ImagePriceCost", play, {-30, -40}, {30, 30}).AddComponent<CImage>();
@@ -406,12 +406,12 @@ void BuildSceneDarkArea2(engine::GameObject& root, SceneDarkArea2& scene) {
 
     // Mode: finger rows, difficulties and the best course.
     engine::GameObject& modePanel = ChildPanel("CTR_MODEUI", root, {-420, -40}, {400, 400}, PanelStyle::Screen).GetGameObject();
-    ui.AnimationUiContorller.emplace_back(&Animated(modePanel, "CTR_MODEUI", -40, 24));
+    ui.AnimationUiContorller.emplace_back(&RisingClip(modePanel, "CTR_MODEUI", -40, 24, FadeSeconds));
     scene.ModeUI = &BuildModeUI(modePanel);
 
     // Rank: the season area and the ranking button.
     engine::GameObject& rankGroup = Child("CTR_DARKAREA_RANK", root, {430, 70}, {380, 340});
-    ui.AnimationUiContorller.emplace_back(&Animated(rankGroup, "CTR_DARKAREA_RANK", 70, 24));
+    ui.AnimationUiContorller.emplace_back(&RisingClip(rankGroup, "CTR_DARKAREA_RANK", 70, 24, FadeSeconds));
     engine::GameObject& rankArea = Child("RectRank", rankGroup, {0, 60}, {380, SceneDarkArea2::SeasonHeight});
     ui.RectRank = &rankArea;
     engine::Image& rankBG = ChildPanel("ImageRankBG", rankArea, {0, 0}, {380, SceneDarkArea2::SeasonHeight}, PanelStyle::Screen);
@@ -435,13 +435,13 @@ void BuildSceneDarkArea2(engine::GameObject& root, SceneDarkArea2& scene) {
 
     // Deco: the astral bonus.
     engine::GameObject& deco = Child("CTR_DARKAREA_DECO", root, {430, -220}, {380, 140});
-    ui.AnimationUiContorller.emplace_back(&Animated(deco, "CTR_DARKAREA_DECO", -220, 20));
+    ui.AnimationUiContorller.emplace_back(&RisingClip(deco, "CTR_DARKAREA_DECO", -220, 20, FadeSeconds));
     scene.CTR_AstralBonusUI = &BuildAstralBonus(deco, {0, 0});
     scene.ControlEventBannerViewer = &EventBannerHelper::BuildViewer(root, {-530, -290});
 
     // Back: the back and tutorial buttons.
     engine::GameObject& back = Child("CTR_BACKBUTTON", root, {-560, 318}, {160, 64});
-    ui.AnimationUiContorller.emplace_back(&Animated(back, "CTR_BACKBUTTON", 318, 10));
+    ui.AnimationUiContorller.emplace_back(&RisingClip(back, "CTR_BACKBUTTON", 318, 10, FadeSeconds));
     ui.ButtonBack = &ChildIconButton("ButtonBack", back, {-40, 0}, {56, 56}, "sprite/icon/back", ButtonStyle::Quiet);
     ui.ButtonTutorial = &ChildIconButton("ButtonTutorial", back, {30, 0}, {48, 48}, "sprite/icon/help", ButtonStyle::Quiet);
 

@@ -16,7 +16,7 @@
 #include "features/course/ControlDarkAreaResultItem.h"
 #include "features/course/SceneDarkMoon.h"
 #include "features/missions/PerformerEXPHelper.h"
-#include "features/story/CharacterViewHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"

@@ -10,7 +10,7 @@
 #include "engine/base/Strings.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
-#include "features/story/StoryCommandHelper.h"
+#include "features/story/player/StoryCommandHelper.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/assets/LoadAsset.h"
 #include "frame/localisation/L.h"

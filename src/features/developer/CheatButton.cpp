@@ -10,7 +10,7 @@
 #include "engine/ui/Selectable.h"
 #include "features/developer/CheatManager.h"
 #include "features/lobby/SceneLobby.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupInputString.h"
 #include "frame/popups/PopupManager.h"

@@ -14,7 +14,7 @@
 #include "features/events/teamcompetition/PopupCompetitionTeamRankingReward.h"
 #include "features/events/teamcompetition/PopupCompetitionTeamRewardSimple.h"
 #include "features/events/teamcompetition/TeamCompetitionRows.h"
-#include "features/story/CharacterViewHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/assets/LoadAsset.h"
 #include "frame/indicator/ControlUserProfile.h"
 #include "frame/popups/IndicatorFlags.h"

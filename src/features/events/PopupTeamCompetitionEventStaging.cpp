@@ -9,7 +9,7 @@
 #include "engine/core/Task.h"
 #include "features/events/teamcompetition/ControlTeamCompetitionBackground.h"
 #include "features/events/teamcompetition/ControlTeamCompetitionSymbolCharacter.h"
-#include "features/story/CharacterViewHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Log.h"

@@ -21,7 +21,7 @@
 #include "features/gacha/PopupSpecialCharacterOpen.h"
 #include "features/shop/music/ShopMusicHelper.h"
 #include "features/songs/PlayListHelper.h"
-#include "features/story/CharacterViewHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/assets/LoadAsset.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"

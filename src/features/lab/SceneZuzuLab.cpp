@@ -15,7 +15,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "features/characters/SceneZuzuLabSkillHelper.h"
 #include "features/lobby/EventPopupHelper.h"
-#include "features/story/CharacterViewHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/lab/ControlLabMissionItem.h"
 #include "features/lab/ControlLabProductItem.h"

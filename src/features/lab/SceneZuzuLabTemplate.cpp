@@ -22,7 +22,7 @@
 #include "features/lab/ControlRozezuzInfoTutorial.h"
 #include "features/lab/ControlRozezuzTutorial.h"
 #include "features/lab/SceneZuzuLab.h"
-#include "features/story/CharacterViewHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "ui/kit/scroll/UIExtendScrollViewFitCenterBig.h"
 #include "ui/kit/scroll/UIExtendScrollViewFitZuzuLab.h"
 #include "frame/assets/ControlPackIconLoader.h"

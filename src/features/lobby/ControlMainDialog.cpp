@@ -9,11 +9,7 @@
 #include "engine/core/Transform.h"
 #include "features/characters/DialogueHelper.h"
 #include "features/developer/CheatHelper.h"
-#include "features/story/ControlCharacterBase.h"
-#include "features/story/ControlCharacterDialog.h"
-#include "features/story/ControlScriptItem2.h"
-#include "features/story/StoryCommandHelper.h"
-#include "features/story/InstantiateCharacter.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/localisation/L.h"
 #include "frame/scenes/SceneManager.h"
@@ -22,11 +18,14 @@
 #include "models/account/UserProfile.h"
 #include "models/items/Item.h"
 #include "net/User.h"
+#include "ui/kit/text/ControlCharacterDialog.h"
 #include "ui/kit/widgets/CButton.h"
 
 namespace Tonvale::UI {
 
 namespace {
+
+using Views = Story::CharacterViewHelper;
 
 void RunMainDialogTask(engine::Task<void> task) {
     VodiVoza::LoomTaskExtension::Run(std::move(task), VodiVoza::LoomTaskLevel::LEVEL_0);
@@ -51,7 +50,7 @@ void ControlMainDialog::Awake() {
 }
 
 void ControlMainDialog::OnDestroy() {
-    if (ControlCharacter) engine::Destroy(&ControlCharacter->GetGameObject());
+    if (engine::GameObject* object = Views::ObjectOf(ControlCharacter)) engine::Destroy(object);
 }
 
 engine::Task<void> ControlMainDialog::RefreshCharacterAsync(std::function<void()> onFinished) {
@@ -62,7 +61,7 @@ engine::Task<void> ControlMainDialog::RefreshCharacterAsync(std::function<void()
         if (const Models::Item* item = FirstOf(user->Items, [&](const Models::Item& candidate) { return candidate.Key == skin; }))
             key = engine::strings::ToLowerInvariant(item->Key);
     }
-    if (ControlCharacter && key && ControlCharacter->CharacterKey == *key) co_return;
+    if (Views::ObjectOf(ControlCharacter) && key && Views::CharacterKey(ControlCharacter) == *key) co_return;
     engine::Ref<ControlMainDialog> self = this;
     co_await LoadCharacterAsync(key.value_or(std::string(DefaultCharacterKey)));
     if (self && onFinished) onFinished();
@@ -70,21 +69,19 @@ engine::Task<void> ControlMainDialog::RefreshCharacterAsync(std::function<void()
 
 engine::Task<void> ControlMainDialog::LoadCharacterAsync(std::string key) {
     engine::Ref<ControlMainDialog> self = this;
-    VodiVoza::InstantiateCharacter loader(key);
-    co_await loader.Load();
-    engine::Ref<ControlCharacterBase> view = loader.ResultCharacter;
+    engine::Ref<ControlCharacterBase> view = co_await Views::InstantiateCharacter(key);
     if (!self) {
-        if (view) engine::Destroy(&view->GetGameObject());
+        if (engine::GameObject* object = Views::ObjectOf(view)) engine::Destroy(object);
         co_return;
     }
-    if (!view) co_return;  // a missing template keeps the character that stands
-    if (self->ControlCharacter) engine::Destroy(&self->ControlCharacter->GetGameObject());
+    if (!Views::ObjectOf(view)) co_return;  // a missing template keeps the character that stands
+    if (engine::GameObject* old = Views::ObjectOf(self->ControlCharacter)) engine::Destroy(old);
     self->ControlCharacter = view;
-    engine::GameObject& object = view->GetGameObject();
+    engine::GameObject& object = *Views::ObjectOf(view);
     if (self->RectCharacterPivot) object.SetParent(self->RectCharacterPivot.Get(), false);
     object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    view->Setup(key, 0, true);
+    Views::Setup(view, key, 0, true);
 }
 
 void ControlMainDialog::OnClickTouch() {
@@ -108,7 +105,7 @@ engine::Task<void> ControlMainDialog::DoDialogUserCharacter() {
 }
 
 engine::Task<void> ControlMainDialog::DoDialogCurrentCharacter() {
-    return DoDialog(ControlCharacter ? ControlCharacter->CharacterKey : std::string());
+    return DoDialog(Views::CharacterKey(ControlCharacter));
 }
 
 engine::Task<void> ControlMainDialog::DoDialog(std::string characterKey) {
@@ -120,15 +117,15 @@ engine::Task<void> ControlMainDialog::DoDialog(std::string characterKey) {
     auto done = std::make_shared<size_t>(0);
     const auto finish = [done] { ++*done; };
     for (const std::string& key : lines) {
-        ControlScriptItem2 row(key);
-        if (row.ScriptActionType == "dialogue" && ControlCharacterDialog)
+        const std::string action = Views::ActionWordOf(key);
+        if (action == "dialogue" && ControlCharacterDialog)
             RunMainDialogTask(ControlCharacterDialog->Dialog(L::Get(key), finish));
-        else if (row.ScriptActionType == "character" && ControlCharacter)
-            RunMainDialogTask(ControlCharacter->HomeDoScript(row, finish));
-        else if (row.ScriptActionType == "dialogue" || row.ScriptActionType == "character")
+        else if (action == "character" && Views::ObjectOf(ControlCharacter))
+            RunMainDialogTask(Views::HomeDoScript(ControlCharacter, key, finish));
+        else if (action == "dialogue" || action == "character")
             finish();  // nothing to speak or move with
         else
-            RunMainDialogTask(StoryCommandHelper::DoScript(row, finish));
+            RunMainDialogTask(Views::DoScript(key, finish));
     }
     while (true) {
         co_await engine::NextFrame();

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/lobby/ControlMainDialog.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/KitTemplates.h"
@@ -30,7 +30,7 @@ engine::Component& MainDialogHelper::BuildMainDialog(engine::GameObject& parent,
     auto& text = Child("TextDialog", bubbleObject, {0, 0}, {300, 70}).AddComponent<engine::Text>();
     Theme::ApplyText(text, TextRole::Label, Palette::Text);
     engine::GameObject& end = ChildIcon("RectEnd", bubbleObject, {146, -32}, {14, 14}, "sprite/icon/play", Palette::Tide).GetGameObject();
-    StoryCharacterHelper::BuildCharacterDialog(bubbleObject, text, &end);
+    Story::CharacterViewHelper::BuildCharacterDialog(bubbleObject, text, &end);
     return dialog;
 }
 

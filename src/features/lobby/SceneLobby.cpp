@@ -29,7 +29,7 @@
 #include "features/social/PopupFriend.h"
 #include "features/social/PopupUserProfile2.h"
 #include "features/songs/ScenePlayList.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "features/story/mode/SceneZoveChapterSelect.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/IndicatorFlags.h"

@@ -22,7 +22,7 @@
 #include "features/lobby/ControlMainDialog.h"
 #include "features/lobby/ControlTaskEventButton.h"
 #include "features/lobby/SceneLobby.h"
-#include "features/story/ControlCharacterDialog.h"
+#include "ui/kit/text/ControlCharacterDialog.h"
 #include "ui/kit/interactive/ControlBackgroundGenerator.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/AnimationController.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Task.h"
 #include "engine/reactive/Observable.h"
 #include "features/lab/SceneZuzuLab.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "features/story/mode/SceneZoveStageSelect.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/IndicatorFlags.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "features/missions/AchieveHelper.h"
 #include "net/missions/ApiCreditAchievement.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/util/Global.h"
 #include "net/User.h"
 #include "ui/kit/widgets/CButton.h"
@@ -17,7 +17,7 @@ void PopupCredit::Awake() {
 }
 
 engine::Task<void> PopupCredit::SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupCredit>>) {
-    if (ControlCharacterOruna) ControlCharacterOruna->Setup("", 0, false);
+    Story::CharacterViewHelper::Setup(ControlCharacterOruna, "", 0, false);
     if (ImagePreventTouch) ImagePreventTouch->GetGameObject().SetActive(true);
     co_await CreditAchievement();
     if (ImagePreventTouch) ImagePreventTouch->GetGameObject().SetActive(false);

@@ -38,7 +38,7 @@
 #include "features/settings/PopupDeleteUser.h"
 #include "features/settings/PopupPlayCustomize.h"
 #include "features/songs/popups/PopupDownloadAllSong.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/IndicatorFlags.h"

@@ -18,8 +18,7 @@
 #include "features/settings/playskin/PlaySkinPartsPopupTemplate.h"
 #include "features/settings/playskin/PopupPlaySkinPartsSetting.h"
 #include "features/settings/stickers/StickerTemplates.h"
-#include "features/story/CharacterViewHelper.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
@@ -53,7 +52,7 @@ void BuildPopupDeleteUser(engine::GameObject& root, UI::PopupDeleteUser& popup) 
 void BuildPopupCredit(engine::GameObject& root, UI::PopupCredit& popup) {
     engine::GameObject& frame = SettingsFrame(root, {1040, 620});
     popup.ControlCharacterOruna =
-        &Story::CharacterViewHelper::BuildCharacterView(UI::Child("ControlCharacterOruna", frame, {-340, 0}, {300, 560}), "character.oruna");
+        Story::CharacterViewHelper::BuildCharacterViewHandle(UI::Child("ControlCharacterOruna", frame, {-340, 0}, {300, 560}), "character.oruna");
     UI::CRichText& credits = UI::ChildText("TextCredits", frame, {160, 30}, {640, 480}, 24);
     credits.m_IsLocalizationEntry = true;
     credits.m_LocalizationEntryKey = "popup.credit.contents";

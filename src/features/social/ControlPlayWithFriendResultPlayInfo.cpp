@@ -8,7 +8,7 @@
 #include "features/social/ControlEmoticonSpeechBubble.h"
 #include "features/social/PlayWithFriendHelper.h"
 #include "features/songs/PlayListHelper.h"
-#include "features/story/CharacterViewHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/data/PlayPoolingHelper.h"
 #include "frame/indicator/ControlUserProfile.h"
 #include "frame/tasks/LoomTask.h"

@@ -12,7 +12,7 @@
 #include "features/social/ControlProfileConstellItem.h"
 #include "features/social/ControlUserProfileUI.h"
 #include "features/social/ProfilePlayCounts.h"
-#include "features/story/CharacterViewHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/indicator/ControlUserProfile.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"

@@ -20,7 +20,7 @@
 #include "features/social/ControlProfileConstellItem.h"
 #include "features/social/ControlProfileItem.h"
 #include "features/social/ControlUserProfileUI.h"
-#include "features/story/CharacterViewHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/assets/LoadAsset.h"
 #include "frame/indicator/ControlUserProfile.h"
 #include "frame/popups/Indicator.h"

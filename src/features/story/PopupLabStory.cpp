@@ -8,7 +8,7 @@
 #include "engine/core/Templates.h"
 #include "engine/reactive/Observable.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/characters/ControlCharacterBase.h"
 #include "features/story/ControlLabText.h"
 #include "frame/localisation/L.h"
 #include "frame/services/AmplitudeEvents.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/reactive/Observable.h"
 #include "engine/ui/Image.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/characters/ControlCharacterBase.h"
 #include "frame/localisation/L.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"

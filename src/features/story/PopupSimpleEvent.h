@@ -8,7 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "features/story/StoryMaker.h"
+#include "features/story/player/StoryMaker.h"
 #include "frame/popups/IPopupArgs.h"
 #include "frame/popups/Popup.h"
 

@@ -24,7 +24,7 @@
 #include "features/shop/PopupShopManager.h"
 #include "features/social/PopupFriend.h"
 #include "features/story/PopupLabStory.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "frame/popups/Guide.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupRoot.h"

@@ -21,7 +21,7 @@
 #include "features/songs/astral/ControlAstralBoost.h"
 #include "features/songs/widgets/ControlLunaticIcon.h"
 #include "features/songs/widgets/ControlPlayListBG.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupAlert.h"
@@ -58,6 +58,8 @@
 namespace Tonvale::UI {
 
 namespace {
+
+using Views = Story::CharacterViewHelper;
 
 using VodiVoza::LoomTaskExtension;
 using VodiVoza::UI::IndicatorFlags;
@@ -174,8 +176,8 @@ engine::Task<void> PopupAdPlayOption::SetupOptionAsync(std::shared_ptr<const Mod
         if (!self) co_return;
         StartTask(PlayOptionSteps::PlaySlide(UI, static_cast<std::size_t>(type), AnimationUIName(type), 1.0f));
     }
-    if (ControlCharacter) {
-        co_await ControlCharacter->FadeShowCharacterAndDecoration(engine::Color::White(), CharacterFadeDuration, false);
+    if (Views::ObjectOf(ControlCharacter)) {
+        co_await Views::FadeShowCharacterAndDecoration(Views::AsView(ControlCharacter), engine::Color::White(), CharacterFadeDuration, false);
         if (!self) co_return;
     }
     EscControl = false;
@@ -186,7 +188,7 @@ engine::Task<void> PopupAdPlayOption::SetCharacter() {
     engine::Ref<PopupAdPlayOption> self(*this);
     auto load = PlayOptionSteps::LoadCharacter(engine::Ref<engine::Component>(this), UI ? UI->RectCharacter : engine::Ref<engine::GameObject>());
     engine::Ref<ControlCharacterBase> view = co_await load;
-    if (self && view) ControlCharacter = view;
+    if (self && Views::ObjectOf(view)) ControlCharacter = view;
 }
 
 engine::Task<void> PopupAdPlayOption::InitOptionUIAsync() {
@@ -439,7 +441,7 @@ engine::Task<void> PopupAdPlayOption::CloseAction() {
     SetPreventTouch(true);
     EscControl = true;
     SceneManager::PlaySfx("sfx/sfx_playoption_out");
-    if (ControlCharacter) StartTask(ControlCharacter->FadeShowCharacterAndDecoration(Util::ColorTransparentWhite, CharacterFadeDuration, false));
+    if (Views::ObjectOf(ControlCharacter)) StartTask(Views::FadeShowCharacterAndDecoration(Views::AsView(ControlCharacter), Util::ColorTransparentWhite, CharacterFadeDuration, false));
     if (UI && UI->ControlPlayListBG)
         StartTask(lunaticMode ? UI->ControlPlayListBG->AnimationCloseBGLunatic() : UI->ControlPlayListBG->AnimationCloseBGDefault());
     std::vector<engine::TaskHandle> closing;

@@ -14,8 +14,7 @@
 #include "features/songs/popups/PopupDownloadAssets.h"
 #include "features/songs/widgets/ControlLunaticIcon.h"
 #include "features/songs/widgets/ControlPlayListBG.h"
-#include "features/story/ControlCharacterBase.h"
-#include "features/story/InstantiateCharacter.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/data/CacheHelper.h"
 #include "frame/popups/PopupManager.h"
@@ -52,20 +51,19 @@ engine::Task<engine::Ref<ControlCharacterBase>> LoadCharacter(engine::Ref<engine
         if (const Models::Item* item = FirstOf(user->Items, [&](const Models::Item& i) { return i.Key == skin; }))
             key = engine::strings::ToLowerInvariant(item->Key);
     }
-    VodiVoza::InstantiateCharacter loader(key);
-    co_await loader.Load();
-    engine::Ref<ControlCharacterBase> view = loader.ResultCharacter;
+    using Views = Story::CharacterViewHelper;
+    engine::Ref<ControlCharacterBase> view = co_await Views::InstantiateCharacter(key);
     if (!owner) {
-        if (view) engine::Destroy(&view->GetGameObject());
+        if (engine::GameObject* object = Views::ObjectOf(view)) engine::Destroy(object);
         co_return engine::Ref<ControlCharacterBase>();
     }
-    if (!view) co_return view;
-    engine::GameObject& object = view->GetGameObject();
+    if (!Views::ObjectOf(view)) co_return view;
+    engine::GameObject& object = *Views::ObjectOf(view);
     if (anchor) object.SetParent(anchor.Get(), false);
     object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-    view->Setup(key, 0, true);
-    view->SetCharacterAndDecorationColor(Util::ColorTransparentWhite);
+    Views::Setup(view, key, 0, true);
+    Views::SetCharacterAndDecorationColor(view, Util::ColorTransparentWhite);
     co_return view;
 }
 

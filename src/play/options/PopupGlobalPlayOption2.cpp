@@ -28,7 +28,7 @@
 #include "features/songs/astral/ControlAstralBoost.h"
 #include "features/songs/widgets/ControlLunaticIcon.h"
 #include "features/songs/widgets/ControlPlayListBG.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -84,6 +84,10 @@
 #include "net/downloads/ApiDownloadImageV2.h"
 
 namespace Tonvale::UI {
+
+namespace {
+using Views = Story::CharacterViewHelper;
+}  // namespace
 
 PopupGlobalPlayOption2Args::PopupGlobalPlayOption2Args(int32_t fixRestrictionMode, std::shared_ptr<const Models::Track> track,
                                                        int32_t mode, Models::PlayType playType,
@@ -295,8 +299,8 @@ engine::Task<void> PopupGlobalPlayOption2::SetupOptionAsync(std::shared_ptr<cons
             if (auto* controller = UI->AnimationUiContorller[index].Get())
                 StartTask(controller->ForcePlay(1.0f, AnimationUIName(type), true, {}));
     }
-    if (ControlCharacter) {
-        co_await ControlCharacter->FadeShowCharacterAndDecoration(engine::Color::White(), CharacterFadeDuration, false);
+    if (Views::ObjectOf(ControlCharacter)) {
+        co_await Views::FadeShowCharacterAndDecoration(Views::AsView(ControlCharacter), engine::Color::White(), CharacterFadeDuration, false);
         if (!self) co_return;
     }
     EscControl = false;
@@ -439,7 +443,7 @@ engine::Task<void> PopupGlobalPlayOption2::SetCharacter() {
     engine::Ref<PopupGlobalPlayOption2> self(*this);
     auto load = PlayOptionSteps::LoadCharacter(engine::Ref<engine::Component>(this), UI ? UI->RectCharacter : engine::Ref<engine::GameObject>());
     engine::Ref<ControlCharacterBase> view = co_await load;
-    if (self && view) ControlCharacter = view;
+    if (self && Views::ObjectOf(view)) ControlCharacter = view;
 }
 
 // ---- Selectors ----
@@ -610,7 +614,7 @@ engine::Task<void> PopupGlobalPlayOption2::CloseAction() {
     SetPreventTouch(true);
     EscControl = true;
     SceneManager::PlaySfx("sfx/sfx_playoption_out");
-    if (ControlCharacter) StartTask(ControlCharacter->FadeShowCharacterAndDecoration(kPlayOptionCharacterHidden, CharacterFadeDuration, false));
+    if (Views::ObjectOf(ControlCharacter)) StartTask(Views::FadeShowCharacterAndDecoration(Views::AsView(ControlCharacter), kPlayOptionCharacterHidden, CharacterFadeDuration, false));
     if (!IsDarkareaMode() && UI && UI->ControlPlayListBG)
         StartTask(lunaticMode ? UI->ControlPlayListBG->AnimationCloseBGLunatic() : UI->ControlPlayListBG->AnimationCloseBGDefault());
     std::vector<engine::TaskHandle> closing;
@@ -1069,7 +1073,7 @@ engine::Task<void> PopupGlobalPlayOption2::DarkAreaStart() {
         if (!self) co_return;
         InitDarkareaUI();
         RefreshReadyCost();
-        if (ControlCharacter) StartTask(ControlCharacter->FadeShowCharacterAndDecoration(engine::Color::White(), CharacterFadeDuration, false));
+        if (Views::ObjectOf(ControlCharacter)) StartTask(Views::FadeShowCharacterAndDecoration(Views::AsView(ControlCharacter), engine::Color::White(), CharacterFadeDuration, false));
         std::vector<engine::TaskHandle> clips;
         for (const AnimationUIType type : {AnimationUIType::SCENE_PLAYLIST_RIGHT, AnimationUIType::CTR_BACKBUTTON}) {
             if (type != AnimationUIType::SCENE_PLAYLIST_RIGHT) {
@@ -1138,7 +1142,7 @@ engine::Task<void> PopupGlobalPlayOption2::LoadSlotMachineCoverResourcePool(std:
                 StartTask(cover(self, track.CoverFileName, pending));
             }
         }
-    if (ControlCharacter) StartTask(ControlCharacter->FadeShowCharacterAndDecoration(kCourseCharacterHidden, CharacterFadeDuration, false));
+    if (Views::ObjectOf(ControlCharacter)) StartTask(Views::FadeShowCharacterAndDecoration(Views::AsView(ControlCharacter), kCourseCharacterHidden, CharacterFadeDuration, false));
     std::vector<engine::TaskHandle> clips;
     for (const AnimationUIType type : {AnimationUIType::SCENE_PLAYLIST_RIGHT, AnimationUIType::CTR_BACKBUTTON}) {
         if (type != AnimationUIType::SCENE_PLAYLIST_RIGHT) {

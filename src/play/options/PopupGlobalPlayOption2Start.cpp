@@ -23,7 +23,7 @@
 #include "features/songs/ScenePlayList.h"
 #include "features/songs/astral/AstralBoostHelper.h"
 #include "features/songs/popups/PopupDownloadAssets.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "frame/data/CacheHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"

@@ -13,9 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "features/characters/ConstellationHelper.h"
-#include "features/story/CharacterBrambul.h"
-#include "features/story/ControlCharacterBase.h"
-#include "features/story/InstantiateCharacter.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
@@ -31,6 +29,8 @@
 namespace Tonvale::UI {
 
 namespace {
+
+using Views = Story::CharacterViewHelper;
 
 // The skin item the profile wears, or null.
 const Models::Item* ResultSkinItem() {
@@ -50,14 +50,12 @@ void PlaceResultCharacter(engine::GameObject& object, engine::RectTransform* piv
 // Loads a character template and places it under the scene's pivot; null when the template is missing or
 // the scene has gone meanwhile.
 engine::Task<engine::Ref<ControlCharacterBase>> LoadResultCharacterView(std::string key, engine::Ref<SceneResult3> scene) {
-    VodiVoza::InstantiateCharacter loader(std::move(key));
-    co_await loader.Load();
-    engine::Ref<ControlCharacterBase> view = loader.ResultCharacter;
+    engine::Ref<ControlCharacterBase> view = co_await Views::InstantiateCharacter(std::move(key));
     if (!scene) {
-        if (view) engine::Destroy(&view->GetGameObject());
+        if (engine::GameObject* object = Views::ObjectOf(view)) engine::Destroy(object);
         co_return engine::Ref<ControlCharacterBase>();
     }
-    if (view) PlaceResultCharacter(view->GetGameObject(), scene->RectCharacterPivot.Get());
+    if (Views::ObjectOf(view)) PlaceResultCharacter(*Views::ObjectOf(view), scene->RectCharacterPivot.Get());
     co_return view;
 }
 
@@ -81,19 +79,19 @@ engine::Task<void> SceneResult3::RefreshCharacter() {
     const std::string key = skin ? engine::strings::ToLowerInvariant(skin->Key) : std::string(DefaultCharacterKey);
     engine::Ref<ControlCharacterBase> view = co_await LoadResultCharacterView(key, self);
     if (!self) co_return;
-    if (view) {
-        if (ControlCharacter) engine::Destroy(&ControlCharacter->GetGameObject());
+    if (Views::ObjectOf(view)) {
+        if (engine::GameObject* old = Views::ObjectOf(ControlCharacter)) engine::Destroy(old);
         ControlCharacter = view;
-        RectCharacterMain = engine::RectTransformOf(view->GetGameObject());
-        view->Setup(std::string(), TryConstellationEmotion(rankIndex), true);
-        view->SetCharacterAndDecorationColor(Util::ColorTransparentWhite);
+        RectCharacterMain = engine::RectTransformOf(*Views::ObjectOf(view));
+        Views::Setup(view, std::string(), TryConstellationEmotion(rankIndex), true);
+        Views::SetCharacterAndDecorationColor(view, Util::ColorTransparentWhite);
     }
     if (IsBrambulEvent) co_await AddBrambul();
 }
 
 void SceneResult3::CharacterMove() {
-    if (ControlCharacter)
-        VodiVoza::LoomTaskExtension::Run(ControlCharacter->FadeShowCharacterAndDecoration(engine::Color::White(), 0.3f, true),
+    if (Views::ObjectOf(ControlCharacter))
+        VodiVoza::LoomTaskExtension::Run(Views::FadeShowCharacterAndDecoration(Views::AsView(ControlCharacter), engine::Color::White(), 0.3f, true),
                                          VodiVoza::LoomTaskLevel::LEVEL_0);
     if (IsBrambulEvent) VodiVoza::LoomTaskExtension::Run(BrambulMove(), VodiVoza::LoomTaskLevel::LEVEL_0);
 }
@@ -103,11 +101,11 @@ engine::Task<void> SceneResult3::AddBrambul() {
     BrambulIndex = engine::Random::Range(0, 5);
     engine::Ref<ControlCharacterBase> view = co_await LoadResultCharacterView(engine::strings::ToLowerInvariant(brambul), self);
     if (!self) co_return;
-    if (view) {
+    if (Views::ObjectOf(view)) {
         CharacterBrambulView = view;
-        RectBrambul = engine::RectTransformOf(view->GetGameObject());
-        view->GetGameObject().SetActive(false);
-        view->Setup(std::string(), BrambulIndex, false);
+        RectBrambul = engine::RectTransformOf(*Views::ObjectOf(view));
+        Views::ObjectOf(view)->SetActive(false);
+        Views::Setup(view, std::string(), BrambulIndex, false);
     }
     clipBrambulBGM = VodiVoza::UI::SceneManager::GetClipBGM(std::string(BrambulBgmPath));
 }
@@ -122,7 +120,7 @@ engine::Task<void> SceneResult3::BrambulMove() {
     float musicTime = 1.3f;
     const auto at = [&sequence](float seconds, std::function<void()> call) { sequence.InsertCallback(seconds, std::move(call)); };
     const auto effect = [collabView](int32_t index) {
-        if (collabView) VodiVoza::LoomTaskExtension::Run(collabView->DoCharacterEffect("go", index), VodiVoza::LoomTaskLevel::LEVEL_0);
+        if (Views::ObjectOf(collabView)) VodiVoza::LoomTaskExtension::Run(Views::DoCharacterEffect(collabView, "go", index), VodiVoza::LoomTaskLevel::LEVEL_0);
     };
     const auto hideMain = [main] {
         if (main) main->GetGameObject().SetActive(false);
@@ -194,7 +192,7 @@ engine::Task<void> SceneResult3::BrambulMove() {
                 at(0.6f, [effect] { effect(2); });
                 sequence.Insert(0.8f, engine::tweens::LocalMoveX(*collab, 0.0f, 0.4f));
                 at(1.2f, [collabView] {
-                    if (auto* character = dynamic_cast<CharacterBrambul*>(collabView.Get())) character->ActionEmotion(2);
+                    Views::ActionEmotion(collabView, 2);
                 });
             }
             at(0.2f, [] { PlayBrambulSound(3); });

@@ -25,7 +25,7 @@
 #include "features/album/scene/ControlReziAlbumCharacterDialogue.h"
 #include "features/album/scene/ControlUnlockAlbumItem.h"
 #include "features/album/scene/PopupUnlockAlbum.h"
-#include "features/story/ControlCharacterImage.h"
+#include "features/story/characters/ControlCharacterImage.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/FrameTestKit.h"
 #include "frame/localisation/L.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/Random.h"
 #include "features/album/ReziAlbumHelper.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/FrameTestKit.h"
 #include "frame/localisation/L.h"

@@ -31,7 +31,7 @@
 #include "features/characters/collection/ControlCollectionScroll.h"
 #include "features/characters/collection/ControlCollectionStoryItems.h"
 #include "features/characters/collection/ControlReverseRewardItem.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/localisation/L.h"
 #include "frame/settings/UserConfigs.h"
@@ -288,15 +288,15 @@ TEST_F(CollectionWidgets, SwitchingToAnotherCharacterAndBackReusesTheFirstView) 
     auto& view = Make<UI::ControlCollectionCharacter>("View", UI::BuildControlCollectionCharacter);
     ASSERT_TRUE(RunTask(view.RefreshCharacterAsync(Character(0))));
     const auto first = view.controlCharacter;
-    ASSERT_NE(UI::StoryCharacterHelper::ObjectOf(first), nullptr);
+    ASSERT_NE(Story::CharacterViewHelper::ObjectOf(first), nullptr);
     EXPECT_EQ(view.GetCharacterSkinKey(), "character.oruna");
     ASSERT_TRUE(RunTask(view.RefreshCharacterAsync(Character(1))));
     EXPECT_EQ(view.GetCharacterSkinKey(), "character.zove");
-    EXPECT_FALSE(UI::StoryCharacterHelper::ObjectOf(first)->ActiveSelf());
+    EXPECT_FALSE(Story::CharacterViewHelper::ObjectOf(first)->ActiveSelf());
     ASSERT_TRUE(RunTask(view.RefreshCharacterAsync(Character(0))));
     EXPECT_EQ(view.characterList.size(), 2u);
-    EXPECT_EQ(UI::StoryCharacterHelper::ObjectOf(view.controlCharacter), UI::StoryCharacterHelper::ObjectOf(first));
-    EXPECT_TRUE(UI::StoryCharacterHelper::ObjectOf(first)->ActiveSelf());
+    EXPECT_EQ(Story::CharacterViewHelper::ObjectOf(view.controlCharacter), Story::CharacterViewHelper::ObjectOf(first));
+    EXPECT_TRUE(Story::CharacterViewHelper::ObjectOf(first)->ActiveSelf());
     EXPECT_FALSE(view.isLockCharacter);
     EXPECT_TRUE(Shown(view.RectRepresentative.Get()));
 }
@@ -306,7 +306,7 @@ TEST_F(CollectionWidgets, ACharacterNotOwnedFadesInDarkIgnoresTapsAndNamesNoRout
     ASSERT_TRUE(RunTask(view.RefreshCharacterAsync(Character(2))));
     EXPECT_EQ(view.GetCharacterSkinKey(), "character.zuzu") << "the root key's skin when not owned";
     host.StepSeconds(0.5);
-    const engine::Color colour = UI::StoryCharacterHelper::ColorOf(view.controlCharacter);
+    const engine::Color colour = Story::CharacterViewHelper::CharacterAndDecorationColor(view.controlCharacter);
     EXPECT_NEAR(colour.r, 0.25f, 0.01f);
     EXPECT_NEAR(colour.g, 0.25f, 0.01f);
     EXPECT_NEAR(colour.b, 0.25f, 0.01f);
@@ -331,19 +331,19 @@ TEST_F(CollectionWidgets, AfterAStoryACharacterNotOwnedTurnsDarkGreyAgainOverHal
     // A story opens: the scene lifts the lock and the view is set up again in full colour.
     view.SetLock(false);
     view.ResetCharacter();
-    UI::StoryCharacterHelper::SetCharacterAndDecorationColor(view.controlCharacter, engine::Color::White());
+    Story::CharacterViewHelper::SetCharacterAndDecorationColor(view.controlCharacter, engine::Color::White());
     ASSERT_FALSE(Shown(view.RectLock.Get()));
 
     bool done = false;
     engine::Run(frametest::Flagging(view.CharacterResetLock(), &done));
     host.StepSeconds(0.25);
     EXPECT_FALSE(done);
-    const float halfway = UI::StoryCharacterHelper::ColorOf(view.controlCharacter).r;
+    const float halfway = Story::CharacterViewHelper::CharacterAndDecorationColor(view.controlCharacter).r;
     EXPECT_GT(halfway, 0.3f);
     EXPECT_LT(halfway, 0.95f);
     EXPECT_FALSE(view.isLockCharacter) << "the lock comes back at the end";
     ASSERT_TRUE(StepUntil([&] { return done; }));
-    EXPECT_NEAR(UI::StoryCharacterHelper::ColorOf(view.controlCharacter).r, 0.25f, 0.01f);
+    EXPECT_NEAR(Story::CharacterViewHelper::CharacterAndDecorationColor(view.controlCharacter).r, 0.25f, 0.01f);
     EXPECT_TRUE(view.isLockCharacter);
     EXPECT_TRUE(Shown(view.RectLock.Get()));
 
@@ -377,7 +377,7 @@ TEST_F(CollectionWidgets, AConnectionPlaysThePairsLinesAndAStorySlidesTheCharact
     EXPECT_FALSE(view.IsDialogProgressing);
     EXPECT_EQ(TextOf(view.ControlAutoScrollDialog->TextContent), "We keep time together.");
 
-    engine::GameObject* character = UI::StoryCharacterHelper::ObjectOf(view.controlCharacter);
+    engine::GameObject* character = Story::CharacterViewHelper::ObjectOf(view.controlCharacter);
     ASSERT_NE(character, nullptr);
     bool aside = false;
     const double started = engine::Time::TimeSinceStartAsDouble();

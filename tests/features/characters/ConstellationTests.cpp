@@ -27,7 +27,7 @@
 #include "features/characters/PopupReverseReady.h"
 #include "features/characters/PopupDressRoom.h"
 #include "features/characters/PopupFavoriteSong.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "features/characters/constellation/ControlConstellCharacterInfo.h"
 #include "features/characters/constellation/ControlConstellConnectionItem.h"
 #include "features/characters/constellation/ControlConstellStoryItem.h"
@@ -669,7 +669,7 @@ TEST_F(ConstellationMap, TheDressRoomSwapsThePanelsViewOnlyForAnAppliedOtherSkin
     ASSERT_TRUE(StepUntil([&] { return info->CharacterSkinKey == "character.oruna.party" && !scene->IsPreventTouch(); }))
         << info->CharacterSkinKey << " " << scene->IsPreventTouch() << " " << (top() != nullptr) << " " << server.Requests().size();
     // The party skin has no figure of its own: the panel keeps showing one and goes on with the new key.
-    engine::GameObject* view = UI::StoryCharacterHelper::ObjectOf(info->Character);
+    engine::GameObject* view = Story::CharacterViewHelper::ObjectOf(info->Character);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Parent(), &info->RectCharacter->GetGameObject());
     EXPECT_TRUE(view->ActiveInHierarchy());
@@ -1014,11 +1014,11 @@ TEST_F(ConstellationEntries, AReachedStoryIsNewUntilOpenedAlsoAfterARestartAndOp
     EXPECT_FALSE(BadgeShown(info->ImageTabBadgeStory));
     EXPECT_FALSE(Helper::CollectionHelper::IsConstellationStoryNotRead(reached)) << "the collection reads it as opened";
     EXPECT_EQ(TextOf(info->TextStoryInfo), "The night Oruna first sang.");
-    EXPECT_EQ(UI::StoryCharacterHelper::ObjectOf(info->Character)->Parent(), &info->RectStoryCharacter->GetGameObject());
+    EXPECT_EQ(Story::CharacterViewHelper::ObjectOf(info->Character)->Parent(), &info->RectStoryCharacter->GetGameObject());
 
     info->ButtonStoryBack->onClick.Invoke();
     ASSERT_TRUE(StepUntil([&] { return !Shown(info->RectStory) && !scene->IsPreventTouch(); }));
-    EXPECT_EQ(UI::StoryCharacterHelper::ObjectOf(info->Character)->Parent(), &info->RectCharacter->GetGameObject());
+    EXPECT_EQ(Story::CharacterViewHelper::ObjectOf(info->Character)->Parent(), &info->RectCharacter->GetGameObject());
 
     engine::Preferences::Flush();
     engine::Preferences::Reset();

@@ -14,7 +14,7 @@
 #include "features/developer/CheatManager.h"
 #include "features/developer/DeveloperTemplates.h"
 #include "features/lobby/SceneLobby.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "frame/popups/PopupInputString.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/settings/UserConfigs.h"

@@ -30,10 +30,10 @@
 #include "features/events/teamcompetition/ControlTeamCompetitionRankingItem.h"
 #include "features/events/teamcompetition/ControlTeamCompetitionResult.h"
 #include "features/events/teamcompetition/ControlTeamCompetitionSymbolCharacter.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "features/events/teamcompetition/ControlTeamCompetitionUserProgress.h"
 #include "features/lobby/tutorials/PopupGuideBase.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/characters/ControlCharacterBase.h"
 #include "frame/assets/ControlAddressableImageLoader.h"
 #include "frame/indicator/ControlProfileItemBase.h"
 #include "frame/indicator/ControlProfileItemTitle.h"
@@ -561,10 +561,10 @@ TEST_F(TeamChoice, BothTeamsFiguresStandOverTheirFramesOnTheScreen) {
     ASSERT_NE(popup, nullptr);
     for (auto* figure : {popup->ControlTeamCompetitionSymbolCharacterTeam1.Get(), popup->ControlTeamCompetitionSymbolCharacterTeam2.Get()}) {
         ASSERT_TRUE(figure && figure->ControlCharacterBase);
-        const std::string key = Tonvale::UI::StoryCharacterHelper::CharacterKeyOf(figure->ControlCharacterBase);
+        const std::string key = Tonvale::Story::CharacterViewHelper::CharacterKey(figure->ControlCharacterBase);
         SCOPED_TRACE(key);
         const engine::Rect frame = engine::TestHost::ScreenRect(figure->GetGameObject());
-        const engine::Rect drawn = engine::TestHost::ScreenRect(*Tonvale::UI::StoryCharacterHelper::ObjectOf(figure->ControlCharacterBase));
+        const engine::Rect drawn = engine::TestHost::ScreenRect(*Tonvale::Story::CharacterViewHelper::ObjectOf(figure->ControlCharacterBase));
         const engine::Vector2 centre{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
         EXPECT_TRUE(centre.x >= frame.x && centre.x <= frame.x + frame.width && centre.y >= frame.y && centre.y <= frame.y + frame.height)
             << "the figure's centre " << centre.x << "," << centre.y << " lies in its frame " << frame.x << "," << frame.y << " "

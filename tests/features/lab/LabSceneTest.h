@@ -19,7 +19,7 @@
 #include "features/lab/SceneZuzuLab.h"
 #include "engine/ui/Image.h"
 #include "ui/kit/tutorial/ControlEventPopup.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/characters/ControlCharacterBase.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/localisation/L.h"
 #include "frame/tasks/LoomTask.h"

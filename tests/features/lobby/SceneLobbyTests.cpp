@@ -35,7 +35,7 @@
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "features/songs/ScenePlayList.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "features/story/mode/SceneZoveChapterSelect.h"
 #include "frame/localisation/L.h"
 #include "engine/core/TestHost.h"

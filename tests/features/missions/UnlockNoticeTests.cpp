@@ -10,7 +10,7 @@
 #include "features/lab/SceneZuzuLab.h"
 #include "features/missions/PopupMissionResearchable.h"
 #include "features/missions/PopupMissionResearchable2.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "features/story/mode/SceneZoveStageSelect.h"
 #include "frame/localisation/L.h"
 #include "frame/settings/UserConfigs.h"

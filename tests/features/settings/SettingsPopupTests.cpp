@@ -38,7 +38,7 @@
 #include "features/settings/PopupPlayCustomizeUI.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "features/songs/popups/PopupDownloadAllSong.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "frame/localisation/L.h"
 #include "models/items/Item.h"
 #include "models/items/UserItem.h"

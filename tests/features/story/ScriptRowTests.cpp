@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "features/story/ControlScriptItem2.h"
-#include "features/story/ScriptNames.h"
-#include "features/story/ScriptString.h"
-#include "features/story/StoryAssetTypes.h"
+#include "features/story/player/ControlScriptItem2.h"
+#include "features/story/player/ScriptNames.h"
+#include "features/story/player/ScriptString.h"
+#include "features/story/assets/StoryAssetTypes.h"
 #include "frame/FrameTestKit.h"
 #include "frame/localisation/L.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "features/story/StoryMaker.h"
+#include "features/story/player/StoryMaker.h"
 #include "frame/FrameTestKit.h"
 #include "frame/localisation/L.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "features/story/mode/ControlZoveChapterCard.h"
 #include "features/story/mode/ControlZoveStoryListItems.h"
 #include "features/story/mode/PopupZoveChapterPackIcon.h"

@@ -16,7 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "features/events/ControlEventBannerViewer.h"
 #include "features/songs/ControlPlayListItem.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/FrameTestKit.h"
 #include "frame/indicator/ControlUserProfile.h"
 #include "frame/localisation/L.h"
@@ -174,7 +174,7 @@ TEST_F(TemplateLook, EveryCharacterTheAlbumLinesNameHasAView) {
     std::vector<std::string> faults;
     int lines = 0;
     for (const std::string& key : Tonvale::L::GetKeyList("lanaalbum.random.")) {
-        const auto row = Tonvale::UI::StoryCharacterHelper::ReadRow(key);
+        const auto row = Tonvale::Story::CharacterViewHelper::ReadRow(key);
         if (!row || !row->CharacterKey) continue;
         ++lines;
         const std::string view = "character." + *row->CharacterKey;

@@ -13,7 +13,7 @@
 #include "frame/FrameTestKit.h"
 #include "frame/assets/AssetHelper.h"
 #include "frame/assets/AssetTestKit.h"
-#include "features/story/InstantiateStoryAsset.h"
+#include "features/story/assets/InstantiateStoryAsset.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/assets/LoadAsset.h"
 #include "frame/data/PoolManager.h"

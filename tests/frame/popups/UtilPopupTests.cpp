@@ -14,7 +14,7 @@
 #include "net/downloads/ApiDownloadTrackMp3.h"
 #include "features/story/LabStoryTemplates.h"
 #include "features/story/PopupLabStory.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "frame/AsyncTestKit.h"
 #include "frame/FrameTestKit.h"
 #include "frame/localisation/L.h"

@@ -16,7 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
-#include "features/story/CharacterBrambul.h"
+#include "features/story/characters/CharacterBrambul.h"
 #include "frame/settings/UserConfigs.h"
 #include "models/account/UserProfile.h"
 #include "models/characters/CharacterAwaken.h"

@@ -12,7 +12,7 @@
 #include "features/album/scene/SceneReziAlbum.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/missions/PerformerEXPHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -167,7 +167,7 @@ engine::Task<void> SceneReziAlbumResult::SetUIDialogue() {
     co_await character;
     if (!self || !dialogue) co_return;
     // Invisible until it fades in beside the reveal.
-    StoryCharacterHelper::SetCharacterAndDecorationColor(dialogue->ControlCharacter(), Util::ColorTransparentWhite);
+    Story::CharacterViewHelper::SetCharacterAndDecorationColor(dialogue->ControlCharacter(), Util::ColorTransparentWhite);
 }
 
 engine::Task<void> SceneReziAlbumResult::SetUILamp() {

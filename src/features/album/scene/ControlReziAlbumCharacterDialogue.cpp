@@ -36,7 +36,7 @@ std::vector<std::string> AlbumDialogueKeys(const std::string& albumKey, const st
 }
 
 // The view's handle still names a live view.
-bool IsLive(const engine::Ref<ControlCharacterBase>& view) { return StoryCharacterHelper::ObjectOf(view) != nullptr; }
+bool IsLive(const engine::Ref<ControlCharacterBase>& view) { return Story::CharacterViewHelper::ObjectOf(view) != nullptr; }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void ControlReziAlbumCharacterDialogue::SetReziAlbumScriptItem(std::string album
     ControlScriptItem2List.clear();
     for (const std::string& key : keys) {
         std::string error;
-        if (auto row = StoryCharacterHelper::ReadRow(key, &error)) ControlScriptItem2List.push_back(std::move(*row));
+        if (auto row = Story::CharacterViewHelper::ReadRow(key, &error)) ControlScriptItem2List.push_back(std::move(*row));
         else Log::Error("album dialogue {0}: {1}", key, error);
     }
     if (ControlScriptItem2List.empty()) {
@@ -71,32 +71,32 @@ engine::Task<void> ControlReziAlbumCharacterDialogue::SetCharacter(std::string c
 engine::Task<void> ControlReziAlbumCharacterDialogue::SetCharacterCore(engine::Ref<ControlReziAlbumCharacterDialogue> self,
                                                                        std::string characterKey, bool isCharacterFacePosition) {
     const std::string viewKey = CharacterViewKey(characterKey);
-    if (IsLive(self->controlCharacter) && StoryCharacterHelper::CharacterKeyOf(self->controlCharacter) == viewKey) co_return;
+    if (IsLive(self->controlCharacter) && Story::CharacterViewHelper::CharacterKey(self->controlCharacter) == viewKey) co_return;
     for (const engine::Ref<ControlCharacterBase>& made : self->ControlCharacterList) {
-        if (!IsLive(made) || StoryCharacterHelper::CharacterKeyOf(made) != viewKey) continue;
+        if (!IsLive(made) || Story::CharacterViewHelper::CharacterKey(made) != viewKey) continue;
         const engine::Ref<ControlCharacterBase> found = made;
-        StoryCharacterHelper::Setup(found, viewKey, 0, false);
+        Story::CharacterViewHelper::Setup(found, viewKey, 0, false);
         self->ShowView(found);
         co_return;
     }
-    engine::Ref<ControlCharacterBase> view = co_await StoryCharacterHelper::InstantiateCharacter(viewKey);
+    engine::Ref<ControlCharacterBase> view = co_await Story::CharacterViewHelper::InstantiateCharacter(viewKey);
     if (!self || !IsLive(view)) co_return;  // a template that gave nothing leaves the current view
-    engine::GameObject& object = *StoryCharacterHelper::ObjectOf(view);
+    engine::GameObject& object = *Story::CharacterViewHelper::ObjectOf(view);
     if (self->RectCharacterPivot) object.SetParent(&self->RectCharacterPivot->GetGameObject(), false);
     if (auto* rect = engine::RectTransformOf(object)) rect->SetLocalScale({1.0f, 1.0f, 1.0f});
-    StoryCharacterHelper::SetNotSetupScale(view, self->IsNotSetupScaleCharacter);
-    StoryCharacterHelper::Setup(view, viewKey, 0, false);
+    Story::CharacterViewHelper::SetNotSetupScale(view, self->IsNotSetupScaleCharacter);
+    Story::CharacterViewHelper::Setup(view, viewKey, 0, false);
     self->ControlCharacterList.push_back(view);
     self->ShowView(view);
     if (isCharacterFacePosition)
-        StoryCharacterHelper::SetCharacterFacePostion(view);
+        Story::CharacterViewHelper::SetCharacterFacePostion(view);
     else if (auto* rect = engine::RectTransformOf(object))
         rect->SetLocalPosition({0.0f, 0.0f, 0.0f});
 }
 
 void ControlReziAlbumCharacterDialogue::ShowView(const engine::Ref<ControlCharacterBase>& view) {
-    engine::GameObject* shown = StoryCharacterHelper::ObjectOf(controlCharacter);
-    engine::GameObject* next = StoryCharacterHelper::ObjectOf(view);
+    engine::GameObject* shown = Story::CharacterViewHelper::ObjectOf(controlCharacter);
+    engine::GameObject* next = Story::CharacterViewHelper::ObjectOf(view);
     if (shown != nullptr && shown != next) shown->SetActive(false);
     controlCharacter = view;
     if (next != nullptr) next->SetActive(true);
@@ -133,16 +133,16 @@ void ControlReziAlbumCharacterDialogue::ShowAutoScrollDialogue() {
             if (ControlAutoScrollDialogue) ControlAutoScrollDialogue->ShowAutoScrollDialogue(row.Script);
         } else if (row.ScriptActionType == "character") {
             if (IsLive(controlCharacter))
-                VodiVoza::LoomTaskExtension::Run(StoryCharacterHelper::HomeDoScript(controlCharacter, row.Key), VodiVoza::LoomTaskLevel::LEVEL_0);
+                VodiVoza::LoomTaskExtension::Run(Story::CharacterViewHelper::HomeDoScript(controlCharacter, row.Key), VodiVoza::LoomTaskLevel::LEVEL_0);
         } else {
-            VodiVoza::LoomTaskExtension::Run(StoryCharacterHelper::DoScript(row.Key), VodiVoza::LoomTaskLevel::LEVEL_0);
+            VodiVoza::LoomTaskExtension::Run(Story::CharacterViewHelper::DoScript(row.Key), VodiVoza::LoomTaskLevel::LEVEL_0);
         }
     }
 }
 
 engine::Task<void> ControlReziAlbumCharacterDialogue::ShowCharacterFadeIn() {
     if (!IsLive(controlCharacter)) co_return;
-    auto fade = StoryCharacterHelper::FadeShowCharacterAndDecoration(controlCharacter, engine::Color{1.0f, 1.0f, 1.0f, 1.0f},
+    auto fade = Story::CharacterViewHelper::FadeShowCharacterAndDecoration(Story::CharacterViewHelper::AsView(controlCharacter), engine::Color{1.0f, 1.0f, 1.0f, 1.0f},
                                                                      CharacterFadeDuration, true);
     co_await fade;
 }
@@ -156,10 +156,10 @@ engine::Task<void> ControlReziAlbumCharacterDialogue::HideCharacterFadeOut() {
 // The character view's own colour fade comes with the character views; this tints it frame by frame.
 engine::Task<void> ControlReziAlbumCharacterDialogue::FadeCharacterTo(engine::Ref<ControlCharacterBase> view, float alpha, float duration) {
     const engine::Color target{1.0f, 1.0f, 1.0f, alpha};
-    engine::GameObject* object = StoryCharacterHelper::ObjectOf(view);
+    engine::GameObject* object = Story::CharacterViewHelper::ObjectOf(view);
     if (object == nullptr) co_return;
-    auto fade = engine::tweens::To<engine::Color>([view] { return StoryCharacterHelper::ColorOf(view); },
-                                                  [view](engine::Color color) { StoryCharacterHelper::SetCharacterAndDecorationColor(view, color); },
+    auto fade = engine::tweens::To<engine::Color>([view] { return Story::CharacterViewHelper::CharacterAndDecorationColor(view); },
+                                                  [view](engine::Color color) { Story::CharacterViewHelper::SetCharacterAndDecorationColor(view, color); },
                                                   target, duration)
                     .SetTarget(*object);
     auto faded = fade.WaitForCompletion();

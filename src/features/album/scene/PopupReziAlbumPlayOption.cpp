@@ -14,7 +14,7 @@
 #include "features/album/scene/ControlReziAlbumCharacterDialogue.h"
 #include "features/lobby/tutorials/TutorialHelper.h"
 #include "features/settings/PlayOptionWidgetsHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupAlert.h"
@@ -148,7 +148,7 @@ engine::Task<void> PopupReziAlbumPlayOption::PrepareDialogue() {
     auto character = dialogue.SetCharacter(dialogue.CharacterKey(), false, nullptr);
     co_await character;
     if (!self || !ControlReziAlbumCharacterDialogue) co_return;
-    StoryCharacterHelper::SetCharacterAndDecorationColor(ControlReziAlbumCharacterDialogue->ControlCharacter(), Util::ColorTransparentWhite);
+    Story::CharacterViewHelper::SetCharacterAndDecorationColor(ControlReziAlbumCharacterDialogue->ControlCharacter(), Util::ColorTransparentWhite);
 }
 
 engine::Task<void> PopupReziAlbumPlayOption::DrawOptions() {

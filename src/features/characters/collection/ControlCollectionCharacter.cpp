@@ -13,7 +13,7 @@
 #include "features/characters/CollectionHelper.h"
 #include "features/characters/DialogueHelper.h"
 #include "features/gacha/items/ItemHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
@@ -34,13 +34,13 @@ using Helper::CollectionHelper;
 
 namespace {
 
-bool IsLive(const engine::Ref<ControlCharacterBase>& view) { return StoryCharacterHelper::ObjectOf(view) != nullptr; }
+bool IsLive(const engine::Ref<ControlCharacterBase>& view) { return Story::CharacterViewHelper::ObjectOf(view) != nullptr; }
 
 engine::Task<void> TintTo(engine::Ref<ControlCharacterBase> view, engine::Color target, float duration) {
-    engine::GameObject* object = StoryCharacterHelper::ObjectOf(view);
+    engine::GameObject* object = Story::CharacterViewHelper::ObjectOf(view);
     if (object == nullptr) co_return;
-    auto tint = engine::tweens::To<engine::Color>([view] { return StoryCharacterHelper::ColorOf(view); },
-                                                  [view](engine::Color color) { StoryCharacterHelper::SetCharacterAndDecorationColor(view, color); },
+    auto tint = engine::tweens::To<engine::Color>([view] { return Story::CharacterViewHelper::CharacterAndDecorationColor(view); },
+                                                  [view](engine::Color color) { Story::CharacterViewHelper::SetCharacterAndDecorationColor(view, color); },
                                                   target, duration)
                     .SetTarget(*object);
     auto done = tint.WaitForCompletion();
@@ -77,12 +77,12 @@ engine::Task<void> ControlCollectionCharacter::LoadCharacterAsync() {
     const std::string key = CollectionHelper::GetUserConstellationCharacterSkin(*ConstellationCharacter);
     engine::Ref<ControlCharacterBase> found;
     for (const auto& view : characterList)
-        if (IsLive(view) && StoryCharacterHelper::CharacterKeyOf(view) == key) found = view;
+        if (IsLive(view) && Story::CharacterViewHelper::CharacterKey(view) == key) found = view;
     if (!IsLive(found)) {
-        engine::Ref<ControlCharacterBase> made = co_await StoryCharacterHelper::InstantiateCharacter(key);
+        engine::Ref<ControlCharacterBase> made = co_await Story::CharacterViewHelper::InstantiateCharacter(key);
         if (!self) co_return;
         if (IsLive(made)) {
-            engine::GameObject& object = *StoryCharacterHelper::ObjectOf(made);
+            engine::GameObject& object = *Story::CharacterViewHelper::ObjectOf(made);
             if (RectCharacter) object.SetParent(&RectCharacter->GetGameObject(), false);
             object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
             object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -94,14 +94,14 @@ engine::Task<void> ControlCollectionCharacter::LoadCharacterAsync() {
     }
     if (IsLive(found)) {
         ShowView(found);
-        StoryCharacterHelper::Setup(found, key, 0, false);
+        Story::CharacterViewHelper::Setup(found, key, 0, false);
     }
-    StoryCharacterHelper::SetCharacterAndDecorationColor(controlCharacter, Util::ColorTransparentWhite);
+    Story::CharacterViewHelper::SetCharacterAndDecorationColor(controlCharacter, Util::ColorTransparentWhite);
 }
 
 void ControlCollectionCharacter::ShowView(const engine::Ref<ControlCharacterBase>& view) {
-    engine::GameObject* shown = StoryCharacterHelper::ObjectOf(controlCharacter);
-    engine::GameObject* next = StoryCharacterHelper::ObjectOf(view);
+    engine::GameObject* shown = Story::CharacterViewHelper::ObjectOf(controlCharacter);
+    engine::GameObject* next = Story::CharacterViewHelper::ObjectOf(view);
     if (shown != nullptr && shown != next) shown->SetActive(false);
     controlCharacter = view;
     if (next != nullptr) next->SetActive(true);
@@ -120,14 +120,14 @@ void ControlCollectionCharacter::RefreshUI() {
     if (IsOwned()) {
         SetLock(false);
         VodiVoza::LoomTaskExtension::Run(
-            StoryCharacterHelper::FadeShowCharacterAndDecoration(controlCharacter, engine::Color::White(), 0.3f, true));
+            Story::CharacterViewHelper::FadeShowCharacterAndDecoration(Story::CharacterViewHelper::AsView(controlCharacter), engine::Color::White(), 0.3f, true));
         return;
     }
     SetLock(true);
     engine::Color hidden = colorCharacterLock;
     hidden.a = 0.0f;
-    StoryCharacterHelper::SetCharacterAndDecorationColor(controlCharacter, hidden);
-    VodiVoza::LoomTaskExtension::Run(StoryCharacterHelper::FadeShowCharacterAndDecoration(controlCharacter, colorCharacterLock, 0.3f, true));
+    Story::CharacterViewHelper::SetCharacterAndDecorationColor(controlCharacter, hidden);
+    VodiVoza::LoomTaskExtension::Run(Story::CharacterViewHelper::FadeShowCharacterAndDecoration(Story::CharacterViewHelper::AsView(controlCharacter), colorCharacterLock, 0.3f, true));
 }
 
 void ControlCollectionCharacter::SetLock(bool value) {
@@ -151,14 +151,14 @@ engine::Task<void> ControlCollectionCharacter::CharacterResetLock() {
 }
 
 void ControlCollectionCharacter::ResetCharacter() {
-    StoryCharacterHelper::Setup(controlCharacter, StoryCharacterHelper::CharacterKeyOf(controlCharacter), 0, false);
+    Story::CharacterViewHelper::Setup(controlCharacter, Story::CharacterViewHelper::CharacterKey(controlCharacter), 0, false);
     if (ControlAutoScrollDialog) {
         ControlAutoScrollDialog->StopDialog();
         ControlAutoScrollDialog->GetGameObject().SetActive(false);
     }
 }
 
-std::string ControlCollectionCharacter::GetCharacterSkinKey() const { return StoryCharacterHelper::CharacterKeyOf(controlCharacter); }
+std::string ControlCollectionCharacter::GetCharacterSkinKey() const { return Story::CharacterViewHelper::CharacterKey(controlCharacter); }
 
 void ControlCollectionCharacter::OnClickCharacterDialog() {
     if (isLockCharacter) return;
@@ -186,7 +186,7 @@ engine::Task<void> ControlCollectionCharacter::PlayDialogue(std::vector<std::str
     auto finished = std::make_shared<size_t>(0);
     for (const std::string& key : rows) {
         std::string error;
-        const std::optional<StoryRowText> row = StoryCharacterHelper::ReadRow(key, &error);
+        const std::optional<StoryRowText> row = Story::CharacterViewHelper::ReadRow(key, &error);
         if (!row) {
             Log::Error("collection dialogue {0}: {1}", key, error);
             ++*finished;
@@ -198,8 +198,8 @@ engine::Task<void> ControlCollectionCharacter::PlayDialogue(std::vector<std::str
                 if (ControlAutoScrollDialog) return ControlAutoScrollDialog->AutoScrollDialog(row->Script, nullptr);
                 return Nothing();
             }
-            if (row->ScriptActionType == "character") return StoryCharacterHelper::HomeDoScript(controlCharacter, key);
-            return StoryCharacterHelper::DoScript(key);
+            if (row->ScriptActionType == "character") return Story::CharacterViewHelper::HomeDoScript(controlCharacter, key);
+            return Story::CharacterViewHelper::DoScript(key);
         }();
         VodiVoza::LoomTaskExtension::Run(Counted(std::move(step), finished));
     }
@@ -238,7 +238,7 @@ void ControlCollectionCharacter::OnClickObtainCharacter() {
 
 engine::Task<void> ControlCollectionCharacter::CharacterMoveStoryPivot(std::function<void()> actionFinished) {
     engine::Ref<ControlCollectionCharacter> self = this;
-    engine::GameObject* object = StoryCharacterHelper::ObjectOf(controlCharacter);
+    engine::GameObject* object = Story::CharacterViewHelper::ObjectOf(controlCharacter);
     if (object != nullptr && RectStoryCharacterPivot) {
         auto move = engine::tweens::MoveX(object->GetTransform(), RectStoryCharacterPivot->Position().x, CharacterMoveDuration).SetTarget(*object);
         auto done = move.WaitForCompletion();
@@ -250,7 +250,7 @@ engine::Task<void> ControlCollectionCharacter::CharacterMoveStoryPivot(std::func
 
 engine::Task<void> ControlCollectionCharacter::CharacterMoveDefaultPivot(std::function<void()> actionFinished) {
     engine::Ref<ControlCollectionCharacter> self = this;
-    engine::GameObject* object = StoryCharacterHelper::ObjectOf(controlCharacter);
+    engine::GameObject* object = Story::CharacterViewHelper::ObjectOf(controlCharacter);
     if (object != nullptr) {
         auto move = engine::tweens::LocalMoveX(object->GetTransform(), 0.0f, CharacterMoveDuration).SetTarget(*object);
         auto done = move.WaitForCompletion();

@@ -26,7 +26,7 @@
 #include "features/characters/constellation/SceneConstellation4.h"
 #include "features/gacha/items/ItemHelper.h"
 #include "features/songs/ScenePlayList.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupAlert.h"
@@ -166,7 +166,7 @@ engine::Task<void> ControlConstellCharacterInfo::InitCharacterInfo(engine::Ref<C
     BlockMap(true);
     SelectedPortrait = portrait;
     CurrentUserConstellationCharacter.reset();
-    if (engine::GameObject* previous = StoryCharacterHelper::ObjectOf(Character)) engine::Destroy(previous);
+    if (engine::GameObject* previous = Story::CharacterViewHelper::ObjectOf(Character)) engine::Destroy(previous);
     Character = nullptr;
 
     CharacterKey = portrait->CharacterKey;
@@ -193,9 +193,9 @@ engine::Task<void> ControlConstellCharacterInfo::InitCharacterInfo(engine::Ref<C
     LookUpOwned();
 
     const std::string skin = CurrentUserConstellationCharacter ? CurrentUserConstellationCharacter->CharacterSkinKey : "character." + CharacterKey;
-    engine::Ref<ControlCharacterBase> view = co_await StoryCharacterHelper::InstantiateCharacter(skin);
+    engine::Ref<ControlCharacterBase> view = co_await Story::CharacterViewHelper::InstantiateCharacter(skin);
     if (!self) co_return;
-    if (engine::GameObject* object = StoryCharacterHelper::ObjectOf(view)) {
+    if (engine::GameObject* object = Story::CharacterViewHelper::ObjectOf(view)) {
         if (RectCharacter) object->SetParent(&RectCharacter->GetGameObject(), false);
         object->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
         object->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
@@ -203,7 +203,7 @@ engine::Task<void> ControlConstellCharacterInfo::InitCharacterInfo(engine::Ref<C
     }
     Character = view;
     CharacterSkinKey = skin;
-    StoryCharacterHelper::Setup(Character, CharacterSkinKey, 0, false);
+    Story::CharacterViewHelper::Setup(Character, CharacterSkinKey, 0, false);
     ShowPart(RectMain, true);
 
     auto refresh = Refresh();
@@ -250,8 +250,8 @@ void ControlConstellCharacterInfo::SetCharacterState(ConstellState state) {
     ShowPart(RectLockBG, !unlockBackground);
     ShowPart(RectRepresentative, !locked);
     ShowPart(RectLeftButton, !locked);
-    StoryCharacterHelper::Setup(Character, CharacterSkinKey, locked ? LockEmotion : 0, false);
-    StoryCharacterHelper::SetCharacterAndDecorationColor(Character, locked ? LockFadeColor : Util::ColorTransparentWhite);
+    Story::CharacterViewHelper::Setup(Character, CharacterSkinKey, locked ? LockEmotion : 0, false);
+    Story::CharacterViewHelper::SetCharacterAndDecorationColor(Character, locked ? LockFadeColor : Util::ColorTransparentWhite);
 
     const Models::Item* worn = user && user->Profile() ? user->ItemOfKey(user->Profile()->CharacterSkinKey) : nullptr;
     ShowComponent(ImgeRepresentativeMark, worn != nullptr && worn->RootCharacterKey == RootCharacterKey);
@@ -383,10 +383,10 @@ engine::Task<void> ControlConstellCharacterInfo::FadeIn() {
     SceneManager::SetForceSceneIndicator(true, IndicatorFlags::VISIBLE_CURRENCY_ALL_INDICATOR);
     SceneManager::ResetIndicatorFlags();
     if (Indicator::singleton) Run(Indicator::singleton->AnimationFadeInAllIndicator());
-    if (StoryCharacterHelper::ObjectOf(Character)) {
-        StoryCharacterHelper::Setup(Character, CharacterSkinKey, IsLocked(PortraitState()) ? LockEmotion : 0, true);
-        StoryCharacterHelper::SetCharacterAndDecorationColor(Character, IsLocked(PortraitState()) ? LockFadeColor : Util::ColorTransparentWhite);
-        Run(StoryCharacterHelper::FadeShowCharacterAndDecoration(Character, IsLocked(PortraitState()) ? LockColor : engine::Color::White(), 0.5f, true));
+    if (Story::CharacterViewHelper::ObjectOf(Character)) {
+        Story::CharacterViewHelper::Setup(Character, CharacterSkinKey, IsLocked(PortraitState()) ? LockEmotion : 0, true);
+        Story::CharacterViewHelper::SetCharacterAndDecorationColor(Character, IsLocked(PortraitState()) ? LockFadeColor : Util::ColorTransparentWhite);
+        Run(Story::CharacterViewHelper::FadeShowCharacterAndDecoration(Story::CharacterViewHelper::AsView(Character), IsLocked(PortraitState()) ? LockColor : engine::Color::White(), 0.5f, true));
     }
     auto play = PlayTogether(AnimationUI, 1.0f, false);
     co_await play;
@@ -409,11 +409,11 @@ engine::Task<void> ControlConstellCharacterInfo::FadeOut() {
     }
     co_await engine::Delay(Delay);
     if (!self) co_return;
-    if (StoryCharacterHelper::ObjectOf(Character)) {
+    if (Story::CharacterViewHelper::ObjectOf(Character)) {
         const bool owned = IsOwned();
-        if (owned) StoryCharacterHelper::Setup(Character, CharacterSkinKey, 0, false);
+        if (owned) Story::CharacterViewHelper::Setup(Character, CharacterSkinKey, 0, false);
         ++started;
-        Run(PanelCounted(StoryCharacterHelper::FadeShowCharacterAndDecoration(Character, owned ? Util::ColorTransparentWhite : LockFadeColor, 0.5f, false),
+        Run(PanelCounted(Story::CharacterViewHelper::FadeShowCharacterAndDecoration(Story::CharacterViewHelper::AsView(Character), owned ? Util::ColorTransparentWhite : LockFadeColor, 0.5f, false),
                          finished));
     }
     auto play = PlayTogether(AnimationUI, -1.0f, true);
@@ -510,7 +510,7 @@ engine::Task<void> ControlConstellCharacterInfo::PlayScriptRows(std::vector<std:
     auto finished = std::make_shared<size_t>(0);
     for (const std::string& key : keys) {
         std::string error;
-        const std::optional<StoryRowText> row = StoryCharacterHelper::ReadRow(key, &error);
+        const std::optional<StoryRowText> row = Story::CharacterViewHelper::ReadRow(key, &error);
         if (!row) {
             Log::Error("constellation dialogue {0}: {1}", key, error);
             ++*finished;
@@ -522,8 +522,8 @@ engine::Task<void> ControlConstellCharacterInfo::PlayScriptRows(std::vector<std:
                 ShowComponent(ButtonDialog, true);
                 return CTR_Dialog->AutoScrollDialog(row->Script, nullptr);
             }
-            if (row->ScriptActionType == "character") return StoryCharacterHelper::HomeDoScript(Character, key);
-            return StoryCharacterHelper::DoScript(key);
+            if (row->ScriptActionType == "character") return Story::CharacterViewHelper::HomeDoScript(Character, key);
+            return Story::CharacterViewHelper::DoScript(key);
         }();
         Run(PanelCounted(std::move(step), finished));
     }
@@ -596,31 +596,31 @@ engine::Task<void> ControlConstellCharacterInfo::ClickButtonDressRoom() {
     const std::string next = closed->SelectedDressRoomItem ? closed->SelectedDressRoomItem->Item.Key : PopupDressRoom::WornSkinKeyOf(RootCharacterKey);
     if (next.empty() || next == CharacterSkinKey) co_return;
     BlockMap(true);
-    engine::Ref<ControlCharacterBase> view = co_await StoryCharacterHelper::InstantiateCharacter(next);
+    engine::Ref<ControlCharacterBase> view = co_await Story::CharacterViewHelper::InstantiateCharacter(next);
     if (!self) co_return;
     CharacterSkinKey = next;
-    if (!StoryCharacterHelper::ObjectOf(view)) {
+    if (!Story::CharacterViewHelper::ObjectOf(view)) {
         // A skin without a figure keeps the one shown (the loader logged it).
         BlockMap(false);
         co_return;
     }
-    StoryCharacterHelper::ObjectOf(view)->SetActive(false);
-    if (StoryCharacterHelper::ObjectOf(Character)) {
-        auto fade = StoryCharacterHelper::FadeShowCharacterAndDecoration(Character, Util::ColorTransparentWhite, 0.5f, false);
+    Story::CharacterViewHelper::ObjectOf(view)->SetActive(false);
+    if (Story::CharacterViewHelper::ObjectOf(Character)) {
+        auto fade = Story::CharacterViewHelper::FadeShowCharacterAndDecoration(Story::CharacterViewHelper::AsView(Character), Util::ColorTransparentWhite, 0.5f, false);
         co_await fade;
         if (!self) co_return;
-        if (engine::GameObject* old = StoryCharacterHelper::ObjectOf(Character)) engine::Destroy(old);
+        if (engine::GameObject* old = Story::CharacterViewHelper::ObjectOf(Character)) engine::Destroy(old);
     }
     Character = view;
-    if (engine::GameObject* object = StoryCharacterHelper::ObjectOf(view)) {
+    if (engine::GameObject* object = Story::CharacterViewHelper::ObjectOf(view)) {
         if (RectCharacter) object->SetParent(&RectCharacter->GetGameObject(), false);
         object->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
         object->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         object->SetActive(true);
     }
-    StoryCharacterHelper::Setup(Character, CharacterSkinKey, 0, true);
-    StoryCharacterHelper::SetCharacterAndDecorationColor(Character, Util::ColorTransparentWhite);
-    auto fadeIn = StoryCharacterHelper::FadeShowCharacterAndDecoration(Character, engine::Color::White(), 0.5f, true);
+    Story::CharacterViewHelper::Setup(Character, CharacterSkinKey, 0, true);
+    Story::CharacterViewHelper::SetCharacterAndDecorationColor(Character, Util::ColorTransparentWhite);
+    auto fadeIn = Story::CharacterViewHelper::FadeShowCharacterAndDecoration(Story::CharacterViewHelper::AsView(Character), engine::Color::White(), 0.5f, true);
     co_await fadeIn;
     if (!self) co_return;
     BlockMap(false);

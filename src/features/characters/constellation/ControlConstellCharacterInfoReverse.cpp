@@ -25,7 +25,7 @@
 #include "features/characters/constellation/SceneConstellation4.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/gacha/items/ItemHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupAlert.h"
@@ -166,8 +166,8 @@ engine::Task<void> ControlConstellCharacterInfo::RefreshLoading() {
     }
     const ConstellState state = PortraitState();
     const bool locked = state == ConstellState::LOCK || state == ConstellState::UNLOCKABLE;
-    if (StoryCharacterHelper::ObjectOf(Character))
-        Run(StoryCharacterHelper::FadeShowCharacterAndDecoration(Character, locked ? LockColor : engine::Color::White(), 0.5f, true));
+    if (Story::CharacterViewHelper::ObjectOf(Character))
+        Run(Story::CharacterViewHelper::FadeShowCharacterAndDecoration(Story::CharacterViewHelper::AsView(Character), locked ? LockColor : engine::Color::White(), 0.5f, true));
     SceneManager::SetLoading(false, LoadingType::SIMPLE);
 }
 
@@ -282,7 +282,7 @@ engine::Task<void> ControlConstellCharacterInfo::ReverseProgress() {
     auto refresh = Refresh();
     co_await refresh;
     if (!self) co_return;
-    if (StoryCharacterHelper::ObjectOf(Character)) Run(StoryCharacterHelper::FadeShowCharacterAndDecoration(Character, engine::Color::White(), 0.5f, true));
+    if (Story::CharacterViewHelper::ObjectOf(Character)) Run(Story::CharacterViewHelper::FadeShowCharacterAndDecoration(Story::CharacterViewHelper::AsView(Character), engine::Color::White(), 0.5f, true));
     if (tabInfoType == TabInfoType::INFO_SKILL)
         SetInfoSkillUI();
     else if (tabInfoType == TabInfoType::PROFILE)

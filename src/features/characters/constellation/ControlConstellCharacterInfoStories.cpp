@@ -23,7 +23,7 @@
 #include "features/characters/constellation/ControlConstellCharacterInfo.h"
 #include "features/characters/constellation/ControlConstellConnectionItem.h"
 #include "features/characters/constellation/ControlConstellStoryItem.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
 #include "frame/scenes/SceneManager.h"
@@ -79,7 +79,7 @@ std::vector<T> OrderedOf(const std::shared_ptr<const std::vector<T>>& list, cons
 }
 
 void ParentView(const engine::Ref<ControlCharacterBase>& view, const engine::Ref<engine::RectTransform>& parent) {
-    engine::GameObject* object = StoryCharacterHelper::ObjectOf(view);
+    engine::GameObject* object = Story::CharacterViewHelper::ObjectOf(view);
     if (!object) return;
     if (parent) object->SetParent(&parent->GetGameObject(), false);
     object->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
@@ -178,7 +178,7 @@ engine::Task<void> ControlConstellCharacterInfo::SetStory(engine::Ref<ControlCon
     const Models::CharacterStory record = *story->GetStory();
     if (CTR_Dialog) CTR_Dialog->StopDialog();
     // The view keeps its skin key, so that later script rows still find it.
-    StoryCharacterHelper::Setup(Character, CharacterSkinKey, 0, true);
+    Story::CharacterViewHelper::Setup(Character, CharacterSkinKey, 0, true);
     if (Indicator::singleton) Run(Indicator::singleton->AnimationFadeOutAllIndicator());
 
     if (Helper::ConstellationHelper::IsConstellationReverseFromTarget(record.ConstellationCharacterID, record.GoalAwaken, record.GoalReverse)) {

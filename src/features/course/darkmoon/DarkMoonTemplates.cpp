@@ -54,26 +54,6 @@ const float kCaption = Theme::LineHeight(TextRole::Caption);
 
 namespace CourseParts {
 
-// A clip that fades the object in while it rises `rise` units to its place.
-::AnimationController& Animated(engine::GameObject& object, std::string_view clip, float y, float rise) {
-    object.AddComponent<engine::CanvasGroup>();
-    auto& animation = object.AddComponent<engine::Animation>();
-    animation.AddClip(engine::AnimationClip::FromJson(engine::Format(
-        R"({{"name": "{0}", "length": {1}, "curves": [{{"path": "", "type": "Transform", "property": "localPosition.y", "keys": [[0, {2}], [{1}, {3}]]}}, {{"path": "", "type": "CanvasGroup", "property": "alpha", "keys": [[0, 0], [{1}, 1]]}}]}})",
-        clip, kFade, y - rise, y)));
-    auto& controller = object.AddComponent<::AnimationController>();
-    controller.animationSelf = &animation;
-    return controller;
-}
-
-CImage& Picture(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, std::string_view key) {
-    auto& image = Child(name, parent, position, size).AddComponent<CImage>();
-    image.SetSprite(Theme::Picture(key));
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 engine::RawImage& Cover(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
     ChildPanel("CoverFrame", parent, position, {size.x + Spacing::S, size.y + Spacing::S}, PanelStyle::Inset);
     auto& cover = Child("ImageCover", parent, position, size).AddComponent<engine::RawImage>();
@@ -139,7 +119,7 @@ ControlDarkMoonSpecialStage& BuildSpecialStage(engine::GameObject& parent, engin
         .SetText(L::Get("scene.darkmoon.special"));
     engine::GameObject& moon = Child("RectMoon", card, {0, 50}, {200, 200});
     special.RectMoon = &moon;
-    special.ImageMoon = &Picture("ImageMoon", moon, {0, 0}, {200, 200}, "sprite/darkmoon/moon_0");
+    special.ImageMoon = &ChildPicture("ImageMoon", moon, {0, 0}, {200, 200}, "sprite/darkmoon/moon_0");
     for (std::string_view key : {"sprite/darkmoon/moon_0", "sprite/darkmoon/moon_1", "sprite/darkmoon/moon_2", "sprite/darkmoon/moon_3"})
         special.SpriteStepList.push_back(Theme::Picture(key));
     engine::GameObject& album = Child("RectAlbum", card, {0, 50}, {200, 200});
@@ -375,12 +355,12 @@ ControlDarkMoonRerunItem& BuildRerunItem(engine::GameObject& parent, int32_t ind
 }  // namespace
 
 void BuildSceneDarkMoon(engine::GameObject& root, SceneDarkMoon& scene) {
-    auto& sky = Picture("Backdrop", root, {0, 0}, {1280, 720}, "sprite/darkmoon/backdrop");
+    auto& sky = ChildPicture("Backdrop", root, {0, 0}, {1280, 720}, "sprite/darkmoon/backdrop");
     sky.preserveAspect = false;
     engine::RectTransformOf(sky.GetGameObject())->Stretch();
 
     engine::GameObject& body = Child("SceneBody", root, {0, 0}, {1280, 720});
-    scene.AnimationControllerList.emplace_back(&Animated(body, SceneDarkMoon::AnimationName(0), 0, 40));
+    scene.AnimationControllerList.emplace_back(&RisingClip(body, SceneDarkMoon::AnimationName(0), 0, 40, FadeSeconds));
     BuildTab(body, scene, true);
     BuildTab(body, scene, false);
     engine::GameObject& period = ChildPanel("RectPeriod", body, {250, 270}, {420, 64}, PanelStyle::Glass).GetGameObject();
@@ -399,7 +379,7 @@ void BuildSceneDarkMoon(engine::GameObject& root, SceneDarkMoon& scene) {
     scene.ButtonDarkMoonGuide = &SideButton("ButtonDarkMoonGuide", body, {528, -60}, "sprite/icon/help", "scene.darkmoon.guidebutton", ButtonStyle::Quiet);
 
     engine::GameObject& back = Child("BackPanel", root, {-600, 320}, {64, 64});
-    scene.AnimationControllerList.emplace_back(&Animated(back, SceneDarkMoon::AnimationName(1), 320, 40));
+    scene.AnimationControllerList.emplace_back(&RisingClip(back, SceneDarkMoon::AnimationName(1), 320, 40, FadeSeconds));
     scene.ButtonBack = &ChildIconButton("ButtonBack", back, {0, 0}, {56, 56}, "sprite/icon/back", ButtonStyle::Quiet);
 
     scene.ControlDarkMoonRank = &BuildRank(root);
@@ -427,16 +407,16 @@ void BuildPopupDarkMoonRandomPlay(engine::GameObject& root, PopupDarkMoonRandomP
 }
 
 void BuildPopupDarkMoonRerunShop(engine::GameObject& root, PopupDarkMoonRerunShop& popup) {
-    auto& sky = Picture("Backdrop", root, {0, 0}, {1280, 720}, "sprite/darkmoon/backdrop");
+    auto& sky = ChildPicture("Backdrop", root, {0, 0}, {1280, 720}, "sprite/darkmoon/backdrop");
     sky.preserveAspect = false;
     engine::RectTransformOf(sky.GetGameObject())->Stretch();
     engine::GameObject& body = Child("RerunBody", root, {0, 0}, {1280, 720});
-    popup.AnimationControllerList.emplace_back(&Animated(body, PopupDarkMoonRerunShop::AnimationName(0), 0, 40));
+    popup.AnimationControllerList.emplace_back(&RisingClip(body, PopupDarkMoonRerunShop::AnimationName(0), 0, 40, FadeSeconds));
     popup.TextTitle = &ChildText("TextTitle", body, {0, 270}, {900, Theme::LineHeight(TextRole::Title)}, TextRole::Title);
     for (int32_t slot = 0; slot < 3; ++slot)
         popup.ControlDarkMoonRerunItemList.emplace_back(&BuildRerunItem(body, slot, {-340.0f + 340.0f * static_cast<float>(slot), -20.0f}));
     engine::GameObject& back = Child("BackPanel", root, {-600, 320}, {64, 64});
-    popup.AnimationControllerList.emplace_back(&Animated(back, PopupDarkMoonRerunShop::AnimationName(1), 320, 40));
+    popup.AnimationControllerList.emplace_back(&RisingClip(back, PopupDarkMoonRerunShop::AnimationName(1), 320, 40, FadeSeconds));
     popup.ButtonBack = &ChildIconButton("ButtonBack", back, {0, 0}, {56, 56}, "sprite/icon/back", ButtonStyle::Quiet);
     popup.ControlPreventTouch = &BuildBlocker(root);
 }

@@ -14,8 +14,7 @@
 #include "features/events/teamcompetition/ControlTeamCompetitionSymbolCharacter.h"
 #include "features/events/teamcompetition/PopupCompetitionTeamRanking.h"
 #include "features/events/teamcompetition/TeamCompetitionRows.h"
-#include "features/story/CharacterViewHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
@@ -195,7 +194,7 @@ void ControlTeamCompetitionResult::FadeOutCharacters() {
 void ControlTeamCompetitionResult::ShowFullColourAndTalk() {
     for (auto& side : Teams) {
         if (!side.Character) continue;
-        StoryCharacterHelper::SetCharacterAndDecorationColor(side.Character->ControlCharacterBase, engine::Color::White());
+        Story::CharacterViewHelper::SetCharacterAndDecorationColor(side.Character->ControlCharacterBase, engine::Color::White());
         side.Character->DoDialogue();
     }
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
-#include "features/story/CharacterViewHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 
 namespace Tonvale::UI::Banner {
 

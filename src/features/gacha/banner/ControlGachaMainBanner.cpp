@@ -7,7 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "features/gacha/banner/BannerParts.h"
-#include "features/story/CharacterViewHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Util.h"
 #include "ui/kit/text/CRichText.h"

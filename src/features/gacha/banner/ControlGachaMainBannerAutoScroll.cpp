@@ -12,7 +12,7 @@
 #include "features/gacha/banner/BannerParts.h"
 #include "features/gacha/banner/ControlGachaBonusItem.h"
 #include "features/gacha/lottery/GachaHelper.h"
-#include "features/story/CharacterViewHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"

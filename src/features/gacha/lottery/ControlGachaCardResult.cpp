@@ -14,7 +14,7 @@
 #include "engine/render/Color.h"
 #include "features/characters/CharacterHelper.h"
 #include "features/gacha/PopupReward3.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/assets/ControlAddressableImageLoader.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -86,7 +86,7 @@ void ControlGachaCardResult::StopOwnTask() {
 }
 
 void ControlGachaCardResult::DestroyCharacterCard() {
-    if (engine::GameObject* object = StoryCharacterHelper::ObjectOf(CharacterCard)) engine::Destroy(object);
+    if (engine::GameObject* object = Story::CharacterViewHelper::ObjectOf(CharacterCard)) engine::Destroy(object);
     CharacterCard.Reset();
 }
 
@@ -170,12 +170,12 @@ engine::Task<void> ControlGachaCardResult::LoadResult(Models::SelectedGachaItemI
 
 engine::Task<void> ControlGachaCardResult::LoadCharacterAsync(std::string key) {
     engine::Ref<ControlGachaCardResult> self = this;
-    engine::Ref<ControlCharacterBase> view = co_await StoryCharacterHelper::InstantiateCharacter(key);
+    engine::Ref<ControlCharacterBase> view = co_await Story::CharacterViewHelper::InstantiateCharacter(key);
     if (!self) {
-        if (engine::GameObject* object = StoryCharacterHelper::ObjectOf(view)) engine::Destroy(object);
+        if (engine::GameObject* object = Story::CharacterViewHelper::ObjectOf(view)) engine::Destroy(object);
         co_return;
     }
-    engine::GameObject* object = StoryCharacterHelper::ObjectOf(view);
+    engine::GameObject* object = Story::CharacterViewHelper::ObjectOf(view);
     if (!object) {
         Log::Error("gacha card character not loaded : {0}", key);
         co_return;
@@ -187,9 +187,9 @@ engine::Task<void> ControlGachaCardResult::LoadCharacterAsync(std::string key) {
         rect->SetLocalScale({1.0f, 1.0f, 1.0f});
         rect->SetLocalPosition({face.x, face.y, 0.0f});
     }
-    StoryCharacterHelper::SetNotSetupScale(view, true);
+    Story::CharacterViewHelper::SetNotSetupScale(view, true);
     CharacterCard = view;
-    StoryCharacterHelper::Setup(view, "", 0, false);
+    Story::CharacterViewHelper::Setup(view, "", 0, false);
 }
 
 void ControlGachaCardResult::ShowResultUI() {

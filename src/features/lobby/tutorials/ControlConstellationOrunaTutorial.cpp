@@ -13,7 +13,7 @@
 #include "features/characters/ControlPortrait.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/lobby/ControlHomeButton.h"
-#include "features/story/ControlCharacterBase.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
@@ -38,7 +38,7 @@ void ControlConstellationOrunaTutorial::RegisterClipEvents() {
 
 void ControlConstellationOrunaTutorial::InitUI() {
     ControlTutorialAnimation::InitUI();
-    if (CharacterVizi) CharacterVizi->Setup("", 0, false);
+    Story::CharacterViewHelper::Setup(CharacterVizi, "", 0, false);
     if (OrunaUnlock) {
         AddSubscription(OrunaUnlock->OnClickAsObservable().Subscribe([this](const engine::Unit&) {
             UnlockOruna();

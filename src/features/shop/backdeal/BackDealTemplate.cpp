@@ -9,7 +9,7 @@
 #include "features/shop/backdeal/ControlDuvedaBackDealItem.h"
 #include "features/shop/backdeal/PopupDuvedaBackDeal.h"
 #include "features/shop/music/ShopMusicContentTemplates.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/assets/ControlAddressableImageLoader.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
@@ -79,7 +79,7 @@ void BuildPopupDuvedaBackDeal(engine::GameObject& root, PopupDuvedaBackDeal& pop
     // Duveda on the left, her touch area over her and the bubble of the lines above.
     engine::GameObject& stage = Child("RectCharacter", main, {-390, -40}, {360, 560});
     engine::GameObject& figure = Child("CharacterDuveda", stage, {0, 0}, {300, 520});
-    popup.CharacterDuveda = &StoryCharacterHelper::BuildCharacterImageView(figure, "sprite/shop/duveda");
+    popup.CharacterDuveda = &Story::CharacterViewHelper::BuildCharacterImageView(figure, "sprite/shop/duveda");
     CButton& touch = Child("ButtonCharacterDialog", stage, {0, 0}, {300, 480}).AddComponent<CButton>();
     auto& touchArea = touch.GetGameObject().AddComponent<engine::Image>();
     touchArea.color = engine::Color::Clear();
@@ -90,8 +90,8 @@ void BuildPopupDuvedaBackDeal(engine::GameObject& root, PopupDuvedaBackDeal& pop
     CRichText& line = ChildText("TextDialog", bubble.GetGameObject(), {0, 0}, {350, 90}, TextRole::Body);
     line.alignment = engine::TextAnchor::UpperLeft;
     engine::GameObject& end = ChildIcon("RectEnd", bubble.GetGameObject(), {172, -40}, {14, 14}, "sprite/icon/play", Palette::Tide).GetGameObject();
-    engine::Component& dialog = StoryCharacterHelper::BuildCharacterDialog(bubble.GetGameObject(), line, &end);
-    popup.ControlCharacterRandomDialogue = &StoryCharacterHelper::BuildCharacterRandomDialogue(stage, popup.CharacterDuveda.Get(), &dialog);
+    engine::Component& dialog = Story::CharacterViewHelper::BuildCharacterDialog(bubble.GetGameObject(), line, &end);
+    popup.ControlCharacterRandomDialogue = &Story::CharacterViewHelper::BuildCharacterRandomDialogue(stage, popup.CharacterDuveda.Get(), &dialog);
 
     // The deals.
     engine::ScrollRect& scroll = ChildScrollView("ScrollBackDeal", main, {190, -30}, {680, 520});

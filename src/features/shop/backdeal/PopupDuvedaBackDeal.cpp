@@ -10,8 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/shop/backdeal/ControlDuvedaBackDealItem.h"
-#include "features/story/CharacterViewHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"
 #include "models/account/UserProfile.h"
@@ -133,7 +132,7 @@ void PopupDuvedaBackDeal::CharacterTouched() {
     if (!user || !user->Profile()) return;
     const std::vector<std::string> parts = engine::strings::Split(user->Profile()->CharacterSkinKey, '.');
     if (parts.size() < 2) return;
-    StartTask(StoryCharacterHelper::CharacterRandomDialogue(ControlCharacterRandomDialogue, parts[1], std::string(DialoguePath)));
+    StartTask(Story::CharacterViewHelper::CharacterRandomDialogue(ControlCharacterRandomDialogue, parts[1], std::string(DialoguePath)));
 }
 
 }  // namespace Tonvale::UI

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "features/events/EventBannerHelper.h"
 #include "features/shop/hub/SceneDirodivo2.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/scenes/SceneManager.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/theme/Theme.h"
@@ -46,7 +46,7 @@ void BuildSceneDirodivo2(engine::GameObject& root, SceneDirodivo2& scene) {
     // The keeper behind the counter, with the speech bubble above.
     engine::GameObject& stage = Child("RectVizi", root, {-330, -40}, {520, 560});
     engine::GameObject& figure = Child("CharacterVizi", stage, {0, 20}, {420, 480});
-    scene.CharacterVizi = &StoryCharacterHelper::BuildWitchViziView(figure, "sprite/character/vizi", "sprite/shop/hub_shadow");
+    scene.CharacterVizi = &Story::CharacterViewHelper::BuildWitchViziView(figure, "sprite/character/vizi", "sprite/shop/hub_shadow");
     CButton& vizi = Child("ButtonVizi", stage, {0, 20}, {360, 420}).AddComponent<CButton>();
     auto& touch = vizi.GetGameObject().AddComponent<engine::Image>();
     touch.color = engine::Color::Clear();
@@ -63,7 +63,7 @@ void BuildSceneDirodivo2(engine::GameObject& root, SceneDirodivo2& scene) {
     scene.TextDialog = &ChildText("TextDialog", bubble.GetGameObject(), {0, -14}, {480, 84}, TextRole::Body);
     scene.TextDialog->alignment = engine::TextAnchor::UpperLeft;
     engine::GameObject& end = ChildIcon("RectEnd", bubble.GetGameObject(), {238, -46}, {14, 14}, "sprite/icon/play", Palette::Tide).GetGameObject();
-    scene.ControlCharacterDialog = &StoryCharacterHelper::BuildCharacterDialog(bubble.GetGameObject(), *scene.TextDialog, &end);
+    scene.ControlCharacterDialog = &Story::CharacterViewHelper::BuildCharacterDialog(bubble.GetGameObject(), *scene.TextDialog, &end);
 
     // The entries, two columns.
     engine::GameObject& entries = Child("RectEntries", root, {300, -20}, {640, 560});

@@ -12,8 +12,7 @@
 #include "features/lobby/SceneLobby.h"
 #include "features/shop/PopupShopManager.h"
 #include "features/shop/ShopHelper.h"
-#include "features/story/CharacterViewHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
@@ -88,14 +87,14 @@ void SceneDirodivo2::RefreshAlarm() {
     HubSetShown(RectGachaAlarm, Helper::GachaHelper::IsNeedShowLobbyGachaAlarm());
 }
 
-bool SceneDirodivo2::IsDialoging() const { return StoryCharacterHelper::IsDialoging(ControlCharacterDialog.Get()); }
+bool SceneDirodivo2::IsDialoging() const { return Story::CharacterViewHelper::IsDialoging(ControlCharacterDialog.Get()); }
 
 engine::Task<void> SceneDirodivo2::DoDialog(bool isInit) {
     if (ButtonDialog) ButtonDialog->GetGameObject().SetActive(true);
     if (IsDialoging()) co_return;
     const int32_t drawn = engine::Random::Range(0, DialogLineCount);
     const int32_t line = isInit ? 0 : drawn;
-    auto typed = StoryCharacterHelper::Dialog(ControlCharacterDialog, L::Get("script.vizi.shop." + std::to_string(line)));
+    auto typed = Story::CharacterViewHelper::Dialog(ControlCharacterDialog, L::Get("script.vizi.shop." + std::to_string(line)));
     co_await typed;
 }
 

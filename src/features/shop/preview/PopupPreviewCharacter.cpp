@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "features/shop/ShopTemplateParts.h"
 #include "features/lobby/MainDialogHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -58,10 +58,10 @@ engine::Task<void> PopupPreviewCharacter::PlayAll(float speed, engine::Color cha
                                          VodiVoza::LoomTaskLevel::LEVEL_0);
     }
     const engine::Ref<ControlCharacterBase> character = MainDialogHelper::CharacterOf(ControlMainDialog.Get());
-    if (StoryCharacterHelper::ObjectOf(character)) {
+    if (Story::CharacterViewHelper::ObjectOf(character)) {
         ++started;
         VodiVoza::LoomTaskExtension::Run(
-            PreviewCounted(StoryCharacterHelper::FadeShowCharacterAndDecoration(character, characterColour, CharacterFadeDuration, false), finished),
+            PreviewCounted(Story::CharacterViewHelper::FadeShowCharacterAndDecoration(Story::CharacterViewHelper::AsView(character), characterColour, CharacterFadeDuration, false), finished),
             VodiVoza::LoomTaskLevel::LEVEL_0);
     }
     while (*finished < started) {
@@ -84,7 +84,7 @@ engine::Task<void> PopupPreviewCharacter::SetupAsync(std::shared_ptr<const VodiV
         SceneManager::SetLoading(false, LoadingType::SIMPLE);
         co_return;
     }
-    StoryCharacterHelper::SetCharacterAndDecorationColor(MainDialogHelper::CharacterOf(ControlMainDialog.Get()), Util::ColorTransparentWhite);
+    Story::CharacterViewHelper::SetCharacterAndDecorationColor(MainDialogHelper::CharacterOf(ControlMainDialog.Get()), Util::ColorTransparentWhite);
     SceneManager::SetLoading(false, LoadingType::SIMPLE);
     auto open = PlayAll(1.0f, engine::Color::White());
     co_await open;

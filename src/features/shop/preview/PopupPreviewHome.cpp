@@ -3,7 +3,7 @@
 #include "engine/base/Strings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
 #include "models/account/UserProfile.h"
@@ -83,18 +83,18 @@ engine::Task<void> PopupPreviewHome::RefreshCharacter(std::string key) {
         if (user && user->Profile()) key = user->Profile()->CharacterSkinKey;
     }
     isCharacterShown = true;
-    auto load = StoryCharacterHelper::InstantiateCharacter(key);
+    auto load = Story::CharacterViewHelper::InstantiateCharacter(key);
     engine::Ref<ControlCharacterBase> view = co_await load;
     if (!self) {
-        if (engine::GameObject* object = StoryCharacterHelper::ObjectOf(view)) engine::Destroy(object);
+        if (engine::GameObject* object = Story::CharacterViewHelper::ObjectOf(view)) engine::Destroy(object);
         co_return;
     }
-    engine::GameObject* object = StoryCharacterHelper::ObjectOf(view);
+    engine::GameObject* object = Story::CharacterViewHelper::ObjectOf(view);
     if (!object) co_return;
     if (RectCharacterPivot) object->SetParent(RectCharacterPivot.Get(), false);
     object->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     object->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    StoryCharacterHelper::Setup(view, "", 0, true);
+    Story::CharacterViewHelper::Setup(view, "", 0, true);
     ControlCharacter = view;
     shownCharacterKey = key;
 }

@@ -16,7 +16,7 @@
 #include "features/shop/ControlPurchaseButton.h"
 #include "features/shop/preview/PopupPreviewHome.h"
 #include "features/shop/products/PopupShop.h"
-#include "features/story/CharacterViewHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/assets/LoadAsset.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupAsyncOperation.h"

@@ -22,7 +22,7 @@
 #include "features/shop/products/ControlProductItem.h"
 #include "features/shop/products/ControlProductPackTrackItem2.h"
 #include "features/shop/products/PopupShop.h"
-#include "features/story/CharacterViewHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/assets/ControlPackIconLoader.h"
 #include "frame/localisation/L.h"
 #include "frame/scenes/Scene.h"

@@ -17,8 +17,7 @@
 #include "features/shop/membership/ControlVovireSale.h"
 #include "features/shop/preview/PopupPreviewCharacter.h"
 #include "features/shop/trade/ControlGridShardItemUI.h"
-#include "features/story/CharacterViewHelper.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/assets/ControlAddressableImageLoader.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/localisation/L.h"
@@ -408,7 +407,7 @@ engine::Task<void> ControlGridShardItem::LoadCharacter(std::string key) {
         engine::Destroy(made.Get());
         co_return;
     }
-    engine::Ref<engine::Component> view = StoryCharacterHelper::ViewOf(*made);
+    engine::Ref<engine::Component> view = Story::CharacterViewHelper::ViewOf(*made);
     if (!view) {
         engine::Destroy(made.Get());
         co_return;
@@ -417,7 +416,7 @@ engine::Task<void> ControlGridShardItem::LoadCharacter(std::string key) {
     made->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     const engine::Vector2 at = Helper::CharacterHelper::GetCollectionCharacterPortraitVector(key);
     made->GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
-    StoryCharacterHelper::SetNotSetupScale(*view, true);
+    Story::CharacterViewHelper::SetNotSetupScale(*view, true);
     Story::CharacterViewHelper::Setup(*view, key, 0, false);
     characterView = view;
 }

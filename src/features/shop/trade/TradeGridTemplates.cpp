@@ -13,7 +13,7 @@
 #include "features/shop/trade/ControlGridShardItem.h"
 #include "features/shop/trade/ControlGridShardItemUI.h"
 #include "features/shop/trade/ControlTradeShopProductGenerator.h"
-#include "features/story/CharacterViewHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/assets/ControlAddressableImageLoader.h"
 #include "ui/kit/lists/ControlGridLayoutList.h"
 #include "ui/kit/lists/ControlGridParent.h"

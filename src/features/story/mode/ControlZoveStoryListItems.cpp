@@ -6,7 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "features/story/mode/StoryModeHelper.h"
 #include "features/story/mode/PopupZoveStoryList.h"
 #include "frame/data/BinaryHelper.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/base/Format.h"
-#include "features/story/PopupStory2.h"
+#include "features/story/player/PopupStory2.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"

@@ -22,6 +22,7 @@
 #include "features/story/mode/PopupZoveStoryList.h"
 #include "features/story/mode/SceneZoveChapterSelect.h"
 #include "features/story/mode/ZoveTemplateParts.h"
+#include "ui/kit/widgets/TemplateParts.h"
 #include "frame/assets/ControlPackIconLoader.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -50,12 +51,12 @@ ControlZoveChapterCard& BuildCard(engine::GameObject& parent, engine::Vector2 po
     engine::GameObject& cardObject = Child("ControlZoveChapterCard", parent, position, kCardSize);
     auto& card = cardObject.AddComponent<ControlZoveChapterCard>();
 
-    Picture("ImageGround", cardObject, {0, 0}, {360, 500}, "sprite/story/mode/card_ground");
+    ChildPicture("ImageGround", cardObject, {0, 0}, {360, 500}, "sprite/story/mode/card_ground");
     engine::GameObject& art = Child("RectCharacter", cardObject, {0, -6}, kArtSize);
     card.RectCharacter = engine::RectTransformOf(art);
-    card.ImageCharacter = &Picture("ImageCharacter", art, {0, 0}, kArtSize, "sprite/character/zove/emotion_0");
+    card.ImageCharacter = &ChildPicture("ImageCharacter", art, {0, 0}, kArtSize, "sprite/character/zove/emotion_0");
     // The mask is the same art drawn over it: greyed by the parts not complete, darkened while closed.
-    CImage& mask = Picture("CharacterMask", art, {0, 0}, kArtSize, "sprite/character/zove/emotion_0");
+    CImage& mask = ChildPicture("CharacterMask", art, {0, 0}, kArtSize, "sprite/character/zove/emotion_0");
     auto& maskEffect = mask.GetGameObject().AddComponent<engine::UiEffect>();
     maskEffect.effectMode = engine::UiEffect::EffectMode::Grayscale;
     maskEffect.effectFactor = 1.0f;
@@ -64,7 +65,7 @@ ControlZoveChapterCard& BuildCard(engine::GameObject& parent, engine::Vector2 po
     maskEffect.colorFactor = 1.0f;
     card.CharacterMaskEffect = &maskEffect;
 
-    CImage& border = Picture("ImageBorder", cardObject, {0, 0}, kCardSize, "sprite/story/mode/card_frame");
+    CImage& border = ChildPicture("ImageBorder", cardObject, {0, 0}, kCardSize, "sprite/story/mode/card_frame");
     border.preserveAspect = false;
     card.ImageBorder = &border;
     auto& frameEffect = border.GetGameObject().AddComponent<engine::UiEffect>();
@@ -75,10 +76,10 @@ ControlZoveChapterCard& BuildCard(engine::GameObject& parent, engine::Vector2 po
     engine::GameObject& lockObject = Child("ControlZoveChapterLock", cardObject, {0, 0}, {360, 500});
     lockObject.AddComponent<engine::CanvasGroup>();
     card.ControlZoveChapterLock = &lockObject.AddComponent<ControlZoveChapterLock>();
-    Picture("ImageChain", lockObject, {0, 0}, {360, 500}, "sprite/story/mode/chain");
-    Picture("ImagePadlock", lockObject, {0, 0}, {96, 112}, "sprite/story/mode/padlock");
+    ChildPicture("ImageChain", lockObject, {0, 0}, {360, 500}, "sprite/story/mode/chain");
+    ChildPicture("ImagePadlock", lockObject, {0, 0}, {96, 112}, "sprite/story/mode/padlock");
 
-    CImage& splash = Picture("ImageSplash", cardObject, {0, 0}, {128, 128}, "sprite/story/mode/splash");
+    CImage& splash = ChildPicture("ImageSplash", cardObject, {0, 0}, {128, 128}, "sprite/story/mode/splash");
     splash.color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
     card.ImageSplash = &splash;
     card.ParticleChain = &Sparks("ParticleChain", cardObject, {0, 0}, Palette::Mist, 320.0f);
@@ -100,7 +101,7 @@ ControlZoveChapterCard& BuildCard(engine::GameObject& parent, engine::Vector2 po
 // ---- The scene ----
 
 void BuildSceneZoveChapterSelect(engine::GameObject& root, SceneZoveChapterSelect& scene) {
-    CImage& sky = Picture("Backdrop", root, {0, 0}, {1280, 720}, "sprite/story/mode/backdrop");
+    CImage& sky = ChildPicture("Backdrop", root, {0, 0}, {1280, 720}, "sprite/story/mode/backdrop");
     sky.preserveAspect = false;
     engine::RectTransformOf(sky.GetGameObject())->Stretch();
 
@@ -110,7 +111,7 @@ void BuildSceneZoveChapterSelect(engine::GameObject& root, SceneZoveChapterSelec
     scene.ControlZoveChapterCard = &BuildCard(body, {-300, -20});
 
     engine::GameObject& side = ChildPanel("RectInfo", body, {260, -10}, {600, 520}, PanelStyle::Glass).GetGameObject();
-    scene.ImageChapterTitle = &Picture("ImageChapterTitle", side, {0, 206}, {560, 84}, "sprite/story/mode/title_ribbon");
+    scene.ImageChapterTitle = &ChildPicture("ImageChapterTitle", side, {0, 206}, {560, 84}, "sprite/story/mode/title_ribbon");
     scene.TextName = &SizedToFit(ChildText("TextName", side, {0, 208}, {460, Theme::LineHeight(TextRole::Title)}, TextRole::Title),
                                  Theme::FontSize(TextRole::Heading));
 
@@ -139,7 +140,7 @@ void BuildSceneZoveChapterSelect(engine::GameObject& root, SceneZoveChapterSelec
     // The price shows beside the unlock, and only with it.
     engine::GameObject& price = Child("RectPrice", scene.ButtonUnlock->GetGameObject(), {-270, 6}, {240, 48});
     ChildCaption("CaptionPrice", price, {0, 30}, {240, kLabel}, "scene.noahchapterselect.price");
-    scene.ImageMoneyType = &Picture("ImageMoneyType", price, {-70, 0}, {40, 40}, "sprite/itemicon/itemicon_fragment");
+    scene.ImageMoneyType = &ChildPicture("ImageMoneyType", price, {-70, 0}, {40, 40}, "sprite/itemicon/itemicon_fragment");
     scene.TextPrice = &ChildText("TextPrice", price, {20, 0}, {130, kBody}, TextRole::Heading, Palette::Gold);
     scene.ButtonEnter = &ChildButton("ButtonEnter", side, {130, -136}, {260, 64}, "scene.noahchapterselect.enter", ButtonStyle::Primary);
     scene.ButtonStory = &ChildButton("ButtonStory", side, {-140, -212}, {240, 56}, "scene.noahchapterselect.storylist", ButtonStyle::Secondary);
@@ -167,7 +168,7 @@ void BuildPopupZoveChapterPackIcon(engine::GameObject& root, PopupZoveChapterPac
 
     engine::GameObject& show = Child("RectShow", root, {0, 0}, {600, 400});
     popup.TextTitle = &ChildText("TextTitle", show, {0, 150}, {600, Theme::LineHeight(TextRole::Title)}, TextRole::Title, Palette::Gold);
-    Picture("ImageGlow", show, {0, -10}, {300, 300}, "sprite/story/mode/splash").color = engine::Color{1.0f, 0.8f, 0.32f, 0.5f};
+    ChildPicture("ImageGlow", show, {0, -10}, {300, 300}, "sprite/story/mode/splash").color = engine::Color{1.0f, 0.8f, 0.32f, 0.5f};
     ChildPanel("IconFrame", show, {0, -10}, {172, 172}, PanelStyle::Card);
     engine::GameObject& icon = Child("ImagePackIcon", show, {0, -10}, {150, 150});
     auto& raw = icon.AddComponent<engine::RawImage>();

@@ -22,6 +22,7 @@
 #include "features/story/mode/SceneZoveStageSelect.h"
 #include "features/story/mode/ZoveModeTemplates.h"
 #include "features/story/mode/ZoveTemplateParts.h"
+#include "ui/kit/widgets/TemplateParts.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "ui/kit/deco/Rotate.h"
@@ -111,18 +112,18 @@ void BuildPartCard(engine::GameObject& cardObject) {
     effect.effectMode = engine::UiEffect::EffectMode::Grayscale;
     effect.effectFactor = 0.85f;
     card.CoverEffect = &effect;
-    card.ImageLocked = &Picture("ImageLocked", child, {0, 0}, {72, 84}, "sprite/story/mode/padlock");
-    CImage& border = Picture("ImageBorder", child, {0, 0}, kPartCard, "sprite/story/mode/card_border");
+    card.ImageLocked = &ChildPicture("ImageLocked", child, {0, 0}, {72, 84}, "sprite/story/mode/padlock");
+    CImage& border = ChildPicture("ImageBorder", child, {0, 0}, kPartCard, "sprite/story/mode/card_border");
     border.preserveAspect = false;
     card.ImageBorder = &border;
-    CImage& selected = Picture("ImageSelected", child, {0, 0}, kPartCard, "sprite/story/mode/card_select");
+    CImage& selected = ChildPicture("ImageSelected", child, {0, 0}, kPartCard, "sprite/story/mode/card_select");
     selected.preserveAspect = false;
     selected.GetGameObject().SetActive(false);
     card.ImageSelected = &selected;
 }
 
 void BuildScenePartSelect(engine::GameObject& root, SceneZovePartSelect& scene) {
-    CImage& sky = Picture("Backdrop", root, {0, 0}, {1280, 720}, "sprite/story/mode/backdrop");
+    CImage& sky = ChildPicture("Backdrop", root, {0, 0}, {1280, 720}, "sprite/story/mode/backdrop");
     sky.preserveAspect = false;
     engine::RectTransformOf(sky.GetGameObject())->Stretch();
     engine::GameObject& body = Child("SceneBody", root, {0, 0}, {1280, 720});
@@ -161,7 +162,7 @@ void BuildScenePartSelect(engine::GameObject& root, SceneZovePartSelect& scene) 
 
     // The focused part's panel.
     engine::GameObject& panel = ChildPanel("RectInfo", body, {0, -200}, {980, 230}, PanelStyle::Glass).GetGameObject();
-    scene.ImagePartNumber = &Picture("ImagePartNumber", panel, {-420, 40}, {96, 96}, "sprite/story/mode/part_number_0");
+    scene.ImagePartNumber = &ChildPicture("ImagePartNumber", panel, {-420, 40}, {96, 96}, "sprite/story/mode/part_number_0");
     for (const char* key : kPartNumbers) scene.PartNumbers.push_back(Theme::Picture(key));
     scene.TextTitle = &SizedToFit(ChildText("TextTitle", panel, {-80, 72}, {560, Theme::LineHeight(TextRole::Title)}, TextRole::Title),
                                   Theme::FontSize(TextRole::Heading));
@@ -178,7 +179,7 @@ void BuildScenePartSelect(engine::GameObject& root, SceneZovePartSelect& scene) 
     scene.ButtonPlay = &ChildButton("ButtonPlay", complete, {60, 25}, {120, 52}, "scene.noahpartselect.freeplay", ButtonStyle::Play);
     engine::GameObject& locked = Child("GroupLocked", panel, {360, 0}, {240, 200});
     scene.GroupLocked = &locked;
-    Picture("LockedMark", locked, {-90, 25}, {40, 46}, "sprite/story/mode/padlock");
+    ChildPicture("LockedMark", locked, {-90, 25}, {40, 46}, "sprite/story/mode/padlock");
     ChildCaption("LockedCaption", locked, {20, 25}, {180, kStageLabel}, "scene.noahpartselect.locked");
     scene.ButtonStory = &ChildButton("ButtonStory", panel, {300, -60}, {150, 44}, "scene.noahpartselect.storylist", ButtonStyle::Secondary);
     scene.ButtonGuide = &ChildButton("ButtonGuide", panel, {430, -60}, {100, 44}, "scene.noahchapterselect.guide", ButtonStyle::Quiet);
@@ -233,27 +234,27 @@ void BuildNode(engine::GameObject& nodeObject) {
     for (const char* key : kStageNumbers) node.SpriteStages.push_back(Theme::Picture(key));
     engine::GameObject& image = Child("RectImage", nodeObject, {0, 0}, {120, 120});
     node.RectImage = engine::RectTransformOf(image);
-    CImage& glow = Picture("ImageGlowLight", image, {0, 0}, {170, 170}, "sprite/story/mode/glow");
+    CImage& glow = ChildPicture("ImageGlowLight", image, {0, 0}, {170, 170}, "sprite/story/mode/glow");
     glow.GetGameObject().SetActive(false);
     node.ImageGlowLight = &glow;
-    node.ImageBackgroundLocked = &Picture("ImageBackgroundLocked", image, {0, 0}, {110, 110}, "sprite/story/mode/node_locked");
-    node.ImageBackgroundProgress = &Picture("ImageBackgroundProgress", image, {0, 0}, {110, 110}, "sprite/story/mode/node_progress");
-    node.ImageBackgroundComplete = &Picture("ImageBackgroundComplete", image, {0, 0}, {110, 110}, "sprite/story/mode/node_complete");
+    node.ImageBackgroundLocked = &ChildPicture("ImageBackgroundLocked", image, {0, 0}, {110, 110}, "sprite/story/mode/node_locked");
+    node.ImageBackgroundProgress = &ChildPicture("ImageBackgroundProgress", image, {0, 0}, {110, 110}, "sprite/story/mode/node_progress");
+    node.ImageBackgroundComplete = &ChildPicture("ImageBackgroundComplete", image, {0, 0}, {110, 110}, "sprite/story/mode/node_complete");
     engine::GameObject& astra = Child("RectAstraEffect", image, {0, 0}, {150, 150});
-    Picture("Ring", astra, {0, 0}, {150, 150}, "sprite/story/mode/astra_ring");
+    ChildPicture("Ring", astra, {0, 0}, {150, 150}, "sprite/story/mode/astra_ring");
     astra.AddComponent<UI::Rotate>().Speed = {0.0f, 0.0f, -30.0f};
     node.RectAstraEffect = engine::RectTransformOf(astra);
-    node.ImageStageNumber = &Picture("ImageStageNumber", image, {0, 0}, {58, 58}, "sprite/story/mode/stage_number_0");
+    node.ImageStageNumber = &ChildPicture("ImageStageNumber", image, {0, 0}, {58, 58}, "sprite/story/mode/stage_number_0");
     node.TextProgress = &ChildText("TextProgress", image, {0, 0}, {100, kStageBody}, TextRole::Heading, Palette::Text);
     engine::GameObject& emblem = Child("RectTuneAstra", image, {38, 38}, {40, 40});
-    Picture("Star", emblem, {0, 0}, {40, 40}, "sprite/story/mode/emblem");
+    ChildPicture("Star", emblem, {0, 0}, {40, 40}, "sprite/story/mode/emblem");
     node.RectTuneAstra = engine::RectTransformOf(emblem);
     engine::GameObject& arrows = Child("RectArrow", nodeObject, {0, 0}, {160, 40});
     node.RectArrow = engine::RectTransformOf(arrows);
-    CImage& left = Picture("ImageLeftArrow", arrows, {-60, 14}, {26, 26}, "sprite/story/mode/arrow");
+    CImage& left = ChildPicture("ImageLeftArrow", arrows, {-60, 14}, {26, 26}, "sprite/story/mode/arrow");
     left.GetGameObject().GetTransform().SetLocalEulerAngles({0, 0, 180});
     node.ImageLeftArrow = &left;
-    node.ImageRightArrow = &Picture("ImageRightArrow", arrows, {60, 14}, {26, 26}, "sprite/story/mode/arrow");
+    node.ImageRightArrow = &ChildPicture("ImageRightArrow", arrows, {60, 14}, {26, 26}, "sprite/story/mode/arrow");
     auto& hit = nodeObject.AddComponent<engine::Image>();
     hit.color = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
     node.ButtonMission = &nodeObject.AddComponent<CButton>();
@@ -317,7 +318,7 @@ ControlZoveStageMission& BuildMission(engine::GameObject& root) {
 }
 
 void BuildSceneStageSelect(engine::GameObject& root, SceneZoveStageSelect& scene) {
-    CImage& sky = Picture("Backdrop", root, {0, 0}, {1280, 720}, "sprite/story/mode/backdrop");
+    CImage& sky = ChildPicture("Backdrop", root, {0, 0}, {1280, 720}, "sprite/story/mode/backdrop");
     sky.preserveAspect = false;
     engine::RectTransformOf(sky.GetGameObject())->Stretch();
     engine::GameObject& body = Child("SceneBody", root, {0, 0}, {1280, 720});
@@ -328,7 +329,7 @@ void BuildSceneStageSelect(engine::GameObject& root, SceneZoveStageSelect& scene
     const float sizes[] = {200, 170, 120};
     const float speeds[] = {12, -16, 22};
     for (int i = 0; i < 3; ++i) {
-        CImage& gear = Picture("Gear", circle, gears[i], {sizes[i], sizes[i]}, "sprite/story/mode/gear");
+        CImage& gear = ChildPicture("Gear", circle, gears[i], {sizes[i], sizes[i]}, "sprite/story/mode/gear");
         auto& rotate = gear.GetGameObject().AddComponent<UI::Rotate>();
         rotate.Speed = {0.0f, 0.0f, speeds[i]};
         scene.RotateDeco.emplace_back(rotate);
@@ -336,8 +337,8 @@ void BuildSceneStageSelect(engine::GameObject& root, SceneZoveStageSelect& scene
     for (int i = 0; i < 8; ++i) {
         // A spoke turns about the centre; its picture runs from the centre outwards.
         engine::GameObject& spoke = Child("RectProgress", circle, {0, 0}, {16, 400});
-        Picture("SpokeGround", spoke, {0, 100}, {12, 200}, "sprite/story/mode/spoke_ground").preserveAspect = false;
-        CImage& fill = Picture("ImageProgress", spoke, {0, 100}, {12, 200}, "sprite/story/mode/spoke");
+        ChildPicture("SpokeGround", spoke, {0, 100}, {12, 200}, "sprite/story/mode/spoke_ground").preserveAspect = false;
+        CImage& fill = ChildPicture("ImageProgress", spoke, {0, 100}, {12, 200}, "sprite/story/mode/spoke");
         fill.preserveAspect = false;
         fill.type = engine::Image::Type::Filled;
         fill.fillMethod = engine::Image::FillMethod::Vertical;
@@ -346,23 +347,23 @@ void BuildSceneStageSelect(engine::GameObject& root, SceneZoveStageSelect& scene
         scene.RectProgress.emplace_back(*engine::RectTransformOf(spoke));
         scene.ImageProgress.emplace_back(fill);
     }
-    Picture("TreeGround", circle, {0, 0}, {240, 240}, "sprite/story/mode/tree_ground");
-    CImage& tree = Picture("ImageTree", circle, {0, 0}, {240, 240}, "sprite/story/mode/tree");
+    ChildPicture("TreeGround", circle, {0, 0}, {240, 240}, "sprite/story/mode/tree_ground");
+    CImage& tree = ChildPicture("ImageTree", circle, {0, 0}, {240, 240}, "sprite/story/mode/tree");
     tree.type = engine::Image::Type::Filled;
     tree.fillMethod = engine::Image::FillMethod::Radial360;
     tree.fillOrigin = 2;
     tree.SetFillAmount(0.0f);
     scene.ImageTree = &tree;
-    Picture("CoverGround", circle, {0, 0}, {196, 196}, "sprite/story/mode/cover_ground");
+    ChildPicture("CoverGround", circle, {0, 0}, {196, 196}, "sprite/story/mode/cover_ground");
     engine::RawImage& cover = Cover("RawImageCover", circle, {0, 0}, {180, 180});
     cover.color = engine::Color{0.55f, 0.55f, 0.6f, 1.0f};
     // Shown once a cover has loaded: an empty cover is no flat box.
     cover.GetGameObject().SetActive(false);
     scene.RawImageCover = &cover;
-    CImage& mask = Picture("ImageCoverMask", circle, {0, 0}, {200, 200}, "sprite/story/mode/cover_frame");
+    CImage& mask = ChildPicture("ImageCoverMask", circle, {0, 0}, {200, 200}, "sprite/story/mode/cover_frame");
     mask.color = engine::Color{0.6f, 0.6f, 0.7f, 1.0f};
     scene.ImageCoverMask = &mask;
-    CImage& glow = Picture("ImageCompleteGlow", circle, {0, 0}, {300, 300}, "sprite/story/mode/glow");
+    CImage& glow = ChildPicture("ImageCompleteGlow", circle, {0, 0}, {300, 300}, "sprite/story/mode/glow");
     glow.GetGameObject().SetActive(false);
     scene.ImageCompleteGlow = &glow;
     scene.UIParticleCompleteEffect = &Sparks("UIParticleCompleteEffect", circle, {0, 0}, Palette::Gold, 480.0f);
@@ -382,10 +383,10 @@ void BuildSceneStageSelect(engine::GameObject& root, SceneZoveStageSelect& scene
     engine::GameObject& price = Child("RectPrice", side, {0, -60}, {380, 70});
     scene.RectPrice = engine::RectTransformOf(price);
     ChildCaption("CaptionPrice", price, {0, 20}, {380, kStageLabel}, "scene.noahstageselect.price");
-    scene.ImageMoneyType = &Picture("ImageMoneyType", price, {-40, -14}, {36, 36}, "sprite/itemicon/itemicon_fragment");
+    scene.ImageMoneyType = &ChildPicture("ImageMoneyType", price, {-40, -14}, {36, 36}, "sprite/itemicon/itemicon_fragment");
     scene.TextPrice = &ChildText("TextPrice", price, {30, -14}, {120, kStageBody}, TextRole::Heading, Palette::Gold);
     scene.ButtonRecover = &ChildButton("ButtonRecover", side, {0, -130}, {300, 60}, "scene.noahstageselect.complete", ButtonStyle::Gold);
-    scene.ImageCompleteText = &Picture("ImageCompleteText", scene.ButtonRecover->GetGameObject(), {130, 26}, {36, 36}, "sprite/story/mode/complete_badge");
+    scene.ImageCompleteText = &ChildPicture("ImageCompleteText", scene.ButtonRecover->GetGameObject(), {130, 26}, {36, 36}, "sprite/story/mode/complete_badge");
     scene.ButtonStory = &ChildButton("ButtonStory", side, {-100, -210}, {180, 52}, "scene.noahchapterselect.storylist", ButtonStyle::Secondary);
     scene.ButtonGuide = &ChildButton("ButtonGuide", side, {100, -210}, {180, 52}, "scene.noahchapterselect.guide", ButtonStyle::Quiet);
 

@@ -29,7 +29,7 @@
 #include "features/gacha/lottery/ControlGachaResult.h"
 #include "features/gacha/lottery/ControlGachaUI.h"
 #include "features/lobby/AccountPopupKit.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -305,11 +305,11 @@ TEST_F(LotteryPresentation, StepUpResultShowsNoDrawAgainAndClosingSendsTheCardsU
 TEST_F(LotteryPresentation, RootCharacterPrizeShowsTheCharacterView) {
     Prepare({"root"});
     ControlGachaCardResult& card = Card(0);
-    ASSERT_TRUE(host.StepUntil([&] { return Tonvale::UI::StoryCharacterHelper::ObjectOf(card.CharacterCard) != nullptr; }, 120));
+    ASSERT_TRUE(host.StepUntil([&] { return Tonvale::Story::CharacterViewHelper::ObjectOf(card.CharacterCard) != nullptr; }, 120));
     card.OpenResult();
     EXPECT_TRUE(Shown(card.RectCharacterMain.Get()));
     EXPECT_FALSE(Shown(card.ControlAddressableImageLoader.Get()));
-    EXPECT_EQ(Tonvale::UI::StoryCharacterHelper::ObjectOf(card.CharacterCard)->Parent(), &card.RectCharacterPivot->GetGameObject());
+    EXPECT_EQ(Tonvale::Story::CharacterViewHelper::ObjectOf(card.CharacterCard)->Parent(), &card.RectCharacterPivot->GetGameObject());
 }
 
 TEST_F(LotteryPresentation, StarBitChipWaitsForTheBarAndReadsX1WithoutAmount) {

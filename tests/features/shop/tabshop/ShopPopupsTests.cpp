@@ -25,7 +25,7 @@
 #include "features/lobby/MainDialogHelper.h"
 #include "features/shop/preview/PopupPreviewCharacter.h"
 #include "features/shop/preview/PopupPreviewHome.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "features/shop/preview/PopupPreviewSticker.h"
 #include "features/shop/preview/PopupPreviewTrack.h"
@@ -150,9 +150,9 @@ TEST_F(ShopPopups, TheCharacterPreviewFadesTheCharacterInAndOnlyItsCloseButtonCl
     ASSERT_TRUE(preview);
     host.StepUntil([preview] { return !preview->CtrPreventTouch->GetGameObject().ActiveSelf(); }, 120);
     const engine::Ref<Tonvale::UI::ControlCharacterBase> character = Tonvale::UI::MainDialogHelper::CharacterOf(preview->ControlMainDialog.Get());
-    ASSERT_NE(Tonvale::UI::StoryCharacterHelper::ObjectOf(character), nullptr);
-    EXPECT_EQ(Tonvale::UI::StoryCharacterHelper::CharacterKeyOf(character), "character.oruna");
-    EXPECT_FLOAT_EQ(Tonvale::UI::StoryCharacterHelper::ColorOf(character).a, 1.0f);
+    ASSERT_NE(Tonvale::Story::CharacterViewHelper::ObjectOf(character), nullptr);
+    EXPECT_EQ(Tonvale::Story::CharacterViewHelper::CharacterKey(character), "character.oruna");
+    EXPECT_FLOAT_EQ(Tonvale::Story::CharacterViewHelper::CharacterAndDecorationColor(character).a, 1.0f);
     const std::string name = "shop-preview-character-1280x720.png";
     const std::string path = tests::TestFolders::Root() + "/" + name;
     ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));

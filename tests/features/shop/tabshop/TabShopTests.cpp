@@ -51,7 +51,7 @@
 #include "net/User.h"
 #include "features/lobby/MainDialogHelper.h"
 #include "features/shop/preview/PopupPreviewCharacter.h"
-#include "features/story/StoryCharacterHelper.h"
+#include "features/story/characters/CharacterViewHelper.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
@@ -690,10 +690,10 @@ TEST_F(TabShop, TheCharacterPreviewButtonOpensTheCellsCharacterFullSize) {
     cell.UI->ButtonPreivewCharacter->onClick.Invoke();
     ASSERT_TRUE(StepUntil([] {
         auto* preview = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupPreviewCharacter>();
-        return preview && Tonvale::UI::StoryCharacterHelper::ObjectOf(Tonvale::UI::MainDialogHelper::CharacterOf(preview->ControlMainDialog.Get()));
+        return preview && Tonvale::Story::CharacterViewHelper::ObjectOf(Tonvale::UI::MainDialogHelper::CharacterOf(preview->ControlMainDialog.Get()));
     }));
     auto* preview = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupPreviewCharacter>();
-    EXPECT_EQ(Tonvale::UI::StoryCharacterHelper::CharacterKeyOf(Tonvale::UI::MainDialogHelper::CharacterOf(preview->ControlMainDialog.Get())),
+    EXPECT_EQ(Tonvale::Story::CharacterViewHelper::CharacterKey(Tonvale::UI::MainDialogHelper::CharacterOf(preview->ControlMainDialog.Get())),
               "character.zove");
 }
 

@@ -1,0 +1,292 @@
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonFigure.h"
+#include "engine/anim/UiEffects.h"
+#include "engine/base/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Image.h"
+#include "features/story/characters/CharacterSealOruna.h"
+#include "features/story/characters/CharacterViewHelper.h"
+#include "features/story/characters/ControlCharacterEffects.h"
+#include "features/story/characters/ControlCharacterImage.h"
+#include "features/story/characters/ControlCharacterParts.h"
+#include "features/story/characters/ControlCharacterSpineGraphic.h"
+#include "play/field/actions/ControlLightStickEffect.h"
+#include "play/field/actions/ControlTransitionEffect.h"
+#include "ui/kit/deco/ControlSkeletonGraphic.h"
+#include "ui/kit/deco/UTweener.h"
+#include "ui/kit/theme/Theme.h"
+#include "ui/kit/widgets/KitTemplates.h"
+
+namespace Tonvale::Story {
+
+namespace {
+
+constexpr engine::Vector2 kViewSize{300.0f, 520.0f};
+constexpr float kFigureScale = 1.3f;
+
+// Effect order of the skeletal characters: what script rows and callers address by index.
+enum OrunaEffect { kSparkles = 0, kStarBurst = 1, kLightSticks = 2, kStarPop = 3, kCoins = 4, kSpotlight = 5, kEffectCount };
+
+struct CharacterLook {
+    std::string_view skinKey;
+    bool skeletal;
+    std::string_view figure;  // the figure file of a skeletal view
+    std::string_view skin;    // the figure's skin
+    // An image view's pictures, one an emotion.
+    std::array<std::string_view, 4> pictures;
+};
+
+constexpr std::array<CharacterLook, 6> kCharacters{{
+    {"character.oruna", true, "figures/oruna", "", {}},
+    {"character.oruna_party", true, "figures/oruna", "party", {}},
+    {"character.zove", false, "", "",
+     {"sprite/character/zove/emotion_0", "sprite/character/zove/emotion_1", "sprite/character/zove/emotion_2",
+      "sprite/character/zove/emotion_3"}},
+    {"character.zuzu", false, "", "", {"sprite/character/zuzu"}},
+    {"character.vizi", false, "", "", {"sprite/character/vizi"}},
+    {"character.rezi", false, "", "", {"sprite/character/rezi"}},
+}};
+constexpr std::array<std::string_view, 6> kSkinKeys{"character.oruna", "character.oruna_party", "character.zove",
+                                                     "character.zuzu", "character.vizi", "character.rezi"};
+
+engine::GameObject& Layer(const char* name, engine::GameObject& parent) { return UI::Child(name, parent, {0, 0}, kViewSize); }
+
+engine::Image& Picture(engine::GameObject& object, std::shared_ptr<engine::Sprite> sprite) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSprite(std::move(sprite));
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+// A skeletal figure on its own object, its feet at the bottom of the view.
+UI::ControlSkeletonGraphic& Figure(const char* name, engine::GameObject& parent, std::string_view file, std::string_view skin,
+                                   engine::Vector2 position, float scale) {
+    engine::GameObject& object = UI::Child(name, parent, position, kViewSize);
+    engine::RectTransformOf(object)->SetPivot({0.5f, 0.0f});
+    object.GetTransform().SetLocalScale({scale, scale, 1.0f});
+    auto& graphic = object.AddComponent<engine::SkeletonGraphic>();
+    graphic.figure.SetData(engine::Content::LoadResource<engine::SkeletonData>(file));
+    if (!skin.empty()) graphic.figure.SetSkin(skin);
+    return object.AddComponent<UI::ControlSkeletonGraphic>();
+}
+
+UI::ControlCharacterEffectBase& Sparkles(engine::GameObject& front) {
+    engine::GameObject& object = UI::Child("EffectSparkles", front, {0, 40}, kViewSize);
+    auto& system = object.AddComponent<engine::ParticleSystem>();
+    system.loop = true;
+    system.duration = 2.0f;
+    system.playOnAwake = false;
+    system.startLifetime = engine::MinMax(1.2f, 2.0f);
+    system.startSpeed = engine::MinMax(30.0f, 70.0f);
+    system.startSize = engine::MinMax(14.0f, 30.0f);
+    system.startRotation = engine::MinMax(0.0f, 90.0f);
+    system.startColor = UI::Palette::Gold;
+    system.startColorMax = engine::Color::White();
+    system.rateOverTime = 9.0f;
+    system.shape.kind = engine::ParticleSystem::ShapeKind::Box;
+    system.shape.boxSize = {240.0f, 300.0f};
+    system.colorOverLifetime = true;
+    system.endColor = engine::Color::White().WithAlpha(0.0f);
+    system.sprite = UI::Theme::Picture("sprite/character/oruna/star");
+    object.AddComponent<engine::UiParticles>().system = &system;
+    auto& effect = object.AddComponent<UI::ControlCharacterParticleEffect>();
+    effect.ParticleSystemSelf = &system;
+    object.SetActive(false);
+    return effect;
+}
+
+UI::ControlCharacterSpineEffect& SpineEffect(const char* name, engine::GameObject& parent, std::string_view file,
+                                             engine::Vector2 position) {
+    engine::GameObject& object = UI::Child(name, parent, {0, 0}, kViewSize);
+    UI::ControlSkeletonGraphic& skeleton = Figure("Skeleton", object, file, "", position, 1.0f);
+    skeleton.isLoop = false;
+    auto& effect = object.AddComponent<UI::ControlCharacterSpineEffect>();
+    effect.ControlSkeletonGraphic = &skeleton;
+    object.SetActive(false);
+    return effect;
+}
+
+UI::UTweener& Tween(engine::GameObject& object, UI::UTweener::Property property, engine::Vector3 from, engine::Vector3 to,
+                    float duration, engine::Ease ease = engine::Ease::Linear) {
+    auto& tween = object.AddComponent<UI::UTweener>();
+    tween.property = property;
+    tween.from = from;
+    tween.to = to;
+    tween.duration = duration;
+    tween.ease = ease;
+    tween.SetEnabled(false);
+    return tween;
+}
+
+// Four sticks behind the figure, two on each side, each with its pair of fades and a sway.
+UI::ControlCharacterEffectBase& LightSticks(engine::GameObject& back) {
+    engine::GameObject& object = Layer("EffectLightSticks", back);
+    auto& effect = object.AddComponent<UI::ControlLightStickEffect>();
+    const std::array<engine::Vector2, 4> places{{{-130, -60}, {-80, -130}, {80, -130}, {130, -60}}};
+    for (size_t i = 0; i < places.size(); ++i) {
+        engine::GameObject& stick = UI::Child("LightStick", object, places[i], {120, 150});
+        auto& control = stick.AddComponent<UI::ControlLightStick>();
+        engine::GameObject& left = UI::Child("Left", stick, {-24, 0}, {40, 140});
+        engine::GameObject& right = UI::Child("Right", stick, {24, 0}, {40, 140});
+        for (engine::GameObject* side : {&left, &right}) {
+            Picture(*side, UI::Theme::Picture("sprite/character/oruna/lightstick")).color = engine::Color::White().WithAlpha(0.0f);
+            engine::RectTransformOf(*side)->SetPivot({0.5f, 0.0f});
+        }
+        control.uTweenerFadeInLeft = &Tween(left, UI::UTweener::Property::Alpha, {0, 0, 0}, {1, 0, 0}, 0.3f);
+        control.uTweenerFadeOutLeft = &Tween(left, UI::UTweener::Property::Alpha, {1, 0, 0}, {0, 0, 0}, 0.8f);
+        control.uTweenerFadeInRight = &Tween(right, UI::UTweener::Property::Alpha, {0, 0, 0}, {1, 0, 0}, 0.3f);
+        control.uTweenerFadeOutRight = &Tween(right, UI::UTweener::Property::Alpha, {1, 0, 0}, {0, 0, 0}, 0.8f);
+        auto& sway = stick.AddComponent<UI::UTweener>();
+        sway.property = UI::UTweener::Property::LocalRotationZ;
+        sway.loopStyle = UI::UTweener::LoopStyle::PingPong;
+        sway.from = {i % 2 == 0 ? -14.0f : 14.0f, 0, 0};
+        sway.to = {i % 2 == 0 ? 14.0f : -14.0f, 0, 0};
+        sway.duration = 0.5f;
+        sway.ease = engine::Ease::InOutSine;
+        sway.PlayForward();
+        stick.SetActive(false);
+        effect.LightStickList.push_back(&control);
+    }
+    object.SetActive(false);
+    return effect;
+}
+
+// A star that pops up beside her head and settles.
+UI::ControlCharacterEffectBase& StarPop(engine::GameObject& front) {
+    engine::GameObject& object = UI::Child("EffectStarPop", front, {96, 170}, {64, 64});
+    Picture(object, UI::Theme::Picture("sprite/character/oruna/star"));
+    auto& effect = object.AddComponent<UI::ControlCharacterTweenEffect>();
+    UI::UTweener& pop = Tween(object, UI::UTweener::Property::LocalScale, {0.2f, 0.2f, 1}, {1, 1, 1}, 0.4f, engine::Ease::OutBack);
+    UI::UTweener& spin = Tween(object, UI::UTweener::Property::LocalRotationZ, {-45, 0, 0}, {0, 0, 0}, 0.4f, engine::Ease::OutCubic);
+    effect.uTweenerPlayList = {&pop, &spin};
+    object.SetActive(false);
+    return effect;
+}
+
+UI::ControlCharacterEffectBase& Coins(engine::GameObject& front) {
+    engine::GameObject& object = Layer("EffectCoins", front);
+    auto& effect = object.AddComponent<UI::ControlMoneySpineEffect>();
+    const std::array<engine::Vector2, 3> places{{{-90, -40}, {90, -10}, {0, 30}}};
+    for (const engine::Vector2 place : places)
+        effect.SpineMoneyList.push_back(&SpineEffect("Coin", object, "figures/oruna_coin", place));
+    object.SetActive(false);
+    return effect;
+}
+
+// A spotlight behind her that fades in and out with its transition.
+UI::ControlCharacterEffectBase& Spotlight(engine::GameObject& back) {
+    engine::GameObject& object = Layer("EffectSpotlight", back);
+    auto& effect = object.AddComponent<UI::ControlCharacterTransitionEffect>();
+    engine::GameObject& light = Layer("Transition", object);
+    auto& transition = light.AddComponent<UI::ControlTransitionEffect>();
+    transition.ImageSelf = &Picture(light, UI::Theme::Picture("sprite/character/oruna/spotlight"));
+    auto& fade = light.AddComponent<engine::UiTransitionEffect>();
+    fade.duration = 0.4f;
+    transition.TransitionEffect = &fade;
+    effect.TransitionEffect = &transition;
+    light.SetActive(false);
+    object.SetActive(false);
+    return effect;
+}
+
+UI::ControlCharacterBase& SkeletalView(engine::GameObject& root, const CharacterLook& look, UI::ControlCharacterUI& parts) {
+    UI::ControlSkeletonGraphic& skeleton =
+        Figure("Figure", parts.RectCharacter->GetGameObject(), look.figure, look.skin,
+               {0, -kViewSize.y / 2}, kFigureScale);
+    auto& view = root.AddComponent<UI::ControlCharacterSpineGraphic>();
+    view.CharacterFormatType = CharacterFormatType::CHARACTER_SPINE;
+    view.SkeletonAnimation = &skeleton;
+    engine::GameObject& back = parts.RectBack->GetGameObject();
+    engine::GameObject& front = parts.RectFront->GetGameObject();
+    view.ControlCharacterEffectList.resize(kEffectCount);
+    view.ControlCharacterEffectList[kSparkles] = &Sparkles(front);
+    view.ControlCharacterEffectList[kStarBurst] = &SpineEffect("EffectStarBurst", front, "figures/oruna_sparkle", {0, 60});
+    view.ControlCharacterEffectList[kLightSticks] = &LightSticks(back);
+    view.ControlCharacterEffectList[kStarPop] = &StarPop(front);
+    view.ControlCharacterEffectList[kCoins] = &Coins(front);
+    view.ControlCharacterEffectList[kSpotlight] = &Spotlight(back);
+    // Her star pin's glow, which the views switch on with her.
+    engine::GameObject& glow = UI::Child("DecorationGlow", back, {0, 90}, {340, 340});
+    Picture(glow, UI::Theme::Picture("sprite/character/oruna/halo"));
+    auto& decoration = glow.AddComponent<UI::ControlCharacterDecorationImage>();
+    view.ControlCharacterDecorationList.push_back(&decoration);
+    return view;
+}
+
+UI::ControlCharacterBase& ImageView(engine::GameObject& root, const CharacterLook& look, UI::ControlCharacterUI& parts) {
+    auto& view = root.AddComponent<UI::ControlCharacterImage>();
+    view.CharacterFormatType = CharacterFormatType::CHARACTER_IMAGE;
+    for (const std::string_view picture : look.pictures)
+        if (!picture.empty()) view.SpriteCharacters.push_back(UI::Theme::Picture(picture));
+    view.ImageMain = &Picture(parts.RectCharacter->GetGameObject(), view.SpriteCharacters.front());
+    return view;
+}
+
+UI::ControlCharacterUI& Parts(engine::GameObject& root) {
+    if (!root.GetComponent<engine::RectTransform>()) root.AddComponent<engine::RectTransform>().SetSizeDelta(kViewSize);
+    auto& parts = root.AddComponent<UI::ControlCharacterUI>();
+    engine::GameObject& main = Layer("RectMain", root);
+    parts.RectMain = engine::RectTransformOf(main);
+    parts.RectBack = engine::RectTransformOf(Layer("RectBack", main));
+    parts.RectCharacter = engine::RectTransformOf(Layer("RectCharacter", main));
+    parts.RectFront = engine::RectTransformOf(Layer("RectFront", main));
+    return parts;
+}
+
+UI::ControlCharacterBase& Build(engine::GameObject& root, const CharacterLook& look) {
+    UI::ControlCharacterUI& parts = Parts(root);
+    UI::ControlCharacterBase& view = look.skeletal ? SkeletalView(root, look, parts) : ImageView(root, look, parts);
+    view.UI = &parts;
+    return view;
+}
+
+// The title character bound by her chains: one chain behind her and one in front; sparkles as she
+// fades in, a burst of stars and a spotlight as she breaks free.
+void BuildSealedCharacter(engine::GameObject& root) {
+    UI::ControlCharacterUI& parts = Parts(root);
+    auto& view = root.AddComponent<UI::CharacterSealOruna>();
+    view.UI = &parts;
+    view.CharacterFormatType = CharacterFormatType::CHARACTER_SPINE;
+    view.SkeletonAnimation = &Figure("Figure", parts.RectCharacter->GetGameObject(), "figures/oruna", "", {0, -kViewSize.y / 2}, kFigureScale);
+    view.ChainBack = &Figure("ChainBack", parts.RectBack->GetGameObject(), "figures/oruna_chain", "", {0, -kViewSize.y / 2}, kFigureScale);
+    view.ChainFront = &Figure("ChainFront", parts.RectFront->GetGameObject(), "figures/oruna_chain", "", {0, -kViewSize.y / 2 - 40}, kFigureScale);
+    engine::GameObject& back = parts.RectBack->GetGameObject();
+    engine::GameObject& front = parts.RectFront->GetGameObject();
+    view.ControlCharacterEffectList = {&Sparkles(front), &SpineEffect("EffectStarBurst", front, "figures/oruna_sparkle", {0, 60}),
+                                       &Spotlight(back)};
+}
+
+const CharacterLook& LookOf(std::string_view skinKey) {
+    for (const CharacterLook& look : kCharacters)
+        if (look.skinKey == skinKey) return look;
+    return kCharacters.front();
+}
+
+}  // namespace
+
+const std::string_view* CharacterViewHelper::SkinKeys(int& count) {
+    count = static_cast<int>(kSkinKeys.size());
+    return kSkinKeys.data();
+}
+
+UI::ControlCharacterBase& CharacterViewHelper::BuildCharacterView(engine::GameObject& root, std::string_view skinKey) {
+    return Build(root, LookOf(skinKey));
+}
+
+void CharacterViewHelper::RegisterCharacterTemplates(engine::TemplateRegistry& registry) {
+    for (const CharacterLook& look : kCharacters) {
+        const CharacterLook* chosen = &look;
+        registry.Register(look.skinKey, [chosen](engine::GameObject& root) { Build(root, *chosen); });
+    }
+    registry.Register(SealedCharacterKey, BuildSealedCharacter);
+}
+
+}  // namespace Tonvale::Story
