@@ -164,6 +164,8 @@ protected:
             }
             if (story->isProgressing && story->ButtonProgress->Interactable()) {
                 const std::string line = ShownLine(*story);
+                // Every wait for a tap, the last one too, has a line on the screen to tap on from.
+                EXPECT_FALSE(line.empty()) << "the story waits on an empty stage after " << lines.size() << " lines";
                 if (!line.empty() && (lines.empty() || lines.back() != line)) {
                     lines.push_back(line);
                     if (lines.size() == 1) Shot(4, "story-line");
@@ -258,7 +260,7 @@ TEST_F(StoryWalk, AChapterReadToItsEndWithAChoiceTakenAndItsRewardReceived) {
     std::vector<std::string> lines, options;
     ReadTheStory(lines, options);
     EXPECT_EQ(lines, (std::vector<std::string>{"The harbour stage is quiet tonight.", "Then let us wake it with the first song.",
-                                               "Your voice carries over the water!"}));
+                                               "Your voice carries over the water!", "The harbour is singing with us now."}));
     EXPECT_EQ(options, (std::vector<std::string>{"Sing along"}));
 
     // The story's end opens the picked song's option popup; the recall was paid and the stage recorded.

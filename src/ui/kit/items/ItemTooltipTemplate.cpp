@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/LayoutGroup.h"
+#include "ui/kit/items/ControlItem.h"
 #include "ui/kit/items/ItemTooltipManager.h"
 #include "ui/kit/lists/MissionRowLook.h"
 #include "ui/kit/screen/RectRebuildLayout.h"
@@ -48,7 +49,7 @@ void BuildItemTooltipManager(engine::GameObject& root) {
     background.raycastTarget = true;
     manager.RectTooltipBasicBG = background.GetRectTransform();
 
-    engine::Ref<engine::GameObject> icon = engine::Build("ControlItemTooltipBasic", BuildRewardSlot, &box);
+    engine::Ref<engine::GameObject> icon = engine::Build("ControlItemTooltipBasic", MissionRowLook::BuildRewardSlot, &box);
     engine::RectTransformOf(*icon)->SetAnchoredPosition({-160, 48});
     manager.ControlItemTooltipBasic = icon->GetComponent<ControlItem>();
     manager.TextTooltipTitle = &TooltipText("TextTooltipTitle", box, {50, 72}, {300, Theme::LineHeight(TextRole::Body)}, TextRole::Body);
