@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // The stand-in server of the development setup; see README.md ("The stand-in server") and DEVELOPERS.md.
 //
-//   node server/main.js --content DIR [--catalogue FILE] [--port N] [--host H] [--data DIR] [--reset] [--sign-in-limit N] [--super-accounts ID,...] [--stop-with-stdin]
+//   node server/main.js --content DIR [--catalogue FILE] [--port N] [--host H] [--data DIR] [--reset] [--sign-in-limit N] [--room-code-limit N] [--super-accounts ID,...] [--stop-with-stdin]
 //
 // --content  the sample content that content-tool wrote (build/<preset>/server-content)
 // --catalogue  the catalogue the records are built from; sample/catalogue.json by default. Its files are looked
@@ -11,6 +11,7 @@
 // --data     the data folder holding the accounts and the play key; TONVALE_SERVER_DATA or server/data by default
 // --reset    start afresh: forget every account, holding, record and running play, and make a new play key
 // --sign-in-limit  the sign-ups and logins one address may try a minute (600 by default)
+// --room-code-limit  the room codes (look-ups and joins) one account may try a minute, and at once (20 by default)
 // --super-accounts  the account IDs that may use the developer tools (item cheats, content editor)
 // --stop-with-stdin  end when standard input closes (for a parent process that may die)
 //
@@ -26,7 +27,7 @@ const path = require("path");
 const { createLog } = require("./lib/log");
 const { createStandInServer } = require("./lib/server");
 
-const usage = "usage: node server/main.js --content DIR [--catalogue FILE] [--port N] [--host H] [--data DIR] [--reset] [--sign-in-limit N] [--super-accounts ID,...] [--stop-with-stdin]";
+const usage = "usage: node server/main.js --content DIR [--catalogue FILE] [--port N] [--host H] [--data DIR] [--reset] [--sign-in-limit N] [--room-code-limit N] [--super-accounts ID,...] [--stop-with-stdin]";
 
 function parseArguments(argv) {
     const options = {
@@ -47,6 +48,7 @@ function parseArguments(argv) {
             case "--catalogue": options.catalogue = path.resolve(value()); break;
             case "--reset": options.reset = true; break;
             case "--sign-in-limit": options.signInLimit = Number(value()); break;
+            case "--room-code-limit": options.roomCodeLimit = Number(value()); break;
             case "--super-accounts": options.superAccounts = value().split(",").map((id) => id.trim()).filter((id) => id !== ""); break;
             case "--stop-with-stdin": options.stopWithStdin = true; break;
             case "--help": case "-h": options.help = true; break;
@@ -58,6 +60,8 @@ function parseArguments(argv) {
     if (!Number.isInteger(options.port) || options.port < 0 || options.port > 65535) throw new Error("--port takes 0 to 65535");
     if (options.signInLimit !== undefined && !(Number.isInteger(options.signInLimit) && options.signInLimit > 0))
         throw new Error("--sign-in-limit takes a whole number above 0");
+    if (options.roomCodeLimit !== undefined && !(Number.isInteger(options.roomCodeLimit) && options.roomCodeLimit > 0))
+        throw new Error("--room-code-limit takes a whole number above 0");
     // A development server with no real checks of identity stays on this machine.
     if (!/^(127\.\d+\.\d+\.\d+|localhost|::1)$/.test(options.host)) throw new Error("--host takes a loopback address only");
     return options;
@@ -78,7 +82,7 @@ async function main() {
     const log = createLog();
     const standIn = createStandInServer({
         dataFolder: options.data, contentFolder: options.content, reset: options.reset, signInLimit: options.signInLimit, log,
-        superAccounts: options.superAccounts,
+        roomCodeLimit: options.roomCodeLimit, superAccounts: options.superAccounts,
         catalogueFile: options.catalogue,
     });
     const address = await standIn.listen(options.port, options.host);

@@ -9,22 +9,8 @@
 // --main  the server's main.js (another checkout's, to compare); this one's by default
 "use strict";
 
-const fs = require("fs");
-const path = require("path");
-const { ServerProcess, temporaryFolder } = require("../test/serverprocess");
 const { play } = require("../test/plays");
-
-const PASSWORD = "password123";
-
-function option(name, fallback) {
-    const at = process.argv.indexOf(name);
-    return at > 0 ? process.argv[at + 1] : fallback;
-}
-
-function percentile(times, share) {
-    const sorted = [...times].sort((a, b) => a - b);
-    return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))];
-}
+const { PASSWORD, option, percentile, withBenchServer, runBenchmark } = require("./kit");
 
 const STEPS = { "auth/login": "sign-in", initialinfo: "initial information", "play/start": "play start", "play/end": "play end", "gacha/1/drawOne": "draw" };
 const stepOf = (route) => STEPS[route] || route;
@@ -70,14 +56,8 @@ async function flow(client, id, whole) {
 
 async function main() {
     const players = Number(option("--players", "200"));
-    const dataFolder = temporaryFolder("bench-flow");
-    const server = new ServerProcess(dataFolder);
-    if (option("--main", null)) server.main = path.resolve(option("--main"));
-    await server.start(["--sign-in-limit", String(players * 4)]);
-    try {
-        const ids = Array.from({ length: players }, (_, i) => `benchplayer${i}`);
-        for (let i = 0; i < ids.length; i += 20) await Promise.all(ids.slice(i, i + 20).map((id) => server.signUp(id, PASSWORD)));
-
+    const ids = Array.from({ length: players }, (_, i) => `benchplayer${i}`);
+    await withBenchServer("bench-flow", { args: ["--sign-in-limit", String(players * 4)], ids }, async (server) => {
         const times = new Map();
         const whole = [];
         const client = new TimedClient(server.url, times);
@@ -89,13 +69,7 @@ async function main() {
         console.log("step | median ms | p99 ms");
         for (const [step, list] of times) console.log(`${step} | ${percentile(list, 0.5).toFixed(1)} | ${percentile(list, 0.99).toFixed(1)}`);
         console.log(`whole flow | ${percentile(whole, 0.5).toFixed(1)} | ${percentile(whole, 0.99).toFixed(1)}`);
-    } finally {
-        await server.stop();
-        fs.rmSync(dataFolder, { recursive: true, force: true });
-    }
+    });
 }
 
-main().catch((error) => {
-    process.stderr.write(`${error.stack || error}\n`);
-    process.exit(1);
-});
+runBenchmark(main);

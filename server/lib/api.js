@@ -101,7 +101,7 @@ function presetIndex(list, params) {
 function routes({ store, catalogue, accounts, plays, rooms, collections, initialInfo, lotteries, battlePasses, buffs, mailbox, constellation, darkMoons, friends, contentFolder, lab, missions, zove, teamCompetition, albums }) {
     return [
         // The look-ups of the socket server: a channel's address and the channel of a room (every room is
-        // on this server's one channel).
+        // on this server's one channel). A room look-up is a try of a room code, counted as a join is.
         {
             method: "GET", path: "/api/channel/{channelID}", auth: true, handler: ({ params, headers }) => {
                 const channel = /^\d{1,9}$/.test(params.channelID) ? rooms.channel(Number(params.channelID), headers.host) : undefined;
@@ -110,7 +110,9 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
             },
         },
         {
-            method: "GET", path: "/api/room/{roomID}", auth: true, handler: ({ params }) => {
+            method: "GET", path: "/api/room/{roomID}", auth: true, handler: ({ user, params }) => {
+                const wait = rooms.guessWait(user);
+                if (wait > 0) throw new ApiError(429, `Too many room codes tried; try again in ${wait} seconds.`, { "Retry-After": String(wait) });
                 const room = /^\d{1,9}$/.test(params.roomID) ? rooms.roomOfId(Number(params.roomID)) : undefined;
                 if (!room) throw new ApiError(404, "There is no such room.");
                 return { channelID: CHANNEL_ID };

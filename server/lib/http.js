@@ -6,11 +6,13 @@ const zlib = require("zlib");
 const MAX_BODY_BYTES = 1024 * 1024;
 const DRAIN_BYTES = 16 * 1024 * 1024;
 
-// A failure that answers the request with its status and a message for the player.
+// A failure that answers the request with its status and a message for the player, and any headers of
+// its own ("Retry-After").
 class ApiError extends Error {
-    constructor(status, message) {
+    constructor(status, message, headers = {}) {
         super(message);
         this.status = status;
+        this.headers = headers;
     }
 }
 

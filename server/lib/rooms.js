@@ -2,11 +2,14 @@
 // the other must see, settles the play cost before each play, hands out the play's key and scores both
 // results. A connect carries the account's token in its "Custom-UserToken" header, as the REST requests do;
 // without a valid one it is refused, and the room knows each player by the account, never by the profile
-// the client announces.
+// the client announces. A player whose network drops keeps its seat a while, and what the room sends it
+// meanwhile waits for its return. What a play start takes is kept with the account until the play ends, so
+// that a play that cannot end (its room ended, the server stopped or crashed) gives it back, once.
 "use strict";
 
 const crypto = require("crypto");
 const { Server } = require("socket.io");
+const { GuessLimit } = require("./guesslimit");
 const { HoldingChange } = require("./holdings");
 const { END_CLEAR, isCount } = require("./play");
 
@@ -14,11 +17,18 @@ const { END_CLEAR, isCount } = require("./play");
 const MOST_TEXT = 200;
 // A player whose connection dropped (not closed by the client) keeps the seat this long for a reconnect.
 const RECONNECT_GRACE_MS = 10000;
+// The events kept for a seat whose player is away; past it the oldest go, and the log says so. Of the
+// other player's running rate and score only the latest is kept.
+const MOST_MISSED = 256;
+// The room codes (look-ups and joins) an account may try: a burst, then so many a minute. At 20 a minute
+// the million codes take about 35 days of one account's tries.
+const CODE_GUESSES = { burst: 20, perMinute: 20 };
 const ROOM_CODE_DIGITS = 6;
 // The one channel of this server, which every room lives on.
 const CHANNEL_ID = 1;
 const AUTH_MEMBERS = ["userProfile", "runtime-platform", "custom-clientversion", "roomCode"];
 const REFUSED_TOKEN = "Your session has ended. Please sign in again.";
+const DELETED = 4;
 
 function textOf(value) {
     return typeof value === "string" && value.length <= MOST_TEXT ? value : null;
@@ -43,7 +53,7 @@ function joinProfile(accounts, user) {
 }
 
 class Rooms {
-    constructor({ store, catalogue, accounts, plays, log, cost }) {
+    constructor({ store, catalogue, accounts, plays, log, cost, codeGuesses = CODE_GUESSES }) {
         this.store = store;
         this.catalogue = catalogue;
         this.accounts = accounts;
@@ -51,8 +61,17 @@ class Rooms {
         this.log = log;
         this.cost = cost;  // { key, price }: what each player pays for a friend play
         this.byCode = new Map();
-        // Account pk -> its live socket.
+        // Account pk -> its live socket; -> its seat while its connection is away.
         this.online = new Map();
+        this.away = new Map();
+        this.guesses = new GuessLimit(codeGuesses);
+        // No room outlives the server: the plays running at its last stop or crash cannot end.
+        for (const user of store.users()) if (user.openFriendPlay) this.refund(user, "the server started again");
+    }
+
+    // 0 when the account may try a room code now; else the seconds until it may.
+    guessWait(user) {
+        return this.guesses.take(user.pk);
     }
 
     // The room of a numeric code, for the room look-up; undefined when there is none.
@@ -95,14 +114,17 @@ class Rooms {
         const auth = socket.handshake.auth;
         this.log.info(`socket ${socket.id} connected (user ${user.pk}, client ${auth["custom-clientversion"]})`);
         const before = this.online.get(user.pk);
+        let seat = null;
         if (before && before !== socket) {
             before.data.replaced = true;
             before.emit("duplicatedConnect");
-            this.leave(before);
+            seat = this.handOver(before, socket, auth.roomCode);
+            if (!seat) this.leave(before);
         }
         this.online.set(user.pk, socket);
-        this.takeSeatBack(socket, auth.roomCode);
+        seat = seat || this.takeSeatBack(socket, auth.roomCode);
         socket.emit("connected");
+        if (seat) this.deliverMissed(seat);
 
         const handlers = this.handlers(socket);
         socket.onAny((name, ...args) => {
@@ -121,22 +143,62 @@ class Rooms {
         socket.on("disconnect", (reason) => this.disconnected(socket, reason));
     }
 
-    // A reconnect that announces the room the account sits in, within the grace, takes its seat again.
+    // A reconnect that announces the room the account sat in, within the grace, takes its seat again (and
+    // hears what it missed; of a room that ended meanwhile, that it ended).
     takeSeatBack(socket, roomCode) {
-        const room = roomCode ? this.byCode.get(roomCode) : undefined;
-        const seat = room && [room.host, room.guest].find((entry) => entry && entry.user.pk === socket.data.user.pk);
-        if (!seat || !seat.away) return;
+        const seat = this.away.get(socket.data.user.pk);
+        if (!seat || !roomCode || seat.room.code !== roomCode) return null;
+        this.away.delete(socket.data.user.pk);
         clearTimeout(seat.away);
         seat.away = null;
         seat.socket = socket;
+        if (!seat.room.ended) {
+            socket.data.room = seat.room;
+            socket.data.seat = seat;
+        }
+        this.log.info(`socket ${socket.id} is back in room ${seat.room.code}${seat.room.ended ? ", which has ended" : ""}`);
+        return seat;
+    }
+
+    // A second connect of the account that announces the room of the first takes the first one's seat: it
+    // is the same player back before the server saw its old connection drop.
+    handOver(before, socket, roomCode) {
+        const { room, seat } = before.data;
+        if (!room || !seat || !roomCode || room.code !== roomCode) return null;
+        before.data.room = null;
+        before.data.seat = null;
+        seat.socket = socket;
         socket.data.room = room;
         socket.data.seat = seat;
-        this.log.info(`socket ${socket.id} is back in room ${room.code}`);
+        this.log.info(`socket ${socket.id} takes over the seat of socket ${before.id} in room ${room.code}`);
+        return seat;
+    }
+
+    deliverMissed(seat) {
+        const missed = seat.missed;
+        seat.missed = [];
+        for (const args of missed) seat.socket.emit(...args);
+        if (missed.length > 0) this.log.info(`user ${seat.user.pk} hears the ${missed.length} events it missed`);
+    }
+
+    // An event to the seat's player; while the player is away it waits for its return.
+    send(seat, ...args) {
+        if (!seat.away) {
+            seat.socket.emit(...args);
+            return;
+        }
+        if (args[0] === "playInfo") seat.missed = seat.missed.filter(([name]) => name !== "playInfo");
+        if (seat.missed.length >= MOST_MISSED) {
+            const [dropped] = seat.missed.shift();
+            this.log.warning(`user ${seat.user.pk} is away with ${MOST_MISSED} events kept; its oldest, "${dropped}", is dropped`);
+        }
+        seat.missed.push(args);
     }
 
     disconnected(socket, reason) {
         this.log.info(`socket ${socket.id} disconnected (${reason})`);
-        if (this.online.get(socket.data.user.pk) === socket) this.online.delete(socket.data.user.pk);
+        const pk = socket.data.user.pk;
+        if (this.online.get(pk) === socket) this.online.delete(pk);
         if (socket.data.replaced) return;
         const seat = socket.data.seat;
         // Leaving is a disconnect by the client; a lost network may still come back.
@@ -144,39 +206,94 @@ class Rooms {
             this.leave(socket);
             return;
         }
-        seat.away = setTimeout(() => {
-            seat.away = null;
-            if (seat.socket === socket) this.leave(socket);
-        }, RECONNECT_GRACE_MS);
+        // Of an account away from two seats, the older one is given up.
+        const earlier = this.away.get(pk);
+        if (earlier) this.giveUp(earlier);
+        this.away.set(pk, seat);
+        seat.away = setTimeout(() => this.giveUp(seat), RECONNECT_GRACE_MS);
     }
 
-    // The player leaves its room; the other player hears "outFriend". A host's leaving ends the room.
+    // The grace of an away seat is over: its player leaves the room, if the room is still there.
+    giveUp(seat) {
+        const socket = seat.socket;
+        clearTimeout(seat.away);
+        seat.away = null;
+        seat.missed = [];
+        if (this.away.get(seat.user.pk) === seat) this.away.delete(seat.user.pk);
+        if (socket.data.seat === seat) this.leave(socket);
+    }
+
+    // The player leaves its room, and its play there cannot end; the other player hears "outFriend". A
+    // host's leaving ends the room, and the guest's play with it.
     leave(socket) {
         const { room, seat } = socket.data;
         socket.data.room = null;
         socket.data.seat = null;
         if (!room || !seat) return;
         const other = this.other(room, seat);
+        this.endSeat(seat, `it left room ${room.code}`);
         if (seat === room.host) {
+            room.ended = true;
             this.byCode.delete(room.code);
             if (other) {
                 other.socket.data.room = null;
                 other.socket.data.seat = null;
+                this.endSeat(other, `room ${room.code} ended`);
             }
         } else {
             room.guest = null;
             room.pending = null;
         }
-        if (other) other.socket.emit("outFriend");
+        if (other) this.send(other, "outFriend");
         this.log.info(`user ${seat.user.pk} left room ${room.code}`);
+    }
+
+    endSeat(seat, reason) {
+        seat.play = null;
+        this.refund(seat.user, reason);
     }
 
     other(room, seat) {
         return seat === room.host ? room.guest : room.host;
     }
 
-    seat(user, socket) {
-        return { user, socket, mode: 0, play: null, away: null };
+    seat(user, socket, room) {
+        return { user, socket, room, mode: 0, play: null, away: null, missed: [] };
+    }
+
+    // Gives back what the account's play start took, when its play has not ended; the grant and the end of
+    // the open play are one change, so it is given once.
+    refund(user, reason) {
+        const open = user.openFriendPlay;
+        if (!open) return;
+        delete user.openFriendPlay;
+        try {
+            if (!Number.isInteger(open.paid) || open.paid <= 0) throw new Error(`its paid amount ${JSON.stringify(open.paid)} does not read`);
+            const change = new HoldingChange(this.catalogue, user);
+            change.grant(open.key, open.paid);
+            change.commit();
+            this.log.info(`user ${user.pk}'s friend play could not end (${reason}): its ${open.paid} ${open.key} are given back`);
+        } catch (error) {
+            this.log.warning(`user ${user.pk}'s friend play could not end (${reason}) and is not given back: ${error.message}`);
+        }
+        this.store.save(user);
+    }
+
+    // A play start not ended before the next is over, and keeps what it took.
+    forfeit(seat) {
+        seat.play = null;
+        if (!seat.user.openFriendPlay) return;
+        delete seat.user.openFriendPlay;
+        this.store.save(seat.user);
+        this.log.warning(`user ${seat.user.pk}'s friend play before this one never ended; it is over`);
+    }
+
+    // `done` once the account's changes are on disk; a write that failed has put the account back.
+    whenStored(user, what, done, failed) {
+        this.store.durableFor(user).then(done, (error) => {
+            this.log.warning(`user ${user.pk}'s ${what} is not stored: ${error.message}`);
+            failed();
+        });
     }
 
     handlers(socket) {
@@ -188,7 +305,7 @@ class Rooms {
             const value = check(payload);
             if (value === null) return;
             const other = this.other(room, seat);
-            if (other) other.socket.emit(name, value);
+            if (other) this.send(other, name, value);
         });
         return {
             createRoom: () => this.createRoom(socket),
@@ -198,14 +315,14 @@ class Rooms {
                 const trackPk = intOf(payload);
                 if (seat !== room.host || trackPk === null) return;
                 room.trackPk = trackPk;
-                if (room.guest) room.guest.socket.emit("selectSong", String(trackPk));
+                if (room.guest) this.send(room.guest, "selectSong", String(trackPk));
             }),
             selectMode: inRoom((room, seat, payload) => {
                 const mode = intOf(payload);
                 if (mode === null) return;
                 seat.mode = mode;
                 const other = this.other(room, seat);
-                if (other) other.socket.emit("selectMode", String(mode));
+                if (other) this.send(other, "selectMode", String(mode));
             }),
             emoticon: relay("emoticon"),
             ready: relay("ready"),
@@ -224,7 +341,7 @@ class Rooms {
                 if (!room.pending || room.pending.asked !== seat) return;
                 const waiting = room.pending.waiting;
                 room.pending = null;
-                waiting.socket.emit("energyRequestReject");
+                this.send(waiting, "energyRequestReject");
             }),
             // The cost is the one the server settled; the client's echo only acknowledges it.
             setPlayCost: inRoom((room, seat, payload) => {
@@ -234,11 +351,10 @@ class Rooms {
             }),
             playReady: inRoom((room, seat) => {
                 if (seat !== room.host || !room.guest || !room.settled) return;
-                // A play not ended before (left by its player) is over.
-                room.host.play = null;
-                room.guest.play = null;
-                room.host.socket.emit("playStart");
-                room.guest.socket.emit("playStart");
+                this.forfeit(room.host);
+                this.forfeit(room.guest);
+                this.send(room.host, "playStart");
+                this.send(room.guest, "playStart");
             }),
             playStart: inRoom((room, seat) => this.startPlay(room, seat)),
             playInfo: relay("playInfo", (payload) => {
@@ -246,7 +362,7 @@ class Rooms {
                 const { Rate, Score } = payload;
                 return Number.isFinite(Rate) && Number.isFinite(Score) ? { Rate, Score } : null;
             }),
-            playEnd: inRoom((room, seat, payload) => this.endPlay(room, seat, payload)),
+            playEnd: (payload) => this.endPlay(socket, payload),
             checkDisconnect: () => socket.emit("checkDisconnect"),
         };
     }
@@ -254,7 +370,8 @@ class Rooms {
     createRoom(socket) {
         this.leave(socket);
         const code = this.newCode();
-        const room = { code, host: this.seat(socket.data.user, socket), guest: null, trackPk: null, settled: null, pending: null };
+        const room = { code, host: null, guest: null, trackPk: null, settled: null, pending: null, ended: false };
+        room.host = this.seat(socket.data.user, socket, room);
         this.byCode.set(code, room);
         socket.data.room = room;
         socket.data.seat = room.host;
@@ -263,6 +380,13 @@ class Rooms {
     }
 
     joinRoom(socket, payload) {
+        const pk = socket.data.user.pk;
+        const wait = this.guesses.take(pk);
+        if (wait > 0) {
+            this.log.warning(`user ${pk} tried too many room codes: "joinRoom" refused, for ${wait} s more`);
+            socket.emit("noRooms");
+            return;
+        }
         const code = textOf(payload);
         const room = code === null ? undefined : this.byCode.get(code);
         if (!room) {
@@ -274,11 +398,11 @@ class Rooms {
             return;
         }
         this.leave(socket);
-        room.guest = this.seat(socket.data.user, socket);
+        room.guest = this.seat(socket.data.user, socket, room);
         socket.data.room = room;
         socket.data.seat = room.guest;
         this.log.info(`user ${socket.data.user.pk} joined room ${code}`);
-        room.host.socket.emit("joinRoom", joinProfile(this.accounts, room.guest.user));
+        this.send(room.host, "joinRoom", joinProfile(this.accounts, room.guest.user));
         socket.emit("joinRoom", joinProfile(this.accounts, room.host.user));
     }
 
@@ -303,100 +427,111 @@ class Rooms {
         const track = this.catalogue.trackByPk.get(room.trackPk);
         const missing = [host, guest].filter((seat) => !track || !this.hasTrack(seat.user, room.trackPk));
         if (missing.length > 0) {
-            for (const seat of missing) seat.socket.emit("DoesNotHaveTrackError");
+            for (const seat of missing) this.send(seat, "DoesNotHaveTrackError");
             return;
         }
         const price = this.cost.price;
         if (payer) {
             room.pending = null;
             if (this.held(payer.user) < 2 * price) {
-                host.socket.emit("NotEnoughEnergy");
-                guest.socket.emit("NotEnoughEnergy");
+                this.send(host, "NotEnoughEnergy");
+                this.send(guest, "NotEnoughEnergy");
                 return;
             }
             const other = this.other(room, payer);
             room.settled = new Map([[payer.user.pk, 2 * price], [other.user.pk, 0]]);
-            payer.socket.emit("energyRequestAccept", String(2 * price));
-            other.socket.emit("energyRequestAccept", "0");
+            this.send(payer, "energyRequestAccept", String(2 * price));
+            this.send(other, "energyRequestAccept", "0");
             return;
         }
         const short = [host, guest].filter((seat) => this.held(seat.user) < price);
         if (short.length === 0) {
             room.settled = new Map([[host.user.pk, price], [guest.user.pk, price]]);
-            host.socket.emit("goPlayReady");
-            guest.socket.emit("goPlayReady");
+            this.send(host, "goPlayReady");
+            this.send(guest, "goPlayReady");
             return;
         }
         const asked = short.length === 1 ? this.other(room, short[0]) : null;
         if (!asked || this.held(asked.user) < 2 * price) {
-            host.socket.emit("NotEnoughEnergy");
-            guest.socket.emit("NotEnoughEnergy");
+            this.send(host, "NotEnoughEnergy");
+            this.send(guest, "NotEnoughEnergy");
             return;
         }
         room.pending = { asked, waiting: short[0] };
-        asked.socket.emit("energyRequest");
-        short[0].socket.emit("waitingResponse");
+        this.send(asked, "energyRequest");
+        this.send(short[0], "waitingResponse");
     }
 
-    // A player's answer to "playStart": pays the settled cost and gets the play's key.
+    // A player's answer to "playStart": pays the settled cost and, once that is stored, gets the play's key.
+    // What it paid is kept with the account until the play ends.
     startPlay(room, seat) {
-        if (!room.settled || !room.settled.has(seat.user.pk) || seat.play) return;
+        const user = seat.user;
+        if (!room.settled || !room.settled.has(user.pk) || seat.play) return;
         const map = [...this.catalogue.mapByPk.values()].find((entry) => entry.TrackPk === room.trackPk && entry.mode === seat.mode);
         const track = this.catalogue.trackByPk.get(room.trackPk);
         if (!map || !track) {
-            seat.socket.emit("DoesNotHaveTrackError");
+            this.send(seat, "DoesNotHaveTrackError");
             return;
         }
-        const price = room.settled.get(seat.user.pk);
+        const price = room.settled.get(user.pk);
         let returnMoney = null;
         if (price > 0) {
-            const change = new HoldingChange(this.catalogue, seat.user);
+            const change = new HoldingChange(this.catalogue, user);
             try {
                 change.spend(this.cost.key, price);
             } catch {
-                seat.socket.emit("NotEnoughEnergy");
+                this.send(seat, "NotEnoughEnergy");
                 return;
             }
             returnMoney = change.commit()[0].userItem;
-            this.store.save(seat.user);
+            user.openFriendPlay = { id: crypto.randomUUID(), key: this.cost.key, paid: price, at: Date.now() };
+            this.store.save(user);
         }
-        room.settled.delete(seat.user.pk);
-        seat.play = { mapPk: map.pk, trackPk: track.pk, packPk: track.PackPk, mode: map.mode, lunatic: false };
-        seat.socket.emit("startInfo", { returnMoney, publicKey: this.plays.publicKeyXml });
+        room.settled.delete(user.pk);
+        const play = { mapPk: map.pk, trackPk: track.pk, packPk: track.PackPk, mode: map.mode, lunatic: false };
+        seat.play = play;
+        this.whenStored(user, "friend play start", () => {
+            if (seat.play === play) this.send(seat, "startInfo", { returnMoney, publicKey: this.plays.publicKeyXml });
+        }, () => {
+            // Nothing was taken: back to the song list.
+            if (seat.play !== play) return;
+            seat.play = null;
+            this.send(seat, "enterMain");
+        });
     }
 
-    // A player's encrypted result: its own scoring back, the result to the other player.
-    endPlay(room, seat, payload) {
+    // A player's encrypted result: its own scoring back once stored, the result to the other player. Every
+    // "playEnd" is answered; one that is not scored gets a reply that records nothing, with the play cost's
+    // holding as the server has it, and a player that is in no room more hears "outFriend" after it.
+    endPlay(socket, payload) {
+        const { room, seat } = socket.data;
+        if (!room || !seat) return this.refuseEnd(socket, "it is in no room (the room ended, or the server started again)");
         const play = seat.play;
-        if (!play || !payload || typeof payload !== "object" || Array.isArray(payload)) return;
+        if (!play) return this.refuseEnd(socket, "no play of it is running");
+        if (!payload || typeof payload !== "object" || Array.isArray(payload)) return this.refuseEnd(socket, "the result is no object");
         let body;
         try {
             ({ body } = this.plays.decrypt(payload));
             this.plays.checkResult(body);
         } catch (error) {
-            this.log.warning(`user ${seat.user.pk}'s friend play end refused: ${error.message}`);
-            return;
+            return this.refuseEnd(socket, error.message);
         }
-        if (body.MapPk !== play.mapPk || body.TrackPk !== play.trackPk) {
-            this.log.warning(`user ${seat.user.pk}'s friend play end names another chart`);
-            return;
-        }
+        if (body.MapPk !== play.mapPk || body.TrackPk !== play.trackPk) return this.refuseEnd(socket, "the result names another chart");
+        const user = seat.user;
         seat.play = null;
+        delete user.openFriendPlay;
         play.lunatic = body.lunaticMode === 1;
         const rate = Math.floor(body.rate);
-        const previous = (play.lunatic ? seat.user.lunaticBestRecords : seat.user.bestRecords).find((entry) => entry.MapPk === play.mapPk);
+        const previous = (play.lunatic ? user.lunaticBestRecords : user.bestRecords).find((entry) => entry.MapPk === play.mapPk);
         const previousBest = { score: previous ? previous.score : 0, rate: previous ? previous.rate : 0 };
         let reply = { isNewRecord: false, unlockedCharts: [], updatedUserItems: [] };
         if (body.endState >= END_CLEAR) {
-            const { record, isNew } = this.plays.updateBestRecord(seat.user, play, body, body.score, rate);
-            this.store.save(seat.user);
+            const { record, isNew } = this.plays.updateBestRecord(user, play, body, body.score, rate);
             reply = { isNewRecord: isNew, record, unlockedCharts: [], updatedUserItems: [] };
         }
-        seat.socket.emit("playEnd", reply);
-        const other = this.other(room, seat);
-        if (!other) return;
+        this.store.save(user);
         const count = (value) => (isCount(value, 65535) ? value : 0);
-        other.socket.emit("playFriendEnd", {
+        const friendEnd = {
             isNewRecord: reply.isNewRecord,
             previoudBestRecord: previousBest,
             record: {
@@ -405,8 +540,28 @@ class Rooms {
                 perfect: count(body.perfect), maxCombo: count(body.maxCombo),
                 plus: count(intOf(payload.plus)), minus: count(intOf(payload.minus)),
             },
+        };
+        this.whenStored(user, "friend play end", () => {
+            this.send(seat, "playEnd", reply);
+            const other = room.ended ? null : this.other(room, seat);
+            if (other) this.send(other, "playFriendEnd", friendEnd);
+        }, () => {
+            // The account is as before the end: its play is open again, to be given back with its room.
+            this.refuseEnd(seat.socket, "its result could not be stored");
         });
+        return undefined;
+    }
+
+    refuseEnd(socket, reason) {
+        const user = socket.data.user;
+        this.log.warning(`user ${user.pk}'s friend play end is refused: ${reason}`);
+        const item = this.catalogue.itemByKey.get(this.cost.key);
+        const holding = item && user.holdings.find((entry) => entry.ItemPk === item.pk && entry.state !== DELETED);
+        socket.emit("playEnd", {
+            isNewRecord: false, unlockedCharts: [], updatedUserItems: holding ? [{ ...holding }] : [], message: `The play was not scored: ${reason.replace(/\.$/, "")}.`,
+        });
+        if (!socket.data.room) socket.emit("outFriend");
     }
 }
 
-module.exports = { Rooms, CHANNEL_ID };
+module.exports = { Rooms, CHANNEL_ID, CODE_GUESSES };

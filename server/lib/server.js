@@ -67,9 +67,10 @@ function match(table, method, urlPath) {
     return { route: null, pathMatched };
 }
 
-// `superAccounts`: the account IDs that may use the test server's developer tools.
+// `superAccounts`: the account IDs that may use the test server's developer tools. `roomCodeLimit`: the room
+// codes an account may try a minute, and at once.
 function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset = false, signInLimit = SIGN_IN_LIMIT, lookupLimit = LOOKUP_LIMIT,
-    superAccounts = [], log }) {
+    roomCodeLimit, superAccounts = [], log }) {
     const store = new Store(dataFolder, { reset, log });
     const catalogue = loadCatalogue(catalogueFile, contentFolder, log.warning);
     const accounts = new Accounts({ store, catalogue, log, superAccounts });
@@ -84,7 +85,8 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     Object.assign(catalogue.metadata, missions.metadata);
     const collections = collectionsOf({ catalogue, accounts, constellation, lab, missions, zove });
     const mailbox = new Mailbox({ store, catalogue });
-    const rooms = new Rooms({ store, catalogue, accounts, plays, log, cost: FRIEND_PLAY_COST });
+    const codeGuesses = roomCodeLimit ? { burst: roomCodeLimit, perMinute: roomCodeLimit } : undefined;
+    const rooms = new Rooms({ store, catalogue, accounts, plays, log, cost: FRIEND_PLAY_COST, codeGuesses });
     const darkMoons = new DarkMoons({ store, catalogue });
     const eventPlays = eventPlaysOf({ catalogue });
     plays.onPlayEnded = (user, play, body) => {
@@ -156,7 +158,7 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             if (key !== null && user && !(reply && typeof reply.token === "string")) resends.keepWith(user, key, 200, answer);
             return { status: 200, user, answer };
         } catch (error) {
-            if (error instanceof ApiError) return { status: error.status, user, answer: failureAnswer(error.status, error.message, route.gzip) };
+            if (error instanceof ApiError) return { status: error.status, user, answer: failureAnswer(error.status, error.message, route.gzip, error.headers) };
             log.warning(`${request.method} ${request.url} failed: ${error.stack || error}`);
             return { status: 500, user, answer: failureAnswer(500, "The server failed on this request.", route.gzip) };
         }

@@ -15,7 +15,6 @@ const KEY = "s".repeat(2000);
 
 const layout = (count) => JSON.stringify({ ListInfo: [{ Key: KEY, Rotataion: count }] });
 const countOf = (text) => (text === "" ? -1 : JSON.parse(text).ListInfo[0].Rotataion);
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Every state file in the data folder parses; a temporary one a kill left half-written is not one of them.
 function expectReadableState(dataFolder) {
@@ -37,21 +36,35 @@ test("a kill -9 loop during writes leaves readable state with every acknowledged
 
         for (let round = 0; round < ROUNDS; ++round) {
             killed = false;
+            // The kill falls after a random number of this round's acknowledged writes, with more in flight.
+            const killAfter = 5 + Math.floor(Math.random() * 40);
+            let acknowledged = 0;
+            let enough;
+            const reached = new Promise((resolve) => { enough = resolve; });
+            const acknowledge = () => {
+                if (++acknowledged >= killAfter) enough();
+            };
             const writers = players.map(async (player) => {
                 while (!killed) {
                     const count = ++player.sent;
                     const reply = await server.post("userplaydeco/update/0", { playDecoPlaceData: layout(count) }, player.token).catch(() => null);
-                    if (reply && reply.status === 200) player.acked = count;
+                    if (reply && reply.status === 200) {
+                        player.acked = count;
+                        acknowledge();
+                    }
                 }
             });
             const signer = (async () => {
                 while (!killed) {
                     const id = `crashnew${next++}`;
                     const reply = await server.post("auth/signup", { id, pw: "password123" }).catch(() => null);
-                    if (reply && reply.status === 200) signedUp.push(id);
+                    if (reply && reply.status === 200) {
+                        signedUp.push(id);
+                        acknowledge();
+                    }
                 }
             })();
-            await pause(100 + Math.floor(Math.random() * 300));
+            await reached;
             await server.kill();
             killed = true;
             await Promise.all([...writers, signer]);

@@ -16,6 +16,21 @@ function publicKeyOf(xml) {
     return crypto.createPublicKey({ key: { kty: "RSA", n: part("Modulus"), e: part("Exponent") }, format: "jwk" });
 }
 
+// The play end's three fields as the client sends them: `body`'s JSON under AES-256-CBC, its key and IV
+// under the play's public key (RSAKeyValue XML).
+function encryptedEnd(publicKeyXml, body) {
+    const key = crypto.randomBytes(32);
+    const iv = crypto.randomBytes(16);
+    const cipher = crypto.createCipheriv("aes-256-cbc", key, iv);
+    const publicKey = publicKeyOf(publicKeyXml);
+    const wrap = (secret) => crypto.publicEncrypt({ key: publicKey, padding: crypto.constants.RSA_PKCS1_OAEP_PADDING, oaepHash: "sha1" }, secret)
+        .toString("base64");
+    return {
+        userPlayData: Buffer.concat([cipher.update(JSON.stringify(body), "utf8"), cipher.final()]).toString("base64"),
+        encryptedKey: wrap(key), encryptedIV: wrap(iv),
+    };
+}
+
 // A play of the chart started and ended with `score` and `endState`; the play end's reply. `ad` plays it as
 // an ad play, started after a watched ad.
 async function play(server, token, { score, eventType = 0, miss = 0, endState = CLEAR, ad = false }) {
@@ -23,19 +38,11 @@ async function play(server, token, { score, eventType = 0, miss = 0, endState = 
         ? await server.post("adplay/start", { ...CHART, playType: 0, lunaticMode: 0, isADViewed: 1 }, token)
         : await server.post("play/start", { ...CHART, playType: 0, lunaticMode: 0, eventType }, token);
     assert.equal(started.status, 200, started.message);
-    const key = crypto.randomBytes(32);
-    const iv = crypto.randomBytes(16);
-    const body = JSON.stringify({
+    const ended = await server.post(ad ? "adplay/end" : "play/end", encryptedEnd(started.data.publicKey, {
         playToken: started.data.playToken, endState, score, rate: score / 10, perfect: 10, great: 0, good: 0, miss, maxCombo: 10, rank: 1,
-    });
-    const cipher = crypto.createCipheriv("aes-256-cbc", key, iv);
-    const wrap = (secret) => crypto.publicEncrypt({ key: publicKeyOf(started.data.publicKey), padding: crypto.constants.RSA_PKCS1_OAEP_PADDING, oaepHash: "sha1" }, secret)
-        .toString("base64");
-    const ended = await server.post(ad ? "adplay/end" : "play/end", {
-        userPlayData: Buffer.concat([cipher.update(body, "utf8"), cipher.final()]).toString("base64"), encryptedKey: wrap(key), encryptedIV: wrap(iv),
-    }, token);
+    }), token);
     assert.equal(ended.status, 200, ended.message);
     return ended;
 }
 
-module.exports = { play, DEAD, CLEAR, PERFECT_CLEAR };
+module.exports = { play, encryptedEnd, DEAD, CLEAR, PERFECT_CLEAR };

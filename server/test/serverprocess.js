@@ -10,11 +10,9 @@ const zlib = require("zlib");
 
 const MAIN = path.join(__dirname, "..", "main.js");
 const ADDRESS_LINE = /^tonvale stand-in server on (http:\/\/\S+)\r?\n/m;
-// A start makes an RSA key and syncs its files to disk; on a machine busy with a full parallel test run a
-// sync can wait many seconds behind other writes. A request syncs too.
-const FIRST_START_TIMEOUT_MS = 2000;
-const START_TIMEOUT_MS = 3000;
-const REQUEST_TIMEOUT_MS = 2000;
+// The one bound of a start and of a request: only a hang reaches it. A start makes an RSA key and syncs its
+// files; a request syncs too; the tests' data folders are in memory where TMPDIR names such a folder.
+const HANG_TIMEOUT_MS = 60000;
 // What a test that starts servers is given: above the harness's own limits, so that a start or a request
 // that hangs fails with its own message, naming what hung, rather than with the runner's bare timeout.
 const SERVER_TEST_TIMEOUT_MS = 150000;
@@ -53,21 +51,15 @@ class ServerProcess {
         this.content = content;
         this.main = MAIN;
         this.output = "";
+        this.outputWaiters = [];
     }
 
-    // Starts it and waits for the line naming its address; `args` such as "--reset" go to it, and `env`'s
+    // Starts it and awaits the line naming its address; `args` such as "--reset" go to it, and `env`'s
     // settings (TONVALE_SAMPLE_TASK_EVENT, say) to its environment besides this process's. A server that names
-    // no address in time is killed, so that it keeps no test waiting, and started once more: on a busy test
-    // machine a start has been seen to stall past a minute while the same start beside it took a second.
-    // The stall is told on stderr, with where the process waited.
-    async start(args = [], env = {}) {
-        try {
-            return await this.launch(args, env, FIRST_START_TIMEOUT_MS);
-        } catch (error) {
-            if (!error.stalled) throw error;
-            process.stderr.write(`${error.message}\nstarting it once more\n`);
-            return this.launch(args, env, START_TIMEOUT_MS);
-        }
+    // no address within the hang bound is killed, so that it keeps no test waiting, and the start fails with
+    // where the process waited.
+    start(args = [], env = {}) {
+        return this.launch(args, env, HANG_TIMEOUT_MS);
     }
 
     launch(args, env, timeout) {
@@ -84,6 +76,7 @@ class ServerProcess {
             }, timeout);
             const read = (chunk) => {
                 this.output += chunk;
+                this.outputWaiters = this.outputWaiters.filter((waiter) => !waiter());
                 const found = ADDRESS_LINE.exec(this.output);
                 if (found && !this.url) {
                     this.url = found[1];
@@ -100,10 +93,34 @@ class ServerProcess {
             child.once("exit", (code, signal) => {
                 clearTimeout(timer);
                 if (this.url) return;
-                if (stall) reject(Object.assign(new Error(`${stall}:\n${this.output}`), { stalled: true }));
+                if (stall) reject(new Error(`${stall}:\n${this.output}`));
                 else reject(new Error(`the server ended (${code ?? signal}) before it listened:\n${this.output}`));
             });
         });
+    }
+
+    // Resolves once its output holds a line that `pattern` finds, whenever it was written; fails after
+    // `timeout` naming the pattern.
+    logged(pattern, timeout = HANG_TIMEOUT_MS) {
+        return new Promise((resolve, reject) => {
+            const timer = setTimeout(() => {
+                this.outputWaiters = this.outputWaiters.filter((entry) => entry !== check);
+                reject(new Error(`the server wrote no line matching ${pattern} within ${timeout / 1000} s:\n${this.output}`));
+            }, timeout);
+            const check = () => {
+                const line = this.output.split("\n").find((entry) => pattern.test(entry));
+                if (line === undefined) return false;
+                clearTimeout(timer);
+                resolve(line);
+                return true;
+            };
+            if (!check()) this.outputWaiters.push(check);
+        });
+    }
+
+    // The lines of its output that `pattern` finds.
+    lines(pattern) {
+        return this.output.split("\n").filter((line) => pattern.test(line));
     }
 
     // Kills it at once, as a crash would; resolves once it has ended.
@@ -138,12 +155,12 @@ class ServerProcess {
     async send(route, init, token, headers = {}) {
         try {
             const response = await fetch(`${this.url}/api/${route}`, {
-                ...init, headers: { ...headers, ...(token ? { "Custom-UserToken": token } : {}) }, signal: AbortSignal.timeout(REQUEST_TIMEOUT_MS),
+                ...init, headers: { ...headers, ...(token ? { "Custom-UserToken": token } : {}) }, signal: AbortSignal.timeout(HANG_TIMEOUT_MS),
             });
             return { status: response.status, ...(await response.json()) };
         } catch (error) {
             if (error.name !== "TimeoutError") throw error;
-            throw new Error(`${init.method} ${route} had no answer within ${REQUEST_TIMEOUT_MS / 1000} s${waitingState(this.child.pid)}:\n${this.output}`);
+            throw new Error(`${init.method} ${route} had no answer within ${HANG_TIMEOUT_MS / 1000} s${waitingState(this.child.pid)}:\n${this.output}`);
         }
     }
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "frame/AsyncTestKit.h"
+
 namespace apitest {
 
 tests::ScriptedReply Reply(const nlohmann::json& data, int status) {
@@ -66,24 +68,14 @@ engine::Task<void> ApiTest::MarkTaskEnded(engine::Task<void> task, bool* ended) 
 }
 
 bool ApiTest::StepUntil(const std::function<bool()>& done, int maxFrames) {
-    const auto doneOrWait = [&] {
-        if (done()) return true;
-        platform::HttpClient::Main().WaitForActivity(10);
-        return false;
-    };
-    if (maxFrames != UntilLoaded) return host.StepUntil(doneOrWait, maxFrames);
-    if (host.StepUntil(doneOrWait, 600)) return true;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < giveUp)
-        if (host.StepUntil(doneOrWait, 60)) return true;
-    return false;
+    return frametest::StepAwaiting(host, done, maxFrames == UntilLoaded ? 600 : maxFrames);
 }
 
 bool ApiTest::StepUntilPaced(const std::function<bool()>& done, int maxFrames) {
     return StepUntil(
         [&] {
             if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // wall-clock: a Socket.IO peer's pace
             return false;
         },
         maxFrames);

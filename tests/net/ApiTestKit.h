@@ -70,13 +70,12 @@ protected:
     bool RunTask(engine::Task<void> task, int maxFrames = UntilLoaded);
     static engine::Task<void> MarkTaskEnded(engine::Task<void> task, bool* ended);
 
-    // Steps frames, waiting briefly for the network between them, until `done`; false when it did not
-    // happen in time: within `maxFrames` frames, or by default within 600 frames or, past them, 30 s, since
-    // replies and off-frame loads come in real time and a loaded machine steps more frames meanwhile.
+    // Steps frames until `done`, awaiting the HTTP client's replies between them (frametest::StepAwaiting);
+    // false when it did not happen within `maxFrames` frames that awaited no reply (600 by default).
     static constexpr int UntilLoaded = -1;
     bool StepUntil(const std::function<bool()>& done, int maxFrames = UntilLoaded);
-    // As StepUntil, each frame waiting a millisecond more: for work that runs in real time off the frame
-    // (pictures loading, loopback replies), which the test clock would otherwise outrun.
+    // As StepUntil, each frame waiting a millisecond more: for a Socket.IO server, whose answers the game's
+    // socket client cannot await, and which the test clock would otherwise outrun.
     bool StepUntilPaced(const std::function<bool()>& done, int maxFrames = UntilLoaded);
 
     // A signed-in user with a profile, as the current User.

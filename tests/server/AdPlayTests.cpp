@@ -27,7 +27,7 @@
 #include "models/items/UserItem.h"
 #include "platform/services/DesktopAdService.h"
 #include "platform/services/DeviceServices.h"
-#include "play/adplay/PopupAdPlayOption.h"
+#include "features/songs/adplay/PopupAdPlayOption.h"
 #include "models/play/IngameEndState.h"
 #include "play/result/SceneResult3.h"
 #include "play/scene/PlaySceneKit.h"

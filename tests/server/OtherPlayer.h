@@ -1,31 +1,22 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TestHost.h"
+#include "frame/AsyncTestKit.h"
 #include "platform/net/SocketEvent.h"
 #include "platform/net/SocketIOClient.h"
 
 namespace standin {
 
-// Steps frames, pausing a millisecond between them for the server, until `done` (10 s of real time at most).
-inline bool StepReal(engine::TestHost& host, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        host.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+// Steps frames, paced for the server, until `done` (frametest::StepPacedForPeer).
+inline bool StepReal(engine::TestHost& host, const std::function<bool()>& done) { return frametest::StepPacedForPeer(host, done); }
 
 struct Heard {
     std::string name;

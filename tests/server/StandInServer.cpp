@@ -1,6 +1,8 @@
 #include "server/StandInServer.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,16 +11,22 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace tests {
 
 namespace {
 
 constexpr const char* kAddressLine = "tonvale stand-in server on ";
-// What a start is given to name its address, and what the start after a stalled one is given.
-constexpr int kFirstStartSeconds = 40;
-constexpr int kStartSeconds = 60;
+// What a start is given to name its address: only a hung start reaches it.
+constexpr int kStartSeconds = 90;
+
+// A file descriptor closed when it goes out of scope.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 std::string ReadWholeFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -47,32 +55,28 @@ StandInServer::StandInServer(std::string dataFolder) : dataFolder(std::move(data
 StandInServer::~StandInServer() { process.Kill(); }
 
 std::string StandInServer::Start(const std::vector<std::string>& arguments) {
-    // On a busy test machine a start has been seen to stall past a minute while the same start beside it
-    // took a second: a stalled one is killed, told on stderr, and started once more.
-    bool stalled = false;
-    std::string error = Launch(arguments, kFirstStartSeconds, stalled);
-    if (!stalled) return error;
-    std::fprintf(stderr, "%s\nstarting it once more\n", error.c_str());
-    return Launch(arguments, kStartSeconds, stalled);
-}
-
-std::string StandInServer::Launch(const std::vector<std::string>& arguments, int seconds, bool& stalled) {
-    stalled = false;
     if (Running()) return "already running";
     const int output = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (output < 0) return "cannot open " + logFile + ": " + std::strerror(errno);
+    // Every write to the log wakes the wait below: it reads the log again only when it has grown.
+    const Descriptor written{::inotify_init1(IN_CLOEXEC | IN_NONBLOCK)};
+    if (written.fd < 0 || ::inotify_add_watch(written.fd, logFile.c_str(), IN_MODIFY) < 0) {
+        ::close(output);
+        return std::string("cannot watch the server's log: ") + std::strerror(errno);
+    }
     const std::size_t before = ReadWholeFile(logFile).size();
     std::vector<std::string> all = {"--content", ContentFolder(), "--data", dataFolder, "--port", "0", "--stop-with-stdin"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::string error = process.Start(std::string(TONVALE_SERVER_DIR) + "/main.js", all, output, output);
     ::close(output);
     if (!error.empty()) return error;
+    const Descriptor ended{process.EndFd()};
 
     // It names its address in a line of its own once it listens.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::istringstream written(ReadWholeFile(logFile).substr(before));
-        for (std::string line; std::getline(written, line) && !written.eof();) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kStartSeconds);
+    for (;;) {
+        std::istringstream lines(ReadWholeFile(logFile).substr(before));
+        for (std::string line; std::getline(lines, line) && !lines.eof();) {
             if (line.rfind(kAddressLine, 0) != 0) continue;
             url = line.substr(std::strlen(kAddressLine));
             return {};
@@ -81,12 +85,18 @@ std::string StandInServer::Launch(const std::vector<std::string>& arguments, int
             process.Kill();
             return "the server ended before it listened (is `npm ci` done in server/?): " + ReadWholeFile(logFile).substr(before);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        pollfd ready[2] = {{written.fd, POLLIN, 0}, {ended.fd, POLLIN, 0}};
+        ::poll(ready, ended.fd >= 0 ? 2 : 1, static_cast<int>(left.count()));
+        char events[4096];
+        while (::read(written.fd, events, sizeof events) > 0) {
+        }
     }
     const std::string state = WaitingState(process.Pid());
     process.Kill();
-    stalled = true;
-    return "the server named no address within " + std::to_string(seconds) + " s" + state + ": " + ReadWholeFile(logFile).substr(before);
+    return "the server named no address within " + std::to_string(kStartSeconds) + " s" + state + ": " +
+           ReadWholeFile(logFile).substr(before);
 }
 
 void StandInServer::Stop() { process.Stop(); }

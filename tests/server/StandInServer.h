@@ -17,8 +17,8 @@ public:
     StandInServer(const StandInServer&) = delete;
     StandInServer& operator=(const StandInServer&) = delete;
 
-    // Starts the server (`arguments` such as "--reset" go to it) and waits for the line naming its address;
-    // a start that stalls is started once more. Empty on success, otherwise what went wrong.
+    // Starts the server (`arguments` such as "--reset" go to it) and awaits the line naming its address, woken
+    // by each write to its log. Empty on success, otherwise what went wrong.
     std::string Start(const std::vector<std::string>& arguments = {});
     // Ends it as Ctrl+C would, or kills it when it does not end.
     void Stop();
@@ -36,9 +36,6 @@ public:
     static std::string CatalogueFile() { return std::string(TONVALE_SERVER_DIR) + "/sample/catalogue.json"; }
 
 private:
-    // One start, given `seconds` to name its address; `stalled` says it was killed for not naming it.
-    std::string Launch(const std::vector<std::string>& arguments, int seconds, bool& stalled);
-
     std::string dataFolder;
     std::string logFile;
     std::string url;

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "fixtures/LoopbackHttpServer.h"
+#include "frame/AsyncTestKit.h"
 #include "net/ServerHosts.h"
 #include "net/WebResponse.h"
 #include "net/account/ApiLogin.h"
@@ -79,14 +78,7 @@ TEST_F(StandInServerTest, TheRoomServerAnswersAConnectOnTheSamePort) {
     url.replace(0, 4, "ws");  // http:// -> ws://
     ASSERT_TRUE(client.Connect(url, [auth] { return auth; }, {{"Custom-UserToken", token}}));
     const auto saw = [&](const char* name) { return std::find(seen.begin(), seen.end(), name) != seen.end(); };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    const auto stepUntil = [&](const std::function<bool()>& done) {
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            host.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    };
+    const auto stepUntil = [&](const std::function<bool()>& done) { return frametest::StepPacedForPeer(host, done); };
     ASSERT_TRUE(stepUntil([&] { return saw("connected"); })) << standIn.Log();
     EXPECT_EQ(standIn.LogLines("connected (user ").size(), 1u) << standIn.Log();
     EXPECT_EQ(standIn.LogLines(", client 30224)").size(), 1u) << standIn.Log();

@@ -4,13 +4,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <thread>
 
 extern char** environ;
 
@@ -50,9 +50,19 @@ void NodeProcess::Stop(double seconds) {
         ::close(inputFd);
         inputFd = -1;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (Alive() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WaitForEnd(seconds);
     Kill();
+}
+
+int NodeProcess::EndFd() const { return pid > 0 ? static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)) : -1; }
+
+bool NodeProcess::WaitForEnd(double seconds) {
+    const int ended = EndFd();
+    if (ended < 0) return !Alive();
+    pollfd ready{ended, POLLIN, 0};
+    ::poll(&ready, 1, static_cast<int>(seconds * 1000.0));
+    ::close(ended);
+    return !Alive();
 }
 
 bool NodeProcess::Alive() {

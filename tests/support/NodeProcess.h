@@ -21,6 +21,11 @@ public:
     std::string Start(const std::string& script, const std::vector<std::string>& arguments, int outputFd, int errorFd = -1);
     // Closes the child's input and waits up to `seconds` for it to end, then kills it.
     void Stop(double seconds = 5.0);
+    // Waits up to `seconds` for the child to end, as an event (its process descriptor); true when it has.
+    bool WaitForEnd(double seconds);
+    // A process descriptor that polls readable once the child has ended, for the caller to close; -1 when
+    // none runs or the kernel has none.
+    int EndFd() const;
     // Kills the child at once, as a crash would.
     void Kill();
 

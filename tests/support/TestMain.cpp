@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,8 +23,12 @@ namespace {
 
 // The environment of every test, set here rather than by ctest, whose discovered tests would take
 // only the first entry of a list: UTC, a UTF-8 locale, SDL's dummy drivers, and where screenshots go.
+// The tests' data folders (and the servers they start, which read TMPDIR too) live in memory where the
+// machine has a memory file system and no TMPDIR is named: the stores' and the stand-in server's syncs
+// then cost nothing, where on a disk shared with builds one has stalled a server's start past a minute.
 void SetTestEnvironment() {
     tests::SetProcessEnvironment();
+    if (!std::getenv("TMPDIR") && ::access("/dev/shm", W_OK | X_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
     setenv("TONVALE_SCREENSHOT_DIR", TONVALE_SCREENSHOT_DIR, 0);
     std::filesystem::create_directories(TONVALE_SCREENSHOT_DIR);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/characters/SkillManager.h"
 #include "frame/util/Global.h"
 #include "models/characters/Skill.h"
 #include "models/characters/SkillConditionKey.h"
@@ -33,6 +34,10 @@ void SceneGamePlaySkillHelper::Reset() {
     MaxHpValue = 1.0f;
     HpRecoveryIncrease = 1.0f;
     ComboMultiply = 1;
+}
+
+bool SceneGamePlaySkillHelper::IsSkillActive(std::string_view conditionKey) {
+    return SkillManager::CheckSkillActivationBySkillConditionKey(conditionKey);
 }
 
 }  // namespace Tonvale

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "models/characters/Skills.h"
 
@@ -21,6 +22,9 @@ public:
 
     // The neutral numbers, as at start-up.
     static void Reset();
+
+    // Whether the player's effective skill is one of that condition key (see SkillManager).
+    static bool IsSkillActive(std::string_view conditionKey);
 };
 
 }  // namespace Tonvale

@@ -10,7 +10,7 @@
 #include "features/characters/SceneCollection.h"
 #include "features/course/SceneDarkArea2.h"
 #include "features/course/SceneDarkMoon.h"
-#include "features/events/ControlEventBannerViewer.h"
+#include "features/events/EventBannerHelper.h"
 #include "features/events/PopupTaskEvent.h"
 #include "features/events/TaskEventHelper.h"
 #include "features/gacha/SceneGacha.h"
@@ -137,7 +137,7 @@ engine::Task<void> SceneLobby::SetupAsync() {
     Indicator::SetPreventTouchSetting(true);
     if (ControlPreventTouch) ControlPreventTouch->SetPreventTouch(true);
 
-    if (ControlEventBannerViewer) VodiVoza::MultiTask::AddTask(ControlEventBannerViewer->SetupBanner());
+    if (ControlEventBannerViewer) VodiVoza::MultiTask::AddTask(EventBannerHelper::SetupBanner(ControlEventBannerViewer.Get()));
     if (ControlLobbyEventGenerator) VodiVoza::MultiTask::AddTask(ControlLobbyEventGenerator->SetupAsync());
     VodiVoza::MultiTask::AddTask(RefreshUserProfileAsync());
     co_await VodiVoza::MultiTask::RunMultiTask();

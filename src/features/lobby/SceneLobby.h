@@ -19,7 +19,6 @@ namespace Tonvale::UI {
 
 class CButton;
 class ControlBackgroundGenerator;
-class ControlEventBannerViewer;
 class ControlLobbyAchievement;
 class ControlLobbyCollectaion;
 class ControlLobbyContentBase;
@@ -78,7 +77,8 @@ public:
     void OnClickShowTutorial();
 
     std::vector<engine::Ref<::AnimationController>> AnimationControllerList;
-    engine::Ref<UI::ControlEventBannerViewer> ControlEventBannerViewer;
+    // The event-banner carousel (EventBannerHelper::BuildViewer).
+    engine::Ref<engine::Component> ControlEventBannerViewer;
     engine::Ref<UI::ControlPreventTouch> ControlPreventTouch;
     engine::Ref<UI::ControlPreventTouch> ControlPreventTouchAnimation;
     engine::Ref<UI::ControlMainDialog> ControlMainDialog;

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "features/events/ControlEventBannerViewer.h"
+#include "features/events/EventBannerHelper.h"
 #include "features/lobby/ControlLobbyContents.h"
 #include "features/lobby/ControlLobbyEventButtons.h"
 #include "features/lobby/ControlLobbyEventGenerator.h"
@@ -355,8 +355,7 @@ void BuildSceneLobby(engine::GameObject& root, SceneLobby& scene) {
     BuildLobbyEventButtonTemplates(templates, generator);
     scene.ControlLobbyEventGenerator = &generator;
     // The banner strip, small, under the event column and over the help button.
-    scene.ControlEventBannerViewer = &UI::ControlEventBannerViewer::Build(bottomLeft, {10, -95});
-    scene.ControlEventBannerViewer->GetTransform().SetLocalScale({0.45f, 0.45f, 1.0f});
+    scene.ControlEventBannerViewer = &UI::EventBannerHelper::BuildViewer(bottomLeft, {10, -95});
     scene.ButtonTutorial = &UI::ChildIconButton("ButtonTutorial", bottomLeft, {-20, -200}, {56, 56}, "sprite/icon/help", UI::ButtonStyle::Quiet);
 
     const engine::Ref<UI::ControlLobbyContentBase> order[] = {

@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
-#include "features/developer/CheatManager.h"
+#include "features/developer/CheatHelper.h"
 #include "features/developer/SceneDeveloper.h"
 #include "features/settings/ControlPanelDetailSettingUI.h"
 #include "features/settings/PopupPlayCustomize.h"
@@ -211,9 +211,7 @@ void ControlPanelDetailSetting::BindControls() {
     BindDetailButton(ui.ButtonPanelReset, [this] { ClickPanelReset(); });
     BindDetailButton(ui.ButtonKeyboardSetting, [this] { ClickKeyboardSetting(); });
     BindDetailButton(ui.ButtonTimeScale, [this] { ClickTimeScale(); });
-    BindDetailButton(ui.ButtonCheatManager, [] {
-        if (CheatManager::singleton) LoomTaskExtension::Run(CheatManager::singleton->ShowPopupCheatList());
-    });
+    BindDetailButton(ui.ButtonCheatManager, [] { Tonvale::Helper::CheatHelper::ShowCheatList(); });
     BindDetailButton(ui.ButtonDeveloperScene, [] {
         if (Util::IsTestServer()) VodiVoza::UI::SceneManager::SceneTo<SceneDeveloper>();
     });

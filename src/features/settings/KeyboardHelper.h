@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/settings/KeyboardInputData.h"
+#include "frame/settings/KeyboardInputData.h"
 
 namespace Tonvale {
 

@@ -13,8 +13,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "features/lobby/tutorials/ControlPlayCustomizeTutorial.h"
-#include "features/lobby/tutorials/StepTutorialTemplates.h"
+#include "features/lobby/tutorials/TutorialHelper.h"
 #include "features/settings/ControlPanelDetailSetting.h"
 #include "features/settings/playskin/ControlPlaySkinSetting.h"
 #include "features/settings/playskin/PlaySkinEditorTemplates.h"
@@ -26,6 +25,7 @@
 #include "play/field/view/ControlIngamePanel.h"
 #include "play/field/view/ControlIngamePlaySkinParts.h"
 #include "play/field/view/hud/ControlIngameGearVisualDecoration.h"
+#include "ui/kit/tutorial/ControlStepTutorial.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
@@ -214,7 +214,7 @@ void BuildPopupPlayCustomize(engine::GameObject& root, PopupPlayCustomize& popup
     BuildDetailPanelControls(*popup.ControlPanelDetailSetting);
     PlaySkinEditor::BuildPlaySkinPanelControls(*popup.ControlPlaySkinSetting);
 
-    ui.Tutorial = &BuildPlayCustomizeTutorial(root, popup, {&tabs, &base});
+    ui.Tutorial = &Helper::TutorialHelper::BuildPlayCustomizeTutorial(root, popup, {&tabs, &base});
 }
 
 }  // namespace Tonvale::UI

@@ -9,7 +9,6 @@
 #include "engine/core/RectTransform.h"
 #include "engine/reactive/Observable.h"
 #include "features/lobby/EventPopupHelper.h"
-#include "features/lobby/tutorials/ControlPlayCustomizeTutorial.h"
 #include "features/settings/ControlPanelDetailSetting.h"
 #include "features/settings/ControlPanelSettingBase.h"
 #include "features/settings/playskin/ControlPlaySkinSetting.h"
@@ -24,6 +23,7 @@
 #include "net/User.h"
 #include "play/field/screen/ControlIngamePanelUI.h"
 #include "play/field/view/ControlIngamePanel.h"
+#include "ui/kit/tutorial/ControlStepTutorial.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlLoading.h"
@@ -234,7 +234,7 @@ engine::Task<void> PopupPlayCustomize::CheckTutorialCore(engine::Ref<PopupPlayCu
     if (!self || PlayCustomizeUserIsGuest() || UserConfigs::TutorialGlobalPanelSetting.Value()) co_return;
     UserConfigs::TutorialGlobalPanelSetting.SetValue(true);
     EventPopupHelper::Open(true, true);
-    engine::Ref<ControlPlayCustomizeTutorial> tutorial = self->UI ? self->UI->Tutorial : nullptr;
+    engine::Ref<ControlStepTutorial> tutorial = self->UI ? self->UI->Tutorial : nullptr;
     if (tutorial) co_await tutorial->PlayTutorial(false, true);
     EventPopupHelper::Close();
 }

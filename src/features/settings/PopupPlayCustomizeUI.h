@@ -14,14 +14,14 @@ class RectTransform;
 namespace Tonvale::UI {
 
 class CButton;
-class ControlPlayCustomizeTutorial;
+class ControlStepTutorial;
 class ControlPreventTouch;
 
 // The play-customise popup's own controls, set in its template.
 class PopupPlayCustomizeUI : public engine::Component {
 public:
     // Hidden when the popup is created.
-    engine::Ref<ControlPlayCustomizeTutorial> Tutorial;
+    engine::Ref<ControlStepTutorial> Tutorial;
     engine::Ref<Tonvale::UI::ControlPreventTouch> ControlPreventTouch;
     // Element i but the last plays the clip of AnimationUiType i; the last is the panel base.
     std::vector<engine::Ref<::AnimationController>> AnimationUIList;

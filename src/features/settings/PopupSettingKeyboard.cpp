@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reactive/Observable.h"
-#include "features/settings/KeyboardInputData.h"
+#include "frame/settings/KeyboardInputData.h"
 #include "features/settings/KeyboardLaneControls.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"

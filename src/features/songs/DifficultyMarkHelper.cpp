@@ -55,6 +55,19 @@ engine::Component& DifficultyMarkHelper::BuildMark(engine::GameObject& parent, e
     return mark;
 }
 
+engine::Component& DifficultyMarkHelper::AddMark(engine::GameObject& object) { return object.AddComponent<UI::ControlDifficultyMark>(); }
+
+void DifficultyMarkHelper::SetParts(engine::Component& mark, const DifficultyMarkParts& parts) {
+    auto* badge = dynamic_cast<UI::ControlDifficultyMark*>(&mark);
+    if (!badge) return;
+    badge->LayoutGroup = parts.LayoutGroup;
+    badge->RectLunatic = parts.RectLunatic;
+    for (engine::RectTransform* rect : parts.RectDifficulty) badge->RectDifficulty.emplace_back(rect);
+    for (engine::RectTransform* rect : parts.RectMode) badge->RectMode.emplace_back(rect);
+    badge->RectLevel = parts.RectLevel;
+    badge->TextLevel = parts.TextLevel;
+}
+
 void DifficultyMarkHelper::SetMark(engine::Component* mark, const Models::Map& map, bool isLunatic, RestrictionMode restrictionMode) {
     if (auto* badge = dynamic_cast<UI::ControlDifficultyMark*>(mark)) badge->SetMark(map, isLunatic, restrictionMode);
 }

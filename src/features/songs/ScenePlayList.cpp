@@ -10,9 +10,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "features/events/ControlEventBannerViewer.h"
+#include "features/events/EventBannerHelper.h"
 #include "features/lobby/EventPopupHelper.h"
-#include "features/lobby/ControlLobbyPerformerLevel.h"
+#include "features/songs/widgets/ControlLobbyPerformerLevel.h"
 #include "ui/kit/tutorial/ControlStepTutorial.h"
 #include "features/lobby/signin/PopupLogin2.h"
 #include "features/lobby/SceneLobby.h"
@@ -57,7 +57,7 @@
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Pack.h"
 #include "models/items/Item.h"
-#include "play/adplay/PopupAdPlayOption.h"
+#include "features/songs/adplay/PopupAdPlayOption.h"
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "models/catalogue/Track.h"
 #include "net/User.h"
@@ -255,7 +255,7 @@ engine::Task<void> ScenePlayList::InitPlayListModule() {
         SetCategoryTitle(ControlPlayListScrollView->PlayListMainCategoryType, ControlPlayListScrollView->FilterKey);
         RefreshCategoryShine();
     }
-    if (ControlEventBannerViewer) co_await ControlEventBannerViewer->SetupBanner();
+    if (ControlEventBannerViewer) co_await EventBannerHelper::SetupBanner(ControlEventBannerViewer.Get());
 }
 
 engine::Task<void> ScenePlayList::PlayUiClips(float speed) {

@@ -25,7 +25,6 @@ class SocketPlayWithFriend;
 
 namespace Tonvale::UI {
 
-class ControlEventBannerViewer;
 class ControlLobbyPerformerLevel;
 class ControlPlayListDifficultyMode;
 class ControlPlayListFavorite;
@@ -161,7 +160,8 @@ public:
     engine::Ref<UI::ControlPlayListRanking> ControlPlayListRanking;
     engine::Ref<UI::ControlPlayListFavorite> ControlPlayListFavorite;
     engine::Ref<UI::ControlPlayListSort> ControlPlayListSort;
-    engine::Ref<UI::ControlEventBannerViewer> ControlEventBannerViewer;
+    // The event-banner carousel (EventBannerHelper::BuildViewer).
+    engine::Ref<engine::Component> ControlEventBannerViewer;
     engine::Ref<ControlLobbyPerformerLevel> ControlPerformerLevel;
     engine::Ref<ControlStepTutorial> TutorialPlayer;
     engine::Ref<UI::ControlPreventTouch> ControlPreventTouch;

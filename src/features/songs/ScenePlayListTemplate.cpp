@@ -18,10 +18,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "features/events/ControlEventBannerViewer.h"
-#include "features/lobby/ControlLobbyPerformerLevel.h"
-#include "features/lobby/tutorials/ControlPlaylistTutorial.h"
-#include "features/lobby/tutorials/StepTutorialTemplates.h"
+#include "features/events/EventBannerHelper.h"
+#include "features/songs/widgets/ControlLobbyPerformerLevel.h"
+#include "features/lobby/tutorials/TutorialHelper.h"
 #include "features/songs/ControlPlayEventToggle.h"
 #include "features/songs/ControlPlayListDifficultyMode.h"
 #include "features/songs/ControlPlayListDifficultyModeItem.h"
@@ -47,6 +46,7 @@
 #include "features/songs/widgets/ControlScrollHandler.h"
 #include "features/songs/widgets/ControlWaitAlert.h"
 #include "features/social/PlayWithFriendHelper.h"
+#include "ui/kit/tutorial/ControlStepTutorial.h"
 #include "ui/kit/scroll/ControlInfinitieScrollView.h"
 #include "ui/kit/scroll/UIExtendInfiniteScrollView.h"
 #include "ui/kit/widgets/AnimationController.h"
@@ -661,7 +661,7 @@ void BuildScenePlayList(engine::GameObject& root, ScenePlayList& scene) {
     performerLevel.RectShine = &PlayListSceneMark("RectShine", performer, {0, 0}, {50, 44}, Palette::Gold.WithAlpha(0.4f), "sprite/ui/frame_small");
     scene.ControlPerformerLevel = &performerLevel;
     // The banner strip, small, in the free corner above the main item.
-    scene.ControlEventBannerViewer = &UI::ControlEventBannerViewer::Build(right, {-120, 296});
+    scene.ControlEventBannerViewer = &EventBannerHelper::BuildViewer(right, {-120, 296});
     scene.ControlEventBannerViewer->GetTransform().SetLocalScale({0.4f, 0.4f, 1.0f});
 
     ui.ButtonBack = &ChildIconButton("ButtonBack", back, {0, 0}, {64, 56}, "sprite/icon/back", ButtonStyle::Quiet);
@@ -673,8 +673,9 @@ void BuildScenePlayList(engine::GameObject& root, ScenePlayList& scene) {
     BuildFilter(root, scene);
 
     const auto objectOf = [](const engine::Component* part) { return part ? &part->GetGameObject() : nullptr; };
-    scene.TutorialPlayer = &BuildPlaylistTutorial(root, {objectOf(scene.ControlPlayListScrollView.Get()), objectOf(scene.ControlPlayListTrackInfo.Get()),
-                                                         &category.GetGameObject(), objectOf(scene.ControlPlayListDifficultyMode.Get())});
+    scene.TutorialPlayer = &Helper::TutorialHelper::BuildPlaylistTutorial(
+        root, {objectOf(scene.ControlPlayListScrollView.Get()), objectOf(scene.ControlPlayListTrackInfo.Get()), &category.GetGameObject(),
+               objectOf(scene.ControlPlayListDifficultyMode.Get())});
 
     BuildPlayListFriendRoom(root, scene);
     const auto hide = [&scene](engine::Component* part) {

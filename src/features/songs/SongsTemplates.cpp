@@ -8,7 +8,7 @@
 #include "features/songs/popups/SongPopupTemplates.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
-#include "play/adplay/AdPlayTemplates.h"
+#include "features/songs/adplay/AdPlayTemplates.h"
 
 namespace Tonvale::Songs {
 

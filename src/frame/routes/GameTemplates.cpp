@@ -29,7 +29,9 @@
 #include "features/social/SocialTemplates.h"
 #include "features/songs/SongsTemplates.h"
 #include "play/options/PlayOptionTemplates.h"
+#include "play/result/ResultTemplates.h"
 #include "play/scene/PlaySceneTemplates.h"
+#include "play/sync/SyncTemplates.h"
 #include "play/field/view/PlaySkinTemplates.h"
 #include "features/story/StoryTemplates.h"
 #include "frame/assets/AkBankLoader.h"
@@ -191,8 +193,10 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     Settings::RegisterTemplates(registry);
     Songs::RegisterTemplates(registry);
     PlayScene::RegisterTemplates(registry);
+    PlayResult::RegisterTemplates(registry);
     PlaySkin::RegisterTemplates(registry);
     PlayOptions::RegisterTemplates(registry);
+    PlaySync::RegisterTemplates(registry);
     Story::RegisterTemplates(registry);
     Characters::RegisterTemplates(registry);
     Gacha::RegisterTemplates(registry);

@@ -35,13 +35,12 @@
 #include "features/songs/widgets/ControlLunaticIcon.h"
 #include "features/songs/widgets/ControlPlayListBG.h"
 #include "frame/popups/PopupManager.h"
-#include "play/options/ControlOptionItems.h"
+#include "ui/kit/settings/ControlOptionItems.h"
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "play/options/PopupModeSelect.h"
 #include "play/options/PopupNoteSkin.h"
 #include "play/options/PopupNoteSpeed2.h"
 #include "play/options/PopupSuggestionOption.h"
-#include "play/sync/SyncTemplates.h"
 #include "ui/kit/scroll/ControlInfinitieScrollView.h"
 #include "ui/kit/scroll/UIExtendInfiniteScrollView.h"
 #include "ui/kit/text/CRichText.h"
@@ -555,7 +554,6 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     PopupManager::RegisterPopupTemplate<PopupNoteSpeed2>(registry, BuildNoteSpeed);
     PopupManager::RegisterPopupTemplate<PopupNoteSkin>(registry, BuildNoteSkin);
     PopupManager::RegisterPopupTemplate<PopupSuggestionOption>(registry, BuildSuggestionOption);
-    PlaySync::RegisterTemplates(registry);
 }
 
 }  // namespace Tonvale::PlayOptions

@@ -11,7 +11,7 @@
 #include "frame/settings/UserConfigInt.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
-#include "play/options/ControlOptionItems.h"
+#include "ui/kit/settings/ControlOptionItems.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/UiEventListening.h"
 

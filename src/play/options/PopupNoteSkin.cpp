@@ -14,7 +14,7 @@
 #include "models/items/Item.h"
 #include "models/shop/Product.h"
 #include "net/User.h"
-#include "play/options/ControlOptionItems.h"
+#include "ui/kit/settings/ControlOptionItems.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/UiEventListening.h"
 

@@ -8,7 +8,7 @@
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Util.h"
-#include "play/options/ControlOptionItems.h"
+#include "ui/kit/settings/ControlOptionItems.h"
 #include "ui/kit/scroll/ControlInfinitieScrollView.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/UiEventListening.h"

@@ -14,9 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
-#include "features/missions/ControlPerformerEXP.h"
 #include "features/missions/PerformerEXPHelper.h"
-#include "features/songs/ControlDifficultyMark.h"
+#include "features/songs/DifficultyMarkHelper.h"
 #include "frame/assets/ControlAddressableImageLoader.h"
 #include "frame/assets/ControlPackIconLoader.h"
 #include "frame/indicator/ControlUserProfile.h"
@@ -203,16 +202,17 @@ UI::ControlExperience& BuildExperience(engine::GameObject& parent) {
     return panel;
 }
 
-UI::ControlDifficultyMark& BuildDifficultyMark(engine::GameObject& parent) {
+engine::Component& BuildDifficultyMark(engine::GameObject& parent) {
     engine::GameObject& object = UI::Child("ControlDifficultyMark", parent, {-420, 30}, {220, 40});
-    auto& mark = object.AddComponent<UI::ControlDifficultyMark>();
-    mark.LayoutGroup = &object.AddComponent<engine::HorizontalLayoutGroup>();
-    mark.LayoutGroup->spacing = 4;
-    mark.LayoutGroup->childControlWidth = mark.LayoutGroup->childControlHeight = false;
-    mark.LayoutGroup->childForceExpandWidth = mark.LayoutGroup->childForceExpandHeight = false;
+    engine::Component& mark = DifficultyMarkHelper::AddMark(object);
+    DifficultyMarkParts parts;
+    parts.LayoutGroup = &object.AddComponent<engine::HorizontalLayoutGroup>();
+    parts.LayoutGroup->spacing = 4;
+    parts.LayoutGroup->childControlWidth = parts.LayoutGroup->childControlHeight = false;
+    parts.LayoutGroup->childForceExpandWidth = parts.LayoutGroup->childForceExpandHeight = false;
     UI::CImage& lunatic = ResultFrame("RectLunatic", object, {}, {36, 36}, engine::Color::FromBytes(120, 40, 80, 255));
     UI::ChildIcon("Icon", lunatic.GetGameObject(), {0, 0}, {28, 28}, "sprite/icon/lunatic");
-    mark.RectLunatic = lunatic.GetRectTransform();
+    parts.RectLunatic = lunatic.GetRectTransform();
     for (int32_t mode = 0; mode < 9; ++mode) {
         const engine::Color color = engine::Color::FromBytes(static_cast<uint8_t>(60 + mode * 20), 120, static_cast<uint8_t>(220 - mode * 20), 255);
         UI::CImage& frame = ResultFrame("RectDifficulty", object, {}, {110, 36}, color);
@@ -222,17 +222,19 @@ UI::ControlDifficultyMark& BuildDifficultyMark(engine::GameObject& parent) {
             name.fontStyle = engine::FontStyle::Bold;
             name.SetText(std::string(UI::SceneResult3::Difficulty[static_cast<size_t>(mode)]));
         }
-        mark.RectDifficulty.push_back(frame.GetRectTransform());
+        parts.RectDifficulty.push_back(frame.GetRectTransform());
     }
     for (const RuleIcon& rule : kRuleIcons) {
         UI::CImage& frame = ResultFrame("RectMode", object, {}, {36, 36}, UI::Palette::Raised);
         UI::ChildIcon("Icon", frame.GetGameObject(), {0, 0}, {28, 28}, rule.icon, UI::Palette::Gold);
-        mark.RectMode.push_back(frame.GetRectTransform());
+        parts.RectMode.push_back(frame.GetRectTransform());
     }
     UI::CImage& level = ResultFrame("RectLevel", object, {}, {48, 36}, UI::Palette::Ink);
-    mark.RectLevel = level.GetRectTransform();
-    mark.TextLevel = &ResultText("TextLevel", level.GetGameObject(), {0, 0}, {48, 36}, UI::TextRole::Body);
-    mark.TextLevel->fontStyle = engine::FontStyle::Bold;
+    parts.RectLevel = level.GetRectTransform();
+    UI::CRichText& levelText = ResultText("TextLevel", level.GetGameObject(), {0, 0}, {48, 36}, UI::TextRole::Body);
+    levelText.fontStyle = engine::FontStyle::Bold;
+    parts.TextLevel = &levelText;
+    DifficultyMarkHelper::SetParts(mark, parts);
     return mark;
 }
 
@@ -377,7 +379,7 @@ void BuildResultScene(engine::GameObject& root, UI::SceneResult3& scene) {
     scene.ControlExperience = &BuildExperience(root);
     scene.ControlScrollRewardItemSimple = &BuildRewardStrip(root, templates);
     scene.TextRewardAnim = &ResultText("TextRewardAnim", root, {380, -262}, {360, 24}, UI::TextRole::Label, UI::Palette::Gold);
-    scene.ControlPerformerEXP = dynamic_cast<UI::ControlPerformerEXP*>(&PerformerEXPHelper::BuildPerformerEXP(root));
+    scene.ControlPerformerEXP = &PerformerEXPHelper::BuildPerformerEXP(root);
     scene.ShareControl = &ResultRect("ShareControl", root, {590, 300}, {60, 60});
     UI::Theme::ApplyFrame(scene.ShareControl->GetGameObject().AddComponent<engine::Image>(), UI::Theme::Look(UI::ButtonStyle::Quiet));
     UI::ChildIcon("Icon", scene.ShareControl->GetGameObject(), {0, 0}, {36, 36}, "sprite/icon/share");

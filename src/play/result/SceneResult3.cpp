@@ -13,13 +13,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "features/characters/SceneGamePlaySkillHelper.h"
-#include "features/characters/SkillManager.h"
+#include "features/characters/SkillToastHelper.h"
 #include "features/events/AllPlayerCoopPointGatheringEventHelper.h"
 #include "features/gacha/PopupReward3.h"
-#include "features/missions/ControlPerformerEXP.h"
+#include "features/missions/PerformerEXPHelper.h"
 #include "features/songs/AdPlayListHelper.h"
 #include "net/downloads/ApiDownloadImageV2.h"
-#include "features/songs/ControlDifficultyMark.h"
+#include "features/songs/DifficultyMarkHelper.h"
 #include "features/story/PopupSimpleEvent.h"
 #include "frame/assets/ControlPackIconLoader.h"
 #include "frame/indicator/ControlUserProfile.h"
@@ -209,7 +209,7 @@ void SceneResult3::OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters)
     SetupAllPlayerCoopEvent();
     SetupCounts();
     SetupRankAndClear();
-    if (ControlDifficultyMark && map) ControlDifficultyMark->SetMark(*map, lunaticMode, restrictionMode);
+    if (ControlDifficultyMark && map) DifficultyMarkHelper::SetMark(ControlDifficultyMark.Get(), *map, lunaticMode, restrictionMode);
     if (ImageNewRecord) ImageNewRecord->GetGameObject().SetActive(newRecord);
     SetupHpColors();
     if (ImageLunaticMark) ImageLunaticMark->GetGameObject().SetActive(lunaticMode);
@@ -455,12 +455,12 @@ engine::Task<void> SceneResult3::InitAsync() {
     co_await LoadCover();
     if (!self) co_return;
     if (triggeredSkills) {
-        co_await SkillManager::LoadSkillToast(*triggeredSkills);
+        co_await SkillToastHelper::LoadSkillToast(*triggeredSkills);
         if (!self) co_return;
     }
     if (ControlLoading) ControlLoading->SetLoading(false, LoadingType::BASIC);
     SetBlind(true);
-    co_await SkillManager::ShowCurrentSkillToast();
+    co_await SkillToastHelper::ShowCurrentSkillToast();
     if (!self) co_return;
     if (!guest && !UnlockChartList.empty()) {
         QueueUnlockChartToasts(UnlockChartList);
@@ -482,7 +482,7 @@ engine::Task<void> SceneResult3::InitAsync() {
         if (!self) co_return;
     }
     if (ControlPerformerEXP) {
-        auto performer = ControlPerformerEXP->ShowPerformerEXPAsync();
+        auto performer = PerformerEXPHelper::ShowPerformerEXPAsync(ControlPerformerEXP);
         co_await performer;
         if (!self) co_return;
     }

@@ -52,11 +52,9 @@ class CImage;
 class CRichText;
 class ControlBackgroundGenerator;
 class ControlCharacterBase;
-class ControlDifficultyMark;
 class ControlExperience;
 class ControlLoading;
 class ControlPackIconLoader;
-class ControlPerformerEXP;
 class ControlPreventTouch;
 class ControlScrollRewardItemSimple;
 class ControlUserProfile;
@@ -124,11 +122,13 @@ public:
 
     // Template widgets.
     engine::Ref<UI::ControlUserProfile> ControlUserProfile;
-    engine::Ref<UI::ControlDifficultyMark> ControlDifficultyMark;
+    // The chart badge (DifficultyMarkHelper).
+    engine::Ref<engine::Component> ControlDifficultyMark;
     engine::Ref<engine::RectTransform> ShareControl;
     engine::Ref<UI::ControlExperience> ControlExperience;
     engine::Ref<UI::ControlScrollRewardItemSimple> ControlScrollRewardItemSimple;
-    engine::Ref<UI::ControlPerformerEXP> ControlPerformerEXP;
+    // The performer experience overlay (PerformerEXPHelper).
+    engine::Ref<engine::Component> ControlPerformerEXP;
     engine::Ref<UI::ControlPackIconLoader> ControlPackIconLoader;
     engine::Ref<ControlBackgroundGenerator> ControlBackground;
     engine::Ref<UI::ControlLoading> ControlLoading;

@@ -31,7 +31,6 @@
 #include "play/field/view/ControlIngamePlaySkinParts.h"
 #include "play/field/view/PlaySEManager.h"
 #include "play/field/view/stickers/ControlIngameStickerManager.h"
-#include "play/result/ResultTemplates.h"
 #include "play/scene/SceneGamePlay.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/text/CRichText.h"
@@ -254,7 +253,6 @@ void BuildPlayScene(engine::GameObject& root, UI::SceneGamePlay& scene) {
 
 void RegisterTemplates(engine::TemplateRegistry& registry) {
     VodiVoza::UI::SceneManager::RegisterSceneTemplate<UI::SceneGamePlay>(registry, BuildPlayScene);
-    PlayResult::RegisterTemplates(registry);
 }
 
 }  // namespace Tonvale::PlayScene

@@ -13,12 +13,13 @@
 #include "engine/core/Templates.h"
 #include "features/album/constraint/IAlbumPlayConstraintPanel.h"
 #include "features/album/ReziAlbumHelper.h"
-#include "features/characters/SkillManager.h"
+#include "features/characters/SceneGamePlaySkillHelper.h"
+#include "features/characters/SkillToastHelper.h"
 #include "models/events/SpecialEventType.h"
 #include "features/settings/KeyboardHelper.h"
 #include "net/downloads/ApiDownloadTrackMapBinary.h"
 #include "net/downloads/ApiDownloadTrackMp3.h"
-#include "features/songs/ControlDifficultyMark.h"
+#include "features/songs/DifficultyMarkHelper.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -157,7 +158,7 @@ engine::Task<void> SceneGamePlay::Load(Models::Track playTrack) {
         IngameNotePanel->Setup(media->config, media->chart, lunaticMode);
         IngameNotePanel->ActionGameEnd = [this] { CheckGameEndByNoteCount(); };
     }
-    if (TriggeredSkills && TriggeredSkills->character) co_await SkillManager::LoadSkillToast(*TriggeredSkills);
+    if (TriggeredSkills && TriggeredSkills->character) co_await SkillToastHelper::LoadSkillToast(*TriggeredSkills);
     if (!self) co_return;
 
     VodiVoza::LoomTaskExtension::Run(VodiVoza::UI::SceneManager::GamePlayLoadingOff(), VodiVoza::LoomTaskLevel::LEVEL_0);
@@ -237,7 +238,7 @@ engine::Task<std::optional<SceneGamePlay::StageMedia>> SceneGamePlay::LoadStageM
     audioLengthDevided = 1.0f / media.clip->Length();
 
     GameMode laneMode = gameMode;
-    if (IsCanSkill() && SkillManager::CheckSkillActivationBySkillConditionKey("play.mix_random")) laneMode = GameMode::SPECIAL_RANDOM;
+    if (IsCanSkill() && SceneGamePlaySkillHelper::IsSkillActive("play.mix_random")) laneMode = GameMode::SPECIAL_RANDOM;
     const auto shortcuts = KeyboardHelper::GetKeyboardInputData().GetKeyCodeArray();
     const float noteSpeed = isFixedSpeed ? static_cast<float>(fixedSpeedValue) : Util::GetNoteSpeed();
     media.config = std::make_shared<ControlIngameNotePanelConfig>(noteSpeed, static_cast<uint8_t>(LaneCount), NoteViewCapacity,
@@ -422,10 +423,10 @@ void SceneGamePlay::SetSpecialEvent() {
 void SceneGamePlay::SetupGameInfo(const Models::Track& playTrack) {
     if (!ControlIngameTrackInfo) return;
     ControlIngameTrackInfo->SetUI(playTrack);
-    ControlDifficultyMark* mark = ControlIngameTrackInfo->ControlDifficultyMark.Get();
+    engine::Component* mark = ControlIngameTrackInfo->ControlDifficultyMark.Get();
     if (mark && currentMap) {
-        mark->SetMark(*currentMap, lunaticMode, restrictionMode);
-        mark->SetHiddenDifficulty(Helper::ReziAlbumHelper::IsExtra(currentMap->Mode()));
+        DifficultyMarkHelper::SetMark(mark, *currentMap, lunaticMode, restrictionMode);
+        DifficultyMarkHelper::SetHiddenDifficulty(mark, Helper::ReziAlbumHelper::IsExtra(currentMap->Mode()));
     }
 }
 
@@ -436,21 +437,21 @@ void SceneGamePlay::SetupBackground() {
 
 engine::Task<void> SceneGamePlay::SetCharacterSkillAssets() {
     if (!TriggeredSkills || !TriggeredSkills->character || !IsCanSkill()) co_return;
-    co_await SkillManager::ShowCurrentSkillToast();
+    co_await SkillToastHelper::ShowCurrentSkillToast();
     co_await LaunchMacaroonSticker();
     co_await LaunchWrenmossSticker();
 }
 
 engine::Task<void> SceneGamePlay::LaunchMacaroonSticker() {
     const Models::SkillTriggered* skill = ShownCharacterSkill();
-    if (SkillManager::CheckSkillActivationBySkillConditionKey("play.macaron_to_bonus") && skill &&
+    if (SceneGamePlaySkillHelper::IsSkillActive("play.macaron_to_bonus") && skill &&
         skill->skillItemKey == "skill.rootcharacter.zove.reverse.3")
         co_await LoadSceneSticker("noahmacaroon");
 }
 
 engine::Task<void> SceneGamePlay::LaunchWrenmossSticker() {
     const Models::SkillTriggered* skill = ShownCharacterSkill();
-    if (SkillManager::CheckSkillActivationBySkillConditionKey("play.strange_song") && skill &&
+    if (SceneGamePlaySkillHelper::IsSkillActive("play.strange_song") && skill &&
         skill->skillItemKey == "skill.rootcharacter.wrenmoss.reverse.3")
         co_await LoadSceneSticker("wrenmossattack");
 }

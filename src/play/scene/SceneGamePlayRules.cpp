@@ -6,7 +6,6 @@
 #include "features/album/constraint/IAlbumPlayConstraintPanel.h"
 #include "features/album/ReziAlbumHelper.h"
 #include "features/characters/SceneGamePlaySkillHelper.h"
-#include "features/characters/SkillManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -71,7 +70,7 @@ void SceneGamePlay::OnNoteHitReziAlbum(const NoteHitEventArgs& e) {
 void SceneGamePlay::ChangeHpByHitDefault() {
     float factor = 1.0f;
     if (!isReziAlbumPlay && !isPlayWithFriend &&
-        SkillManager::CheckSkillActivationBySkillConditionKey("play.gauge_recovery.gauge_hp"))
+        SceneGamePlaySkillHelper::IsSkillActive("play.gauge_recovery.gauge_hp"))
         factor = SceneGamePlaySkillHelper::HpRecoveryIncrease;
     if (!ControlIngameHp) return;
     ControlIngameHp->IncreaseHpValue(IngameHpHelper::CalculateHpIncreaseValue(restrictionMode, factor));

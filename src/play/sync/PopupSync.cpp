@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "features/settings/options/ControlSyncButton.h"
+#include "play/sync/ControlSyncButton.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "ui/kit/widgets/UiEventListening.h"

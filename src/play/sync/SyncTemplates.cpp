@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "features/settings/options/ControlSyncButton.h"
+#include "play/sync/ControlSyncButton.h"
 #include "frame/popups/PopupManager.h"
 #include "play/sync/PopupSync.h"
 #include "ui/kit/text/CRichText.h"

@@ -43,7 +43,7 @@
 #include "net/ApiTestKit.h"
 #include "net/ServerHosts.h"
 #include "net/album/ApiGetAlbumRanking.h"
-#include "play/options/ControlOptionItems.h"
+#include "ui/kit/settings/ControlOptionItems.h"
 #include "play/options/PopupNoteSpeed2.h"
 #include "play/options/PopupSuggestionOption.h"
 #include "play/scene/PlaySceneKit.h"

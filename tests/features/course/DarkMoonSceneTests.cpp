@@ -90,7 +90,7 @@ protected:
     // Opens the scene and steps until its opening has ended (the blocker gone after the fade in).
     SceneDarkMoon* Open() {
         VodiVoza::UI::SceneManager::SceneTo<SceneDarkMoon>();
-        const bool ready = StepUntilPaced([] {
+        const bool ready = StepUntil([] {
             auto* scene = Current<SceneDarkMoon>();
             return scene && scene->currentDarkMoon && !scene->ControlPreventTouch->IsPreventActive();
         });
@@ -175,8 +175,7 @@ TEST_F(DarkMoonScene, AnOpenStageOpensThePlayOptionsAtItsPriceAndCancellingBring
     card.ButtonSelf->onClick.Invoke();
     ASSERT_TRUE(StepUntil([this] { return Top<Tonvale::UI::PopupGlobalPlayOption2>() != nullptr; }));
     auto* options = Top<Tonvale::UI::PopupGlobalPlayOption2>();
-    // The loopback replies come in real time; a loaded machine takes more frames.
-    ASSERT_TRUE(StepUntilPaced([&] { return BodyAlpha(*scene) == 0.0f && !scene->ControlPreventTouch->IsPreventActive(); }));
+    ASSERT_TRUE(StepUntil([&] { return BodyAlpha(*scene) == 0.0f && !scene->ControlPreventTouch->IsPreventActive(); }));
     const Tonvale::Models::RewardItem price = DarkMoonHelper::GetStagePrice(
         *scene->currentDarkMoon, 1, Tonvale::Helper::AstralBoostHelper::GetUserDarkMoonAstrakBoostStep(), false);
     ASSERT_TRUE(options->playCost.has_value());

@@ -147,8 +147,8 @@ TEST_F(DarkMoonWidgets, ARerunPurchasePostsTheChartOnceAndTheShopShowsOneItemAnI
     server.On("POST", "/api/darkmoon/purchasererunmap", apitest::Reply(Json::object()));
     auto shop = PopupManager::ShowPopupAsync<Tonvale::UI::PopupDarkMoonRerunShop>(Tonvale::UI::PopupDarkMoonRerunShopArgs(true), false,
                                                                                  VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
-    // The shop's pictures load off the frame in real time; a loaded machine takes more frames.
-    ASSERT_TRUE(StepUntilPaced([this] {
+    // The shop's pictures come from the loopback content host: the wait awaits their replies.
+    ASSERT_TRUE(StepUntil([this] {
         auto* popup = Top<Tonvale::UI::PopupDarkMoonRerunShop>();
         return popup && !popup->ControlPreventTouch->IsPreventActive();
     }));

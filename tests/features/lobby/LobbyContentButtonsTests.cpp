@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "features/lobby/ControlLobbyContents.h"
 #include "features/lobby/ControlLobbyMembership.h"
-#include "features/lobby/ControlLobbyPerformerLevel.h"
+#include "features/songs/widgets/ControlLobbyPerformerLevel.h"
 #include "features/lobby/LobbyWidgetKit.h"
 #include "features/lobby/signin/PopupLogin2.h"
 #include "features/lobby/mail/PopupMailBox.h"

@@ -19,7 +19,7 @@
 #include "features/lobby/tutorials/ControlTutorialNote.h"
 #include "features/lobby/tutorials/PopupPanelTutorial.h"
 #include "features/lobby/TutorialTestKit.h"
-#include "features/settings/KeyboardInputData.h"
+#include "frame/settings/KeyboardInputData.h"
 #include "frame/settings/UserConfigs.h"
 #include "play/field/view/hud/ControlIngameComboBase.h"
 #include "play/field/view/hud/ControlIngameComboJudge.h"

@@ -73,7 +73,7 @@ protected:
     ControlPlayCustomizeTutorial* OpenWithTutorial(PanelType type) {
         popup = Open<PopupPlayCustomize>(PopupPlayCustomizeArgs(type));
         if (!popup) return nullptr;
-        ControlPlayCustomizeTutorial* tutorial = popup->UI->Tutorial.Get();
+        auto* tutorial = dynamic_cast<ControlPlayCustomizeTutorial*>(popup->UI->Tutorial.Get());
         EXPECT_TRUE(host.StepUntil([&] { return tutorial->GetGameObject().ActiveSelf(); }, 120));
         host.Step(2);
         return tutorial;

@@ -23,7 +23,7 @@
 #include "features/lobby/tutorials/ControlPlaylistTutorial.h"
 #include "features/lobby/tutorials/ControlStickerTutorial.h"
 #include "features/lobby/TutorialTestKit.h"
-#include "features/settings/geometry/ControlSettingNotePanelUI.h"
+#include "features/lobby/tutorials/ControlSettingNotePanelUI.h"
 #include "frame/popups/Indicator.h"
 #include "frame/util/Global.h"
 #include "models/characters/ConstellationCharacter.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "features/settings/KeyboardHelper.h"
-#include "features/settings/KeyboardInputData.h"
+#include "frame/settings/KeyboardInputData.h"
 #include "frame/settings/UserConfigs.h"
 
 namespace {

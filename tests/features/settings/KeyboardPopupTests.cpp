@@ -15,7 +15,7 @@
 #include "engine/render/Texture.h"
 #include "features/lobby/AccountPopupKit.h"
 #include "features/settings/KeyboardHelper.h"
-#include "features/settings/KeyboardInputData.h"
+#include "frame/settings/KeyboardInputData.h"
 #include "features/settings/KeyboardLaneControls.h"
 #include "features/settings/PopupSettingKeyboard.h"
 #include "frame/localisation/L.h"

@@ -127,7 +127,7 @@ protected:
             SwapInProbe(popup.ControlPlaySkinSetting, "playskin");
             SwapInProbe(popup.ControlStickerSetting, "sticker");
             // A one-second tutorial clip, so that the test sees it play.
-            Tonvale::UI::ControlPlayCustomizeTutorial& tutorial = *popup.UI->Tutorial;
+            auto& tutorial = dynamic_cast<Tonvale::UI::ControlPlayCustomizeTutorial&>(*popup.UI->Tutorial);
             auto& animation = tutorial.GetGameObject().AddComponent<engine::Animation>();
             animation.AddClip(engine::AnimationClip::FromJson(
                 R"({"name": "TUTORIAL", "length": 1, "curves": [{"path": "", "type": "Transform", "property": "localScale.x", "keys": [[0, 1], [1, 1]]}]})"));
@@ -284,7 +284,7 @@ TEST_F(PlayCustomize, TheFirstSignedInOpeningMarksTheTutorialShownBeforeItPlays)
     UserConfigs::TutorialGlobalPanelSetting.SetValue(false);
     PopupPlayCustomize* popup = Open<PopupPlayCustomize>(PopupPlayCustomizeArgs(PanelType::DETAIL));
     ASSERT_TRUE(popup);
-    Tonvale::UI::ControlPlayCustomizeTutorial& tutorial = *popup->UI->Tutorial;
+    auto& tutorial = dynamic_cast<Tonvale::UI::ControlPlayCustomizeTutorial&>(*popup->UI->Tutorial);
     ASSERT_TRUE(host.StepUntil([&] { return tutorial.GetGameObject().ActiveSelf(); }, 60));
     EXPECT_TRUE(UserConfigs::TutorialGlobalPanelSetting.Value());
     Tonvale::UI::ControlEventPopup* spotlight = PopupManager::GetEventPopup();

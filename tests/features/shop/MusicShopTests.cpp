@@ -15,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ScreenCapture.h"
 #include "features/gacha/PopupReward3.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/PopupShopManager.h"
 #include "features/shop/music/ControlProductSaleProductBundle.h"
 #include "features/shop/music/ControlShopContentMusic.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "frame/FrameTestKit.h"
 #include "frame/localisation/L.h"
 #include "frame/util/Global.h"

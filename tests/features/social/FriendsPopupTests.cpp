@@ -18,6 +18,7 @@
 #include "features/social/PopupPlayWithFriendJoinRoom.h"
 #include "features/social/PopupPlayWithFriendRoom.h"
 #include "features/social/SocketHelper.h"
+#include "frame/AsyncTestKit.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -391,7 +392,8 @@ TEST_F(FriendsPopup, CreatingARoomOpensItAsHostWithTheServersCode) {
     Tonvale::ServerHosts::SetSocketBaseUrl(fixture.Url());
     PopupFriend& popup = Open(FriendTabType::FRIEND_MULTIPLAY_ROOMLIST);
     popup.ButtonCreateRoom->onClick.Invoke();
-    ASSERT_TRUE(StepUntil([] { return PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupPlayWithFriendRoom>() != nullptr; }, 1200));
+    // The room opens on the Socket.IO server's answer, which comes in real time.
+    ASSERT_TRUE(frametest::StepPacedForPeer(host, [] { return PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupPlayWithFriendRoom>() != nullptr; }));
     auto connection = std::dynamic_pointer_cast<Tonvale::SocketPlayWithFriend>(Tonvale::SocketHelper::Socket());
     ASSERT_NE(connection, nullptr);
     EXPECT_TRUE(connection->IsHost);
@@ -417,7 +419,8 @@ TEST_F(FriendsPopup, CreatingARoomWithTheServerDownSaysSo) {
     Tonvale::ServerHosts::SetSocketBaseUrl("ws://127.0.0.1:1");
     PopupFriend& popup = Open(FriendTabType::FRIEND_MULTIPLAY_ROOMLIST);
     popup.ButtonCreateRoom->onClick.Invoke();
-    ASSERT_TRUE(StepUntil([] { return Alert() != nullptr; }));
+    // The socket client's refused attempts and their waits run in real time.
+    ASSERT_TRUE(frametest::StepPacedForPeer(host, [] { return Alert() != nullptr; }));
     EXPECT_EQ(AlertText(), Tonvale::L::Get("socket.failconnected"));
     EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupPlayWithFriendRoom>(), nullptr);
 }

@@ -22,6 +22,7 @@
 #include "features/social/PlayWithFriendTemplates.h"
 #include "features/social/PopupPlayWithFriendJoinRoom.h"
 #include "features/social/SocketHelper.h"
+#include "frame/AsyncTestKit.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/util/Global.h"
@@ -392,7 +393,8 @@ TEST_F(PlayWithFriendWidgets, TheJoinPopupSendsTheCodeInUpperCaseAndWaitsForTheP
             if (name == "joinRoom") return payload;
         return std::string();
     };
-    ASSERT_TRUE(StepUntil([&] { return !echoed().empty(); }, 1200));
+    // The echo comes from the Socket.IO server in real time.
+    ASSERT_TRUE(frametest::StepPacedForPeer(host, [&] { return !echoed().empty(); }));
     EXPECT_EQ(json::parse(echoed()), json::array({"AB12CD"}));
     EXPECT_TRUE(popup->isConnected);
     host.Step(10);

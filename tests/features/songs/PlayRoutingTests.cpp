@@ -19,7 +19,7 @@
 #include "models/catalogue/Track.h"
 #include "net/ApiTestKit.h"
 #include "net/User.h"
-#include "play/adplay/PopupAdPlayOption.h"
+#include "features/songs/adplay/PopupAdPlayOption.h"
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"

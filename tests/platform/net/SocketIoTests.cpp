@@ -18,6 +18,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/TestHost.h"
 #include "engine/core/Time.h"
+#include "frame/AsyncTestKit.h"
 #include "platform/net/SocketIoTestServer.h"
 #include "support/TestFolders.h"
 
@@ -102,16 +103,10 @@ protected:
 
     void Record(const SocketEvent& event) { seen.push_back({std::string(event.Name()), json::parse(event.ToString())}); }
 
-    // Steps frames until `done` holds, pausing a millisecond between frames because the server
-    // answers in real time; gives up after `seconds` of real time.
-    bool StepUntil(const std::function<bool()>& done, double seconds = 5.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            host.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+    // Steps frames until `done` holds, paced for the server that answers in real time (frametest::StepPacedForPeer);
+    // gives up after `seconds` of real time, only a hang's by default.
+    bool StepUntil(const std::function<bool()>& done, double seconds = frametest::kHangBound.count()) {
+        return frametest::StepPacedForPeer(host, done, std::chrono::duration<double>(seconds));
     }
     // Steps for `seconds` of real time.
     void StepFor(double seconds) { StepUntil([] { return false; }, seconds); }

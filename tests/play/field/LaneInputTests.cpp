@@ -6,7 +6,7 @@
 
 #include "engine/audio/SoundBanks.h"
 #include "engine/input/Input.h"
-#include "features/settings/KeyboardInputData.h"
+#include "frame/settings/KeyboardInputData.h"
 #include "frame/settings/UserConfigs.h"
 #include "play/field/NotePanelTestKit.h"
 

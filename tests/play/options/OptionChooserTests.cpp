@@ -13,7 +13,7 @@
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/settings/UserConfigs.h"
-#include "play/options/ControlOptionItems.h"
+#include "ui/kit/settings/ControlOptionItems.h"
 #include "play/options/PopupModeSelect.h"
 #include "play/options/PopupNoteSpeed2.h"
 #include "play/options/PopupSuggestionOption.h"

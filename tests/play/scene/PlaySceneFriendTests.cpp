@@ -4,17 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/social/ScenePlayWithFriendResult.h"
 #include "features/social/SocketHelper.h"
+#include "frame/AsyncTestKit.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -91,21 +90,11 @@ protected:
         InTheGame::TearDown();
     }
 
-    bool StepReal(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            host.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool StepReal(const std::function<bool()>& done) { return frametest::StepPacedForPeer(host, done); }
     // A few frames of real time, for what should not arrive.
     void Settle() {
-        for (int i = 0; i < 150; ++i) {
-            host.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        int frames = 0;
+        frametest::StepPacedForPeer(host, [&] { return ++frames > 150; });
     }
 
     SceneGamePlay* StartFriendPlay() {

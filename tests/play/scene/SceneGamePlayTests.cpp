@@ -72,6 +72,7 @@
 #include "play/field/view/stickers/StickerObstructionOfVission.h"
 #include "play/field/view/stickers/StickerWrenmossAttack.h"
 #include "play/field/view/stickers/StickerZoveMacaroon.h"
+#include "play/result/ResultTemplates.h"
 #include "play/scene/PlaySceneTemplates.h"
 #include "play/scene/PlaySceneKit.h"
 #include "play/scene/SceneGamePlay.h"
@@ -143,6 +144,7 @@ protected:
         host.SetFrameSeconds(1.0 / 60.0);
         playscene::RegisterPlaySkin();
         Tonvale::PlayScene::RegisterTemplates(engine::TemplateRegistry::Main());
+        Tonvale::PlayResult::RegisterTemplates(engine::TemplateRegistry::Main());
         Tonvale::ServerHosts::Set("http://127.0.0.1:9", server.BaseUrl());
         Tonvale::UserConfigs::Sync.SetValue(0.0f);
         user = playscene::PublishPlayer();

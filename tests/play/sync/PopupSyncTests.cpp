@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "features/settings/options/ControlSyncButton.h"
+#include "play/sync/ControlSyncButton.h"
 #include "frame/FrameTestKit.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"

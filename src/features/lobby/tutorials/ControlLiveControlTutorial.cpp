@@ -8,7 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "features/lobby/tutorials/ControlDemonstrationTweens.h"
-#include "features/settings/geometry/ControlSettingNotePanelUI.h"
+#include "features/lobby/tutorials/ControlSettingNotePanelUI.h"
 
 namespace Tonvale::UI {
 

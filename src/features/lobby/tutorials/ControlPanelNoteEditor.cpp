@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
-#include "features/settings/KeyboardInputData.h"
+#include "frame/settings/KeyboardInputData.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "play/field/IngameLogicConfig.h"

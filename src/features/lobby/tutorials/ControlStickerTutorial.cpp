@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "features/lobby/tutorials/ControlDemonstrationTweens.h"
-#include "features/settings/geometry/ControlSettingNotePanelUI.h"
+#include "features/lobby/tutorials/ControlSettingNotePanelUI.h"
 
 namespace Tonvale::UI {
 

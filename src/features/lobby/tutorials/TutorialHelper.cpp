@@ -2,6 +2,8 @@
 
 #include "features/lobby/tutorials/ControlConstellationTutorial.h"
 #include "features/lobby/tutorials/ControlDarkAreaTutorial.h"
+#include "features/lobby/tutorials/ControlPlayCustomizeTutorial.h"
+#include "features/lobby/tutorials/ControlPlaylistTutorial.h"
 #include "features/lobby/tutorials/PopupPanelTutorial.h"
 #include "features/lobby/tutorials/StepTutorialTemplates.h"
 #include "frame/localisation/L.h"
@@ -39,6 +41,15 @@ UI::ControlTutorialAnimation& TutorialHelper::BuildDarkAreaTutorial(engine::Game
 
 UI::ControlTutorialAnimation& TutorialHelper::BuildConstellationTutorial(engine::GameObject& parent, const std::vector<engine::GameObject*>& moved) {
     return UI::BuildConstellationTutorial(parent, moved);
+}
+
+UI::ControlStepTutorial& TutorialHelper::BuildPlaylistTutorial(engine::GameObject& parent, const std::vector<engine::GameObject*>& moved) {
+    return UI::BuildPlaylistTutorial(parent, moved);
+}
+
+UI::ControlStepTutorial& TutorialHelper::BuildPlayCustomizeTutorial(engine::GameObject& parent, UI::PopupPlayCustomize& popup,
+                                                                    const std::vector<engine::GameObject*>& moved) {
+    return UI::BuildPlayCustomizeTutorial(parent, popup, moved);
 }
 
 }  // namespace Tonvale::Helper

@@ -9,7 +9,9 @@ class GameObject;
 }
 
 namespace Tonvale::UI {
+class ControlStepTutorial;
 class ControlTutorialAnimation;
+class PopupPlayCustomize;
 }
 
 namespace Tonvale::Helper {
@@ -28,6 +30,13 @@ public:
     // The constellation character panel's step tutorial over `parent`, hidden; `moved` are the
     // top-right information and the left one, lifted at their steps.
     static UI::ControlTutorialAnimation& BuildConstellationTutorial(engine::GameObject& parent, const std::vector<engine::GameObject*>& moved);
+    // The song-select tutorial over `parent`, hidden; `moved` are the track list, the track information,
+    // the category button and the difficulty bar, lifted in that order.
+    static UI::ControlStepTutorial& BuildPlaylistTutorial(engine::GameObject& parent, const std::vector<engine::GameObject*>& moved);
+    // The play customisation's tutorial over `parent`, hidden; `moved` are the tabs (lifted at each
+    // panel change) and the panel base (lifted in the detail steps).
+    static UI::ControlStepTutorial& BuildPlayCustomizeTutorial(engine::GameObject& parent, UI::PopupPlayCustomize& popup,
+                                                               const std::vector<engine::GameObject*>& moved);
 };
 
 }  // namespace Tonvale::Helper

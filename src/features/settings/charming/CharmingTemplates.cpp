@@ -15,7 +15,7 @@
 #include "engine/ui/Selectable.h"
 #include "features/settings/charming/PopupCharming.h"
 #include "frame/popups/PopupManager.h"
-#include "play/options/ControlOptionItems.h"
+#include "ui/kit/settings/ControlOptionItems.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"

@@ -19,7 +19,7 @@
 #include "frame/tasks/MultiTask.h"
 #include "frame/util/Global.h"
 #include "net/User.h"
-#include "play/options/ControlOptionItems.h"
+#include "ui/kit/settings/ControlOptionItems.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/UiEventListening.h"

@@ -10,7 +10,7 @@
 #include "features/gacha/items/ItemHelper.h"
 #include "features/settings/stickers/ControlObtainButton.h"
 #include "net/shop/ApiBuyProduct.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "play/field/view/stickers/InstantiateSticker.h"
 #include "frame/localisation/L.h"

@@ -15,7 +15,7 @@
 #include "features/settings/stickers/ControlObtainButton.h"
 #include "features/settings/stickers/PopupObtainSticker.h"
 #include "features/settings/stickers/StickerSettingLayout.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/AnimationController.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/ShopTemplateParts.h"
 #include "features/shop/backdeal/ControlDuvedaBackDealItem.h"
 #include "features/shop/backdeal/PopupDuvedaBackDeal.h"

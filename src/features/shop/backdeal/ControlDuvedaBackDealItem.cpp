@@ -6,7 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
 #include "features/gacha/items/ItemHelper.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "frame/localisation/L.h"
 #include "models/items/RewardState.h"
 #include "ui/kit/items/ControlItem.h"

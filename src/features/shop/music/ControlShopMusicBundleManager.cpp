@@ -9,7 +9,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/ProductHelper.h"
 #include "features/shop/ShopHelper.h"
 #include "features/shop/music/ControlShopMusicPackItem.h"

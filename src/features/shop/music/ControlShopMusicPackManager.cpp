@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/TabShopHelper.h"
 #include "features/shop/membership/ControlVovireSale.h"
 #include "features/shop/music/ControlProductSaleProductBundle.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/membership/ControlShopContentMembership.h"
 #include "features/shop/membership/ControlVovireSale.h"
 #include "features/shop/music/ControlProductSaleProductBundle.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/characters/ConstellationHelper.h"
 #include "features/settings/playskin/PreviewPlaySkinHelper.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/preview/PopupPreviewHome.h"
 #include "features/shop/products/PopupShop.h"
 #include "features/story/characters/CharacterViewHelper.h"

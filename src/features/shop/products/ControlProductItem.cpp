@@ -11,7 +11,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/products/PopupShop.h"
 #include "frame/assets/LoadAsset.h"
 #include "frame/localisation/L.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/lab/SceneZuzuLab.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/ShopHelper.h"
 #include "features/shop/membership/ControlVovireSale.h"
 #include "features/shop/music/ShopMusicHelper.h"

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Sprite.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/ShopHelper.h"
 #include "features/shop/membership/ControlVovireSale.h"
 #include "features/shop/products/PopupShop.h"

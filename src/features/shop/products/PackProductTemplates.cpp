@@ -12,7 +12,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/ShopTemplateParts.h"
 #include "features/shop/membership/ControlVovireSale.h"
 #include "features/shop/music/ShopMusicContentTemplates.h"

@@ -1,7 +1,7 @@
 #include "features/shop/products/PopupSingleTrackShop.h"
 
 #include "engine/core/GameObject.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/ProductHelper.h"
 #include "features/shop/membership/ControlVovireSale.h"
 #include "features/shop/preview/ControlPreviewTrackCover.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "features/settings/playskin/PreviewPlaySkinHelper.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/ShopTemplateParts.h"
 #include "features/shop/music/ShopMusicContentTemplates.h"
 #include "features/shop/products/ControlProductDetailKinds.h"

@@ -6,7 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/ShopTemplateParts.h"
 #include "features/shop/membership/ControlShopContentMembership.h"
 #include "features/shop/membership/ControlVovireSale.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "features/songs/PlayListTrack.h"
 #include "features/songs/PlayListTypes.h"
-#include "play/adplay/ControlAdPlayListItem.h"
+#include "features/songs/adplay/ControlAdPlayListItem.h"
 #include "ui/kit/lists/ControlPlayListScrollViewBase.h"
 #include "ui/kit/scroll/IInfiniteScrollAction.h"
 

@@ -17,7 +17,7 @@
 #include "frame/popups/PopupManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "play/field/PlaySoundKit.h"
-#include "play/options/ControlOptionItems.h"
+#include "ui/kit/settings/ControlOptionItems.h"
 #include "ui/kit/text/CRichText.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/UiTestKit.h"
 #include "features/settings/geometry/ControlSettingNotePanel.h"
-#include "features/settings/geometry/ControlSettingNotePanelUI.h"
+#include "features/lobby/tutorials/ControlSettingNotePanelUI.h"
 #include "frame/settings/UserConfigs.h"
 #include "play/field/view/ControlIngameNotePanelLaneSprite.h"
 

@@ -17,7 +17,7 @@
 #include "frame/tasks/LoomTask.h"
 #include "models/play/PlayType.h"
 #include "play/field/PlaySoundKit.h"
-#include "play/options/ControlOptionItems.h"
+#include "ui/kit/settings/ControlOptionItems.h"
 #include "play/options/PopupModeSelect.h"
 #include "play/options/PopupNoteSpeed2.h"
 #include "ui/kit/text/CRichText.h"

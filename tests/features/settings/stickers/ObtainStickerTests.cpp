@@ -15,7 +15,7 @@
 #include "features/lobby/AccountPopupKit.h"
 #include "features/settings/stickers/ControlObtainButton.h"
 #include "features/settings/stickers/PopupObtainSticker.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "frame/localisation/L.h"
 #include "models/items/Item.h"
 #include "models/items/ItemObtainCondition.h"

@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,7 +27,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "features/lobby/signin/PopupLogin2.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/ShopHelper.h"
 #include "features/shop/products/ControlProductItem.h"
 #include "features/shop/products/ControlProductPackDetailItem.h"
@@ -482,9 +481,9 @@ TEST_F(PackProducts, StoppingAPreviewWhileItLoadsPlaysNothingLaterAndClosingTheP
     host.Step(2);
     first.ButtonPlay->onClick.Invoke();
     EXPECT_FALSE(first.IsPlaying());
-    // Well past the slow reply: still silent.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-    StepUntil([until] { return std::chrono::steady_clock::now() > until; });
+    // Once the slow reply has come (or the stop cancelled it) and a few frames after: still silent.
+    ASSERT_TRUE(StepUntil([] { return platform::HttpClient::Main().ActiveCount() == 0; }));
+    host.Step(30);
     EXPECT_FALSE(panel->audioSource->Clip());
     EXPECT_FALSE(panel->audioSource->IsPlaying());
 

@@ -21,7 +21,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 #include "features/gacha/PopupReward3.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/products/ControlProductDetailItem.h"
 #include "features/shop/products/ControlProductDetailKinds.h"
 #include "features/shop/products/ControlProductPackDetailItem.h"

@@ -16,7 +16,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/backdeal/ControlDuvedaBackDealItem.h"
 #include "features/shop/backdeal/PopupDuvedaBackDeal.h"
 #include "frame/FrameTestKit.h"

@@ -13,8 +13,6 @@ class Track;
 
 namespace Tonvale::UI {
 
-class ControlDifficultyMark;
-
 // Title and artist of the track in a play.
 class ControlIngameTrackInfo : public engine::Component {
 public:
@@ -23,7 +21,8 @@ public:
 
     engine::Ref<engine::Text> TextTitle;
     engine::Ref<engine::Text> TextArtist;
-    engine::Ref<UI::ControlDifficultyMark> ControlDifficultyMark;
+    // The chart badge, when a screen gives one.
+    engine::Ref<engine::Component> ControlDifficultyMark;
 };
 
 }  // namespace Tonvale::UI

@@ -1,4 +1,4 @@
-#include "features/settings/options/ControlSyncButton.h"
+#include "play/sync/ControlSyncButton.h"
 
 namespace Tonvale::UI {
 

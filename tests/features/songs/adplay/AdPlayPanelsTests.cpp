@@ -19,9 +19,9 @@
 #include "net/ApiTestKit.h"
 #include "net/MetaData.h"
 #include "net/User.h"
-#include "play/adplay/AdPlayTemplates.h"
-#include "play/adplay/ControlAdPlayListItem.h"
-#include "play/adplay/ControlAdPlayListReady.h"
+#include "features/songs/adplay/AdPlayTemplates.h"
+#include "features/songs/adplay/ControlAdPlayListItem.h"
+#include "features/songs/adplay/ControlAdPlayListReady.h"
 #include "ui/kit/text/CRichText.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "features/shop/ControlPurchaseButton.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 
 #include <string>
 

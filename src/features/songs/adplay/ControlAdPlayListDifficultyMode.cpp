@@ -1,4 +1,4 @@
-#include "play/adplay/ControlAdPlayListDifficultyMode.h"
+#include "features/songs/adplay/ControlAdPlayListDifficultyMode.h"
 
 #include <string>
 

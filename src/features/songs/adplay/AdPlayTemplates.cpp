@@ -1,4 +1,4 @@
-#include "play/adplay/AdPlayTemplates.h"
+#include "features/songs/adplay/AdPlayTemplates.h"
 
 #include <string>
 
@@ -16,10 +16,10 @@
 #include "features/songs/astral/ControlAstralBoost.h"
 #include "features/songs/ControlPlayListDifficultyModeItem.h"
 #include "frame/popups/PopupManager.h"
-#include "play/adplay/ControlAdPlayListDifficultyMode.h"
-#include "play/adplay/ControlAdPlayListItem.h"
-#include "play/adplay/ControlAdPlayListReady.h"
-#include "play/adplay/PopupAdPlayOption.h"
+#include "features/songs/adplay/ControlAdPlayListDifficultyMode.h"
+#include "features/songs/adplay/ControlAdPlayListItem.h"
+#include "features/songs/adplay/ControlAdPlayListReady.h"
+#include "features/songs/adplay/PopupAdPlayOption.h"
 #include "play/options/PlayOptionTemplates.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/KitTemplates.h"

@@ -1,4 +1,4 @@
-#include "play/adplay/ControlAdPlayListReady.h"
+#include "features/songs/adplay/ControlAdPlayListReady.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "play/adplay/PopupAdPlayOption.h"
+#include "features/songs/adplay/PopupAdPlayOption.h"
 
 #include <functional>
 #include <vector>
@@ -40,9 +40,9 @@
 #include "models/items/RewardItem.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
-#include "play/adplay/ControlAdPlayListDifficultyMode.h"
-#include "play/adplay/ControlAdPlayListItem.h"
-#include "play/adplay/ControlAdPlayListReady.h"
+#include "features/songs/adplay/ControlAdPlayListDifficultyMode.h"
+#include "features/songs/adplay/ControlAdPlayListItem.h"
+#include "features/songs/adplay/ControlAdPlayListReady.h"
 #include "models/play/GameMode.h"
 #include "models/play/RestrictionMode.h"
 #include "play/options/IGlobalPlayOption.h"

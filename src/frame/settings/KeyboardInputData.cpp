@@ -1,4 +1,4 @@
-#include "features/settings/KeyboardInputData.h"
+#include "frame/settings/KeyboardInputData.h"
 
 #include <array>
 #include <cstdint>

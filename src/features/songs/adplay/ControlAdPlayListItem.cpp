@@ -1,4 +1,4 @@
-#include "play/adplay/ControlAdPlayListItem.h"
+#include "features/songs/adplay/ControlAdPlayListItem.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "features/lobby/ControlLobbyPerformerLevel.h"
+#include "features/songs/widgets/ControlLobbyPerformerLevel.h"
 
 #include "engine/core/GameObject.h"
 #include "features/missions/PerformerLevelHelper.h"

@@ -1,4 +1,4 @@
-#include "play/options/ControlOptionItems.h"
+#include "ui/kit/settings/ControlOptionItems.h"
 
 #include <string_view>
 
