@@ -209,6 +209,12 @@ TEST_F(StoryWalk, AChapterReadToItsEndWithAChoiceTakenAndItsRewardReceived) {
     EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupAlert>()->TxtContent->GetText(),
               Tonvale::L::Get("scene.noahchapterselect.unlockresultmessage"));
     TapOn(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupAlert>()->ButtonOk->GetGameObject());
+    // The chapter's opening story plays once after the unlock, read by taps.
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<PopupStory2>(); }, 1200)) << Where();
+    std::vector<std::string> opening, openingOptions;
+    ReadTheStory(opening, openingOptions);
+    EXPECT_EQ(opening, (std::vector<std::string>{"Every song starts with a single note.", "Then let us find ours, one stage at a time."}));
+    EXPECT_TRUE(openingOptions.empty());
     ASSERT_TRUE(StepUntil([&] { return PopupManager::Count() == 0 && chapters->ButtonEnter->GetGameObject().ActiveInHierarchy(); }))
         << Where();
     EXPECT_EQ(user->GetItemAmount("fragment"), fragments - 300);
