@@ -328,10 +328,20 @@ TEST_F(StoryMode, AnUnlockReloadsShowsTheResultAndPlaysTheOpeningStoryOnce) {
         EXPECT_FALSE(scene->ControlZoveChapterCard->ControlZoveChapterLock->GetGameObject().ActiveSelf());
         EXPECT_FALSE(UserConfigs::CheckList(UserConfigs::ZoveStoryView, "initium-0.0") && !seen) << "the alert comes first";
         Top<Tonvale::UI::PopupAlert>()->ButtonOk->onClick.Invoke();
-        ASSERT_TRUE(StepUntil([&] {
-            if (auto* story = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupStory2>()) story->Close();
-            return ended;
-        }));
+        if (!seen) {
+            // The opening story plays its rows; a close while it runs asks to skip, and the yes ends it.
+            Tonvale::UI::PopupStory2* story = nullptr;
+            ASSERT_TRUE(StepUntil([&] {
+                story = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupStory2>();
+                return story && !story->convList.empty();
+            }));
+            story->Close();
+            ASSERT_TRUE(StepUntil([this] { return Top<Tonvale::UI::PopupYesNo>() != nullptr; }));
+            EXPECT_FALSE(ended) << "the unlock waits for the story";
+            Top<Tonvale::UI::PopupYesNo>()->ButtonYes->onClick.Invoke();
+        }
+        ASSERT_TRUE(StepUntil([&] { return ended; }));
+        EXPECT_FALSE(PopupManager::IsPopupOpend<Tonvale::UI::PopupStory2>());
         // Saved once: a story already seen is not offered (nor saved) again.
         EXPECT_EQ(UserConfigs::LoadList(UserConfigs::ZoveStoryView), (std::vector<std::string>{"initium-0.0"}));
         EXPECT_TRUE(UserConfigs::CheckList(UserConfigs::ZoveStoryView, "initium-0.0"));
