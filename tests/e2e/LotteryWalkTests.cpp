@@ -22,7 +22,11 @@
 #include "features/gacha/lottery/ControlGachaResult.h"
 #include "features/gacha/lottery/ControlGachaUI.h"
 #include "engine/ui/Canvas.h"
+#include "features/gacha/items/PopupItemTooltip.h"
 #include "frame/popups/PopupUseItemYesNo.h"
+#include "ui/kit/items/ItemTooltipManager.h"
+#include "ui/kit/text/CRichText.h"
+#include "ui/kit/widgets/CButton.h"
 #include "models/gacha/Gacha.h"
 #include "models/gacha/UserGacha.h"
 #include "net/gacha/ApiGetGacha.h"
@@ -206,6 +210,26 @@ TEST_F(LotteryWalk, APullByTicketThenTenByFragmentsShowTheirPrizesAndTheHoldings
     Shot(2, "lottery-result");
     EXPECT_EQ(user->GetItemAmount(gacha.DrawTicketKey), tickets - 1);
     ExpectTheChange(before, ChangeShown(*scene, gacha), gacha.DrawTicketKey, 0);
+
+    // A tap on the card opens the prize's tooltip over the result, and its detail button the item's detail.
+    {
+        auto* tooltip = Tonvale::UI::ItemTooltipManager::singleton.Get();
+        ASSERT_TRUE(tooltip) << "the shared UI has the tooltip layer";
+        TapOn(ShownCards(*scene).front()->ButtonTooltip->GetGameObject());
+        ASSERT_TRUE(StepUntil([&] { return tooltip->RectTooltipRoot->GetGameObject().ActiveInHierarchy(); })) << Where();
+        host.Step(10);
+        ASSERT_TRUE(tooltip->RectShowDetail->GetGameObject().ActiveInHierarchy()) << "the prize has a detail";
+        TapOn(tooltip->ButtonShowTooltipDetail->GetGameObject());
+        ASSERT_TRUE(StepUntil([] {
+            auto* detail = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupItemTooltip>();
+            return detail && detail->time > 0.5f && !PopupManager::IsLoading();
+        })) << Where();
+        EXPECT_FALSE(tooltip->RectTooltipRoot->GetGameObject().ActiveInHierarchy());
+        auto* detail = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupItemTooltip>();
+        EXPECT_FALSE(detail->TextName->GetText().empty());
+        TapOn(detail->ButtonClose->GetGameObject());
+        ASSERT_TRUE(StepUntil([] { return PopupManager::Count() == 0; })) << Where();
+    }
 
     // Closed, the banner takes the next draw: ten, paid in fragments now that fewer than ten tickets are
     // left; the cards are passed by their skip controls.

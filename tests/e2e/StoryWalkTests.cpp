@@ -164,6 +164,8 @@ protected:
             }
             if (story->isProgressing && story->ButtonProgress->Interactable()) {
                 const std::string line = ShownLine(*story);
+                // Every wait for a tap, the last one too, has a line on the screen to tap on from.
+                EXPECT_FALSE(line.empty()) << "the story waits on an empty stage after " << lines.size() << " lines";
                 if (!line.empty() && (lines.empty() || lines.back() != line)) {
                     lines.push_back(line);
                     if (lines.size() == 1) Shot(4, "story-line");
@@ -207,6 +209,12 @@ TEST_F(StoryWalk, AChapterReadToItsEndWithAChoiceTakenAndItsRewardReceived) {
     EXPECT_EQ(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupAlert>()->TxtContent->GetText(),
               Tonvale::L::Get("scene.noahchapterselect.unlockresultmessage"));
     TapOn(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupAlert>()->ButtonOk->GetGameObject());
+    // The chapter's opening story plays once after the unlock, read by taps.
+    ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<PopupStory2>(); }, 1200)) << Where();
+    std::vector<std::string> opening, openingOptions;
+    ReadTheStory(opening, openingOptions);
+    EXPECT_EQ(opening, (std::vector<std::string>{"Every song starts with a single note.", "Then let us find ours, one stage at a time."}));
+    EXPECT_TRUE(openingOptions.empty());
     ASSERT_TRUE(StepUntil([&] { return PopupManager::Count() == 0 && chapters->ButtonEnter->GetGameObject().ActiveInHierarchy(); }))
         << Where();
     EXPECT_EQ(user->GetItemAmount("fragment"), fragments - 300);
@@ -258,7 +266,7 @@ TEST_F(StoryWalk, AChapterReadToItsEndWithAChoiceTakenAndItsRewardReceived) {
     std::vector<std::string> lines, options;
     ReadTheStory(lines, options);
     EXPECT_EQ(lines, (std::vector<std::string>{"The harbour stage is quiet tonight.", "Then let us wake it with the first song.",
-                                               "Your voice carries over the water!"}));
+                                               "Your voice carries over the water!", "The harbour is singing with us now."}));
     EXPECT_EQ(options, (std::vector<std::string>{"Sing along"}));
 
     // The story's end opens the picked song's option popup; the recall was paid and the stage recorded.

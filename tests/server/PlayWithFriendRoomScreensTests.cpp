@@ -543,6 +543,37 @@ TEST_F(FriendSongList, TheGuestFollowsTheHostsTrackInItsLowestChartedMode) {
     Capture("songs-friend-room-guest.png");
 }
 
+// An emoticon pops beside the card of the player who sent it: the friend's over the friend's card, this
+// player's over its own, neither over the other card.
+TEST_F(FriendSongList, EachEmoticonPopsBesideItsSendersCard) {
+    OtherPlayer other;
+    ScenePlayList* scene = OpenAsGuest(other);
+    ASSERT_NE(scene, nullptr) << standIn.Log();
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const auto expectBeside = [&](const ControlPlayWithFriendPlayListUser& sender, const ControlPlayWithFriendPlayListUser& receiver) {
+        const engine::Rect bubble = engine::TestHost::ScreenRect(sender.ControlEmoticonSpeechBubble->RectBubble->GetGameObject());
+        const engine::Rect own = engine::TestHost::ScreenRect(sender.GetGameObject());
+        const float middle = bubble.y + bubble.height / 2;
+        EXPECT_TRUE(middle > own.y && middle < own.y + own.height) << "the bubble stands level with its sender's card";
+        EXPECT_FALSE(overlap(bubble, engine::TestHost::ScreenRect(receiver.GetGameObject()))) << "the bubble covers the other card";
+    };
+    auto& me = *scene->ControlPlayWithFriendPlayListUserMe;
+    auto& mate = *scene->ControlPlayWithFriendPlayListUserFriend;
+    other.client->EmitString("emoticon", "emoticon.cheer");
+    ASSERT_TRUE(StepReal([&] { return Shown(mate.ControlEmoticonSpeechBubble->RectBubble.Get()); })) << standIn.Log();
+    host.Step(40);
+    EXPECT_FALSE(Shown(me.ControlEmoticonSpeechBubble->RectBubble.Get()));
+    expectBeside(mate, me);
+    scene->ShowEmoticonSpeechBubble("emoticon.smile");
+    ASSERT_TRUE(StepReal([&] { return Shown(me.ControlEmoticonSpeechBubble->RectBubble.Get()); }));
+    host.Step(40);
+    expectBeside(me, mate);
+    ASSERT_TRUE(StepReal([&] { return other.Last("emoticon") != nullptr; }));
+    EXPECT_EQ(other.Last("emoticon")->argument, "emoticon.smile");
+}
+
 // The friend's mode is only recorded for the friend's marker; this player's mode stays. A mode outside
 // 0-7 or a payload that is no number is ignored.
 TEST_F(FriendSongList, TheFriendsModeNeverMovesThisPlayersMode) {

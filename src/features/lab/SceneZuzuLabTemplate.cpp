@@ -360,7 +360,7 @@ void BuildCompletePanel(engine::GameObject& root, SceneZuzuLab& scene) {
     scrim.color = Palette::Scrim;
     UI::ChildPanel("Frame", panel, {0, 0}, {520, 460}, UI::PanelStyle::Popup);
     LabText("TextTitle", panel, {0, 180}, {460, 0}, TextRole::Title);
-    UI::Localized(*panel.Find("TextTitle")->GetComponent<UI::CRichText>(), "scene.rozezuz.labproduct.completeresearch");
+    UI::Localized(*panel.Find("TextTitle")->GetComponent<UI::CRichText>(), "scene.rozezuz.labproduct.completeproduct");
     scene.ImageCompleteLabProductCover = &UI::ChildIcon("ImageCompleteLabProductCover", panel, {0, 10}, {240, 240}, "sprite/lab/product");
     scene.ButtonCloseCompletePopup = &UI::ChildButton("ButtonCloseCompletePopup", panel, {0, -170}, {200, 56}, "word.ok", UI::ButtonStyle::Primary);
     panel.SetActive(false);

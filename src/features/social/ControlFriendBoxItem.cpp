@@ -98,6 +98,11 @@ void ControlFriendBoxItem::SetUIByFriendTabState(FriendTabType tab) {
 
 void ControlFriendBoxItem::SetUIByFriendSelf() {
     if (ButtonRequest) ButtonRequest->SetInteractable(IsCanRequestSend());
+    if (TextRequest) {
+        const bool sent = FriendSelf && FriendSelf->FriendState == Models::FriendState::REQUEST_SENT;
+        TextRequest->m_LocalizationEntryKey = sent ? "popup.friend.button.requestsent" : "popup.friend.button.request";
+        TextRequest->SetTextFromLocalizationEntryKey();
+    }
 }
 
 void ControlFriendBoxItem::SetLastActiveState() {

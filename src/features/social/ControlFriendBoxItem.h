@@ -65,6 +65,8 @@ public:
     engine::Ref<CButton> ButtonReject;
     engine::Ref<CButton> ButtonAccept;
     engine::Ref<CButton> ButtonRequest;
+    // The request button's label: "sent" once this player's request is on its way.
+    engine::Ref<CRichText> TextRequest;
     engine::Ref<CRichText> TextLastActive;
     engine::Color ColorConnecting{0.32f, 1.0f, 0.64f, 1.0f};
     engine::Color ColorNotConnected{0.61f, 0.6f, 0.67f, 1.0f};

@@ -109,6 +109,7 @@ void BuildControlFriendBoxItem(engine::GameObject& root) {
     item.ButtonReject = &RowButton("ButtonReject", root, {240, 0}, "popup.friend.button.reject", ButtonStyle::Danger);
     item.ButtonAccept = &RowButton("ButtonAccept", root, {380, 0}, "popup.friend.button.accept", ButtonStyle::Primary);
     item.ButtonRequest = &RowButton("ButtonRequest", root, {380, 0}, "popup.friend.button.request", ButtonStyle::Secondary);
+    item.TextRequest = item.ButtonRequest->GetGameObject().Find("Label")->GetComponent<CRichText>();
     item.ButtonGift = &RowButton("ButtonGift", root, {240, 0}, "", ButtonStyle::Secondary);
     item.ButtonRealTimePlay = &RowButton("ButtonRealTimePlay", root, {240, 0}, "", ButtonStyle::Secondary);
     item.ButtonGift->GetGameObject().SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/core/Templates.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/social/ControlEmoticonList.h"
+#include "features/social/ControlEmoticonSpeechBubble.h"
 #include "features/social/ControlPlayWithFriendGuestDifficulty.h"
 #include "features/social/ControlPlayWithFriendPlayListUser.h"
 #include "features/social/PlayWithFriendTemplates.h"
@@ -73,6 +74,11 @@ engine::GameObject* RoomWidgetObject(const engine::Ref<T>& widget) {
 
 void PlayWithFriendHelper::BuildPlayerCard(engine::GameObject& parent, const char* name, engine::Vector2 position, Card& card) {
     BuildRoomWidget(parent, name, UI::BuildControlPlayWithFriendPlayListUser, position, card);
+}
+
+void PlayWithFriendHelper::PopBubbleBeside(const Card& card, engine::Vector2 offset) {
+    if (card && card->ControlEmoticonSpeechBubble && card->ControlEmoticonSpeechBubble->RectBubble)
+        card->ControlEmoticonSpeechBubble->RectBubble->SetAnchoredPosition(offset);
 }
 
 void PlayWithFriendHelper::BuildEmoticonList(engine::GameObject& parent, engine::Vector2 position, EmoticonList& list) {

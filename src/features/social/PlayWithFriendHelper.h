@@ -47,6 +47,9 @@ public:
     using EmoticonList = engine::Ref<UI::ControlEmoticonList>;
     using GuestDifficulty = engine::Ref<UI::ControlPlayWithFriendGuestDifficulty>;
     static void BuildPlayerCard(engine::GameObject& parent, const char* name, engine::Vector2 position, Card& card);
+    // Cards stacked one over the other pop their emoticons beside them, `offset` from the card's border:
+    // above, a lower card's bubble would cover the card over it.
+    static void PopBubbleBeside(const Card& card, engine::Vector2 offset);
     static void BuildEmoticonList(engine::GameObject& parent, engine::Vector2 position, EmoticonList& list);
     static void BuildGuestDifficulty(engine::GameObject& parent, engine::Vector2 position, float scale, GuestDifficulty& display);
     static engine::GameObject* CardObject(const Card& card);

@@ -403,6 +403,7 @@ engine::Task<void> PopupFriend::RequestSendFriendAsync(engine::Ref<ControlFriend
     auto send = SendRowRequest(std::make_shared<Api::ApiFriendRequestSend>(record->UserID, FriendsToken()));
     if (!co_await send || !self) co_return;
     record->FriendState = FriendState::REQUEST_SENT;
+    // The row's button now says "sent"; no toast: its touch blocker would take the next tap.
     if (item) item->SetUIByFriendSelf();
     RefreshUI();
 }

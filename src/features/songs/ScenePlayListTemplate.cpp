@@ -548,8 +548,11 @@ void BuildPlayListFriendRoom(engine::GameObject& root, ScenePlayList& scene) {
     // The cards sit under the ranking button, clear of the list, the top bar and the ready panel.
     PlayWithFriendHelper::BuildPlayerCard(room, "ControlPlayWithFriendPlayListUserMe", {115, -228}, scene.ControlPlayWithFriendPlayListUserMe);
     PlayWithFriendHelper::BuildPlayerCard(room, "ControlPlayWithFriendPlayListUserFriend", {115, -305}, scene.ControlPlayWithFriendPlayListUserFriend);
-    for (const auto* card : {&scene.ControlPlayWithFriendPlayListUserMe, &scene.ControlPlayWithFriendPlayListUserFriend})
+    for (const auto* card : {&scene.ControlPlayWithFriendPlayListUserMe, &scene.ControlPlayWithFriendPlayListUserFriend}) {
         if (engine::GameObject* object = PlayWithFriendHelper::CardObject(*card)) object->GetTransform().SetLocalScale({0.75f, 0.75f, 1.0f});
+        // Each card's emoticon pops at its left, in the gap before the list, level with the card.
+        PlayWithFriendHelper::PopBubbleBeside(*card, {-104, 0});
+    }
     PlayWithFriendHelper::BuildGuestDifficulty(room, {-340, -40}, 0.62f, scene.ControlPlayWithFriendGuestDifficulty);
     PlayWithFriendHelper::BuildEmoticonList(root, {-590, -300}, scene.ControlEmoticonList);
 

@@ -2,6 +2,7 @@
 
 #include "ui/kit/widgets/ControlLoading.h"
 #include "ui/kit/widgets/KitTemplates.h"
+#include "ui/kit/items/ItemTooltipManager.h"
 
 #include <string>
 
@@ -161,6 +162,8 @@ void BuildRoot(engine::GameObject& root) {
     manager.ControlGamePlayLoading = playLoading->GetComponent<UI::ControlGamePlayLoading>();
     // The popups open over the scenes.
     engine::Build("PopupManager", UI::PopupManager::BuildTemplate, canvasObject.Get());
+    // A slot's floating tooltip over the popups it opens from.
+    engine::Build("ItemTooltipManager", UI::BuildItemTooltipManager, canvasObject.Get());
     // Toasts and top banners over the popups.
     engine::Build("ToastMessageManager", UI::BuildToastMessageManager, canvasObject.Get());
     engine::Build("ToastTopMessageManager", UI::BuildToastTopMessageManager, canvasObject.Get());

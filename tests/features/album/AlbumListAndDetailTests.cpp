@@ -265,6 +265,8 @@ TEST_F(AlbumView, TheListRestsOnItsTargetOrTheFirstAndTheMainRowShowsIt) {
     EXPECT_TRUE(empty.currentAlbumItemInfoList->empty());
     EXPECT_EQ(selected.size(), 3u) << "an empty list selects nothing";
     EXPECT_EQ(errors, std::vector<std::string>{"없음"});
+    EXPECT_FALSE(empty.MainControlReziAlbumItem->GetGameObject().ActiveSelf()) << "no blank main card for an empty list";
+    EXPECT_TRUE(list.MainControlReziAlbumItem->GetGameObject().ActiveSelf());
 }
 
 TEST_F(AlbumView, AHiddenAlbumIsRevealedInPlaceAndItsMainRowMarkedShown) {

@@ -2,6 +2,7 @@
 
 #include "features/lab/ControlRozezuzInfoTutorial.h"
 #include "frame/tasks/LoomTask.h"
+#include "ui/kit/text/CRichText.h"
 
 namespace {
 
@@ -77,6 +78,9 @@ TEST_F(LabScene, AWalkFromTheProductsThroughResearchAndBack) {
     ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupAlert>() != nullptr; }));
     EXPECT_TRUE(Sent("POST", "/api/lab/mission/21/research"));
     EXPECT_EQ(Top<Tonvale::UI::PopupAlert>()->TxtContent->GetText(), Tonvale::L::Get("scene.rozezuz.labproduct.completeresearch"));
+    // One mission of two is paid: the alert does not say what the product's completion panel says.
+    const auto* completion = lab->RectCompleteLabProduct->Find("TextTitle")->GetComponent<Tonvale::UI::CRichText>();
+    EXPECT_NE(Top<Tonvale::UI::PopupAlert>()->TxtContent->GetText(), Tonvale::L::Get(completion->m_LocalizationEntryKey));
     Tap(*Top<Tonvale::UI::PopupAlert>()->ButtonOk);
     host.Step(3);
     EXPECT_EQ(lab->labState, LabState::MISSION);

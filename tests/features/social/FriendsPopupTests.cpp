@@ -313,6 +313,11 @@ TEST_F(FriendsPopup, ASentRequestLocksTheResultsButton) {
     EXPECT_EQ(server.LastRequest().Field("friendUserPk"), "9");
     EXPECT_FALSE(gil->ButtonRequest->Interactable());
     EXPECT_TRUE(gil->GetGameObject().ActiveSelf());
+    // The player sees the request go on the button's label; no toast blocks the screen's next tap.
+    EXPECT_EQ(gil->TextRequest->GetText(), Tonvale::L::Get("popup.friend.button.requestsent"));
+    EXPECT_NE(gil->TextRequest->GetText(), Tonvale::L::Get("popup.friend.button.request"));
+    host.StepSeconds(0.05);
+    EXPECT_TRUE(ShownToasts().empty());
 }
 
 struct PageCase {

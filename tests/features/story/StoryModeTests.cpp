@@ -328,10 +328,20 @@ TEST_F(StoryMode, AnUnlockReloadsShowsTheResultAndPlaysTheOpeningStoryOnce) {
         EXPECT_FALSE(scene->ControlZoveChapterCard->ControlZoveChapterLock->GetGameObject().ActiveSelf());
         EXPECT_FALSE(UserConfigs::CheckList(UserConfigs::ZoveStoryView, "initium-0.0") && !seen) << "the alert comes first";
         Top<Tonvale::UI::PopupAlert>()->ButtonOk->onClick.Invoke();
-        ASSERT_TRUE(StepUntil([&] {
-            if (auto* story = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupStory2>()) story->Close();
-            return ended;
-        }));
+        if (!seen) {
+            // The opening story plays its rows; a close while it runs asks to skip, and the yes ends it.
+            Tonvale::UI::PopupStory2* story = nullptr;
+            ASSERT_TRUE(StepUntil([&] {
+                story = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupStory2>();
+                return story && !story->convList.empty();
+            }));
+            story->Close();
+            ASSERT_TRUE(StepUntil([this] { return Top<Tonvale::UI::PopupYesNo>() != nullptr; }));
+            EXPECT_FALSE(ended) << "the unlock waits for the story";
+            Top<Tonvale::UI::PopupYesNo>()->ButtonYes->onClick.Invoke();
+        }
+        ASSERT_TRUE(StepUntil([&] { return ended; }));
+        EXPECT_FALSE(PopupManager::IsPopupOpend<Tonvale::UI::PopupStory2>());
         // Saved once: a story already seen is not offered (nor saved) again.
         EXPECT_EQ(UserConfigs::LoadList(UserConfigs::ZoveStoryView), (std::vector<std::string>{"initium-0.0"}));
         EXPECT_TRUE(UserConfigs::CheckList(UserConfigs::ZoveStoryView, "initium-0.0"));
@@ -405,6 +415,7 @@ TEST_F(StoryList, TheLeftColumnHasTheOpeningThePartsAndTheEndingLockedUntilReach
         EXPECT_FALSE(left[locked]->ToggleSelect->Interactable());
     }
     EXPECT_TRUE(Titles(*list).empty()) << "nothing is selected at first";
+    EXPECT_TRUE(list->RectPickHint->ActiveInHierarchy()) << "the hint asks for a left entry";
 
     world.chapterState = static_cast<int>(M::UserZoveChapterState::COMPLETE);
     world.Apply(*user);
@@ -433,6 +444,7 @@ TEST_F(StoryList, APartShowsItsPrologueItsStagesReachedAndItsEpilogueOnceComplet
     EXPECT_EQ(right[5]->stageOrder, 5);
     EXPECT_EQ(part.TextTitle->color, part.SELECTED_COLOR);
     EXPECT_FALSE(part.ToggleSelect->Interactable()) << "a second tap does nothing";
+    EXPECT_FALSE(list->RectPickHint->ActiveInHierarchy()) << "the hint goes once a left entry is chosen";
 
     // The opening: one entry.
     list->ControlZoveStoryListPartItemList[0]->ToggleSelect->SetIsOn(true);
@@ -440,6 +452,17 @@ TEST_F(StoryList, APartShowsItsPrologueItsStagesReachedAndItsEpilogueOnceComplet
     EXPECT_EQ(Titles(*list).front(), "Prologue");
     EXPECT_EQ(part.TextTitle->color, part.UNSELECTED_COLOR);
     EXPECT_TRUE(part.ToggleSelect->Interactable());
+    EXPECT_FALSE(list->RectPickHint->ActiveInHierarchy());
+
+    // The opening's story has its rows in the content: its play button opens the player on them.
+    list->ControlZoveStoryListStageItemList[0]->ButtonPlay->onClick.Invoke();
+    Tonvale::UI::PopupStory2* story = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        story = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupStory2>();
+        return story && !story->convList.empty();
+    })) << log;
+    EXPECT_EQ(log.find("has no rows"), std::string::npos) << log;
+    EXPECT_FALSE(story->convEnd);
 }
 
 TEST_F(StoryList, ABookmarkIsKeptOnTheDeviceAndShowsAgainAfterReopening) {

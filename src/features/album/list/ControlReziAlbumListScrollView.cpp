@@ -72,6 +72,8 @@ void ControlReziAlbumListScrollView::SetScrollToList(int32_t targetAlbumPK) {
     SetFilterAndSortOption();
     SetAlbumItemInfoList();
     SetScrollList(currentAlbumItemInfoList);
+    // An empty list has no album to show large: no blank card stands in for one.
+    if (MainControlReziAlbumItem) MainControlReziAlbumItem->GetGameObject().SetActive(InfoCount() > 0);
     const int32_t index = GetTargetIndex(targetAlbumPK);
     RefreshScroll(index);
     InfiniteScrollEnd(index);

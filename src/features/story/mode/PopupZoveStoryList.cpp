@@ -81,6 +81,7 @@ engine::Task<void> PopupZoveStoryList::SetupPartsAsync() {
 }
 
 void PopupZoveStoryList::EnsureStageItems(std::size_t count) {
+    if (RectPickHint) RectPickHint->SetActive(count == 0);
     while (ControlZoveStoryListStageItemList.size() < count) {
         engine::Ref<UI::ControlZoveStoryListStageItem> made = NewEntry(ControlZoveStoryListStageItem, RectStageParent.Get());
         if (!made) break;

@@ -46,6 +46,8 @@ public:
 
     engine::Ref<CButton> ButtonOk, ButtonBack;
     engine::Ref<engine::GameObject> RectPartParent, RectStageParent;
+    // "Choose a chapter on the left": shown until the right column lists a left entry's stories.
+    engine::Ref<engine::GameObject> RectPickHint;
     engine::Ref<engine::ToggleGroup> PartToggleGroup;
     engine::Ref<UI::ControlZoveStoryListPartItem> ControlZoveStoryListPartItem;
     engine::Ref<UI::ControlZoveStoryListStageItem> ControlZoveStoryListStageItem;

@@ -265,7 +265,7 @@ void BuildPopupZoveStoryList(engine::GameObject& root, PopupZoveStoryList& popup
     popup.PartToggleGroup = &parts.AddComponent<engine::ToggleGroup>();
     engine::GameObject& stages = Column("RectStageParent", panel, {160, -10}, {500, 470});
     popup.RectStageParent = &stages;
-    ChildCaption("CaptionPick", panel, {160, 236}, {480, kLabel}, "popup.noahstorylist.pick");
+    popup.RectPickHint = &ChildCaption("CaptionPick", panel, {160, 236}, {480, kLabel}, "popup.noahstorylist.pick").GetGameObject();
 
     popup.ButtonOk = &ChildButton("ButtonOk", panel, {0, -275}, {220, 52}, "word.ok", ButtonStyle::Primary);
 

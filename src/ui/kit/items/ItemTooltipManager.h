@@ -11,6 +11,7 @@
 #include "models/items/RewardItem.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
 }
 
@@ -75,5 +76,8 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 };
+
+// The shared UI's tooltip layer: hidden until a slot opens it.
+void BuildItemTooltipManager(engine::GameObject& root);
 
 }  // namespace Tonvale::UI
