@@ -562,6 +562,13 @@ TEST_F(FriendRoomWalk, ACutPastTheGraceTellsBothPlayersAndTheHostKeepsItsRecord)
     EXPECT_EQ(ended, 0) << guest.Story();
     EXPECT_EQ(guest.Reported("told"), Tonvale::L::Get("socket.failconnected")) << guest.Story();
     EXPECT_EQ(guest.Reported("home"), "yes") << guest.Story();
+    // The guest's play never ended: the server gives back what its start took, once, and the host, whose
+    // play ended, is given nothing.
+    const auto givenBack = [&] { return standIn.LogLines("friend play could not end"); };
+    ASSERT_TRUE(StepWithin(30.0, [&] { return !givenBack().empty(); })) << standIn.Log();
+    const auto lines = givenBack();
+    ASSERT_EQ(lines.size(), 1u) << standIn.Log();
+    EXPECT_NE(lines.front().find("are given back"), std::string::npos) << lines.front();
 }
 
 // Two seconds of latency each way on the guest's link: the room, the play and both results come through.
