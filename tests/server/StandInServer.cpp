@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <chrono>
@@ -48,6 +50,29 @@ std::string WaitingState(pid_t pid) {
     return " (process state " + state + (wchan.empty() || wchan == "0" ? "" : ", waiting in " + wchan) + ")";
 }
 
+// Making a play key pair takes the server most of its start; every server this process starts on a new data
+// folder gets the first one's key instead. A "--reset" still makes a new one.
+std::string& ThisProcessPlayKey() {
+    static std::string key;
+    return key;
+}
+
+void GiveThePlayKey(const std::string& dataFolder) {
+    const std::string& key = ThisProcessPlayKey();
+    const std::string file = dataFolder + "/play-key.pem";
+    if (key.empty() || ::access(file.c_str(), F_OK) == 0) return;
+    ::mkdir(dataFolder.c_str(), 0700);
+    const int out = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) return;
+    const bool whole = ::write(out, key.data(), key.size()) == static_cast<ssize_t>(key.size());
+    ::close(out);
+    if (!whole) ::unlink(file.c_str());
+}
+
+void KeepThePlayKey(const std::string& dataFolder) {
+    if (ThisProcessPlayKey().empty()) ThisProcessPlayKey() = ReadWholeFile(dataFolder + "/play-key.pem");
+}
+
 }  // namespace
 
 StandInServer::StandInServer(std::string dataFolder) : dataFolder(std::move(dataFolder)), logFile(this->dataFolder + ".log") {}
@@ -65,6 +90,8 @@ std::string StandInServer::Start(const std::vector<std::string>& arguments) {
         return std::string("cannot watch the server's log: ") + std::strerror(errno);
     }
     const std::size_t before = ReadWholeFile(logFile).size();
+    const bool reset = std::find(arguments.begin(), arguments.end(), "--reset") != arguments.end();
+    if (!reset) GiveThePlayKey(dataFolder);
     std::vector<std::string> all = {"--content", ContentFolder(), "--data", dataFolder, "--port", "0", "--stop-with-stdin"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::string error = process.Start(std::string(TONVALE_SERVER_DIR) + "/main.js", all, output, output);
@@ -79,6 +106,7 @@ std::string StandInServer::Start(const std::vector<std::string>& arguments) {
         for (std::string line; std::getline(lines, line) && !lines.eof();) {
             if (line.rfind(kAddressLine, 0) != 0) continue;
             url = line.substr(std::strlen(kAddressLine));
+            KeepThePlayKey(dataFolder);
             return {};
         }
         if (!process.Alive()) {
