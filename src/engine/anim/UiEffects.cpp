@@ -23,19 +23,6 @@ std::unordered_map<int32_t, std::vector<const UiEffectBase*>>& Registry() {
 
 enum class Derived { Greyscale, Silhouette };
 
-struct DerivedTexture {
-    uint32_t version = 0;
-    std::shared_ptr<Texture> texture;
-};
-
-// Keyed by source texture id and kind. Bounded: a long run that cycles through many textures drops
-// the cache and rebuilds what it still draws.
-std::unordered_map<uint64_t, DerivedTexture>& DerivedCache() {
-    static std::unordered_map<uint64_t, DerivedTexture> cache;
-    return cache;
-}
-constexpr size_t kMaxDerived = 256;
-
 float Luma(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -44,27 +31,26 @@ Color Lerp(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-const Texture* DerivedOf(const Texture* source, Derived kind) {
-    if (!source || source->Pixels().empty()) return nullptr;
-    const uint64_t key = source->Id() * 2 + (kind == Derived::Silhouette ? 1 : 0);
-    auto& cache = DerivedCache();
-    auto it = cache.find(key);
-    if (it != cache.end() && it->second.version == source->Version()) return it->second.texture.get();
-    if (cache.size() >= kMaxDerived) cache.clear();
-    std::vector<uint8_t> pixels = source->Pixels();
+// A copy of the source's pixels, each made grey (its luma) or white (the silhouette), its alpha kept.
+std::shared_ptr<Texture> MakeDerived(const Texture& source, uint32_t kind) {
+    std::vector<uint8_t> pixels = source.Pixels();
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
         uint8_t value = 255;
-        if (kind == Derived::Greyscale)
+        if (kind == static_cast<uint32_t>(Derived::Greyscale))
             value = Color::ToByte(Luma(Color::FromBytes(pixels[i], pixels[i + 1], pixels[i + 2])));
         pixels[i] = pixels[i + 1] = pixels[i + 2] = value;
     }
-    auto texture = Texture::FromPixels(source->Width(), source->Height(), std::move(pixels), source->Name());
+    auto texture = Texture::FromPixels(source.Width(), source.Height(), std::move(pixels), source.Name());
     if (!texture) return nullptr;
-    texture->filterMode = source->filterMode;
-    texture->wrapMode = source->wrapMode;
-    auto& entry = cache[key];
-    entry = {source->Version(), std::move(texture)};
-    return entry.texture.get();
+    texture->filterMode = source.filterMode;
+    texture->wrapMode = source.wrapMode;
+    return texture;
+}
+
+// Kept with the source, which frees it.
+const Texture* DerivedOf(const Texture* source, Derived kind) {
+    if (!source || source->Pixels().empty()) return nullptr;
+    return source->Derived(static_cast<uint32_t>(kind), &MakeDerived);
 }
 
 // The map from the screen to the rect's local space of the object's graphic, and the rect.
@@ -162,7 +148,6 @@ const std::vector<const UiEffectBase*>* UiEffectBase::EffectsOf(int32_t objectId
 
 void UiEffectBase::Reset() {
     Registry().clear();
-    DerivedCache().clear();
 }
 
 // ---- The renderer ---------------------------------------------------------------------------------

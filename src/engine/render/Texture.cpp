@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -15,6 +16,9 @@ namespace engine {
 
 namespace {
 uint64_t nextTextureId = 1;
+// Pictures may be decoded off the frame.
+std::atomic<int64_t> liveTextures{0};
+std::atomic<int64_t> livePixelBytes{0};
 
 constexpr std::array<uint8_t, 8> pngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
@@ -71,7 +75,29 @@ bool PictureHeader::Fits() const {
            static_cast<uint64_t>(width) * height <= MaxPixels;
 }
 
-Texture::Texture() : id(nextTextureId++) {}
+Texture::Texture() : id(nextTextureId++) { ++liveTextures; }
+
+Texture::~Texture() {
+    --liveTextures;
+    livePixelBytes -= static_cast<int64_t>(pixels.size());
+}
+
+int64_t Texture::LiveCount() { return liveTextures; }
+
+int64_t Texture::LiveBytes() { return livePixelBytes; }
+
+const Texture* Texture::Derived(uint32_t kind, MakeDerived make) const {
+    for (DerivedPicture& picture : derived) {
+        if (picture.kind != kind) continue;
+        if (picture.version != version) {
+            picture.texture = make(*this, kind);
+            picture.version = version;
+        }
+        return picture.texture.get();
+    }
+    derived.push_back({kind, version, make(*this, kind)});
+    return derived.back().texture.get();
+}
 
 std::shared_ptr<Texture> Texture::FromPixels(int32_t width, int32_t height, std::vector<uint8_t> rgba, std::string name) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
@@ -83,6 +109,7 @@ std::shared_ptr<Texture> Texture::FromPixels(int32_t width, int32_t height, std:
     texture->width = width;
     texture->height = height;
     texture->pixels = std::move(rgba);
+    livePixelBytes += static_cast<int64_t>(texture->pixels.size());
     return texture;
 }
 

@@ -37,6 +37,10 @@ enum class TextureWrapMode { Clamp, Repeat };
 // A render texture has no pixels of its own: a camera draws into it on the renderer.
 class Texture {
 public:
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
     // A texture of the given pixels (width * height * 4 bytes, rows from the top); null when they do not fit.
     static std::shared_ptr<Texture> FromPixels(int32_t width, int32_t height, std::vector<uint8_t> rgba,
                                                std::string name = {});
@@ -67,11 +71,27 @@ public:
     void Release();
     bool IsCreated() const { return width > 0 && height > 0; }
 
+    // A picture made of this one's pixels (an effect's greyscale or silhouette; `kind` tells them apart),
+    // made by `make` the first time and again once these pixels have changed; null when `make` gives none.
+    // It is kept with this texture and goes with it, so that a picture loaded again leaves no copy behind.
+    using MakeDerived = std::shared_ptr<Texture> (*)(const Texture& source, uint32_t kind);
+    const Texture* Derived(uint32_t kind, MakeDerived make) const;
+
+    // The textures alive and their pixels' bytes: what the game's pictures hold.
+    static int64_t LiveCount();
+    static int64_t LiveBytes();
+
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Clamp;
 
 private:
     Texture();
+
+    struct DerivedPicture {
+        uint32_t kind;
+        uint32_t version;
+        std::shared_ptr<Texture> texture;
+    };
 
     std::string name;
     std::vector<uint8_t> pixels;
@@ -80,6 +100,7 @@ private:
     int32_t height = 0;
     uint32_t version = 1;
     bool renderTarget = false;
+    mutable std::vector<DerivedPicture> derived;
 };
 
 }  // namespace engine

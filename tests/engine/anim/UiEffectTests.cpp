@@ -309,3 +309,27 @@ TEST_F(UiEffectTest, AnOutlineDrawsFourOffsetSilhouettesBeneathTheGraphic) {
     host.Step();
     EXPECT_EQ(Drawn(image).size(), 1u);
 }
+
+// A grey copy goes with the texture it was made of: a picture loaded again as a new texture, as a screen
+// visited again loads it, leaves no copy of the old one behind.
+TEST_F(UiEffectTest, DerivedCopiesGoWithTheirTexture) {
+    auto& image = MakeImage();
+    auto& effect = image.GetGameObject().AddComponent<UiEffect>();
+    effect.effectMode = UiEffect::EffectMode::Grayscale;
+    effect.effectFactor = 1.0f;
+    const int64_t before = Texture::LiveCount();
+    const int64_t bytesBefore = Texture::LiveBytes();
+    for (int visit = 0; visit < 3; ++visit) {
+        image.SetSprite(TwoPixelSprite());
+        host.Step();
+        const auto drawn = Drawn(image);
+        ASSERT_EQ(drawn.size(), 2u) << "the image and its grey copy";
+        EXPECT_NE(drawn[1]->quad.texture, drawn[0]->quad.texture);
+        EXPECT_EQ(Texture::LiveCount(), before + 2) << "visit " << visit << ": the picture and its grey copy";
+        EXPECT_EQ(Texture::LiveBytes(), bytesBefore + 16) << "visit " << visit;
+    }
+    image.SetSprite(nullptr);
+    host.Step();
+    EXPECT_EQ(Texture::LiveCount(), before);
+    EXPECT_EQ(Texture::LiveBytes(), bytesBefore);
+}
