@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -14,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchCpu.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SdlHost.h"
@@ -30,12 +29,7 @@ protected:
     void Update() override { stamps->push_back(engine::Time::RealtimeSinceStartupAsDouble()); }
 };
 
-double CpuSecondsOf(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+using benchcpu::CpuSecondsOf;
 
 // The spread of frame intervals, as counters.
 void SetIntervalCounters(benchmark::State& state, std::vector<double> intervals) {

@@ -118,6 +118,7 @@ void SkeletonFigure::SetData(std::shared_ptr<const SkeletonData> newData) {
 bool SkeletonFigure::HasAnimation(std::string_view name) const { return data && data->FindAnimation(name); }
 
 std::shared_ptr<TrackEntry> SkeletonFigure::NewEntry(int32_t track, const AnimationData& animation, bool loop, float delay) {
+    poseCurrent = false;
     auto entry = std::make_shared<TrackEntry>();
     entry->self = entry;
     entry->animation = &animation;
@@ -192,6 +193,7 @@ void SkeletonFigure::ClearTracks() {
 
 void SkeletonFigure::Leave(const std::shared_ptr<TrackEntry>& entry, bool interrupted) {
     if (!entry || entry->ended) return;
+    poseCurrent = false;
     entry->ended = true;
     if (interrupted) {
         entry->interrupted = true;
@@ -223,7 +225,22 @@ void SkeletonFigure::Update(float seconds) {
     // Even a zero step starts entries whose delay is over, so that they pose.
     const float scaled = std::max(0.0f, seconds * timeScale);
     for (auto& [index, track] : tracks) Advance(track, scaled);
+    if (poseCurrent) {
+        PosedTracks(posedNow);
+        if (posedNow == posedFrom) return;
+    }
     ApplyPose();
+}
+
+void SkeletonFigure::PosedTracks(std::vector<PosedTrack>& out) const {
+    out.clear();
+    for (const auto& [index, track] : tracks) {
+        const TrackEntry* entry = track.current.get();
+        if (!entry) continue;
+        bool moves = false;
+        for (const Timeline& timeline : entry->animation->timelines) moves = moves || timeline.keys.size() > 1;
+        out.push_back({entry, entry->started, entry->started && moves ? entry->AnimationTime() : 0.0f});
+    }
 }
 
 void SkeletonFigure::Advance(Track& track, float seconds) {
@@ -271,6 +288,8 @@ void SkeletonFigure::StartNext(Track& track, float since) {
 }
 
 void SkeletonFigure::ApplyPose() {
+    PosedTracks(posedFrom);
+    poseCurrent = true;
     if (!data) return;
     for (size_t i = 0; i < data->bones.size(); ++i) bonePoses[i] = data->bones[i].setup;
     for (size_t i = 0; i < data->slots.size(); ++i) slotColors[i] = data->slots[i].color;

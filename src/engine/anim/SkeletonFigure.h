@@ -114,7 +114,8 @@ public:
     bool SetSkin(std::string_view name);
     const std::string& Skin() const { return skin; }
 
-    // Advances every track by `seconds` (before the time scale), fires the entries' events and poses.
+    // Advances every track by `seconds` (before the time scale), fires the entries' events and poses;
+    // a pose made from the same entries at the same animation times stands as it is.
     void Update(float seconds);
     // Recomputes the pose from the tracks as they are now.
     void ApplyPose();
@@ -168,6 +169,19 @@ private:
     mutable std::vector<std::shared_ptr<Sprite>> sprites;  // by attachment, resolved on first draw
     std::string skin;
     float timeScale = 1.0f;
+
+    // What the pose was last made from: each track's entry, whether it had started, and the animation
+    // time it was sampled at (0 for an animation whose keys do not change over time).
+    struct PosedTrack {
+        const TrackEntry* entry;
+        bool started;
+        float time;
+        friend bool operator==(const PosedTrack&, const PosedTrack&) = default;
+    };
+    void PosedTracks(std::vector<PosedTrack>& out) const;
+    std::vector<PosedTrack> posedFrom;
+    std::vector<PosedTrack> posedNow;
+    bool poseCurrent = false;
 };
 
 // Ends once `entry` completes (true), or is interrupted, cleared or its figure destroyed (false).

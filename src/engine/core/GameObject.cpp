@@ -39,6 +39,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     // The old transform goes at once: nothing but this object can hold it yet, and it runs no hooks.
     transform = replacement.get();
     components.front() = std::move(replacement);
+    Transform::GeometryChanged();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -51,6 +52,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
+    Transform::GeometryChanged();
     RefreshHierarchyActive();
 }
 
@@ -88,6 +90,7 @@ bool GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (!owned) return false;
     parent = newParent;
     Siblings().Append(std::move(owned));
+    Transform::GeometryChanged();
 
     if (worldPositionStays) {
         transform->SetPosition(worldPosition);

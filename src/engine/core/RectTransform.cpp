@@ -15,6 +15,7 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 void RectTransform::Changed() {
     ++version;
+    GeometryChanged();
     LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
@@ -37,10 +38,11 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
     if (value == anchoredPosition) return;
     anchoredPosition = value;
     ++version;
+    GeometryChanged();
 }
 void RectTransform::SetAnchoredPosition3D(Vector3 value) {
     SetAnchoredPosition({value.x, value.y});
-    z = value.z;
+    SetZ(value.z);
 }
 void RectTransform::SetSizeDelta(Vector2 value) {
     if (value == sizeDelta) return;
@@ -96,8 +98,12 @@ Affine RectTransform::LocalMatrixIn(const engine::Rect& parentRect) const {
 }
 
 engine::Rect RectTransform::Rect() const {
-    const RectTransform* parent = ParentRect();
-    return RectIn(parent ? parent->Rect() : engine::Rect{});
+    if (rectVersion != GeometryVersion()) {
+        const RectTransform* parent = ParentRect();
+        rect = RectIn(parent ? parent->Rect() : engine::Rect{});
+        rectVersion = GeometryVersion();
+    }
+    return rect;
 }
 
 Vector3 RectTransform::LocalPosition() const {
@@ -108,7 +114,13 @@ Vector3 RectTransform::LocalPosition() const {
 void RectTransform::SetLocalPosition(Vector3 position) {
     Vector3 reference = LocalPositionIn(ParentRect() ? ParentRect()->Rect() : engine::Rect{}) - AnchoredPosition3D();
     SetAnchoredPosition({position.x - reference.x, position.y - reference.y});
-    z = position.z;
+    SetZ(position.z);
+}
+
+void RectTransform::SetZ(float value) {
+    if (value == z) return;
+    z = value;
+    GeometryChanged();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -150,7 +162,7 @@ void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     GetLocalCorners(corners);
-    Affine world = LocalToWorld(*this);
+    const Affine& world = LocalToWorld();
     for (int i = 0; i < 4; ++i) corners[i] = world.Apply(corners[i]);
 }
 
@@ -174,12 +186,6 @@ void RectTransform::ResetLocal() {
 }
 
 void RectTransform::CopyFrom(const Component& original) { CopyLocalFrom(static_cast<const RectTransform&>(original)); }
-
-Affine LocalToWorld(const Transform& transform) {
-    Affine local = Affine::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
-    const Transform* parent = transform.Parent();
-    return parent ? LocalToWorld(*parent) * local : local;
-}
 
 RectTransform* RectTransformOf(const GameObject& object) {
     Transform& transform = object.GetTransform();

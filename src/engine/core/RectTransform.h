@@ -72,6 +72,7 @@ protected:
 
 private:
     void Changed();
+    void SetZ(float value);
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
@@ -80,10 +81,12 @@ private:
     Vector2 sizeDelta{100.0f, 100.0f};
     float z = 0.0f;
     uint32_t version = 0;
+    mutable engine::Rect rect;
+    mutable uint64_t rectVersion = 0;
 };
 
-// The placement of any transform in world space, walking up to the root once.
-Affine LocalToWorld(const Transform& transform);
+// The placement of any transform in world space (Transform::LocalToWorld).
+inline Affine LocalToWorld(const Transform& transform) { return transform.LocalToWorld(); }
 // The rect transform of an object, if it has one.
 RectTransform* RectTransformOf(const GameObject& object);
 

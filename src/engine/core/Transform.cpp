@@ -5,13 +5,17 @@
 namespace engine {
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    if (degrees == localEuler) return;
     localEuler = degrees;
     localRotation = Quaternion::Euler(degrees);
+    GeometryChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
+    if (rotation == localRotation) return;
     localRotation = rotation;
     localEuler = rotation.EulerAngles();
+    GeometryChanged();
 }
 
 Transform* Transform::Parent() const {
@@ -61,6 +65,7 @@ void Transform::ResetLocal() {
     localEuler = Vector3::Zero();
     localRotation = Quaternion::Identity();
     localScale = Vector3::One();
+    GeometryChanged();
 }
 
 void Transform::CopyLocalFrom(const Transform& other) {
@@ -68,6 +73,17 @@ void Transform::CopyLocalFrom(const Transform& other) {
     localEuler = other.localEuler;
     localRotation = other.localRotation;
     localScale = other.localScale;
+    GeometryChanged();
+}
+
+const Affine& Transform::LocalToWorld() const {
+    if (worldVersion != geometryVersion) {
+        Affine local = Affine::TRS(LocalPosition(), localRotation, localScale);
+        const Transform* parent = Parent();
+        world = parent ? parent->LocalToWorld() * local : local;
+        worldVersion = geometryVersion;
+    }
+    return world;
 }
 
 void Transform::CopyFrom(const Component& original) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
+#include "engine/render/Affine.h"
 #include "engine/render/Vector.h"
 
 namespace engine {
@@ -11,13 +14,21 @@ class Transform : public Component {
 public:
     // Virtual: a rect transform derives its local position from its anchors and its parent's rect.
     virtual Vector3 LocalPosition() const { return localPosition; }
-    virtual void SetLocalPosition(Vector3 position) { localPosition = position; }
+    virtual void SetLocalPosition(Vector3 position) {
+        if (position == localPosition) return;
+        localPosition = position;
+        GeometryChanged();
+    }
     Vector3 LocalEulerAngles() const { return localEuler; }
     void SetLocalEulerAngles(Vector3 degrees);
     Quaternion LocalRotation() const { return localRotation; }
     void SetLocalRotation(Quaternion rotation);
     Vector3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vector3 scale) { localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        if (scale == localScale) return;
+        localScale = scale;
+        GeometryChanged();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -36,6 +47,15 @@ public:
 
     Transform* Parent() const;
 
+    // The placement in world space, walking up to the root once; kept until the geometry changes.
+    const Affine& LocalToWorld() const;
+
+    // Grows with every change of any transform's placement, any rect's fields, any object's parent, the
+    // order of any children or any object's activation: what is worked out from the tree's geometry and
+    // layout holds while it stays the same.
+    static uint64_t GeometryVersion() { return geometryVersion; }
+    static void GeometryChanged() { ++geometryVersion; }
+
 protected:
     void CopyFrom(const Component& original) override;
 
@@ -44,6 +64,10 @@ private:
     Vector3 localEuler;
     Quaternion localRotation;
     Vector3 localScale = Vector3::One();
+    mutable Affine world;
+    mutable uint64_t worldVersion = 0;
+
+    static inline uint64_t geometryVersion = 1;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <string>
 #include <typeinfo>
 
@@ -125,10 +127,24 @@ void World::RunHook(const char* hookName, Invoke invoke) {
     const std::size_t count = state.registry.size();
     constexpr uint8_t mask = Hook | kLive;
     CallbackScope scope;
-    for (std::size_t i = 0; i < count; ++i) {
-        if ((state.flags[i] & mask) != mask) continue;
-        Component* c = state.registry[i];
-        Call(*c, hookName, [&] { invoke(*c); });
+    // Most components have dropped the hook or are not live: eight flags are read at once, and skipped
+    // together when none of them has both bits (the live bit shifted onto the hook's).
+    constexpr uint64_t hookInEveryByte = uint64_t{Hook} * 0x0101010101010101ull;
+    constexpr int liveToHook = std::countr_zero(unsigned{kLive}) - std::countr_zero(unsigned{Hook});
+    for (std::size_t i = 0; i < count;) {
+        if (i + 8 <= count) {
+            uint64_t eight;
+            std::memcpy(&eight, state.flags.data() + i, sizeof eight);
+            if ((eight & (eight >> liveToHook) & hookInEveryByte) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if ((state.flags[i] & mask) == mask) {
+            Component* c = state.registry[i];
+            Call(*c, hookName, [&] { invoke(*c); });
+        }
+        ++i;
     }
 }
 
@@ -317,6 +333,7 @@ void World::DestroyObjectNow(GameObject& object) {
     // Leave the tree first, so nothing finds the object while its hooks run.
     std::unique_ptr<GameObject> owned = object.Siblings().Take(object);
     object.parent = nullptr;
+    Transform::GeometryChanged();
 
     auto& state = State();
     if (state.destroyDepth == state.destroyLists.size())

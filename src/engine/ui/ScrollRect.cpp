@@ -52,6 +52,11 @@ RectTransform* ScrollRect::ViewRect() const {
 void ScrollRect::UpdateBounds() {
     RectTransform* view = ViewRect();
     if (!view) return;
+    // The bounds follow from the geometry alone.
+    if (boundsVersion == Transform::GeometryVersion() && boundsView == view && boundsContent == content.Get()) return;
+    boundsVersion = Transform::GeometryVersion();
+    boundsView = view;
+    boundsContent = content.Get();
     Rect v = view->Rect();
     viewBounds = {{v.x, v.y}, {v.x + v.width, v.y + v.height}};
     if (!content) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -74,6 +75,10 @@ private:
 
     Bounds viewBounds;
     Bounds contentBounds;
+    // What the bounds were worked out from.
+    uint64_t boundsVersion = 0;
+    const RectTransform* boundsView = nullptr;
+    const RectTransform* boundsContent = nullptr;
     Bounds prevViewBounds;
     Bounds prevContentBounds;
     Vector2 prevPosition;

@@ -53,9 +53,10 @@ void ControlEventBannerBase::CountDownTime(double elapsed) {
         if (ActionRefresh) ActionRefresh();
     }
     if (!TextCountDown) return;
-    const auto seconds = static_cast<int64_t>(std::floor(RemainTime));
-    TextCountDown->SetText(
-        engine::TryFormat(RemainText, seconds / 86400, (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60).value_or(RemainText));
+    countDownShown.Write(TextCountDown.Get(), {static_cast<int64_t>(std::floor(RemainTime)), RemainText}, [](const auto& shown) {
+        const auto& [seconds, format] = shown;
+        return engine::TryFormat(format, seconds / 86400, (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60).value_or(format);
+    });
 }
 
 engine::Task<void> ControlEventBannerImage::SetupAsync(Models::EventBanner banner, std::function<void()> refresh) {

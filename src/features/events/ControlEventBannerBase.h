@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "models/notices/EventBanner.h"
+#include "ui/kit/text/TextFromValue.h"
 
 namespace engine {
 class Button;
@@ -43,6 +46,9 @@ protected:
 
 private:
     void CountDownTime(double elapsed);
+
+    // The whole seconds and the format as last shown.
+    TextFromValue<std::pair<int64_t, std::string>> countDownShown;
 };
 
 // A banner that shows the picture of its file from the content host's banner folder.

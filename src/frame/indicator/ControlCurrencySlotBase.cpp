@@ -42,7 +42,7 @@ void ControlCurrencySlotBase::SetActivePlus(bool value) {
 
 void ControlCurrencySlotBase::SetUIItemAmount(CRichText* text, CurrencyEasing* easing) {
     if (!easing) return;
-    if (text) text->SetText(Routes::ItemAmountText(easing->EasingItemAmount));
+    easing->shown.Write(text, easing->EasingItemAmount, Routes::ItemAmountText);
     const int64_t target = easing->UserItemAmount();
     if (easing->LastItemAmount == target) return;
     BounceItemIcon();

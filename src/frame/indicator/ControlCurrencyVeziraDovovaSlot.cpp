@@ -45,10 +45,10 @@ void ControlCurrencyVeziraDovovaSlot::UpdateItemAmount() {
     const std::optional<int64_t> remaining = VeziraDovovaRemainingSeconds(
         held, maxCount, user->GetItemRenewedDate("veziradovova"), metaData->VeziraDovova->VeziraDovovaRegenTime, now);
     SetActiveRemainTime(remaining.has_value());
-    if (remaining && TextRemainTime) TextRemainTime->SetText(VeziraDovovaCountdownText(*remaining));
-    if (text)
-        text->SetText(engine::Format("{0}/{1}", Routes::ItemAmountText(held),
-                                     Routes::ItemAmountText(maxCount)));
+    if (remaining) remainShown.Write(TextRemainTime.Get(), *remaining, VeziraDovovaCountdownText);
+    amountShown.Write(text, {held, maxCount}, [](const std::pair<int64_t, int64_t>& amount) {
+        return engine::Format("{0}/{1}", Routes::ItemAmountText(amount.first), Routes::ItemAmountText(amount.second));
+    });
 }
 
 void ControlCurrencyVeziraDovovaSlot::OnClickObtain() {

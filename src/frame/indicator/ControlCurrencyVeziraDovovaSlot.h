@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+
 #include "frame/indicator/ControlCurrencySlotBase.h"
+#include "ui/kit/text/TextFromValue.h"
 
 namespace Tonvale::UI {
 
@@ -20,6 +24,10 @@ protected:
 
 private:
     void SetActiveRemainTime(bool value);
+
+    // Held and most, and the seconds to the next unit, as last shown.
+    TextFromValue<std::pair<int64_t, int64_t>> amountShown;
+    TextFromValue<int64_t> remainShown;
     engine::Task<void> OpenBuyVeziraDovova();
 };
 

@@ -24,6 +24,8 @@ void SetProfileText(const engine::Ref<CRichText>& text, std::string value) {
     if (text) text->SetText(std::move(value));
 }
 
+std::string RatingText(float value) { return engine::ToString(value, "00.00"); }
+
 void SetProfileRectActive(const engine::Ref<engine::RectTransform>& rect, bool value) {
     if (rect) rect->GetGameObject().SetActive(value);
 }
@@ -41,9 +43,9 @@ void ControlUserProfile::SetPerformerLevel(int32_t level) {
     SetProfileText(TextPerformerLevel, engine::Format("<size=11>Lv</size>{0}", level));
 }
 
-void ControlUserProfile::SetThumbAstralRating(float value) { SetProfileText(TextThumbAstralRating, engine::ToString(value, "00.00")); }
+void ControlUserProfile::SetThumbAstralRating(float value) { thumbShown.Write(TextThumbAstralRating.Get(), value, RatingText); }
 
-void ControlUserProfile::SetMultiAstralRating(float value) { SetProfileText(TextMultiAstralRating, engine::ToString(value, "00.00")); }
+void ControlUserProfile::SetMultiAstralRating(float value) { multiShown.Write(TextMultiAstralRating.Get(), value, RatingText); }
 
 void ControlUserProfile::SetActiveThumbAstralRating(bool value) { SetProfileRectActive(RectThumbAstralRating, value); }
 

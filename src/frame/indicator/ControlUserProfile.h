@@ -11,6 +11,7 @@
 #include "engine/core/Task.h"
 #include "frame/indicator/ControlProfileItemBase.h"
 #include "models/items/Item.h"
+#include "ui/kit/text/TextFromValue.h"
 
 namespace engine {
 class RectTransform;
@@ -77,6 +78,10 @@ public:
     };
 
 private:
+    // The ratings as last shown: the top bar writes them every frame.
+    TextFromValue<float> thumbShown;
+    TextFromValue<float> multiShown;
+
     engine::Task<void> LoadByKey(std::string itemKey, const ProfilePlace* place, ActionOnEnd actionOnEnd);
     engine::Task<void> PlaceProfileItem(Models::Item item, const ProfilePlace* place, ActionOnEnd actionOnEnd);
     engine::Task<void> LoadAquaLevel(bool isThumb, int32_t level, ActionOnEnd actionOnEnd);

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "ui/kit/text/TextFromValue.h"
+
 namespace Tonvale::UI {
 
 // The displayed amount of one item, counting toward the current user's holding over a few frames.
@@ -20,6 +22,8 @@ public:
     // not bounce).
     bool Advance(int64_t target, float frameSeconds);
 
+    // The eased amount as last written into its text.
+    TextFromValue<int64_t> shown;
     int64_t LastItemAmount = 0;
     int64_t EasingItemAmount = 0;
     float AmountNormalize = 0.0f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -283,6 +284,38 @@ TEST(SkeletonFigure, SkinReplacesSetupAttachments) {
     EXPECT_EQ(figure.Skin(), "b");
     EXPECT_TRUE(figure.SetSkin(""));
     EXPECT_EQ(figure.SlotAttachment(1), 1);
+}
+
+// A pose that nothing moves is left as it is from frame to frame; whatever moves it is posed at once: the
+// same animation set again, a constant one over it, an entry made to loop, the figure frozen and let go.
+TEST(SkeletonFigure, APoseNothingMovesStandsAndAnyChangePosesAgain) {
+    SkeletonFigure figure(Figure());
+    auto turn = figure.SetAnimation(0, "turn", false);
+    figure.Update(1.5f);
+    EXPECT_NEAR(BodyRotation(figure), 45.0f, 1e-4f);  // held at its end
+    figure.Update(0.5f);
+    EXPECT_NEAR(BodyRotation(figure), 45.0f, 1e-4f);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        float advance, bodyRotation;
+    };
+    const Case cases[] = {
+        {"the entry made to loop", [&] { turn->loop = true; }, 0.0f, 5.0f},
+        {"looping on", [] {}, 0.25f, 15.0f},
+        {"frozen", [&] { figure.SetTimeScale(0.0f); }, 0.5f, 15.0f},
+        {"let go", [&] { figure.SetTimeScale(1.0f); }, 0.25f, 25.0f},
+        {"the same animation set again", [&] { turn = figure.SetAnimation(0, "turn", false); }, 0.0f, 5.0f},
+        {"a constant one over it", [&] { figure.SetAnimation(1, "lean", true); }, 0.0f, -5.0f},
+        {"the constant one played on", [] {}, 0.5f, -5.0f},
+        {"the constant one cleared", [&] { figure.ClearTrack(1); }, 0.0f, 25.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        figure.Update(c.advance);
+        EXPECT_NEAR(BodyRotation(figure), c.bodyRotation, 1e-4f);
+    }
 }
 
 // ---- Waiting on the test host -------------------------------------------------------------------

@@ -218,4 +218,30 @@ TEST_F(LayoutTest, OnlyChangesAreLaidOutAndChildrenThatComeOrGoAreNoticed) {
     EXPECT_EQ(LayoutRebuilder::RebuildCount(), after);
 }
 
+// A group stretched inside its parent learns of its new size from the parent's resize alone, after idle
+// frames in which nothing was checked again: each frame's check is skipped only while nothing in the tree
+// changed.
+TEST_F(LayoutTest, AStretchedGroupIsLaidOutAgainWhenItsParentResizesItAfterIdleFrames) {
+    auto& outer = Container({200, 300});
+    auto& inner = uikit::MakeRect(outer, "Inner", {}, {0, 0});
+    uikit::RectOf(inner).Stretch();
+    auto& group = inner.AddComponent<VerticalLayoutGroup>();
+    group.childForceExpandHeight = true;
+    group.childControlHeight = true;
+    auto& a = Child(inner, "A", {-1, 50});
+    auto& b = Child(inner, "B", {-1, 50});
+    host.Step();
+    ExpectPlaced(b, {0, 150, 200, 150});
+    const int64_t settled = LayoutRebuilder::RebuildCount();
+    host.Step(5);
+    EXPECT_EQ(LayoutRebuilder::RebuildCount(), settled);  // idle frames lay out nothing
+    uikit::RectOf(outer).SetSizeDelta({240, 400});
+    host.Step();
+    ExpectPlaced(a, {0, 0, 240, 200});
+    ExpectPlaced(b, {0, 200, 240, 200});
+    const int64_t resized = LayoutRebuilder::RebuildCount();
+    host.Step(5);
+    EXPECT_EQ(LayoutRebuilder::RebuildCount(), resized);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/UiTestKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -187,3 +190,77 @@ TEST_F(RectTransformTest, ScreenPointsThroughOverlayAndCameraCanvases) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rect and the world map of a rect worked out afresh from the root down, from each node's own fields.
+struct Walked {
+    Rect rect;
+    Affine world;
+};
+Walked WalkedFromTheRoot(const RectTransform& leaf) {
+    std::vector<const RectTransform*> chain;
+    for (const RectTransform* node = &leaf; node; node = node->ParentRect()) chain.insert(chain.begin(), node);
+    Walked walked{{}, {}};
+    for (const RectTransform* node : chain) {
+        walked.world = walked.world * node->LocalMatrixIn(walked.rect);
+        walked.rect = node->RectIn(walked.rect);
+    }
+    return walked;
+}
+
+}  // namespace
+
+// The rects and world maps kept between changes follow every change above them: each case reads the
+// grandchild's geometry (so that it is kept), changes something, and reads it again.
+TEST_F(RectTransformTest, KeptGeometryFollowsEveryChangeAboveIt) {
+    auto grandchild = GameObject::CreateUI("Grandchild", child);
+    RectTransform& leaf = *RectTransformOf(*grandchild);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({-20, -20});
+    leaf.SetAnchorMin({0.5f, 0});
+    leaf.SetAnchorMax({1, 1});
+    auto other = GameObject::CreateUI("Other");
+    RectTransformOf(*other)->SetSizeDelta({50, 80});
+    RectTransformOf(*other)->SetLocalPosition({7, 9, 0});
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    RectTransform& top = *RectTransformOf(*parent);
+    const Case cases[] = {
+        {"the parent's size", [&] { top.SetSizeDelta({600, 120}); }},
+        {"the parent's place", [&] { top.SetLocalPosition({40, -30, 0}); }},
+        {"the parent's pivot", [&] { top.SetPivot({0, 1}); }},
+        {"the parent's scale", [&] { top.SetLocalScale({2, 0.5f, 1}); }},
+        {"the parent's rotation", [&] { top.SetLocalEulerAngles({0, 0, 30}); }},
+        {"the child's anchors", [&] { rect->SetAnchorMax({0.5f, 1}); }},
+        {"the child's anchored position", [&] { rect->SetAnchoredPosition({15, 5}); }},
+        {"the child's depth", [&] { rect->SetLocalPosition({rect->LocalPosition().x, rect->LocalPosition().y, 12}); }},
+        {"the child's rotation", [&] { rect->SetLocalRotation(Quaternion::Euler({0, 0, -45})); }},
+        {"another parent", [&] { child->SetParent(other, false); }},
+        {"a copy of another's placement", [&] { rect->CopyLocalFrom(*RectTransformOf(*other)); }},
+        {"back under the first parent", [&] { child->SetParent(parent, true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vector3 before[4];
+        leaf.GetWorldCorners(before);
+        const Rect rectBefore = leaf.Rect();
+        c.change();
+        const Walked walked = WalkedFromTheRoot(leaf);
+        EXPECT_NEAR(leaf.Rect().width, walked.rect.width, kEps);
+        EXPECT_NEAR(leaf.Rect().height, walked.rect.height, kEps);
+        Vector3 corners[4];
+        leaf.GetWorldCorners(corners);
+        Vector3 local[4];
+        leaf.GetLocalCorners(local);
+        bool moved = leaf.Rect() != rectBefore;
+        for (int i = 0; i < 4; ++i) {
+            ExpectNear(corners[i], walked.world.Apply(local[i]));
+            moved = moved || !(corners[i] == before[i]);
+        }
+        EXPECT_TRUE(moved) << "the case changes the grandchild's geometry";
+    }
+}
