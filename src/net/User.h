@@ -553,6 +553,9 @@ public:
     // built once per list (the top bar asks every frame).
     const Models::Item* ItemOfKey(std::string_view key) const;
     const Models::UserItem* HoldingOf(int64_t itemID) const;
+    // The first pack and the first track of an id, the same way: the song list asks for each row's.
+    const Models::Pack* PackOf(int64_t packID) const;
+    const Models::Track* TrackOf(int64_t trackID) const;
 
 private:
     struct ItemLookup;

@@ -37,6 +37,8 @@ struct User::ItemLookup {
     std::unordered_map<int64_t, const Models::UserItem*> holdingByItem;
     Collection<Models::Track> tracks;
     std::unordered_map<int64_t, const Models::Track*> trackByID;
+    Collection<Models::Pack> packs;
+    std::unordered_map<int64_t, const Models::Pack*> packByID;
     Collection<Models::Map> maps;
     std::unordered_map<int64_t, const Models::Map*> mapByID;
 };
@@ -78,6 +80,16 @@ const Models::UserItem* User::HoldingOf(int64_t itemID) const {
     if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
     return IndexedRecord(UserItems, itemLookup->holdings, itemLookup->holdingByItem, itemID,
                          [](const Models::UserItem& holding) { return holding.ItemID; });
+}
+
+const Models::Pack* User::PackOf(int64_t packID) const {
+    if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
+    return IndexedRecord(Packs, itemLookup->packs, itemLookup->packByID, packID, [](const Models::Pack& pack) { return pack.PackID; });
+}
+
+const Models::Track* User::TrackOf(int64_t trackID) const {
+    if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
+    return IndexedRecord(Tracks, itemLookup->tracks, itemLookup->trackByID, trackID, [](const Models::Track& t) { return t.TrackID; });
 }
 
 int64_t User::GetItemAmount(std::string_view itemKey) const {
@@ -180,7 +192,7 @@ bool User::GetStoryUnlock(std::string_view packKey) const {
 }
 
 bool User::GetPackUnlock(int64_t packID) const {
-    const Models::Pack* pack = FirstOf(Packs, [&](const Models::Pack& p) { return p.PackID == packID; });
+    const Models::Pack* pack = PackOf(packID);
     if (pack == nullptr) return false;
     const Models::Item* item = pack->PackItemKey ? ItemOfKey(*pack->PackItemKey) : nullptr;
     if (item == nullptr) {
@@ -206,9 +218,7 @@ bool User::PackReleased(std::string_view packItemKey) const {
 }
 
 bool User::GetTrackUnlock(int64_t trackID) const {
-    if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
-    const Models::Track* track = IndexedRecord(Tracks, itemLookup->tracks, itemLookup->trackByID, trackID,
-                                               [](const Models::Track& t) { return t.TrackID; });
+    const Models::Track* track = TrackOf(trackID);
     const Models::Item* item = track == nullptr ? nullptr : ItemOfKey(track->TrackItemKey);
     if (item == nullptr) {
         Log::Error("no item for the track, trackID : {0}", trackID);

@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "features/shop/membership/SubscriptionHelper.h"
 #include "features/lobby/SceneLobby.h"
+#include "features/songs/PlayListRules.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupAlert.h"
@@ -30,9 +31,8 @@ namespace {
 
 constexpr int32_t kAdPlayFirstHighMode = 5;
 
-const Models::Map* AdPlayChartOf(const User& user, int64_t trackID, int32_t mode) {
-    return FirstOf(user.Maps, [&](const Models::Map& map) { return map.TrackID() == trackID && map.Mode() == mode; });
-}
+// The first chart of the track in that mode.
+const Models::Map* AdPlayChartOf(int64_t trackID, int32_t mode) { return PlayListRules().MapOf(trackID, mode); }
 
 void AdPlayAlert(std::string_view key) {
     UI::PopupManager::ShowPopup<UI::PopupAlert>(UI::PopupAlertArgs(L::Get(key)), true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
@@ -76,10 +76,10 @@ double AdPlayListHelper::GetRemainTime() {
 bool AdPlayListHelper::IsAdMap(const Models::Track& track, int32_t mode) {
     const std::shared_ptr<User> user = Global::User();
     if (!user) return true;
-    const Models::Map* chart = AdPlayChartOf(*user, track.TrackID, mode);
+    const Models::Map* chart = AdPlayChartOf(track.TrackID, mode);
     if (!chart || !user->GetItemUnlocked(chart->MapItemKey())) return true;
     if (!user->GetItemUnlocked(track.TrackItemKey)) return true;
-    const Models::Pack* pack = FirstOf(user->Packs, [&](const Models::Pack& p) { return p.PackID == track.PackID; });
+    const Models::Pack* pack = user->PackOf(track.PackID);
     return !pack || !pack->PackItemKey || !user->GetItemUnlocked(*pack->PackItemKey);
 }
 
@@ -88,7 +88,7 @@ bool AdPlayListHelper::IsCanPlay(const Models::Track& track, int32_t mode) {
     if (Helper::SubscriptionHelper::IsMembershipBenefitFromMembershipType(Models::MembershipType::VOVIRE)) return true;
     const std::shared_ptr<User> user = Global::User();
     if (!user) return false;
-    const Models::Map* chart = AdPlayChartOf(*user, track.TrackID, mode);
+    const Models::Map* chart = AdPlayChartOf(track.TrackID, mode);
     return chart && user->GetItemUnlocked(chart->MapItemKey());
 }
 
@@ -104,9 +104,7 @@ std::vector<Models::Track> AdPlayListHelper::GetAdPlayTrackList() {
     const Models::AdPlayRotationSong& rotation = *user->AdPlayRotationSong;
     for (const std::vector<int64_t>* ids : {&rotation.DefaultTrackIds, &rotation.NewTrackIds, &rotation.MiddleTrackIds, &rotation.FinalTrackIds})
         for (const int64_t id : *ids)
-            if (const Models::Track* track =
-                    FirstOf(user->Tracks, [&](const Models::Track& t) { return t.TrackID == id && t.IsRelease(); }))
-                list.push_back(*track);
+            if (const Models::Track* track = user->TrackOf(id); track && track->IsRelease()) list.push_back(*track);
     return list;
 }
 

@@ -1,6 +1,7 @@
 #include "features/songs/ControlPlayListScrollView.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/base/Strings.h"
 #include "engine/core/GameObject.h"
@@ -22,8 +23,6 @@ namespace Tonvale::UI {
 namespace {
 
 using Category = Tonvale::PlayListMainCategoryType;
-
-bool ListHolds(const std::vector<int64_t>& ids, int64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 // A chart the list can open on: present, released and with a level.
 bool IsOpenableChart(const Models::Map* map) { return map != nullptr && map->IsRelease() && map->Difficulty() != 0; }
@@ -122,27 +121,28 @@ int32_t ControlPlayListScrollView::CorrectTargetMode(int32_t targetID, int32_t m
 engine::Task<void> ControlPlayListScrollView::SetAllPlayListItemInfoListAsync() {
     const PlayListRules rules;
     const User& user = rules.Account();
-    std::vector<int64_t> releasedPacks;
+    std::unordered_set<int64_t> releasedPacks;
     if (user.Packs)
         for (const Models::Pack& pack : *user.Packs)
-            if (PlayListHelper::IsPackReleased(pack)) releasedPacks.push_back(pack.PackID);
+            if (PlayListHelper::IsPackReleased(pack)) releasedPacks.insert(pack.PackID);
     std::vector<std::shared_ptr<const Models::Track>> tracks;
     if (user.Tracks)
         for (const Models::Track& track : *user.Tracks)
-            if (ListHolds(releasedPacks, track.PackID) && PlayListHelper::IsTrackReleased(track))
-                tracks.emplace_back(user.Tracks, &track);
+            if (releasedPacks.contains(track.PackID) && PlayListHelper::IsTrackReleased(track)) tracks.emplace_back(user.Tracks, &track);
     if (rules.IsGuest()) {
         for (auto& track : tracks) allPlayListItemInfoList.push_back(std::make_shared<PlayListTrack>(std::move(track)));
         co_return;
     }
-    const std::vector<int64_t> adTracks = AdPlayListHelper::GetAdPlayTrackIDList();
-    const std::vector<int64_t> finalWeekTracks = AdPlayListHelper::GetAdFinalWeekTrackIDList();
+    const std::vector<int64_t> adList = AdPlayListHelper::GetAdPlayTrackIDList();
+    const std::vector<int64_t> finalWeekList = AdPlayListHelper::GetAdFinalWeekTrackIDList();
+    const std::unordered_set<int64_t> adTracks(adList.begin(), adList.end());
+    const std::unordered_set<int64_t> finalWeekTracks(finalWeekList.begin(), finalWeekList.end());
     const engine::Ref<ControlPlayListScrollView> self(*this);
     for (std::size_t position = 0; position < tracks.size(); ++position) {
         auto row = std::make_shared<PlayListTrack>(tracks[position]);
-        if (!isPlayWithFriend && ListHolds(adTracks, row->Track->TrackID)) {
+        if (!isPlayWithFriend && adTracks.contains(row->Track->TrackID)) {
             row->SetAdTrack(true);
-            if (ListHolds(finalWeekTracks, row->Track->TrackID)) row->SetAdFinalWeek(true);
+            if (finalWeekTracks.contains(row->Track->TrackID)) row->SetAdFinalWeek(true);
         }
         allPlayListItemInfoList.push_back(std::move(row));
         if (position % static_cast<std::size_t>(WAIT_INIT_ITEMINFO_MAXCOUNT) != 0) continue;
@@ -208,9 +208,9 @@ void ControlPlayListScrollView::SetFilterToCategory(Tonvale::PlayListMainCategor
             keep([](const PlayListTrack& row) { return PlayListHelper::IsPlayListFavoriteTrack(row.Track->TrackID); });
             break;
         case Category::AD_PLAY: {
-            std::vector<int64_t> adTracks;
-            for (const auto& track : AdPlayListHelper::GetAdPlayTrackList()) adTracks.push_back(track.TrackID);
-            keep([&](const PlayListTrack& row) { return ListHolds(adTracks, row.Track->TrackID); });
+            std::unordered_set<int64_t> adTracks;
+            for (const auto& track : AdPlayListHelper::GetAdPlayTrackList()) adTracks.insert(track.TrackID);
+            keep([&](const PlayListTrack& row) { return adTracks.contains(row.Track->TrackID); });
             break;
         }
         default:

@@ -37,9 +37,8 @@ void AppendPackTracks(const User& user, const Models::Pack* pack, std::vector<Mo
 
 void AppendRotationTracks(const User& user, const std::vector<int64_t>& ids, std::vector<Models::Track>& group) {
     for (const int64_t id : ids) {
-        const Models::Track* track =
-            FirstOf(user.Tracks, [&](const Models::Track& t) { return t.TrackID == id && t.IsRelease(); });
-        if (track != nullptr) group.push_back(*track);
+        const Models::Track* track = user.TrackOf(id);
+        if (track != nullptr && track->IsRelease()) group.push_back(*track);
     }
 }
 
@@ -69,7 +68,7 @@ int32_t PlayListHelper::GetModeUIOrderToMode(int32_t mode) {
 bool PlayListHelper::IsPackReleased(const Models::Pack& pack) {
     if (!pack.IsReleased()) return false;
     const PlayListRules rules;
-    const Models::Item* item = FirstOf(rules.Account().Items, [&](const Models::Item& i) { return pack.PackItemKey == i.Key; });
+    const Models::Item* item = pack.PackItemKey ? rules.Account().ItemOfKey(*pack.PackItemKey) : nullptr;
     if (item == nullptr) return false;
     return !item->IsHidden || rules.Account().GetItemUnlocked(item->ItemID);
 }
@@ -80,8 +79,7 @@ bool PlayListHelper::IsPackUnlock(std::string_view packItemKey) {
     if (packItemKey == "pack.membership") return true;
     const PlayListRules rules;
     const Models::Pack* pack = rules.PackOfKey(packItemKey);
-    const Models::Item* item =
-        pack == nullptr ? nullptr : FirstOf(rules.Account().Items, [&](const Models::Item& i) { return i.Key == packItemKey; });
+    const Models::Item* item = pack == nullptr ? nullptr : rules.Account().ItemOfKey(packItemKey);
     if (item == nullptr) {
         Log::Error("no pack or pack item : {0}", packItemKey);
         return false;

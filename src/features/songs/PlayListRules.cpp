@@ -64,33 +64,6 @@ private:
     std::unordered_map<int64_t, std::vector<std::pair<int32_t, const Models::Map*>>> byTrack;
 };
 
-// The first track of each ID, in list order, made once for each list of tracks.
-class TrackIndex {
-public:
-    explicit TrackIndex(const Collection<Models::Track>& tracks) : source(tracks) {
-        if (!tracks) return;
-        byID.reserve(tracks->size());
-        for (const Models::Track& track : *tracks) byID.try_emplace(track.TrackID, &track);
-    }
-
-    bool IsOf(const Collection<Models::Track>& tracks) const { return !source.owner_before(tracks) && !tracks.owner_before(source); }
-
-    const Models::Track* Find(int64_t trackID) const {
-        const auto found = byID.find(trackID);
-        return found == byID.end() ? nullptr : found->second;
-    }
-
-    static const TrackIndex& Of(const Collection<Models::Track>& tracks) {
-        static std::unique_ptr<TrackIndex> last;
-        if (!last || !last->IsOf(tracks)) last = std::make_unique<TrackIndex>(tracks);
-        return *last;
-    }
-
-private:
-    std::weak_ptr<const std::vector<Models::Track>> source;
-    std::unordered_map<int64_t, const Models::Track*> byID;
-};
-
 }  // namespace
 
 PlayListRules::PlayListRules() : user(Global::User()) {
@@ -111,17 +84,13 @@ bool PlayListRules::Vovire() const {
     return *vovire;
 }
 
-const Models::Pack* PlayListRules::PackOf(int64_t packID) const {
-    return FirstOf(user->Packs, [&](const Models::Pack& pack) { return pack.PackID == packID; });
-}
+const Models::Pack* PlayListRules::PackOf(int64_t packID) const { return user->PackOf(packID); }
 
 const Models::Pack* PlayListRules::PackOfKey(std::string_view packItemKey) const {
     return FirstOf(user->Packs, [&](const Models::Pack& pack) { return pack.PackItemKey == packItemKey; });
 }
 
-const Models::Track* PlayListRules::TrackOf(int64_t trackID) const {
-    return TrackIndex::Of(user->Tracks).Find(trackID);
-}
+const Models::Track* PlayListRules::TrackOf(int64_t trackID) const { return user->TrackOf(trackID); }
 
 const Models::Map* PlayListRules::MapOf(int64_t trackID, int32_t mode) const {
     return ChartIndex::Of(user->Maps).Find(trackID, mode);

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "features/events/EventBannerHelper.h"
 #include "features/lobby/EventPopupHelper.h"
+#include "features/songs/PlayListRules.h"
 #include "features/songs/widgets/ControlLobbyPerformerLevel.h"
 #include "ui/kit/tutorial/ControlStepTutorial.h"
 #include "features/lobby/signin/PopupLogin2.h"
@@ -684,8 +685,7 @@ engine::Task<void> ScenePlayList::UnlockCurrentPlayListTrack() {
     if (!user || !row || !row->Track) co_return;
     const int64_t trackID = row->Track->TrackID;
     const int32_t mode = currentDifficultyMode;
-    const Models::Map* chart =
-        FirstOf(user->Maps, [&](const Models::Map& m) { return m.TrackID() == trackID && m.Mode() == mode; });
+    const Models::Map* chart = PlayListRules().MapOf(trackID, mode);
     if (chart && chart->IsDarkMoonChart()) {
         auto unlock = UnlockDarkMoon(chart->MapItemKey());
         co_await unlock;

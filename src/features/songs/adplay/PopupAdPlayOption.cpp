@@ -16,6 +16,7 @@
 #include "features/songs/AdPlayListHelper.h"
 #include "features/songs/ControlPlayListDifficultyModeItem.h"
 #include "features/songs/PlayListHelper.h"
+#include "features/songs/PlayListRules.h"
 #include "features/songs/PlayListTrack.h"
 #include "features/songs/astral/AstralBoostHelper.h"
 #include "features/songs/astral/ControlAstralBoost.h"
@@ -223,7 +224,7 @@ void PopupAdPlayOption::ClickGameStart() {
     if (!user || !currentPlayListTrack || !currentPlayListTrack->Track) return;
     const Models::Track& track = *currentPlayListTrack->Track;
     const int32_t mode = currentDifficultiMode;
-    const Models::Map* chart = FirstOf(user->Maps, [&](const Models::Map& m) { return m.TrackID() == track.TrackID && m.Mode() == mode; });
+    const Models::Map* chart = PlayListRules().MapOf(track.TrackID, mode);
     targetMap = chart ? std::make_shared<Models::Map>(*chart) : nullptr;
     if (AdPlayListHelper::IsAdPlayNeedUpdate()) {
         RunRotationRefresh();

@@ -10,6 +10,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/missions/PerformerLevelHelper.h"
+#include "features/songs/PlayListRules.h"
 #include "features/songs/PlayListTrack.h"
 #include "frame/data/PlayPoolingHelper.h"
 #include "frame/localisation/L.h"
@@ -106,11 +107,7 @@ void ControlPlayListTrackInfo::SetUIPlay() {
     const PlayListTrack& row = *currentPlayListTrack;
     if (!row.Track) return;
     TrackInfoSetText(TextPlayTime, row.Track->Duration);
-    const std::shared_ptr<User> user = Global::User();
-    const int64_t trackID = row.Track->TrackID;
-    const Models::Map* map = user ? FirstOf(user->Maps, [&](const Models::Map& m) {
-        return m.TrackID() == trackID && m.Mode() == row.CurrentMode;
-    }) : nullptr;
+    const Models::Map* map = PlayListRules().MapOf(row.Track->TrackID, row.CurrentMode);
     const bool speedChange = map && map->IsSpeedChange();
     if (ObjectSpeedChange) ObjectSpeedChange->SetActive(speedChange);
     if (RectPlayUIBG)

@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "features/lobby/signin/PopupLogin2.h"
+#include "features/songs/PlayListRules.h"
 #include "features/songs/PlayListTrack.h"
 #include "net/songs/ApiGetPlayListRanking.h"
 #include "features/songs/ranking/ControlPlayListRankingItem.h"
@@ -69,8 +70,7 @@ int64_t ControlPlayListRanking::ShownMapID() const {
     if (!user || !currentPlayListTrack || !currentPlayListTrack->Track) return 0;
     const int64_t trackID = currentPlayListTrack->Track->TrackID;
     const int32_t mode = currentPlayListTrack->CurrentMode;
-    const Models::Map* map =
-        FirstOf(user->Maps, [&](const Models::Map& m) { return m.TrackID() == trackID && m.Mode() == mode; });
+    const Models::Map* map = PlayListRules().MapOf(trackID, mode);
     return map ? map->MapID() : 0;
 }
 

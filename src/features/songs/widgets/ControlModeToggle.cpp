@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/songs/PlayListRules.h"
 #include "frame/localisation/L.h"
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"
@@ -22,10 +23,7 @@ void ControlModeToggle::Awake() {
 
 void ControlModeToggle::Setup(const Models::Track& track, int32_t mode) {
     mainColor = Util::ColorFromHex(L::Get(engine::Format("color.mode.{0}", mode)));
-    const auto user = Global::User();
-    const Models::Map* map = user ? FirstOf(user->Maps, [&](const Models::Map& m) {
-        return m.TrackID() == track.TrackID && m.Mode() == mode;
-    }) : nullptr;
+    const Models::Map* map = PlayListRules().MapOf(track.TrackID, mode);
     if (map == nullptr) {
         if (TextName) TextName->SetText("");
         if (TextLevel) TextLevel->SetText("");
