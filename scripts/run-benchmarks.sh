@@ -88,6 +88,7 @@ ROWS = [
     ("tasks ending", ["BM_TasksEndingIn"]),
     ("tasks started", ["BM_StartTasksOn"]),
     ("idle host", ["BM_IdleFramesAt60Fps"]),
+    ("idle game", ["BM_IdleGame"]),
     ("pacer", ["BM_PacerWaitsAt60Fps"]),
     ("recycling list", ["BM_InfiniteScroll10000Rows", "BM_PlainScrollView10000Rows"]),
     ("scroll-end settings", ["BM_SongListScrollEndSettings"]),
@@ -96,6 +97,7 @@ ROWS = [
     ("seven-minute song held", ["BM_SevenMinuteSongHeld"]),
     ("seven-minute song to playing", ["BM_SevenMinuteSongToPlaying"]),
     ("tap to play", ["BM_TapToPlayRoad"]),
+    ("memory over screen rounds", ["BM_ScreenRoundsMemory"]),
     ("start-up pictures", ["BM_StartUpPictures"]),
 ]
 
@@ -121,7 +123,7 @@ for title, prefixes in ROWS:
         paired = per_run("BM_InitialInfoReplyToDomRatio", "ratio")
         if paired:
             print(f"  ratio paired in one benchmark, each run: {', '.join(f'{r:.2f}' for r in paired)} (worst {max(paired):.2f})")
-    if title == "idle host":
+    if title in ("idle host", "idle game"):
         for n in names:
             cpu = per_run(n, "cpu_ms_per_frame")
             loop = per_run(n, "loop_cpu_ms_per_frame")

@@ -162,7 +162,7 @@ void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     GetLocalCorners(corners);
-    const Affine& world = LocalToWorld();
+    const Affine world = LocalToWorld();
     for (int i = 0; i < 4; ++i) corners[i] = world.Apply(corners[i]);
 }
 

@@ -76,14 +76,10 @@ void Transform::CopyLocalFrom(const Transform& other) {
     GeometryChanged();
 }
 
-const Affine& Transform::LocalToWorld() const {
-    if (worldVersion != geometryVersion) {
-        Affine local = Affine::TRS(LocalPosition(), localRotation, localScale);
-        const Transform* parent = Parent();
-        world = parent ? parent->LocalToWorld() * local : local;
-        worldVersion = geometryVersion;
-    }
-    return world;
+Affine Transform::LocalToWorld() const {
+    Affine local = Affine::TRS(LocalPosition(), localRotation, localScale);
+    const Transform* parent = Parent();
+    return parent ? parent->LocalToWorld() * local : local;
 }
 
 void Transform::CopyFrom(const Component& original) {

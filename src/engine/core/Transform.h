@@ -47,8 +47,8 @@ public:
 
     Transform* Parent() const;
 
-    // The placement in world space, walking up to the root once; kept until the geometry changes.
-    const Affine& LocalToWorld() const;
+    // The placement in world space, walking up to the root once.
+    Affine LocalToWorld() const;
 
     // Grows with every change of any transform's placement, any rect's fields, any object's parent, the
     // order of any children or any object's activation: what is worked out from the tree's geometry and
@@ -64,8 +64,6 @@ private:
     Vector3 localEuler;
     Quaternion localRotation;
     Vector3 localScale = Vector3::One();
-    mutable Affine world;
-    mutable uint64_t worldVersion = 0;
 
     static inline uint64_t geometryVersion = 1;
 };
