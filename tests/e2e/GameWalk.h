@@ -757,6 +757,16 @@ protected:
         TapOn((yes ? question->ButtonYes : question->ButtonNo)->GetGameObject());
         return true;
     }
+    // The alert on top, once one opens, read and closed with its OK; its text, or "" when none opened.
+    std::string CloseTheAlert() {
+        if (!StepUntil([] { return dynamic_cast<Tonvale::UI::PopupAlert*>(PopupManager::GetCurrentPopup()) != nullptr; }, 1200)) return {};
+        auto* alert = dynamic_cast<Tonvale::UI::PopupAlert*>(PopupManager::GetCurrentPopup());
+        host.Step(10);
+        const std::string text = alert->TxtContent->GetText();
+        TapOn(alert->ButtonOk->GetGameObject());
+        StepUntil([] { return PopupManager::Count() == 0; }, 300);
+        return text;
+    }
     // The number the top bar's fragment slot shows, its digits read whole; -1 when it shows none.
     static int64_t FragmentsOnTheTopBar() {
         const auto* indicator = Tonvale::UI::Indicator::singleton.Get();

@@ -240,10 +240,20 @@ TEST_F(MailBox, AFailedClaimAlertsAndLeavesThePanel) {
     Tap(*detail.ButtonGetReward);
     ASSERT_TRUE(StepUntil([&] { return Open<PopupAlert>() != nullptr; }));
     EXPECT_EQ(Open<PopupAlert>()->TxtContent->GetText(), "claimed elsewhere");
-    EXPECT_EQ(detail.ControlLoading->LoadingCount, 0);
+    // The server may have paid it all the same: the panel takes no tap before the account, the mail and the
+    // list are read again.
+    EXPECT_GT(detail.ControlLoading->LoadingCount, 0);
     EXPECT_EQ(detail.mail->State, Tonvale::Models::MailState::REWARD_REMAIN);
     EXPECT_FALSE(PopupManager::IsPopupOpend<Tonvale::UI::PopupReward3>());
     EXPECT_EQ(Requests("GET", "/api/mailbox"), lists);
+    const size_t views = Requests("POST", "/api/mailbox/8/view");
+    Open<PopupAlert>()->Close();
+    ASSERT_TRUE(StepUntil([&] { return detail.ControlLoading->LoadingCount == 0; }));
+    EXPECT_EQ(Requests("GET", "/api/initialinfo"), 1u);
+    EXPECT_EQ(Requests("POST", "/api/mailbox/8/view"), views + 1) << "the mail read again";
+    EXPECT_EQ(Requests("GET", "/api/mailbox"), lists + 1) << "the list read again";
+    EXPECT_EQ(detail.mail->State, Tonvale::Models::MailState::REWARD_REMAIN) << "as the server has it";
+    EXPECT_FALSE(PopupManager::IsPopupOpend<Tonvale::UI::PopupReward3>());
 }
 
 TEST_F(MailBox, TwoDeleteAllTapsWithinTwoSecondsSendOneRequest) {
