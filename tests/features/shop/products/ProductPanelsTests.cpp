@@ -318,7 +318,8 @@ TEST_F(NoteSkinPurchase, ARefusedPurchaseShowsTheMessageAndStays) {
     EXPECT_TRUE(panel->IsActive());
     EXPECT_EQ(panel->CurrentProduct()->ProductID(), 21);
     EXPECT_FALSE(shop->isPurchased);
-    EXPECT_EQ(Sent("GET", "/api/userproduct"), 0u);
+    // A failed purchase reads what the account holds again, in case the server sold it all the same.
+    EXPECT_EQ(Sent("GET", "/api/userproduct"), 1u);
 }
 
 TEST_F(ProductPanels, AMembersMusicPackSendsTheMembershipFlagAndPaysTheMembersPrice) {
