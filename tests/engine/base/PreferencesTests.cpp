@@ -723,10 +723,10 @@ TEST_F(PreferenceStoreTest, DamageCostsOnlyTheRowsOnTheDamagedPagesAndNeverTheId
         store.Open(made.path);
         EXPECT_TRUE(store.IsPersistent());
         const std::size_t kept = check(store);
-        ASSERT_EQ(logs.size(), 1u);
-        EXPECT_EQ(logs[0].level, engine::LogLevel::Warning);
+        EXPECT_EQ(logs.size(), 1u);
+        EXPECT_TRUE(!logs.empty() && logs[0].level == engine::LogLevel::Warning);
         // A file moved aside is named with what the fresh store kept: the keys and the token.
-        if (!CorruptCopies(folder).empty()) {
+        if (!logs.empty() && !CorruptCopies(folder).empty()) {
             EXPECT_NE(logs[0].text.find(std::to_string(kept + 1) + (kept == 0 ? " value" : " values") + " and the device identifier"),
                       std::string::npos)
                 << logs[0].text;
