@@ -113,7 +113,9 @@ public:
     PageMap(Bytes file, const Journal& journal, uint32_t pageSize) {
         // A page the file was cut in keeps what is left of it.
         uint32_t count = static_cast<uint32_t>((file.size() + pageSize - 1) / pageSize);
-        if (journal.pageSize == pageSize && journal.pageCount != 0) count = journal.pageCount;
+        // Every page of a database is in the file or the journal, so no count past both is believed.
+        if (journal.pageSize == pageSize && journal.pageCount != 0)
+            count = std::min<uint32_t>(journal.pageCount, count + static_cast<uint32_t>(journal.pages.size()));
         pages.resize(count);
         for (uint32_t n = 1; n <= count && static_cast<std::size_t>(n - 1) * pageSize < file.size(); ++n)
             pages[n - 1] = file.substr(static_cast<std::size_t>(n - 1) * pageSize, pageSize);

@@ -402,7 +402,7 @@ struct PreferenceStore::Connection {
     std::unique_ptr<Checkpointer> checkpointer;
     // The keys also kept in the safe copy, the copy's text as last read or written (empty when unknown; for
     // a damaged file, what is wrong with it), and its writer.
-    std::vector<std::string> safeKeys;
+    std::set<std::string, std::less<>> safeKeys;
     std::string safeCopyText;
     std::unique_ptr<preferences::SafeCopyWriter> safeCopyWriter;
 
@@ -452,7 +452,7 @@ struct PreferenceStore::Connection {
     void CheckpointOffTheCaller();
 
     std::string SafeCopyPath() const { return path + ".safe"; }
-    bool IsSafeKey(std::string_view key) const { return std::find(safeKeys.begin(), safeKeys.end(), key) != safeKeys.end(); }
+    bool IsSafeKey(std::string_view key) const { return safeKeys.contains(key); }
     // The safe copy beside the file; none when there is none or it is damaged (with a warning).
     std::optional<preferences::SafeCopy> ReadSafeCopy();
     // Takes back the identifier and the values of the safe copy when the store holds no identifier: the file
@@ -508,8 +508,7 @@ std::optional<preferences::SafeCopy> PreferenceStore::Connection::ReadSafeCopy()
     std::string problem;
     std::optional<preferences::SafeCopy> copy = preferences::LoadSafeCopy(SafeCopyPath(), safeCopyText, problem);
     if (!copy) safeCopyText.clear();
-    for (const std::string& key : copy ? copy->keys : std::vector<std::string>())
-        if (!IsSafeKey(key)) safeKeys.push_back(key);
+    if (copy) safeKeys.insert(copy->keys.begin(), copy->keys.end());
     if (problem.empty()) return copy;
     Logger::Warning("preferences: the safe copy " + SafeCopyPath() + " is damaged (" + problem + "); the store writes it anew");
     // No copy's text matches it, so the next update replaces the file.
@@ -545,7 +544,7 @@ void PreferenceStore::Connection::UpdateSafeCopy() {
         });
     }
     if (!IsIdentifier(copy.identifier)) copy.identifier.clear();
-    copy.keys = safeKeys;
+    copy.keys.assign(safeKeys.begin(), safeKeys.end());
     for (const std::string& key : safeKeys) {
         Read(&Statements::readRow, key, ValueType{}, [&](sqlite3_stmt* row) {
             copy.rows.push_back({key, sqlite3_column_int64(row, 0), CellOf(row, 1)});
@@ -852,7 +851,7 @@ void PreferenceStore::Open(const std::string& path) {
     Close();
     // Kept even without a database, so a store that cannot open at all is not retried at every use.
     connection = std::make_unique<Connection>();
-    connection->safeKeys = safeKeys;
+    connection->safeKeys.insert(safeKeys.begin(), safeKeys.end());
     connection->Open(path);
     connection->CheckpointOffTheCaller();
     connection->UpdateSafeCopy();
@@ -861,8 +860,7 @@ void PreferenceStore::Open(const std::string& path) {
 void PreferenceStore::KeepSafe(std::string_view key) {
     if (std::find(safeKeys.begin(), safeKeys.end(), key) != safeKeys.end()) return;
     safeKeys.emplace_back(key);
-    if (!connection || connection->IsSafeKey(key)) return;
-    connection->safeKeys.emplace_back(key);
+    if (!connection || !connection->safeKeys.emplace(key).second) return;
     connection->UpdateSafeCopy();
 }
 

@@ -17,8 +17,9 @@ namespace engine {
 // aside ("<name>.corrupt-<unix seconds>") and a fresh store started with the values that still read from it:
 // of a damaged file, every row on a page that still reads, whatever pages around it were lost. The device
 // identifier and the keys kept safe (KeepSafe) are also kept in a small file beside it ("<name>.safe"),
-// written after the commit that changed them, so no damage to the store's file loses them;
-// where no file can be kept at all, or a write fails (disk full), the store carries on in memory: the game
+// written off the caller after the commit that changed them, so no damage to the store's file loses them:
+// a store that lost them takes them back from it, and one whose copy is damaged too starts all the same.
+// Where no file can be kept at all, or a write fails (disk full), the store carries on in memory: the game
 // keeps running with the values of this run, which are just not kept. A file that can only be read (in a
 // folder that takes no new file, or itself unwritable) starts that store with its values and is left as it is.
 // Main thread only.
