@@ -12,6 +12,8 @@
 
 namespace Tonvale::Models {
 
+StickerInfoList::StickerInfoList(const JsonReader& node) : StickerInfoList(node, "a sticker layout") {}
+
 StickerInfoList::StickerInfoList(const JsonReader& node, std::string_view origin) {
     std::size_t index = 0;
     for (const JsonReader& element : node.Child("ListInfo").Each()) {

@@ -17,7 +17,8 @@ public:
     // The layout object of a stored layout text: its "ListInfo" array; none gives an empty layout. A sticker
     // that does not read (not an object, a member of the wrong kind, a place that is not a finite float) is
     // left out, with one error line naming `origin`; the others are kept in their order.
-    explicit StickerInfoList(const JsonReader& node, std::string_view origin = "a sticker layout");
+    explicit StickerInfoList(const JsonReader& node);
+    StickerInfoList(const JsonReader& node, std::string_view origin);
 
     // The layout of a stored text, read as above; a text that is not JSON gives an empty layout and one
     // error line naming `origin`.
