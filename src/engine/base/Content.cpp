@@ -81,8 +81,10 @@ void RegisterBuiltInTypes() {
     Content::RegisterShippedFormat<Sprite>(".svg", [](const std::string& key, std::span<const uint8_t> bytes) {
         return VectorPicture::RenderSprite(bytes, VectorPicture::Scale(), std::filesystem::path(key).filename().string());
     });
+    // The music of the screens is a track, which may last longer than a clip.
     Content::RegisterType<AudioClip>({".ogg", ".wav"}, [](const std::string& key, std::span<const uint8_t> bytes) {
-        return AudioClip::FromBytes(bytes, std::filesystem::path(key).stem().string());
+        std::string name = std::filesystem::path(key).stem().string();
+        return key.starts_with("bgm/") ? AudioClip::StreamFromBytes(bytes, std::move(name)) : AudioClip::FromBytes(bytes, std::move(name));
     });
     Content::RegisterType<SkeletonData>({".figure.json", ".json"}, [](const std::string& key, std::span<const uint8_t> bytes) {
         std::string error;

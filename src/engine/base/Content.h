@@ -74,7 +74,8 @@ private:
 // "bgm/title"), addressable content by name ("preview_sticker_3", "Assets/res/x/y.png"), looked up
 // under the content folder's "addressables/" folder and then in the download cache. A picture drawn as
 // SVG under the content folder is read from the PNG the build rendered of it at the screen's scale, or
-// rendered when it is loaded where the build has not. Templates are
+// rendered when it is loaded where the build has not. Audio under "bgm/" is music, a track streamed as
+// AudioClip::StreamFromBytes makes it; any other audio is a clip held whole. Templates are
 // registered builders (TemplateRegistry) under their keys. A missing or failing key gives a Failed
 // status, never an exception.
 class Content {

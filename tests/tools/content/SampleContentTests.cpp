@@ -200,7 +200,8 @@ TEST(SampleSynth, TheAudioBeatsOnTheChartsGrid) {
         EXPECT_GE(onBeat, beats * 9 / 10) << onBeat << " of " << beats;
 
         const std::vector<uint8_t> ogg = EncodeOggVorbis(samples, 1, SampleAudioRate, 0.2f, {{"TITLE", track.Title}});
-        const auto clip = engine::AudioClip::FromBytes(ogg, "sample");
+        // A track, which may last longer than a clip.
+        const auto clip = engine::AudioClip::StreamFromBytes(ogg, "sample");
         ASSERT_TRUE(clip);
         EXPECT_NEAR(clip->Length(), track.Seconds, 0.01);
     }
