@@ -70,6 +70,7 @@ const COUNTED_CATEGORIES = new Set([Category.STAR_FRAGMENT, Category.BUFF, Categ
     Category.UNLOCK_TICKET, Category.CHARACTER_PIECE, Category.ROOTCHARACTER_PIECE]);
 
 const RELEASED = 1;
+const PackCategory = { NORMAL: 0, ZOVE: 2, SINGLE: 6 };
 // The dark moons' constants, as the client reads them from the server constants.
 const DARK_MOON_METADATA = {
     darkmoonRequiredRate: 950000,
@@ -138,15 +139,19 @@ function metadata(settings = process.env) {
 
 // Reads the catalogue description; `contentFolder` is where content-tool wrote its files (each file the
 // catalogue names must be there, or the server warns at start-up).
-function loadCatalogue(descriptionFile, contentFolder, warn) {
+function loadCatalogue(descriptionFile, contentFolder, warn, startedAt = Date.now()) {
     const description = JSON.parse(fs.readFileSync(descriptionFile, "utf8"));
     const startAmounts = description.startAmounts || {};
     const items = BASE_ITEMS.map(([pk, key, category, rootCharacterKey], order) =>
         item(pk, key, category, order, key === ENERGY_KEY ? ENERGY_MAX : (startAmounts[key] ?? 1), rootCharacterKey));
     for (const entry of description.items || [])
         items.push(item(entry.pk, entry.key, entry.category, items.length, entry.start, entry.rootCharacterKey));
+    // A starter pack is held with its tracks and charts from the start; a singles pack is held so that each of
+    // its tracks opens once bought; every other pack is sold.
+    const starterPacks = new Set(description.packs.filter((pack) => pack.starter === true).map((pack) => pack.pk));
     const packs = description.packs.map((pack) => {
-        items.push(item(PACK_ITEM_BASE + pack.pk, pack.key, Category.PACK, items.length));
+        const held = starterPacks.has(pack.pk) || pack.category === PackCategory.SINGLE;
+        items.push(item(PACK_ITEM_BASE + pack.pk, pack.key, Category.PACK, items.length, held ? 1 : null));
         return {
             pk: pack.pk, title: pack.title, packItemKey: pack.key, state: RELEASED, category: pack.category ?? 0, order: pack.order,
             packLabelColor: pack.color, packCategory: pack.filter, releaseDate: pack.releaseDate,
@@ -161,7 +166,8 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
     for (const track of description.tracks) {
         const stageNum = placesInPack.get(track.pack) || 0;
         placesInPack.set(track.pack, stageNum + 1);
-        items.push(item(TRACK_ITEM_BASE + track.pk, track.key, Category.TRACK, items.length));
+        const start = starterPacks.has(track.pack) ? 1 : null;
+        items.push(item(TRACK_ITEM_BASE + track.pk, track.key, Category.TRACK, items.length, start));
         const record = {
             pk: track.pk, title: track.title, Artist: { pk: track.artist.pk, name: track.artist.name },
             trackItemKey: track.key, PackPk: track.pack, state: RELEASED, stageNum,
@@ -174,7 +180,7 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
             ["covfiles", track.thumbnailFile]);
         for (const chart of track.charts) {
             const mapItemKey = `map.${chart.pk}`;
-            items.push(item(MAP_ITEM_BASE + chart.pk, mapItemKey, Category.MAP, items.length));
+            items.push(item(MAP_ITEM_BASE + chart.pk, mapItemKey, Category.MAP, items.length, start));
             maps.push({
                 pk: chart.pk, TrackPk: track.pk, mapFileName: chart.file, mode: chart.mode, difficulty: chart.level,
                 mapItemKey, isSpeedChange: track.speed.length > 0 || track.stops.length > 0, isDarkmoonChart: false,
@@ -191,19 +197,40 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
     const itemByKey = new Map(items.map((entry) => [entry.key, entry]));
     if (itemByKey.size !== items.length || new Set(items.map((entry) => entry.pk)).size !== items.length)
         catalogueError("two items share a key or an id");
+    const contents = contentsOf(description, packs, tracks, maps, itemByKey);
     const gachas = loadGachas(description.gachas || [], itemByKey);
     const battlePasses = loadBattlePasses(description.battlePasses || [], itemByKey);
     const taskEvents = require("./taskevent").loadTaskEvents(description.taskEvents, itemByKey);
     // Loaded here, not at the top: the event's module reads the holdings, which read this one.
     const teamCompetition = require("./teamcompetition").loadTeamCompetition(description.teamCompetition, itemByKey);
     return {
+        // The server's start, from which the sample's seasons and events are dated.
+        startedAt,
         items, itemRecords: items.map(itemRecord), packs, tracks, maps, metadata: metadata(), ...gachas, ...battlePasses, ...taskEvents,
         buffs: loadBuffs(description.buffs || [], itemByKey), teamCompetition,
         packIconAtlasFilename: description.iconAtlas, localizationEntryFilename: description.textPatch,
-        itemByKey,
+        itemByKey, contents,
         mapByPk: new Map(maps.map((entry) => [entry.pk, entry])),
         trackByPk: new Map(tracks.map((entry) => [entry.pk, entry])),
     };
+}
+
+// What an item brings with it when granted: a pack its tracks and its character (with the character's
+// own item), a track its charts. Item key -> the keys granted with it.
+function contentsOf(description, packs, tracks, maps, itemByKey) {
+    const contents = new Map();
+    for (const track of tracks)
+        contents.set(track.trackItemKey, maps.filter((map) => map.TrackPk === track.pk).map((map) => map.mapItemKey));
+    for (const pack of description.packs) {
+        const keys = tracks.filter((track) => track.PackPk === pack.pk).map((track) => track.trackItemKey);
+        if (pack.character) {
+            const skin = itemByKey.get(checkItem(itemByKey, pack.character, `pack ${pack.key}`));
+            keys.push(skin.key);
+            if (skin.rootCharacterKey) keys.push(checkItem(itemByKey, skin.rootCharacterKey, `pack ${pack.key}`));
+        }
+        contents.set(pack.key, keys);
+    }
+    return contents;
 }
 
 function checkItem(itemByKey, key, where) {
@@ -314,6 +341,6 @@ function loadBuffs(list, itemByKey) {
 
 module.exports = {
     DARK_MOON_METADATA,
-    COUNTED_CATEGORIES, GACHA_GENERAL, GACHA_STEPUP, Category, ENERGY_KEY, ENERGY_MAX, FRIEND_PLAY_COST, PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS, loadCatalogue,
+    COUNTED_CATEGORIES, PackCategory, GACHA_GENERAL, GACHA_STEPUP, Category, ENERGY_KEY, ENERGY_MAX, FRIEND_PLAY_COST, PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS, loadCatalogue,
     metadata,
 };

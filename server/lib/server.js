@@ -91,8 +91,10 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const eventPlays = eventPlaysOf({ catalogue });
     plays.onPlayEnded = (user, play, body) => {
         darkMoons.recordPlay(user, play, body);
-        return eventPlays(user, play, body);
+        const flags = { ...zove.recordPlay(user, play), ...lab.recordPlay(user, play) };
+        return { ...eventPlays(user, play, body), flags };
     };
+    plays.mayPlayLocked = (user, play) => zove.mayPlay(user, play) || lab.mayPlay(user, play);
     const friends = new Friends({ store, accounts, catalogue });
     const teamCompetition = teamCompetitionOf({ store, catalogue });
     const albums = new Albums({ store, catalogue, plays });

@@ -34,22 +34,24 @@ const PRODUCTS = [
     product({
         pk: 2, key: "product.sample_nightfall", price: 155, discountedPrice: 155, category: Category.MUSIC_PACK,
         state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 1,
-        requiredItems: [{ key: "pack.sample_nightfall", value: 1 }], items: [{ key: "pack.sample_nightfall", value: 1 }],
+        requiredItems: [{ key: "pack.sample_nightfall", value: 1 }, { key: "character.zove", value: 1 }],
+        items: [{ key: "pack.sample_nightfall", value: 1 }, { key: "character.zove", value: 1 }],
     }),
     product({
         pk: 3, key: "product.sample_open_sea", price: 200, discountedPrice: 160, category: Category.MUSIC_PACK,
         state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 2,
         requiredItems: [{ key: "pack.sample_open_sea", value: 1 }], items: [{ key: "pack.sample_open_sea", value: 1 }],
     }),
+    // The singles pack's tracks, one by one.
     product({
-        pk: 4, key: "track.sample_neon_drift", price: 60, discountedPrice: 45, category: Category.SINGLE_TRACK,
+        pk: 4, key: "track.sample_lantern_walk", price: 60, discountedPrice: 45, category: Category.SINGLE_TRACK,
         state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 1,
-        requiredItems: [{ key: "track.sample_neon_drift", value: 1 }], items: [{ key: "track.sample_neon_drift", value: 1 }],
+        requiredItems: [{ key: "track.sample_lantern_walk", value: 1 }], items: [{ key: "track.sample_lantern_walk", value: 1 }],
     }),
     product({
-        pk: 5, key: "track.sample_switchback", price: 60, discountedPrice: 60, category: Category.SINGLE_TRACK,
+        pk: 5, key: "track.sample_side_street", price: 60, discountedPrice: 60, category: Category.SINGLE_TRACK,
         state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 2,
-        requiredItems: [{ key: "track.sample_switchback", value: 1 }], items: [{ key: "track.sample_switchback", value: 1 }],
+        requiredItems: [{ key: "track.sample_side_street", value: 1 }], items: [{ key: "track.sample_side_street", value: 1 }],
     }),
     // Sold only inside the bundle below: in no shop group.
     product({
@@ -106,6 +108,18 @@ const PRODUCT_BUNDLES = [
         productKeys: ["product.sample_nightfall", "product.sample_open_sea", "product.sample_darkmatter_bonus"],
         moneyType: "fragment", discountPercentage: 20, state: 1, cashBundleStoreKeys: [],
     },
+];
+
+// Where the sample's sold items are obtained (place words of the client): Zove and her skin come with the
+// Nightfall pack, Open Sea from the lab's research as well as the shop. State 1: permanent.
+const ITEM_OBTAIN_CONDITIONS = [
+    { pk: 1, itemKey: "rootcharacter.zove", place: "DirodivoShop", targetPk: 2, state: 1 },
+    { pk: 2, itemKey: "character.zove", place: "DirodivoShop", targetPk: 2, state: 1 },
+    { pk: 3, itemKey: "pack.sample_nightfall", place: "DirodivoShop", targetPk: 2, state: 1 },
+    { pk: 4, itemKey: "pack.sample_open_sea", place: "ZuzuLab", targetPk: 1, state: 1 },
+    { pk: 5, itemKey: "pack.sample_open_sea", place: "DirodivoShop", targetPk: 3, state: 1 },
+    { pk: 6, itemKey: "track.sample_lantern_walk", place: "DirodivoShop", targetPk: 4, state: 1 },
+    { pk: 7, itemKey: "track.sample_side_street", place: "DirodivoShop", targetPk: 5, state: 1 },
 ];
 
 // The account's membership records that have not expired.
@@ -217,4 +231,4 @@ function shopRoutes(context) {
     ];
 }
 
-module.exports = { shopRoutes, PRODUCTS, PRODUCT_BUNDLES, activeMemberships, unitPrice, bundleSale };
+module.exports = { shopRoutes, PRODUCTS, PRODUCT_BUNDLES, ITEM_OBTAIN_CONDITIONS, activeMemberships, unitPrice, bundleSale };
