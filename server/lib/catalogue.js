@@ -4,6 +4,7 @@
 
 const fs = require("fs");
 const path = require("path");
+const { daysFromStart } = require("./clock");
 
 // Item categories of the catalogue.
 const Category = {
@@ -103,8 +104,7 @@ function durationText(seconds) {
     return `${Math.floor(whole / 60)}:${String(whole % 60).padStart(2, "0")}`;
 }
 
-// Friend play is open only with its setting (TONVALE_SAMPLE_FRIEND_PLAY=1): closed otherwise, as the client
-// takes it when the metadata leaves it out.
+// Friend play is open unless its setting closes it (TONVALE_SAMPLE_FRIEND_PLAY=0).
 function metadata(settings = process.env) {
     const levels = (count) => Array.from({ length: count }, (_, i) => i + 1);
     return {
@@ -128,7 +128,7 @@ function metadata(settings = process.env) {
         maxFriends: 50,
         friendPlayCostKey: FRIEND_PLAY_COST.key,
         friendPlayCostValue: FRIEND_PLAY_COST.price,
-        isFriendPlayCheck: settings.TONVALE_SAMPLE_FRIEND_PLAY !== "1",
+        isFriendPlayCheck: settings.TONVALE_SAMPLE_FRIEND_PLAY === "0",
         adMaxCount: 999,
         // The seasonal look of a free play: its window (a past April, so the sample plays plainly) and
         // the share of starts in it that are not asked.
@@ -139,7 +139,7 @@ function metadata(settings = process.env) {
 
 // Reads the catalogue description; `contentFolder` is where content-tool wrote its files (each file the
 // catalogue names must be there, or the server warns at start-up).
-function loadCatalogue(descriptionFile, contentFolder, warn, startedAt = Date.now()) {
+function loadCatalogue(descriptionFile, contentFolder, warn) {
     const description = JSON.parse(fs.readFileSync(descriptionFile, "utf8"));
     const startAmounts = description.startAmounts || {};
     const items = BASE_ITEMS.map(([pk, key, category, rootCharacterKey], order) =>
@@ -204,8 +204,6 @@ function loadCatalogue(descriptionFile, contentFolder, warn, startedAt = Date.no
     // Loaded here, not at the top: the event's module reads the holdings, which read this one.
     const teamCompetition = require("./teamcompetition").loadTeamCompetition(description.teamCompetition, itemByKey);
     return {
-        // The server's start, from which the sample's seasons and events are dated.
-        startedAt,
         items, itemRecords: items.map(itemRecord), packs, tracks, maps, metadata: metadata(), ...gachas, ...battlePasses, ...taskEvents,
         buffs: loadBuffs(description.buffs || [], itemByKey), teamCompetition,
         packIconAtlasFilename: description.iconAtlas, localizationEntryFilename: description.textPatch,
@@ -302,10 +300,18 @@ function loadGachas(list, itemByKey) {
     return { gachas, gachaGradePercentages, gachaItems, gachaBonusItems, gachaStepUps, gachaByPk };
 }
 
-// The battle passes: the season records and the rewards of each level.
+// An entry's date `name` ("open" gives "openDate"), or its "openDays": days from the server's start.
+function dateOf(entry, name) {
+    const days = entry[`${name}Days`];
+    return typeof days === "number" ? daysFromStart(days) : entry[`${name}Date`];
+}
+
+// The battle passes: the season records, the rewards of each level and the pass missions, whose
+// experience goes to the pass's experience item.
 function loadBattlePasses(list, itemByKey) {
     const battlePasses = [];
     const battlePassRewardItems = [];
+    const battlePassMissions = [];
     const battlePassByPk = new Map();
     const reward = (line, where) => line ? { key: checkItem(itemByKey, line[0], where), value: line[1] } : undefined;
     for (const entry of list) {
@@ -314,8 +320,8 @@ function loadBattlePasses(list, itemByKey) {
         checkItem(itemByKey, entry.royalPassItem, where);
         const record = {
             pk: entry.pk, key: entry.key, state: RELEASED, royalPassItemKey: entry.royalPassItem, expItemKey: entry.expItem,
-            requiredExpList: entry.requiredExp, topRewardItemIndexList: entry.topRewards, openDate: entry.openDate,
-            closeDate: entry.closeDate, royalBonusEXP: entry.royalBonusExp,
+            requiredExpList: entry.requiredExp, topRewardItemIndexList: entry.topRewards, openDate: dateOf(entry, "open"),
+            closeDate: dateOf(entry, "close"), royalBonusEXP: entry.royalBonusExp,
         };
         if (entry.levels.length !== entry.requiredExp.length) catalogueError(`${where}: one level a threshold`);
         const levels = entry.levels.map((level) => {
@@ -330,8 +336,14 @@ function loadBattlePasses(list, itemByKey) {
         });
         battlePasses.push(record);
         battlePassByPk.set(entry.pk, { record, levels });
+        for (const [order, mission] of (entry.missions || []).entries()) {
+            battlePassMissions.push({
+                pk: mission.pk, state: RELEASED, category: mission.category, goal: mission.goal, targetPk: 0,
+                rewardEXP: mission.exp, order, BattlePassPk: entry.pk,
+            });
+        }
     }
-    return { battlePasses, battlePassRewardItems, battlePassByPk };
+    return { battlePasses, battlePassRewardItems, battlePassMissions, battlePassByPk };
 }
 
 // The timed buffs: the item one start spends and how long it lasts.
@@ -340,7 +352,7 @@ function loadBuffs(list, itemByKey) {
 }
 
 module.exports = {
-    DARK_MOON_METADATA,
+    DARK_MOON_METADATA, dateOf,
     COUNTED_CATEGORIES, PackCategory, GACHA_GENERAL, GACHA_STEPUP, Category, ENERGY_KEY, ENERGY_MAX, FRIEND_PLAY_COST, PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS, loadCatalogue,
     metadata,
 };

@@ -5,6 +5,7 @@
 "use strict";
 
 const { ApiError, Reply } = require("./http");
+const { daysFromStart } = require("./clock");
 const { HoldingChange } = require("./holdings");
 
 const SELLING_UNLIMITED = 2;
@@ -16,7 +17,6 @@ const FREE_PLAY = 3;
 // PlayType of a lab play of a mission's track, and of its curation play.
 const ROZEZUZ_FREE_PLAY = 3;
 const ROZEZUZ_CURATION = 4;
-const DAY_MS = 24 * 3600 * 1000;
 
 // The sample: one product for the last pack, researched by one mission per track of that pack.
 function sampleLab(catalogue) {
@@ -27,8 +27,7 @@ function sampleLab(catalogue) {
     if (!pack) return { labProducts: [], labMissions: [] };
     const labProducts = [{
         pk: 1, key: pack.packItemKey, order: 0, moneyType: "fragment", price: 300, buyMoneyType: "fragment", buyPrice: 1000,
-        PackPk: pack.pk, state: SELLING_UNLIMITED, openDate: new Date(catalogue.startedAt - DAY_MS).toISOString(),
-        closeDate: new Date(catalogue.startedAt + 56 * DAY_MS).toISOString(),
+        PackPk: pack.pk, state: SELLING_UNLIMITED, openDate: daysFromStart(-1), closeDate: daysFromStart(56),
         requiredPackPk: required.pk, items: [{ key: pack.packItemKey, value: 1 }, { key: "fragment", value: 500 }], hasLinkedMelody: false,
     }];
     const labMissions = catalogue.tracks.filter((track) => track.PackPk === pack.pk).map((track, order) => ({

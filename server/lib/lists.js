@@ -54,7 +54,7 @@ function collectionsOf({ catalogue, accounts, constellation, lab, missions, zove
         battlePasses: () => catalogue.battlePasses,
         battlePassRewardItems: () => catalogue.battlePassRewardItems,
         userBattlePassRewardItems: (user) => Object.values(user.battlePassClaims),
-        battlePassMissions: NONE,
+        battlePassMissions: () => catalogue.battlePassMissions,
         userMemberships: (user) => activeMemberships(user),
         taskEvents: () => catalogue.taskEvents,
         productBundles: () => PRODUCT_BUNDLES,

@@ -221,10 +221,12 @@ class Plays {
             const ended = this.onPlayEnded ? this.onPlayEnded(user, play, body) : null;
             const profile = this.accounts.profile(user);
             const updatedUserItems = [...rewards, ...((ended && ended.updatedUserItems) || [])];
-            return withHoldings({
+            const data = {
                 ...reply, ...((ended && ended.flags) || {}), bestRecord: record, isNewRecord: isNew, updatedUserItems, unlockedCharts: [],
                 thumbAstralRating: profile.thumbAstralRating, multiAstralRating: profile.multiAstralRating, skills: noSkill(),
-            }, updatedUserItems);
+            };
+            const topLevel = { ...((ended && ended.topLevel) || {}), ...(updatedUserItems.length > 0 ? { updatedUserItems } : {}) };
+            return Object.keys(topLevel).length > 0 ? new Reply(data, topLevel) : data;
         });
     }
 

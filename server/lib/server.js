@@ -89,18 +89,20 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const rooms = new Rooms({ store, catalogue, accounts, plays, log, cost: FRIEND_PLAY_COST, codeGuesses });
     const darkMoons = new DarkMoons({ store, catalogue });
     const eventPlays = eventPlaysOf({ catalogue });
+    const battlePasses = new BattlePasses({ store, catalogue });
     plays.onPlayEnded = (user, play, body) => {
         darkMoons.recordPlay(user, play, body);
         const flags = { ...zove.recordPlay(user, play), ...lab.recordPlay(user, play) };
-        return { ...eventPlays(user, play, body), flags };
+        const topLevel = battlePasses.recordPlay(user, body.endState) ? { userBattlePassMissions: battlePasses.missionRecords(user) } : {};
+        return { ...eventPlays(user, play, body), flags, topLevel };
     };
     plays.mayPlayLocked = (user, play) => zove.mayPlay(user, play) || lab.mayPlay(user, play);
     const friends = new Friends({ store, accounts, catalogue });
     const teamCompetition = teamCompetitionOf({ store, catalogue });
     const albums = new Albums({ store, catalogue, plays });
     const table = routes({
-        store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections, missions, teamCompetition, albums }),
-        lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
+        store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections, missions, teamCompetition, albums, battlePasses }),
+        lotteries: new Lotteries({ store, catalogue }), battlePasses,
         buffs: new Buffs({ store, catalogue }), mailbox, constellation, darkMoons, friends, contentFolder, lab, missions, zove,
         teamCompetition, albums,
     }).map(compileRoute);
