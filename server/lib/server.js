@@ -97,7 +97,7 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
         return { ...eventPlays(user, play, body), flags, topLevel };
     };
     plays.mayPlayLocked = (user, play) => zove.mayPlay(user, play) || lab.mayPlay(user, play);
-    const friends = new Friends({ store, accounts, catalogue });
+    const friends = new Friends({ store, accounts, catalogue, rooms });
     const teamCompetition = teamCompetitionOf({ store, catalogue });
     const albums = new Albums({ store, catalogue, plays });
     const table = routes({
