@@ -252,8 +252,9 @@ function loadGachas(list, itemByKey) {
             drawTicketKey: entry.ticket ? checkItem(itemByKey, entry.ticket, where) : null,
             drawMoneyKey: checkItem(itemByKey, entry.money, where), drawOncePrice: entry.oncePrice,
             drawTenInOncePrice: entry.tenPrice, starBitItemKey: checkItem(itemByKey, entry.starBit, where),
-            isTemporary: false, defaultStarbitAmount: entry.starBitAmount,
+            isTemporary: typeof entry.closeDays === "number", defaultStarbitAmount: entry.starBitAmount,
             stardustItemKey: checkItem(itemByKey, entry.stardust, where), defaultStardustAmount: entry.stardustAmount,
+            ...(typeof entry.closeDays === "number" ? { openDate: dateOf(entry, "open"), closeDate: dateOf(entry, "close") } : {}),
         };
         gachas.push(record);
         const prizesByGrade = new Map(GACHA_GRADES.map((grade) => [grade, []]));
