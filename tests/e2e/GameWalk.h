@@ -650,8 +650,7 @@ protected:
                 ExpectTheFieldIsDrawn();
                 shotTaken = true;
             }
-            auto* result = Current<Tonvale::UI::SceneResult3>();
-            if (result && result->isOpeningDone) return result;
+            if (auto* result = ResultOpened()) return result;
             if (stopWhen && stopWhen()) return nullptr;
             if (logic && Current<Tonvale::UI::SceneGamePlay>()) {
                 const int32_t nextFrameAt = logic->TimeMilliseconds + frame;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <regex>
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/TestHost.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
@@ -12,6 +13,7 @@
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
+#include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
 #include "frame/data/DataEncryptor.h"
@@ -23,6 +25,8 @@
 #include "net/ServerHosts.h"
 #include "net/User.h"
 #include "net/account/ApiSignUp.h"
+#include "features/missions/ControlPerformerEXP.h"
+#include "play/result/SceneResult3.h"
 #include "play/scene/SceneGamePlay.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
@@ -55,6 +59,18 @@ void StandInServerTest::Restart(const std::vector<std::string>& arguments) {
     const std::string error = standIn.Start(all);
     ASSERT_EQ(error, "") << "the stand-in server did not start again";
     ASSERT_TRUE(Tonvale::ServerHosts::SetServer(standIn.Url()));
+}
+
+Tonvale::UI::SceneResult3* StandInServerTest::ResultOpened() {
+    auto* result = dynamic_cast<Tonvale::UI::SceneResult3*>(VodiVoza::UI::SceneManager::GetCurrentScene());
+    if (!result) return nullptr;
+    if (result->isOpeningDone) return result;
+    auto* exp = dynamic_cast<Tonvale::UI::ControlPerformerEXP*>(result->ControlPerformerEXP.Get());
+    if (exp && exp->RectClose && exp->RectClose->GetGameObject().ActiveInHierarchy() && exp->ButtonClose) {
+        host.Tap(engine::TestHost::ScreenCentre(exp->ButtonClose->GetGameObject()));
+        host.Step(2);
+    }
+    return nullptr;
 }
 
 std::string StandInServerTest::ClearedPlay(const std::string& token, Tonvale::Models::PlayType playType, int64_t mapID) {

@@ -18,6 +18,7 @@ class User;
 
 namespace Tonvale::UI {
 class SceneGamePlay;
+class SceneResult3;
 }  // namespace Tonvale::UI
 
 namespace standin {
@@ -75,6 +76,9 @@ protected:
     // The first-start guides (prologue, timing calibration, home and song-list tutorials, first-play guide)
     // marked as seen, so that a walk of the road meets none of them.
     static void SkipFirstStartGuides();
+    // The result scene that has opened, or null; on the way, the performer experience a play brought (shown
+    // over the result until the player closes it) is closed by a tap on its button.
+    Tonvale::UI::SceneResult3* ResultOpened();
     // A play of `playType` of the chart `mapID` started and ended cleared, the client's own requests; the
     // refusal's message, "" when both succeeded.
     std::string ClearedPlay(const std::string& token, Tonvale::Models::PlayType playType, int64_t mapID);
