@@ -65,12 +65,15 @@ Tonvale::UI::SceneResult3* StandInServerTest::ResultOpened() {
     auto* result = dynamic_cast<Tonvale::UI::SceneResult3*>(VodiVoza::UI::SceneManager::GetCurrentScene());
     if (!result) return nullptr;
     if (result->isOpeningDone) return result;
-    auto* exp = dynamic_cast<Tonvale::UI::ControlPerformerEXP*>(result->ControlPerformerEXP.Get());
-    if (exp && exp->RectClose && exp->RectClose->GetGameObject().ActiveInHierarchy() && exp->ButtonClose) {
-        host.Tap(engine::TestHost::ScreenCentre(exp->ButtonClose->GetGameObject()));
-        host.Step(2);
-    }
+    CloseThePerformerExperience(result->ControlPerformerEXP.Get());
     return nullptr;
+}
+
+void StandInServerTest::CloseThePerformerExperience(engine::Component* overlay) {
+    auto* exp = dynamic_cast<Tonvale::UI::ControlPerformerEXP*>(overlay);
+    if (!exp || !exp->RectClose || !exp->RectClose->GetGameObject().ActiveInHierarchy() || !exp->ButtonClose) return;
+    host.Tap(engine::TestHost::ScreenCentre(exp->ButtonClose->GetGameObject()));
+    host.Step(2);
 }
 
 std::string StandInServerTest::ClearedPlay(const std::string& token, Tonvale::Models::PlayType playType, int64_t mapID) {

@@ -16,6 +16,10 @@ namespace Tonvale {
 class User;
 }  // namespace Tonvale
 
+namespace engine {
+class Component;
+}  // namespace engine
+
 namespace Tonvale::UI {
 class SceneGamePlay;
 class SceneResult3;
@@ -79,6 +83,8 @@ protected:
     // The result scene that has opened, or null; on the way, the performer experience a play brought (shown
     // over the result until the player closes it) is closed by a tap on its button.
     Tonvale::UI::SceneResult3* ResultOpened();
+    // A tap on the close button of a result's performer experience overlay (`overlay`) once it shows one.
+    void CloseThePerformerExperience(engine::Component* overlay);
     // A play of `playType` of the chart `mapID` started and ended cleared, the client's own requests; the
     // refusal's message, "" when both succeeded.
     std::string ClearedPlay(const std::string& token, Tonvale::Models::PlayType playType, int64_t mapID);
