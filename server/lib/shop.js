@@ -5,7 +5,10 @@
 const { ApiError, PlainReply, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
 
-const Category = { STAR_FRAGMENT: 0, MUSIC_PACK: 1, PACKAGE: 3, DARKMATTER_PACKAGE: 5, DARK_PACKAGE: 11, SINGLE_TRACK: 51, ETC: 900 };
+const Category = {
+    STAR_FRAGMENT: 0, MUSIC_PACK: 1, NOTE_SKIN: 2, PACKAGE: 3, CHARACTER_SKIN: 4, DARKMATTER_PACKAGE: 5, BACKGROUND: 9, DARK_PACKAGE: 11,
+    SINGLE_TRACK: 51, ETC: 900,
+};
 // The shop groups of the currency and trade shops' tabs.
 const Group = { DIRODIVO: 1, STARDUST: 2, GLIMPSE_OF_STAR: 3, ENERGY: 4 };
 const State = { RELEASED_NON_CONSUMABLE: 1, RELEASED_CONSUMABLE: 2 };
@@ -98,6 +101,23 @@ const PRODUCTS = [
         pk: 103, key: "product.sample_nightfall_dark", price: 90, discountedPrice: 90, category: Category.DARK_PACKAGE,
         state: State.RELEASED_NON_CONSUMABLE, moneyType: "darkmatter", ProductGroupPk: 0, order: 5,
         requiredItems: [{ key: "pack.sample_nightfall", value: 1 }], items: [{ key: "pack.sample_nightfall", value: 1 }],
+    }),
+    // A product of each detail kind the shop shows for the sample's items: the note skin tab's glass notes,
+    // the trade shop's Zove skin for stardust and its Dusk background for star bits.
+    product({
+        pk: 41, key: "product.sample_glass_notes", price: 250, discountedPrice: 200, category: Category.NOTE_SKIN,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 0, order: 0,
+        requiredItems: [{ key: "playnote.sample_glass", value: 1 }], items: [{ key: "playnote.sample_glass", value: 1 }],
+    }),
+    product({
+        pk: 42, key: "product.sample_zove_skin", price: 60, discountedPrice: 60, category: Category.CHARACTER_SKIN,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "stardust.default", ProductGroupPk: Group.STARDUST, order: 1,
+        requiredItems: [{ key: "character.zove", value: 1 }], items: [{ key: "character.zove", value: 1 }],
+    }),
+    product({
+        pk: 43, key: "product.sample_dusk_background", price: 40, discountedPrice: 40, category: Category.BACKGROUND,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "starbit.default", ProductGroupPk: Group.GLIMPSE_OF_STAR, order: 1,
+        requiredItems: [{ key: "background.sample_dusk", value: 1 }], items: [{ key: "background.sample_dusk", value: 1 }],
     }),
 ];
 

@@ -41,6 +41,9 @@ using standin::StandInServerTest;
 constexpr int32_t BasicLottery = 1;
 constexpr int32_t StepUpLottery = 2;
 constexpr int32_t SamplePass = 1;
+// What every draw of the sample's lotteries gives beside its prize, as their banners say.
+constexpr int64_t kStarBitsADraw = 5;
+constexpr int64_t kStardustADraw = 1;
 // The items held as a count whose amounts a draw changes.
 const std::vector<std::string> CountedKeys = {"fragment", "stardust.default", "starbit.default", "gachaticket.basic"};
 
@@ -86,7 +89,8 @@ protected:
     }
 
     // `before` changed by a draw's prizes: a star-bit prize adds to the lottery's star bits, another adds its
-    // item's amount; bonuses add theirs.
+    // item's amount; every draw adds the lottery's star bits and stardust its banner promises (five and one
+    // of the sample's); bonuses add theirs.
     std::map<std::string, int64_t> AfterPrizes(std::map<std::string, int64_t> before, const std::vector<Tonvale::Models::SelectedGachaItemInfo>& infos,
                                               const std::vector<Tonvale::Models::RewardItem>& bonuses) const {
         for (const auto& info : infos) {
@@ -98,6 +102,8 @@ protected:
             const std::string key = info.IsStarBit ? "starbit.default" : prize->RewardItem.Key();
             if (before.contains(key)) before[key] += info.Amount;
             else EXPECT_TRUE(user->GetItemUnlocked(key)) << key;
+            before["starbit.default"] += kStarBitsADraw;
+            before["stardust.default"] += kStardustADraw;
         }
         for (const auto& bonus : bonuses)
             if (before.contains(bonus.Key())) before[bonus.Key()] += bonus.Value;
