@@ -40,6 +40,7 @@
 #include "play/result/ControlScrollRewardItemSimple.h"
 #include "play/scene/SceneGamePlay.h"
 #include "server/StandInServerTestKit.h"
+#include "ui/kit/widgets/ControlPreventTouch.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 #include "e2e/GameWalk.h"
@@ -192,9 +193,12 @@ TEST_P(CourseWalk, ACourseIsDrawnPlayedThroughToItsResultBoardAndTheServerKeepsI
         EXPECT_EQ(logic->Score, 1000000.0) << "every note perfect";
         if (stage == 1) Shot(3, "course-play");
     }
-    ASSERT_TRUE(StepClosingPopups([] {
+    // The course's performer experience is closed on the way, as the player does.
+    ASSERT_TRUE(StepClosingPopups([this] {
         auto* board = Current<UI::SceneDarkAreaResult>();
-        return board && board->ButtonOK && board->ButtonOK->GetGameObject().ActiveInHierarchy() && PopupManager::Count() == 0;
+        if (board) CloseThePerformerExperience(board->ControlPerformerExp.Get());
+        return board && board->ButtonOK && board->ButtonOK->GetGameObject().ActiveInHierarchy() && PopupManager::Count() == 0 &&
+               !board->ControlPreventTouch->IsPreventActive();
     }, 2400)) << Where();
     auto* board = Current<UI::SceneDarkAreaResult>();
     // The counting texts settle.

@@ -64,7 +64,7 @@ using Tonvale::UI::PopupManager;
 class EventsWalk : public e2e::GameWalk {
 protected:
     void SetUp() override {
-        for (const char* setting : settings) setenv(setting, "1", 1);
+        runningSamples = running;
         shotNumber = 0;
         shotPrefix = "walk-events";
         GameWalk::SetUp();
@@ -72,7 +72,6 @@ protected:
     void TearDown() override {
         GameWalk::TearDown();
         engine::Clock::Reset();
-        for (const char* setting : settings) unsetenv(setting);
     }
 
     static bool HomeReady() {
@@ -163,14 +162,15 @@ protected:
         return StepClosingPopups(HomeReady, 1800);
     }
 
-    std::vector<const char*> settings;
+    // The sample events the walk meets as a newcomer does.
+    std::vector<std::string> running;
 };
 
 // ---- The task event ----
 
 class TaskEventWalk : public EventsWalk {
 protected:
-    TaskEventWalk() { settings = {"TONVALE_SAMPLE_TASK_EVENT"}; }
+    TaskEventWalk() { running = {"TONVALE_SAMPLE_TASK_EVENT"}; }
 
     static constexpr const char* kFirstSong = "taskevent.sample_harbour_lights.first_song";
     static constexpr const char* kFreePlay = "taskevent.sample_harbour_lights.free_play";
@@ -338,7 +338,7 @@ TEST_F(CoopEventWalk, AnEventPlayFromThePageAddsItsPointsToTheTotalAndReachesARe
 
 class TeamCompetitionWalk : public EventsWalk {
 protected:
-    TeamCompetitionWalk() { settings = {"TONVALE_SAMPLE_TEAM_COMPETITION"}; }
+    TeamCompetitionWalk() { running = {"TONVALE_SAMPLE_TEAM_COMPETITION"}; }
 
     // The share of the figure's drawn box that lies on the screen, 0..1.
     static float OnScreenShare(const Tonvale::UI::ControlTeamCompetitionSymbolCharacter& figure) {

@@ -588,6 +588,29 @@ protected:
         return play;
     }
 
+    // From the option popup a screen opened (a lab mission's or a story stage's play): its ready button, the
+    // play with every note on time at twenty frames a second, and the result's OK, back to the screen
+    // `back` says is ready; whether it got there.
+    bool PlayFromTheOptionsAndBack(const std::function<bool()>& back) {
+        const bool opened = StepUntil([] {
+            auto* popup = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupGlobalPlayOption2>();
+            return popup && !popup->EscControl;
+        });
+        if (!opened) return false;
+        TapOn(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupGlobalPlayOption2>()->ControlPlayListReady->ButtonReady->GetGameObject());
+        auto* play = AnswerUntilThePlayHasLoaded();
+        if (!play) return false;
+        const auto logic = play->IngameNotePanel->IngameLogic();
+        if (!logic) return false;
+        const double frame = host.FrameSeconds();
+        host.SetFrameSeconds(1.0 / 20.0);
+        auto* result = PlayToResult(*play, KeysForEveryNote(*logic));
+        host.SetFrameSeconds(frame);
+        if (!result || !StepClosingPopups([] { return PopupManager::Count() == 0; })) return false;
+        TapOn(result->ButtonOK->GetGameObject());
+        return StepClosingPopups(back, 2400);
+    }
+
     // The pixels of a capture of the screen whose colour is within 24 of `colour` on each channel.
     static int CountPixelsNear(const std::string& path, const std::array<int, 3>& colour) {
         const auto texture = engine::Texture::Load(path);
@@ -650,8 +673,7 @@ protected:
                 ExpectTheFieldIsDrawn();
                 shotTaken = true;
             }
-            auto* result = Current<Tonvale::UI::SceneResult3>();
-            if (result && result->isOpeningDone) return result;
+            if (auto* result = ResultOpened()) return result;
             if (stopWhen && stopWhen()) return nullptr;
             if (logic && Current<Tonvale::UI::SceneGamePlay>()) {
                 const int32_t nextFrameAt = logic->TimeMilliseconds + frame;

@@ -102,20 +102,39 @@ TEST_F(LabWalk, AResearchIsStartedItsMissionsPaidAndTheProductReceived) {
     EXPECT_EQ(lab.labState, LabState::PRODUCT_SELECTED);
     EXPECT_EQ(user->Profile()->OnResearchLabProductPkOrZero, product->LabProductID);
 
-    // The missions: the server counts each one's goals met, so each is paid in turn for its shown price.
+    // The missions: each one's goal is a cleared lab play of its track, played from its card (the pack is
+    // not the player's yet); then it is paid for its shown price.
     TapOn(lab.ButtonStartPack->GetGameObject());
     ASSERT_TRUE(StepUntil([&] { return lab.labState == LabState::MISSION && Idle(lab); }, 1200)) << Where();
     host.StepSeconds(0.6);
     ASSERT_EQ(lab.missionCount, 2);
     ExpectFinished("lab missions");
     Shot(2, "lab-missions");
+    // A play leaves the lab and comes back to a new lab scene.
+    const auto Lab = [] () -> SceneZuzuLab& { return *Current<SceneZuzuLab>(); };
+    const int32_t missions = lab.missionCount;
     int64_t paid = 0;
-    for (int32_t mission = 0; mission < lab.missionCount; ++mission) {
+    for (int32_t mission = 0; mission < missions; ++mission) {
         SCOPED_TRACE(mission);
-        ASSERT_TRUE(StepUntil([&] { return lab.ScrollViewMission->index == mission && lab.ButtonResearchMission->Interactable() && Idle(lab); }, 600))
-            << "index " << lab.ScrollViewMission->index;
-        const int64_t price = std::stoll(lab.TextMissionResearchCost->GetText());
-        TapOn(lab.ButtonResearchMission->GetGameObject());
+        ASSERT_TRUE(StepUntil([&] { return Lab().ScrollViewMission->index == mission && Idle(Lab()); }, 600)) << "index " << Lab().ScrollViewMission->index;
+        EXPECT_FALSE(Lab().ButtonResearchMission->Interactable()) << "the goal waits for its play";
+        Tonvale::UI::ControlLabMissionItem* card = Lab().labMissionItemList[static_cast<size_t>(mission)].Get();
+        ASSERT_TRUE(card && card->ButtonPlay);
+        TapOn(card->ButtonPlay->GetGameObject());
+        ASSERT_TRUE(PlayFromTheOptionsAndBack([] {
+            auto* back = Current<SceneZuzuLab>();
+            return back && back->IsOpened && Idle(*back);
+        })) << Where() << standIn.Log();
+        // The lab opens again on its product; its start button leads to the missions, this one's research open.
+        if (Lab().labState != LabState::MISSION) TapOn(Lab().ButtonStartPack->GetGameObject());
+        ASSERT_TRUE(StepUntil([&] {
+            auto* back = Current<SceneZuzuLab>();
+            return back && back->labState == LabState::MISSION && back->ScrollViewMission->index == mission &&
+                   back->ButtonResearchMission->Interactable() && Idle(*back);
+        }, 1200)) << Where() << " state " << static_cast<int>(Lab().labState) << " index " << Lab().ScrollViewMission->index;
+        host.StepSeconds(0.6);
+        const int64_t price = std::stoll(Lab().TextMissionResearchCost->GetText());
+        TapOn(Lab().ButtonResearchMission->GetGameObject());
         ASSERT_TRUE(AnswerTheQuestion(true)) << Where();
         EXPECT_EQ(CloseTheAlert(), Tonvale::L::Get("scene.rozezuz.labproduct.completeresearch")) << standIn.Log();
         paid += price;
@@ -125,8 +144,8 @@ TEST_F(LabWalk, AResearchIsStartedItsMissionsPaidAndTheProductReceived) {
     EXPECT_EQ(user->Profile()->OnResearchLabMissionPkOrZero, 0) << "every mission is paid";
 
     // The last mission's card reports the product: the question, the reward popup, the completion panel.
-    Tonvale::UI::ControlLabMissionItem* last = lab.labMissionItemList[static_cast<size_t>(lab.missionCount - 1)].Get();
-    ASSERT_TRUE(StepUntil([&] { return lab.ScrollViewMission->index == lab.missionCount - 1 && Idle(lab); }, 600));
+    Tonvale::UI::ControlLabMissionItem* last = Lab().labMissionItemList[static_cast<size_t>(Lab().missionCount - 1)].Get();
+    ASSERT_TRUE(StepUntil([&] { return Lab().ScrollViewMission->index == Lab().missionCount - 1 && Idle(Lab()); }, 600));
     host.StepSeconds(0.6);
     ASSERT_TRUE(last->ObjectLastMission->ActiveInHierarchy());
     const int64_t reportPrice = std::stoll(last->TextReportPrice->GetText());
@@ -138,12 +157,12 @@ TEST_F(LabWalk, AResearchIsStartedItsMissionsPaidAndTheProductReceived) {
         return reward && reward->time > 1.0f && !PopupManager::IsLoading();
     }, 1200)) << Where() << standIn.Log();
     ExpectFinished("lab's product rewards");
-    ASSERT_TRUE(StepClosingPopups([&] { return PopupManager::Count() == 0 && lab.RectCompleteLabProduct->ActiveInHierarchy(); }, 1200)) << Where();
+    ASSERT_TRUE(StepClosingPopups([&] { return PopupManager::Count() == 0 && Lab().RectCompleteLabProduct->ActiveInHierarchy(); }, 1200)) << Where();
     host.Step(20);
     ExpectFinished("lab's completed product");
-    EXPECT_NE(lab.ImageCompleteLabProductCover->GetSprite(), nullptr) << "the sample pack has no cover of its own: the product's picture stays";
-    TapOn(lab.ButtonCloseCompletePopup->GetGameObject());
-    ASSERT_TRUE(StepClosingPopups([&] { return PopupManager::Count() == 0 && !lab.RectCompleteLabProduct->ActiveInHierarchy(); }, 600));
+    EXPECT_NE(Lab().ImageCompleteLabProductCover->GetSprite(), nullptr) << "the sample pack has no cover of its own: the product's picture stays";
+    TapOn(Lab().ButtonCloseCompletePopup->GetGameObject());
+    ASSERT_TRUE(StepClosingPopups([&] { return PopupManager::Count() == 0 && !Lab().RectCompleteLabProduct->ActiveInHierarchy(); }, 600));
 
     // Owned, its reward in the holdings and on the top bar, the research cleared.
     int64_t reward = 0;
@@ -151,6 +170,7 @@ TEST_F(LabWalk, AResearchIsStartedItsMissionsPaidAndTheProductReceived) {
         if (item.Key() == "fragment") reward += item.Value;
     EXPECT_EQ(reward, 500);
     EXPECT_TRUE(user->GetLabProductUnlock(product->LabProductID));
+    EXPECT_TRUE(user->GetPackUnlock(product->PackID)) << "the researched pack's songs are the player's";
     EXPECT_EQ(user->Profile()->OnResearchLabProductPkOrZero, 0);
     EXPECT_EQ(user->GetItemAmount("fragment"), fragments - paid - reportPrice + reward);
     EXPECT_TRUE(StepUntil([&] { return FragmentsOnTheTopBar() == fragments - paid - reportPrice + reward; }, 300)) << FragmentsOnTheTopBar();

@@ -118,8 +118,9 @@ protected:
             if (lottery["pk"].get<int64_t>() == id) return lottery;
         return nlohmann::json::object();
     }
-    // The change of the holdings the shown cards stand for: each prize's item or its star bits, and the
-    // draw's bonuses; each card's prize named on it.
+    // The change of the holdings the shown cards stand for: each prize's item or its star bits, the star bits
+    // and stardust the banner's lines promise for every draw, and the draw's bonuses; each card's prize named
+    // on it.
     std::map<std::string, int64_t> ChangeShown(Tonvale::UI::SceneGacha& scene, const Tonvale::Models::Gacha& gacha) {
         const nlohmann::json lottery = Lottery(gacha.ID);
         std::map<std::string, int64_t> change;
@@ -130,6 +131,8 @@ protected:
                 continue;
             }
             const auto& info = *card->currentSelectedGachaItemInfo;
+            change[gacha.StarBitItemKey] += gacha.DefaultStarbitAmount;
+            change[gacha.StardustItemKey] += gacha.StardustAmount;
             for (const auto& prize : lottery["prizes"]) {
                 if (prize["key"].get<std::string>() != info.GachaItemKey) continue;
                 const std::string item = prize["item"].get<std::string>();

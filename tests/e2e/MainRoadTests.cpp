@@ -380,10 +380,9 @@ TEST_F(MainRoad, AFullComboWhoseEndReplyIsLostOnceStillShowsTheStoredResult) {
     // An alert after the resend is the refusal of a server that does not answer the resend of an ended play.
     Tonvale::UI::SceneResult3* result = nullptr;
     StepUntil([&] {
-        result = Current<Tonvale::UI::SceneResult3>();
-        return (result && result->isOpeningDone) || PopupManager::IsPopupOpend<Tonvale::UI::PopupAlert>();
+        result = ResultOpened();
+        return result || PopupManager::IsPopupOpend<Tonvale::UI::PopupAlert>();
     }, 3000);
-    if (result && !result->isOpeningDone) result = nullptr;
     if (!result && !standIn.LogLines("POST /api/play/end 400").empty())
         GTEST_SKIP() << "the stand-in server refused the resend of a play end whose reply was lost (\"" << AlertOnTop()
                      << "\"); this test needs a server that answers the resend of an ended play with the reply it stored";

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -94,7 +95,8 @@ TEST_F(SampleCatalogueTest, TheInitialDataHoldsEverySampleTrackUnlockedAndTheSer
     EXPECT_EQ(info->PackIconAtlasFilename, catalogue["iconAtlas"]);
     EXPECT_EQ(info->LocalizationEntryFilename, catalogue["textPatch"]);
 
-    // With the catalogue and the holdings in the user, every pack, track and chart is open to play.
+    // With the catalogue and the holdings in the user, the starter packs' tracks and charts are open to play,
+    // and a singles pack for its tracks to open one by one; every other pack and track is sold.
     auto user = std::make_shared<Tonvale::User>();
     user->Items = info->Items;
     user->UserItems = info->UserItems;
@@ -103,9 +105,22 @@ TEST_F(SampleCatalogueTest, TheInitialDataHoldsEverySampleTrackUnlockedAndTheSer
     user->Maps = info->Maps;
     Tonvale::Global::SetUser(user);
     Tonvale::Global::SetMetaData(info->MetaData);
-    for (const auto& pack : *info->Packs) EXPECT_TRUE(user->GetPackUnlock(pack.PackID)) << pack.PackID;
-    for (const auto& track : *info->Tracks) EXPECT_TRUE(user->GetTrackUnlock(track.TrackID)) << track.TrackID;
-    for (const auto& map : *info->Maps) EXPECT_TRUE(user->GetMapUnlock(map.MapID())) << map.MapID();
+    std::map<int64_t, bool> starter;
+    for (const auto& sample : catalogue["packs"]) starter[sample["pk"].get<int64_t>()] = sample.value("starter", false);
+    int sold = 0;
+    for (const auto& pack : *info->Packs)
+        EXPECT_EQ(user->GetPackUnlock(pack.PackID), starter[pack.PackID] || pack.PackCategory == Tonvale::Models::PackCategory::SINGLE)
+            << pack.PackID;
+    for (const auto& track : *info->Tracks) {
+        EXPECT_EQ(user->GetTrackUnlock(track.TrackID), starter[track.PackID]) << track.TrackID;
+        sold += starter[track.PackID] ? 0 : 1;
+    }
+    EXPECT_GT(sold, 0);
+    for (const auto& map : *info->Maps) {
+        const auto* track = Tonvale::FirstOf(info->Tracks, [&](const Tonvale::Models::Track& entry) { return entry.TrackID == map.TrackID(); });
+        ASSERT_NE(track, nullptr);
+        EXPECT_EQ(user->GetMapUnlock(map.MapID()), starter[track->PackID]) << map.MapID();
+    }
     EXPECT_EQ(user->GetItemAmount("veziradovova"), 30);
 }
 
