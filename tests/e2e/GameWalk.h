@@ -204,12 +204,13 @@ protected:
     // The back key pressed once, as a player presses it, on a screen that takes it: true once the top popup
     // has closed (with one open) or the scene has changed, or once `left` holds when given.
     bool BackKeyLeaves(const std::function<bool()>& left = {}, int maxFrames = 600) {
-        const engine::Ref<Tonvale::UI::Popup> popup(PopupManager::GetCurrentPopup());
+        // The popup by its address only: once closed it is gone, and its reference with it.
+        const Tonvale::UI::Popup* popup = PopupManager::GetCurrentPopup();
         const engine::Ref<VodiVoza::UI::Scene> scene(VodiVoza::UI::SceneManager::GetCurrentScene());
         host.TapKey(engine::KeyCode::Escape);
         return StepUntil([&] {
             if (left) return left();
-            if (popup) return PopupManager::GetCurrentPopup() != popup.Get();
+            if (popup) return PopupManager::GetCurrentPopup() != popup;
             return VodiVoza::UI::SceneManager::GetCurrentScene() != scene.Get();
         }, maxFrames);
     }
