@@ -33,7 +33,8 @@ function eventBanners() {
     return [
         banner(1, 1, { actionType: 3, targetID: 2, fileName: "membership.png" }),
         banner(2, 2, { actionType: 1, hyperlink: "https://example.com/events", fileName: "coop.png", isShowRemainTime: true, closeDate: at(21 * DAY) }),
-        banner(3, 3, { actionType: 16, targetID: 1, fileName: "songs.png" }),
+        // The first sample track on the song list, in its own pack's category: the catalogue has no membership songs.
+        banner(3, 3, { actionType: 17, targetID: 1, fileName: "songs.png" }),
         // Closed a day ago: never shown.
         banner(4, 0, { closeDate: at(-DAY), fileName: "old.png" }),
     ];

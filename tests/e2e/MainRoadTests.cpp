@@ -61,6 +61,7 @@
 #include "frame/localisation/L.h"
 #include "features/lobby/notices/PopupNotice.h"
 #include "features/lobby/tutorials/ControlLobbyTutorial.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -523,6 +524,17 @@ TEST_F(MainRoad, TheFirstHomeTakesTheTutorialBeforeTheNoticesAndAnswersTouchesAf
     host.StepSeconds(10.0);
     EXPECT_TRUE(tutorial.ActiveInHierarchy()) << "the tutorial waits for the player";
     EXPECT_EQ(PopupManager::Count(), 0) << "nothing opens over the tutorial; " << Where();
+    // Its spotlight dims the whole screen, the top bar with it, and shows above its dim only what it lifts;
+    // the buttons it lifts leave its own line and buttons clear.
+    auto* spotlight = PopupManager::GetEventPopup();
+    ASSERT_TRUE(spotlight && spotlight->ImageBG && spotlight->ImageBG->GetGameObject().ActiveInHierarchy());
+    ExpectNothingOver(spotlight->ImageBG->GetGameObject(), {}, "the home tutorial");
+    std::string covering;
+    const auto* steps = home->ControlLobbyTutorial.Get();
+    for (const std::string& path :
+         tests::DrawnOver(host.Recorder(), *root, tutorial, {&steps->ButtonNext->GetGameObject(), &steps->ButtonSkip->GetGameObject()}))
+        covering += "\n  " + path;
+    EXPECT_TRUE(covering.empty()) << "drawn over the tutorial's line:" << covering;
     TapOn(home->ControlLobbyTutorial->ButtonSkip->GetGameObject());
     ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupYesNo>(); }, 300)) << Where();
     auto* skip = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupYesNo>();
