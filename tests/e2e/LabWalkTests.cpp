@@ -68,6 +68,42 @@ protected:
         host.StepSeconds(0.6);
         return &lab;
     }
+    // The lab scene now open: a play leaves the lab and comes back to a new one.
+    static SceneZuzuLab& Lab() { return *Current<SceneZuzuLab>(); }
+    // Mission `mission`'s goal, a cleared lab play of its track, met by playing it from its card; back in the
+    // missions with its research open. False, with the failure added, when a step did not come.
+    bool MeetTheGoalByItsPlay(int32_t mission) {
+        if (!StepUntil([&] { return Lab().ScrollViewMission->index == mission && Idle(Lab()); }, 600)) {
+            ADD_FAILURE() << "index " << Lab().ScrollViewMission->index;
+            return false;
+        }
+        EXPECT_FALSE(Lab().ButtonResearchMission->Interactable()) << "the goal waits for its play";
+        Tonvale::UI::ControlLabMissionItem* card = Lab().labMissionItemList[static_cast<size_t>(mission)].Get();
+        if (!card || !card->ButtonPlay) {
+            ADD_FAILURE() << "mission " << mission << " has no card to play from";
+            return false;
+        }
+        TapOn(card->ButtonPlay->GetGameObject());
+        if (!PlayFromTheOptionsAndBack([] {
+                auto* back = Current<SceneZuzuLab>();
+                return back && back->IsOpened && Idle(*back);
+            })) {
+            ADD_FAILURE() << Where() << standIn.Log();
+            return false;
+        }
+        // The lab opens again on its product; its start button leads to the missions, this one's research open.
+        if (Lab().labState != LabState::MISSION) TapOn(Lab().ButtonStartPack->GetGameObject());
+        if (!StepUntil([&] {
+                auto* back = Current<SceneZuzuLab>();
+                return back && back->labState == LabState::MISSION && back->ScrollViewMission->index == mission &&
+                       back->ButtonResearchMission->Interactable() && Idle(*back);
+            }, 1200)) {
+            ADD_FAILURE() << Where() << " state " << static_cast<int>(Lab().labState) << " index " << Lab().ScrollViewMission->index;
+            return false;
+        }
+        host.StepSeconds(0.6);
+        return true;
+    }
 };
 
 TEST_F(LabWalk, AResearchIsStartedItsMissionsPaidAndTheProductReceived) {
@@ -110,29 +146,11 @@ TEST_F(LabWalk, AResearchIsStartedItsMissionsPaidAndTheProductReceived) {
     ASSERT_EQ(lab.missionCount, 2);
     ExpectFinished("lab missions");
     Shot(2, "lab-missions");
-    // A play leaves the lab and comes back to a new lab scene.
-    const auto Lab = [] () -> SceneZuzuLab& { return *Current<SceneZuzuLab>(); };
     const int32_t missions = lab.missionCount;
     int64_t paid = 0;
     for (int32_t mission = 0; mission < missions; ++mission) {
         SCOPED_TRACE(mission);
-        ASSERT_TRUE(StepUntil([&] { return Lab().ScrollViewMission->index == mission && Idle(Lab()); }, 600)) << "index " << Lab().ScrollViewMission->index;
-        EXPECT_FALSE(Lab().ButtonResearchMission->Interactable()) << "the goal waits for its play";
-        Tonvale::UI::ControlLabMissionItem* card = Lab().labMissionItemList[static_cast<size_t>(mission)].Get();
-        ASSERT_TRUE(card && card->ButtonPlay);
-        TapOn(card->ButtonPlay->GetGameObject());
-        ASSERT_TRUE(PlayFromTheOptionsAndBack([] {
-            auto* back = Current<SceneZuzuLab>();
-            return back && back->IsOpened && Idle(*back);
-        })) << Where() << standIn.Log();
-        // The lab opens again on its product; its start button leads to the missions, this one's research open.
-        if (Lab().labState != LabState::MISSION) TapOn(Lab().ButtonStartPack->GetGameObject());
-        ASSERT_TRUE(StepUntil([&] {
-            auto* back = Current<SceneZuzuLab>();
-            return back && back->labState == LabState::MISSION && back->ScrollViewMission->index == mission &&
-                   back->ButtonResearchMission->Interactable() && Idle(*back);
-        }, 1200)) << Where() << " state " << static_cast<int>(Lab().labState) << " index " << Lab().ScrollViewMission->index;
-        host.StepSeconds(0.6);
+        ASSERT_TRUE(MeetTheGoalByItsPlay(mission));
         const int64_t price = std::stoll(Lab().TextMissionResearchCost->GetText());
         TapOn(Lab().ButtonResearchMission->GetGameObject());
         ASSERT_TRUE(AnswerTheQuestion(true)) << Where();
@@ -190,9 +208,9 @@ TEST_F(LabWalk, EachPaidStepWhoseReplyFailsAfterTheServerActedIsPaidOnceAndShown
     const auto user = Tonvale::Global::User();
     auto* opened = OpenTheLabsMissions();
     ASSERT_TRUE(opened) << Where() << standIn.Log();
-    auto& lab = *opened;
-    ASSERT_EQ(lab.missionCount, 2);
-    const auto product = lab.targetProductItem->labProduct;
+    const int32_t missions = opened->missionCount;
+    ASSERT_EQ(missions, 2);
+    const auto product = opened->targetProductItem->labProduct;
     ASSERT_TRUE(product);
     const int64_t fragmentID = user->ItemOfKey("fragment")->ItemID;
     const auto faults = e2e::FaultsAfterTheServerActed();
@@ -209,11 +227,11 @@ TEST_F(LabWalk, EachPaidStepWhoseReplyFailsAfterTheServerActedIsPaidOnceAndShown
         return held;
     };
 
-    for (int32_t mission = 0; mission < lab.missionCount; ++mission) {
+    for (int32_t mission = 0; mission < missions; ++mission) {
         const e2e::ReplyFault& fault = faults[static_cast<size_t>(mission)];
         SCOPED_TRACE(fault.name);
-        ASSERT_TRUE(StepUntil([&] { return lab.ScrollViewMission->index == mission && lab.ButtonResearchMission->Interactable() && Idle(lab); }, 600))
-            << "index " << lab.ScrollViewMission->index;
+        ASSERT_TRUE(MeetTheGoalByItsPlay(mission));
+        auto& lab = Lab();
         ASSERT_TRUE(lab.targetMissionItem && lab.targetMissionItem->labMission);
         const auto paying = lab.targetMissionItem->labMission;
         const std::string path = "/api/lab/mission/" + std::to_string(paying->LabMissionID) + "/research";
@@ -241,6 +259,7 @@ TEST_F(LabWalk, EachPaidStepWhoseReplyFailsAfterTheServerActedIsPaidOnceAndShown
     // The report, its reply with one bundled holding that does not read: the product owned and shown so.
     const e2e::ReplyFault& fault = faults[2];
     SCOPED_TRACE(fault.name);
+    auto& lab = Lab();
     const std::string path = "/api/lab/product/" + std::to_string(product->LabProductID) + "/report";
     proxy.On("POST", path, e2e::ForwardedWith(standIn.Url(), &fault));
     Tonvale::UI::ControlLabMissionItem* last = lab.labMissionItemList[static_cast<size_t>(lab.missionCount - 1)].Get();

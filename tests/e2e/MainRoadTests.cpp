@@ -481,10 +481,7 @@ TEST_P(MainRoadHangingEnd, APlayEndWithNoReplyAsksAfterItsTimeOutToKeepWaitingOr
         server.ReleaseHeldReplies();
     }
     Tonvale::UI::SceneResult3* result = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        result = Current<Tonvale::UI::SceneResult3>();
-        return result && result->isOpeningDone;
-    }, 3000)) << AlertOnTop() << "\n" << standIn.Log() << Where();
+    ASSERT_TRUE(StepUntil([&] { return (result = ResultOpened()) != nullptr; }, 3000)) << AlertOnTop() << "\n" << standIn.Log() << Where();
     const auto bodies = EndsSent();
     ASSERT_EQ(bodies.size(), sendAgain ? 2u : 1u);
     if (sendAgain) EXPECT_EQ(bodies[1], bodies[0]) << "the resend carries the same body";
