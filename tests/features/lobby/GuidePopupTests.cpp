@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "ui/kit/text/CRichText.h"
@@ -163,6 +165,9 @@ TEST_F(GuidePopup, EveryPageOfTheFirstTimeGuidesShowsItsPictureAndItsText) {
             const std::string line = text->GetComponent<CRichText>()->GetText();
             EXPECT_FALSE(line.empty() || line.starts_with("None ") || line.starts_with("?")) << line;
             lines.insert(line);
+            // For a person to look at: TONVALE_SCREENSHOT_DIR=folder keeps a picture of each page.
+            if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR"))
+                engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/guide-" + page->name + "-" + name + ".png");
             if (i + 1 < pages.size()) {
                 Click(next);
                 host.Step();
