@@ -257,6 +257,7 @@ void BuildLobbyTutorial(engine::GameObject& root, SceneLobby& scene, const std::
     UI::Theme::ApplyText(line, UI::TextRole::Label);
     line.raycastTarget = false;
     UI::SizedToFit(UI::Localized(line, "scene.home.tutorial.welcome"), 12);
+    tutorial.TextLine = &line;
     tutorial.ButtonNext = &LobbyPlainButton("ButtonNext", object, {200, -20}, {100, 44}, "word.next", UI::ButtonStyle::Primary);
     tutorial.ButtonSkip = &LobbyPlainButton("ButtonSkip", object, {200, 30}, {100, 36}, "word.skip", UI::ButtonStyle::Quiet);
     for (engine::GameObject* part : moved) tutorial.RectMoveObject.emplace_back(part);
