@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/TestHost.h"
@@ -128,17 +129,27 @@ TEST_F(PictureKeys, EveryPictureKeyInTheSourcesNamesAPictureOfTheContent) {
 }
 
 // Every sound key written whole in the sources ("sfx/sfx_close", "bgm/lobby") is a sound of the content:
-// an OGG or WAV file under content/. A key the code finishes at run time ("sfx/sfx_brambul_" + number,
-// "sfx/sfx_rewardchar{0}") names no one file and is left to the screens that play it.
+// an OGG or WAV file under content/, a sound effect one that decodes to under 60 s. A key the code finishes
+// at run time ("sfx/sfx_brambul_" + number, "sfx/sfx_rewardchar{0}") names no one file and is left to the
+// screens that play it.
 TEST(SoundKeys, EverySoundKeyInTheSourcesNamesASoundOfTheContent) {
     const std::set<std::string> keys = KeysInTheSources(std::regex(R"re("((?:sfx|bgm)/[A-Za-z0-9_./-]+)"(?!\s*\+))re"));
     ASSERT_TRUE(keys.contains("sfx/sfx_close") && keys.contains("bgm/zoveUI")) << "the scan finds no sound keys";
     std::vector<std::string> missing;
     for (const std::string& key : keys) {
         const fs::path base = fs::path(TONVALE_CONTENT_DIR) / key;
-        bool found = false;
-        for (const char* extension : {".ogg", ".wav"}) found = found || fs::is_regular_file(fs::path(base).concat(extension));
-        if (!found) missing.push_back(key);
+        fs::path file;
+        for (const char* extension : {".ogg", ".wav"})
+            if (file.empty() && fs::is_regular_file(fs::path(base).concat(extension))) file = fs::path(base).concat(extension);
+        if (file.empty()) {
+            missing.push_back(key);
+            continue;
+        }
+        // A sound effect is held whole, so it is short; music streams.
+        if (key.starts_with("sfx/")) {
+            const auto clip = engine::AudioClip::FromFile(file.string());
+            if (!clip || clip->Length() >= 60.0f) missing.push_back(key + " (no clip under 60 s)");
+        }
     }
     std::ostringstream list;
     for (const std::string& line : missing) list << "\n  " << line;
