@@ -1,5 +1,6 @@
 // content-tool CATALOGUE FOLDER [STAMP]: writes the stand-in server's sample content (charts, audio, covers,
-// the pack icon atlas, the text patch) for the catalogue file into FOLDER, then touches STAMP when given.
+// the pack icon atlas, the event banners, the text patch) for the catalogue file into FOLDER, then touches
+// STAMP when given.
 
 #include <cstdio>
 #include <exception>
