@@ -112,6 +112,13 @@ TEST_F(PictureKeys, EveryPictureKeyInTheSourcesNamesAPictureOfTheContent) {
     ASSERT_FALSE(keys.empty());
     std::vector<std::string> missing;
     for (std::string key : keys) {
+        // A folder the code finishes with a name built at run time ("sprite/guide/" + guide + "_" + page): its
+        // pictures are checked where they are built; here the folder must hold some.
+        if (key.back() == '/') {
+            const fs::path folder = fs::path(TONVALE_CONTENT_DIR) / key;
+            if (!fs::is_directory(folder) || fs::is_empty(folder)) missing.push_back(key + " (no pictures in the folder)");
+            continue;
+        }
         // A key the code finishes by appending a name ("sprite/itemicon/itemicon_" + key).
         if (key.back() == '_') key += "{0}";
         if (key.find('{') == std::string::npos) {

@@ -24,7 +24,7 @@ using engine::Vector2;
 using namespace Tonvale::UI;
 
 // Every guide has three pages. A guide with content shows on page n (from 1) the picture
-// "sprite/guide/{guide}_{n}" over the text "guide.{guide}.page{n}"; one without shows plain pages.
+// sprite/guide/<guide>_<n> over the text guide.<guide>.page<n>; one without shows plain pages.
 constexpr int kGuidePages = 3;
 constexpr Vector2 kGuidePanelSize{960, 560};
 constexpr Vector2 kGuideButtonSize{160, 64};
