@@ -11,6 +11,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/JoinedTables.h"
 #include "engine/base/TextFile.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -242,14 +243,14 @@ std::shared_ptr<void> Content::LoadNow(std::type_index type, std::string_view ke
 std::vector<std::shared_ptr<TextAsset>> Content::LoadAllTextAssets(std::string_view folder) {
     std::vector<std::shared_ptr<TextAsset>> result;
     if (!IsSafeKey(folder)) return result;
-    fs::path directory = fs::path(ContentFolder()) / std::string(folder);
-    std::error_code error;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(directory, error))
-        if (entry.is_regular_file(error)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        std::string key = std::string(folder) + "/" + file.filename().string();
+    // The folder's tables as the build joined them, while they are the files the folder holds.
+    if (auto joined = JoinedTables::Read(Application::JoinedTablesPath(), ContentFolder(), folder)) {
+        result.push_back(std::make_shared<TextAsset>(TextAsset{fs::path(std::string(folder)).filename().string(), std::move(*joined)}));
+        return result;
+    }
+    const fs::path directory = fs::path(ContentFolder()) / std::string(folder);
+    for (const auto& file : JoinedTables::FilesOf(directory.string())) {
+        std::string key = std::string(folder) + "/" + file.name;
         if (auto asset = LoadResource<TextAsset>(key)) result.push_back(std::move(asset));
     }
     return result;
