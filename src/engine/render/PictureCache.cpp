@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -44,7 +45,7 @@ struct Waiting {
 };
 
 struct CacheState {
-    std::size_t capacity = PictureCache::DefaultCapacity;
+    std::optional<std::size_t> capacity;
     std::size_t held = 0;
     // Most recently used first.
     std::list<HeldPicture> order;
@@ -72,11 +73,18 @@ void Forget(std::unordered_map<std::string, std::list<HeldPicture>::iterator>::i
     cache.index.erase(at);
 }
 
+// Drops the least recently used until `room` more bytes fit.
+void MakeRoom(std::size_t room) {
+    auto& cache = Cache();
+    const std::size_t capacity = PictureCache::Capacity();
+    while (!cache.order.empty() && (room > capacity || cache.held > capacity - room)) Forget(cache.index.find(cache.order.back().key));
+}
+
 void Keep(HeldPicture held) {
     auto& cache = Cache();
-    if (held.bytes > cache.capacity) return;
+    if (held.bytes > PictureCache::Capacity()) return;
     if (auto old = cache.index.find(held.key); old != cache.index.end()) Forget(old);
-    while (cache.held + held.bytes > cache.capacity && !cache.order.empty()) Forget(cache.index.find(cache.order.back().key));
+    MakeRoom(held.bytes);
     cache.held += held.bytes;
     cache.order.push_front(std::move(held));
     cache.index[cache.order.front().key] = cache.order.begin();
@@ -180,12 +188,15 @@ std::optional<CachedPicture> PictureCache::Load(const std::string& path, float s
 }
 
 void PictureCache::SetCapacity(std::size_t bytes) {
-    auto& cache = Cache();
-    cache.capacity = bytes;
-    while (cache.held > cache.capacity && !cache.order.empty()) Forget(cache.index.find(cache.order.back().key));
+    Cache().capacity = bytes;
+    MakeRoom(0);
 }
 
-std::size_t PictureCache::Capacity() { return Cache().capacity; }
+std::size_t PictureCache::Capacity() {
+    if (const auto& set = Cache().capacity) return *set;
+    const float scale = VectorPicture::RenderedScaleFor(VectorPicture::Scale());
+    return static_cast<std::size_t>(static_cast<double>(CapacityAtScale1) * scale * scale);
+}
 std::size_t PictureCache::HeldBytes() { return Cache().held; }
 int32_t PictureCache::HeldCount() { return static_cast<int32_t>(Cache().order.size()); }
 int64_t PictureCache::DecodeCount() { return Cache().decodes; }
@@ -202,7 +213,7 @@ void PictureCache::Reset() {
     cache.index.clear();
     cache.held = 0;
     cache.decodes = 0;
-    cache.capacity = DefaultCapacity;
+    cache.capacity.reset();
     cache.offFrame = false;
 }
 

@@ -30,7 +30,9 @@ struct CachedPicture {
 // Main thread only.
 class PictureCache {
 public:
-    static constexpr std::size_t DefaultCapacity = std::size_t{64} << 20;
+    // The default capacity at scale 1, where the pictures of the home and the ten main screens fit; at
+    // another, as much more as the screen's pictures are larger: times the square of the scale they are read at.
+    static constexpr std::size_t CapacityAtScale1 = std::size_t{64} << 20;
 
     // The picture of the file at `path`, an SVG rendered at `scale`, its texture named `name`; none, with a
     // log line, when the file cannot be read or does not decode.
@@ -38,6 +40,7 @@ public:
 
     // 0 keeps nothing: every load decodes again.
     static void SetCapacity(std::size_t bytes);
+    // The capacity set, else the default at the screen's scale.
     static std::size_t Capacity();
     static std::size_t HeldBytes();
     static int32_t HeldCount();

@@ -198,6 +198,23 @@ TEST_F(PictureCacheTest, ItKeepsWithinItsBytesAndDropsTheLeastRecentlyUsedFirst)
     EXPECT_EQ(PictureCache::DecodeCount(), before + 2);
 }
 
+TEST_F(PictureCacheTest, ItsDefaultCapacityGrowsWithTheScreensPictures) {
+    struct Case {
+        int32_t width, height;
+        std::size_t megabytes;
+    };
+    for (const Case& c : {Case{1280, 720, 64}, Case{1920, 1080, 144}, Case{2560, 1440, 256}}) {
+        SCOPED_TRACE(c.width);
+        Screen::SetSurface(c.width, c.height, 96.0f);
+        EXPECT_EQ(PictureCache::Capacity(), c.megabytes << 20);
+    }
+    Screen::Reset();
+    PictureCache::SetCapacity(1000);
+    Screen::SetSurface(1920, 1080, 96.0f);
+    EXPECT_EQ(PictureCache::Capacity(), 1000u);
+    Screen::Reset();
+}
+
 TEST_F(PictureCacheTest, AFileWrittenAgainIsDecodedAgain) {
     const auto first = Load("a");
     ASSERT_TRUE(first);
