@@ -5,29 +5,24 @@
 // sample catalogue (10 tracks, 30 charts) with its first 64-second track (the baseline), and at a catalogue
 // of 1,000 tracks and 3,000 charts playing a seven-minute song. The sign-in before the road is not timed.
 //
-// The walk drives the game with the stand-in server's test kit, as the end-to-end tests do.
+// The walk drives the game with the stand-in server's test kit, as the end-to-end tests do (BenchWalk.h).
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "BenchWalk.h"
 #include "SevenMinuteSong.h"
 #include "engine/audio/AudioDecodeThread.h"
-#include "engine/core/StaticState.h"
-#include "engine/core/TestHost.h"
-#include "features/events/PopupAllPlayerCoopPointGatheringEvent.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/ControlLobbyContents.h"
-#include "features/lobby/signin/SceneLogin2.h"
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/ControlPlayListScrollView.h"
 #include "features/songs/PlayListTrack.h"
@@ -37,14 +32,9 @@
 #include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
-#include "frame/util/FrameStaticState.h"
-#include "net/ServerHosts.h"
 #include "models/catalogue/Track.h"
-#include "platform/StaticState.h"
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "play/scene/SceneGamePlay.h"
-#include "server/StandInServerTestKit.h"
-#include "support/ProcessEnvironment.h"
 #include "support/TestFolders.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
@@ -112,11 +102,7 @@ void MakeLargeContent(const fs::path& folder) {
                                                                            static_cast<std::streamsize>(song.size()));
 }
 
-struct Stretch {
-    double longest = 0.0;
-    int frames = 0;
-    double seconds = 0.0;
-};
+using benchwalk::Stretch;
 
 struct RoadFigures {
     Stretch opening;
@@ -124,49 +110,14 @@ struct RoadFigures {
     std::string error;
 };
 
-// The kit's fixture driven by hand, outside a test.
-class Road : public standin::StandInServerTest {
+class Road : public benchwalk::Walk {
 public:
-    void TestBody() override {}
-
     RoadFigures Walk(bool large) {
-        RoadFigures figures;
-        figures.error = Run(large, figures);
-        standIn.Stop();
-        ApiTest::TearDown();
-        return figures;
+        return SetUpAndRun<RoadFigures>([&](RoadFigures& figures) { return Run(large, figures); });
     }
 
 private:
-    // One frame, timed into `stretch`, at most one every 1/60 s of real time as the game's loop runs them,
-    // so the downloads and the decode thread meet as many frames as a player's would.
-    void Frame(Stretch& stretch) {
-        std::this_thread::sleep_until(nextFrame);
-        const auto start = std::chrono::steady_clock::now();
-        nextFrame = start + std::chrono::microseconds(16667);
-        host.Step();
-        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        stretch.longest = std::max(stretch.longest, took);
-        stretch.seconds += took;
-        ++stretch.frames;
-    }
-    // Timed frames until `done`, waiting briefly for the network between them; false past a minute.
-    bool FramesUntil(Stretch& stretch, const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (done()) return true;
-            Frame(stretch);
-        }
-        return done();
-    }
-    void TapOn(const engine::GameObject& object, Stretch& stretch) {
-        host.Tap(engine::TestHost::ScreenCentre(object));
-        Frame(stretch);
-        Frame(stretch);
-    }
-
     std::string Run(bool large, RoadFigures& figures) {
-        ApiTest::SetUp();
         const fs::path root = tests::TestFolders::Root();
         std::vector<std::string> arguments;
         int64_t trackID = 1;
@@ -177,38 +128,11 @@ private:
             arguments = {"--content", content.string(), "--catalogue", (root / "bench-catalogue.json").string()};
             trackID = kLongTrackID;
         }
-        if (const std::string error = standIn.Start(arguments); !error.empty()) return error;
-        if (!Tonvale::ServerHosts::SetServer(standIn.Url())) return "the server's address was refused";
-
         // Signed in through the title with a new account, the song list left on the track to play.
-        token = SignUp("roadbench", "password123");
-        if (token.empty()) return "the sign-up failed: " + standIn.Log();
-        Tonvale::UserConfigs::SaveUserToken(token);
-        SkipFirstStartGuides();
-        Tonvale::UserConfigs::PlayListLastTrackID.SetValue(static_cast<int32_t>(trackID));
-        StartGame();
-        auto* title = Current<Tonvale::UI::SceneLogin2>();
-        if (!title) return "the title did not open";
-        host.Step(2);
-        Stretch untimed;
-        TapOn(title->ButtonAnimSkip->GetGameObject(), untimed);
-        if (!ChooseNicknameInPopup("Bench") || !VerifyEmailInPopup("bench@example.com")) return "the account's prompts did not close";
-        if (!StepUntil([&] { return title->ButtonTouchToStart->GetGameObject().ActiveInHierarchy(); })) return "no touch to start";
-        TapOn(title->ButtonTouchToStart->GetGameObject(), untimed);
-        int frames = 0;
-        const bool home = StepUntil([&] {
-            if (auto* top = PopupManager::GetCurrentPopup(); top && ++frames % 20 == 0) {
-                // The co-operative event's page leaves only by its close button.
-                if (auto* coop = dynamic_cast<Tonvale::UI::PopupAllPlayerCoopPointGatheringEvent*>(top); coop && coop->ButtonClose)
-                    host.Tap(engine::TestHost::ScreenCentre(coop->ButtonClose->GetGameObject()));
-                else
-                    host.TapKey(engine::KeyCode::Escape);
-            }
-            auto* lobby = Current<Tonvale::UI::SceneLobby>();
-            return lobby && lobby->LobbyReady && PopupManager::Count() == 0;
-        }, 2400);
-        if (!home) return "the home did not open";
-        host.Step(5);
+        const std::string signedIn = SignInToTheHome("roadbench", arguments, [&] {
+            Tonvale::UserConfigs::PlayListLastTrackID.SetValue(static_cast<int32_t>(trackID));
+        });
+        if (!signedIn.empty()) return signedIn;
 
         // The list's opening.
         TapOn(Current<Tonvale::UI::SceneLobby>()->ControlLobbyFreePlay->ButtonSelf->GetGameObject(), figures.opening);
@@ -245,38 +169,19 @@ private:
         return {};
     }
 
-    // The current scene and top popup, for a failure's message.
-    static std::string Where() {
-        auto* scene = VodiVoza::UI::SceneManager::GetCurrentScene();
-        auto* popup = PopupManager::GetCurrentPopup();
-        return std::string("scene ") + (scene ? scene->SceneTitle() : "none") + ", popup " + (popup ? popup->PopupTitle() : "none");
-    }
-
-    std::string token;
-    std::chrono::steady_clock::time_point nextFrame = std::chrono::steady_clock::now();
 };
 
 void BM_TapToPlayRoad(benchmark::State& state) {
     const bool large = state.range(0) == 1;
     if (large) (void)SevenMinuteSong();
-    tests::SetProcessEnvironment();
     Stretch opening, tapToPlay;
     for (auto _ : state) {
-        engine::ResetStaticState();
-        Tonvale::ResetFrameStaticState();
-        platform::ResetStaticState();
-        tests::TestFolders::Begin();
-        RoadFigures figures;
-        {
+        const RoadFigures figures = benchwalk::Fresh<RoadFigures>([&] {
             Road road;
             // The real game decodes its songs on the audio decode thread; test hosts decode on the frame.
             engine::audio::AudioDecodeThread::SetInline(false);
-            figures = road.Walk(large);
-        }
-        engine::ResetStaticState();
-        Tonvale::ResetFrameStaticState();
-        platform::ResetStaticState();
-        tests::TestFolders::End();
+            return road.Walk(large);
+        });
         if (!figures.error.empty()) {
             state.SkipWithError(figures.error.c_str());
             break;

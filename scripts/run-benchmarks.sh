@@ -97,6 +97,8 @@ ROWS = [
     ("seven-minute song to playing", ["BM_SevenMinuteSongToPlaying"]),
     ("tap to play", ["BM_TapToPlayRoad"]),
     ("start-up pictures", ["BM_StartUpPictures"]),
+    ("start to title", ["BM_StartToTitle"]),
+    ("main screens opening", ["BM_MainScreensOpen"]),
 ]
 
 context = data.get("context", {})

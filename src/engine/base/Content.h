@@ -109,7 +109,8 @@ public:
     static std::shared_ptr<T> LoadResource(std::string_view path) {
         return std::static_pointer_cast<T>(LoadNow(typeid(T), path, /*builtIn*/ true));
     }
-    // Every text asset directly in a built-in folder, by file name order.
+    // Every text asset directly in a built-in folder, by file name order; one asset of them all when the
+    // build has joined the folder's tables (JoinedTables) and the folder is as it was then.
     static std::vector<std::shared_ptr<TextAsset>> LoadAllTextAssets(std::string_view folder);
 
     // Addressable content: a request that completes in a later frame. Loaded objects are shared
