@@ -45,7 +45,6 @@ using Tonvale::UI::PopupManager;
 namespace fs = std::filesystem;
 
 constexpr int kLargeTracks = 1000;
-constexpr int64_t kLongTrackID = 7;
 constexpr const char* kLongAudio = "bench_seven_minutes.ogg";
 
 nlohmann::json ReadJson(const fs::path& path) {
@@ -53,11 +52,17 @@ nlohmann::json ReadJson(const fs::path& path) {
     return nlohmann::json::parse(in);
 }
 
+// The first track the large catalogue adds to the sample's: the seven-minute song.
+int64_t LongTrackID() {
+    return static_cast<int64_t>(ReadJson(tests::StandInServer::CatalogueFile())["tracks"].size()) + 1;
+}
+
 // The large catalogue: the sample's, then a seven-minute track and fillers up to 1,000 tracks, spread over
 // the sample's packs, three charts each. The added tracks name the first sample track's files again (the
 // long one its own audio), so only the long song is made.
 nlohmann::json LargeCatalogue() {
     nlohmann::json catalogue = ReadJson(tests::StandInServer::CatalogueFile());
+    const int64_t longTrackID = LongTrackID();
     const nlohmann::json first = catalogue["tracks"][0];
     // The song list's packs: those of no other category (a story pack's tracks are the story mode's).
     std::vector<nlohmann::json> packs;
@@ -66,13 +71,13 @@ nlohmann::json LargeCatalogue() {
     const auto sampleTracks = static_cast<int64_t>(catalogue["tracks"].size());
     for (int64_t id = sampleTracks + 1; id <= kLargeTracks; ++id) {
         nlohmann::json track = first;
-        const std::string name = id == kLongTrackID ? "seven minutes" : "filler " + std::to_string(id);
+        const std::string name = id == longTrackID ? "seven minutes" : "filler " + std::to_string(id);
         track["pk"] = id;
         track["pack"] = packs[static_cast<size_t>(id) % packs.size()];
         track["key"] = "track.bench_" + std::to_string(id);
         track["title"] = name;
         for (auto& [language, text] : track["names"].items()) text = name;
-        if (id == kLongTrackID) {
+        if (id == longTrackID) {
             track["seconds"] = 7 * 60;
             track["audio"] = kLongAudio;
         }
@@ -126,7 +131,7 @@ private:
             MakeLargeContent(content);
             std::ofstream(root / "bench-catalogue.json") << LargeCatalogue().dump();
             arguments = {"--content", content.string(), "--catalogue", (root / "bench-catalogue.json").string()};
-            trackID = kLongTrackID;
+            trackID = LongTrackID();
         }
         // Signed in through the title with a new account, the song list left on the track to play.
         const std::string signedIn = SignInToTheHome("roadbench", arguments, [&] {
@@ -164,6 +169,11 @@ private:
             return play && play->loaded && play->gameState == Tonvale::UI::SceneGamePlay::GameState::START;
         });
         if (!playing) return "the play did not start: " + Where();
+        // The figures are the named song's: the long one in the large catalogue.
+        if (!play->currentMap || play->currentMap->TrackID() != trackID) return "the play is not on the track to play";
+        const float seconds = play->audioLengthDevided > 0.0f ? 1.0f / play->audioLengthDevided : 0.0f;
+        if (large ? seconds < 6.5f * 60.0f : seconds > 120.0f)
+            return "the song played lasts " + std::to_string(seconds) + " s, not the named song's length";
         for (int i = 0; i < 5 * 60; ++i) Frame(figures.tapToPlay);
         if (!Current<Tonvale::UI::SceneGamePlay>()) return "the play ended within five seconds";
         return {};
