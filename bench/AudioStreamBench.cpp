@@ -9,17 +9,21 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDecode.h"
 #include "engine/audio/AudioDecodeThread.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioResample.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioStream.h"
 #include "engine/core/GameObject.h"
@@ -50,6 +54,28 @@ void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// The song decoded whole and resampled to `rate`, as a track was before it streamed (the baselines; no clip
+// may last so long); any thread. Empty when it does not decode.
+std::vector<float> DecodedWhole(int32_t rate, int32_t& channels) {
+    std::string error;
+    auto decoded = engine::audio::Decode(SevenMinuteSong(), error, engine::audio::TrackLimit);
+    if (!decoded) return {};
+    channels = decoded->channels;
+    if (decoded->frequency == rate) return std::move(decoded->samples);
+    return engine::audio::ResampleBandLimited(decoded->samples, decoded->channels, decoded->frequency, rate);
+}
+
+// The baselines' clip of samples decoded at the mixer's rate.
+std::shared_ptr<engine::AudioClip> WholeClip(std::vector<float> samples, int32_t channels) {
+    return engine::AudioClip::FromSamples(std::move(samples), channels, engine::AudioMixer::OutputSampleRate(), "song");
+}
+
+std::shared_ptr<engine::AudioClip> DecodedWholeClip() {
+    int32_t channels = 0;
+    std::vector<float> samples = DecodedWhole(engine::AudioMixer::OutputSampleRate(), channels);
+    return WholeClip(std::move(samples), channels);
+}
+
 void BM_SevenMinuteSongHeld(benchmark::State& state) {
     const bool streamed = state.range(0) == 1;
     const auto& song = SevenMinuteSong();
@@ -66,7 +92,11 @@ void BM_SevenMinuteSongHeld(benchmark::State& state) {
             std::string error;
             pcm = engine::audio::OpenStream(song, engine::AudioMixer::OutputSampleRate(), 1.0, error);
         } else {
-            whole = engine::AudioClip::FromBytes(song, "song");
+            whole = DecodedWholeClip();
+            if (!whole) {
+                state.SkipWithError("the song did not decode");
+                break;
+            }
             pcm = whole->Pcm();
         }
         const engine::VoiceId voice = engine::AudioMixer::CreateVoice();
@@ -106,8 +136,21 @@ engine::Task<void> LoadOffTheFrame(bool stream, std::shared_ptr<Loading> loading
         auto clip = co_await engine::AudioClip::StreamFromBytesAsync(std::move(bytes), "song");
         loading->clip = std::move(clip);
     } else {
-        auto clip = co_await engine::AudioClip::FromBytesAsync(std::move(bytes), "song");
-        loading->clip = std::move(clip);
+        // Decoded whole on the decode thread.
+        struct Job {
+            std::vector<float> samples;
+            int32_t channels = 0;
+            std::atomic<bool> done{false};
+        };
+        auto job = std::make_shared<Job>();
+        const int32_t rate = engine::AudioMixer::OutputSampleRate();
+        engine::audio::AudioDecodeThread::Post([job, rate] {
+            job->samples = DecodedWhole(rate, job->channels);
+            job->done.store(true, std::memory_order_release);
+        });
+        const Job* waited = job.get();
+        co_await engine::WaitUntil([waited] { return waited->done.load(std::memory_order_acquire); });
+        loading->clip = WholeClip(std::move(job->samples), job->channels);
     }
     loading->ended = true;
 }
@@ -136,7 +179,7 @@ void BM_SevenMinuteSongToPlaying(benchmark::State& state) {
         };
         if (path == OnTheFrame) {
             const auto start = std::chrono::steady_clock::now();
-            loading->clip = engine::AudioClip::FromBytes(SevenMinuteSong(), "song");
+            loading->clip = DecodedWholeClip();
             longest = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         } else {
             engine::Run(LoadOffTheFrame(path == Streamed, loading));

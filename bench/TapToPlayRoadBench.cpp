@@ -5,25 +5,33 @@
 // sample catalogue (10 tracks, 30 charts) with its first 64-second track (the baseline), and at a catalogue
 // of 1,000 tracks and 3,000 charts playing a seven-minute song. The sign-in before the road is not timed.
 //
+<<<<<<< HEAD
 // The walk drives the game with the stand-in server's test kit, as the end-to-end tests do (BenchGame.h).
+=======
+// The walk drives the game with the stand-in server's test kit, as the end-to-end tests do (BenchWalk.h).
+>>>>>>> main
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
+<<<<<<< HEAD
 #include "BenchGame.h"
 #include "SevenMinuteSong.h"
 #include "engine/audio/AudioDecodeThread.h"
 #include "engine/core/TestHost.h"
+=======
+#include "BenchWalk.h"
+#include "SevenMinuteSong.h"
+#include "engine/audio/AudioDecodeThread.h"
+>>>>>>> main
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/ControlLobbyContents.h"
 #include "features/songs/ControlPlayListReady.h"
@@ -33,6 +41,11 @@
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
+<<<<<<< HEAD
+=======
+#include "frame/scenes/SceneManager.h"
+#include "frame/settings/UserConfigs.h"
+>>>>>>> main
 #include "models/catalogue/Track.h"
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "play/scene/SceneGamePlay.h"
@@ -108,11 +121,7 @@ void MakeLargeContent(const fs::path& folder) {
                                                                            static_cast<std::streamsize>(song.size()));
 }
 
-struct Stretch {
-    double longest = 0.0;
-    int frames = 0;
-    double seconds = 0.0;
-};
+using benchwalk::Stretch;
 
 struct RoadFigures {
     Stretch opening;
@@ -120,6 +129,7 @@ struct RoadFigures {
     std::string error;
 };
 
+<<<<<<< HEAD
 // The road on the benchmarks' game.
 class Road : public benchgame::Game {
 public:
@@ -128,36 +138,15 @@ public:
         figures.error = Run(large, figures);
         End();
         return figures;
+=======
+class Road : public benchwalk::Walk {
+public:
+    RoadFigures Walk(bool large) {
+        return SetUpAndRun<RoadFigures>([&](RoadFigures& figures) { return Run(large, figures); });
+>>>>>>> main
     }
 
 private:
-    // One frame, timed into `stretch`, at most one every 1/60 s of real time as the game's loop runs them,
-    // so the downloads and the decode thread meet as many frames as a player's would.
-    void Frame(Stretch& stretch) {
-        std::this_thread::sleep_until(nextFrame);
-        const auto start = std::chrono::steady_clock::now();
-        nextFrame = start + std::chrono::microseconds(16667);
-        host.Step();
-        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        stretch.longest = std::max(stretch.longest, took);
-        stretch.seconds += took;
-        ++stretch.frames;
-    }
-    // Timed frames until `done`, waiting briefly for the network between them; false past a minute.
-    bool FramesUntil(Stretch& stretch, const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (done()) return true;
-            Frame(stretch);
-        }
-        return done();
-    }
-    void TapOn(const engine::GameObject& object, Stretch& stretch) {
-        host.Tap(engine::TestHost::ScreenCentre(object));
-        Frame(stretch);
-        Frame(stretch);
-    }
-
     std::string Run(bool large, RoadFigures& figures) {
         const fs::path root = tests::TestFolders::Root();
         std::vector<std::string> arguments;
@@ -169,9 +158,17 @@ private:
             arguments = {"--content", content.string(), "--catalogue", (root / "bench-catalogue.json").string()};
             trackID = LongTrackID();
         }
+<<<<<<< HEAD
         if (const std::string error = Begin(arguments); !error.empty()) return error;
         // Signed in through the title with a new account, the song list left on the track to play.
         if (const std::string error = SignInToTheHome("roadbench", trackID); !error.empty()) return error;
+=======
+        // Signed in through the title with a new account, the song list left on the track to play.
+        const std::string signedIn = SignInToTheHome("roadbench", arguments, [&] {
+            Tonvale::UserConfigs::PlayListLastTrackID.SetValue(static_cast<int32_t>(trackID));
+        });
+        if (!signedIn.empty()) return signedIn;
+>>>>>>> main
 
         // The list's opening.
         TapOn(Current<Tonvale::UI::SceneLobby>()->ControlLobbyFreePlay->ButtonSelf->GetGameObject(), figures.opening);
@@ -213,7 +210,10 @@ private:
         return {};
     }
 
+<<<<<<< HEAD
     std::chrono::steady_clock::time_point nextFrame = std::chrono::steady_clock::now();
+=======
+>>>>>>> main
 };
 
 void BM_TapToPlayRoad(benchmark::State& state) {
@@ -221,12 +221,20 @@ void BM_TapToPlayRoad(benchmark::State& state) {
     if (large) (void)SevenMinuteSong();
     Stretch opening, tapToPlay;
     for (auto _ : state) {
+<<<<<<< HEAD
         RoadFigures figures;
         benchgame::InNewState([&] {
             Road road;
             // The real game decodes its songs on the audio decode thread; test hosts decode on the frame.
             engine::audio::AudioDecodeThread::SetInline(false);
             figures = road.Walk(large);
+=======
+        const RoadFigures figures = benchwalk::Fresh<RoadFigures>([&] {
+            Road road;
+            // The real game decodes its songs on the audio decode thread; test hosts decode on the frame.
+            engine::audio::AudioDecodeThread::SetInline(false);
+            return road.Walk(large);
+>>>>>>> main
         });
         if (!figures.error.empty()) {
             state.SkipWithError(figures.error.c_str());

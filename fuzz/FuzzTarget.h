@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class TestHost;
+}
+
 // The fuzz targets: each feeds one parser of outside input whatever bytes it is given, and checks what the
 // parser promises beyond not crashing. A target lives in targets/<Name>.cpp, in namespace fuzz::<Name>:
 //   void Run(Input data);                       one input; aborts through Require when a promise breaks
@@ -25,6 +29,13 @@ void PrepareEnvironment();
 
 // Stops the run with a report when a promise of the parser does not hold.
 void Require(bool condition, std::string_view promise);
+
+// The game's root on a headless host, started once for the run and stepped to its sign-in scene, for the targets
+// that feed a screen or a connection of the running game.
+engine::TestHost& StartedGame();
+// Frees the started game, as a test's end frees it, while the process's statics still stand; nothing when none
+// was started.
+void EndRun();
 
 // JSON text nested `depth` arrays deep: "[[[...]]]".
 std::string NestedArrays(std::size_t depth);

@@ -84,7 +84,10 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "--write-seeds") return WriteSeeds(args[1]);
     if (!args.empty()) {
         for (const fuzz::Target& target : fuzz::Targets()) {
-            if (target.name == args[0]) return ReplayTarget(target, {args.begin() + 1, args.end()});
+            if (target.name != args[0]) continue;
+            const int result = ReplayTarget(target, {args.begin() + 1, args.end()});
+            fuzz::EndRun();
+            return result;
         }
     }
     std::fprintf(stderr, "usage: fuzz_replay TARGET [FILE|FOLDER ...] | --write-seeds FOLDER | --list\n");

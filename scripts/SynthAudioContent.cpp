@@ -18,7 +18,7 @@ namespace {
 constexpr int32_t kRate = 22050;
 constexpr double kPi = std::numbers::pi;
 
-enum class Shape { Click, Rise, Fall, Chime, Hold };
+enum class Shape { Click, Rise, Fall, Chime, Hold, Noise };
 
 struct Effect {
     const char* path;
@@ -59,6 +59,125 @@ const Effect kEffects[] = {
     // The performer overlay: a level reached, the panel's entrance and the filling bar's loop.
     {"sfx/sfx_userlevelup", Shape::Chime, 1047, 0.35},   {"sfx/sfx_cons_enter_out", Shape::Rise, 494, 0.22},
     {"sfx/sfx_wgjs", Shape::Click, 1976, 0.1},
+    // The rest of the sounds the screens play: the album's unlock, scroll, reveal, noise preview, level-up
+    // and close among them.
+    {"sfx/difficulty_button", Shape::Rise, 523, 0.18},
+    {"sfx/sfx_1annivskintouch_a", Shape::Click, 587, 0.07},
+    {"sfx/sfx_1annivskintouch_b", Shape::Click, 880, 0.07},
+    {"sfx/sfx_1annivskintouch_c", Shape::Click, 523, 0.07},
+    {"sfx/sfx_agm_buttonfit", Shape::Rise, 1175, 0.18},
+    {"sfx/sfx_agm_buttonmove", Shape::Rise, 2093, 0.18},
+    {"sfx/sfx_agm_buttonup", Shape::Rise, 2093, 0.18},
+    {"sfx/sfx_agm_reward", Shape::Chime, 1760, 0.4},
+    {"sfx/sfx_allcombo", Shape::Chime, 1760, 0.4},
+    {"sfx/sfx_allperfect", Shape::Chime, 784, 0.4},
+    {"sfx/sfx_aqualevelup", Shape::Chime, 698, 0.4},
+    {"sfx/sfx_astralboost", Shape::Chime, 1760, 0.4},
+    {"sfx/sfx_button_unsel", Shape::Fall, 1319, 0.16},
+    {"sfx/sfx_category_open", Shape::Rise, 698, 0.18},
+    {"sfx/sfx_category_sub", Shape::Click, 1175, 0.07},
+    {"sfx/sfx_clear", Shape::Chime, 1397, 0.4},
+    {"sfx/sfx_cons_button", Shape::Rise, 1175, 0.18},
+    {"sfx/sfx_cons_close", Shape::Fall, 988, 0.16},
+    {"sfx/sfx_cons_enter_in", Shape::Rise, 1568, 0.18},
+    {"sfx/sfx_cons_info", Shape::Rise, 659, 0.18},
+    {"sfx/sfx_cons_levelup", Shape::Chime, 659, 0.4},
+    {"sfx/sfx_cons_navigate", Shape::Rise, 2093, 0.18},
+    {"sfx/sfx_cons_portrait_in", Shape::Rise, 1760, 0.18},
+    {"sfx/sfx_cons_portrait_out", Shape::Fall, 880, 0.16},
+    {"sfx/sfx_cons_story", Shape::Rise, 1568, 0.18},
+    {"sfx/sfx_cons_tab", Shape::Rise, 698, 0.18},
+    {"sfx/sfx_cons_unlock", Shape::Chime, 1976, 0.4},
+    {"sfx/sfx_count", Shape::Click, 659, 0.07},
+    {"sfx/sfx_count_1", Shape::Click, 1397, 0.07},
+    {"sfx/sfx_da_inject", Shape::Rise, 1319, 0.18},
+    {"sfx/sfx_da_select", Shape::Click, 1397, 0.07},
+    {"sfx/sfx_da_shuffle", Shape::Click, 1760, 0.07},
+    {"sfx/sfx_da_unsel", Shape::Fall, 1319, 0.16},
+    {"sfx/sfx_deco_cebu_in", Shape::Rise, 1760, 0.18},
+    {"sfx/sfx_deco_cebu_out", Shape::Fall, 1568, 0.16},
+    {"sfx/sfx_drpdwn_close", Shape::Fall, 1568, 0.16},
+    {"sfx/sfx_drpdwn_open", Shape::Rise, 587, 0.18},
+    {"sfx/sfx_gacha_card_open_end_grade1", Shape::Chime, 2093, 0.4},
+    {"sfx/sfx_gacha_card_open_end_grade2", Shape::Chime, 2093, 0.4},
+    {"sfx/sfx_gacha_card_open_skippable", Shape::Rise, 1175, 0.18},
+    {"sfx/sfx_gacha_card_open_special", Shape::Chime, 523, 0.4},
+    {"sfx/sfx_gacha_card_open_start", Shape::Rise, 880, 0.18},
+    {"sfx/sfx_gacha_card_ready_one", Shape::Rise, 1319, 0.18},
+    {"sfx/sfx_gacha_card_ready_ten", Shape::Rise, 587, 0.18},
+    {"sfx/sfx_gacha_card_take_one", Shape::Rise, 988, 0.18},
+    {"sfx/sfx_gacha_card_take_ten", Shape::Rise, 1047, 0.18},
+    {"sfx/sfx_gacha_cardupgrade", Shape::Chime, 2093, 0.4},
+    {"sfx/sfx_gacha_finish", Shape::Chime, 1976, 0.4},
+    {"sfx/sfx_gacha_finishbomb", Shape::Chime, 1760, 0.4},
+    {"sfx/sfx_gacha_glow_grade0", Shape::Chime, 1175, 0.4},
+    {"sfx/sfx_gacha_glow_grade1", Shape::Chime, 659, 0.4},
+    {"sfx/sfx_gacha_glow_grade2", Shape::Chime, 1319, 0.4},
+    {"sfx/sfx_gacha_glow_grade3", Shape::Chime, 1397, 0.4},
+    {"sfx/sfx_gacha_rotation", Shape::Rise, 1175, 0.18},
+    {"sfx/sfx_gacha_rotation_grade1to2", Shape::Chime, 1397, 0.4},
+    {"sfx/sfx_gameover", Shape::Fall, 784, 0.16},
+    {"sfx/sfx_lanaalbum_noise", Shape::Noise, 1568, 0.8},
+    {"sfx/sfx_lanadialogue_systemtext", Shape::Click, 1976, 0.07},
+    {"sfx/sfx_lanaspeak", Shape::Click, 587, 0.07},
+    {"sfx/sfx_lanastrial", Shape::Click, 988, 0.07},
+    {"sfx/sfx_lanaunlock", Shape::Chime, 1319, 0.4},
+    {"sfx/sfx_lobby_OPEN", Shape::Rise, 1175, 0.18},
+    {"sfx/sfx_lobby_close", Shape::Fall, 1976, 0.16},
+    {"sfx/sfx_lunatic", Shape::Chime, 1976, 0.4},
+    {"sfx/sfx_lunatic_off", Shape::Fall, 1568, 0.16},
+    {"sfx/sfx_lunatic_on", Shape::Chime, 880, 0.4},
+    {"sfx/sfx_macaroon", Shape::Chime, 1319, 0.4},
+    {"sfx/sfx_mission_complete", Shape::Chime, 988, 0.4},
+    {"sfx/sfx_mission_select", Shape::Rise, 1319, 0.18},
+    {"sfx/sfx_mission_unsel", Shape::Fall, 1397, 0.16},
+    {"sfx/sfx_noahchapterunlock", Shape::Chime, 880, 0.4},
+    {"sfx/sfx_noahgear", Shape::Click, 1319, 0.07},
+    {"sfx/sfx_noahpackcomplete", Shape::Chime, 1760, 0.4},
+    {"sfx/sfx_noahpartcomplete", Shape::Chime, 587, 0.4},
+    {"sfx/sfx_option", Shape::Rise, 698, 0.18},
+    {"sfx/sfx_playlinkin", Shape::Click, 587, 0.07},
+    {"sfx/sfx_playoption_in", Shape::Rise, 1397, 0.18},
+    {"sfx/sfx_playoption_out", Shape::Fall, 698, 0.16},
+    {"sfx/sfx_playretry", Shape::Click, 523, 0.07},
+    {"sfx/sfx_popup_alert", Shape::Rise, 1319, 0.18},
+    {"sfx/sfx_prof_card", Shape::Click, 1568, 0.07},
+    {"sfx/sfx_prof_card_IBT", Shape::Click, 587, 0.07},
+    {"sfx/sfx_prof_card_load", Shape::Click, 1319, 0.07},
+    {"sfx/sfx_prof_card_touch", Shape::Click, 1397, 0.07},
+    {"sfx/sfx_prologue_energy_full", Shape::Click, 988, 0.07},
+    {"sfx/sfx_prologue_seal_chain_off", Shape::Fall, 587, 0.16},
+    {"sfx/sfx_prologue_seal_chain_on", Shape::Rise, 1319, 0.18},
+    {"sfx/sfx_prologue_stave_hold", Shape::Click, 880, 0.07},
+    {"sfx/sfx_quelvin_left", Shape::Fall, 1760, 0.16},
+    {"sfx/sfx_quelvin_right", Shape::Rise, 988, 0.18},
+    {"sfx/sfx_recommend_option", Shape::Rise, 587, 0.18},
+    {"sfx/sfx_result_nr", Shape::Click, 659, 0.07},
+    {"sfx/sfx_result_rank", Shape::Chime, 1568, 0.4},
+    {"sfx/sfx_result_score", Shape::Click, 880, 0.07},
+    {"sfx/sfx_reward", Shape::Chime, 880, 0.4},
+    {"sfx/sfx_reward_song", Shape::Chime, 1976, 0.4},
+    {"sfx/sfx_rewardchar0", Shape::Chime, 1760, 0.4},
+    {"sfx/sfx_rewardchar2", Shape::Chime, 784, 0.4},
+    {"sfx/sfx_rsrch_cancel", Shape::Fall, 1175, 0.16},
+    {"sfx/sfx_rsrch_start", Shape::Rise, 698, 0.18},
+    {"sfx/sfx_rsrchbrowse", Shape::Click, 784, 0.07},
+    {"sfx/sfx_scroll_on", Shape::Rise, 988, 0.18},
+    {"sfx/sfx_scroll_zuzu", Shape::Click, 1047, 0.07},
+    {"sfx/sfx_shop_stars_o", Shape::Click, 880, 0.07},
+    {"sfx/sfx_shop_toggle", Shape::Click, 988, 0.07},
+    {"sfx/sfx_skill_tamsa_off_3s", Shape::Fall, 880, 0.16},
+    {"sfx/sfx_slider_on", Shape::Rise, 698, 0.18},
+    {"sfx/sfx_startgear_0.5s", Shape::Rise, 988, 0.18},
+    {"sfx/sfx_stopgear_1s", Shape::Fall, 1568, 0.16},
+    {"sfx/sfx_tab_stuck", Shape::Click, 784, 0.07},
+    {"sfx/sfx_tap", Shape::Click, 659, 0.07},
+    {"sfx/sfx_teamevent_final", Shape::Chime, 659, 0.4},
+    {"sfx/sfx_teamevent_leading", Shape::Chime, 880, 0.4},
+    {"sfx/sfx_teamevent_start", Shape::Rise, 1760, 0.18},
+    {"sfx/sfx_toggle_OFF", Shape::Fall, 1319, 0.16},
+    {"sfx/sfx_toggle_ON", Shape::Rise, 1319, 0.18},
+    {"sfx/sfx_wrenmossattack", Shape::Click, 2093, 0.07},
 };
 
 struct Music {
@@ -70,12 +189,15 @@ const Music kMusic[] = {
     {"bgm/title_main", 220.0}, {"bgm/TitleIntro3", 196.0},   {"bgm/lobby", 261.6},     {"bgm/rozezuz", 233.1},
     {"bgm/result_common", 293.7}, {"bgm/result_ap", 329.6}, {"bgm/result_fail", 174.6},
     {"bgm/title_intro", 207.7}, {"bgm/constellation", 246.9},
+    {"bgm/darkarea", 233.1}, {"bgm/dirodivo_shop", 233.1}, {"bgm/gacha", 233.1}, {"bgm/lobby_Shw", 233.1}, {"bgm/result_allmiss", 261.6}, {"bgm/result_brambul", 196.0}, {"bgm/rezi_album_challenge", 293.7}, {"bgm/rezi_album_general", 277.2}, {"bgm/title", 277.2}, {"bgm/zoveUI", 246.9},
 };
 
 std::vector<float> MakeEffect(const Effect& e) {
     const auto frames = static_cast<int64_t>(e.seconds * kRate);
     std::vector<float> out(static_cast<size_t>(frames));
     double phase = 0.0;
+    uint32_t seed = 0x2545F491u;
+    double noise = 0.0;
     for (int64_t i = 0; i < frames; ++i) {
         double t = static_cast<double>(i) / kRate;
         double u = t / e.seconds;
@@ -86,6 +208,13 @@ std::vector<float> MakeEffect(const Effect& e) {
         phase += 2.0 * kPi * hertz / kRate;
         double envelope = e.shape == Shape::Hold ? 1.0 : std::exp(-5.0 * u) * std::min(1.0, t * 2000.0);
         double tone = std::sin(phase) + 0.3 * std::sin(2.0 * phase);
+        if (e.shape == Shape::Noise) {
+            // Radio hiss: filtered white noise under a faint carrier, swelling in and out.
+            seed = seed * 1664525u + 1013904223u;
+            noise = 0.8 * noise + 0.2 * (static_cast<double>(seed >> 8) / 8388608.0 - 1.0);
+            envelope = std::sin(kPi * u);
+            tone = 2.5 * noise + 0.2 * std::sin(phase);
+        }
         out[static_cast<size_t>(i)] = static_cast<float>(0.35 * envelope * tone);
     }
     return out;

@@ -10,7 +10,7 @@ if [ "${1:-}" = "--game" ]; then game_only=true; fi
 
 packages=(
     cmake ninja-build pkgconf g++ git lld
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev libsoxr-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev libvorbis-dev libsoxr-dev
     libcurl4-openssl-dev libboost-dev libssl-dev zlib1g-dev libpcre2-dev libsqlite3-dev
     nlohmann-json3-dev libsimdjson-dev libdeflate-dev libicu-dev libmimalloc-dev
     ca-certificates fonts-noto-core fonts-noto-cjk

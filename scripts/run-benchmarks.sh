@@ -99,6 +99,8 @@ ROWS = [
     ("tap to play", ["BM_TapToPlayRoad"]),
     ("memory over screen rounds", ["BM_ScreenRoundsMemory"]),
     ("start-up pictures", ["BM_StartUpPictures"]),
+    ("start to title", ["BM_StartToTitle"]),
+    ("main screens opening", ["BM_MainScreensOpen"]),
 ]
 
 context = data.get("context", {})

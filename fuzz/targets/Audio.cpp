@@ -1,6 +1,6 @@
 // Downloaded track audio and sound effects (OGG Vorbis or WAV). Whatever the bytes, the decoder either refuses
-// them or gives whole frames of finite samples, no longer than a track may be and, for OGG, than the stream
-// states.
+// them or gives whole frames of finite samples, no longer than a track or a clip may be, as it was asked, and,
+// for OGG, than the stream states.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +16,8 @@ namespace fuzz::Audio {
 
 namespace {
 
+using engine::audio::ClipLimit;
+using engine::audio::LengthLimit;
 using engine::audio::TrackLimit;
 
 std::vector<float> Sine(int64_t frames, int32_t channels, int32_t rate) {
@@ -58,18 +60,20 @@ std::string Wav(uint32_t frames, uint16_t channels, uint32_t rate) {
 }  // namespace
 
 void Run(Input data) {
-    std::string error;
-    const auto decoded = engine::audio::Decode(data, error);
-    if (!decoded) {
-        Require(!error.empty(), "a refusal says why");
-        return;
+    for (const LengthLimit& limit : {TrackLimit, ClipLimit}) {
+        std::string error;
+        const auto decoded = engine::audio::Decode(data, error, limit);
+        if (!decoded) {
+            Require(!error.empty(), "a refusal says why");
+            continue;
+        }
+        const int64_t samples = static_cast<int64_t>(decoded->samples.size());
+        Require(decoded->channels >= 1 && decoded->channels <= 8 && samples % decoded->channels == 0, "whole frames of 1 to 8 channels");
+        const int64_t frames = samples / decoded->channels;
+        Require(samples > 0 && samples <= limit.Samples && frames <= int64_t{decoded->frequency} * limit.Seconds,
+                "no longer than the sound may be");
+        for (const float sample : decoded->samples) Require(std::isfinite(sample), "every sample is a number");
     }
-    const int64_t samples = static_cast<int64_t>(decoded->samples.size());
-    Require(decoded->channels >= 1 && decoded->channels <= 8 && samples % decoded->channels == 0, "whole frames of 1 to 8 channels");
-    const int64_t frames = samples / decoded->channels;
-    Require(samples > 0 && samples <= TrackLimit::Samples && frames <= int64_t{decoded->frequency} * TrackLimit::Seconds,
-            "no longer than a track may be");
-    for (const float sample : decoded->samples) Require(std::isfinite(sample), "every sample is a number");
 }
 
 std::vector<std::string> Seeds() {
@@ -77,8 +81,10 @@ std::vector<std::string> Seeds() {
 }
 
 std::vector<std::string> Generated() {
-    // A stream that states 100 frames and decodes to 48,000 of them; a sound longer than a track may be.
-    return {tests::media::OggWithGranules(Ogg(48000, 1, 8000), 100), Wav(8000 * TrackLimit::Seconds + 1, 1, 8000)};
+    // A stream that states 100 frames and decodes to 48,000 of them; a sound longer than a track may be; a stream of 10 s
+    // that states 15 minutes.
+    return {tests::media::OggWithGranules(Ogg(48000, 1, 8000), 100), Wav(8000 * TrackLimit.Seconds + 1, 1, 8000),
+            tests::media::OggWithGranules(Ogg(80000, 1, 8000), 8000 * TrackLimit.Seconds, true)};
 }
 
 }  // namespace fuzz::Audio

@@ -105,6 +105,8 @@ class Albums {
         return {
             albums: this.samples.map(Albums.record), userAlbums: this.userAlbums(user), albumOpenConditions: [],
             albumPlayConstraints: [], albumLampConditions: lampConditions,
+            // The contents the player has opened, kept by the server, so a new device does not ask again.
+            userOpenContents: (Array.isArray(user.openedContents) ? user.openedContents : []).map((key) => ({ key })),
         };
     }
 

@@ -314,6 +314,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
             method: "POST", path: "/api/battlepass/{battlePassID}/buy/exp", auth: true,
             handler: ({ user, params, fields }) => battlePasses.buyExp(user, params, fields),
         },
+        ...battlePasses.missionRoutes(),
 
         // Live events.
         ...eventRoutes({ catalogue, accounts }),

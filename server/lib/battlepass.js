@@ -1,6 +1,7 @@
 // The battle pass: the player's level follows from the pass's experience item held; a claim of everything
 // grants each reached level's free reward, and its royal rewards to a holder of the royal pass, once; a
 // single claim takes one side of one level; experience is bought with fragments, one for every ten points.
+// The pass missions count the cleared plays of an open season, and a claimed one grants its experience.
 "use strict";
 
 const { ApiError, Reply } = require("./http");
@@ -14,6 +15,22 @@ const expPrice = (points) => Math.ceil(points / EXP_POINTS_A_FRAGMENT);
 // BattlePassItemState
 const NOT_TAKE = 0;
 const TAKE = 2;
+// BattlePassUserMissionState
+const PROCEEDING = 0;
+const REWARD = 1;
+const COMPLETED = 2;
+// MissionCategory of the pass missions a cleared play moves on
+const FREE_PLAY = 0;
+const ALL_COMBO_CLEAR = 5;
+const RISK_CLEAR = 6;
+// IngameEndState
+const END_RISK_CLEAR = 4;
+const END_FULL_COMBO = 5;
+const counts = {
+    [FREE_PLAY]: () => true,
+    [ALL_COMBO_CLEAR]: (endState) => endState >= END_FULL_COMBO,
+    [RISK_CLEAR]: (endState) => endState === END_RISK_CLEAR,
+};
 
 function isLive(record, now = Date.now()) {
     return record.state === 1 && Date.parse(record.openDate) <= now && now <= Date.parse(record.closeDate);
@@ -55,6 +72,73 @@ class BattlePasses {
             if (pass.levels.some((rewardItem) => this.claimable(user, rewardItem, level, royal))) return pass.record.pk;
         }
         return 0;
+    }
+
+    // The account's record of each pass mission, in the client's reading order.
+    missionRecords(user) {
+        if (!user.battlePassMissions || typeof user.battlePassMissions !== "object") user.battlePassMissions = {};
+        return this.catalogue.battlePassMissions.map((mission) => {
+            const progress = user.battlePassMissions[mission.pk] || { current: 0, state: PROCEEDING };
+            return { pk: user.pk * 1000 + mission.pk, state: progress.state, current: progress.current, BattlePassMissionPk: mission.pk };
+        });
+    }
+
+    // A cleared play moves on the missions of its kind of the open seasons; whether any changed.
+    recordPlay(user, endState) {
+        let changed = false;
+        for (const mission of this.catalogue.battlePassMissions) {
+            const pass = this.catalogue.battlePassByPk.get(mission.BattlePassPk);
+            const counted = counts[mission.category];
+            if (!pass || !isLive(pass.record) || !counted || !counted(endState)) continue;
+            this.missionRecords(user);
+            const progress = user.battlePassMissions[mission.pk] || { current: 0, state: PROCEEDING };
+            if (progress.state !== PROCEEDING) continue;
+            progress.current = Math.min(progress.current + 1, mission.goal);
+            if (progress.current >= mission.goal) progress.state = REWARD;
+            user.battlePassMissions[mission.pk] = progress;
+            changed = true;
+        }
+        return changed;
+    }
+
+    // Completes the reached missions among `missions`, granting their experience; the reply.
+    completeMissions(user, missions) {
+        const change = new HoldingChange(this.catalogue, user);
+        const rewardItems = [];
+        for (const mission of missions) {
+            const pass = this.catalogue.battlePassByPk.get(mission.BattlePassPk);
+            change.grant(pass.record.expItemKey, mission.rewardEXP);
+            rewardItems.push({ key: pass.record.expItemKey, value: mission.rewardEXP });
+            user.battlePassMissions[mission.pk] = { current: mission.goal, state: COMPLETED };
+        }
+        const updatedUserItems = change.commit();
+        this.store.save(user);
+        return new Reply({ rewardItems }, { userBattlePassMissions: this.missionRecords(user), updatedUserItems });
+    }
+
+    reachedMissions(user) {
+        const records = this.missionRecords(user);
+        return this.catalogue.battlePassMissions.filter((mission, at) => records[at].state === REWARD &&
+            isLive(this.catalogue.battlePassByPk.get(mission.BattlePassPk).record));
+    }
+
+    missionRoutes() {
+        return [
+            { method: "GET", path: "/api/userBattlePassMission", auth: true, handler: ({ user }) => new Reply({}, { userBattlePassMissions: this.missionRecords(user) }) },
+            {
+                method: "POST", path: "/api/userBattlePassMission/receive/rewards", auth: true,
+                handler: ({ user }) => this.completeMissions(user, this.reachedMissions(user)),
+            },
+            {
+                method: "POST", path: "/api/userBattlePassMission/{battlePassMissionID}/receive/reward", auth: true, handler: ({ user, params }) => {
+                    const pk = /^\d{1,9}$/.test(params.battlePassMissionID) ? Number(params.battlePassMissionID) : -1;
+                    const mission = this.catalogue.battlePassMissions.find((entry) => entry.pk === pk);
+                    if (!mission) throw new ApiError(404, "There is no such battle-pass mission.");
+                    if (!this.reachedMissions(user).includes(mission)) throw new ApiError(400, "This mission's reward is not ready.");
+                    return this.completeMissions(user, [mission]);
+                },
+            },
+        ];
     }
 
     // The pass and level of a level's reward record, or a 404.

@@ -4,6 +4,7 @@
 
 const fs = require("fs");
 const path = require("path");
+const { daysFromStart } = require("./clock");
 
 // Item categories of the catalogue.
 const Category = {
@@ -70,6 +71,7 @@ const COUNTED_CATEGORIES = new Set([Category.STAR_FRAGMENT, Category.BUFF, Categ
     Category.UNLOCK_TICKET, Category.CHARACTER_PIECE, Category.ROOTCHARACTER_PIECE]);
 
 const RELEASED = 1;
+const PackCategory = { NORMAL: 0, ZOVE: 2, SINGLE: 6 };
 // The dark moons' constants, as the client reads them from the server constants.
 const DARK_MOON_METADATA = {
     darkmoonRequiredRate: 950000,
@@ -102,8 +104,7 @@ function durationText(seconds) {
     return `${Math.floor(whole / 60)}:${String(whole % 60).padStart(2, "0")}`;
 }
 
-// Friend play is open only with its setting (TONVALE_SAMPLE_FRIEND_PLAY=1): closed otherwise, as the client
-// takes it when the metadata leaves it out.
+// Friend play is open unless its setting closes it (TONVALE_SAMPLE_FRIEND_PLAY=0).
 function metadata(settings = process.env) {
     const levels = (count) => Array.from({ length: count }, (_, i) => i + 1);
     return {
@@ -127,7 +128,7 @@ function metadata(settings = process.env) {
         maxFriends: 50,
         friendPlayCostKey: FRIEND_PLAY_COST.key,
         friendPlayCostValue: FRIEND_PLAY_COST.price,
-        isFriendPlayCheck: settings.TONVALE_SAMPLE_FRIEND_PLAY !== "1",
+        isFriendPlayCheck: settings.TONVALE_SAMPLE_FRIEND_PLAY === "0",
         adMaxCount: 999,
         // The seasonal look of a free play: its window (a past April, so the sample plays plainly) and
         // the share of starts in it that are not asked.
@@ -145,8 +146,12 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
         item(pk, key, category, order, key === ENERGY_KEY ? ENERGY_MAX : (startAmounts[key] ?? 1), rootCharacterKey));
     for (const entry of description.items || [])
         items.push(item(entry.pk, entry.key, entry.category, items.length, entry.start, entry.rootCharacterKey));
+    // A starter pack is held with its tracks and charts from the start; a singles pack is held so that each of
+    // its tracks opens once bought; every other pack is sold.
+    const starterPacks = new Set(description.packs.filter((pack) => pack.starter === true).map((pack) => pack.pk));
     const packs = description.packs.map((pack) => {
-        items.push(item(PACK_ITEM_BASE + pack.pk, pack.key, Category.PACK, items.length));
+        const held = starterPacks.has(pack.pk) || pack.category === PackCategory.SINGLE;
+        items.push(item(PACK_ITEM_BASE + pack.pk, pack.key, Category.PACK, items.length, held ? 1 : null));
         return {
             pk: pack.pk, title: pack.title, packItemKey: pack.key, state: RELEASED, category: pack.category ?? 0, order: pack.order,
             packLabelColor: pack.color, packCategory: pack.filter, releaseDate: pack.releaseDate,
@@ -161,7 +166,8 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
     for (const track of description.tracks) {
         const stageNum = placesInPack.get(track.pack) || 0;
         placesInPack.set(track.pack, stageNum + 1);
-        items.push(item(TRACK_ITEM_BASE + track.pk, track.key, Category.TRACK, items.length));
+        const start = starterPacks.has(track.pack) ? 1 : null;
+        items.push(item(TRACK_ITEM_BASE + track.pk, track.key, Category.TRACK, items.length, start));
         const record = {
             pk: track.pk, title: track.title, Artist: { pk: track.artist.pk, name: track.artist.name },
             trackItemKey: track.key, PackPk: track.pack, state: RELEASED, stageNum,
@@ -174,7 +180,7 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
             ["covfiles", track.thumbnailFile]);
         for (const chart of track.charts) {
             const mapItemKey = `map.${chart.pk}`;
-            items.push(item(MAP_ITEM_BASE + chart.pk, mapItemKey, Category.MAP, items.length));
+            items.push(item(MAP_ITEM_BASE + chart.pk, mapItemKey, Category.MAP, items.length, start));
             maps.push({
                 pk: chart.pk, TrackPk: track.pk, mapFileName: chart.file, mode: chart.mode, difficulty: chart.level,
                 mapItemKey, isSpeedChange: track.speed.length > 0 || track.stops.length > 0, isDarkmoonChart: false,
@@ -191,6 +197,7 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
     const itemByKey = new Map(items.map((entry) => [entry.key, entry]));
     if (itemByKey.size !== items.length || new Set(items.map((entry) => entry.pk)).size !== items.length)
         catalogueError("two items share a key or an id");
+    const contents = contentsOf(description, packs, tracks, maps, itemByKey);
     const gachas = loadGachas(description.gachas || [], itemByKey);
     const battlePasses = loadBattlePasses(description.battlePasses || [], itemByKey);
     const taskEvents = require("./taskevent").loadTaskEvents(description.taskEvents, itemByKey);
@@ -200,10 +207,28 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
         items, itemRecords: items.map(itemRecord), packs, tracks, maps, metadata: metadata(), ...gachas, ...battlePasses, ...taskEvents,
         buffs: loadBuffs(description.buffs || [], itemByKey), teamCompetition,
         packIconAtlasFilename: description.iconAtlas, localizationEntryFilename: description.textPatch,
-        itemByKey,
+        itemByKey, contents,
         mapByPk: new Map(maps.map((entry) => [entry.pk, entry])),
         trackByPk: new Map(tracks.map((entry) => [entry.pk, entry])),
     };
+}
+
+// What an item brings with it when granted: a pack its tracks and its character (with the character's
+// own item), a track its charts. Item key -> the keys granted with it.
+function contentsOf(description, packs, tracks, maps, itemByKey) {
+    const contents = new Map();
+    for (const track of tracks)
+        contents.set(track.trackItemKey, maps.filter((map) => map.TrackPk === track.pk).map((map) => map.mapItemKey));
+    for (const pack of description.packs) {
+        const keys = tracks.filter((track) => track.PackPk === pack.pk).map((track) => track.trackItemKey);
+        if (pack.character) {
+            const skin = itemByKey.get(checkItem(itemByKey, pack.character, `pack ${pack.key}`));
+            keys.push(skin.key);
+            if (skin.rootCharacterKey) keys.push(checkItem(itemByKey, skin.rootCharacterKey, `pack ${pack.key}`));
+        }
+        contents.set(pack.key, keys);
+    }
+    return contents;
 }
 
 function checkItem(itemByKey, key, where) {
@@ -227,8 +252,9 @@ function loadGachas(list, itemByKey) {
             drawTicketKey: entry.ticket ? checkItem(itemByKey, entry.ticket, where) : null,
             drawMoneyKey: checkItem(itemByKey, entry.money, where), drawOncePrice: entry.oncePrice,
             drawTenInOncePrice: entry.tenPrice, starBitItemKey: checkItem(itemByKey, entry.starBit, where),
-            isTemporary: false, defaultStarbitAmount: entry.starBitAmount,
+            isTemporary: typeof entry.closeDays === "number", defaultStarbitAmount: entry.starBitAmount,
             stardustItemKey: checkItem(itemByKey, entry.stardust, where), defaultStardustAmount: entry.stardustAmount,
+            ...(typeof entry.closeDays === "number" ? { openDate: dateOf(entry, "open"), closeDate: dateOf(entry, "close") } : {}),
         };
         gachas.push(record);
         const prizesByGrade = new Map(GACHA_GRADES.map((grade) => [grade, []]));
@@ -275,10 +301,18 @@ function loadGachas(list, itemByKey) {
     return { gachas, gachaGradePercentages, gachaItems, gachaBonusItems, gachaStepUps, gachaByPk };
 }
 
-// The battle passes: the season records and the rewards of each level.
+// An entry's date `name` ("open" gives "openDate"), or its "openDays": days from the server's start.
+function dateOf(entry, name) {
+    const days = entry[`${name}Days`];
+    return typeof days === "number" ? daysFromStart(days) : entry[`${name}Date`];
+}
+
+// The battle passes: the season records, the rewards of each level and the pass missions, whose
+// experience goes to the pass's experience item.
 function loadBattlePasses(list, itemByKey) {
     const battlePasses = [];
     const battlePassRewardItems = [];
+    const battlePassMissions = [];
     const battlePassByPk = new Map();
     const reward = (line, where) => line ? { key: checkItem(itemByKey, line[0], where), value: line[1] } : undefined;
     for (const entry of list) {
@@ -287,8 +321,8 @@ function loadBattlePasses(list, itemByKey) {
         checkItem(itemByKey, entry.royalPassItem, where);
         const record = {
             pk: entry.pk, key: entry.key, state: RELEASED, royalPassItemKey: entry.royalPassItem, expItemKey: entry.expItem,
-            requiredExpList: entry.requiredExp, topRewardItemIndexList: entry.topRewards, openDate: entry.openDate,
-            closeDate: entry.closeDate, royalBonusEXP: entry.royalBonusExp,
+            requiredExpList: entry.requiredExp, topRewardItemIndexList: entry.topRewards, openDate: dateOf(entry, "open"),
+            closeDate: dateOf(entry, "close"), royalBonusEXP: entry.royalBonusExp,
         };
         if (entry.levels.length !== entry.requiredExp.length) catalogueError(`${where}: one level a threshold`);
         const levels = entry.levels.map((level) => {
@@ -303,8 +337,14 @@ function loadBattlePasses(list, itemByKey) {
         });
         battlePasses.push(record);
         battlePassByPk.set(entry.pk, { record, levels });
+        for (const [order, mission] of (entry.missions || []).entries()) {
+            battlePassMissions.push({
+                pk: mission.pk, state: RELEASED, category: mission.category, goal: mission.goal, targetPk: 0,
+                rewardEXP: mission.exp, order, BattlePassPk: entry.pk,
+            });
+        }
     }
-    return { battlePasses, battlePassRewardItems, battlePassByPk };
+    return { battlePasses, battlePassRewardItems, battlePassMissions, battlePassByPk };
 }
 
 // The timed buffs: the item one start spends and how long it lasts.
@@ -313,7 +353,7 @@ function loadBuffs(list, itemByKey) {
 }
 
 module.exports = {
-    DARK_MOON_METADATA,
-    COUNTED_CATEGORIES, GACHA_GENERAL, GACHA_STEPUP, Category, ENERGY_KEY, ENERGY_MAX, FRIEND_PLAY_COST, PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS, loadCatalogue,
+    DARK_MOON_METADATA, dateOf,
+    COUNTED_CATEGORIES, PackCategory, GACHA_GENERAL, GACHA_STEPUP, Category, ENERGY_KEY, ENERGY_MAX, FRIEND_PLAY_COST, PROFILE_DEFAULTS, PLAY_SKIN_DEFAULTS, PLAY_SKIN_PRESETS, loadCatalogue,
     metadata,
 };

@@ -3,6 +3,7 @@
 // the running events.
 "use strict";
 
+const { daysFromStart } = require("./clock");
 const { ApiError } = require("./http");
 const { HoldingChange } = require("./holdings");
 // An event play costs the play energy every account holds.
@@ -20,19 +21,20 @@ function eventRoutes({ catalogue, accounts }) {
     ];
 }
 
-// The lobby's event banners and the co-op point event, with windows around the time they are asked for.
-const DAY = 24 * 60 * 60 * 1000;
-const at = (offset) => new Date(Date.now() + offset).toISOString();
+// The lobby's event banners and the co-op point event, with windows around the server's start.
+const DAY = 1;
+const at = daysFromStart;
 
 function eventBanners() {
     const banner = (pk, order, fields) => ({
         pk, state: 1, type: 0, actionType: 0, targetID: 0, fileName: "", hyperlink: "", order,
-        openDate: at(-DAY), closeDate: at(7 * DAY), prefabKey: "", isShowRemainTime: false, ...fields,
+        openDate: at(-DAY), closeDate: at(28 * DAY), prefabKey: "", isShowRemainTime: false, ...fields,
     });
     return [
         banner(1, 1, { actionType: 3, targetID: 2, fileName: "membership.png" }),
-        banner(2, 2, { actionType: 1, hyperlink: "https://example.com/events", fileName: "coop.png", isShowRemainTime: true, closeDate: at(2 * DAY) }),
-        banner(3, 3, { actionType: 16, targetID: 1, fileName: "songs.png" }),
+        banner(2, 2, { actionType: 1, hyperlink: "https://example.com/events", fileName: "coop.png", isShowRemainTime: true, closeDate: at(21 * DAY) }),
+        // The first sample track on the song list, in its own pack's category: the catalogue has no membership songs.
+        banner(3, 3, { actionType: 17, targetID: 1, fileName: "songs.png" }),
         // Closed a day ago: never shown.
         banner(4, 0, { closeDate: at(-DAY), fileName: "old.png" }),
     ];
@@ -44,7 +46,7 @@ function coopEvents() {
     return [{
         pk: COOP_EVENT_PK, eventKey: "coopevent.dedo", state: 1, maxPoint: 10000000, rtMaxCount: 1000,
         playMoneyKey: ENERGY_KEY, playMoneyValue: 1, rtHyperlink: "https://example.com/rt",
-        startDate: at(-2 * DAY), endDate: at(5 * DAY), rewardEndDate: at(7 * DAY),
+        startDate: at(-2 * DAY), endDate: at(21 * DAY), rewardEndDate: at(28 * DAY),
         pointBonusType: "X2", pointBonusStartDate: at(-DAY), pointBonusEndDate: at(DAY),
     }];
 }

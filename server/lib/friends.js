@@ -54,7 +54,8 @@ function emptyStatistics() {
 }
 
 class Friends {
-    constructor({ store, accounts, catalogue }) {
+    constructor({ store, accounts, catalogue, rooms }) {
+        this.rooms = rooms;
         this.store = store;
         this.accounts = accounts;
         this.maxFriends = catalogue.metadata.maxFriends;
@@ -266,8 +267,12 @@ class Friends {
                     return {};
                 },
             },
-            // The sample's open rooms.
-            { method: "GET", path: "/api/multiplay/rooms", auth: true, handler: () => ({ rooms: this.sample.rooms }) },
+            // The rooms open on the room server whose host is the player's friend: a room code is a key to the
+            // room, never shown to a stranger.
+            {
+                method: "GET", path: "/api/multiplay/rooms", auth: true,
+                handler: ({ user }) => ({ rooms: this.rooms.openRooms((hostPk) => this.stateOf(user, hostPk) === RECEIVED) }),
+            },
             { method: "GET", path: "/api/public/user/{userID}/profile", auth: true, handler: ({ user, params }) => this.publicProfile(user, params.userID) },
         ];
     }

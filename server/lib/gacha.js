@@ -1,6 +1,7 @@
 // The lottery draws: the server takes the ticket or the currency, draws each prize by its grade's share and
 // its weight within the grade, grants it (a prize owned once that the player holds already becomes the
-// lottery's star bits) and keeps the player's counters of the lottery.
+// lottery's star bits), grants the lottery's star bits and stardust of every draw, as its banner says, and
+// keeps the player's counters of the lottery.
 "use strict";
 
 const crypto = require("crypto");
@@ -81,6 +82,9 @@ class Lotteries {
             if (isStarBit) change.grant(lottery.record.starBitItemKey, prize.starBit);
             else change.grant(prize.item, prize.amount);
             infos.push({ gachaItemKey: prize.key, amount: isStarBit ? prize.starBit : prize.amount, isStarBit });
+            const { record } = lottery;
+            if (record.defaultStarbitAmount > 0) change.grant(record.starBitItemKey, record.defaultStarbitAmount);
+            if (record.defaultStardustAmount > 0) change.grant(record.stardustItemKey, record.defaultStardustAmount);
             for (const bonus of lottery.bonusesByPrize.get(prize.pk)) {
                 change.grant(bonus.item, bonus.amount);
                 bonuses.push({ key: bonus.item, value: bonus.amount });

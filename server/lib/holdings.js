@@ -61,7 +61,8 @@ class HoldingChange {
         this.note(entry, holding, -amount);
     }
 
-    // Adds `amount` of the item; an item owned once is held with amount 1.
+    // Adds `amount` of the item; an item owned once is held with amount 1. A pack brings its tracks and
+    // character, a track its charts, each once and only when not held yet.
     grant(key, amount) {
         const entry = this.entry(key);
         const counted = COUNTED_CATEGORIES.has(entry.category);
@@ -69,6 +70,8 @@ class HoldingChange {
         holding.amount = counted ? holding.amount + amount : 1;
         holding.renewedDate = Math.floor(Date.now() / 1000);
         this.note(entry, holding, amount);
+        for (const inside of (this.catalogue.contents && this.catalogue.contents.get(key)) || [])
+            if (!this.owns(inside)) this.grant(inside, 1);
     }
 
     // Writes the changes into the account (the caller saves the store) and returns the reply's lines.

@@ -1,5 +1,6 @@
 // The initial information of "/api/initialinfo": the whole sample catalogue, the player's holdings,
-// records, profile and presets, and the server constants; the player's missions ride beside the envelope.
+// records, profile and presets, and the server constants; the player's missions and pass missions ride beside
+// the envelope.
 "use strict";
 
 const { Reply } = require("./http");
@@ -7,7 +8,7 @@ const { INITIAL_INFO_KEYS, pick } = require("./lists");
 const { adPlayInitialInfo } = require("./adplay");
 const { eventInitialInfo } = require("./events");
 
-function initialInfoOf({ catalogue, collections, missions, teamCompetition, albums }) {
+function initialInfoOf({ catalogue, collections, missions, teamCompetition, albums, battlePasses }) {
     return (user) => {
         const data = {
             ...pick(collections, user, INITIAL_INFO_KEYS),
@@ -22,7 +23,9 @@ function initialInfoOf({ catalogue, collections, missions, teamCompetition, albu
             ...eventInitialInfo(),
             ...albums.initialInfo(user),
         };
-        return new Reply(data, { usermissions: collections.usermissions(user), ...teamCompetition.topLevel(user) });
+        return new Reply(data, {
+            usermissions: collections.usermissions(user), userBattlePassMissions: battlePasses.missionRecords(user), ...teamCompetition.topLevel(user),
+        });
     };
 }
 

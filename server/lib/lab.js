@@ -1,9 +1,11 @@
 // The research lab: the sample's lab products and missions, each account's research, mission records and
-// owned products, and the requests that begin, cancel and pay research and report or buy a product. The
-// stand-in counts no plays: a mission's goals count as met as soon as research on its pack begins.
+// owned products, and the requests that begin, cancel and pay research and report or buy a product. A
+// mission's goal counts the cleared lab plays of its track while its pack is under research; the tracks of
+// that pack may be played so without being owned.
 "use strict";
 
 const { ApiError, Reply } = require("./http");
+const { daysFromStart } = require("./clock");
 const { HoldingChange } = require("./holdings");
 
 const SELLING_UNLIMITED = 2;
@@ -12,6 +14,9 @@ const REWARD = 1;
 const COMPLETED = 2;
 const EMPTY = 0;
 const FREE_PLAY = 3;
+// PlayType of a lab play of a mission's track, and of its curation play.
+const ROZEZUZ_FREE_PLAY = 3;
+const ROZEZUZ_CURATION = 4;
 
 // The sample: one product for the last pack, researched by one mission per track of that pack.
 function sampleLab(catalogue) {
@@ -22,8 +27,8 @@ function sampleLab(catalogue) {
     if (!pack) return { labProducts: [], labMissions: [] };
     const labProducts = [{
         pk: 1, key: pack.packItemKey, order: 0, moneyType: "fragment", price: 300, buyMoneyType: "fragment", buyPrice: 1000,
-        PackPk: pack.pk, state: SELLING_UNLIMITED, openDate: "2024-01-01T00:00:00Z", closeDate: "2099-12-31T00:00:00Z",
-        requiredPackPk: required.pk, items: [{ key: "fragment", value: 500 }], hasLinkedMelody: false,
+        PackPk: pack.pk, state: SELLING_UNLIMITED, openDate: daysFromStart(-1), closeDate: daysFromStart(56),
+        requiredPackPk: required.pk, items: [{ key: pack.packItemKey, value: 1 }, { key: "fragment", value: 500 }], hasLinkedMelody: false,
     }];
     const labMissions = catalogue.tracks.filter((track) => track.PackPk === pack.pk).map((track, order) => ({
         pk: order + 1, PackPk: pack.pk, order, moneyType: "fragment", price: 100 + 50 * order, category0: FREE_PLAY, goal0: 1,
@@ -76,6 +81,29 @@ function labFor(catalogue) {
         return record;
     };
 
+    const researchedPack = (user) => {
+        const product = sample.labProducts.find((entry) => entry.pk === labOf(user).onResearchLabProductPkOrZero);
+        return product ? product.PackPk : 0;
+    };
+    // A lab play of a track of the pack under research needs no holding of the track.
+    const mayPlay = (user, play) => (play.playType === ROZEZUZ_FREE_PLAY || play.playType === ROZEZUZ_CURATION) &&
+        play.packPk !== 0 && play.packPk === researchedPack(user);
+    // A cleared lab play of a mission's track counts towards the mission's play goals; the reply's flag
+    // says when that met them.
+    const recordPlay = (user, play) => {
+        if (play.playType !== ROZEZUZ_FREE_PLAY || play.packPk !== researchedPack(user)) return {};
+        const track = catalogue.trackByPk.get(play.trackPk);
+        const mission = sample.labMissions.find((entry) => entry.PackPk === play.packPk && track && entry.order === track.stageNum);
+        const record = mission && recordOf(user, mission);
+        if (!record || record.state !== PROCEEDING) return {};
+        for (const goal of [0, 1]) {
+            if (mission[`category${goal}`] === FREE_PLAY) record[`current${goal}`] = Math.min(record[`current${goal}`] + 1, mission[`goal${goal}`]);
+        }
+        if (record.current0 < mission.goal0 || record.current1 < mission.goal1) return {};
+        record.state = REWARD;
+        return { isMissionResearchable: true };
+    };
+
     const routes = (store) => [
         {
             method: "POST", path: "/api/lab/product/{labProductID}/beginResearch", auth: true, handler: ({ user, params }) => {
@@ -88,7 +116,7 @@ function labFor(catalogue) {
                     throw new ApiError(400, "This research needs another pack first.");
                 for (const mission of missionsOf(product)) {
                     if (recordOf(user, mission)) continue;
-                    lab.missions.push({ pk: user.pk * 1000 + mission.pk, state: REWARD, current0: mission.goal0, current1: mission.goal1, LabMissionPk: mission.pk });
+                    lab.missions.push({ pk: user.pk * 1000 + mission.pk, state: PROCEEDING, current0: 0, current1: 0, LabMissionPk: mission.pk });
                 }
                 lab.onResearchLabProductPkOrZero = product.pk;
                 lab.onResearchLabMissionPkOrZero = nextMission(user, product);
@@ -155,7 +183,7 @@ function labFor(catalogue) {
             },
         },
     ];
-    return { collections, routes, researchOf };
+    return { collections, routes, researchOf, mayPlay, recordPlay };
 }
 
 module.exports = { labFor, labOf };

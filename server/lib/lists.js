@@ -3,7 +3,7 @@
 "use strict";
 
 const { completeBestRecord } = require("./play");
-const { PRODUCTS, PRODUCT_BUNDLES, activeMemberships } = require("./shop");
+const { PRODUCTS, PRODUCT_BUNDLES, ITEM_OBTAIN_CONDITIONS, activeMemberships } = require("./shop");
 
 const NONE = () => [];
 
@@ -54,10 +54,11 @@ function collectionsOf({ catalogue, accounts, constellation, lab, missions, zove
         battlePasses: () => catalogue.battlePasses,
         battlePassRewardItems: () => catalogue.battlePassRewardItems,
         userBattlePassRewardItems: (user) => Object.values(user.battlePassClaims),
-        battlePassMissions: NONE,
+        battlePassMissions: () => catalogue.battlePassMissions,
         userMemberships: (user) => activeMemberships(user),
         taskEvents: () => catalogue.taskEvents,
         productBundles: () => PRODUCT_BUNDLES,
+        itemObtainConditions: () => ITEM_OBTAIN_CONDITIONS,
     };
 }
 
@@ -70,7 +71,7 @@ const INITIAL_INFO_KEYS = ["items", "useritems", "bestRecords", "lunaticBestReco
     "characterLevelSystems", "characterCostSystems", "characterFavoriteSongs", "gachas", "gachaGradePercentages",
     "gachaItems", "gachaBonusItems", "gachaAccumulativeItems", "gachaStepUps", "userGachas", "battlePasses",
     "battlePassRewardItems", "userBattlePassRewardItems", "battlePassMissions", "userMemberships", "taskEvents",
-    "performerLevels", "userPerformerLevelRewards", "performerHurdleMissions", "productBundles"];
+    "performerLevels", "userPerformerLevelRewards", "performerHurdleMissions", "productBundles", "itemObtainConditions"];
 
 // The requests that re-read collections: method GET, the path, the reply keys, and whether "data" is compressed.
 const LIST_REQUESTS = [

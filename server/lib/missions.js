@@ -1,4 +1,4 @@
-// The daily and weekly missions, the top membership's daily attendance and the battle-pass mission claims.
+// The daily and weekly missions and the top membership's daily attendance.
 // Progress is the server's: each account starts every period with the sample progress below, and a claim
 // moves a record to COMPLETED once; a clear ticket of the mission's period completes it at once.
 "use strict";
@@ -155,17 +155,6 @@ function missionsFor({ store, catalogue, now = () => Date.now() }) {
                 const updatedUserItems = change.commit();
                 store.save(user);
                 return new Reply({}, { updatedUserItems });
-            },
-        },
-        // The sample catalogue has no battle-pass missions: the lists are empty and no claim finds one.
-        { method: "GET", path: "/api/userBattlePassMission", auth: true, handler: () => new Reply({}, { userBattlePassMissions: [] }) },
-        {
-            method: "POST", path: "/api/userBattlePassMission/receive/rewards", auth: true,
-            handler: () => new Reply({ rewardItems: [] }, { userBattlePassMissions: [] }),
-        },
-        {
-            method: "POST", path: "/api/userBattlePassMission/{battlePassMissionID}/receive/reward", auth: true, handler: () => {
-                throw new ApiError(404, "There is no such battle-pass mission.");
             },
         },
     ];

@@ -22,11 +22,13 @@ const PLAY_LIFETIME_MS = 6 * 60 * 60 * 1000;
 const MOST_RUNNING_PLAYS = 16;
 const MOST_ENDED_PLAYS = 16;
 const PLAY_ENDED = "This play was not started, or it has ended.";
-// This server's play reward: stardust for each cleared play of a chart (a single or ad play, a course's stage,
-// a cleared album run's stage), more the better it ended (a risk clear, a full combo, an all-perfect); a
-// catalogue without the item grants none.
-const PLAY_REWARD_KEY = "stardust.default";
-const PLAY_REWARD_BY_END = { 3: 20, 4: 25, 5: 30, 6: 40 };
+// This server's play reward: stardust and performer experience for each cleared play of a chart (a single or
+// ad play, a course's stage, a cleared album run's stage), more the better it ended (a risk clear, a full
+// combo, an all-perfect); a catalogue without an item grants none of it.
+const PLAY_REWARDS = [
+    { key: "stardust.default", byEnd: { 3: 20, 4: 25, 5: 30, 6: 40 } },
+    { key: "performerexp", byEnd: { 3: 60, 4: 70, 5: 80, 6: 100 } },
+];
 
 // A play end's reply whose changed holdings also go at the top level of the body, where the client takes
 // them into the player's holdings (the data's own list is what the result shows).
@@ -36,10 +38,13 @@ function withHoldings(data, updatedUserItems) {
 
 // Adds the reward of a play that ended so to `change`; whether there was one.
 function grantPlayReward(catalogue, change, endState) {
-    const amount = PLAY_REWARD_BY_END[endState];
-    if (!amount || !catalogue.itemByKey.has(PLAY_REWARD_KEY)) return false;
-    change.grant(PLAY_REWARD_KEY, amount);
-    return true;
+    let granted = false;
+    for (const { key, byEnd } of PLAY_REWARDS) {
+        if (!byEnd[endState] || !catalogue.itemByKey.has(key)) continue;
+        change.grant(key, byEnd[endState]);
+        granted = true;
+    }
+    return granted;
 }
 
 // The public key as the client reads it: the XML-Signature RSAKeyValue form.
@@ -92,8 +97,11 @@ class Plays {
         this.privateKey = privateKey;
         this.publicKeyXml = rsaKeyValueXml(crypto.createPublicKey(privateKey));
         // Told of every single play that ended with a record (the dark moons keep their stages' results, the
-        // events count it); it may return { updatedUserItems } for the reply.
+        // events, the story mode and the lab count it); it may return { updatedUserItems } and the reply's
+        // follow-up flags (`flags`).
         this.onPlayEnded = null;
+        // Whether a play of a chart the account does not hold may start (a story or lab play).
+        this.mayPlayLocked = null;
     }
 
     // Starts a play of the account and saves it with the account (unless `save` is false: the caller
@@ -149,14 +157,14 @@ class Plays {
         const track = this.catalogue.trackByPk.get(trackID);
         if (!map || !track || map.TrackPk !== trackID || track.PackPk !== packID || map.mode !== formInt(fields, "mode"))
             throw new ApiError(400, "There is no such chart.");
-        const mapItem = this.catalogue.itemByKey.get(map.mapItemKey);
-        if (!mapItem || !user.holdings.some((holding) => holding.ItemPk === mapItem.pk && holding.state !== 4))
-            throw new ApiError(400, "This chart is locked.");
         const play = {
             mapPk: map.pk, trackPk: trackID, packPk: packID, mode: map.mode,
             playType: formInt(fields, "playType"), lunatic: formInt(fields, "lunaticMode") === 1,
             eventType: /^\d{1,9}$/.test(fields.eventType || "") ? Number(fields.eventType) : 0,
         };
+        const mapItem = this.catalogue.itemByKey.get(map.mapItemKey);
+        const owned = mapItem && user.holdings.some((holding) => holding.ItemPk === mapItem.pk && holding.state !== 4);
+        if (!owned && !(this.mayPlayLocked && this.mayPlayLocked(user, play))) throw new ApiError(400, "This chart is locked.");
         return { playToken: this.begin(user, play), publicKey: this.publicKeyXml, skills: noSkill() };
     }
 
@@ -213,10 +221,12 @@ class Plays {
             const ended = this.onPlayEnded ? this.onPlayEnded(user, play, body) : null;
             const profile = this.accounts.profile(user);
             const updatedUserItems = [...rewards, ...((ended && ended.updatedUserItems) || [])];
-            return withHoldings({
-                ...reply, bestRecord: record, isNewRecord: isNew, updatedUserItems, unlockedCharts: [],
+            const data = {
+                ...reply, ...((ended && ended.flags) || {}), bestRecord: record, isNewRecord: isNew, updatedUserItems, unlockedCharts: [],
                 thumbAstralRating: profile.thumbAstralRating, multiAstralRating: profile.multiAstralRating, skills: noSkill(),
-            }, updatedUserItems);
+            };
+            const topLevel = { ...((ended && ended.topLevel) || {}), ...(updatedUserItems.length > 0 ? { updatedUserItems } : {}) };
+            return Object.keys(topLevel).length > 0 ? new Reply(data, topLevel) : data;
         });
     }
 

@@ -74,6 +74,16 @@ class Rooms {
         return this.guesses.take(user.pk);
     }
 
+    // The rooms a guest may join now whose host `shows` (an account pk -> bool), as the room list reads them.
+    openRooms(shows) {
+        const rooms = [];
+        for (const room of this.byCode.values()) {
+            if (room.ended || room.guest || !room.host || !shows(room.host.user.pk)) continue;
+            rooms.push({ roomCode: room.code, nicknames: [room.host.user.nickname] });
+        }
+        return rooms;
+    }
+
     // The room of a numeric code, for the room look-up; undefined when there is none.
     roomOfId(id) {
         return this.byCode.get(String(id).padStart(ROOM_CODE_DIGITS, "0"));

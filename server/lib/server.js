@@ -31,6 +31,7 @@ const { FRIEND_PLAY_COST } = require("./catalogue");
 const { Rooms } = require("./rooms");
 const { SignInLimit } = require("./signinlimit");
 const { Store } = require("./store");
+const { serverText } = require("./language");
 
 // Sign-ups and logins an address may try a minute: enough for a test suite signing up hundreds of
 // accounts from one machine, few enough to slow a password guesser.
@@ -89,16 +90,20 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
     const rooms = new Rooms({ store, catalogue, accounts, plays, log, cost: FRIEND_PLAY_COST, codeGuesses });
     const darkMoons = new DarkMoons({ store, catalogue });
     const eventPlays = eventPlaysOf({ catalogue });
+    const battlePasses = new BattlePasses({ store, catalogue });
     plays.onPlayEnded = (user, play, body) => {
         darkMoons.recordPlay(user, play, body);
-        return eventPlays(user, play, body);
+        const flags = { ...zove.recordPlay(user, play), ...lab.recordPlay(user, play) };
+        const topLevel = battlePasses.recordPlay(user, body.endState) ? { userBattlePassMissions: battlePasses.missionRecords(user) } : {};
+        return { ...eventPlays(user, play, body), flags, topLevel };
     };
-    const friends = new Friends({ store, accounts, catalogue });
+    plays.mayPlayLocked = (user, play) => zove.mayPlay(user, play) || lab.mayPlay(user, play);
+    const friends = new Friends({ store, accounts, catalogue, rooms });
     const teamCompetition = teamCompetitionOf({ store, catalogue });
     const albums = new Albums({ store, catalogue, plays });
     const table = routes({
-        store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections, missions, teamCompetition, albums }),
-        lotteries: new Lotteries({ store, catalogue }), battlePasses: new BattlePasses({ store, catalogue }),
+        store, catalogue, accounts, plays, rooms, collections, initialInfo: initialInfoOf({ catalogue, collections, missions, teamCompetition, albums, battlePasses }),
+        lotteries: new Lotteries({ store, catalogue }), battlePasses,
         buffs: new Buffs({ store, catalogue }), mailbox, constellation, darkMoons, friends, contentFolder, lab, missions, zove,
         teamCompetition, albums,
     }).map(compileRoute);
@@ -118,7 +123,10 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             else if (result.user) await store.durableFor(result.user);
         } catch (error) {
             log.warning(`${request.method} ${request.url} is not stored: ${error.message}`);
-            return { status: 500, user: result.user, answer: failureAnswer(500, "The server could not store this change; nothing was changed.", route.gzip), unstored: true };
+            return {
+                status: 500, user: result.user, unstored: true,
+                answer: failureAnswer(500, serverText("The server could not store this change; nothing was changed.", request.headers), route.gzip),
+            };
         }
         return result;
     }
@@ -129,8 +137,8 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             const wait = limits[kind].take(request.socket.remoteAddress);
             if (wait > 0) {
                 return {
-                    status: 429, user: null, answer: failureAnswer(429, `Too many ${what} from this address; try again in ${wait} seconds.`,
-                        route.gzip, { "Retry-After": String(wait) }),
+                    status: 429, user: null, answer: failureAnswer(429, serverText(`Too many ${what} from this address; try again in ${wait} seconds.`,
+                        request.headers), route.gzip, { "Retry-After": String(wait) }),
                 };
             }
         }
@@ -158,9 +166,11 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             if (key !== null && user && !(reply && typeof reply.token === "string")) resends.keepWith(user, key, 200, answer);
             return { status: 200, user, answer };
         } catch (error) {
-            if (error instanceof ApiError) return { status: error.status, user, answer: failureAnswer(error.status, error.message, route.gzip, error.headers) };
+            if (error instanceof ApiError) {
+                return { status: error.status, user, answer: failureAnswer(error.status, serverText(error.message, request.headers), route.gzip, error.headers) };
+            }
             log.warning(`${request.method} ${request.url} failed: ${error.stack || error}`);
-            return { status: 500, user, answer: failureAnswer(500, "The server failed on this request.", route.gzip) };
+            return { status: 500, user, answer: failureAnswer(500, serverText("The server failed on this request.", request.headers), route.gzip) };
         }
     }
 
@@ -171,7 +181,7 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
             const status = pathMatched ? 405 : 404;
             log.warning(`no handler for ${request.method} ${urlPath} (${status})`);
             done(status);
-            sendFailure(response, status, `The server has no ${request.method} ${urlPath}.`);
+            sendFailure(response, status, serverText(`The server has no ${request.method} ${urlPath}.`, request.headers));
             return;
         }
         let body = null;
@@ -180,7 +190,7 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
         } catch (error) {
             if (!(error instanceof ApiError)) throw error;
             done(error.status);
-            sendFailure(response, error.status, error.message, route.gzip);
+            sendFailure(response, error.status, serverText(error.message, request.headers), route.gzip);
             return;
         }
         const key = Resends.keyOf(request, body);
@@ -212,7 +222,7 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
                 log.warning(`${request.method} ${urlPath} failed: ${error.stack || error}`);
                 if (response.headersSent) return;
                 done(500);
-                sendFailure(response, 500, "The server failed on this request.");
+                sendFailure(response, 500, serverText("The server failed on this request.", request.headers));
             });
             return;
         }
@@ -223,7 +233,7 @@ function createStandInServer({ dataFolder, contentFolder, catalogueFile, reset =
         }
         log.warning(`no content at ${request.method} ${urlPath} (404)`);
         done(404);
-        sendFailure(response, 404, `Nothing is at ${urlPath}.`);
+        sendFailure(response, 404, serverText(`Nothing is at ${urlPath}.`, request.headers));
     }
     const io = rooms.attach(server);
 

@@ -5,7 +5,10 @@
 const { ApiError, PlainReply, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
 
-const Category = { STAR_FRAGMENT: 0, MUSIC_PACK: 1, PACKAGE: 3, DARKMATTER_PACKAGE: 5, DARK_PACKAGE: 11, SINGLE_TRACK: 51, ETC: 900 };
+const Category = {
+    STAR_FRAGMENT: 0, MUSIC_PACK: 1, NOTE_SKIN: 2, PACKAGE: 3, CHARACTER_SKIN: 4, DARKMATTER_PACKAGE: 5, BACKGROUND: 9, DARK_PACKAGE: 11,
+    SINGLE_TRACK: 51, ETC: 900,
+};
 // The shop groups of the currency and trade shops' tabs.
 const Group = { DIRODIVO: 1, STARDUST: 2, GLIMPSE_OF_STAR: 3, ENERGY: 4 };
 const State = { RELEASED_NON_CONSUMABLE: 1, RELEASED_CONSUMABLE: 2 };
@@ -34,22 +37,24 @@ const PRODUCTS = [
     product({
         pk: 2, key: "product.sample_nightfall", price: 155, discountedPrice: 155, category: Category.MUSIC_PACK,
         state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 1,
-        requiredItems: [{ key: "pack.sample_nightfall", value: 1 }], items: [{ key: "pack.sample_nightfall", value: 1 }],
+        requiredItems: [{ key: "pack.sample_nightfall", value: 1 }, { key: "character.zove", value: 1 }],
+        items: [{ key: "pack.sample_nightfall", value: 1 }, { key: "character.zove", value: 1 }],
     }),
     product({
         pk: 3, key: "product.sample_open_sea", price: 200, discountedPrice: 160, category: Category.MUSIC_PACK,
         state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 2,
         requiredItems: [{ key: "pack.sample_open_sea", value: 1 }], items: [{ key: "pack.sample_open_sea", value: 1 }],
     }),
+    // The singles pack's tracks, one by one.
     product({
-        pk: 4, key: "track.sample_neon_drift", price: 60, discountedPrice: 45, category: Category.SINGLE_TRACK,
+        pk: 4, key: "track.sample_lantern_walk", price: 60, discountedPrice: 45, category: Category.SINGLE_TRACK,
         state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 1,
-        requiredItems: [{ key: "track.sample_neon_drift", value: 1 }], items: [{ key: "track.sample_neon_drift", value: 1 }],
+        requiredItems: [{ key: "track.sample_lantern_walk", value: 1 }], items: [{ key: "track.sample_lantern_walk", value: 1 }],
     }),
     product({
-        pk: 5, key: "track.sample_switchback", price: 60, discountedPrice: 60, category: Category.SINGLE_TRACK,
+        pk: 5, key: "track.sample_side_street", price: 60, discountedPrice: 60, category: Category.SINGLE_TRACK,
         state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 2,
-        requiredItems: [{ key: "track.sample_switchback", value: 1 }], items: [{ key: "track.sample_switchback", value: 1 }],
+        requiredItems: [{ key: "track.sample_side_street", value: 1 }], items: [{ key: "track.sample_side_street", value: 1 }],
     }),
     // Sold only inside the bundle below: in no shop group.
     product({
@@ -97,6 +102,23 @@ const PRODUCTS = [
         state: State.RELEASED_NON_CONSUMABLE, moneyType: "darkmatter", ProductGroupPk: 0, order: 5,
         requiredItems: [{ key: "pack.sample_nightfall", value: 1 }], items: [{ key: "pack.sample_nightfall", value: 1 }],
     }),
+    // A product of each detail kind the shop shows for the sample's items: the note skin tab's glass notes,
+    // the trade shop's Zove skin for stardust and its Dusk background for star bits.
+    product({
+        pk: 41, key: "product.sample_glass_notes", price: 250, discountedPrice: 200, category: Category.NOTE_SKIN,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 0, order: 0,
+        requiredItems: [{ key: "playnote.sample_glass", value: 1 }], items: [{ key: "playnote.sample_glass", value: 1 }],
+    }),
+    product({
+        pk: 42, key: "product.sample_zove_skin", price: 60, discountedPrice: 60, category: Category.CHARACTER_SKIN,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "stardust.default", ProductGroupPk: Group.STARDUST, order: 1,
+        requiredItems: [{ key: "character.zove", value: 1 }], items: [{ key: "character.zove", value: 1 }],
+    }),
+    product({
+        pk: 43, key: "product.sample_dusk_background", price: 40, discountedPrice: 40, category: Category.BACKGROUND,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "starbit.default", ProductGroupPk: Group.GLIMPSE_OF_STAR, order: 1,
+        requiredItems: [{ key: "background.sample_dusk", value: 1 }], items: [{ key: "background.sample_dusk", value: 1 }],
+    }),
 ];
 
 // The sample's bundles: products sold together at a discount of what is left to buy.
@@ -106,6 +128,18 @@ const PRODUCT_BUNDLES = [
         productKeys: ["product.sample_nightfall", "product.sample_open_sea", "product.sample_darkmatter_bonus"],
         moneyType: "fragment", discountPercentage: 20, state: 1, cashBundleStoreKeys: [],
     },
+];
+
+// Where the sample's sold items are obtained (place words of the client): Zove and her skin come with the
+// Nightfall pack, Open Sea from the lab's research as well as the shop. State 1: permanent.
+const ITEM_OBTAIN_CONDITIONS = [
+    { pk: 1, itemKey: "rootcharacter.zove", place: "DirodivoShop", targetPk: 2, state: 1 },
+    { pk: 2, itemKey: "character.zove", place: "DirodivoShop", targetPk: 2, state: 1 },
+    { pk: 3, itemKey: "pack.sample_nightfall", place: "DirodivoShop", targetPk: 2, state: 1 },
+    { pk: 4, itemKey: "pack.sample_open_sea", place: "ZuzuLab", targetPk: 1, state: 1 },
+    { pk: 5, itemKey: "pack.sample_open_sea", place: "DirodivoShop", targetPk: 3, state: 1 },
+    { pk: 6, itemKey: "track.sample_lantern_walk", place: "DirodivoShop", targetPk: 4, state: 1 },
+    { pk: 7, itemKey: "track.sample_side_street", place: "DirodivoShop", targetPk: 5, state: 1 },
 ];
 
 // The account's membership records that have not expired.
@@ -217,4 +251,4 @@ function shopRoutes(context) {
     ];
 }
 
-module.exports = { shopRoutes, PRODUCTS, PRODUCT_BUNDLES, activeMemberships, unitPrice, bundleSale };
+module.exports = { shopRoutes, PRODUCTS, PRODUCT_BUNDLES, ITEM_OBTAIN_CONDITIONS, activeMemberships, unitPrice, bundleSale };

@@ -1,6 +1,5 @@
-// The task events: an optional "taskEvents" list of the catalogue (the sample catalogue runs none; the
-// setting TONVALE_SAMPLE_TASK_EVENT=1 runs sample/taskevent.json in its place, since a running event opens
-// its popup on its own at sign-in). The gauge is a holding of the event's gauge item; a goal reward is
+// The task events: an optional "taskEvents" list of the catalogue, or else sample/taskevent.json (the setting
+// TONVALE_SAMPLE_TASK_EVENT=0 runs none, for a world whose sign-in opens no event popup on its own). The gauge is a holding of the event's gauge item; a goal reward is
 // claimed once the gauge reaches it; the interaction missions are reported by their keys. A cleared play
 // moves the play missions on, and a mission that reaches its goal grants its reward at once.
 "use strict";
@@ -9,6 +8,7 @@ const fs = require("fs");
 const path = require("path");
 const { ApiError, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
+const { dateOf } = require("./catalogue");
 
 const RELEASED = 1;
 // TaskEventState
@@ -27,10 +27,10 @@ function sampleTaskEvents() {
 }
 
 // The event records, their goal rewards and their missions. An entry: pk, key, gaugeItem, startDate,
-// endDate, rewards [{ pk, gauge, item: [key, amount] }], missions [{ pk, key, daily, special, category,
+// endDate (or startDays and endDays from the server's start), rewards [{ pk, gauge, item: [key, amount] }], missions [{ pk, key, daily, special, category,
 // target, goal, progress (where every account starts), reward: [key, amount] }].
 function loadTaskEvents(given, itemByKey, settings = process.env) {
-    const list = given || (settings.TONVALE_SAMPLE_TASK_EVENT === "1" ? sampleTaskEvents() : []);
+    const list = given || (settings.TONVALE_SAMPLE_TASK_EVENT === "0" ? [] : sampleTaskEvents());
     const check = (key, where) => {
         if (!itemByKey.has(key)) throw new Error(`the catalogue is not valid: ${where} names the item "${key}"`);
         return key;
@@ -41,7 +41,7 @@ function loadTaskEvents(given, itemByKey, settings = process.env) {
         const where = `task event ${entry.key}`;
         const record = {
             pk: entry.pk, key: entry.key, state: RELEASED, gaugeItemKey: check(entry.gaugeItem, where),
-            startDate: entry.startDate, endDate: entry.endDate,
+            startDate: dateOf(entry, "start"), endDate: dateOf(entry, "end"),
         };
         const rewards = entry.rewards.map((reward) => ({
             pk: reward.pk, requiredGaugeValue: reward.gauge, rewardItemKey: check(reward.item[0], where),

@@ -1,5 +1,5 @@
-// The team competition: an optional "teamCompetition" entry of the catalogue (the sample catalogue runs
-// none; the setting TONVALE_SAMPLE_TEAM_COMPETITION=1 runs sample/teamcompetition.json in its place). A player joins one of its two teams once, earns points by claiming event missions, claims
+// The team competition: an optional "teamCompetition" entry of the catalogue, or else
+// sample/teamcompetition.json (the setting TONVALE_SAMPLE_TEAM_COMPETITION=0 runs none). A player joins one of its two teams once, earns points by claiming event missions, claims
 // the point rewards of the team at thresholds, and the team missions once the event minimum is reached.
 // Each reply of these routes carries the player's event record and event missions beside the envelope.
 "use strict";
@@ -7,6 +7,7 @@
 const fs = require("fs");
 const path = require("path");
 const { ApiError, Reply } = require("./http");
+const { daysFromStart } = require("./clock");
 const { HoldingChange } = require("./holdings");
 
 const NO_TEAM_COMPETITION = "There is no team competition running.";
@@ -25,10 +26,10 @@ const reward = ([key, value]) => ({ key, value });
 // teams [{ pk, key, symbol, bonusPacks, bonusTracks }] (two), pointRewards [{ pk, team, point, item, unique }],
 // teamMissions [{ pk, team, category, goal, rewards }], eventMissions [{ pk, category, goal, rewardPoint }],
 // samplePlayers [{ nickname, team, point, iconKey?, titleKey?, iconBorderKey? }] (the other players of the rankings), rankingRewards
-// [{ pk, team, start, end, rewards }] (the bands of places). A date may be given as days from now instead
+// [{ pk, team, start, end, rewards }] (the bands of places). A date may be given as days from the server's start instead
 // (openDays, closeDays, rewardEndDays, bothRankingShowDays).
 function loadTeamCompetition(given, itemByKey, settings = process.env) {
-    const entry = given || (settings.TONVALE_SAMPLE_TEAM_COMPETITION === "1" ? sampleTeamCompetition() : null);
+    const entry = given || (settings.TONVALE_SAMPLE_TEAM_COMPETITION === "0" ? null : sampleTeamCompetition());
     if (!entry) return null;
     const check = (line, where) => {
         if (!itemByKey.has(line[0])) throw new Error(`the catalogue is not valid: team competition ${where} names the item "${line[0]}"`);
@@ -65,10 +66,10 @@ function loadTeamCompetition(given, itemByKey, settings = process.env) {
     return { entry, event, teams, pointRewards, teamMissions, eventMissions, rankingRewards };
 }
 
-// The sample entry with its day offsets turned into dates from now.
-function sampleTeamCompetition(now = Date.now()) {
+// The sample entry with its day offsets turned into dates from the server's start.
+function sampleTeamCompetition() {
     const sample = JSON.parse(fs.readFileSync(path.join(__dirname, "..", "sample", "teamcompetition.json"), "utf8"));
-    const date = (days) => new Date(now + days * DAY_MS).toISOString();
+    const date = daysFromStart;
     return {
         ...sample, openDate: date(sample.openDays), closeDate: date(sample.closeDays), rewardEndDate: date(sample.rewardEndDays),
         bothRankingShowDate: date(sample.bothRankingShowDays),

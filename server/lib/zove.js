@@ -1,7 +1,8 @@
 // The story mode: one sample chapter on the story pack, a part on each of the first sample tracks with three
 // stages each, every account's progress on them, and the requests that unlock the chapter, recall a stage
-// with a picked track and complete a part, each answering with the holdings it changed. The stand-in counts
-// no plays: recalling a stage completes it.
+// with a picked track and complete a part, each answering with the holdings it changed. A recalled stage is
+// completed by a cleared story play of its picked track; a part's track and a recalled stage's track may be
+// played so without being owned.
 "use strict";
 
 const { ApiError, Reply } = require("./http");
@@ -15,6 +16,9 @@ const RECALL_KEY = "veziradovova";
 const Chapter = { LOCKED: 0, UNLOCKABLE: 1, UNLOCKED: 2, COMPLETE: 3 };
 const Part = { LOCKED: 0, UNLOCKED: 1, COMPLETABLE: 2, COMPLETE: 3 };
 const Stage = { NONE: 0, PROCEEDING: 1, CAN_BE_COMPLETE: 2, RECALLED: 3, COMPLETED: 4 };
+// PlayType of a story part's free play and of a recalled stage's play.
+const ZOVE_FREE_PLAY = 6;
+const ZOVE_CURATION = 7;
 
 // The catalogue side, in the members the client reads, in its reading order.
 function sampleZove(catalogue) {
@@ -90,6 +94,27 @@ function zoveFor(catalogue) {
         return found;
     };
 
+    // The recalled stage a story play of `trackPk` completes: the first in story order.
+    const recalledStageOf = (user, trackPk) => sample.zoveStages.find((stage) => {
+        const entry = progressOf(user, sample).stages[stage.pk];
+        return entry.state === Stage.RECALLED && entry.picked === trackPk;
+    });
+    const mayPlay = (user, play) => {
+        if (play.playType === ZOVE_CURATION) return recalledStageOf(user, play.trackPk) !== undefined;
+        if (play.playType !== ZOVE_FREE_PLAY) return false;
+        const progress = progressOf(user, sample);
+        return sample.zoveParts.some((part) => part.TrackPk === play.trackPk && progress.parts[part.pk] !== Part.LOCKED);
+    };
+    const recordPlay = (user, play) => {
+        if (play.playType !== ZOVE_CURATION) return {};
+        const stage = recalledStageOf(user, play.trackPk);
+        if (!stage) return {};
+        const entry = progressOf(user, sample).stages[stage.pk];
+        entry.current = stage.goal;
+        entry.state = Stage.COMPLETED;
+        return {};
+    };
+
     const routes = (store) => [
         {
             method: "POST", path: "/api/zove/chapter/{chapterID}/unlock", auth: true, handler: ({ user, params }) => {
@@ -117,8 +142,7 @@ function zoveFor(catalogue) {
                 change.spend(RECALL_KEY, stage.veziraDovova);
                 const updatedUserItems = change.commit();
                 entry.picked = picked;
-                entry.current = stage.goal;
-                entry.state = Stage.COMPLETED;
+                entry.state = Stage.RECALLED;
                 store.save(user);
                 return new Reply({}, { updatedUserItems });
             },
@@ -149,7 +173,7 @@ function zoveFor(catalogue) {
             },
         },
     ];
-    return { collections, routes };
+    return { collections, routes, mayPlay, recordPlay };
 }
 
 module.exports = { zoveFor };

@@ -131,3 +131,19 @@ test("an album run takes its price, keeps progress, best score and lamps, and gr
     }
     fs.rmSync(dataFolder, { recursive: true, force: true });
 });
+
+test("an opened content is kept once and comes back in the sign-in's initial information", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
+    const server = new ServerProcess(temporaryFolder("opencontents"));
+    await server.start();
+    try {
+        const token = await server.signUp("opener01");
+        const opened = async () => data(await server.get("initialinfo", token)).userOpenContents;
+        assert.deepEqual(await opened(), []);
+        for (let i = 0; i < 2; ++i)
+            assert.equal((await server.post("user/contents/open", { openedContents: "contents_rezi_album" }, token)).status, 200);
+        assert.equal((await server.post("user/contents/open", { openedContents: "contents_unknown" }, token)).status, 400);
+        assert.deepEqual(await opened(), [{ key: "contents_rezi_album" }]);
+    } finally {
+        await server.stop();
+    }
+});

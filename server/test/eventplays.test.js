@@ -64,5 +64,5 @@ test("a cleared play moves the task event's play missions on and adds the co-op 
         // The gauge the missions granted reaches the first goal reward.
         const [goal] = (await server.get("taskevent/1", token)).data.taskEventRewards;
         assert.equal((await server.post(`taskevent/reward/receive/${goal.pk}`, {}, token)).status, 200);
-    }, { env: { TONVALE_SAMPLE_TASK_EVENT: "1" } });
+    });
 });

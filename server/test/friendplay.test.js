@@ -1,5 +1,5 @@
-// Friend play behind its setting: the metadata closes it unless TONVALE_SAMPLE_FRIEND_PLAY is "1", and a
-// server started with the setting tells every client it is open.
+// Friend play and its setting: the metadata opens it unless TONVALE_SAMPLE_FRIEND_PLAY is "0", and a server
+// started without the setting tells every client it is open.
 "use strict";
 
 const assert = require("node:assert/strict");
@@ -8,17 +8,23 @@ const zlib = require("node:zlib");
 const { metadata } = require("../lib/catalogue");
 const { withServer, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
 
-test("friend play is closed unless its setting is 1", () => {
-    for (const [settings, closed] of [[{}, true], [{ TONVALE_SAMPLE_FRIEND_PLAY: "0" }, true], [{ TONVALE_SAMPLE_FRIEND_PLAY: "yes" }, true],
+test("friend play is open unless its setting is 0", () => {
+    for (const [settings, closed] of [[{}, false], [{ TONVALE_SAMPLE_FRIEND_PLAY: "0" }, true], [{ TONVALE_SAMPLE_FRIEND_PLAY: "yes" }, false],
         [{ TONVALE_SAMPLE_FRIEND_PLAY: "1" }, false]])
         assert.equal(metadata(settings).isFriendPlayCheck, closed, JSON.stringify(settings));
 });
 
-test("a server started with the setting tells its clients friend play is open", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
+test("a server started without the setting tells its clients friend play is open, and one with it off that it is closed", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withServer("friendplay", async (server) => {
         const token = await server.signUp("friendplay01");
         const initial = await server.get("initialinfo", token);
         const info = JSON.parse(zlib.gunzipSync(Buffer.from(initial.data, "base64")).toString("utf8"));
         assert.equal(info.metadata.isFriendPlayCheck, false);
-    }, { env: { TONVALE_SAMPLE_FRIEND_PLAY: "1" } });
+    });
+    await withServer("friendplayoff", async (server) => {
+        const token = await server.signUp("friendplay02");
+        const initial = await server.get("initialinfo", token);
+        const info = JSON.parse(zlib.gunzipSync(Buffer.from(initial.data, "base64")).toString("utf8"));
+        assert.equal(info.metadata.isFriendPlayCheck, true);
+    }, { env: { TONVALE_SAMPLE_FRIEND_PLAY: "0" } });
 });

@@ -80,3 +80,33 @@ test("a request between two accounts, its accept and a restart", { timeout: SERV
     }
     fs.rmSync(dataFolder, { recursive: true, force: true });
 });
+
+test("the room list shows the rooms open on the room server whose host is a friend, until a guest joins", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
+    const { connect } = require("./roomclient");
+    const { withServer } = require("./serverprocess");
+    await withServer("roomlist", async (server) => {
+        const tokens = {};
+        for (const name of ["listhost", "listfriend", "liststranger"]) {
+            tokens[name] = await server.signUp(`${name}01`);
+            assert.equal((await server.post("user/profile/update/nickname", { nickname: name.slice(0, 8) }, tokens[name])).status, 200);
+        }
+        const pkOf = async (token) => (await server.get("user/me", token)).data.user.pk;
+        const hostPk = await pkOf(tokens.listhost);
+        assert.equal((await server.post("friend/request/send", { friendUserPk: String(await pkOf(tokens.listfriend)) }, tokens.listhost)).status, 200);
+        assert.equal((await server.post("friend/request/accept", { friendUserPk: String(hostPk) }, tokens.listfriend)).status, 200);
+        const roomsOf = async (token) => (await server.get("multiplay/rooms", token)).data.rooms;
+        assert.deepEqual(await roomsOf(tokens.listfriend), [], "no room is open yet");
+
+        const host = await connect(server.url, tokens.listhost);
+        const code = await host.ask("createRoom", "", "createRoom");
+        assert.deepEqual(await roomsOf(tokens.listfriend), [{ roomCode: code, nicknames: ["listhost"] }]);
+        assert.deepEqual(await roomsOf(tokens.liststranger), [], "a stranger is never shown the code");
+        assert.deepEqual(await roomsOf(tokens.listhost), [], "nor the host its own room");
+
+        const guest = await connect(server.url, tokens.listfriend);
+        await guest.ask("joinRoom", code, "joinRoom");
+        assert.deepEqual(await roomsOf(tokens.listfriend), [], "a full room is not listed");
+        host.close();
+        guest.close();
+    });
+});

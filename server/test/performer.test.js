@@ -57,3 +57,24 @@ test("the grouped achievements", { timeout: SERVER_TEST_TIMEOUT_MS }, async () =
         await server.stop();
     }
 });
+
+test("cleared plays grant performer experience, which reaches the ladder's levels", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
+    const { play, DEAD } = require("./plays");
+    const server = new ServerProcess(temporaryFolder("performerexp"));
+    await server.start();
+    try {
+        const token = await server.signUp("performer02");
+        const expOf = (ended) => (ended.updatedUserItems || []).find((line) => line.key === "performerexp");
+        assert.equal(expOf(await play(server, token, { score: 10, endState: DEAD })), undefined, "a failed play earns none");
+        const first = expOf(await play(server, token, { score: 900000 }));
+        assert.ok(first && first.userItem.amount > 0 && first.userItem.amount < 100, "one clear stays below level 1");
+        assert.equal((await server.post("performerlevel/receive/reward/level/1", {}, token, fresh())).status, 400);
+        const second = expOf(await play(server, token, { score: 900000 }));
+        assert.equal(second.userItem.amount, 2 * first.userItem.amount);
+        const claimed = await server.post("performerlevel/receive/reward/level/1", {}, token, fresh());
+        assert.equal(claimed.status, 200, claimed.message);
+        assert.equal((await server.post("performerlevel/receive/reward/level/2", {}, token, fresh())).status, 400, "level 2 not reached");
+    } finally {
+        await server.stop();
+    }
+});

@@ -33,10 +33,10 @@ function encryptedEnd(publicKeyXml, body) {
 
 // A play of the chart started and ended with `score` and `endState`; the play end's reply. `ad` plays it as
 // an ad play, started after a watched ad.
-async function play(server, token, { score, eventType = 0, miss = 0, endState = CLEAR, ad = false }) {
+async function play(server, token, { score, eventType = 0, miss = 0, endState = CLEAR, ad = false, chart = CHART, playType = 0 }) {
     const started = ad
-        ? await server.post("adplay/start", { ...CHART, playType: 0, lunaticMode: 0, isADViewed: 1 }, token)
-        : await server.post("play/start", { ...CHART, playType: 0, lunaticMode: 0, eventType }, token);
+        ? await server.post("adplay/start", { ...chart, playType, lunaticMode: 0, isADViewed: 1 }, token)
+        : await server.post("play/start", { ...chart, playType, lunaticMode: 0, eventType }, token);
     assert.equal(started.status, 200, started.message);
     const ended = await server.post(ad ? "adplay/end" : "play/end", encryptedEnd(started.data.publicKey, {
         playToken: started.data.playToken, endState, score, rate: score / 10, perfect: 10, great: 0, good: 0, miss, maxCombo: 10, rank: 1,
@@ -45,4 +45,10 @@ async function play(server, token, { score, eventType = 0, miss = 0, endState = 
     return ended;
 }
 
-module.exports = { play, encryptedEnd, DEAD, CLEAR, PERFECT_CLEAR };
+// The easy chart of a sample track, as `play` takes it.
+function chartOf(trackPk) {
+    const track = require("../sample/catalogue.json").tracks.find((entry) => entry.pk === trackPk);
+    return { trackID: track.pk, packID: track.pack, mapID: track.charts[0].pk, mode: track.charts[0].mode };
+}
+
+module.exports = { play, chartOf, encryptedEnd, DEAD, CLEAR, PERFECT_CLEAR };

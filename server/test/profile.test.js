@@ -15,12 +15,15 @@ function fresh() {
 test("profile changes and the public play mode", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const dataFolder = temporaryFolder("profile");
     const server = new ServerProcess(dataFolder);
-    await server.start();
+    await server.start(["--super-accounts", "profile01"]);
     try {
         const token = await server.signUp("profile01");
         const named = await server.post("user/profile/update/nickname", { nickname: "Ivy" }, token, fresh());
         assert.equal(named.status, 200, named.message);
         const update = (fields) => server.post("user/profile/update/", fields, token, fresh());
+        assert.equal((await update({ characterKey: "character.zove" })).status, 400, "the default skin of a character not held");
+        // Zove's character item alone, without her skin.
+        assert.equal((await server.post("useritem/create/41", { amount: "1" }, token, fresh())).status, 200);
 
         const cases = [
             { fields: { characterKey: "character.zove" }, status: 200, why: "the default skin of a held character" },

@@ -49,14 +49,64 @@ test("a bundle costs its discount off what is left to buy, and is owned once not
     assert.throws(() => bundleSale({ ...bundle, productKeys: ["product.none"] }, owned([])), /not sold/);
 });
 
-test("every sample pack is owned from the start, so the sample bundle is too; an unknown bundle is not sold", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
+test("a new account holds the starter packs only; a bought pack brings its songs, charts and character", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
+    const crypto = require("node:crypto");
+    const zlib = require("node:zlib");
+    const fresh = () => ({ "Custom-RequestId": crypto.randomUUID() });
+    const catalogue = require("../sample/catalogue.json");
+    await withServer("packs", async (server) => {
+        const token = await server.signUp("packs01");
+        const initial = await server.get("initialinfo", token);
+        const info = JSON.parse(zlib.gunzipSync(Buffer.from(initial.data, "base64")).toString("utf8"));
+        const keyOf = new Map(info.items.map((item) => [item.pk, item.key]));
+        const held = new Set(info.useritems.map((holding) => keyOf.get(holding.ItemPk)));
+        for (const pack of catalogue.packs) {
+            const tracks = catalogue.tracks.filter((track) => track.pack === pack.pk);
+            const starter = pack.starter === true;
+            assert.strictEqual(held.has(pack.key), starter || pack.category === 6, `${pack.key}: a singles pack is held for its tracks`);
+            for (const track of tracks) {
+                assert.strictEqual(held.has(track.key), starter, track.key);
+                for (const chart of track.charts) assert.strictEqual(held.has(`map.${chart.pk}`), starter, `chart ${chart.pk}`);
+            }
+        }
+        assert.ok(!held.has("rootcharacter.zove") && !held.has("character.zove"), "Zove comes with her pack");
+
+        const start = (chart) => server.post("play/start", { mapID: String(chart), trackID: "3", packID: "2", mode: "0", playType: "0", lunaticMode: "0" }, token, fresh());
+        assert.strictEqual((await start(30)).status, 400, "a chart of a pack not bought is locked");
+        const bought = await server.post("buy/product/2", { amount: "1" }, token, fresh());
+        assert.strictEqual(bought.status, 200, bought.message);
+        const granted = new Set(bought.updatedUserItems.map((line) => line.key));
+        for (const key of ["pack.sample_nightfall", "track.sample_long_shadows", "track.sample_switchback", "map.30", "map.43",
+            "character.zove", "rootcharacter.zove"]) assert.ok(granted.has(key), `the pack brings ${key}`);
+        assert.strictEqual(bought.updatedUserItems.find((line) => line.key === "fragment").userItem.amount, 3000 - 155);
+        assert.strictEqual((await start(30)).status, 200, "its songs play once bought");
+        const again = await server.post("buy/product/2", { amount: "1" }, token, fresh());
+        assert.strictEqual(again.status, 409, "a pack is bought once");
+        // The dark package of a bought pack is owned as well.
+        assert.strictEqual((await server.post("buy/product/103", { amount: "1" }, token, fresh())).status, 409);
+
+        const single = await server.post("buy/product/4", { amount: "1" }, token, fresh());
+        assert.strictEqual(single.status, 200, single.message);
+        assert.deepStrictEqual(new Set(single.updatedUserItems.map((line) => line.key)),
+            new Set(["fragment", "track.sample_lantern_walk", "map.110", "map.111", "map.113"]), "a single brings its charts only");
+    });
+});
+
+test("the sample bundle sells what is left of it once, and an unknown bundle is not sold", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withServer("bundle", async (server) => {
         const signUp = await server.post("auth/signup", { id: "bundle01", pw: "password123" });
         assert.strictEqual(signUp.status, 200, signUp.message);
         const token = signUp.data.token;
         const bought = await server.post("productbundle/buy/1", {}, token);
-        assert.strictEqual(bought.status, 409);
-        assert.strictEqual(bought.message, "You own this bundle already.");
+        assert.strictEqual(bought.status, 200, bought.message);
+        const amounts = Object.fromEntries(bought.updatedUserItems.map((line) => [line.key, line.userItem.amount]));
+        // Nightfall (155), Open Sea (200) and the dark matter (100), 20 % off.
+        assert.strictEqual(amounts.fragment, 3000 - 364);
+        assert.strictEqual(amounts.darkmatter, 300);
+        for (const key of ["pack.sample_nightfall", "pack.sample_open_sea", "track.sample_tide_clock", "map.63"]) assert.strictEqual(amounts[key], 1, key);
+        const again = await server.post("productbundle/buy/1", {}, token);
+        assert.strictEqual(again.status, 409);
+        assert.strictEqual(again.message, "You own this bundle already.");
         assert.strictEqual((await server.post("productbundle/buy/7", {}, token)).status, 404);
         assert.strictEqual((await server.post("productbundle/buy/x", {}, token)).status, 404);
     });

@@ -1,4 +1,4 @@
-// The task events: the sample event runs only with its setting; its fetch carries the player's claims,
+// The task events: the sample event runs unless its setting turns it off; its fetch carries the player's claims,
 // progress and gauge; a goal reward is claimed once, and only when the gauge has reached it.
 "use strict";
 
@@ -15,18 +15,21 @@ async function initialTaskEvents(server, token) {
     return JSON.parse(zlib.gunzipSync(Buffer.from(initial.data, "base64")).toString("utf8")).taskEvents;
 }
 
-test("the sample event runs only with its setting, and a catalogue's own list runs whatever it says", () => {
+test("the sample event runs unless its setting is 0, with its dates from the server's start, and a catalogue's own list runs whatever it says", () => {
     const itemByKey = new Map([[GAUGE_KEY, {}], ["fragment", {}], ["gachaticket.basic", {}], ["track.sample_tide_clock", {}]]);
-    assert.deepEqual(loadTaskEvents(undefined, itemByKey, {}).taskEvents, []);
-    const sample = loadTaskEvents(undefined, itemByKey, { TONVALE_SAMPLE_TASK_EVENT: "1" });
+    assert.deepEqual(loadTaskEvents(undefined, itemByKey, { TONVALE_SAMPLE_TASK_EVENT: "0" }).taskEvents, []);
+    const sample = loadTaskEvents(undefined, itemByKey, {});
     assert.equal(sample.taskEvents.length, 1);
-    assert.equal(loadTaskEvents([], itemByKey, { TONVALE_SAMPLE_TASK_EVENT: "1" }).taskEvents.length, 0);
+    const { startedAt, DAY_MS } = require("../lib/clock");
+    const [event] = sample.taskEvents;
+    assert.ok(Date.parse(event.startDate) < startedAt && Date.parse(event.endDate) > startedAt + 7 * DAY_MS, "running for weeks from the start");
+    assert.ok(Date.parse(event.endDate) < startedAt + 365 * DAY_MS, "no far-future date");
+    assert.equal(loadTaskEvents([], itemByKey, {}).taskEvents.length, 0);
     assert.throws(() => loadTaskEvents([{ pk: 1, key: "x", gaugeItem: "nothing", rewards: [], missions: [] }], itemByKey, {}),
         /names the item "nothing"/);
 });
 
 test("a task event's fetch, claims and interaction", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
-    process.env.TONVALE_SAMPLE_TASK_EVENT = "1";
     const server = new ServerProcess(temporaryFolder("taskevent"));
     // The test fills the gauge with the item cheat, a super account's.
     await server.start(["--super-accounts", "taskevent01"]);
@@ -72,14 +75,13 @@ test("a task event's fetch, claims and interaction", { timeout: SERVER_TEST_TIME
         assert.equal((await server.get("taskevent/7", token)).status, 404);
         assert.equal((await server.get("taskevent/1x", token)).status, 404);
     } finally {
-        delete process.env.TONVALE_SAMPLE_TASK_EVENT;
         await server.stop();
     }
 });
 
-test("without the setting the sample catalogue runs no task event", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
+test("with the setting at 0 the sample catalogue runs no task event", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const server = new ServerProcess(temporaryFolder("taskevent-none"));
-    await server.start();
+    await server.start([], { TONVALE_SAMPLE_TASK_EVENT: "0" });
     try {
         const token = await server.signUp("taskevent02");
         assert.deepEqual(await initialTaskEvents(server, token), []);

@@ -71,9 +71,9 @@ test("a single battle-pass claim takes one side of a reached level once, and exp
     }
 });
 
-test("without a team competition in the catalogue its requests are refused", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
+test("without a team competition in the catalogue and with the sample one off its requests are refused", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     const server = new ServerProcess(temporaryFolder("noteam"));
-    await server.start();
+    await server.start([], { TONVALE_SAMPLE_TEAM_COMPETITION: "0" });
     try {
         const token = await server.signUp("noteam01");
         const info = await server.get("teamCompetitionEvent", token);
@@ -152,6 +152,20 @@ test("the team competition: choice, points, rewards, team missions and rankings"
         assert.deepEqual(data.competitionTeamRanking.team2Rankings.map((row) => row.point), [320, 120]);
         assert.deepEqual(data.competitionTeamRanking.team1Rankings.map((row) => row.point), [900]);
         assert.equal(data.myRanking, 2);
+    } finally {
+        await server.stop();
+    }
+});
+
+test("a server started without settings runs the sample team competition and task event for a new account", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
+    const server = new ServerProcess(temporaryFolder("sampleworld"));
+    await server.start();
+    try {
+        const token = await server.signUp("sampleworld01");
+        const initial = unpack((await server.get("initialinfo", token)).data);
+        assert.equal(initial.teamCompetitionEvent.eventKey, "starfall");
+        assert.equal(initial.taskEvents.length, 1);
+        assert.equal((await server.get("teamCompetitionEvent", token)).status, 200);
     } finally {
         await server.stop();
     }

@@ -1,9 +1,15 @@
-// The story mode's requests answer with the holdings they spent, so that the client shows them at once.
+// The story mode's requests answer with the holdings they spent, so that the client shows them at once; a
+// recalled stage is completed by a cleared play of its picked track, which needs no holding of it.
 "use strict";
 
 const test = require("node:test");
 const assert = require("node:assert");
 const { withServer, SERVER_TEST_TIMEOUT_MS } = require("./serverprocess");
+const { play, chartOf, DEAD } = require("./plays");
+
+const ZOVE_CURATION = 7;
+const RECALLED = 3;
+const COMPLETED = 4;
 
 test("unlocking the chapter, recalling a stage and completing a part each send the spent holding", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withServer("zove", async (server) => {
@@ -29,6 +35,19 @@ test("unlocking the chapter, recalling a stage and completing a part each send t
         const refused = await server.post(`zove/stage/${stages[0].pk}/recall`, { PickedTrackPk: String(stages[0].curationList[0]) }, token);
         assert.strictEqual(refused.status, 400);
         assert.strictEqual(refused.updatedUserItems, undefined, "a refusal spends nothing");
+        const stateOf = async (stage) => (await server.get("zove", token)).data.userZoveStages.find((entry) => entry.ZoveStagePk === stage.pk).state;
+        assert.strictEqual(await stateOf(stages[0]), RECALLED, "a recall alone completes nothing");
+        const early = await server.post(`zove/part/${lists.data.zoveParts[0].pk}/complete`, {}, token);
+        assert.strictEqual(early.status, 400, "the part waits for its stages' plays");
+
+        // The picked track is of a pack the account has not bought; a failed play completes nothing.
+        const picked = chartOf(stages[0].curationList[0]);
+        await play(server, token, { score: 100, endState: DEAD, chart: picked, playType: ZOVE_CURATION });
+        assert.strictEqual(await stateOf(stages[0]), RECALLED);
+        for (const stage of stages) {
+            await play(server, token, { score: 900000, chart: chartOf(stage.curationList[0]), playType: ZOVE_CURATION });
+            assert.strictEqual(await stateOf(stage), COMPLETED);
+        }
 
         const completed = await server.post(`zove/part/${lists.data.zoveParts[0].pk}/complete`, {}, token);
         assert.strictEqual(completed.status, 200, completed.message);
@@ -47,6 +66,7 @@ test("the last part completes the chapter and gives its rewards with the part's 
             for (const stage of lists.zoveStages.filter((entry) => entry.TrackPk === part.TrackPk)) {
                 const recalled = await server.post(`zove/stage/${stage.pk}/recall`, { PickedTrackPk: String(stage.curationList[0]) }, token);
                 assert.strictEqual(recalled.status, 200, recalled.message);
+                await play(server, token, { score: 900000, chart: chartOf(stage.curationList[0]), playType: ZOVE_CURATION });
             }
             last = await server.post(`zove/part/${part.pk}/complete`, {}, token);
             assert.strictEqual(last.status, 200, last.message);

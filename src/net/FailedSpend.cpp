@@ -14,6 +14,7 @@
 #include "net/QuietRefreshes.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
+#include "net/events/ApiTeamCompetitionEvent.h"
 
 namespace Tonvale {
 
@@ -24,7 +25,7 @@ std::string FailureText(const VodiVoza::WebResponse* response) {
     return L::Get("scene.message.networkerror");
 }
 
-engine::Task<void> ShowFailedSpend(const VodiVoza::WebResponse* response, SpendHoldings reread) {
+engine::Task<void> ShowFailedSpend(const VodiVoza::WebResponse* response, SpendHoldings reread, engine::Task<void> more) {
     std::shared_ptr<const engine::CustomYieldInstruction> alert = response ? response->NetworkErrorAlert() : nullptr;
     if (!alert) {
         auto shown = UI::PopupManager::ShowPopupAsync<UI::PopupAlert>(UI::PopupAlertArgs(FailureText(response)), true,
@@ -36,11 +37,23 @@ engine::Task<void> ShowFailedSpend(const VodiVoza::WebResponse* response, SpendH
         const VodiVoza::UI::LoadingShown loading;
         // The failure is told once, above.
         const QuietRefreshes quiet;
+        // The initial information first: it replaces what the others read too.
+        if (Holds(reread, SpendHoldings::ACCOUNT)) co_await user->UpdateInitialInfo();
         if (Holds(reread, SpendHoldings::ITEMS)) co_await user->UpdateUserItems();
         if (Holds(reread, SpendHoldings::GACHA)) co_await user->UpdateGacha();
         if (Holds(reread, SpendHoldings::PRODUCTS)) co_await user->UpdateUserProducts();
         if (Holds(reread, SpendHoldings::LABS)) co_await user->UpdateLabs();
         if (Holds(reread, SpendHoldings::MISSIONS)) co_await user->UpdateUserMissions();
+        if (Holds(reread, SpendHoldings::TEAM_COMPETITION)) {
+            // Past the refresh's cool-down: the claim may have changed the record since.
+            Api::ApiTeamCompetitionEvent team(user->Token);
+            team.NetworkAlert = false;
+            co_await team.Send();
+        }
+        if (Holds(reread, SpendHoldings::DARK_MOON)) co_await user->UpdateDarMoonAfterLogin();
+        if (Holds(reread, SpendHoldings::CONSTELLATIONS)) co_await user->UpdateConstellations();
+        if (Holds(reread, SpendHoldings::ZOVE)) co_await user->UpdateZove();
+        if (more.Valid()) co_await more;
     }
     co_await *alert;
 }

@@ -2,7 +2,8 @@
 
 namespace Tonvale {
 
-// While one lives, the refresh tasks' requests (User's Update... tasks) raise no network-error alert of
+// While one lives, the refresh tasks' requests (User's Update... tasks, the initial information and the
+// dark moons' refresh) raise no network-error alert of
 // their own: for a caller that has told the player of a failure already and reads the holdings again
 // after it.
 class QuietRefreshes {
@@ -12,5 +13,8 @@ public:
     QuietRefreshes(const QuietRefreshes&) = delete;
     QuietRefreshes& operator=(const QuietRefreshes&) = delete;
 };
+
+// Whether a QuietRefreshes lives: a refresh request then raises no alert of its own.
+bool RefreshesAreQuiet();
 
 }  // namespace Tonvale

@@ -70,7 +70,7 @@ int32_t quietRefreshes = 0;
 template <class Request, class... Args>
 engine::Task<std::unique_ptr<Request>> UserRefreshSend(Args... args) {
     auto request = std::make_unique<Request>(args...);
-    request->NetworkAlert = quietRefreshes == 0;
+    request->NetworkAlert = !RefreshesAreQuiet();
     co_await request->Send();
     if (!request->Response->IsSucceed) {
         Log::Trace("refresh of " + WebLog::Url(request->Url) + " failed: " + request->Response->Message);
@@ -101,6 +101,8 @@ engine::Task<void> UserRefreshFinish(bool succeeded, std::string message, User::
 QuietRefreshes::QuietRefreshes() { ++quietRefreshes; }
 
 QuietRefreshes::~QuietRefreshes() { --quietRefreshes; }
+
+bool RefreshesAreQuiet() { return quietRefreshes > 0; }
 
 // ---- Replace on success ----
 
@@ -275,7 +277,7 @@ engine::Task<void> User::UpdateUserVeziraDovova() {
 engine::Task<void> User::UpdateUserMissions(OnEnd onEnd) {
     const auto keepAlive = weak_from_this().lock();
     Api::ApiUserMissionListGet request(Token);
-    request.NetworkAlert = quietRefreshes == 0;
+    request.NetworkAlert = !RefreshesAreQuiet();
     co_await request.Send();
     const VodiVoza::WebResponse& reply = *request.Response;
     if (onEnd) onEnd(reply.IsSucceed, reply.IsSucceed ? std::string() : reply.Message);

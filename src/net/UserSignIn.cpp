@@ -27,6 +27,7 @@
 #include "net/ApiGetInitialInfo.h"
 #include "net/ApiGetLocalizationEntry.h"
 #include "net/MetaData.h"
+#include "net/QuietRefreshes.h"
 #include "net/User.h"
 #include "net/WebLog.h"
 #include "net/WebResponse.h"
@@ -185,7 +186,7 @@ engine::Task<void> User::UpdateInitialInfo(OnEnd onEnd) {
     const auto keepAlive = weak_from_this().lock();
     Api::ApiGetInitialInfo request(Token);
     // The sign-in asks its own question after a network failure.
-    request.NetworkAlert = !signingIn;
+    request.NetworkAlert = !signingIn && !RefreshesAreQuiet();
     co_await request.Send();
     initialInfoNetworkFailure = request.Response->IsNetworkFailure();
     if (!request.Response->IsSucceed) {
@@ -308,6 +309,7 @@ engine::Task<void> User::UpdateDarMoonAfterLogin() {
     const auto keepAlive = weak_from_this().lock();
     const auto current = Global::User();
     Api::ApiDarkMoonAll request(current ? current->Token : Token);
+    request.NetworkAlert = !RefreshesAreQuiet();
     co_await request.Send();
     if (request.Response->IsSucceed && (request.IsThumbReleased || request.IsMultiReleased)) SetDarkMoons(request);
 }

@@ -163,6 +163,8 @@ void WebRequest::CheckDefaultResponse() const {
     check.operator()<Tonvale::Models::UserTeamCompetitionEvent>("userTeamCompetitionEvent", false);
     check.operator()<Tonvale::Models::UserSuperBonusTrack>("userSuperBonusTracks", true);
     check.operator()<Tonvale::Models::UserTeamCompetitionEventMission>("userTeamCompetitionEventMissions", true);
+    if (int64_t unread = 0; reply["unreadMailCount"].AsInteger(unread))
+        JsonReader::Within("unreadMailCount", unread, Tonvale::Models::CountRange);
 }
 
 void WebRequest::UpdateDefaultResponse() const {

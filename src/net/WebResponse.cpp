@@ -10,6 +10,7 @@
 #include "frame/popups/PopupAsyncOperation.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/util/ClientActionHelper.h"
+#include "models/json/ValueBounds.h"
 #include "net/ServerHosts.h"
 #include "net/WebLog.h"
 #include "platform/Base64.h"
@@ -95,7 +96,10 @@ bool WebResponse::ReadEnvelope(bool useGZip) {
     State = *state;
     const Tonvale::Models::JsonReader message = envelope.Raw("message");
     if (!message.IsText() && !message.IsNull()) return false;
-    Message = std::string(message.TextView().value_or(std::string_view()));
+    // The server's words are shown to the player as they stand: past a message's length they are no message.
+    const std::string_view words = message.TextView().value_or(std::string_view());
+    if (words.size() > Tonvale::Models::LongestMessageBytes) return false;
+    Message = std::string(words);
     serverSpoke = true;
     const Tonvale::Models::JsonReader body = envelope.Raw("data");
     if (!body.HasNode()) return false;

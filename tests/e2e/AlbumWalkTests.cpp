@@ -138,10 +138,12 @@ TEST_F(AlbumWalk, TheSampleAlbumIsPlayedToItsResultAndItsProgressAndLampsShowThe
         auto* result = Current<UI::SceneReziAlbumResult>();
         return result != nullptr;
     });
-    ASSERT_TRUE(StepClosingPopups([] {
+    // The run's performer experience is closed on the way, as the player does.
+    ASSERT_TRUE(StepClosingPopups([this] {
         auto* result = Current<UI::SceneReziAlbumResult>();
+        if (result) CloseThePerformerExperience(result->ControlPerformerEXP.Get());
         return result && result->ButtonOK && result->ButtonOK->GetGameObject().ActiveInHierarchy() && result->ButtonOK->IsInteractable() &&
-               PopupManager::Count() == 0;
+               !result->ControlPreventTouch->IsPreventActive() && PopupManager::Count() == 0;
     }, 2400)) << standIn.Log() << Where();
     EXPECT_EQ(standIn.LogLines("POST /api/album/play/end 200").size(), 1u) << standIn.Log();
     auto* result = Current<UI::SceneReziAlbumResult>();

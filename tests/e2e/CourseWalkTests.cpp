@@ -17,6 +17,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/TestHost.h"
 #include "features/course/AstralBonusHelper.h"
+#include "features/course/ControlAstralBonusUI.h"
 #include "features/course/ControlDarkAreaResultItem.h"
 #include "features/course/ControlDarkareaSelectPack.h"
 #include "features/course/PopupSlotMachine.h"
@@ -40,6 +41,7 @@
 #include "play/result/ControlScrollRewardItemSimple.h"
 #include "play/scene/SceneGamePlay.h"
 #include "server/StandInServerTestKit.h"
+#include "ui/kit/widgets/ControlPreventTouch.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 #include "e2e/GameWalk.h"
@@ -145,6 +147,14 @@ TEST_P(CourseWalk, ACourseIsDrawnPlayedThroughToItsResultBoardAndTheServerKeepsI
     host.Step(30);
     Shot(1, "course");
     ExpectFinished("course scene");
+    // The astral bonus's guide, from its widget, covers the scene with its ground, the widget and the top
+    // bar under it; the back key closes it.
+    TapOn(course->CTR_AstralBonusUI->ButtonAstralBonusInfo->GetGameObject());
+    ASSERT_TRUE(PopupSettled(0)) << Where();
+    host.Step(30);
+    ExpectNothingOverThePopupsGround("the astral bonus's guide");
+    ASSERT_TRUE(BackKeyLeaves()) << "the back key closes the astral bonus's guide; " << Where();
+    ASSERT_TRUE(StepUntil(CourseReady, 600)) << Where();
 
     // The play button opens the play options, which the back key closes; open again, their ready button
     // draws the course.
@@ -171,6 +181,7 @@ TEST_P(CourseWalk, ACourseIsDrawnPlayedThroughToItsResultBoardAndTheServerKeepsI
         EXPECT_TRUE(mapID == 70 || mapID == 80 || mapID == 90 || mapID == 100) << "a NORMAL chart of the chosen pack: " << mapID;
     host.Step(20);
     Shot(2, "draw");
+    ExpectNothingOverThePopupsGround("the course draw");
     EXPECT_EQ(standIn.LogLines("POST /api/darkarea/draw/maps 200").size(), 1u);
     TapOn(draw->ButtonStart->GetGameObject());
 
@@ -192,9 +203,12 @@ TEST_P(CourseWalk, ACourseIsDrawnPlayedThroughToItsResultBoardAndTheServerKeepsI
         EXPECT_EQ(logic->Score, 1000000.0) << "every note perfect";
         if (stage == 1) Shot(3, "course-play");
     }
-    ASSERT_TRUE(StepClosingPopups([] {
+    // The course's performer experience is closed on the way, as the player does.
+    ASSERT_TRUE(StepClosingPopups([this] {
         auto* board = Current<UI::SceneDarkAreaResult>();
-        return board && board->ButtonOK && board->ButtonOK->GetGameObject().ActiveInHierarchy() && PopupManager::Count() == 0;
+        if (board) CloseThePerformerExperience(board->ControlPerformerExp.Get());
+        return board && board->ButtonOK && board->ButtonOK->GetGameObject().ActiveInHierarchy() && PopupManager::Count() == 0 &&
+               !board->ControlPreventTouch->IsPreventActive();
     }, 2400)) << Where();
     auto* board = Current<UI::SceneDarkAreaResult>();
     // The counting texts settle.

@@ -37,6 +37,9 @@
 #include "engine/core/Screen.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/lobby/ControlLobbyEventButtons.h"
+#include "features/events/ControlEventBanner.h"
+#include "features/events/ControlEventBannerBase.h"
+#include "ui/kit/scroll/UIExtendScrollViewPaged.h"
 #include "features/events/ControlEventBannerViewer.h"
 #include "features/lobby/ControlLobbyEventGenerator.h"
 #include "features/lobby/ControlTaskEventButton.h"
@@ -46,6 +49,10 @@
 #include "frame/popups/PopupManager.h"
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"
+#include "models/catalogue/Track.h"
+#include "models/notices/EventBanner.h"
+#include "features/songs/ControlPlayListScrollView.h"
+#include "features/songs/PlayListTrack.h"
 #include "models/events/TaskEventMission.h"
 #include "models/events/UserTeamCompetitionEvent.h"
 #include "net/User.h"
@@ -64,7 +71,7 @@ using Tonvale::UI::PopupManager;
 class EventsWalk : public e2e::GameWalk {
 protected:
     void SetUp() override {
-        for (const char* setting : settings) setenv(setting, "1", 1);
+        runningSamples = running;
         shotNumber = 0;
         shotPrefix = "walk-events";
         GameWalk::SetUp();
@@ -72,7 +79,6 @@ protected:
     void TearDown() override {
         GameWalk::TearDown();
         engine::Clock::Reset();
-        for (const char* setting : settings) unsetenv(setting);
     }
 
     static bool HomeReady() {
@@ -163,14 +169,15 @@ protected:
         return StepClosingPopups(HomeReady, 1800);
     }
 
-    std::vector<const char*> settings;
+    // The sample events the walk meets as a newcomer does.
+    std::vector<std::string> running;
 };
 
 // ---- The task event ----
 
 class TaskEventWalk : public EventsWalk {
 protected:
-    TaskEventWalk() { settings = {"TONVALE_SAMPLE_TASK_EVENT"}; }
+    TaskEventWalk() { running = {"TONVALE_SAMPLE_TASK_EVENT"}; }
 
     static constexpr const char* kFirstSong = "taskevent.sample_harbour_lights.first_song";
     static constexpr const char* kFreePlay = "taskevent.sample_harbour_lights.free_play";
@@ -338,7 +345,7 @@ TEST_F(CoopEventWalk, AnEventPlayFromThePageAddsItsPointsToTheTotalAndReachesARe
 
 class TeamCompetitionWalk : public EventsWalk {
 protected:
-    TeamCompetitionWalk() { settings = {"TONVALE_SAMPLE_TEAM_COMPETITION"}; }
+    TeamCompetitionWalk() { running = {"TONVALE_SAMPLE_TEAM_COMPETITION"}; }
 
     // The share of the figure's drawn box that lies on the screen, 0..1.
     static float OnScreenShare(const Tonvale::UI::ControlTeamCompetitionSymbolCharacter& figure) {
@@ -432,6 +439,46 @@ TEST_F(TeamCompetitionWalk, TheTeamChoiceAtSignInJoinsTheTeamTouchedAndTheEventP
     EXPECT_GT(OnScreenShare(*figure), 0.5f) << "the team's figure";
     Shot(4, "team-competition");
     ExpectFinished("team competition");
+}
+
+// The home's banners of the song list each lead to songs: tapped as a player taps it, once it has come into
+// the strip, a banner that opens the song list shows its track there, in a category that holds it, with no
+// alert that the category is empty.
+TEST_F(EventsWalk, TheHomesSongBannerOpensTheSongListOnItsTrack) {
+    ASSERT_TRUE(SignInToTheHome("bannerwalk", "Banny", false)) << standIn.Log() << Where();
+    using Action = Tonvale::Models::NoticeBannerActionType;
+    auto* home = Current<Tonvale::UI::SceneLobby>();
+    auto* viewer = dynamic_cast<Tonvale::UI::ControlEventBannerViewer*>(home->ControlEventBannerViewer.Get());
+    ASSERT_TRUE(viewer && viewer->CTR_EventBanner);
+    const auto& strip = *viewer->CTR_EventBanner;
+    Tonvale::UI::ControlEventBannerBase* songs = nullptr;
+    for (const auto& banner : strip.ControlEventBannerList)
+        if (banner && banner->EventBanner &&
+            (banner->EventBanner->NoticeBannerActionType == Action::TARGET_PLAYLIST_PACK ||
+             banner->EventBanner->NoticeBannerActionType == Action::TARGET_PLAYLIST_MEMBERSHIP ||
+             banner->EventBanner->NoticeBannerActionType == Action::TARGET_PLAYLIST_TRACK))
+            songs = banner.Get();
+    ASSERT_TRUE(songs) << "the sample banners lead to the song list";
+    const int64_t trackID = songs->EventBanner->ActionTargetID;
+    // The strip turns its pages by itself; the banner is tapped once it stands whole in the strip.
+    const engine::GameObject& view = strip.ScrollViewBanner->GetGameObject();
+    ASSERT_TRUE(StepUntil([&] {
+        const engine::Rect shown = engine::TestHost::ScreenRect(songs->GetGameObject());
+        const engine::Rect frame = engine::TestHost::ScreenRect(view);
+        return shown.x >= frame.x - 1.0f && shown.x + shown.width <= frame.x + frame.width + 1.0f;
+    }, 1800)) << "the song banner comes into the strip";
+    TapOn(songs->GetGameObject());
+    ASSERT_TRUE(StepUntil([] {
+        auto* list = Current<Tonvale::UI::ScenePlayList>();
+        return list && list->time > 0.8f && !list->ControlPreventTouch->IsPreventActive();
+    }, 1200)) << Where();
+    host.Step(30);
+    const auto* alert = dynamic_cast<Tonvale::UI::PopupAlert*>(PopupManager::GetCurrentPopup());
+    EXPECT_FALSE(alert) << "an alert over the song list: \"" << (alert && alert->TxtContent ? alert->TxtContent->GetText() : "") << "\"";
+    auto* list = Current<Tonvale::UI::ScenePlayList>();
+    const auto row = list->ControlPlayListScrollView->CurrentPlayListTrack;
+    ASSERT_TRUE(row) << "the list shows songs";
+    EXPECT_EQ(row->Track->TrackID, trackID) << "the banner's track is the one chosen";
 }
 
 }  // namespace

@@ -341,10 +341,9 @@ struct RoomWeather {
 class FriendRoomWalk : public FriendRoomSide {
 protected:
     void SetUp() override {
-        // The stand-in server opens friend play with its setting; only this server is started with it.
-        ::setenv("TONVALE_SAMPLE_FRIEND_PLAY", "1", 1);
+        // Only this server runs friend play, as a newcomer's server does.
+        runningSamples = {"TONVALE_SAMPLE_FRIEND_PLAY"};
         FriendRoomSide::SetUp();
-        ::unsetenv("TONVALE_SAMPLE_FRIEND_PLAY");
         shotPrefix = "walk-room";
         shotNumber = 0;
     }

@@ -27,6 +27,8 @@
 #include <vector>
 
 #include "e2e/TextSize.h"
+#include "engine/core/Screen.h"
+#include "support/DrawnOrder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
@@ -202,12 +204,13 @@ protected:
     // The back key pressed once, as a player presses it, on a screen that takes it: true once the top popup
     // has closed (with one open) or the scene has changed, or once `left` holds when given.
     bool BackKeyLeaves(const std::function<bool()>& left = {}, int maxFrames = 600) {
-        const engine::Ref<Tonvale::UI::Popup> popup(PopupManager::GetCurrentPopup());
+        // The popup by its address only: once closed it is gone, and its reference with it.
+        const Tonvale::UI::Popup* popup = PopupManager::GetCurrentPopup();
         const engine::Ref<VodiVoza::UI::Scene> scene(VodiVoza::UI::SceneManager::GetCurrentScene());
         host.TapKey(engine::KeyCode::Escape);
         return StepUntil([&] {
             if (left) return left();
-            if (popup) return PopupManager::GetCurrentPopup() != popup.Get();
+            if (popup) return PopupManager::GetCurrentPopup() != popup;
             return VodiVoza::UI::SceneManager::GetCurrentScene() != scene.Get();
         }, maxFrames);
     }
@@ -411,12 +414,50 @@ protected:
             return PopupManager::Count() > below && top && top->time > 1.0f && !PopupManager::IsLoading();
         }, 600);
     }
+    // The ground of the popup on top, as the last frame drew it: the manager's blinder when it shows, else the
+    // popup's own backmost picture when that covers most of the screen; null for a popup without one.
+    const engine::GameObject* PopupGround() const {
+        auto* top = PopupManager::GetCurrentPopup();
+        auto* manager = PopupManager::Instance();
+        if (!top || !manager) return nullptr;
+        if (manager->Blinder && manager->Blinder->ActiveInHierarchy()) return manager->Blinder.Get();
+        const auto drawn = tests::DrawnObjects(host.Recorder(), top->GetGameObject());
+        if (drawn.empty()) return nullptr;
+        const engine::Rect& back = drawn.front().bounds;
+        const bool wide = back.width >= 0.85f * static_cast<float>(engine::Screen::Width()) &&
+                          back.height >= 0.85f * static_cast<float>(engine::Screen::Height());
+        return wide ? drawn.front().object : nullptr;
+    }
+    // A ground (a popup's, or the tutorial spotlight's dim) reaches every edge of the screen, and over it
+    // nothing is drawn but what belongs with it (`own`) and what stands over every popup: a tutorial's
+    // spotlight, tooltips, toasts, the loading overlay, the touch bursts.
+    void ExpectNothingOver(const engine::GameObject& ground, std::vector<const engine::GameObject*> own, const std::string& where) {
+        const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+        EXPECT_TRUE(tests::Within(screen, tests::DrawnBounds(host.Recorder(), ground), 1.0f))
+            << where << ": the ground " << tests::PathOf(ground) << " leaves the scene undimmed at an edge";
+        const engine::GameObject& layer = PopupManager::Instance()->GetGameObject();
+        if (auto* spotlight = PopupManager::Instance()->EventPopup.Get()) own.push_back(&spotlight->GetGameObject());
+        const auto* bar = Tonvale::UI::Indicator::singleton.Get();
+        if (const engine::GameObject* canvas = layer.Parent())
+            for (int32_t i = layer.SiblingIndex() + 1; i < canvas->ChildCount(); ++i)
+                if (!bar || canvas->GetChild(i) != &bar->GetGameObject()) own.push_back(canvas->GetChild(i));
+        std::string over;
+        for (const std::string& path : tests::DrawnOver(host.Recorder(), *root, ground, own)) over += "\n  " + path;
+        EXPECT_TRUE(over.empty()) << where << ": drawn over the ground:" << over;
+    }
+    // The same for the popup on top and its ground, when it has one.
+    void ExpectNothingOverThePopupsGround(const std::string& where) {
+        auto* top = PopupManager::GetCurrentPopup();
+        if (const engine::GameObject* ground = PopupGround(); top && ground) ExpectNothingOver(*ground, {&top->GetGameObject()}, where);
+    }
+
     // Reads the popup on top, and each page its tab toggles show; then closes popups with the back key
     // down to `below`.
     void ReadPopupAndClose(const std::string& where, int32_t below) {
         auto* top = PopupManager::GetCurrentPopup();
         const std::string name = where + " > " + (top ? top->PopupTitle() : std::string("?"));
         ExpectFinished(name);
+        ExpectNothingOverThePopupsGround(name);
         if (top) {
             for (const std::string& tab : TappablePaths(top->GetGameObject())) {
                 auto* toggle = engine::TestHost::FindObject(tab) ? engine::TestHost::FindObject(tab)->GetComponent<engine::Toggle>() : nullptr;
@@ -588,6 +629,29 @@ protected:
         return play;
     }
 
+    // From the option popup a screen opened (a lab mission's or a story stage's play): its ready button, the
+    // play with every note on time at twenty frames a second, and the result's OK, back to the screen
+    // `back` says is ready; whether it got there.
+    bool PlayFromTheOptionsAndBack(const std::function<bool()>& back) {
+        const bool opened = StepUntil([] {
+            auto* popup = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupGlobalPlayOption2>();
+            return popup && !popup->EscControl;
+        });
+        if (!opened) return false;
+        TapOn(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupGlobalPlayOption2>()->ControlPlayListReady->ButtonReady->GetGameObject());
+        auto* play = AnswerUntilThePlayHasLoaded();
+        if (!play) return false;
+        const auto logic = play->IngameNotePanel->IngameLogic();
+        if (!logic) return false;
+        const double frame = host.FrameSeconds();
+        host.SetFrameSeconds(1.0 / 20.0);
+        auto* result = PlayToResult(*play, KeysForEveryNote(*logic));
+        host.SetFrameSeconds(frame);
+        if (!result || !StepClosingPopups([] { return PopupManager::Count() == 0; })) return false;
+        TapOn(result->ButtonOK->GetGameObject());
+        return StepClosingPopups(back, 2400);
+    }
+
     // The pixels of a capture of the screen whose colour is within 24 of `colour` on each channel.
     static int CountPixelsNear(const std::string& path, const std::array<int, 3>& colour) {
         const auto texture = engine::Texture::Load(path);
@@ -650,8 +714,7 @@ protected:
                 ExpectTheFieldIsDrawn();
                 shotTaken = true;
             }
-            auto* result = Current<Tonvale::UI::SceneResult3>();
-            if (result && result->isOpeningDone) return result;
+            if (auto* result = ResultOpened()) return result;
             if (stopWhen && stopWhen()) return nullptr;
             if (logic && Current<Tonvale::UI::SceneGamePlay>()) {
                 const int32_t nextFrameAt = logic->TimeMilliseconds + frame;
@@ -756,6 +819,16 @@ protected:
         host.Step(10);
         TapOn((yes ? question->ButtonYes : question->ButtonNo)->GetGameObject());
         return true;
+    }
+    // The alert on top, once one opens, read and closed with its OK; its text, or "" when none opened.
+    std::string CloseTheAlert() {
+        if (!StepUntil([] { return dynamic_cast<Tonvale::UI::PopupAlert*>(PopupManager::GetCurrentPopup()) != nullptr; }, 1200)) return {};
+        auto* alert = dynamic_cast<Tonvale::UI::PopupAlert*>(PopupManager::GetCurrentPopup());
+        host.Step(10);
+        const std::string text = alert->TxtContent->GetText();
+        TapOn(alert->ButtonOk->GetGameObject());
+        StepUntil([] { return PopupManager::Count() == 0; }, 300);
+        return text;
     }
     // The number the top bar's fragment slot shows, its digits read whole; -1 when it shows none.
     static int64_t FragmentsOnTheTopBar() {

@@ -98,9 +98,8 @@ TEST_F(KioskRoad, QuestionsPlayListAutoPlayLogRowResultAndBackToTheQuestions) {
     EXPECT_EQ(play->Step_WhatRhythmGameValue, 5);
     EXPECT_EQ(play->Step_DetailGameValue, 2);
 
-    ASSERT_TRUE(StepUntil([] {
-        auto* result = Current<Tonvale::UI::SceneResult3>();
-        return result && result->isOpeningDone;
+    ASSERT_TRUE(StepUntil([this] {
+        return ResultOpened() != nullptr;
     }, 20000)) << standIn.Log();
     // The ended play is the log's row after its header: what 5, difficulty 2.
     const auto grid = CsvPlayDataSaver::ReadCsv(CsvPlayDataSaver::getPersistPath());

@@ -23,6 +23,7 @@
 #include "features/gacha/lottery/ControlGachaUI.h"
 #include "engine/ui/Canvas.h"
 #include "features/gacha/items/PopupItemTooltip.h"
+#include "features/shop/PopupShopManager.h"
 #include "frame/popups/PopupUseItemYesNo.h"
 #include "ui/kit/items/ItemTooltipManager.h"
 #include "ui/kit/text/CRichText.h"
@@ -118,8 +119,9 @@ protected:
             if (lottery["pk"].get<int64_t>() == id) return lottery;
         return nlohmann::json::object();
     }
-    // The change of the holdings the shown cards stand for: each prize's item or its star bits, and the
-    // draw's bonuses; each card's prize named on it.
+    // The change of the holdings the shown cards stand for: each prize's item or its star bits, the star bits
+    // and stardust the banner's lines promise for every draw, and the draw's bonuses; each card's prize named
+    // on it.
     std::map<std::string, int64_t> ChangeShown(Tonvale::UI::SceneGacha& scene, const Tonvale::Models::Gacha& gacha) {
         const nlohmann::json lottery = Lottery(gacha.ID);
         std::map<std::string, int64_t> change;
@@ -130,6 +132,8 @@ protected:
                 continue;
             }
             const auto& info = *card->currentSelectedGachaItemInfo;
+            change[gacha.StarBitItemKey] += gacha.DefaultStarbitAmount;
+            change[gacha.StardustItemKey] += gacha.StardustAmount;
             for (const auto& prize : lottery["prizes"]) {
                 if (prize["key"].get<std::string>() != info.GachaItemKey) continue;
                 const std::string item = prize["item"].get<std::string>();
@@ -325,6 +329,29 @@ TEST_F(LotteryWalk, ADrawWhoseReplyFailsAfterTheServerDrewLeavesTheScreenOnTheSe
     int skips = 0;
     ASSERT_TRUE(RunToTheResult(*scene, skips)) << standIn.Log() << Where();
     EXPECT_EQ(ClientHoldings(), ServerHoldings());
+}
+
+// The trade shop opened over the lottery shows one back button: its own lies over the lottery's, drawn
+// over it, where every screen has its back button.
+TEST_F(LotteryWalk, TheTradeShopOverTheLotteryShowsOneBackButton) {
+    auto* scene = OpenTheLottery("tradeback", "Traddy");
+    ASSERT_TRUE(scene) << standIn.Log() << Where();
+    TapOn(scene->UI->ButtonShardShop->GetGameObject());
+    ASSERT_TRUE(PopupSettled(0)) << Where();
+    auto* shop = dynamic_cast<Tonvale::UI::PopupShopManager*>(PopupManager::GetCurrentPopup());
+    ASSERT_TRUE(shop && shop->ButtonBack);
+    host.Step(30);
+    const engine::GameObject& below = scene->UI->ButtonBack->GetGameObject();
+    const engine::GameObject& own = shop->ButtonBack->GetGameObject();
+    const engine::Rect lottery = tests::DrawnBounds(host.Recorder(), below);
+    const engine::Rect popup = tests::DrawnBounds(host.Recorder(), own);
+    ASSERT_GT(popup.width, 0.0f) << "the shop's back button is drawn";
+    EXPECT_TRUE(tests::Within(lottery, popup, 2.0f)) << "the lottery's back button at " << lottery.x << "," << lottery.y
+                                                     << " stands beside the shop's at " << popup.x << "," << popup.y;
+    // A tap there is the shop's.
+    TapOn(own);
+    EXPECT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 300)) << Where();
+    EXPECT_EQ(Current<Tonvale::UI::SceneGacha>(), scene);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@
 #include "frame/localisation/L.h"
 #include "features/lobby/notices/PopupNotice.h"
 #include "features/lobby/tutorials/ControlLobbyTutorial.h"
+#include "ui/kit/tutorial/ControlEventPopup.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -93,6 +94,8 @@
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "play/result/SceneResult3.h"
 #include "play/scene/SceneGamePlay.h"
+#include "net/play/SafeApiPlayEnd.h"
+#include "engine/core/Time.h"
 #include "platform/net/HttpClient.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "server/StandInServerTestKit.h"
@@ -378,10 +381,9 @@ TEST_F(MainRoad, AFullComboWhoseEndReplyIsLostOnceStillShowsTheStoredResult) {
     // An alert after the resend is the refusal of a server that does not answer the resend of an ended play.
     Tonvale::UI::SceneResult3* result = nullptr;
     StepUntil([&] {
-        result = Current<Tonvale::UI::SceneResult3>();
-        return (result && result->isOpeningDone) || PopupManager::IsPopupOpend<Tonvale::UI::PopupAlert>();
+        result = ResultOpened();
+        return result || PopupManager::IsPopupOpend<Tonvale::UI::PopupAlert>();
     }, 3000);
-    if (result && !result->isOpeningDone) result = nullptr;
     if (!result && !standIn.LogLines("POST /api/play/end 400").empty())
         GTEST_SKIP() << "the stand-in server refused the resend of a play end whose reply was lost (\"" << AlertOnTop()
                      << "\"); this test needs a server that answers the resend of an ended play with the reply it stored";
@@ -402,6 +404,107 @@ TEST_F(MainRoad, AFullComboWhoseEndReplyIsLostOnceStillShowsTheStoredResult) {
     EXPECT_EQ(user->GetBestScore(mapID, false), stored.Score);
 }
 
+// A full combo whose play-end reply the loopback server holds back once the server has answered it: the
+// player is asked, once the end's time-out has passed with no reply, whether to keep waiting or to send the
+// end again, by two buttons that say so. Keeping on waiting gets the held reply and its result; sending again
+// gets the server's stored reply for that end, and the play is recorded and rewarded once.
+class MainRoadHangingEnd : public MainRoad, public testing::WithParamInterface<bool> {
+protected:
+    // The question over a play whose end hangs; null when it did not come.
+    Tonvale::UI::PopupYesNo* PlayUntilTheEndHangs(const std::string& account) {
+        tests::ScriptedReply held;
+        held.ForwardTo = standIn.Url();
+        held.Held = true;
+        tests::ScriptedReply passed;
+        passed.ForwardTo = standIn.Url();
+        server.ForwardUnscripted(standIn.Url());
+        server.OnSequence("POST", "/api/play/end", {held, passed});
+        EXPECT_TRUE(Tonvale::ServerHosts::SetServer(server.BaseUrl()));
+        shotNumber = 0;
+        SignInToTheSongList(account, "Waiter");
+        if (testing::Test::HasFatalFailure()) return nullptr;
+        auto* play = StartPlayFromList();
+        if (!play) return nullptr;
+        mapID = play->currentMap ? play->currentMap->MapID() : 0;
+        const auto logic = play->IngameNotePanel->IngameLogic();
+        double endHeldAt = -1.0;
+        const auto asked = [&] {
+            if (endHeldAt < 0.0 && server.HeldCount() == 1) endHeldAt = engine::Time::RealtimeSinceStartupAsDouble();
+            auto* question = dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup());
+            return question && question->time > 0.5f;
+        };
+        EXPECT_EQ(PlayToResult(*play, KeysForEveryNote(*logic), asked), nullptr) << "the held reply gives no result";
+        auto* question = dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup());
+        if (!question) return nullptr;
+        EXPECT_GE(endHeldAt, 0.0) << "the end reached the server before the question";
+        const double waited = engine::Time::RealtimeSinceStartupAsDouble() - endHeldAt;
+        EXPECT_GE(waited, Tonvale::Api::SafeApiPlayEnd::TimeoutSeconds - 1) << "asked before the end's time-out";
+        EXPECT_LE(waited, Tonvale::Api::SafeApiPlayEnd::TimeoutSeconds + 2) << "asked within a moment of its time-out";
+        return question;
+    }
+    static std::string LabelOf(const Tonvale::UI::CButton& button) {
+        const auto* label = button.GetGameObject().GetComponentInChildren<Tonvale::UI::CRichText>();
+        return label ? label->GetText() : std::string();
+    }
+    std::vector<tests::TextPairs> EndsSent() const {
+        std::vector<tests::TextPairs> bodies;
+        for (const auto& request : server.Requests())
+            if (request.Path == "/api/play/end") bodies.push_back(request.FormFields);
+        return bodies;
+    }
+    int64_t mapID = 0;
+};
+
+TEST_P(MainRoadHangingEnd, APlayEndWithNoReplyAsksAfterItsTimeOutToKeepWaitingOrSendAgain) {
+    const bool sendAgain = GetParam();
+    auto* question = PlayUntilTheEndHangs(sendAgain ? "hangresend" : "hangwait");
+    ASSERT_TRUE(question) << AlertOnTop() << "\n" << standIn.Log() << Where();
+    EXPECT_EQ(question->TxtContent->text(), Tonvale::L::Get("play.endwaiting"));
+    EXPECT_EQ(LabelOf(*question->ButtonYes), Tonvale::L::Get("play.endwaiting.resend"));
+    EXPECT_EQ(LabelOf(*question->ButtonNo), Tonvale::L::Get("play.endwaiting.wait"));
+    ExpectFinished("the question over a hanging play end");
+    const auto user = Tonvale::Global::User();
+    ASSERT_TRUE(user);
+    // What the server held before the end, which the client holds still: the reward comes with the reply.
+    const int64_t stardust = Held("stardust.default");
+    ASSERT_EQ(EndsSent().size(), 1u);
+
+    TapOn((sendAgain ? question->ButtonYes : question->ButtonNo)->GetGameObject());
+    if (sendAgain) {
+        // The resend is answered while the first reply still hangs.
+        ASSERT_TRUE(StepUntil([&] { return EndsSent().size() == 2; }, 600)) << Where();
+    } else {
+        ASSERT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 600)) << Where();
+        host.Step(30);
+        EXPECT_EQ(EndsSent().size(), 1u) << "waiting on sends nothing";
+        EXPECT_EQ(Current<Tonvale::UI::SceneResult3>(), nullptr);
+        server.ReleaseHeldReplies();
+    }
+    Tonvale::UI::SceneResult3* result = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (result = ResultOpened()) != nullptr; }, 3000)) << AlertOnTop() << "\n" << standIn.Log() << Where();
+    const auto bodies = EndsSent();
+    ASSERT_EQ(bodies.size(), sendAgain ? 2u : 1u);
+    if (sendAgain) EXPECT_EQ(bodies[1], bodies[0]) << "the resend carries the same body";
+    EXPECT_EQ(result->endState, Tonvale::IngameEndState::PERFECT_CLEAR);
+    EXPECT_TRUE(result->newRecord);
+    const auto stored = StoredRecord(mapID);
+    EXPECT_EQ(stored.Rate, 1000000) << standIn.Log();
+    EXPECT_EQ(user->GetBestRate(mapID, false), 1000000);
+    EXPECT_EQ(standIn.LogLines("POST /api/play/end 200").size(), bodies.size()) << standIn.Log();
+    // Rewarded once: what the client holds is what the server holds, the result's reward among it.
+    const auto held = ServerHoldings();
+    EXPECT_EQ(ClientHoldings(), held);
+    int64_t shown = 0;
+    for (const auto& line : result->PlayRewardItemList)
+        if (line.UserItem.ItemID == user->ItemOfKey("stardust.default")->ItemID) shown += line.ItemAmount.TotalAmount;
+    EXPECT_GT(shown, 0) << "the result shows the play's reward";
+    EXPECT_EQ(held.at(user->ItemOfKey("stardust.default")->ItemID), stardust + shown) << "granted once";
+    server.ReleaseHeldReplies();
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, MainRoadHangingEnd, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? std::string("SendAgain") : std::string("KeepWaiting"); });
+
 // A new member's first home after the sign-in, walked by touch only: the home tutorial takes its turn
 // before the notices, which open only once it has ended; the notices and the popups after them close by
 // their own buttons, and then the top bar is back and the home buttons answer a touch.
@@ -418,6 +521,17 @@ TEST_F(MainRoad, TheFirstHomeTakesTheTutorialBeforeTheNoticesAndAnswersTouchesAf
     host.StepSeconds(10.0);
     EXPECT_TRUE(tutorial.ActiveInHierarchy()) << "the tutorial waits for the player";
     EXPECT_EQ(PopupManager::Count(), 0) << "nothing opens over the tutorial; " << Where();
+    // Its spotlight dims the whole screen, the top bar with it, and shows above its dim only what it lifts;
+    // the buttons it lifts leave its own line and buttons clear.
+    auto* spotlight = PopupManager::GetEventPopup();
+    ASSERT_TRUE(spotlight && spotlight->ImageBG && spotlight->ImageBG->GetGameObject().ActiveInHierarchy());
+    ExpectNothingOver(spotlight->ImageBG->GetGameObject(), {}, "the home tutorial");
+    std::string covering;
+    const auto* steps = home->ControlLobbyTutorial.Get();
+    for (const std::string& path :
+         tests::DrawnOver(host.Recorder(), *root, tutorial, {&steps->ButtonNext->GetGameObject(), &steps->ButtonSkip->GetGameObject()}))
+        covering += "\n  " + path;
+    EXPECT_TRUE(covering.empty()) << "drawn over the tutorial's line:" << covering;
     TapOn(home->ControlLobbyTutorial->ButtonSkip->GetGameObject());
     ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupYesNo>(); }, 300)) << Where();
     auto* skip = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupYesNo>();

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,17 @@
 #include "frame/util/Global.h"
 #include "models/items/RewardState.h"
 #include "models/missions/UserMission.h"
+#include "net/ServerHosts.h"
 #include "net/User.h"
+#include "net/developer/ApiUserItemCreate.h"
+#include "features/lobby/achievement/AchievementRowHelper.h"
+#include "features/lobby/achievement/ControlAchievementItem.h"
+#include "features/missions/SceneAchievement.h"
+#include "fixtures/LoopbackHttpServer.h"
+#include "frame/popups/PopupAlert.h"
+#include "frame/scenes/SceneManager.h"
+#include "ui/kit/widgets/ControlLoading.h"
+#include "ui/kit/widgets/ControlPreventTouch.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 
@@ -75,6 +87,15 @@ protected:
         for (const auto& row : popup.controlPeriodicMissionItemList)
             if (row && row->GetGameObject().ActiveInHierarchy() && row->userMission && row->userMission->MissionID == missionID) return row.Get();
         return nullptr;
+    }
+
+    // The home's battle-pass button tapped.
+    void OpenTheBattlePass() {
+        const Tonvale::UI::ControlLobbyBattlePassButton* passButton = nullptr;
+        for (const auto* button : root->GetComponentsInChildren<Tonvale::UI::ControlLobbyBattlePassButton>())
+            if (button->GetGameObject().ActiveInHierarchy() && button->ButtonBattlePass) passButton = button;
+        ASSERT_TRUE(passButton) << "the home shows no battle-pass button";
+        TapOn(passButton->ButtonBattlePass->GetGameObject());
     }
 
     // The row's receive button tapped once the mission reads as reached; the rewards confirmed; the row
@@ -146,12 +167,7 @@ TEST_F(MissionsWalk, AMissionClaimedAndABattlePassRewardReceived) {
 
     // The battle pass: level 1 of its three (its reward received at the sign-in), the experience to level 2
     // bought for the fragments the confirmation asks, then level 2's free reward received.
-    const auto buttons = root->GetComponentsInChildren<Tonvale::UI::ControlLobbyBattlePassButton>();
-    const Tonvale::UI::ControlLobbyBattlePassButton* passButton = nullptr;
-    for (const auto* button : buttons)
-        if (button->GetGameObject().ActiveInHierarchy() && button->ButtonBattlePass) passButton = button;
-    ASSERT_TRUE(passButton) << "the home shows no battle-pass button";
-    TapOn(passButton->ButtonBattlePass->GetGameObject());
+    ASSERT_NO_FATAL_FAILURE(OpenTheBattlePass());
     ASSERT_TRUE(StepUntil(Settled<Tonvale::UI::PopupBattlePass>, 900)) << Where();
     auto* pass = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupBattlePass>();
     ASSERT_TRUE(pass);
@@ -190,6 +206,158 @@ TEST_F(MissionsWalk, AMissionClaimedAndABattlePassRewardReceived) {
         << "nothing is left to receive";
     TapOn(pass->ButtonBack->GetGameObject());
     EXPECT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 600)) << Where();
+}
+
+// Claims whose reply goes wrong after the server paid them, through the loopback server: a 500 error page, a
+// body that is no JSON, a reply with one bundled holding that does not read. Each is told with the
+// network-error text and sent once; before another tap can claim, the client holds what the server holds and
+// the screen shows the claim received, so a claim the server paid is shown and cannot be paid twice. The
+// account is a super account of the test server, whose item tool gives it what the claims need.
+class ClaimFaultWalk : public MissionsWalk {
+protected:
+    void SetUp() override {
+        serverArguments = {"--super-accounts", kAccount};
+        MissionsWalk::SetUp();
+        if (HasFatalFailure()) return;
+        proxy.ForwardUnscripted(standIn.Url());
+        ASSERT_TRUE(Tonvale::ServerHosts::SetServer(proxy.BaseUrl()));
+        ASSERT_TRUE(SignInToTheHome(kAccount, "Claimer", false)) << standIn.Log() << Where();
+    }
+    // `amount` of the item from the test server's item tool; the reply's holding reaches the client as any
+    // reply's does.
+    void Give(const std::string& key, int32_t amount) {
+        const auto user = Tonvale::Global::User();
+        const auto* item = user->ItemOfKey(key);
+        ASSERT_TRUE(item) << key;
+        Tonvale::Api::ApiUserItemCreate give(item->ItemID, amount, user->Token);
+        Expect(give);
+    }
+    int64_t SentTo(const std::string& path) const {
+        const auto requests = proxy.Requests();
+        return std::count_if(requests.begin(), requests.end(), [&](const auto& r) { return r.Path == path; });
+    }
+    // The claim told by the network-error text; once its alert has closed and the screen is idle, what the
+    // client holds, and the top bar's fragments where the screen shows the bar, are what the server holds.
+    std::map<int64_t, int64_t> ExpectToldAndTheServersHoldings(bool topBar = true) {
+        EXPECT_EQ(CloseTheAlert(), Tonvale::L::Get("scene.message.networkerror")) << standIn.Log() << Where();
+        EXPECT_TRUE(StepUntil([] { return !VodiVoza::UI::SceneManager::IsLoading() && !PopupManager::IsLoading(); }, 1200)) << Where();
+        const auto held = ServerHoldings();
+        EXPECT_EQ(ClientHoldings(), held);
+        if (topBar) EXPECT_TRUE(TopBarShowsFragments(Held("fragment")));
+        return held;
+    }
+    int64_t ItemID(const std::string& key) const { return Tonvale::Global::User()->ItemOfKey(key)->ItemID; }
+    // What a claim is for (the experience given before it, or the achievement), what it grants and which
+    // fault its reply meets.
+    struct Claim {
+        int64_t what;
+        const char* item;
+        int64_t amount;
+        size_t fault;
+    };
+
+    static constexpr const char* kAccount = "claimer";
+    tests::LoopbackHttpServer proxy;
+    const std::vector<e2e::ReplyFault> faults = e2e::FaultsAfterTheServerActed();
+};
+
+// The battle pass's levels 2 and 3, each reached by experience from the item tool and received with the
+// pass's receive-all: level 2's lottery ticket with a 500 page, level 3's fragments with one bad bundled
+// holding.
+TEST_F(ClaimFaultWalk, ABattlePassLevelsClaimShowsWhatTheServerGrantedAndTakesNoSecondTap) {
+    const std::string path = "/api/battlepass/all/1/receive/reward";
+    // From 150 to 250, then 400: the thresholds of levels 2 and 3.
+    const Claim levels[] = {{100, "gachaticket.basic", 1, 0}, {150, "fragment", 300, 2}};
+    for (const auto& level : levels) {
+        const e2e::ReplyFault& fault = faults[level.fault];
+        SCOPED_TRACE(fault.name);
+        ASSERT_NO_FATAL_FAILURE(Give("battlepassexp.sample_season", static_cast<int32_t>(level.what)));
+        proxy.On("POST", path, e2e::ForwardedWith(standIn.Url(), &fault));
+        ASSERT_NO_FATAL_FAILURE(OpenTheBattlePass());
+        ASSERT_TRUE(StepUntil(Settled<Tonvale::UI::PopupBattlePass>, 900)) << Where();
+        auto* pass = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupBattlePass>();
+        ASSERT_TRUE(StepUntil([&] { return pass->ControlPreventTouch == nullptr || !pass->ControlPreventTouch->IsPreventActive(); }, 600));
+        const auto before = ServerHoldings();
+        // The sign-in receives what is waiting, through the same claim.
+        const int64_t sent = SentTo(path);
+        ASSERT_TRUE(pass->ButtonGetAll->Interactable()) << "the level reached is claimable";
+        TapOn(pass->ButtonGetAll->GetGameObject());
+        const auto after = ExpectToldAndTheServersHoldings();
+        EXPECT_EQ(SentTo(path), sent + 1) << "sent once";
+        EXPECT_EQ(after.at(ItemID(level.item)), before.at(ItemID(level.item)) + level.amount) << "granted once, and held";
+        EXPECT_TRUE(StepUntil([&] { return !pass->ButtonGetAll->Interactable() || !pass->ButtonGetAll->GetGameObject().ActiveInHierarchy(); }, 300))
+            << "the pass shows the level received";
+        // A tap that the screen still took would send the claim again.
+        TapOn(pass->ButtonGetAll->GetGameObject());
+        host.Step(30);
+        EXPECT_EQ(SentTo(path), sent + 1) << "no second claim";
+        TapOn(pass->ButtonBack->GetGameObject());
+        ASSERT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 600)) << Where();
+    }
+}
+
+// The two achievements of the Daybreak pack, whose pack the item tool gives: the first's fragments answered
+// by one bad bundled holding, the second's stardust by a body that is no JSON.
+TEST_F(ClaimFaultWalk, AnAchievementClaimShowsWhatTheServerGrantedAndTakesNoSecondTap) {
+    ASSERT_NO_FATAL_FAILURE(Give("pack.sample_daybreak", 1));
+    TapOn(Current<Tonvale::UI::SceneLobby>()->ControlLobbyAchievement->ButtonSelf->GetGameObject());
+    const auto ready = [] {
+        auto* scene = Current<Tonvale::UI::SceneAchievement>();
+        return scene && scene->AchievementGroups && !PopupManager::IsLoading() && PopupManager::Count() == 0 &&
+               !(scene->ControlLoading && scene->ControlLoading->GetGameObject().ActiveSelf());
+    };
+    ASSERT_TRUE(StepClosingPopups(ready, 2400)) << Where();
+    auto* scene = Current<Tonvale::UI::SceneAchievement>();
+    const auto rowsOf = [&] {
+        std::vector<Tonvale::UI::ControlAchievementItem*> rows;
+        for (const auto& row : scene->AchievementItems)
+            if (row && row->ActiveInHierarchy())
+                if (auto* item = row->GetComponent<Tonvale::UI::ControlAchievementItem>()) rows.push_back(item);
+        return rows;
+    };
+    const auto daybreakTab = [&]() -> engine::Toggle* {
+        for (const auto& tab : scene->PackItems)
+            if (tab && Tonvale::Lobby::AchievementRowHelper::PackKeyOf(*tab) == "pack.sample_daybreak")
+                return Tonvale::Lobby::AchievementRowHelper::PackToggle(*tab);
+        return nullptr;
+    };
+    // The tabs come one by one once the groups have arrived, and take a tap once they are placed.
+    int frames = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        auto* toggle = daybreakTab();
+        if (!toggle || !ready()) return false;
+        if (toggle->IsOn()) return true;
+        if (++frames % 30 == 0) TapOn(toggle->GetGameObject());
+        return false;
+    }, 900)) << "the Daybreak pack has its tab; " << Where();
+    const Claim claims[] = {{1, "fragment", 30, 2}, {2, "stardust.default", 10, 1}};
+    for (const auto& claim : claims) {
+        const e2e::ReplyFault& fault = faults[claim.fault];
+        SCOPED_TRACE(fault.name);
+        const std::string path = "/api/achievement/" + std::to_string(claim.what) + "/receive/reward";
+        proxy.On("POST", path, e2e::ForwardedWith(standIn.Url(), &fault));
+        Tonvale::UI::ControlAchievementItem* row = nullptr;
+        ASSERT_TRUE(StepUntil([&] {
+            row = nullptr;
+            for (auto* shown : rowsOf())
+                if (shown->achievement && shown->achievement->AchievementID == claim.what) row = shown;
+            return row && row->ButtonGetReward->Interactable() && ready();
+        }, 600)) << "achievement " << claim.what << " is not claimable; " << Where();
+        const auto before = ServerHoldings();
+        TapOn(row->ButtonGetReward->GetGameObject());
+        // The scene shows no top bar.
+        const auto after = ExpectToldAndTheServersHoldings(false);
+        EXPECT_EQ(SentTo(path), 1) << "sent once";
+        EXPECT_EQ(after.at(ItemID(claim.item)), before.at(ItemID(claim.item)) + claim.amount) << "granted once, and held";
+        // The scene's rows as the server has them: the achievement no longer claimable.
+        ASSERT_TRUE(StepUntil([&] {
+            if (!ready()) return false;
+            for (auto* shown : rowsOf())
+                if (shown->achievement && shown->achievement->AchievementID == claim.what && shown->ButtonGetReward->Interactable()) return false;
+            return true;
+        }, 600)) << "achievement " << claim.what << " still offers its claim; " << Where();
+        EXPECT_EQ(SentTo(path), 1) << "no second claim";
+    }
 }
 
 }  // namespace

@@ -262,7 +262,7 @@ TEST_P(RoadLook, EveryScreenOfTheRoadIsDrawnInTheThemeAndReadsFinished) {
     Tonvale::UI::SceneResult3* result = nullptr;
     const int32_t frame = static_cast<int32_t>(host.FrameSeconds() * 1000.0);
     for (int i = 0; i < 20000 && !result; ++i) {
-        if (auto* shown = Current<Tonvale::UI::SceneResult3>(); shown && shown->isOpeningDone) result = shown;
+        result = ResultOpened();
         auto* running = Current<Tonvale::UI::SceneGamePlay>();
         if (running && !paused && next > presses.size() / 2) {
             host.Step(6);

@@ -131,11 +131,6 @@ protected:
             return PopupManager::IsPopupOpend<PopupStory2>() || PopupManager::IsPopupOpend<Tonvale::UI::PopupGlobalPlayOption2>();
         }, 1200)) << standIn.Log() << Where();
     }
-    // The option popup a recall opens, closed with the back key; the stage select again.
-    void CloseTheOptions() {
-        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupGlobalPlayOption2>(); }, 1200)) << Where();
-        ASSERT_TRUE(StepClosingPopups(StagesReady)) << Where();
-    }
     // Every stage recalled, the stage select left and entered again, and the part completed with its price.
     void CompletePart(int32_t order) {
         auto* stages = Current<Tonvale::UI::SceneZoveStageSelect>();
@@ -269,14 +264,19 @@ TEST_F(StoryWalk, AChapterReadToItsEndWithAChoiceTakenAndItsRewardReceived) {
                                                "Your voice carries over the water!", "The harbour is singing with us now."}));
     EXPECT_EQ(options, (std::vector<std::string>{"Sing along"}));
 
-    // The story's end opens the picked song's option popup; the recall was paid and the stage recorded.
+    // The story's end opens the picked song's option popup; the recall was paid and the stage recalled. Its
+    // play, of a song of a pack not bought, completes it.
     ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupGlobalPlayOption2>(); }, 1200)) << Where();
     EXPECT_EQ(user->GetItemAmount("veziradovova"), energy - 2);
     ASSERT_TRUE(stages->ControlTuneAstras[0]->ZoveStage);
-    const auto stage = Tonvale::Helper::StoryModeHelper::UserStageOf(stages->ControlTuneAstras[0]->ZoveStage->ID);
+    const int64_t firstStage = stages->ControlTuneAstras[0]->ZoveStage->ID;
+    const auto stage = Tonvale::Helper::StoryModeHelper::UserStageOf(firstStage);
     ASSERT_TRUE(stage);
-    EXPECT_EQ(stage->State, Tonvale::Models::ZoveState::COMPLETED);
-    CloseTheOptions();
+    EXPECT_EQ(stage->State, Tonvale::Models::ZoveState::RECALLED);
+    ASSERT_TRUE(PlayFromTheOptionsAndBack(StagesReady)) << Where() << standIn.Log();
+    const auto played = Tonvale::Helper::StoryModeHelper::UserStageOf(firstStage);
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->State, Tonvale::Models::ZoveState::COMPLETED);
 
     // The rest of the chapter: every stage of every part recalled and each part completed for its price,
     // the next part opening after it.
@@ -289,8 +289,7 @@ TEST_F(StoryWalk, AChapterReadToItsEndWithAChoiceTakenAndItsRewardReceived) {
         for (std::size_t index = order == 0 ? 1 : 0; index < nodes; ++index) {
             RecallStage(index);
             if (HasFatalFailure()) return;
-            CloseTheOptions();
-            if (HasFatalFailure()) return;
+            ASSERT_TRUE(PlayFromTheOptionsAndBack(StagesReady)) << Where() << standIn.Log();
         }
         CompletePart(order);
         if (HasFatalFailure()) return;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -31,6 +32,7 @@
 #include "models/items/RewardState.h"
 #include "models/items/UserItem.h"
 #include "models/json/JsonReader.h"
+#include "models/json/ValueBounds.h"
 #include "models/missions/Mission.h"
 #include "models/missions/UserBattlePassMission.h"
 #include "models/missions/UserMission.h"
@@ -89,6 +91,18 @@ protected:
 };
 
 ScriptedReply Envelope(int status, const std::string& body) { return ScriptedReply{status, body, "application/json"}; }
+
+// The lines of the log that name `what`.
+std::vector<std::string> LinesNaming(const std::string& log, std::string_view what) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end = 0; start < log.size(); start = end + 1) {
+        end = log.find('\n', start);
+        if (end == std::string::npos) end = log.size();
+        const std::string_view line(log.data() + start, end - start);
+        if (line.find(what) != std::string_view::npos) lines.emplace_back(line);
+    }
+    return lines;
+}
 
 // A running frame with the game's templates, talking to an API host on loopback.
 class RestClient : public apitest::ApiTest {
@@ -366,6 +380,65 @@ TEST_F(RestClient, AReplyRecordThatDoesNotReadFailsTheReplyAndTheCallerHearsOfIt
     EXPECT_NE(log.find("record read failed"), std::string::npos) << log;
     EXPECT_NE(log.find("userItem"), std::string::npos) << log;
     EXPECT_FALSE(user->UserItems);
+}
+
+// A reply value outside what its field can mean, or server words past a message's length, make the reply
+// unreadable: one log line, and nothing of it is applied, not even the good holding beside it.
+TEST_F(RestClient, AReplyValueOutsideWhatItsFieldCanMeanChangesNothing) {
+    using Tonvale::Models::LargestShownAmount;
+    const auto holding = [](int64_t itemID, int64_t amount, const nlohmann::json& gains = nlohmann::json::object()) {
+        return tests::nodes::UpdatedUserItem({{"pk", 100 + itemID}, {"ItemPk", itemID}, {"amount", amount}}, gains);
+    };
+    struct Case {
+        const char* name;
+        nlohmann::json keys;  // over the envelope of a good holding of item 11 and an unread count of 3
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"an item amount of -2^63", {{"updatedUserItems", {holding(11, 4), holding(10, INT64_MIN)}}},
+         "record read failed at \"userItem.amount\": is -9223372036854775808, not an amount"},
+        {"an amount past the largest the game shows", {{"updatedUserItems", {holding(11, 4), holding(10, LargestShownAmount + 1)}}},
+         "record read failed at \"userItem.amount\": is 100000000000001, not an amount"},
+        {"a holding of item -1", {{"updatedUserItems", {holding(11, 4), holding(-1, 4)}}},
+         "record read failed at \"userItem.ItemPk\": is -1, not an id"},
+        {"a gain of -2^63", {{"updatedUserItems", {holding(11, 4), holding(10, 4, {{"defaultGainedAmount", INT64_MIN}})}}},
+         "record read failed at \"defaultGainedAmount\""},
+        {"an unread mail count below 0", {{"unreadMailCount", -1}}, "record read failed at \"unreadMailCount\": is -1, not a count"},
+        {"a message of 10 MB", {{"message", std::string(10 << 20, 'm')}}, "unreadable reply of"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto user = SignedInUser();
+        user->isReadyToReceiveInfo = true;
+        user->Profile()->UnreadMailCount = 5;
+        user->UserItems = std::make_shared<const std::vector<Tonvale::Models::UserItem>>();
+        const auto holdings = user->UserItems;
+        nlohmann::json body = {{"state", 0}, {"message", ""}, {"data", nullptr}, {"updatedUserItems", {holding(11, 4)}}, {"unreadMailCount", 3}};
+        body.update(c.keys);
+        server.On("GET", "/api/items", Envelope(200, body.dump()));
+        log.clear();
+        ProbeGet request(Api("items"), std::string("t"), 30, false);
+        ASSERT_TRUE(Run(request));
+        EXPECT_FALSE(request.Response->IsSucceed);
+        EXPECT_EQ(user->UserItems, holdings) << "no holding of the reply is kept";
+        EXPECT_EQ(user->Profile()->UnreadMailCount, 5);
+        // One line tells of the reply, and why.
+        const std::vector<std::string> lines = LinesNaming(log, "/api/items");
+        ASSERT_EQ(lines.size(), 1u) << log;
+        EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+    }
+    // The largest amount the game shows is an amount.
+    auto user = SignedInUser();
+    user->isReadyToReceiveInfo = true;
+    user->UserItems = std::make_shared<const std::vector<Tonvale::Models::UserItem>>();
+    const nlohmann::json body = {{"state", 0}, {"message", std::string(Tonvale::Models::LongestMessageBytes, 'm')}, {"data", nullptr},
+                                 {"updatedUserItems", {holding(11, LargestShownAmount)}}};
+    server.On("GET", "/api/items", Envelope(200, body.dump()));
+    ProbeGet request(Api("items"), std::string("t"), 30, false);
+    ASSERT_TRUE(Run(request));
+    EXPECT_TRUE(request.Response->IsSucceed);
+    ASSERT_EQ(user->UserItems->size(), 1u);
+    EXPECT_EQ(user->UserItems->at(0).Amount, LargestShownAmount);
 }
 
 TEST_F(RestClient, KeysAnyReplyMayCarryApplyOnlyOnceReady) {

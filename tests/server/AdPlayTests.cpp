@@ -197,9 +197,8 @@ TEST_F(StandInAdPlayRoad, ALockedRotationChartIsPlayedAfterAnAdAndItsRecordSaved
     EXPECT_EQ(user->AdSawCount, 1) << "the server counted the watched ad";
 
     VodiVoza::LoomTaskExtension::Run(play->Exit(Tonvale::IngameEndState::CLEAR, false), VodiVoza::LoomTaskLevel::LEVEL_1);
-    ASSERT_TRUE(StepUntil([] {
-        auto* result = Current<Tonvale::UI::SceneResult3>();
-        return result && result->isOpeningDone;
+    ASSERT_TRUE(StepUntil([this] {
+        return ResultOpened() != nullptr;
     }, 3000));
     auto* result = Current<Tonvale::UI::SceneResult3>();
     EXPECT_TRUE(result->RectADUI->GetGameObject().ActiveSelf()) << "the record is offered after an ad";

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -17,6 +19,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
+#include "features/events/EventBannerHelper.h"
 #include "net/downloads/ApiDownloadImageV2.h"
 #include "net/downloads/ApiDownloadText.h"
 #include "net/downloads/ApiDownloadTrackMapBinary.h"
@@ -30,12 +33,15 @@
 #include "models/items/Item.h"
 #include "models/items/ItemCategoryType.h"
 #include "models/items/RewardItem.h"
+#include "models/notices/EventBanner.h"
+#include "models/shop/Product.h"
 #include "net/ApiGetInitialInfo.h"
 #include "net/MetaData.h"
 #include "net/ServerHosts.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/profile/ApiGetPackIconAtlas.h"
+#include "net/shop/ApiProductListGet.h"
 #include "play/field/NoteInfo.h"
 #include "play/field/PatternMap.h"
 #include "server/StandInServerTestKit.h"
@@ -94,7 +100,8 @@ TEST_F(SampleCatalogueTest, TheInitialDataHoldsEverySampleTrackUnlockedAndTheSer
     EXPECT_EQ(info->PackIconAtlasFilename, catalogue["iconAtlas"]);
     EXPECT_EQ(info->LocalizationEntryFilename, catalogue["textPatch"]);
 
-    // With the catalogue and the holdings in the user, every pack, track and chart is open to play.
+    // With the catalogue and the holdings in the user, the starter packs' tracks and charts are open to play,
+    // and a singles pack for its tracks to open one by one; every other pack and track is sold.
     auto user = std::make_shared<Tonvale::User>();
     user->Items = info->Items;
     user->UserItems = info->UserItems;
@@ -103,9 +110,22 @@ TEST_F(SampleCatalogueTest, TheInitialDataHoldsEverySampleTrackUnlockedAndTheSer
     user->Maps = info->Maps;
     Tonvale::Global::SetUser(user);
     Tonvale::Global::SetMetaData(info->MetaData);
-    for (const auto& pack : *info->Packs) EXPECT_TRUE(user->GetPackUnlock(pack.PackID)) << pack.PackID;
-    for (const auto& track : *info->Tracks) EXPECT_TRUE(user->GetTrackUnlock(track.TrackID)) << track.TrackID;
-    for (const auto& map : *info->Maps) EXPECT_TRUE(user->GetMapUnlock(map.MapID())) << map.MapID();
+    std::map<int64_t, bool> starter;
+    for (const auto& sample : catalogue["packs"]) starter[sample["pk"].get<int64_t>()] = sample.value("starter", false);
+    int sold = 0;
+    for (const auto& pack : *info->Packs)
+        EXPECT_EQ(user->GetPackUnlock(pack.PackID), starter[pack.PackID] || pack.PackCategory == Tonvale::Models::PackCategory::SINGLE)
+            << pack.PackID;
+    for (const auto& track : *info->Tracks) {
+        EXPECT_EQ(user->GetTrackUnlock(track.TrackID), starter[track.PackID]) << track.TrackID;
+        sold += starter[track.PackID] ? 0 : 1;
+    }
+    EXPECT_GT(sold, 0);
+    for (const auto& map : *info->Maps) {
+        const auto* track = Tonvale::FirstOf(info->Tracks, [&](const Tonvale::Models::Track& entry) { return entry.TrackID == map.TrackID(); });
+        ASSERT_NE(track, nullptr);
+        EXPECT_EQ(user->GetMapUnlock(map.MapID()), starter[track->PackID]) << map.MapID();
+    }
     EXPECT_EQ(user->GetItemAmount("veziradovova"), 30);
 }
 
@@ -209,6 +229,72 @@ TEST_F(SampleCatalogueTest, EveryItemDrawnFromTheGamesOwnPicturesHasOne) {
         if (!fs::exists(icons / (name + ".svg")) && !fs::exists(icons / (name + ".png"))) missing.push_back(item.Key + " (" + name + ")");
     }
     EXPECT_GT(drawn, 5);
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+// Every banner the lobby's event strip shows is a picture the content host serves.
+TEST_F(SampleCatalogueTest, EveryOpenEventBannerDownloadsAsAPicture) {
+    ASSERT_TRUE(info->EventBanners);
+    int shown = 0;
+    for (const auto& banner : *info->EventBanners) {
+        if (!Tonvale::UI::EventBannerHelper::IsBannerReleased(banner)) continue;
+        ++shown;
+        SCOPED_TRACE(banner.FileName);
+        standin::ProbeRequestGet download(Tonvale::ServerHosts::ContentBaseUrl() + "/eventbanner/" + banner.FileName, std::nullopt, 30, false);
+        ASSERT_TRUE(Run(download));
+        ASSERT_TRUE(download.Response->IsSucceed) << download.Response->ResponseCode;
+        const auto bytes = download.Response->BodyBytes();
+        const auto picture = engine::Texture::Decode(std::span(bytes.data(), bytes.size()), banner.FileName);
+        ASSERT_TRUE(picture);
+        EXPECT_GT(picture->Width(), picture->Height()) << "a banner is wider than tall";
+    }
+    EXPECT_GE(shown, 3);
+}
+
+// The pictures the shop, the lab, the collection and the rewards load for the sample packs, products and
+// characters are the content's own: a pack's sleeve under its pack and its products' keys, a package's
+// ribbon, a character's card and profile picture, a note skin's strip.
+TEST_F(SampleCatalogueTest, EveryPackProductAndCharacterHasItsPicture) {
+    namespace fs = std::filesystem;
+    using Tonvale::Models::ProductCategory;
+    using Category = Tonvale::Models::ItemCategoryType;
+    const fs::path addressables = fs::path(TONVALE_SERVER_DIR) / ".." / "content" / "addressables";
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    std::set<std::string> keys;
+    ASSERT_TRUE(info->Packs && info->Items);
+    for (const auto& pack : *info->Packs)
+        if (pack.PackItemKey) keys.insert("dirodivopack." + lower(*pack.PackItemKey));
+    for (const auto& item : *info->Items) {
+        if (item.Category == Category::CHARACTER_SKIN) keys.insert("characterskin.preview." + item.Key);
+        if (item.Category == Category::CHARACTER_SKIN) keys.insert("profile" + item.Key);
+    }
+    Tonvale::Api::ApiProductListGet products(token);
+    ASSERT_TRUE(Run(products));
+    ASSERT_TRUE(products.Products);
+    for (const auto& product : *products.Products) {
+        const std::string key = lower(product.ProductKey());
+        switch (product.Category()) {
+            case ProductCategory::MUSIC_PACK:
+            case ProductCategory::DARK_PACKAGE: keys.insert("dirodivopack." + key); break;
+            case ProductCategory::PACKAGE:
+                keys.insert("dirodivopack." + key);
+                keys.insert("dirodivopackage." + key);
+                break;
+            case ProductCategory::CHARACTER_SKIN:
+                keys.insert("characterskin." + key);
+                keys.insert("characterskin.preview." + key);
+                break;
+            case ProductCategory::NOTE_SKIN: keys.insert("product_noteskin." + product.ProductKey()); break;
+            default: break;
+        }
+    }
+    std::vector<std::string> missing;
+    for (const std::string& key : keys)
+        if (!fs::exists(addressables / (key + ".svg"))) missing.push_back(key);
+    EXPECT_GE(keys.size(), 10u);
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 

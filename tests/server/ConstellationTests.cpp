@@ -21,6 +21,9 @@
 #include "net/characters/ApiConstellationGet.h"
 #include "net/characters/ApiConstellationReverse.h"
 #include "net/characters/ApiConstellationSkinDress.h"
+#include "net/ApiGetInitialInfo.h"
+#include "net/shop/ApiBuyProduct.h"
+#include "models/items/ItemObtainCondition.h"
 #include "server/StandInServerTestKit.h"
 
 namespace {
@@ -85,6 +88,18 @@ TEST_F(StandInConstellationTest, TheConstellationAnswersEveryListTheClientReads)
 }
 
 TEST_F(StandInConstellationTest, UnlockingACharacterNeedsItsItemAndHappensOnce) {
+    // Zove's item comes with her pack, where her obtain condition leads.
+    ApiConstellationCharacterUnlock locked(2, token);
+    Expect(locked, "You need this character's item to unlock it.");
+    Tonvale::Api::ApiGetInitialInfo info(token);
+    ASSERT_TRUE(Run(info));
+    const auto* condition = Tonvale::FirstOf(info.ItemObtainConditions, [](const Tonvale::Models::ItemObtainCondition& entry) {
+        return entry.ItemKey == "rootcharacter.zove";
+    });
+    ASSERT_NE(condition, nullptr);
+    EXPECT_EQ(condition->Place, "DirodivoShop");
+    Tonvale::Api::ApiBuyProduct pack(condition->TargetID, token, 1, Tonvale::Api::ApiBuyProduct::NoSelection);
+    Expect(pack);
     ApiConstellationCharacterUnlock unlock(2, token);
     Expect(unlock);
     ASSERT_TRUE(user->UserConstellationCharacters && user->UserCharacterAwakens);
@@ -118,6 +133,9 @@ TEST_F(StandInConstellationTest, DressingChangesTheCharactersSkinAndTheProfileTh
 
     ApiConstellationSkinDress foreign("character.zove", 1, token);
     Expect(foreign, "That is not a skin of this character.");
+    // Zove comes with the Nightfall pack (product 2).
+    Tonvale::Api::ApiBuyProduct pack(2, token, 1, Tonvale::Api::ApiBuyProduct::NoSelection);
+    Expect(pack);
     ApiConstellationCharacterUnlock unlock(2, token);
     Expect(unlock);
     ApiConstellationSkinDress zove("character.zove", 2, token);

@@ -136,12 +136,12 @@ TEST_F(StandInFriendTest, AnswersChangeTheListAndMisfitsAreRefused) {
 }
 
 TEST_F(StandInFriendTest, RoomsAndPublicProfiles) {
+    // The list holds the rooms open on the room server whose host is a friend: none before one is made.
     ApiGetMultiPlayRooms rooms(token);
     ASSERT_TRUE(Run(rooms));
+    ASSERT_TRUE(rooms.Response->IsSucceed) << rooms.Response->Message;
     ASSERT_TRUE(rooms.MultiPlayRooms);
-    ASSERT_EQ(rooms.MultiPlayRooms->size(), 3u);
-    EXPECT_EQ(rooms.MultiPlayRooms->at(1).PlayerNicknameList.size(), 2u);
-    EXPECT_EQ(rooms.MultiPlayRooms->at(2).CreateIndex, 2);
+    EXPECT_TRUE(rooms.MultiPlayRooms->empty());
 
     ApiPublicGetUserProfile lumi(kLumi, token);
     ASSERT_TRUE(Run(lumi));

@@ -19,6 +19,8 @@
 #include "net/lab/ApiLabProductBuy.h"
 #include "net/lab/ApiLabProductReport.h"
 #include "net/lab/ApiUserLabMissionGet.h"
+#include "models/catalogue/Map.h"
+#include "models/catalogue/Track.h"
 #include "server/StandInServerTestKit.h"
 
 namespace {
@@ -60,8 +62,17 @@ TEST_F(StandInLabTest, ResearchFromTheFirstMissionToTheReport) {
     ApiLabProductReport early(product.LabProductID, token);
     Expect(early, "Every mission must be completed first.");
 
+    // A mission's goal is met by a cleared lab play of its track, of a pack the account does not hold yet.
+    ApiLabMissionResearch unmet(lab.LabMissions->front().LabMissionID, token);
+    Expect(unmet, "This mission's goals are not met yet.");
     int64_t paid = 0;
     for (const auto& mission : *lab.LabMissions) {
+        for (const auto& track : *user->Tracks) {
+            if (track.PackID != mission.PackID || track.StageNum != mission.Order) continue;
+            for (const auto& map : *user->Maps)
+                if (map.TrackID() == track.TrackID && map.Mode() == 0)
+                    EXPECT_EQ(ClearedPlay(token, Tonvale::Models::PlayType::ROZEZUZ_FREE_PLAY, map.MapID()), "");
+        }
         const int64_t before = Fragments();
         ApiLabMissionResearch research(mission.LabMissionID, token);
         Expect(research);
@@ -80,8 +91,9 @@ TEST_F(StandInLabTest, ResearchFromTheFirstMissionToTheReport) {
     const int64_t before = Fragments();
     ApiLabProductReport report(product.LabProductID, token);
     Expect(report);
-    EXPECT_EQ(Fragments(), before - product.Price + product.RewardItems.front().Value);
+    EXPECT_EQ(Fragments(), before - product.Price + product.RewardItems.back().Value);
     EXPECT_EQ(user->Profile()->OnResearchLabProductPkOrZero, 0);
+    EXPECT_TRUE(user->GetPackUnlock(product.PackID)) << "the researched pack is the player's";
     EXPECT_TRUE(user->GetLabProductUnlock(product.LabProductID));
     ApiLabProductBuy buy(product.LabProductID, token);
     Expect(buy, "You own this product already.");
@@ -109,7 +121,7 @@ TEST_F(StandInLabTest, CancelKeepsTheRecordsAndBuyOwnsOutright) {
     const int64_t before = Fragments();
     ApiLabProductBuy buy(product.LabProductID, token);
     Expect(buy);
-    EXPECT_EQ(Fragments(), before - product.BuyPrice + product.RewardItems.front().Value);
+    EXPECT_EQ(Fragments(), before - product.BuyPrice + product.RewardItems.back().Value);
     EXPECT_TRUE(user->GetLabProductUnlock(product.LabProductID));
     ApiLabGet after(token);
     Expect(after);

@@ -21,6 +21,8 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "features/social/ControlPlayWithFriendResultPlayInfo.h"
 #include "features/social/ControlPlayWithFriendResultRecord.h"
 #include "features/social/ControlPlayWithFriendRoomItem.h"
@@ -28,6 +30,7 @@
 #include "features/social/ControlPlayWithFriendGuestDifficulty.h"
 #include "features/social/ControlPlayWithFriendPlayListUser.h"
 #include "features/social/PlayWithFriendHelper.h"
+#include "features/songs/ControlPlayListReady.h"
 #include "features/songs/ControlPlayListScrollView.h"
 #include "features/songs/PlayListTrack.h"
 #include "models/catalogue/Map.h"
@@ -39,6 +42,10 @@
 #include "features/songs/ScenePlayList.h"
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "play/scene/SceneGamePlay.h"
+#include "play/field/view/hud/ControlIngameTrackInfo.h"
+#include "play/field/view/hud/ControlIngameScouter.h"
+#include "play/field/view/ControlIngamePlaySkinParts.h"
+#include "play/field/view/ControlIngamePanel.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -57,6 +64,7 @@
 #include "play/field/view/hud/ControlEmoticonBase.h"
 #include "server/OtherPlayer.h"
 #include "server/StandInServerTestKit.h"
+#include "support/DrawnOrder.h"
 #include "support/TestFolders.h"
 #include "engine/core/RectTransform.h"
 #include "ui/kit/text/CRichText.h"
@@ -362,30 +370,13 @@ protected:
     std::shared_ptr<SocketPlayWithFriend> connection;
 };
 
-// The screen bounds of everything drawn under `root` (the figure, its glow), empty when nothing was drawn.
-engine::Rect DrawnBounds(const engine::RecordingRenderer& recorder, const engine::GameObject& root) {
-    float left = 1e9f, low = 1e9f, right = -1e9f, high = -1e9f;
-    const auto add = [&](engine::Vector2 point) {
-        left = std::min(left, point.x), right = std::max(right, point.x);
-        low = std::min(low, point.y), high = std::max(high, point.y);
-    };
-    std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& object) {
-        for (const auto* command : recorder.CommandsFrom(object.InstanceID())) {
-            if (command->kind == engine::RecordingRenderer::Command::Kind::Quad) {
-                for (const engine::Vector2& corner : command->quad.corners) add(corner);
-            } else {
-                for (int32_t i = 0; i < command->vertexCount; ++i) add(recorder.Vertices()[static_cast<std::size_t>(command->firstVertex + i)].position);
-            }
-        }
-        for (int32_t i = 0; i < object.ChildCount(); ++i) walk(*object.GetChild(i));
-    };
-    walk(root);
-    if (right < left) return {};
-    return {left, low, right - left, high - low};
-}
+using tests::DrawnBounds;
 
-// Each side's difficulty ("NORMAL 1") stands whole on the screen, clear of that player's figure.
-TEST_F(FriendResultScene, EachDifficultyLabelIsClearOfItsFigure) {
+// In a 1920 x 1080 window each side's figure and difficulty ("NORMAL 1") stand whole on the screen, the
+// figure clear of its difficulty, of the results' table and of the buttons along the bottom.
+TEST_F(FriendResultScene, EachSidesFigureAndDifficultyStandClear) {
+    engine::Screen::SetSurface(1920, 1080, 96.0f);
+    engine::Screen::SetResolutionHandler([](int32_t, int32_t, engine::FullScreenMode) {});
     OtherPlayer other;
     auto* scene = OpenResult(true, other);
     ASSERT_NE(scene, nullptr) << standIn.Log();
@@ -393,8 +384,13 @@ TEST_F(FriendResultScene, EachDifficultyLabelIsClearOfItsFigure) {
     ASSERT_TRUE(scene->ControlPreventTouch);
     ASSERT_TRUE(StepReal([&] { return !scene->ControlPreventTouch->IsPreventActive(); })) << "the opening ends";
     host.Step(60);
+    Capture("social-friend-result-1920.png");
     auto& info = *scene->ControlPlayWithFreindResultPlayInfo;
     ASSERT_TRUE(info.CharacterMy && info.CharacterFriend) << "both figures loaded";
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+    const auto describe = [](const engine::Rect& r) {
+        return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" + std::to_string(r.height);
+    };
     const struct {
         const char* side;
         ControlPlayWithFriendResultPlayInfo::DifficultyMark& mark;
@@ -408,12 +404,17 @@ TEST_F(FriendResultScene, EachDifficultyLabelIsClearOfItsFigure) {
         const engine::Rect label = engine::TestHost::ScreenRect(side.mark.TextDifficulty->GetGameObject());
         const engine::Rect figure = DrawnBounds(host.Recorder(), side.pivot->GetGameObject());
         ASSERT_GT(figure.width, 0.0f) << "the figure is drawn";
-        EXPECT_TRUE(label.x >= 0.0f && label.y >= 0.0f && label.x + label.width <= static_cast<float>(engine::Screen::Width()) &&
-                    label.y + label.height <= static_cast<float>(engine::Screen::Height()));
-        const bool overlap = label.x < figure.x + figure.width && figure.x < label.x + label.width && label.y < figure.y + figure.height &&
-                             figure.y < label.y + label.height;
-        EXPECT_FALSE(overlap) << "label " << label.x << "," << label.y << " " << label.width << "x" << label.height << " figure " << figure.x
-                              << "," << figure.y << " " << figure.width << "x" << figure.height;
+        EXPECT_TRUE(tests::Within(label, screen)) << "the difficulty at " << describe(label);
+        EXPECT_TRUE(tests::Within(figure, screen)) << "the figure at " << describe(figure);
+        const std::pair<const char*, const engine::GameObject*> others[] = {
+            {"the difficulty", &side.mark.TextDifficulty->GetGameObject()},
+            {"the results' table", &scene->ControlPlayWithFriendResultRecord->GetGameObject()},
+            {"the OK button", &scene->ButtonOK->GetGameObject()},
+            {"the back button", &scene->ButtonBack->GetGameObject()}};
+        for (const auto& [name, other] : others) {
+            const engine::Rect box = engine::TestHost::ScreenRect(*other);
+            EXPECT_FALSE(tests::Overlap(figure, box)) << "the figure " << describe(figure) << " and " << name << " " << describe(box);
+        }
     }
 }
 
@@ -543,6 +544,28 @@ TEST_F(FriendSongList, TheGuestFollowsTheHostsTrackInItsLowestChartedMode) {
     Capture("songs-friend-room-guest.png");
 }
 
+// Every control the guest's room list shows, a locked track's included, lies whole on the screen.
+TEST_F(FriendSongList, EveryControlOfTheGuestsListLiesWholeOnTheScreen) {
+    engine::Screen::SetSurface(1920, 1080, 96.0f);
+    engine::Screen::SetResolutionHandler([](int32_t, int32_t, engine::FullScreenMode) {});
+    OtherPlayer other;
+    ScenePlayList* scene = OpenAsGuest(other);
+    ASSERT_NE(scene, nullptr) << standIn.Log();
+    other.client->EmitString("selectSong", "2");
+    ASSERT_TRUE(StepReal([&] { return scene->playWithFriendPlayListTrack != nullptr; })) << standIn.Log();
+    host.Step(30);
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+    int shown = 0;
+    for (const auto* control : scene->GetGameObject().GetComponentsInChildren<engine::Selectable>()) {
+        if (!control->GetGameObject().ActiveInHierarchy()) continue;
+        const engine::Rect drawn = tests::DrawnBounds(host.Recorder(), control->GetGameObject());
+        if (drawn.width <= 0.0f) continue;
+        ++shown;
+        EXPECT_TRUE(tests::Within(engine::TestHost::ScreenRect(control->GetGameObject()), screen)) << tests::PathOf(control->GetGameObject());
+    }
+    EXPECT_GT(shown, 0);
+}
+
 // An emoticon pops beside the card of the player who sent it: the friend's over the friend's card, this
 // player's over its own, neither over the other card.
 TEST_F(FriendSongList, EachEmoticonPopsBesideItsSendersCard) {
@@ -611,6 +634,15 @@ TEST_F(FriendSongList, AMissingTrackCancelsOnlyThisPlayersReady) {
     EXPECT_EQ(StateOf(scene->ControlPlayWithFriendPlayListUserMe), Tonvale::PlayWithFriendProgressState::READY);
     host.Step(3);
     Capture("songs-friend-room-ready.png");
+    // The ready cover dims the screen under the ready panel and the emoticons, with no word of its own
+    // floating over the room's list.
+    for (const auto* word : scene->ObjectReadyOverlay->GetComponentsInChildren<engine::Text>()) {
+        if (!word->GetGameObject().ActiveInHierarchy() || word->GetText().empty()) continue;
+        const engine::GameObject* emoticons = Tonvale::PlayWithFriendHelper::EmoticonListObject(scene->ControlEmoticonList);
+        EXPECT_TRUE(tests::IsUnder(word->GetGameObject(), scene->ControlPlayListReady->GetGameObject()) ||
+                    (emoticons && tests::IsUnder(word->GetGameObject(), *emoticons)))
+            << "\"" << word->GetText() << "\" at " << tests::PathOf(word->GetGameObject());
+    }
     other.client->EmitString("ready", "");
     ASSERT_TRUE(StepReal([&] { return StateOf(scene->ControlPlayWithFriendPlayListUserFriend) == Tonvale::PlayWithFriendProgressState::READY; }));
     // The host asks to go on with a track nobody has.
@@ -656,6 +688,31 @@ TEST_F(FriendSongList, BothReadyTheOptionPopupReadiesAndTheRoomsStartInfoOpensTh
     ASSERT_TRUE(StepReal([] { return Current<Tonvale::UI::SceneGamePlay>() != nullptr; })) << standIn.Log();
     auto* play = Current<Tonvale::UI::SceneGamePlay>();
     EXPECT_EQ(play->playType, Tonvale::Models::PlayType::PLAY_WITH_FIREND);
+
+    // The play's words stand clear of each other: the friend's score and its caption, the own score, the
+    // title and the artist. A word's line is its drawn glyph cells less the leading above and below them.
+    ASSERT_TRUE(StepReal([&] {
+        const auto* parts = play->ControlIngamePanelBase ? play->ControlIngamePanelBase->ControlIngamePlaySkinParts.Get() : nullptr;
+        return parts && parts->ControlIngameScouter && parts->ControlIngameScouter->ControlIngameTrackInfo;
+    })) << standIn.Log();
+    host.Step(30);
+    Capture("play-friend.png");
+    const auto& scouter = *play->ControlIngamePanelBase->ControlIngamePlaySkinParts->ControlIngameScouter;
+    std::vector<const engine::Text*> words;
+    for (const engine::GameObject* part : {&scouter.GetGameObject(), &scouter.ControlIngameTrackInfo->GetGameObject()})
+        for (const auto* word : part->GetComponentsInChildren<engine::Text>())
+            if (word->GetGameObject().ActiveInHierarchy() && !word->GetText().empty()) words.push_back(word);
+    EXPECT_GE(words.size(), 4u);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+            const auto line = [&](const engine::Text& word) {
+                engine::Rect cells = tests::DrawnBounds(host.Recorder(), word.GetGameObject());
+                const float leading = cells.height * 0.15f;
+                return engine::Rect{cells.x, cells.y + leading, cells.width, cells.height - 2.0f * leading};
+            };
+            EXPECT_FALSE(tests::Overlap(line(*words[i]), line(*words[j])))
+                << "\"" << words[i]->GetText() << "\" lies over \"" << words[j]->GetText() << "\"";
+        }
 }
 
 }  // namespace

@@ -198,20 +198,16 @@ TEST_F(StandInRefreshTest, TheEnergyHoldingTheMissionsAndTheDarkAreaRecordRefres
     EXPECT_TRUE(standIn.LogLines("no handler").empty()) << standIn.Log();
 }
 
-// The sample task event runs only with its setting (a running one opens its popup at sign-in).
+// The sample task event runs unless switched off, as the other tests' quiet world does.
 class StandInTaskEventRefreshTest : public StandInRefreshTest {
 protected:
     void SetUp() override {
-        setenv("TONVALE_SAMPLE_TASK_EVENT", "1", 1);
+        runningSamples = {"TONVALE_SAMPLE_TASK_EVENT"};
         StandInRefreshTest::SetUp();
-    }
-    void TearDown() override {
-        StandInRefreshTest::TearDown();
-        unsetenv("TONVALE_SAMPLE_TASK_EVENT");
     }
 };
 
-TEST_F(StandInRefreshTest, WithoutItsSettingTheSampleCatalogueRunsNoTaskEvent) {
+TEST_F(StandInRefreshTest, SwitchedOffTheSampleCatalogueRunsNoTaskEvent) {
     EXPECT_TRUE(!user->TaskEvents || user->TaskEvents->empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,12 +42,24 @@ using standin::StandInServerTest;
 constexpr int32_t BasicLottery = 1;
 constexpr int32_t StepUpLottery = 2;
 constexpr int32_t SamplePass = 1;
+// What every draw of the sample's lotteries gives beside its prize, as their banners say.
+constexpr int64_t kStarBitsADraw = 5;
+constexpr int64_t kStardustADraw = 1;
 // The items held as a count whose amounts a draw changes.
 const std::vector<std::string> CountedKeys = {"fragment", "stardust.default", "starbit.default", "gachaticket.basic"};
+
+// A step-up lottery beside the sample's: the sample world has none, as the client's lottery record carries no
+// step-up price to show.
+constexpr const char* kStepUpLottery = R"({"pk": 2, "key": "gacha.stepup_harbour", "order": 1, "type": 1, "ticket": null, "money": "fragment", "oncePrice": 0, "tenPrice": 1000, "starBit": "starbit.default", "starBitAmount": 5, "stardust": "stardust.default", "stardustAmount": 1, "grades": {"1": 0.5, "2": 0.3, "3": 0.15, "4": 0.05}, "steps": [{"pk": 1, "order": 1, "key": "gacha.stepup_harbour.step1", "type": 1, "discount": 50}, {"pk": 2, "order": 2, "key": "gacha.stepup_harbour.step2", "type": 1, "discount": 20}, {"pk": 3, "order": 3, "key": "gacha.stepup_harbour.step3", "type": 0, "discount": 0, "case": "SST"}], "prizes": [{"pk": 11, "key": "gacha.stepup_harbour.fragment", "grade": 1, "item": "fragment", "amount": 30, "starBit": 0, "weight": 100}, {"pk": 12, "key": "gacha.stepup_harbour.title_tide_reader", "grade": 2, "item": "title.sample_tide_reader", "amount": 1, "starBit": 10, "weight": 100}, {"pk": 13, "key": "gacha.stepup_harbour.playnote_glass", "grade": 3, "item": "playnote.sample_glass", "amount": 1, "starBit": 30, "weight": 100}, {"pk": 14, "key": "gacha.stepup_harbour.playbackground_harbour", "grade": 4, "item": "playbackground.sample_harbour", "amount": 1, "starBit": 100, "weight": 100}]})";
 
 class StandInRewardTest : public StandInServerTest {
 protected:
     void SetUp() override {
+        nlohmann::json catalogue = standin::SampleCatalogue();
+        catalogue["gachas"].push_back(nlohmann::json::parse(kStepUpLottery));
+        const std::string file = tests::TestFolders::Root() + "/step-up-catalogue.json";
+        std::ofstream(file) << catalogue.dump();
+        serverArguments = {"--catalogue", file};
         StandInServerTest::SetUp();
         if (HasFatalFailure()) return;
         token = SignUp();
@@ -86,7 +99,8 @@ protected:
     }
 
     // `before` changed by a draw's prizes: a star-bit prize adds to the lottery's star bits, another adds its
-    // item's amount; bonuses add theirs.
+    // item's amount; every draw adds the lottery's star bits and stardust its banner promises (five and one
+    // of the sample's); bonuses add theirs.
     std::map<std::string, int64_t> AfterPrizes(std::map<std::string, int64_t> before, const std::vector<Tonvale::Models::SelectedGachaItemInfo>& infos,
                                               const std::vector<Tonvale::Models::RewardItem>& bonuses) const {
         for (const auto& info : infos) {
@@ -98,6 +112,8 @@ protected:
             const std::string key = info.IsStarBit ? "starbit.default" : prize->RewardItem.Key();
             if (before.contains(key)) before[key] += info.Amount;
             else EXPECT_TRUE(user->GetItemUnlocked(key)) << key;
+            before["starbit.default"] += kStarBitsADraw;
+            before["stardust.default"] += kStardustADraw;
         }
         for (const auto& bonus : bonuses)
             if (before.contains(bonus.Key())) before[bonus.Key()] += bonus.Value;

@@ -49,8 +49,9 @@ TEST_F(StandInShopTest, APurchaseSpendsTheServersPriceGivesTheItemsAndCountsTheU
     Expect(products);
     ASSERT_TRUE(products.Products);
     // The tickets, the two packs, the two single tracks, the bundle's dark matter, the two trade products,
-    // the currency tab's dark matter and energy, and the pack tile's music pack, package and dark package.
-    ASSERT_EQ(products.Products->size(), 13u);
+    // the currency tab's dark matter and energy, the pack tile's music pack, package and dark package, and
+    // a note skin, a character skin and a background.
+    ASSERT_EQ(products.Products->size(), 16u);
     const int64_t fragments = user->GetItemAmount("fragment");
     const int64_t tickets = user->GetItemAmount("gachaticket.basic");
     ApiBuyProduct purchase(1, token, 3, ApiBuyProduct::NoSelection);
@@ -70,16 +71,24 @@ TEST_F(StandInShopTest, AnOwnedPackTooManyUnitsAndTooLittleMoneyAreRefused) {
     const std::string token = SignUp();
     std::shared_ptr<Tonvale::User> user;
     SignInWithInitialInfo(token, user);
+    // The starter pack is held from the start; another pack is sold once, and its songs come with it.
+    ApiBuyProduct starter(101, token, 1, ApiBuyProduct::NoSelection);
+    Expect(starter, "You own this product already.");
+    EXPECT_FALSE(user->GetPackUnlock(2));
+    ApiBuyProduct pack(2, token, 1, ApiBuyProduct::NoSelection);
+    Expect(pack);
+    EXPECT_TRUE(user->GetPackUnlock(2));
+    EXPECT_TRUE(user->GetTrackUnlock(3));
     ApiBuyProduct owned(2, token, 1, ApiBuyProduct::NoSelection);
     Expect(owned, "You own this product already.");
     ApiBuyProduct tooMany(1, token, 101, ApiBuyProduct::NoSelection);
     Expect(tooMany, "At most 100 units can be bought at once.");
     ApiBuyProduct none(1, token, 0, ApiBuyProduct::NoSelection);
     Expect(none, "Buy at least one unit.");
-    // 3,000 fragments buy 75 units; the 100 asked for are refused before anything is written.
+    // 2,845 fragments buy 71 units; the 100 asked for are refused before anything is written.
     ApiBuyProduct shortOfMoney(1, token, 100, ApiBuyProduct::NoSelection);
-    Expect(shortOfMoney, "Not enough fragment: 4000 needed, 3000 held.");
-    EXPECT_EQ(user->GetItemAmount("fragment"), 3000);
+    Expect(shortOfMoney, "Not enough fragment: 4000 needed, 2845 held.");
+    EXPECT_EQ(user->GetItemAmount("fragment"), 3000 - 155);
 }
 
 // A membership the client believes in changes nothing: the account holds none, so the list is empty.

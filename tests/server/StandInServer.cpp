@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <chrono>
+#include <optional>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -94,7 +96,18 @@ std::string StandInServer::Start(const std::vector<std::string>& arguments) {
     if (!reset) GiveThePlayKey(dataFolder);
     std::vector<std::string> all = {"--content", ContentFolder(), "--data", dataFolder, "--port", "0", "--stop-with-stdin"};
     all.insert(all.end(), arguments.begin(), arguments.end());
+    // The child takes the settings with this process's environment, which gets its own values back after.
+    std::map<std::string, std::optional<std::string>> ownValues;
+    for (const auto& [name, value] : settings) {
+        const char* own = std::getenv(name.c_str());
+        ownValues[name] = own ? std::optional<std::string>(own) : std::nullopt;
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
     std::string error = process.Start(std::string(TONVALE_SERVER_DIR) + "/main.js", all, output, output);
+    for (const auto& [name, own] : ownValues) {
+        if (own) ::setenv(name.c_str(), own->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
     ::close(output);
     if (!error.empty()) return error;
     const Descriptor ended{process.EndFd()};
@@ -125,6 +138,13 @@ std::string StandInServer::Start(const std::vector<std::string>& arguments) {
     process.Kill();
     return "the server named no address within " + std::to_string(kStartSeconds) + " s" + state + ": " +
            ReadWholeFile(logFile).substr(before);
+}
+
+void StandInServer::SwitchSampleEventsOff(const std::vector<std::string>& running) {
+    for (const char* name : {"TONVALE_SAMPLE_TASK_EVENT", "TONVALE_SAMPLE_TEAM_COMPETITION", "TONVALE_SAMPLE_FRIEND_PLAY"}) {
+        if (std::find(running.begin(), running.end(), name) == running.end()) SetSetting(name, "0");
+        else settings.erase(name);
+    }
 }
 
 void StandInServer::Stop() { process.Stop(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ public:
     // Starts the server (`arguments` such as "--reset" go to it) and awaits the line naming its address, woken
     // by each write to its log. Empty on success, otherwise what went wrong.
     std::string Start(const std::vector<std::string>& arguments = {});
+    // A setting of the server's environment for its next starts (TONVALE_SAMPLE_TASK_EVENT=0, say), beside
+    // the test process's own environment.
+    void SetSetting(const std::string& name, const std::string& value) { settings[name] = value; }
+    // The sample events and friend play switched off but those whose switches `running` names: the quiet
+    // world of a test that walks something else.
+    void SwitchSampleEventsOff(const std::vector<std::string>& running = {});
     // Ends it as Ctrl+C would, or kills it when it does not end.
     void Stop();
     bool Running() const { return process.Running(); }
@@ -39,6 +46,7 @@ private:
     std::string dataFolder;
     std::string logFile;
     std::string url;
+    std::map<std::string, std::string> settings;
     NodeProcess process;
 };
 

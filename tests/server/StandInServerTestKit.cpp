@@ -1,8 +1,10 @@
 #include "server/StandInServerTestKit.h"
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/TestHost.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
@@ -11,12 +13,20 @@
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
+#include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
+#include "frame/data/DataEncryptor.h"
 #include "net/ApiGetInitialInfo.h"
+#include "net/catalogue/ApiMapGetList.h"
+#include "net/catalogue/ApiTrackGetList.h"
+#include "net/play/ApiPlayStart.h"
+#include "net/play/SafeApiPlayEnd.h"
 #include "net/ServerHosts.h"
 #include "net/User.h"
 #include "net/account/ApiSignUp.h"
+#include "features/missions/ControlPerformerEXP.h"
+#include "play/result/SceneResult3.h"
 #include "play/scene/SceneGamePlay.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
@@ -30,6 +40,7 @@ nlohmann::json SampleCatalogue() {
 
 void StandInServerTest::SetUp() {
     ApiTest::SetUp();
+    standIn.SwitchSampleEventsOff(runningSamples);
     const std::string error = standIn.Start(serverArguments);
     ASSERT_EQ(error, "") << "the stand-in server did not start";
     ASSERT_TRUE(Tonvale::ServerHosts::SetServer(standIn.Url()));
@@ -48,6 +59,39 @@ void StandInServerTest::Restart(const std::vector<std::string>& arguments) {
     const std::string error = standIn.Start(all);
     ASSERT_EQ(error, "") << "the stand-in server did not start again";
     ASSERT_TRUE(Tonvale::ServerHosts::SetServer(standIn.Url()));
+}
+
+Tonvale::UI::SceneResult3* StandInServerTest::ResultOpened() {
+    auto* result = dynamic_cast<Tonvale::UI::SceneResult3*>(VodiVoza::UI::SceneManager::GetCurrentScene());
+    if (!result) return nullptr;
+    if (result->isOpeningDone) return result;
+    CloseThePerformerExperience(result->ControlPerformerEXP.Get());
+    return nullptr;
+}
+
+void StandInServerTest::CloseThePerformerExperience(engine::Component* overlay) {
+    auto* exp = dynamic_cast<Tonvale::UI::ControlPerformerEXP*>(overlay);
+    if (!exp || !exp->RectClose || !exp->RectClose->GetGameObject().ActiveInHierarchy() || !exp->ButtonClose) return;
+    host.Tap(engine::TestHost::ScreenCentre(exp->ButtonClose->GetGameObject()));
+    host.Step(2);
+}
+
+std::string StandInServerTest::ClearedPlay(const std::string& token, Tonvale::Models::PlayType playType, int64_t mapID) {
+    Tonvale::Helper::DataEncryptor::Init();
+    Tonvale::Api::ApiMapGetList maps(token);
+    Tonvale::Api::ApiTrackGetList tracks(token);
+    if (!Run(maps) || !Run(tracks) || !maps.Maps || !tracks.Tracks) return "the catalogue did not read";
+    const auto map = std::find_if(maps.Maps->begin(), maps.Maps->end(), [&](const auto& entry) { return entry.MapID() == mapID; });
+    if (map == maps.Maps->end()) return "no such chart";
+    const auto track = std::find_if(tracks.Tracks->begin(), tracks.Tracks->end(), [&](const auto& entry) { return entry.TrackID == map->TrackID(); });
+    if (track == tracks.Tracks->end()) return "no track of the chart";
+    Tonvale::Api::ApiPlayStart start(playType, Tonvale::GameMode::NONE, Tonvale::RestrictionMode::NONE, false, *track, *map, token,
+                                     Tonvale::EventType::NONE, 0, 0);
+    if (!Run(start) || !start.Response->IsSucceed) return start.Response ? start.Response->Message : "the start was not sent";
+    Tonvale::Api::SafeApiPlayEnd end(map->TrackID(), playType, 975000.0, 400, 20, 5, 2, 300, 41850, Tonvale::IngameEndState::CLEAR, 0.8f,
+                                     start.PlayToken, false, *start.PublicKey, std::nullopt, false, token);
+    if (!Run(end) || !end.Response->IsSucceed) return end.Response ? end.Response->Message : "the end was not sent";
+    return "";
 }
 
 std::string StandInServerTest::SignUp(const std::string& id, const std::string& password) {
@@ -74,6 +118,7 @@ void StandInServerTest::SignInWithInitialInfo(const std::string& token, std::sha
     user->Maps = info.Maps;
     user->Tracks = info.Tracks;
     user->Packs = info.Packs;
+    user->ItemObtainConditions = info.ItemObtainConditions;
     user->SetProfile(info.UserProfile);
     user->isReadyToReceiveInfo = true;
 }

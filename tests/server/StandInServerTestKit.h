@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "models/play/PlayType.h"
 #include "net/ApiTestKit.h"
 #include "server/StandInServer.h"
 #include "support/TestFolders.h"
@@ -15,8 +16,13 @@ namespace Tonvale {
 class User;
 }  // namespace Tonvale
 
+namespace engine {
+class Component;
+}  // namespace engine
+
 namespace Tonvale::UI {
 class SceneGamePlay;
+class SceneResult3;
 }  // namespace Tonvale::UI
 
 namespace standin {
@@ -74,6 +80,14 @@ protected:
     // The first-start guides (prologue, timing calibration, home and song-list tutorials, first-play guide)
     // marked as seen, so that a walk of the road meets none of them.
     static void SkipFirstStartGuides();
+    // The result scene that has opened, or null; on the way, the performer experience a play brought (shown
+    // over the result until the player closes it) is closed by a tap on its button.
+    Tonvale::UI::SceneResult3* ResultOpened();
+    // A tap on the close button of a result's performer experience overlay (`overlay`) once it shows one.
+    void CloseThePerformerExperience(engine::Component* overlay);
+    // A play of `playType` of the chart `mapID` started and ended cleared, the client's own requests; the
+    // refusal's message, "" when both succeeded.
+    std::string ClearedPlay(const std::string& token, Tonvale::Models::PlayType playType, int64_t mapID);
     // After the option popup's ready button: answers the download questions and alerts until the play
     // has loaded; the play scene, or none when it did not load in `maxFrames`.
     Tonvale::UI::SceneGamePlay* AnswerUntilThePlayHasLoaded(int maxFrames = 3000);
@@ -81,6 +95,10 @@ protected:
     tests::StandInServer standIn{tests::TestFolders::Root() + "/stand-in-data"};
     // What every start of the server gets besides a restart's own arguments ("--super-accounts", "tester01").
     std::vector<std::string> serverArguments;
+    // The sample task event, team competition and friend play that the server runs, as a newcomer meets them
+    // (the names of their switches); the others are off for a test that walks something else, as a running
+    // event opens its popups at sign-in.
+    std::vector<std::string> runningSamples;
 };
 
 }  // namespace standin

@@ -132,9 +132,8 @@ TEST_F(StandInZoveRoad, AStageIsRecalledPlayedAndClearedFromTheChapterOn) {
     ASSERT_NE(play, nullptr) << standIn.Log();
     EXPECT_EQ(play->playType, Tonvale::Models::PlayType::ZOVE_CURATION);
     VodiVoza::LoomTaskExtension::Run(play->Exit(Tonvale::IngameEndState::CLEAR, false), VodiVoza::LoomTaskLevel::LEVEL_1);
-    ASSERT_TRUE(StepUntil([] {
-        auto* result = Current<UI::SceneResult3>();
-        return result && result->isOpeningDone;
+    ASSERT_TRUE(StepUntil([this] {
+        return ResultOpened() != nullptr;
     }, 3000)) << standIn.Log();
     ASSERT_TRUE(StepUntil([] {
         if (auto* popup = PopupManager::GetCurrentPopup()) popup->Close();

@@ -18,6 +18,7 @@
 #include "net/story/ApiUserZoveStage.h"
 #include "net/story/ApiZoveGet.h"
 #include "net/story/ApiZovePartComplete.h"
+#include "models/catalogue/Map.h"
 #include "server/StandInServerTestKit.h"
 
 namespace {
@@ -40,6 +41,11 @@ protected:
         ASSERT_TRUE(RunTask(std::move(reload)));
         ASSERT_TRUE(user->ZoveChapters && user->UserZoveChapters && user->ZoveParts && user->UserZoveParts && user->ZoveStages &&
                     user->UserZoveStages);
+    }
+    // A cleared story play of the easy chart of `trackID`, as a recalled stage's play; "" when it ended.
+    std::string PlayPicked(int64_t trackID) {
+        const auto* map = Tonvale::FirstOf(user->Maps, [&](const M::Map& entry) { return entry.TrackID() == trackID && entry.Mode() == 0; });
+        return map ? ClearedPlay(token, M::PlayType::ZOVE_CURATION, map->MapID()) : "no chart";
     }
     M::UserZovePartState PartState(int64_t partID) const {
         return Tonvale::FirstOf(user->UserZoveParts, [&](const M::UserZovePart& p) { return p.ZovePartID == partID; })->State;
@@ -82,6 +88,18 @@ TEST_F(StandInZoveTest, TheChapterUnlocksItsPartsCompleteAndTheChapterWithThem) 
         ApiUserZoveStage recall(stage.ID, stage.CurationList().front(), token);
         Expect(recall);
     }
+    // A recalled stage waits for the play of its picked track, which needs no holding of the track.
+    Reload();
+    const auto stateOf = [&](const M::ZoveStage& stage) {
+        const auto* progress = Tonvale::FirstOf(user->UserZoveStages, [&](const M::UserZoveStage& p) { return p.ZoveStageID == stage.ID; });
+        return progress ? progress->State : M::ZoveState::NONE;
+    };
+    for (const M::ZoveStage& stage : *user->ZoveStages)
+        if (stage.TrackID == first.TrackID) EXPECT_EQ(stateOf(stage), M::ZoveState::RECALLED);
+    // A recalled stage's play end reloads the story mode: the walk keeps its own copy of the stages.
+    const auto recalled = *user->ZoveStages;
+    for (const M::ZoveStage& stage : recalled)
+        if (stage.TrackID == first.TrackID) EXPECT_EQ(PlayPicked(stage.CurationList().front()), "");
     Reload();
     for (const M::ZoveStage& stage : *user->ZoveStages) {
         if (stage.TrackID != first.TrackID) continue;
@@ -100,6 +118,7 @@ TEST_F(StandInZoveTest, TheChapterUnlocksItsPartsCompleteAndTheChapterWithThem) 
             if (stage.TrackID != part.TrackID || part.ID == first.ID) continue;
             ApiUserZoveStage recall(stage.ID, stage.CurationList().front(), token);
             Expect(recall);
+            EXPECT_EQ(PlayPicked(stage.CurationList().front()), "");
         }
         ApiZovePartComplete complete(part.ID, token);
         Expect(complete);

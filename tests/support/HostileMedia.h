@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Pictures and sounds whose headers state what their data never holds, for the decoders' bounds: shared by the
 // tests and the fuzz targets.
@@ -55,12 +57,13 @@ inline uint32_t OggChecksum(const std::string& page) {
     return crc;
 }
 
-// The Ogg stream with every audio page's position made `granule`, its checksums made anew: a stream that
-// states another length than its packets decode to.
-inline std::string OggWithGranules(std::string ogg, uint64_t granule) {
+// The Ogg stream with the position of every audio page, or of its last page only, made `granule`, its
+// checksums made anew: a stream that states another length than its packets decode to.
+inline std::string OggWithGranules(std::string ogg, uint64_t granule, bool lastPageOnly = false) {
     const auto put = [&](std::size_t at, uint64_t value, int count) {
         for (int i = 0; i < count; ++i) ogg[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i) & 0xFF);
     };
+    std::vector<std::pair<std::size_t, std::size_t>> audioPages;  // where and how long
     std::size_t at = 0;
     while (at + 27 <= ogg.size() && std::memcmp(ogg.data() + at, "OggS", 4) == 0) {
         const std::size_t segments = static_cast<uint8_t>(ogg[at + 26]);
@@ -69,12 +72,14 @@ inline std::string OggWithGranules(std::string ogg, uint64_t granule) {
         const std::size_t size = 27 + segments + body;
         uint64_t position = 0;
         for (int i = 7; i >= 0; --i) position = position << 8 | static_cast<uint8_t>(ogg[at + 6 + static_cast<std::size_t>(i)]);
-        if (position != 0 && position != ~uint64_t{0} && at + size <= ogg.size()) {
-            put(at + 6, granule, 8);
-            put(at + 22, 0, 4);
-            put(at + 22, OggChecksum(ogg.substr(at, size)), 4);
-        }
+        if (position != 0 && position != ~uint64_t{0} && at + size <= ogg.size()) audioPages.emplace_back(at, size);
         at += size;
+    }
+    if (lastPageOnly && !audioPages.empty()) audioPages.erase(audioPages.begin(), audioPages.end() - 1);
+    for (const auto& [page, size] : audioPages) {
+        put(page + 6, granule, 8);
+        put(page + 22, 0, 4);
+        put(page + 22, OggChecksum(ogg.substr(page, size)), 4);
     }
     return ogg;
 }

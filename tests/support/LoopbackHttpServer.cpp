@@ -363,6 +363,9 @@ struct LoopbackHttpServer::Impl {
     std::map<std::pair<std::string, std::string>, Route> routes;
     std::string forwardUnscripted;
     std::vector<RecordedRequest> requests;
+    // Each release ends the holds taken before it.
+    std::size_t releases = 0;
+    std::size_t held = 0;
 
     RecordedRequest Record(const httplib::Request& req) {
         RecordedRequest record;
@@ -410,6 +413,15 @@ struct LoopbackHttpServer::Impl {
     void Wait(double seconds) {
         std::unique_lock lock(mutex);
         stopped.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping; });
+    }
+
+    // Holds the reply in the server's thread until the next release; the server's end cuts it short.
+    void Hold() {
+        std::unique_lock lock(mutex);
+        const std::size_t release = releases;
+        ++held;
+        stopped.wait(lock, [&] { return stopping || releases != release; });
+        --held;
     }
 
     // The reply due for this request; 404 when the route is not scripted, unless those go on.
@@ -479,6 +491,7 @@ struct LoopbackHttpServer::Impl {
             ForwardUpstream(req, record, reply);
             if (reply.AlterForwarded) reply.AlterForwarded(reply);
         }
+        if (reply.Held) Hold();
         if (reply.DelaySeconds > 0) Wait(reply.DelaySeconds);
         res.status = reply.Status;
         for (const auto& [name, value] : reply.Headers) res.set_header(name, value);
@@ -590,6 +603,19 @@ void LoopbackHttpServer::ForwardUnscripted(std::string baseUrl) {
 void LoopbackHttpServer::ServeFolder(const std::string& urlPrefix, const std::string& folder) {
     if (!impl->server->set_mount_point(urlPrefix, folder))
         throw std::runtime_error("loopback server: cannot serve " + folder);
+}
+
+void LoopbackHttpServer::ReleaseHeldReplies() {
+    {
+        std::lock_guard lock(impl->mutex);
+        ++impl->releases;
+    }
+    impl->stopped.notify_all();
+}
+
+std::size_t LoopbackHttpServer::HeldCount() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->held;
 }
 
 std::vector<RecordedRequest> LoopbackHttpServer::Requests() const {

@@ -589,4 +589,18 @@ nlohmann::json UserCompetitionTeamPointReward(const nlohmann::json& fields) {
     return With({{"state", 0}, {"CompetitionTeamPointRewardPk", 1}}, fields);
 }
 
+nlohmann::json Metadata(const nlohmann::json& fields) {
+    return With(nlohmann::json::parse(R"({
+        "darkArea": {"drawMoneyType": "fragment", "redrawMoneyType": "fragment", "redrawPrice": 1, "drawPriceByPlayCount": [1],
+                     "drawPriceAfterOver": 2, "astralThreshold": 3, "cumulativeScorePercentageByPlayCount": [10],
+                     "cumulativeScorePercentageAfterOver": 4, "cumulativeScorePercentageThreshold": 5},
+        "nicknameChangeFragmentCost": 1, "linkedMelodyPrice": 1, "newPackReleaseNotices": [],
+        "musicListCategories": {"difficulties": {"values": {"thumb": [1], "multi": [2]}},
+            "recommends": {"values": []}, "styles": {"values": []}, "brands": {"values": []}},
+        "heart": {"veziradovova": {"max": 30, "regenTime": 600}},
+        "specialChartFreePass": {"key": "pass", "amount": 1},
+        "bossDifficulties": {"thumb": 15, "multi": 16}, "darkAreaSeasons": [], "localizationEntries": []})"),
+                fields);
+}
+
 }  // namespace tests::nodes

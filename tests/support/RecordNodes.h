@@ -115,5 +115,7 @@ nlohmann::json UserTeamCompetitionEvent(const nlohmann::json& fields);
 nlohmann::json UserTeamCompetitionEventMission(const nlohmann::json& fields);
 nlohmann::json UserCompetitionTeamMission(const nlohmann::json& fields);
 nlohmann::json UserCompetitionTeamPointReward(const nlohmann::json& fields);
+// The data of the metadata reply, with every key the game constants require.
+nlohmann::json Metadata(const nlohmann::json& fields);
 
 }  // namespace tests::nodes

@@ -20,6 +20,7 @@ void TestFolders::Begin() {
     std::filesystem::create_directories(Cache());
     engine::Application::SetDataFolders(Persistent(), Cache(), Content());
     engine::Application::SetRenderedPicturesPath(TONVALE_PICTURE_DIR);
+    engine::Application::SetJoinedTablesPath(TONVALE_TABLE_DIR);
 }
 
 void TestFolders::End() {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "engine/audio/AudioDecode.h"
 #include "engine/audio/AudioDecodeThread.h"
@@ -72,20 +73,26 @@ constexpr double kStreamHeadSeconds = 1.0;
 
 }  // namespace
 
+std::shared_ptr<PcmBuffer> AudioClip::Read(std::vector<uint8_t> bytes, int32_t outputRate, bool track, int32_t& sourceRate,
+                                           std::string& error) {
+    if (track && bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
+        auto pcm = audio::OpenStream(std::move(bytes), outputRate, kStreamHeadSeconds, error);
+        if (pcm) sourceRate = pcm->stream->sourceRate;
+        return pcm;
+    }
+    auto decoded = audio::Decode(bytes, error, track ? audio::TrackLimit : audio::ClipLimit);
+    if (!decoded) return nullptr;
+    sourceRate = decoded->frequency;
+    return Prepare(std::move(decoded->samples), decoded->channels, decoded->frequency, outputRate);
+}
+
 Task<std::shared_ptr<AudioClip>> AudioClip::Decoded(std::vector<uint8_t> bytes, std::string clipName, bool stream) {
     auto job = std::make_shared<DecodeJob>();
     job->bytes = std::move(bytes);
     job->outputRate = AudioMixer::OutputSampleRate();
-    job->stream = stream && job->bytes.size() >= 4 && std::memcmp(job->bytes.data(), "OggS", 4) == 0;
+    job->stream = stream;
     audio::AudioDecodeThread::Post([job] {
-        if (job->stream) {
-            job->pcm = audio::OpenStream(std::move(job->bytes), job->outputRate, kStreamHeadSeconds, job->error);
-            if (job->pcm) job->sourceRate = job->pcm->stream->sourceRate;
-        } else if (auto decoded = audio::Decode(job->bytes, job->error)) {
-            job->sourceRate = decoded->frequency;
-            job->pcm = Prepare(std::move(decoded->samples), decoded->channels, decoded->frequency, job->outputRate);
-        }
-        job->bytes = {};
+        job->pcm = Read(std::exchange(job->bytes, {}), job->outputRate, job->stream, job->sourceRate, job->error);
         job->done.store(true, std::memory_order_release);
     });
     // The frame's own handle keeps the job alive while the scheduler holds the predicate.
@@ -118,12 +125,23 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<float> interleaved
 
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::span<const uint8_t> bytes, std::string clipName) {
     std::string error;
-    auto decoded = audio::Decode(bytes, error);
+    auto decoded = audio::Decode(bytes, error, audio::ClipLimit);
     if (!decoded) {
         Logger::Error("audio clip \"" + clipName + "\" could not be read: " + error);
         return nullptr;
     }
     return Make(std::move(decoded->samples), decoded->channels, decoded->frequency, std::move(clipName));
+}
+
+std::shared_ptr<AudioClip> AudioClip::StreamFromBytes(std::span<const uint8_t> bytes, std::string clipName) {
+    std::string error;
+    int32_t sourceRate = 0;
+    auto pcm = Read(std::vector<uint8_t>(bytes.begin(), bytes.end()), AudioMixer::OutputSampleRate(), true, sourceRate, error);
+    if (!pcm) {
+        Logger::Error("audio clip \"" + clipName + "\" could not be read: " + error);
+        return nullptr;
+    }
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(pcm), sourceRate, std::move(clipName)));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file, std::string clipName) {

@@ -28,23 +28,28 @@ struct PcmBuffer {
 };
 
 // A sound loaded in full: OGG Vorbis or WAV (16-bit PCM or 32-bit float), decoded at load and
-// resampled to the mixer's output rate. Sources that play a clip share its samples.
-// Every loader gives an empty pointer, with one log line, for missing, corrupt or truncated data.
+// resampled to the mixer's output rate. Sources that play a clip share its samples. A clip held whole (a
+// sound effect, a voice) lasts at most a minute (audio::ClipLimit); only a track, streamed, may last up to
+// 15 minutes (audio::TrackLimit). Every loader gives an empty pointer, with one log line, for missing,
+// corrupt or truncated data, and for a sound longer than it may last, refused before its samples are made.
 class AudioClip {
 public:
     // Built-in content: "sfx/sfx_tap" is found under the content folder as .ogg, then .wav
-    // (a path that already names its file is tried as it is first).
+    // (a path that already names its file is tried as it is first). The music under "bgm/" is a track,
+    // streamed as StreamFromBytes makes it.
     static std::shared_ptr<AudioClip> Load(std::string_view path);
     static std::shared_ptr<AudioClip> FromFile(const std::string& file, std::string name = {});
     // Downloaded bytes; the format is told by the data's first bytes, not by a name.
     static std::shared_ptr<AudioClip> FromBytes(std::span<const uint8_t> bytes, std::string name);
     // The same, decoded and resampled on the audio decode thread: the task ends, on the main thread, in
-    // the frame after the clip is ready, so a whole song costs no frame.
+    // the frame after the clip is ready, so decoding costs no frame.
     static Task<std::shared_ptr<AudioClip>> FromBytesAsync(std::vector<uint8_t> bytes, std::string name);
     // A long track: OGG is checked whole on the audio decode thread, then kept compressed with its first
     // second decoded, and each voice that plays it decodes ahead of itself, a few seconds at a time (WAV
     // is decoded whole, as FromBytesAsync does). The task ends as FromBytesAsync's does.
     static Task<std::shared_ptr<AudioClip>> StreamFromBytesAsync(std::vector<uint8_t> bytes, std::string name);
+    // The same track made at once, on the caller's thread.
+    static std::shared_ptr<AudioClip> StreamFromBytes(std::span<const uint8_t> bytes, std::string name);
     // Generated sound; resampled to the mixer's rate like a decoded one. Empty for bad arguments.
     static std::shared_ptr<AudioClip> FromSamples(std::vector<float> interleaved, int32_t channels,
                                                   int32_t frequency, std::string name);
@@ -73,6 +78,9 @@ public:
 private:
     AudioClip(std::shared_ptr<const PcmBuffer> pcm, int32_t sourceFrequency, std::string name);
     static Task<std::shared_ptr<AudioClip>> Decoded(std::vector<uint8_t> bytes, std::string name, bool stream);
+    // The samples of a clip, or a track's stream (an OGG kept compressed; a WAV decoded whole); any thread.
+    static std::shared_ptr<PcmBuffer> Read(std::vector<uint8_t> bytes, int32_t outputRate, bool track, int32_t& sourceRate,
+                                           std::string& error);
     static std::shared_ptr<AudioClip> Make(std::vector<float> interleaved, int32_t channels, int32_t frequency,
                                            std::string name);
     // Reduced to stereo and resampled to `outputRate`; any thread.

@@ -18,11 +18,11 @@ constexpr int32_t kMaxRate = 384000;
 // A bound on what a header may make us reserve before any sample is decoded.
 constexpr int64_t kMaxReservedSamples = int64_t{1} << 26;
 
-// Whether `frames` of the format stay within the longest track kept (TrackLimit); else the reason in `error`.
-bool WithinTrackLimit(int64_t frames, int64_t channels, int64_t rate, std::string& error) {
-    if (frames <= rate * TrackLimit::Seconds && frames * channels <= TrackLimit::Samples) return true;
+// Whether `frames` of the format stay within `limit`; else the reason in `error`.
+bool WithinLimit(int64_t frames, int64_t channels, int64_t rate, const LengthLimit& limit, std::string& error) {
+    if (frames <= rate * limit.Seconds && frames * channels <= limit.Samples) return true;
     error = std::to_string(frames) + " frames of " + std::to_string(channels) + " channels at " + std::to_string(rate) +
-            " Hz is longer than a track may be";
+            " Hz is longer than " + limit.Kind + " may be (" + std::to_string(limit.Seconds) + " s)";
     return false;
 }
 
@@ -131,7 +131,7 @@ struct OggReader::File {
 OggReader::OggReader() = default;
 OggReader::~OggReader() = default;
 
-bool OggReader::Open(std::span<const uint8_t> bytes, std::string& error) {
+bool OggReader::Open(std::span<const uint8_t> bytes, std::string& error, const LengthLimit& limit) {
     file.reset();
     if (!EndsWithLastPage(bytes)) {
         error = "OGG stream is truncated or damaged";
@@ -158,7 +158,7 @@ bool OggReader::Open(std::span<const uint8_t> bytes, std::string& error) {
         error = "OGG stream states no length";
         return false;
     }
-    if (!WithinTrackLimit(total, channels, frequency, error)) return false;
+    if (!WithinLimit(total, channels, frequency, limit, error)) return false;
     stated = total;
     read = 0;
     file = std::move(opened);
@@ -203,9 +203,9 @@ bool OggReader::Seek(int64_t frame) {
     return true;
 }
 
-std::optional<DecodedAudio> DecodeOgg(std::span<const uint8_t> bytes, std::string& error) {
+std::optional<DecodedAudio> DecodeOgg(std::span<const uint8_t> bytes, std::string& error, const LengthLimit& limit) {
     OggReader reader;
-    if (!reader.Open(bytes, error)) return std::nullopt;
+    if (!reader.Open(bytes, error, limit)) return std::nullopt;
     DecodedAudio out;
     out.channels = reader.Channels();
     out.frequency = reader.Frequency();
@@ -226,7 +226,7 @@ std::optional<DecodedAudio> DecodeOgg(std::span<const uint8_t> bytes, std::strin
     return out;
 }
 
-std::optional<DecodedAudio> DecodeWav(std::span<const uint8_t> bytes, std::string& error) {
+std::optional<DecodedAudio> DecodeWav(std::span<const uint8_t> bytes, std::string& error, const LengthLimit& limit) {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         error = "not a RIFF WAVE file";
         return std::nullopt;
@@ -279,7 +279,7 @@ std::optional<DecodedAudio> DecodeWav(std::span<const uint8_t> bytes, std::strin
                 error = "WAV holds no samples";
                 return std::nullopt;
             }
-            if (!WithinTrackLimit(static_cast<int64_t>(frames), channels, rate, error)) return std::nullopt;
+            if (!WithinLimit(static_cast<int64_t>(frames), channels, rate, limit, error)) return std::nullopt;
             DecodedAudio out;
             out.channels = channels;
             out.frequency = static_cast<int32_t>(rate);
@@ -295,9 +295,9 @@ std::optional<DecodedAudio> DecodeWav(std::span<const uint8_t> bytes, std::strin
     return std::nullopt;
 }
 
-std::optional<DecodedAudio> Decode(std::span<const uint8_t> bytes, std::string& error) {
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return DecodeOgg(bytes, error);
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) return DecodeWav(bytes, error);
+std::optional<DecodedAudio> Decode(std::span<const uint8_t> bytes, std::string& error, const LengthLimit& limit) {
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return DecodeOgg(bytes, error, limit);
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) return DecodeWav(bytes, error, limit);
     error = bytes.empty() ? "no data" : "neither OGG nor WAV data";
     return std::nullopt;
 }

@@ -75,7 +75,7 @@ struct StreamResampler {
 
 std::shared_ptr<PcmBuffer> OpenStream(std::vector<uint8_t> bytes, int32_t rate, double headSeconds, std::string& error) {
     OggReader reader;
-    if (!reader.Open(bytes, error)) return nullptr;
+    if (!reader.Open(bytes, error, TrackLimit)) return nullptr;
     const int32_t from = reader.Channels(), sourceRate = reader.Frequency();
     const int64_t headFrames = static_cast<int64_t>(std::ceil(headSeconds * rate));
     // The head's source and a little more, so the filter ends the head on real sound.
@@ -208,7 +208,7 @@ bool StreamCursor::Reposition(int64_t target) {
     if (!reader) {
         reader = std::make_unique<OggReader>();
         std::string error;
-        if (!reader->Open(source.bytes, error)) return false;
+        if (!reader->Open(source.bytes, error, TrackLimit)) return false;
         resampler = std::make_unique<StreamResampler>();
         resampler->reader = reader.get();
         resampler->channels = source.channels;

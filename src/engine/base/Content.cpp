@@ -11,11 +11,13 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/JoinedTables.h"
 #include "engine/base/TextFile.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Templates.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VectorPicture.h"
@@ -31,6 +33,8 @@ struct TypeInfo {
     Content::Decoder decode;
     // Formats read only from the content folder, the game's own files: never from the download cache.
     std::map<std::string, Content::Decoder, std::less<>> shipped;
+    // A picture type: made of the cached picture of its file instead of decoded.
+    std::function<std::shared_ptr<void>(const CachedPicture&, const std::string& name)> fromPicture;
 };
 
 struct Loaded {
@@ -61,28 +65,31 @@ std::shared_ptr<TextAsset> DecodeText(const std::string& key, std::span<const ui
     return asset;
 }
 
+void RegisterPictureType(std::type_index type, std::function<std::shared_ptr<void>(const CachedPicture&, const std::string&)> make) {
+    auto& info = State().types[type];
+    info.extensions = {".png", ".jpg", ".jpeg"};
+    info.shipped[".svg"] = nullptr;
+    info.fromPicture = std::move(make);
+}
+
 void RegisterBuiltInTypes() {
     auto& types = State().types;
     if (types.contains(typeid(TextAsset))) return;
     Content::RegisterType<TextAsset>({".txt", ".csv", ".json", ".bytes", ".tsv"}, DecodeText);
-    Content::RegisterType<Texture>({".png", ".jpg", ".jpeg"}, [](const std::string& key, std::span<const uint8_t> bytes) {
-        return Texture::Decode(bytes, std::filesystem::path(key).filename().string());
+    // Pictures come through the picture cache: a file is decoded once for every type that reads it. A
+    // sprite file is its whole texture, pivot in the middle, 100 pixels per unit; a picture the build
+    // rendered, or an SVG rendered at the screen's scale, keeps the size and slice of its source at any scale.
+    // SVG is read only from the game's own files, never from a download.
+    RegisterPictureType(typeid(Texture), [](const CachedPicture& picture, const std::string&) {
+        return std::static_pointer_cast<void>(picture.texture);
     });
-    // A sprite file is its whole texture, pivot in the middle, 100 pixels per unit; a picture the build
-    // rendered keeps the size and slice of its source at any scale.
-    Content::RegisterType<Sprite>({".png", ".jpg", ".jpeg"}, [](const std::string& key, std::span<const uint8_t> bytes) {
-        std::string name = std::filesystem::path(key).filename().string();
-        return VectorPicture::SpriteOf(Texture::Decode(bytes, name), VectorPicture::ReadNote(bytes), name);
+    RegisterPictureType(typeid(Sprite), [](const CachedPicture& picture, const std::string& name) {
+        return std::static_pointer_cast<void>(VectorPicture::SpriteOf(picture.texture, picture.note, name));
     });
-    // The game's own pictures, drawn as SVG and rendered at the screen's scale; a download is never read as one.
-    Content::RegisterShippedFormat<Texture>(".svg", [](const std::string& key, std::span<const uint8_t> bytes) {
-        return VectorPicture::Render(bytes, VectorPicture::Scale(), std::filesystem::path(key).filename().string());
-    });
-    Content::RegisterShippedFormat<Sprite>(".svg", [](const std::string& key, std::span<const uint8_t> bytes) {
-        return VectorPicture::RenderSprite(bytes, VectorPicture::Scale(), std::filesystem::path(key).filename().string());
-    });
+    // The music of the screens is a track, which may last longer than a clip.
     Content::RegisterType<AudioClip>({".ogg", ".wav"}, [](const std::string& key, std::span<const uint8_t> bytes) {
-        return AudioClip::FromBytes(bytes, std::filesystem::path(key).stem().string());
+        std::string name = std::filesystem::path(key).stem().string();
+        return key.starts_with("bgm/") ? AudioClip::StreamFromBytes(bytes, std::move(name)) : AudioClip::FromBytes(bytes, std::move(name));
     });
     Content::RegisterType<SkeletonData>({".figure.json", ".json"}, [](const std::string& key, std::span<const uint8_t> bytes) {
         std::string error;
@@ -169,6 +176,11 @@ std::optional<fs::path> Resolve(const TypeInfo& type, std::string_view key, bool
 }
 
 std::shared_ptr<void> Decode(const TypeInfo& type, const std::string& key, const fs::path& path) {
+    if (type.fromPicture) {
+        const std::string name = fs::path(key).filename().string();
+        auto picture = PictureCache::Load(path.string(), VectorPicture::Scale(), name);
+        return picture ? type.fromPicture(*picture, name) : nullptr;
+    }
     auto bytes = ReadBinaryFile(path.string());
     if (!bytes) {
         Logger::Warning("content file unreadable: " + path.string());
@@ -242,14 +254,14 @@ std::shared_ptr<void> Content::LoadNow(std::type_index type, std::string_view ke
 std::vector<std::shared_ptr<TextAsset>> Content::LoadAllTextAssets(std::string_view folder) {
     std::vector<std::shared_ptr<TextAsset>> result;
     if (!IsSafeKey(folder)) return result;
-    fs::path directory = fs::path(ContentFolder()) / std::string(folder);
-    std::error_code error;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(directory, error))
-        if (entry.is_regular_file(error)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        std::string key = std::string(folder) + "/" + file.filename().string();
+    // The folder's tables as the build joined them, while they are the files the folder holds.
+    if (auto joined = JoinedTables::Read(Application::JoinedTablesPath(), ContentFolder(), folder)) {
+        result.push_back(std::make_shared<TextAsset>(TextAsset{fs::path(std::string(folder)).filename().string(), std::move(*joined)}));
+        return result;
+    }
+    const fs::path directory = fs::path(ContentFolder()) / std::string(folder);
+    for (const auto& file : JoinedTables::FilesOf(directory.string())) {
+        std::string key = std::string(folder) + "/" + file.name;
         if (auto asset = LoadResource<TextAsset>(key)) result.push_back(std::move(asset));
     }
     return result;
@@ -384,6 +396,7 @@ std::string Content::DownloadCacheFolder() { return Application::PersistentDataP
 std::string Content::PictureFolder() { return Application::RenderedPicturesPath(); }
 
 void Content::Reset() {
+    PictureCache::Reset();
     auto& state = State();
     state.loaded.clear();
     state.found.clear();

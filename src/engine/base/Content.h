@@ -74,7 +74,8 @@ private:
 // "bgm/title"), addressable content by name ("preview_sticker_3", "Assets/res/x/y.png"), looked up
 // under the content folder's "addressables/" folder and then in the download cache. A picture drawn as
 // SVG under the content folder is read from the PNG the build rendered of it at the screen's scale, or
-// rendered when it is loaded where the build has not. Templates are
+// rendered when it is loaded where the build has not. Audio under "bgm/" is music, a track streamed as
+// AudioClip::StreamFromBytes makes it; any other audio is a clip held whole. Templates are
 // registered builders (TemplateRegistry) under their keys. A missing or failing key gives a Failed
 // status, never an exception.
 class Content {
@@ -108,7 +109,8 @@ public:
     static std::shared_ptr<T> LoadResource(std::string_view path) {
         return std::static_pointer_cast<T>(LoadNow(typeid(T), path, /*builtIn*/ true));
     }
-    // Every text asset directly in a built-in folder, by file name order.
+    // Every text asset directly in a built-in folder, by file name order; one asset of them all when the
+    // build has joined the folder's tables (JoinedTables) and the folder is as it was then.
     static std::vector<std::shared_ptr<TextAsset>> LoadAllTextAssets(std::string_view folder);
 
     // Addressable content: a request that completes in a later frame. Loaded objects are shared

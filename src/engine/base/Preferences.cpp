@@ -14,15 +14,20 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "engine/base/PreferencePages.h"
+#include "engine/base/PreferenceSafeCopy.h"
 #include "engine/core/Application.h"
 #include "engine/core/Logger.h"
 
@@ -51,7 +56,8 @@ std::string SchemaSql() {
     for (const std::string_view definition : tables) sql.append("CREATE TABLE IF NOT EXISTS ").append(definition).append(";");
     return sql;
 }
-constexpr const char* journalSql = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+// Deleted rows and freed pages are zeroed, so a damaged file's pages never give back a row deleted since.
+constexpr const char* journalSql = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA secure_delete=ON;";
 // Only a newer SQLite may write a file whose header gives a higher write version; this one opens it read-only.
 constexpr int highestWriteVersion = 2;
 constexpr std::streamoff writeVersionOffset = 18;
@@ -63,6 +69,7 @@ struct Statements {
     sqlite3_stmt* deleteKey = nullptr;
     sqlite3_stmt* deleteAll = nullptr;
     sqlite3_stmt* readDevice = nullptr;
+    sqlite3_stmt* readRow = nullptr;
     sqlite3_stmt* writeDevice = nullptr;
 };
 
@@ -75,6 +82,7 @@ constexpr std::pair<StatementSlot, const char*> statementSql[] = {
     {&Statements::deleteKey, "DELETE FROM prefs WHERE key = ?1"},
     {&Statements::deleteAll, "DELETE FROM prefs"},
     {&Statements::readDevice, "SELECT value FROM device WHERE name = ?1"},
+    {&Statements::readRow, "SELECT type, value FROM prefs WHERE key = ?1"},
     {&Statements::writeDevice, "INSERT OR REPLACE INTO device(name, value) VALUES(?1, ?2)"},
 };
 
@@ -173,69 +181,107 @@ struct ValueFree {
     void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
 };
 
-// The rows that still read from a store that cannot be kept, for the store that replaces it.
-struct SavedRows {
-    struct Row {
-        std::unique_ptr<sqlite3_value, ValueFree> key;
-        std::unique_ptr<sqlite3_value, ValueFree> type;
-        std::unique_ptr<sqlite3_value, ValueFree> value;
-    };
-    std::vector<Row> prefs;
-    std::vector<Row> device;  // name and value; no type
-};
+using preferences::Cell;
+using preferences::Row;
+using preferences::TableRows;
+
+Cell CellOf(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: return sqlite3_column_int64(statement, column);
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT: return std::string(ColumnText(statement, column));
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        return preferences::Blob{std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)))};
+    }
+    default: return std::monostate{};
+    }
+}
 
 // The rows in key order up to the first that does not read, then, past such a hole, from the last key back
-// down to it: a damaged page costs its own rows, not those after it.
-std::vector<SavedRows::Row> SaveTable(sqlite3* db, std::string_view columns, std::string_view table, int count) {
-    std::vector<SavedRows::Row> rows;
+// down to it; true when the first pass read them all. Only a key of text can be found by a read.
+bool SaveTable(sqlite3* db, std::string_view columns, std::string_view table, bool typed, std::vector<Row>& rows) {
+    std::unique_ptr<sqlite3_value, ValueFree> last;
     const auto scan = [&](const std::string& sql, const sqlite3_value* after) {
         sqlite3_stmt* statement = nullptr;
         int code = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
         if (code == SQLITE_OK && after != nullptr) code = sqlite3_bind_value(statement, 1, after);
         while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
-            SavedRows::Row row;
-            row.key.reset(sqlite3_value_dup(sqlite3_column_value(statement, 0)));
-            row.value.reset(sqlite3_value_dup(sqlite3_column_value(statement, count - 1)));
-            if (count == 3) row.type.reset(sqlite3_value_dup(sqlite3_column_value(statement, 1)));
-            code = !row.key || !row.value || (count == 3 && !row.type) ? SQLITE_NOMEM : SQLITE_OK;
-            if (code == SQLITE_OK) rows.push_back(std::move(row));
+            if (!after) last.reset(sqlite3_value_dup(sqlite3_column_value(statement, 0)));
+            code = after || last ? SQLITE_OK : SQLITE_NOMEM;
+            if (sqlite3_column_type(statement, 0) != SQLITE_TEXT) continue;
+            if (typed && sqlite3_column_type(statement, 1) != SQLITE_INTEGER) continue;
+            rows.push_back({std::string(ColumnText(statement, 0)), typed ? sqlite3_column_int64(statement, 1) : 0,
+                            CellOf(statement, typed ? 2 : 1)});
         }
         sqlite3_finalize(statement);
         return code == SQLITE_DONE;
     };
     const std::string select = "SELECT " + std::string(columns) + " FROM " + std::string(table);
     const std::string key = std::string(columns.substr(0, columns.find(',')));
-    if (scan(select + " ORDER BY " + key, nullptr)) return rows;
-    if (rows.empty()) {
-        scan(select + " ORDER BY " + key + " DESC", nullptr);
-    } else {
-        const std::unique_ptr<sqlite3_value, ValueFree> last(sqlite3_value_dup(rows.back().key.get()));
-        if (last) scan(select + " WHERE " + key + " > ?1 ORDER BY " + key + " DESC", last.get());
-    }
-    return rows;
+    if (scan(select + " ORDER BY " + key, nullptr)) return true;
+    if (!last) scan(select + " ORDER BY " + key + " DESC", nullptr);
+    else scan(select + " WHERE " + key + " > ?1 ORDER BY " + key + " DESC", last.get());
+    return false;
 }
 
-SavedRows SaveRows(sqlite3* db) {
-    if (!db) return {};
-    // The file's own page count, where its header states more pages than are left, and no stop at a schema
-    // that does not parse: both would refuse every row.
-    sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
-    SavedRows saved;
-    // The identifier first: every request sends it.
-    saved.device = SaveTable(db, "name, value", "device", 2);
-    saved.prefs = SaveTable(db, "key, type, value", "prefs", 3);
-    sqlite3_exec(db, "PRAGMA writable_schema=OFF", nullptr, nullptr, nullptr);
+// Adds the rows of `more` whose keys `rows` lacks.
+void AddMissing(std::vector<Row>& rows, std::vector<Row> more) {
+    std::set<std::string_view> keys;
+    for (const Row& row : rows) keys.insert(row.key);
+    std::vector<Row> missing;
+    for (Row& row : more)
+        if (!keys.contains(row.key)) missing.push_back(std::move(row));
+    std::move(missing.begin(), missing.end(), std::back_inserter(rows));
+}
+
+// The rows that still read from the store at `path` on `db`, for the store that replaces it. Where a table
+// does not read whole, or the file is `damaged`, the rows come from its pages instead, which give every row
+// whose bytes are all there: SQLite reads a page the file was cut in as if the rest were zeros, and gives
+// the row across the cut with a damaged value. A table none of whose pages read keeps what SQLite gave.
+TableRows SaveRows(sqlite3* db, const std::string& path, bool damaged) {
+    TableRows saved;
+    bool whole = false;
+    if (db) {
+        // The file's own page count, where its header states more pages than are left, and no stop at a schema
+        // that does not parse: both would refuse every row.
+        sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+        // The identifier first: every request sends it.
+        whole = SaveTable(db, "name, value", "device", false, saved.device);
+        whole = SaveTable(db, "key, type, value", "prefs", true, saved.prefs) && whole;
+        sqlite3_exec(db, "PRAGMA writable_schema=OFF", nullptr, nullptr, nullptr);
+    }
+    if (whole && !damaged) return saved;
+    TableRows pages = preferences::ReadPages(path);
+    if (!pages.device.empty()) saved.device = std::move(pages.device);
+    if (!pages.prefs.empty()) saved.prefs = std::move(pages.prefs);
     return saved;
 }
 
+const std::string* IdentifierIn(const TableRows& rows) {
+    for (const Row& row : rows.device) {
+        const auto* value = std::get_if<std::string>(&row.value);
+        if (row.key == identifierName && value && IsIdentifier(*value)) return value;
+    }
+    return nullptr;
+}
+
+// The safe copy's identifier and rows where `rows` lacks them; nothing unless the rows came from a damaged
+// file or lack the identifier, the two ways a store loses what the copy keeps.
+void AddSafeCopy(TableRows& rows, const std::optional<preferences::SafeCopy>& copy, bool damaged) {
+    const bool identified = IdentifierIn(rows) != nullptr;
+    if (!copy || (identified && !damaged)) return;
+    if (!identified && IsIdentifier(copy->identifier)) {
+        std::erase_if(rows.device, [](const Row& row) { return row.key == identifierName; });
+        rows.device.push_back({std::string(identifierName), 0, copy->identifier});
+    }
+    AddMissing(rows.prefs, copy->rows);
+}
+
 // What the fresh store kept, for the one log line that says the file was moved aside.
-std::string SavedCount(const SavedRows& rows) {
-    const bool identifier = std::any_of(rows.device.begin(), rows.device.end(), [](const SavedRows::Row& row) {
-        return sqlite3_value_type(row.key.get()) == SQLITE_TEXT &&
-               std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(row.key.get()))) == identifierName;
-    });
+std::string SavedCount(const TableRows& rows) {
     return std::to_string(rows.prefs.size()) + (rows.prefs.size() == 1 ? " value" : " values") + " and " +
-           (identifier ? "the" : "no") + " device identifier";
+           (IdentifierIn(rows) ? "the" : "no") + " device identifier";
 }
 
 }  // namespace
@@ -354,6 +400,11 @@ struct PreferenceStore::Connection {
     HeldWrites held;
     bool heldDeleteAll = false;
     std::unique_ptr<Checkpointer> checkpointer;
+    // The keys also kept in the safe copy, the copy's text as last read or written (empty when unknown; for
+    // a damaged file, what is wrong with it), and its writer.
+    std::set<std::string, std::less<>> safeKeys;
+    std::string safeCopyText;
+    std::unique_ptr<preferences::SafeCopyWriter> safeCopyWriter;
 
     ~Connection() { Disconnect(); }
 
@@ -370,9 +421,9 @@ struct PreferenceStore::Connection {
     // SQLITE_OK when the file holds no more than our tables.
     int SchemaCheck(std::string& reason);
     // Writes the rows into the fresh store in one transaction.
-    bool Restore(const SavedRows& rows);
+    bool Restore(const TableRows& rows);
     // Carries on in memory with the saved rows.
-    void KeepInMemory(std::string_view reason, const SavedRows& rows);
+    void KeepInMemory(std::string_view reason, const TableRows& rows);
     // The library's message when the code is its last error, else the code's general text.
     std::string Describe(int code) const {
         return db && sqlite3_errcode(db) == code ? sqlite3_errmsg(db) : sqlite3_errstr(code);
@@ -399,6 +450,18 @@ struct PreferenceStore::Connection {
     int Apply(const HeldWrites& writes, bool deleteAll);
     // Turns the library's checkpoints after commits into requests to the checkpoint thread.
     void CheckpointOffTheCaller();
+
+    std::string SafeCopyPath() const { return path + ".safe"; }
+    bool IsSafeKey(std::string_view key) const { return safeKeys.contains(key); }
+    // The safe copy beside the file; none when there is none or it is damaged (with a warning).
+    std::optional<preferences::SafeCopy> ReadSafeCopy();
+    // Takes back the identifier and the values of the safe copy when the store holds no identifier: the file
+    // was emptied or replaced.
+    void TakeBackSafeCopy(const std::optional<preferences::SafeCopy>& copy);
+    // Writes the safe copy anew, off the caller, when what it keeps has changed.
+    void UpdateSafeCopy();
+    // Logs a failed write of the safe copy once.
+    void ReportSafeCopyFailure();
 };
 
 void PreferenceStore::Connection::Open(std::string filePath) {
@@ -407,16 +470,27 @@ void PreferenceStore::Connection::Open(std::string filePath) {
     auto folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
     if (error) return KeepInMemory("cannot create its folder: " + error.message(), {});
+    const std::optional<preferences::SafeCopy> copy = ReadSafeCopy();
+    // What the file still gives, with what the safe copy keeps of what it lost.
+    const auto saveRows = [&](bool damaged) {
+        TableRows rows = SaveRows(db, path, damaged);
+        AddSafeCopy(rows, copy, damaged);
+        return rows;
+    };
 
     std::string reason;
     int code = Connect(path.c_str(), reason);
-    if (code == SQLITE_OK) return;
+    if (code == SQLITE_OK) return TakeBackSafeCopy(copy);
     // Another process holds the file: its values are fine, so never move it.
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return KeepInMemory(reason, {});
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        TableRows rows;
+        AddSafeCopy(rows, copy, false);
+        return KeepInMemory(reason, rows);
+    }
     // A folder that takes no new file has no room for the journal; an intact file is still read as it stands.
     if (code == SQLITE_CANTOPEN && ConnectAsItStands() == SQLITE_OK)
-        return KeepInMemory("its folder takes no new file, so it is only read", SaveRows(db));
-    const SavedRows saved = SaveRows(db);
+        return KeepInMemory("its folder takes no new file, so it is only read", saveRows(false));
+    const TableRows saved = saveRows(code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
     // A file that only lets us read keeps its values for the next run; one of a newer format never will.
     if (code == SQLITE_READONLY && FileWriteVersion(path) <= highestWriteVersion) return KeepInMemory(reason, saved);
     Disconnect();
@@ -428,6 +502,70 @@ void PreferenceStore::Connection::Open(std::string filePath) {
                     " and started a fresh store with what still read: " + SavedCount(saved));
     if (Connect(path.c_str(), reason) == SQLITE_OK && Restore(saved)) return;
     KeepInMemory(reason, saved);
+}
+
+std::optional<preferences::SafeCopy> PreferenceStore::Connection::ReadSafeCopy() {
+    std::string problem;
+    std::optional<preferences::SafeCopy> copy = preferences::LoadSafeCopy(SafeCopyPath(), safeCopyText, problem);
+    if (!copy) safeCopyText.clear();
+    if (copy) safeKeys.insert(copy->keys.begin(), copy->keys.end());
+    if (problem.empty()) return copy;
+    Logger::Warning("preferences: the safe copy " + SafeCopyPath() + " is damaged (" + problem + "); the store writes it anew");
+    // No copy's text matches it, so the next update replaces the file.
+    safeCopyText = problem;
+    return copy;
+}
+
+void PreferenceStore::Connection::TakeBackSafeCopy(const std::optional<preferences::SafeCopy>& copy) {
+    std::string stored;
+    Read(&Statements::readDevice, identifierName, ValueType{}, [&](sqlite3_stmt* row) {
+        stored = ColumnText(row, 0);
+        return true;
+    });
+    if (!copy || IsIdentifier(stored) || !IsIdentifier(copy->identifier)) return;
+    TableRows rows;
+    rows.device.push_back({std::string(identifierName), 0, copy->identifier});
+    for (const Row& row : copy->rows)
+        if (!Read(&Statements::hasKey, row.key, ValueType{}, [](sqlite3_stmt*) { return true; })) rows.prefs.push_back(row);
+    if (!Restore(rows)) return;
+    Logger::Warning("preferences: " + path + " held no device identifier; took it back with " + std::to_string(rows.prefs.size()) +
+                    (rows.prefs.size() == 1 ? " value" : " values") + " from " + SafeCopyPath());
+}
+
+void PreferenceStore::Connection::UpdateSafeCopy() {
+    if (!db || !persistent) return;
+    ReportSafeCopyFailure();
+    preferences::SafeCopy copy;
+    copy.identifier = deviceIdentifier;
+    if (copy.identifier.empty()) {
+        Read(&Statements::readDevice, identifierName, ValueType{}, [&](sqlite3_stmt* row) {
+            copy.identifier = ColumnText(row, 0);
+            return true;
+        });
+    }
+    if (!IsIdentifier(copy.identifier)) copy.identifier.clear();
+    copy.keys.assign(safeKeys.begin(), safeKeys.end());
+    for (const std::string& key : safeKeys) {
+        Read(&Statements::readRow, key, ValueType{}, [&](sqlite3_stmt* row) {
+            copy.rows.push_back({key, sqlite3_column_int64(row, 0), CellOf(row, 1)});
+            return true;
+        });
+    }
+    // A store that holds nothing to keep needs no copy until it does.
+    if (safeCopyText.empty() && copy.identifier.empty() && copy.keys.empty()) return;
+    std::string text = preferences::SafeCopyText(copy);
+    if (text == safeCopyText) return;
+    safeCopyText = text;
+    if (!safeCopyWriter) safeCopyWriter = std::make_unique<preferences::SafeCopyWriter>(SafeCopyPath());
+    safeCopyWriter->Post(std::move(text));
+}
+
+void PreferenceStore::Connection::ReportSafeCopyFailure() {
+    const std::string failure = safeCopyWriter ? safeCopyWriter->TakeFailure() : std::string();
+    if (failure.empty()) return;
+    // Written again at the next change.
+    safeCopyText.clear();
+    Logger::Error("preferences: could not keep the safe copy (" + failure + ")");
 }
 
 int PreferenceStore::Connection::Connect(const char* filename, std::string& reason) {
@@ -505,24 +643,31 @@ int PreferenceStore::Connection::SchemaCheck(std::string& reason) {
     return code;
 }
 
-bool PreferenceStore::Connection::Restore(const SavedRows& rows) {
+bool PreferenceStore::Connection::Restore(const TableRows& rows) {
     if (rows.prefs.empty() && rows.device.empty()) return true;
     bool written = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
-    const auto put = [&](sqlite3_stmt* statement, const SavedRows::Row& row) {
+    const auto put = [&](sqlite3_stmt* statement, const Row& row, bool typed) {
         ResetOnExit reset{statement};
-        sqlite3_bind_value(statement, 1, row.key.get());
-        if (row.type) {
-            sqlite3_bind_value(statement, 2, row.type.get());
-            sqlite3_bind_value(statement, 3, row.value.get());
-        } else {
-            sqlite3_bind_value(statement, 2, row.value.get());
-        }
-        // A row the fresh table refuses (a key that is null) is one no read could find anyway.
+        BindText(statement, 1, row.key);
+        if (typed) sqlite3_bind_int64(statement, 2, row.type);
+        const int index = typed ? 3 : 2;
+        std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, int64_t>) sqlite3_bind_int64(statement, index, value);
+                else if constexpr (std::is_same_v<T, double>) sqlite3_bind_double(statement, index, value);
+                else if constexpr (std::is_same_v<T, std::string>) BindText(statement, index, value);
+                else if constexpr (std::is_same_v<T, preferences::Blob>)
+                    sqlite3_bind_blob64(statement, index, value.bytes.data(), value.bytes.size(), SQLITE_STATIC);
+                else sqlite3_bind_null(statement, index);
+            },
+            row.value);
+        // A row the fresh table refuses is one no read could find anyway.
         const int code = sqlite3_step(statement);
         return code == SQLITE_DONE || code == SQLITE_CONSTRAINT;
     };
-    for (const auto& row : rows.prefs) written = written && put(statements.write, row);
-    for (const auto& row : rows.device) written = written && put(statements.writeDevice, row);
+    for (const auto& row : rows.prefs) written = written && put(statements.write, row, true);
+    for (const auto& row : rows.device) written = written && put(statements.writeDevice, row, false);
     if (written && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
@@ -543,7 +688,7 @@ void PreferenceStore::Connection::Disconnect() {
     persistent = false;
 }
 
-void PreferenceStore::Connection::KeepInMemory(std::string_view reason, const SavedRows& rows) {
+void PreferenceStore::Connection::KeepInMemory(std::string_view reason, const TableRows& rows) {
     Logger::Error("preferences: cannot keep a store at " + path + " (" + std::string(reason) +
                   "); settings last for this run only");
     std::string failure;
@@ -568,7 +713,7 @@ void PreferenceStore::Connection::Write(StatementSlot slot, const Bind& bind) {
             Logger::Error("preferences: a write failed (" + reason + ")");
             return;
         }
-        KeepInMemory("a write failed: " + reason, SaveRows(db));
+        KeepInMemory("a write failed: " + reason, SaveRows(db, path, code == SQLITE_CORRUPT));
     }
 }
 
@@ -608,6 +753,7 @@ void PreferenceStore::Connection::Put(std::string_view key, ValueType type, Stor
         return;
     }
     Write(&Statements::write, [&](sqlite3_stmt* statement) { BindValue(statement, key, type, value); });
+    if (IsSafeKey(key)) UpdateSafeCopy();
 }
 
 void PreferenceStore::Connection::Remove(std::string_view key) {
@@ -620,6 +766,7 @@ void PreferenceStore::Connection::Remove(std::string_view key) {
         return;
     }
     Write(&Statements::deleteKey, [&](sqlite3_stmt* statement) { BindText(statement, 1, key); });
+    if (IsSafeKey(key)) UpdateSafeCopy();
 }
 
 void PreferenceStore::Connection::RemoveAll() {
@@ -629,6 +776,7 @@ void PreferenceStore::Connection::RemoveAll() {
         return;
     }
     Write(&Statements::deleteAll, [](sqlite3_stmt*) {});
+    UpdateSafeCopy();
 }
 
 int PreferenceStore::Connection::Apply(const HeldWrites& writes, bool deleteAll) {
@@ -666,14 +814,18 @@ void PreferenceStore::Connection::Commit() {
     const bool deleteAll = std::exchange(heldDeleteAll, false);
     while (db) {
         const int code = Apply(writes, deleteAll);
-        if (code == SQLITE_OK) return;
+        if (code == SQLITE_OK) {
+            const bool safe = deleteAll || std::any_of(writes.begin(), writes.end(), [&](const auto& write) { return IsSafeKey(write.first); });
+            if (safe) UpdateSafeCopy();
+            return;
+        }
         const std::string reason = Describe(code);
         if (!persistent) {
             Logger::Error("preferences: a write failed (" + reason + ")");
             return;
         }
         // The rows the file still gives, under the whole transaction again: what it had applied is written anew.
-        KeepInMemory("a write failed: " + reason, SaveRows(db));
+        KeepInMemory("a write failed: " + reason, SaveRows(db, path, code == SQLITE_CORRUPT));
     }
 }
 
@@ -699,8 +851,17 @@ void PreferenceStore::Open(const std::string& path) {
     Close();
     // Kept even without a database, so a store that cannot open at all is not retried at every use.
     connection = std::make_unique<Connection>();
+    connection->safeKeys.insert(safeKeys.begin(), safeKeys.end());
     connection->Open(path);
     connection->CheckpointOffTheCaller();
+    connection->UpdateSafeCopy();
+}
+
+void PreferenceStore::KeepSafe(std::string_view key) {
+    if (std::find(safeKeys.begin(), safeKeys.end(), key) != safeKeys.end()) return;
+    safeKeys.emplace_back(key);
+    if (!connection || !connection->safeKeys.emplace(key).second) return;
+    connection->UpdateSafeCopy();
 }
 
 void PreferenceStore::Close() {
@@ -802,6 +963,8 @@ void PreferenceStore::Flush() {
     // Busy only means a reader elsewhere; the next checkpoint catches up.
     if (code != SQLITE_OK && code != SQLITE_BUSY)
         Logger::Error("preferences: a checkpoint failed (" + connection->Describe(code) + ")");
+    if (connection->safeCopyWriter) connection->safeCopyWriter->Wait();
+    connection->ReportSafeCopyFailure();
 }
 
 std::string PreferenceStore::DeviceIdentifier() {
@@ -820,6 +983,7 @@ std::string PreferenceStore::DeviceIdentifier() {
         });
     }
     connection->deviceIdentifier = stored;
+    connection->UpdateSafeCopy();
     return stored;
 }
 
@@ -853,6 +1017,7 @@ void Preferences::Commit() {
     if (defaultStore.IsOpen()) defaultStore.Commit();
 }
 std::string Preferences::DeviceIdentifier() { return Store().DeviceIdentifier(); }
+void Preferences::KeepSafe(std::string_view key) { Store().KeepSafe(key); }
 void Preferences::Reset() { defaultStore.Close(); }
 
 }  // namespace engine

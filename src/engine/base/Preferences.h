@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -13,8 +14,12 @@ namespace engine {
 // value the key already holds writes nothing. Commits do not sync the disk; checkpoints do, and run on a
 // thread of the store's own once the journal has grown, or in Flush.
 // An unusable file (damaged, of a newer format, or holding more than the store's own two tables) is moved
-// aside ("<name>.corrupt-<unix seconds>") and a fresh store started with the values that still read from it;
-// where no file can be kept at all, or a write fails (disk full), the store carries on in memory: the game
+// aside ("<name>.corrupt-<unix seconds>") and a fresh store started with the values that still read from it:
+// of a damaged file, every row on a page that still reads, whatever pages around it were lost. The device
+// identifier and the keys kept safe (KeepSafe) are also kept in a small file beside it ("<name>.safe"),
+// written off the caller after the commit that changed them, so no damage to the store's file loses them:
+// a store that lost them takes them back from it, and one whose copy is damaged too starts all the same.
+// Where no file can be kept at all, or a write fails (disk full), the store carries on in memory: the game
 // keeps running with the values of this run, which are just not kept. A file that can only be read (in a
 // folder that takes no new file, or itself unwritable) starts that store with its values and is left as it is.
 // Main thread only.
@@ -60,9 +65,14 @@ public:
     // 32 hex digits, random, made on first use and kept in the store apart from the keys; empty when closed.
     std::string DeviceIdentifier();
 
+    // Also keeps the key's value in the safe copy beside the file, as the device identifier is: for the
+    // few values a player cannot get back once lost. Stays for the stores this object opens later.
+    void KeepSafe(std::string_view key);
+
 private:
     struct Connection;
     std::unique_ptr<Connection> connection;
+    std::vector<std::string> safeKeys;
 };
 
 // The game's store, opened on first use at Application::PersistentDataPath() + "/preferences.db". It holds
@@ -83,6 +93,7 @@ public:
     // Commits the writes held since the last commit; nothing while the store is not open.
     static void Commit();
     static std::string DeviceIdentifier();
+    static void KeepSafe(std::string_view key);
 
     // Closes the store; the next use opens it again in the data folder of that moment.
     static void Reset();

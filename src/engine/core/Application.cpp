@@ -33,6 +33,7 @@ std::optional<std::string> platformOverride;
 std::optional<engine::SystemLanguage> languageOverride;
 std::optional<Folders> folderOverride;
 std::optional<std::string> pictureFolder;
+std::optional<std::string> tableFolder;
 std::function<void(const std::string&)> openUrlHandler;
 
 std::string EnvOr(const char* name, const std::string& fallback) {
@@ -133,26 +134,39 @@ std::string Application::ExecutableFolder() {
     return error ? std::string() : executable.parent_path().string();
 }
 
-std::string Application::RenderedPicturesPath() {
-    if (!pictureFolder) {
-        std::string found;
-        const std::string executable = ExecutableFolder();
-        if (!executable.empty()) {
-            const std::filesystem::path folder(executable);
-            for (const auto& candidate : {folder / "pictures", folder.parent_path() / "share" / "tonvale" / "pictures"}) {
-                std::error_code ignored;
-                if (std::filesystem::is_directory(candidate, ignored)) {
-                    found = candidate.string();
-                    break;
-                }
+namespace {
+// A folder the build writes beside the game: the one the variable names, else `name` beside the executable
+// (the build's layout), else "share/tonvale/<name>" under its parent (the installed layout); empty when none is.
+std::string BuiltFolder(const char* variable, const char* name) {
+    std::string found;
+    const std::string executable = Application::ExecutableFolder();
+    if (!executable.empty()) {
+        const std::filesystem::path folder(executable);
+        for (const auto& candidate : {folder / name, folder.parent_path() / "share" / "tonvale" / name}) {
+            std::error_code ignored;
+            if (std::filesystem::is_directory(candidate, ignored)) {
+                found = candidate.string();
+                break;
             }
         }
-        pictureFolder = EnvOr("TONVALE_PICTURE_DIR", found);
     }
+    return EnvOr(variable, found);
+}
+}  // namespace
+
+std::string Application::RenderedPicturesPath() {
+    if (!pictureFolder) pictureFolder = BuiltFolder("TONVALE_PICTURE_DIR", "pictures");
     return *pictureFolder;
 }
 
 void Application::SetRenderedPicturesPath(std::string folder) { pictureFolder = std::move(folder); }
+
+std::string Application::JoinedTablesPath() {
+    if (!tableFolder) tableFolder = BuiltFolder("TONVALE_TABLE_DIR", "tables");
+    return *tableFolder;
+}
+
+void Application::SetJoinedTablesPath(std::string folder) { tableFolder = std::move(folder); }
 
 void Application::SetDataFolders(std::string persistent, std::string temporaryCache, std::string streamingAssets) {
     folderOverride = Folders{std::move(persistent), std::move(temporaryCache), std::move(streamingAssets)};

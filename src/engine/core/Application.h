@@ -40,6 +40,11 @@ public:
     // parent (the installed layout); empty when there is none.
     static std::string RenderedPicturesPath();
     static void SetRenderedPicturesPath(std::string folder);
+    // The text tables the build joined, a content folder's into one file (JoinedTables): the folder
+    // TONVALE_TABLE_DIR names, else "tables" beside the executable, else "share/tonvale/tables" under its
+    // parent; empty when there is none.
+    static std::string JoinedTablesPath();
+    static void SetJoinedTablesPath(std::string folder);
 
     static engine::SystemLanguage SystemLanguage();
     static void SetSystemLanguageOverride(engine::SystemLanguage language);

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/HostInput.h"
 #include "engine/input/Input.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/CanvasPass.h"
 #include "engine/ui/EventSystem.h"
@@ -146,10 +147,12 @@ struct SdlHost::Sdl {
     bool toldNoWindowManager = false;
 };
 
-SdlHost::SdlHost(Options options) : options(std::move(options)), sdl(std::make_unique<Sdl>()) {}
+// The window's frames do not wait for pictures: they are decoded on the picture decode thread.
+SdlHost::SdlHost(Options options) : options(std::move(options)), sdl(std::make_unique<Sdl>()) { PictureCache::SetDecodeOffFrame(true); }
 
 SdlHost::~SdlHost() {
     Shutdown();
+    PictureCache::SetDecodeOffFrame(false);
     sdl->renderer.reset();
     if (sdl->window) SDL_DestroyWindow(sdl->window);
     if (sdl->initialised) SDL_Quit();

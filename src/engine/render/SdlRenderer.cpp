@@ -44,8 +44,9 @@ struct SdlRenderer::Impl {
         if (surface) SDL_FreeSurface(surface);
     }
 
+    // Null for a picture still being decoded: what it textures is not drawn until its pixels are there.
     SDL_Texture* Get(const Texture* texture) {
-        if (!texture || !texture->IsCreated()) return nullptr;
+        if (!texture || !texture->IsCreated() || texture->IsPending()) return nullptr;
         Upload& upload = uploads[texture->Id()];
         upload.lastUsed = frame;
         const SDL_ScaleMode scaleMode = texture->filterMode == FilterMode::Point ? SDL_ScaleModeNearest

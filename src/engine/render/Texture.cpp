@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/core/Logger.h"
+#include "engine/render/PngPixels.h"
 #include "engine/render/SurfacePixels.h"
 
 namespace engine {
@@ -134,13 +135,19 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::st
         Logger::Error("texture \"" + name + "\": the file is too large");
         return nullptr;
     }
+    if (header->format == PictureFormat::Png) {
+        PicturePixels decoded = DecodePngPixels(bytes);
+        if (!decoded.error.empty()) {
+            Logger::Error("texture \"" + name + "\": " + decoded.error);
+            return nullptr;
+        }
+        return FromPixels(decoded.width, decoded.height, std::move(decoded.rgba), std::move(name));
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = nullptr;
-    if (stream) decoded = header->format == PictureFormat::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+    SDL_Surface* decoded = stream ? IMG_LoadJPG_RW(stream) : nullptr;
     if (stream) SDL_RWclose(stream);
     if (!decoded) {
-        Logger::Error("texture \"" + name + "\": not a readable " + (header->format == PictureFormat::Png ? "PNG" : "JPEG") +
-                      " image (" + IMG_GetError() + ")");
+        Logger::Error("texture \"" + name + "\": not a readable JPEG image (" + IMG_GetError() + ")");
         return nullptr;
     }
     return TakeSurfaceTexture(decoded, std::move(name), "texture");
@@ -160,6 +167,26 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return Decode(bytes, path);
 }
 
+std::shared_ptr<Texture> Texture::Pending(int32_t width, int32_t height, std::string name) {
+    if (width <= 0 || height <= 0 || !PictureHeader{PictureFormat::Png, static_cast<uint32_t>(width), static_cast<uint32_t>(height)}.Fits())
+        return nullptr;
+    auto texture = std::shared_ptr<Texture>(new Texture());
+    texture->name = std::move(name);
+    texture->width = width;
+    texture->height = height;
+    texture->pending = true;
+    return texture;
+}
+
+bool Texture::Fill(std::vector<uint8_t> rgba) {
+    if (!pending || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return false;
+    pixels = std::move(rgba);
+    livePixelBytes += static_cast<int64_t>(pixels.size());
+    pending = false;
+    ++version;
+    return true;
+}
+
 std::shared_ptr<Texture> Texture::CreateRenderTexture(int32_t width, int32_t height, std::string name) {
     auto texture = std::shared_ptr<Texture>(new Texture());
     texture->name = std::move(name);
@@ -175,7 +202,7 @@ Color Texture::GetPixel(int32_t x, int32_t y) const {
 }
 
 void Texture::WritePixels(int32_t x, int32_t yFromTop, int32_t w, int32_t h, const uint8_t* rgba) {
-    if (renderTarget || x < 0 || yFromTop < 0 || w <= 0 || h <= 0 || x + w > width || yFromTop + h > height) return;
+    if (renderTarget || pending || x < 0 || yFromTop < 0 || w <= 0 || h <= 0 || x + w > width || yFromTop + h > height) return;
     for (int32_t row = 0; row < h; ++row)
         std::memcpy(pixels.data() + (static_cast<std::size_t>(yFromTop + row) * width + x) * 4,
                     rgba + static_cast<std::size_t>(row) * w * 4, static_cast<std::size_t>(w) * 4);

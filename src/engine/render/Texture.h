@@ -50,12 +50,20 @@ public:
     static std::shared_ptr<Texture> Load(const std::string& path);
     // A texture a camera renders into.
     static std::shared_ptr<Texture> CreateRenderTexture(int32_t width, int32_t height, std::string name = {});
+    // A texture of a picture still being decoded: its size, but no pixels, so it draws nothing until
+    // Fill gives them. Null when the size does not fit PictureHeader's bounds.
+    static std::shared_ptr<Texture> Pending(int32_t width, int32_t height, std::string name = {});
 
     int32_t Width() const { return width; }
     int32_t Height() const { return height; }
     const std::string& Name() const { return name; }
     const std::vector<uint8_t>& Pixels() const { return pixels; }
     bool IsRenderTexture() const { return renderTarget; }
+    // Made by Pending and not filled yet.
+    bool IsPending() const { return pending; }
+    // A pending texture's pixels (width * height * 4 bytes, rows from the top); false, and still pending,
+    // when it is not pending or they do not match its size.
+    bool Fill(std::vector<uint8_t> rgba);
     // Unique among textures of this run; renderers key their uploads by it.
     uint64_t Id() const { return id; }
     // Grows whenever pixels or size change.
@@ -100,6 +108,7 @@ private:
     int32_t height = 0;
     uint32_t version = 1;
     bool renderTarget = false;
+    bool pending = false;
     mutable std::vector<DerivedPicture> derived;
 };
 

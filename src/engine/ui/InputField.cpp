@@ -1,5 +1,8 @@
 #include "engine/ui/InputField.h"
 
+#include <optional>
+#include <string_view>
+
 #include "engine/base/Strings.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -9,14 +12,16 @@ namespace engine {
 
 namespace {
 
-// One UTF-8 sequence from `i`; `i` moves past it.
-char32_t NextCodepoint(std::string_view s, std::size_t& i) {
-    uint8_t b = static_cast<uint8_t>(s[i]);
-    int n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-    if (i + n > s.size()) n = 1;
-    char32_t cp = n == 1 ? b : b & (0x7F >> n);
-    for (int k = 1; k < n; ++k) cp = cp << 6 | (static_cast<uint8_t>(s[i + k]) & 0x3F);
-    i += static_cast<std::size_t>(n);
+// The character of the UTF-8 sequence at `i`, which moves past it; none for a byte that begins no well-formed
+// sequence (a stray continuation byte, an overlong form, a surrogate, a cut sequence), which moves `i` by one.
+std::optional<char32_t> NextCodepoint(std::string_view s, std::size_t& i) {
+    const std::size_t n = strings::Utf8SequenceLength(s, i);
+    const auto lead = static_cast<uint8_t>(s[i]);
+    const std::size_t start = i;
+    i += n;
+    if (n == 1) return lead < 0x80 ? std::optional<char32_t>(lead) : std::nullopt;
+    char32_t cp = lead & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) cp = cp << 6 | (static_cast<uint8_t>(s[start + k]) & 0x3F);
     return cp;
 }
 
@@ -56,9 +61,9 @@ std::string InputField::Validated(std::string_view input) const {
     int32_t count = 0;
     while (i < input.size()) {
         if (characterLimit > 0 && count >= characterLimit) break;
-        char32_t c = NextCodepoint(input, i);
-        if (!Accepts(out, c)) continue;
-        strings::AppendUtf8(out, c);
+        const std::optional<char32_t> c = NextCodepoint(input, i);
+        if (!c || !Accepts(out, *c)) continue;
+        strings::AppendUtf8(out, *c);
         ++count;
     }
     return out;

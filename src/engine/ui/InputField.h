@@ -13,7 +13,8 @@ namespace engine {
 class Text;
 
 // Editable one-line text: a click selects it, then typed text and Backspace edit it and Return
-// submits. The text is kept within the character limit (in code points) and the content type.
+// submits. The text is kept within the character limit (in code points) and the content type, and is
+// well-formed UTF-8: bytes of a text set or typed that are not are dropped.
 class InputField : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler {
 public:
     enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };

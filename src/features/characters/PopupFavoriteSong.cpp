@@ -40,6 +40,8 @@ constexpr engine::Color kFavoriteOkGrey{0.5f, 0.5f, 0.5f, 1.0f};
 }  // namespace
 
 void PopupFavoriteSong::Awake() {
+    // Lit again in the colour its template gave it: its word is drawn for that face.
+    if (ImageButtonOk) okColour = ImageButtonOk->color;
     if (ButtonOk)
         AddSubscription(ButtonOk->OnClickAsObservable().Subscribe([this](const engine::Unit&) { StartTask(ClickButtonOkFavoriteMusic()); }));
     if (ButtonBack) AddSubscription(ButtonBack->OnClickAsObservable().Subscribe([this](const engine::Unit&) { ClickButtonBackFavoriteMusic(); }));
@@ -106,7 +108,7 @@ engine::Task<void> PopupFavoriteSong::SetupAsync(std::shared_ptr<const VodiVoza:
 engine::Task<void> PopupFavoriteSong::ClickButtonFavoriteItem(ControlConstellFavoriteMusicItem* entry) {
     engine::Ref<PopupFavoriteSong> self = this;
     if (entry == nullptr || entry == SelectFavoriteItem.Get()) co_return;
-    if (ImageButtonOk) ImageButtonOk->color = engine::Color::White();
+    if (ImageButtonOk) ImageButtonOk->color = okColour;
     SelectFavoriteItem = entry;
     const std::optional<Models::Track> track = entry->Track;
     SelectedTrackID = track ? track->TrackID : -1;

@@ -79,6 +79,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // The OK's face once a track is chosen.
+    engine::Color okColour = engine::Color::White();
 };
 
 // One favourite track of a character: its cover and pack icon. A press selects it in its popup.

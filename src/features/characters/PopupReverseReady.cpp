@@ -15,7 +15,6 @@
 #include "features/characters/CollectionHelper.h"
 #include "features/characters/ConstellationHelper.h"
 #include "frame/localisation/L.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneManager.h"
@@ -27,6 +26,7 @@
 #include "models/characters/ConstellationCharacter.h"
 #include "models/characters/UserConstellationCharacter.h"
 #include "models/items/UpdatedItem.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/characters/ApiConstellationReverse.h"
@@ -133,9 +133,10 @@ engine::Task<void> PopupReverseReady::ReverseAsync() {
         Close();
         co_return;
     }
-    auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(request.Response ? request.Response->Message : std::string()), true,
-                                                          VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
-    co_await alert;
+    // The server may have reversed all the same, and taken the pieces: the costs are drawn from what it
+    // holds.
+    co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ITEMS | SpendHoldings::CONSTELLATIONS);
+    if (self) RefreshUI();
 }
 
 void ControlReverseCostItem::Setup(const Models::UpdatedItem& cost) {

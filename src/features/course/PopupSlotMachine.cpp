@@ -11,7 +11,6 @@
 #include "features/course/AstralBonusHelper.h"
 #include "features/songs/DifficultyMarkHelper.h"
 #include "frame/localisation/L.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneManager.h"
@@ -22,6 +21,7 @@
 #include "models/catalogue/Map.h"
 #include "models/play/RestrictionMode.h"
 #include "net/MetaData.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/course/ApiDarkAreaRedrawMaps.h"
@@ -353,9 +353,9 @@ engine::Task<void> PopupSlotMachine::ClickButtonRedraw() {
     co_await request.Send();
     if (!self) co_return;
     if (!request.Response || !request.Response->IsSucceed || !request.MapIDs || !request.CourseTracks) {
-        const std::string message = request.Response ? request.Response->Message : std::string();
-        auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(message), true, IndicatorFlags::DO_NOT_OVERRIDE);
-        co_await alert;
+        // The server may have redrawn and charged all the same: the holdings are read again before the next
+        // tap.
+        co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ITEMS);
         if (self) SetPreventTouch(false);
         co_return;
     }

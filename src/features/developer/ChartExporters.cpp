@@ -113,16 +113,28 @@ std::string CsvExporter::WithoutCommas(std::string text) {
     return text;
 }
 
-engine::Task<void> CsvExporter::WriteRows() {
+std::string CsvExporter::RowsText(const std::vector<std::vector<std::string>>& rows) {
     std::string text;
-    for (const auto& row : rowData) {
+    for (const auto& row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0) text += ',';
-            text += row[i];
+            const std::string& field = row[i];
+            if (field.find_first_of(",\r\n") == std::string::npos && (field.empty() || field.front() != '"')) {
+                text += field;
+                continue;
+            }
+            text += '"';
+            for (const char c : field) text += c == '"' ? std::string("\"\"") : std::string(1, c);
+            text += '"';
         }
         text += '\n';
     }
     text += '\n';
+    return text;
+}
+
+engine::Task<void> CsvExporter::WriteRows() {
+    const std::string text = RowsText(rowData);
     auto write = platform::Files::WriteAllBytesOffFrame(getPath(), platform::Bytes(text.begin(), text.end()));
     const platform::Status status = co_await write;
     if (!status) Tonvale::Log::Error("export of " + getPath() + " failed: " + status.ErrorMessage());
@@ -146,8 +158,6 @@ engine::Task<void> CsvPatternExporter::Save(std::vector<int64_t> trackIDs) {
         for (const Map* chartMap : charts.maps) {
             if (chartMap->MapFileName().empty()) continue;
             const Map map = *chartMap;
-            std::vector<std::string> row = {WithoutCommas(packTitle), std::to_string(track.TrackID), WithoutCommas(track.Title),
-                                            std::to_string(map.MapID()), std::to_string(map.Mode()), std::to_string(map.Difficulty())};
             // The audio is fetched again for each chart; one that does not arrive or decode skips the chart.
             Tonvale::Api::ApiDownloadTrackMp3 audio(track.AudioFileName, Token());
             auto fetch = audio.Send();
@@ -157,7 +167,7 @@ engine::Task<void> CsvPatternExporter::Save(std::vector<int64_t> trackIDs) {
                 LogChartFailure(track, map);
                 continue;
             }
-            row.push_back(engine::Format("{0}", audio.Audio->Length()));
+            const float songSeconds = audio.Audio->Length();
             std::optional<PatternMap> chart;
             auto download = DownloadChart(track, map, chart);
             const bool parsed = co_await download;
@@ -166,17 +176,33 @@ engine::Task<void> CsvPatternExporter::Save(std::vector<int64_t> trackIDs) {
                 LogChartFailure(track, map);
                 continue;
             }
-            const ChartCounts counts = ChartCounts::Of(*chart);
-            row.push_back(std::to_string(counts.HitCount()));
-            row.push_back(counts.TopSpeed ? std::to_string(*counts.TopSpeed) : std::string());
-            row.push_back(counts.BottomSpeed ? std::to_string(*counts.BottomSpeed) : std::string());
-            row.push_back(std::to_string(counts.SpeedNoteCount));
-            rowData.push_back(std::move(row));
+            rowData.push_back(ChartRow(track, packTitle, map, songSeconds, ChartCounts::Of(*chart)));
         }
     }
     auto write = WriteRows();
     co_await write;
     if (self) isEnd = true;
+}
+
+std::vector<std::string> CsvPatternExporter::ChartRow(const Track& track, const std::string& packTitle, const Map& map, float songSeconds,
+                                                     const ChartCounts& counts) {
+    return {WithoutCommas(packTitle),
+            std::to_string(track.TrackID),
+            WithoutCommas(track.Title),
+            std::to_string(map.MapID()),
+            std::to_string(map.Mode()),
+            std::to_string(map.Difficulty()),
+            engine::Format("{0}", songSeconds),
+            std::to_string(counts.HitCount()),
+            counts.TopSpeed ? std::to_string(*counts.TopSpeed) : std::string(),
+            counts.BottomSpeed ? std::to_string(*counts.BottomSpeed) : std::string(),
+            std::to_string(counts.SpeedNoteCount)};
+}
+
+std::vector<std::string> CsvMaxPatternScore::ChartRow(const Track& track, const Map& map, const ChartCounts& counts) {
+    return {std::to_string(track.PackID),         std::to_string(track.TrackID),        WithoutCommas(track.Title),
+            std::to_string(map.MapID()),          std::to_string(map.Mode()),           std::to_string(counts.ShortNoteCount),
+            std::to_string(counts.LongNoteCount), std::to_string(counts.HitCount()),    std::to_string(counts.HitCount() * PerfectPoints)};
 }
 
 void CsvMaxPatternScore::Start() {
@@ -209,11 +235,7 @@ engine::Task<void> CsvMaxPatternScore::Save(std::vector<int64_t> trackIDs) {
                 LogChartFailure(track, map);
                 continue;
             }
-            const ChartCounts counts = ChartCounts::Of(*chart);
-            rowData.push_back({std::to_string(track.PackID), std::to_string(track.TrackID), WithoutCommas(track.Title),
-                               std::to_string(map.MapID()), std::to_string(map.Mode()), std::to_string(counts.ShortNoteCount),
-                               std::to_string(counts.LongNoteCount), std::to_string(counts.HitCount()),
-                               std::to_string(counts.HitCount() * PerfectPoints)});
+            rowData.push_back(ChartRow(track, map, ChartCounts::Of(*chart)));
         }
     }
     auto write = WriteRows();

@@ -56,12 +56,15 @@ struct ChartCounts {
     static ChartCounts Of(const Tonvale::PatternMap& map);
 };
 
-// The rows of the CSV exporters, written to "Saved_data.csv": fields joined by "," and a line break
-// each, one more line break at the end.
+// The rows of the CSV exporters, written to "Saved_data.csv" (RowsText).
 class CsvExporter : public ChartExporterBase {
 public:
     std::vector<std::vector<std::string>> rowData;
     static std::string getPath();
+    // The file's text of `rows`: fields joined by ",", a line break after each row and one more at the end. A
+    // field that holds a comma or a line break, or begins with a quote, is quoted, its quotes doubled, so that
+    // every row reads back as its fields.
+    static std::string RowsText(const std::vector<std::vector<std::string>>& rows);
 
 protected:
     // Writes the rows off the frame; logs "작업 완료" once written.
@@ -73,6 +76,9 @@ protected:
 class CsvPatternExporter : public CsvExporter {
 public:
     engine::Task<void> Save(std::vector<int64_t> trackIDs) override;
+    // A chart's row; `songSeconds` is the length of the track's audio.
+    static std::vector<std::string> ChartRow(const Tonvale::Models::Track& track, const std::string& packTitle,
+                                             const Tonvale::Models::Map& map, float songSeconds, const ChartCounts& counts);
 };
 
 // Per chart: short and long notes, judgements and the highest score; exports the whole catalogue when it
@@ -81,6 +87,9 @@ class CsvMaxPatternScore : public CsvExporter {
 public:
     static constexpr int32_t PerfectPoints = 100;
     engine::Task<void> Save(std::vector<int64_t> trackIDs) override;
+    // A chart's row.
+    static std::vector<std::string> ChartRow(const Tonvale::Models::Track& track, const Tonvale::Models::Map& map,
+                                             const ChartCounts& counts);
 
 protected:
     void Start() override;

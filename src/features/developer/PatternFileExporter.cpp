@@ -45,6 +45,14 @@ std::string PatternFileExporter::getMusicPath() { return engine::Application::Pe
 
 std::string PatternFileExporter::getPatternPath() { return engine::Application::PersistentDataPath() + "/patternFile/"; }
 
+std::vector<NoteStruct> PatternFileExporter::Notes(const Tonvale::PatternMap& pattern) {
+    std::vector<NoteStruct> notes;
+    notes.reserve(pattern.NoteInfos().size());
+    for (const Tonvale::NoteInfo* note : pattern.NoteInfos())
+        notes.push_back({note->TimeMilliseconds(), static_cast<int32_t>(note->Trigger()), note->Lane(), note->ParameterA(), note->ParameterB()});
+    return notes;
+}
+
 std::string PatternFileExporter::ToJson(const std::vector<NoteStruct>& notes) {
     std::string json = "[";
     for (std::size_t i = 0; i < notes.size(); ++i) {
@@ -86,13 +94,7 @@ engine::Task<void> PatternFileExporter::Save(std::vector<int64_t> trackIDs) {
                 auto writeAudio = Write(getMusicPath() + std::to_string(track.TrackID) + ".ogg", platform::Bytes(sound.begin(), sound.end()));
                 co_await writeAudio;
                 if (!chart.IsSucceed()) throw std::runtime_error("the chart did not download");
-                const Tonvale::PatternMap pattern(chart.Data, Tonvale::GameMode::NONE);
-                std::vector<NoteStruct> notes;
-                notes.reserve(pattern.NoteInfos().size());
-                for (const Tonvale::NoteInfo* note : pattern.NoteInfos())
-                    notes.push_back({note->TimeMilliseconds(), static_cast<int32_t>(note->Trigger()), note->Lane(), note->ParameterA(),
-                                     note->ParameterB()});
-                const std::string json = ToJson(notes);
+                const std::string json = ToJson(Notes(Tonvale::PatternMap(chart.Data, Tonvale::GameMode::NONE)));
                 auto writeChart = Write(engine::Format("{0}{1}-{2}.json", getPatternPath(), track.TrackID, static_cast<int>(map.Mode())),
                                         platform::Bytes(json.begin(), json.end()));
                 co_await writeChart;

@@ -25,6 +25,8 @@ public:
     // Both with a separator after them.
     static std::string getMusicPath();
     static std::string getPatternPath();
+    // The chart's records in file order.
+    static std::vector<NoteStruct> Notes(const Tonvale::PatternMap& pattern);
     // The records as a compact JSON array of NoteStruct objects; "[]" for none.
     static std::string ToJson(const std::vector<NoteStruct>& notes);
 };

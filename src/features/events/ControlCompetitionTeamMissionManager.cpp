@@ -23,6 +23,7 @@
 #include "models/events/TeamCompetitionEvent.h"
 #include "models/events/TeamCompetitionEventInfo.h"
 #include "models/events/UserTeamCompetitionEvent.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/events/ApiTeamCompetitionRequests.h"
@@ -133,11 +134,21 @@ engine::Task<void> ControlCompetitionTeamMissionItem::ReceiveReward() {
     co_await request.Send();
     SceneManager::SetLoading(false, LoadingType::SIMPLE);
     if (!self) co_return;
-    isProgressing = false;
     if (!request.Response->IsSucceed) {
-        PopupManager::ShowPopup<PopupAlert>(PopupAlertArgs(request.Response->Message), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        // The server may have paid it all the same: the row takes no tap before the team's record is read
+        // again.
+        co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ITEMS | SpendHoldings::TEAM_COMPETITION);
+        if (!self) co_return;
+        isProgressing = false;
+        if (const auto now = Global::User(); now && now->TeamCompetitionEventInfo) {
+            for (const auto& record : now->TeamCompetitionEventInfo->UserCompetitionTeamMissions)
+                if (record.CompetitionTeamMissionID == mission.ID) currentUserCompetitionTeamMission = record;
+        }
+        RefreshUI();
+        if (actionRefresh) actionRefresh();
         co_return;
     }
+    isProgressing = false;
     if (const auto now = Global::User(); now && now->TeamCompetitionEventInfo) {
         for (const auto& record : now->TeamCompetitionEventInfo->UserCompetitionTeamMissions)
             if (record.CompetitionTeamMissionID == mission.ID) currentUserCompetitionTeamMission = record;

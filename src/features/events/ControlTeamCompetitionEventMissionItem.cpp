@@ -9,11 +9,11 @@
 #include "features/gacha/PopupReward3.h"
 #include "features/missions/MissionHelper.h"
 #include "frame/popups/IndicatorFlags.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/events/ApiTeamCompetitionRequests.h"
@@ -123,9 +123,13 @@ engine::Task<void> ControlTeamCompetitionEventMissionItem::ReceiveReward() {
     SceneManager::SetLoading(false, LoadingType::SIMPLE);
     if (!self) co_return;
     if (!request.Response->IsSucceed) {
-        // The row can be pressed again after a refused claim.
+        // The server may have paid it all the same: the row is pressed again only once the account's team
+        // missions are read again.
+        co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ACCOUNT);
+        if (!self) co_return;
         isProgressing = false;
-        PopupManager::ShowPopup<PopupAlert>(PopupAlertArgs(request.Response->Message), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        RefreshUserMission();
+        if (actionRefresh) actionRefresh();
         co_return;
     }
     isNowMissionCompleted = true;

@@ -204,6 +204,10 @@ void BuildCoopRankingRow(engine::GameObject& parent, float y, PopupAllPlayerCoop
 }
 
 void BuildPopupCoopEvent(engine::GameObject& root, PopupAllPlayerCoopPointGatheringEvent& popup) {
+    // It opens without the blinder: its own cover dims the whole screen behind it and takes its taps.
+    engine::Image& scrim = ChildPanel("Scrim", root, {0, 0}, {1280, 720}, PanelStyle::Glass);
+    engine::RectTransformOf(scrim.GetGameObject())->Stretch();
+    scrim.color = Palette::Scrim;
     engine::Image& main = ChildPanel("RectMain", root, {0, -10}, {1120, 640}, PanelStyle::Popup);
     popup.RectMain = engine::RectTransformOf(main.GetGameObject());
     engine::GameObject& area = Child("RectEvent", main.GetGameObject(), {0, -14}, kCoopPageSize);

@@ -25,12 +25,12 @@
 #include "features/gacha/PopupReward3.h"
 #include "frame/assets/InstantiateAsset.h"
 #include "frame/popups/IndicatorFlags.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/events/ApiTaskEventRequests.h"
@@ -403,11 +403,19 @@ engine::Task<void> PopupTaskEvent::ClaimAsync(Models::TaskEventReward reward) {
     co_await request.Send();
     SceneManager::SetLoading(false, LoadingType::BASIC);
     if (!self) co_return;
-    claiming = false;
     if (!request.Response->IsSucceed) {
-        PopupManager::ShowPopup<PopupAlert>(PopupAlertArgs(request.Response->Message), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        // The server may have paid it all the same: no claim before the event and the holdings are read
+        // again.
+        engine::Task<void> event = user ? user->UpdateTaskEvent(reward.TaskEventID) : engine::Task<void>();
+        auto told = ShowFailedSpend(request.Response.get(), SpendHoldings::ITEMS, std::move(event));
+        co_await told;
+        if (!self) co_return;
+        claiming = false;
+        for (auto& marker : ControlEventMissionGoalItemList)
+            if (marker && marker->GetGameObject().ActiveSelf()) marker->StartTask(marker->RefreshItem());
         co_return;
     }
+    claiming = false;
     auto presentation = PopupManager::ShowPopupAsync<PopupReward3>(PopupReward3Args(reward.RewardItem, false), true, IndicatorFlags::DO_NOT_OVERRIDE);
     co_await presentation;
     if (!self) co_return;

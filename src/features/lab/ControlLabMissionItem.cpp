@@ -230,12 +230,12 @@ engine::Task<void> ControlLabMissionItem::CompleteProduct(std::string questionKe
     co_await request->Send();
     if (!self) co_return;
     if (!request->Response || !request->Response->IsSucceed) {
-        if (owner) owner->InactiveLoading();
-        // The server may have completed it all the same: what it holds is read again, and a product it
-        // granted is shown as completed.
-        co_await ShowFailedSpend(request->Response.get(), SpendHoldings::ITEMS | SpendHoldings::LABS);
-        if (!self || !user->GetLabProductUnlock(productID)) co_return;
-        if (owner) co_await owner->ProductCompleted(productID);
+        // The server may have completed it all the same: what it holds is read again under the spinner, and a
+        // product it granted is shown as completed, with its rewards.
+        co_await ShowFailedSpend(request->Response.get(), SpendHoldings::ACCOUNT);
+        if (!self || !owner) co_return;
+        owner->InactiveLoading();
+        if (user->GetLabProductUnlock(productID)) co_await owner->ProductCompleted(productID);
         co_return;
     }
     co_await user->UpdateLabs();

@@ -458,11 +458,30 @@ engine::Task<bool> SceneZuzuLab::SendChange(std::shared_ptr<VodiVoza::WebRequest
     co_await request->Send();
     if (!self) co_return false;
     if (request->Response->IsSucceed) co_return true;
-    InactiveLoading();
-    // The server may have acted all the same: what it holds is read again before the player can tap again.
-    co_await ShowFailedSpend(request->Response.get(), SpendHoldings::ITEMS | SpendHoldings::LABS);
-    if (self) labProductTargeted(false);
+    // The server may have acted all the same: the account, the research under way with it, is read again and
+    // the lab drawn from it, under the spinner, before the player can tap again.
+    co_await ShowFailedSpend(request->Response.get(), SpendHoldings::ACCOUNT);
+    if (!self) co_return false;
+    co_await DrawWhatTheServerHolds();
+    if (self) InactiveLoading();
     co_return false;
+}
+
+engine::Task<void> SceneZuzuLab::DrawWhatTheServerHolds() {
+    engine::Ref<SceneZuzuLab> self(*this);
+    const auto product = TargetProduct();
+    const auto user = Global::User();
+    if (!product || !user) co_return;
+    if (labState == LabState::MISSION) {
+        co_await SetupLabMission(product->PackID);
+        if (self) labMissionTargeted(false);
+        co_return;
+    }
+    if (user->Profile() && user->Profile()->OnResearchLabProductPkOrZero == product->LabProductID)
+        EnterProductSelected();
+    else
+        EnterSelectProduct();
+    co_await SetupLabProducts(false);
 }
 
 engine::Task<void> SceneZuzuLab::SelectPack() {

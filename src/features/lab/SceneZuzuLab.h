@@ -185,8 +185,10 @@ public:
 
 private:
     engine::Task<void> InitAsync();
-    // Sends a lab change under the spinner; a refusal hides the spinner and shows the server's message.
+    // Sends a lab change under the spinner; a failure is told and the lab drawn from what the server holds.
     engine::Task<bool> SendChange(std::shared_ptr<VodiVoza::WebRequest> request);
+    // After a failed step: the products, or the missions in the mission view, as the server holds them.
+    engine::Task<void> DrawWhatTheServerHolds();
     engine::Task<void> SetupLabProducts(bool resetGraphic);
     void SetScrollViewIndexToTargetedProduct();
     void labProductTargeted(bool sfx);

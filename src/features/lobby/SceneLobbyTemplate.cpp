@@ -234,7 +234,8 @@ engine::AnimationEvent LobbyTutorialEvent(float time, const char* function, int3
 
 // The home tutorial over the whole screen: its clip lifts each group in turn and waits at each step.
 void BuildLobbyTutorial(engine::GameObject& root, SceneLobby& scene, const std::vector<engine::GameObject*>& moved) {
-    engine::GameObject& object = Child("ControlLobbyTutorial", root, {0, -250}, {520, 120});
+    // Above the bottom row of buttons, which it lifts over its dim, so they leave its line clear.
+    engine::GameObject& object = Child("ControlLobbyTutorial", root, {0, -110}, {520, 120});
     UI::Theme::ApplyPanel(object.AddComponent<engine::Image>(), UI::PanelStyle::Popup);
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = "CTR_LOBBY_TUTORIAL";
@@ -256,6 +257,7 @@ void BuildLobbyTutorial(engine::GameObject& root, SceneLobby& scene, const std::
     UI::Theme::ApplyText(line, UI::TextRole::Label);
     line.raycastTarget = false;
     UI::SizedToFit(UI::Localized(line, "scene.home.tutorial.welcome"), 12);
+    tutorial.TextLine = &line;
     tutorial.ButtonNext = &LobbyPlainButton("ButtonNext", object, {200, -20}, {100, 44}, "word.next", UI::ButtonStyle::Primary);
     tutorial.ButtonSkip = &LobbyPlainButton("ButtonSkip", object, {200, 30}, {100, 36}, "word.skip", UI::ButtonStyle::Quiet);
     for (engine::GameObject* part : moved) tutorial.RectMoveObject.emplace_back(part);

@@ -21,13 +21,13 @@
 #include "features/missions/battlepass/ControlBattlePassRewardSlot.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/IndicatorFlags.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
 #include "models/missions/BattlePassRewardItem.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/missions/ApiBattlePassAllReceiveReward.h"
@@ -59,11 +59,6 @@ std::string PassToken() {
 int64_t PassStepAt(const std::vector<int32_t>& required, int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= required.size()) return 0;
     return index < 1 ? required[index] : static_cast<int64_t>(required[index]) - required[index - 1];
-}
-
-engine::Task<void> ShowPassAlert(std::string message) {
-    auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(std::move(message)), true, kNoOverride);
-    co_await alert;
 }
 
 }  // namespace
@@ -254,8 +249,7 @@ engine::Task<void> PopupBattlePass::ReceiveReward(int32_t index, bool isFree) {
     SceneManager::SetLoading(false, LoadingType::SIMPLE);
     if (!self) co_return;
     if (!request.Response->IsSucceed) {
-        auto alert = ShowPassAlert(request.Response->Message);
-        co_await alert;
+        co_await TellFailure(request.Response.get(), SpendHoldings::ACCOUNT);
         co_return;
     }
     std::vector<Models::RewardItem> rewards;
@@ -283,8 +277,7 @@ engine::Task<void> PopupBattlePass::ReceiveAll() {
     SceneManager::SetLoading(false, LoadingType::SIMPLE);
     if (!self) co_return;
     if (!request.Response->IsSucceed) {
-        auto alert = ShowPassAlert(request.Response->Message);
-        co_await alert;
+        co_await TellFailure(request.Response.get(), SpendHoldings::ACCOUNT);
         co_return;
     }
     std::vector<Models::RewardItem> rewards;
@@ -315,8 +308,7 @@ engine::Task<void> PopupBattlePass::BuyExp() {
     SceneManager::SetLoading(false, LoadingType::SIMPLE);
     if (!self) co_return;
     if (!request.Response->IsSucceed) {
-        auto alert = ShowPassAlert(request.Response->Message);
-        co_await alert;
+        co_await TellFailure(request.Response.get(), SpendHoldings::ITEMS);
         co_return;
     }
     auto reward = PopupManager::ShowPopupAsync<PopupReward3>(PopupReward3Args(Models::RewardItem("battlepassexp.global", needed), false), true,
@@ -324,6 +316,13 @@ engine::Task<void> PopupBattlePass::BuyExp() {
     co_await reward;
     if (!self) co_return;
     RefreshAll();
+}
+
+engine::Task<void> PopupBattlePass::TellFailure(const VodiVoza::WebResponse* response, SpendHoldings reread) {
+    // The server may have granted or charged all the same: the pass is drawn from what it holds.
+    engine::Ref<PopupBattlePass> self = this;
+    co_await ShowFailedSpend(response, reread);
+    if (self) RefreshAll();
 }
 
 engine::Task<void> PopupBattlePass::OpenMissions() {

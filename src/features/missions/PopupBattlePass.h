@@ -14,6 +14,14 @@
 
 class AnimationController;
 
+namespace VodiVoza {
+class WebResponse;
+}
+
+namespace Tonvale {
+enum class SpendHoldings : uint16_t;
+}
+
 namespace engine {
 class GameObject;
 class RectTransform;
@@ -65,6 +73,8 @@ public:
     engine::Task<void> ReceiveReward(int32_t index, bool isFree);
     engine::Task<void> ReceiveAll();
     engine::Task<void> BuyExp();
+    // A failed claim or purchase told, what the server holds read again and the pass redrawn from it.
+    engine::Task<void> TellFailure(const VodiVoza::WebResponse* response, SpendHoldings reread);
     engine::Task<void> OpenMissions();
     engine::Task<void> Back();
 

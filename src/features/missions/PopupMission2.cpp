@@ -26,7 +26,6 @@
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/IndicatorFlags.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
@@ -36,6 +35,7 @@
 #include "models/missions/BattlePass.h"
 #include "models/missions/BattlePassMission.h"
 #include "models/missions/UserBattlePassMission.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/events/ApiTeamCompetitionRequests.h"
@@ -349,36 +349,38 @@ engine::Task<void> PopupMission2::ReceiveAll() {
     const auto user = Global::User();
     const std::string token = user ? user->Token : std::string();
     SetRefreshing(true);
-    bool succeeded = false;
-    std::string message;
+    std::shared_ptr<VodiVoza::WebResponse> reply;
     std::vector<Models::RewardItem> rewards;
     bool researchable = false;
     if (IsPeriodicTab(tab)) {
         Api::ApiMissionGetAll request(Helper::MissionHelper::GetmissionTypeFromMissionTabType(tab), token);
         co_await request.Send();
-        succeeded = request.Response->IsSucceed;
-        message = request.Response->Message;
+        reply = request.Response;
         rewards = request.RewardItems;
         researchable = request.IsMissionResearchable;
     } else if (tab == MissionTabType::BATTLEPASSMISSION) {
         Api::ApiBattlePassMissionGetAll request(token);
         co_await request.Send();
-        succeeded = request.Response->IsSucceed;
-        message = request.Response->Message;
+        reply = request.Response;
         rewards = request.RewardItems;
     } else {
         Api::ApiUserTeamCompetitionEventMissionReceiveAllRewards request(token);
         co_await request.Send();
-        succeeded = request.Response->IsSucceed;
-        message = request.Response->Message;
+        reply = request.Response;
         rewards = request.RewardItems;
     }
     if (!self) co_return;
-    SetRefreshing(false);
-    if (!succeeded) {
-        PopupManager::ShowPopup<PopupAlert>(PopupAlertArgs(message), true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+    if (!reply || !reply->IsSucceed) {
+        // The server may have paid them all the same: the tab is drawn from what it holds, and takes no
+        // tap before.
+        const SpendHoldings reread = IsPeriodicTab(tab) ? SpendHoldings::ITEMS | SpendHoldings::MISSIONS : SpendHoldings::ACCOUNT;
+        co_await ShowFailedSpend(reply.get(), reread);
+        if (!self) co_return;
+        SetRefreshing(false);
+        RefreshMission();
         co_return;
     }
+    SetRefreshing(false);
     auto reward = PopupManager::ShowPopupAsync<PopupReward3>(PopupReward3Args(std::move(rewards)), true, VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     co_await reward;
     if (!self) co_return;

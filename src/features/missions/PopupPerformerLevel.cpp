@@ -9,7 +9,6 @@
 #include "features/songs/ScenePlayList.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/IndicatorFlags.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupBigAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -20,6 +19,7 @@
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"
 #include "models/missions/PerformerLevel.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/missions/ApiPerformerRewardRequests.h"
@@ -114,9 +114,9 @@ engine::Task<void> PopupPerformerLevel::Claim(std::unique_ptr<Api::ApiPerformerR
     SceneManager::SetLoading(false, LoadingType::SIMPLE);
     if (!self) co_return;
     if (!request.Response || !request.Response->IsSucceed) {
-        auto alert = PopupManager::ShowPopupAsync<PopupAlert>(
-            PopupAlertArgs(request.Response ? request.Response->Message : std::string()), true, kNoOverride);
-        co_await alert;
+        // The server may have granted it all the same: the levels are drawn from what it holds.
+        co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ACCOUNT);
+        if (self) RefreshUI();
         co_return;
     }
     std::vector<Models::RewardItem> rewards = Util::ChangeUpdatedUserItemListToRewardItemList(request.UpdatedUserItems);

@@ -166,7 +166,8 @@ void BuildPopupShopManager(engine::GameObject& root, PopupShopManager& popup) {
     popup.ControlShopContentList.emplace_back(
         &BuildShopContentMembership(Child("ControlShopContentMembership", main.GetGameObject(), {0, 0}, kPanelSize)));
 
-    CButton& back = ChildIconButton("ButtonBack", root, {-580, kTabY}, {64, 64}, "sprite/icon/back", ButtonStyle::Quiet);
+    // In the corner where the screens under it keep theirs, so that it covers theirs.
+    CButton& back = ChildIconButton("ButtonBack", root, {-580, 300}, {64, 64}, "sprite/icon/back", ButtonStyle::Quiet);
     popup.AnimationUIList.emplace_back(&Animated(back.GetGameObject(), PopupShopManager::PopupShopManagerAnimationType::CTR_BACKBUTTON));
     popup.ButtonBack = &back;
 

@@ -102,7 +102,9 @@ void BuildRefillRow(engine::GameObject& row) {
 }
 
 void BuildPopupBuyVeziraDovova(engine::GameObject& root, UI::PopupBuyVeziraDovova& popup) {
-    engine::Image& main = RefillImage("Main", root, {0, 0}, {1400, 640}, engine::Color::FromBytes(32, 32, 48, 240));
+    // It opens without the blinder: its ground covers the whole screen.
+    engine::Image& main = RefillImage("Main", root, {0, 0}, {1280, 720}, engine::Color::FromBytes(32, 32, 48, 240));
+    engine::RectTransformOf(main.GetGameObject())->Stretch();
     popup.AnimationControllers.push_back(
         &RefillAnimated(main.GetGameObject(), UI::PopupBuyVeziraDovova::AnimationClipName(0)));
     popup.TextTitle = &RefillText("TextTitle", main.GetGameObject(), {0, 270}, {1200, 60}, 34);
@@ -128,7 +130,7 @@ void BuildPopupBuyVeziraDovova(engine::GameObject& root, UI::PopupBuyVeziraDovov
     templates.SetActive(false);
     auto row = engine::Build("ControlVeziraDovovaProduct", BuildRefillRow, &templates);
     popup.ProductTemplate = row->GetComponent<UI::ControlVeziraDovovaProduct>();
-    engine::Button& back = RefillButton("ButtonBack", root, {-860, 440}, {120, 80});
+    engine::Button& back = RefillButton("ButtonBack", root, {-560, 300}, {120, 80});
     UI::SizedToFit(UI::Localized(UI::ChildText("Label", back.GetGameObject(), {0, 0}, {114, 80}, 26), "popup.buyveziradovova.back"), 14);
     popup.AnimationControllers.push_back(&RefillAnimated(back.GetGameObject(), UI::PopupBuyVeziraDovova::AnimationClipName(1)));
     popup.ButtonBack = &back;

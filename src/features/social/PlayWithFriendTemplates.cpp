@@ -168,8 +168,10 @@ void BuildResultSide(engine::GameObject& parent, float x, ControlPlayWithFriendR
     CImage& lunatic = Picture("ImageLunatic", mark, {-130, 0}, {30, 30}, "sprite/icon/lunatic", Palette::Bloom);
     lunatic.GetGameObject().SetActive(false);
     difficulty.ImageLunatic = &lunatic;
-    // The figure stands low enough that its glow stays under the difficulty.
-    engine::RectTransform& pivot = Rect(my ? "RectCharacterPivotMy" : "RectCharacterPivotFriend", parent, {x, -262}, {300, 400});
+    // The figure stands low enough that its glow stays under the difficulty, and in the margin beside the
+    // results' table, small enough to stand whole between the table and the screen's edge.
+    engine::RectTransform& pivot = Rect(my ? "RectCharacterPivotMy" : "RectCharacterPivotFriend", parent, {my ? -535.0f : 535.0f, -262}, {300, 400});
+    pivot.SetLocalScale({0.8f, 0.8f, 1.0f});
     engine::Ref<engine::GameObject> bubble = engine::Build("ControlEmoticonSpeechBubble", BuildControlEmoticonSpeechBubble, &parent);
     if (my) {
         info.ControlUserProfileMy = &profile;

@@ -442,14 +442,19 @@ engine::Task<void> PopupFriend::RemoveNewFriendAlert() {
 
 void PopupFriend::OnClickSearchUID() {
     SceneManager::PlaySfx("sfx/sfx_prof_button");
-    const std::string text = InputSearchUID ? InputSearchUID->GetText() : std::string();
-    if (text.size() != SearchUIDLength) return;
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
+    const std::optional<int32_t> uid = ParseSearchUID(InputSearchUID ? InputSearchUID->GetText() : std::string());
+    if (!uid) return;
+    currentFriendSearched = nullptr;
+    LoomTaskExtension::Run(SearchFriendByUID(*uid), LoomTaskLevel::LEVEL_0);
+}
+
+std::optional<int32_t> PopupFriend::ParseSearchUID(std::string_view text) {
+    if (text.size() != SearchUIDLength) return std::nullopt;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
     int32_t uid = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), uid);
-    if (error != std::errc() || end != text.data() + text.size()) return;
-    currentFriendSearched = nullptr;
-    LoomTaskExtension::Run(SearchFriendByUID(uid), LoomTaskLevel::LEVEL_0);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return uid;
 }
 
 engine::Task<void> PopupFriend::SearchFriendByUID(int32_t uid) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,8 @@ public:
     static constexpr size_t TabCount = 5;
 
     std::string PopupTitle() const override { return "friend"; }
+    // The UID the search field's text names: exactly SearchUIDLength decimal digits; none for any other text.
+    static std::optional<int32_t> ParseSearchUID(std::string_view text);
     // The back key does what the back button does.
     void ClosePopup() override;
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupFriend>> popupArgs) override;

@@ -49,9 +49,14 @@ void PopupPlayWithFriendJoinRoom::SetLocalLoading(bool on) {
     if (ControlLoading) ControlLoading->SetLoading(on, LoadingType::SIMPLE);
 }
 
-void PopupPlayWithFriendJoinRoom::ChangeCodeUpper(const std::string& text) {
-    std::string upper = text;
+std::string PopupPlayWithFriendJoinRoom::UpperCode(std::string_view text) {
+    std::string upper(text);
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper;
+}
+
+void PopupPlayWithFriendJoinRoom::ChangeCodeUpper(const std::string& text) {
+    std::string upper = UpperCode(text);
     if (upper != text && InputJoinCode) InputJoinCode->SetTextWithoutNotify(std::move(upper));
 }
 

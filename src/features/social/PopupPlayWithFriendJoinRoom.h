@@ -45,6 +45,8 @@ public:
     engine::Task<void> JoinRoom();
     void DuplicatedConnected();
     void ChangeCodeUpper(const std::string& text);
+    // The code as it is sent: its ASCII letters in upper case, every other byte as it is.
+    static std::string UpperCode(std::string_view text);
     void OnClickClosePopup();
 
     engine::Ref<CButton> ButtonBack;

@@ -342,6 +342,9 @@ void BuildPlayListTrackInfoParts(engine::GameObject& panel, ControlPlayListTrack
     info.ButtonPerformer = &ChildButton("ButtonPerformer", lock, {110, -60}, {100, 36}, "scene.playlist.lock.level", ButtonStyle::Secondary);
     info.ButtonLockMembership = &ChildButton("ButtonLockMembership", lock, {0, -60}, {100, 36}, "scene.playlist.membership", ButtonStyle::Secondary);
     info.RectLockPlayWithFriend = &PlayListSceneMark("RectLockPlayWithFriend", panel, {90, -60}, {320, 40}, Palette::Raised, "sprite/ui/frame_small");
+    // Hidden until a locked chart shows them; a friend room's selection shows no lock part at all.
+    lock.SetActive(false);
+    info.RectLockPlayWithFriend->SetActive(false);
 }
 
 namespace {
@@ -556,9 +559,9 @@ void BuildPlayListFriendRoom(engine::GameObject& root, ScenePlayList& scene) {
     PlayWithFriendHelper::BuildGuestDifficulty(room, {-340, -40}, 0.62f, scene.ControlPlayWithFriendGuestDifficulty);
     PlayWithFriendHelper::BuildEmoticonList(root, {-590, -300}, scene.ControlEmoticonList);
 
+    // The ready cover: the ready panel and the emoticons move over it; the player's card says it is ready.
     engine::Image& cover = PlayListSceneImage("ObjectReadyOverlay", root, {0, 0}, {1280, 720}, Palette::Deep.WithAlpha(0.55f));
     engine::RectTransformOf(cover.GetGameObject())->Stretch();
-    PlayListSceneLabel("TextReady", cover.GetGameObject(), {-340, 120}, {420, 60}, TextRole::Title, "control.playwithfriendplaylistuser.progress_ready");
     scene.ObjectReadyOverlay = &cover.GetGameObject();
     cover.GetGameObject().SetActive(false);
 

@@ -16,7 +16,12 @@ class PopupYesNo;
 
 struct PopupYesNoArgs : VodiVoza::IPopupArgs<PopupYesNo> {
     explicit PopupYesNoArgs(std::string content) : Content(std::move(content)) {}
+    // A question whose two answers are labelled by these text keys instead of yes and no.
+    PopupYesNoArgs(std::string content, std::string yesLabelKey, std::string noLabelKey)
+        : Content(std::move(content)), YesLabelKey(std::move(yesLabelKey)), NoLabelKey(std::move(noLabelKey)) {}
     std::string Content;
+    std::string YesLabelKey;
+    std::string NoLabelKey;
 };
 
 // The yes/no question. Result is true only after yes; no, the back button and the back key answer no.
@@ -43,6 +48,8 @@ protected:
     void Awake() override { SetAwake(); }
     // The shared part of every setup: the content text.
     void ShowContent(const std::string& content);
+    // A button's label by its text key; nothing for an empty key.
+    static void LabelButton(CButton* button, const std::string& labelKey);
     void Answer(bool result);
 };
 

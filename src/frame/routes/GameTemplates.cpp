@@ -160,7 +160,9 @@ void BuildRoot(engine::GameObject& root) {
     manager.ControlBackLoading = backLoading->GetComponent<UI::ControlBackgroundLoading>();
     auto playLoading = engine::Build("ControlGamePlayLoading", UI::ControlGamePlayLoading::BuildTemplate, canvasObject.Get());
     manager.ControlGamePlayLoading = playLoading->GetComponent<UI::ControlGamePlayLoading>();
-    // The popups open over the scenes.
+    // The bar over the scenes and their loading screens; the popups open over it: a popup's ground dims the
+    // bar with the scene, and the tutorial spotlight lifts the parts of the bar it shows.
+    bar.SetAsLastSibling();
     engine::Build("PopupManager", UI::PopupManager::BuildTemplate, canvasObject.Get());
     // A slot's floating tooltip over the popups it opens from.
     engine::Build("ItemTooltipManager", UI::BuildItemTooltipManager, canvasObject.Get());
@@ -174,11 +176,10 @@ void BuildRoot(engine::GameObject& root) {
     for (int i = 0; i < kSfxSourceCount; ++i)
         manager.AudioSourceSfxs.emplace_back(&AudioChild("AudioSourceSfx" + std::to_string(i), *audio, false));
 
-    // Over the scenes: the loading overlay, the touch bursts, and the bar on top of all.
+    // Over everything: the loading overlay and the touch bursts.
     auto loading = engine::Build("ControlLoading", UI::BuildControlLoading, canvasObject.Get());
     manager.ControlLoading = loading->GetComponent<UI::ControlLoading>();
     engine::Build("TouchManager", UI::BuildTouchManager, canvasObject.Get());
-    bar.SetAsLastSibling();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Preferences.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -254,7 +255,18 @@ void UserConfigs::SetIgnoreEventTimeToNow(UserConfig::UserConfigInt& entry) {
     entry.SetValue(static_cast<int32_t>(HoursSinceEpochNow()));
 }
 
+namespace {
+
+// The token's keys are kept safe beside the store too: no damage to the store's file signs the player out.
+void KeepTokenSafe() {
+    engine::Preferences::KeepSafe(UserConfigs::AccountTokenData.Key);
+    engine::Preferences::KeepSafe(UserConfigs::AccountToken.Key);
+}
+
+}  // namespace
+
 std::string UserConfigs::GetUserToken() {
+    KeepTokenSafe();
     std::string plain = AccountToken.Value();
     if (!plain.empty()) {
         // The enciphered record is written before the plain key goes, so the token is never lost between.
@@ -274,11 +286,13 @@ std::string UserConfigs::GetUserToken() {
 }
 
 void UserConfigs::SaveUserToken(const std::string& token) {
+    KeepTokenSafe();
     AccountToken.SetValue(std::string());
     Helper::DataManageHelper::SaveUserToken(token);
 }
 
 void UserConfigs::RemoveUserToken() {
+    KeepTokenSafe();
     AccountToken.SetValue(std::string());
     AccountTokenData.SetValue(std::string());
 }

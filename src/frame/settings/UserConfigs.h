@@ -190,7 +190,8 @@ public:
     static void SetIgnoreEventTimeToNow(UserConfig::UserConfigInt& entry);
 
     // The account token. A plain legacy token is moved into the enciphered record at once and its key deleted;
-    // a record that does not decipher reads as no token, with a log line.
+    // a record that does not decipher reads as no token, with a log line. Both keys are kept safe beside the
+    // preference store, so no damage to its file loses the token.
     static std::string GetUserToken();
     static void SaveUserToken(const std::string& token);
     static void RemoveUserToken();

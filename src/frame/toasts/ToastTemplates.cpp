@@ -93,7 +93,7 @@ ControlItem& BannerSlot(engine::GameObject& parent, engine::Vector2 position) {
     icon.raycastTarget = false;
     loader.ImageSelf = &icon;
     slot.ControlAddressableImageLoader = &loader;
-    slot.TextAmount = &ToastLabel("TextAmount", object, {0, -28}, {72, 20}, 16);
+    slot.TextAmount = &ToastLabel("TextAmount", object, {0, -28}, {72, 26}, 16);
     return slot;
 }
 

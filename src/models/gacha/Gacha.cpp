@@ -8,20 +8,20 @@
 namespace Tonvale::Models {
 
 Gacha::Gacha(const JsonReader& node) {
-    ID = node.Int("pk");
+    ID = node.Id<int32_t>("pk");
     Key = node.Text("key");
     Order = node.Int("order");
     State = node.Enum<GachaState>("state");
     GachaType = node.Enum<Models::GachaType>("gachaType");
     DrawTicketKey = node.TextOrEmpty("drawTicketKey");
     DrawMoneyKey = node.Text("drawMoneyKey");
-    DrawOnePrice = node.Int("drawOncePrice");
-    DrawTenInOncePrice = node.Int("drawTenInOncePrice");
+    DrawOnePrice = node.Price<int32_t>("drawOncePrice");
+    DrawTenInOncePrice = node.Price<int32_t>("drawTenInOncePrice");
     StarBitItemKey = node.Text("starBitItemKey");
     IsTemporary = node.Bool("isTemporary");
-    DefaultStarbitAmount = node.Int("defaultStarbitAmount");
+    DefaultStarbitAmount = node.Amount<int32_t>("defaultStarbitAmount");
     StardustItemKey = node.Text("stardustItemKey");
-    StardustAmount = node.Int("defaultStardustAmount");
+    StardustAmount = node.Amount<int32_t>("defaultStardustAmount");
     if (IsTemporary) {
         OpenDate = node.Date("openDate");
         CloseDate = node.Date("closeDate");

@@ -5,9 +5,9 @@
 namespace Tonvale::Models {
 
 GachaBonusItem::GachaBonusItem(const JsonReader& node)
-    : ID(node.Int("pk")),
+    : ID(node.Id<int32_t>("pk")),
       ItemKey(node.Text("itemKey")),
-      ItemAmount(node.Int("itemAmount")),
-      GachaItemID(node.Int("GachaItemPk")) {}
+      ItemAmount(node.Amount<int32_t>("itemAmount")),
+      GachaItemID(node.Id<int32_t>("GachaItemPk")) {}
 
 }  // namespace Tonvale::Models

@@ -10,21 +10,21 @@ namespace {
 
 Models::RewardItem GachaItemReward(const JsonReader& node) {
     std::string itemKey = node.Text("itemKey");
-    const int32_t itemAmount = node.Int("itemAmount");
+    const int32_t itemAmount = node.Amount<int32_t>("itemAmount");
     return Models::RewardItem(std::move(itemKey), itemAmount);
 }
 
 }  // namespace
 
 GachaItem::GachaItem(const JsonReader& node)
-    : ID(node.Int("pk")),
+    : ID(node.Id<int32_t>("pk")),
       Key(node.Text("key")),
       GachaGrade(node.Enum<Models::GachaGrade>("grade")),
       RewardItem(GachaItemReward(node)),
       ItemAmountOffset(node.Int("itemAmountOffset", 0)),
-      StarBitItemAmout(node.Int("starBitItemAmount")),
+      StarBitItemAmout(node.Amount<int32_t>("starBitItemAmount")),
       AppearProportion(node.Double("appearProportion")),
-      GachaID(node.Int("GachaPk")),
+      GachaID(node.Id<int32_t>("GachaPk")),
       Order(node.Int("order")) {}
 
 GachaItem::GachaItem(Models::GachaGrade gachaGrade, std::string itemKey, int32_t itemAmount)

@@ -5,6 +5,6 @@
 namespace Tonvale::Models {
 
 SelectedGachaItemInfo::SelectedGachaItemInfo(const JsonReader& node)
-    : GachaItemKey(node.Text("gachaItemKey")), Amount(node.Int("amount")), IsStarBit(node.Bool("isStarBit")) {}
+    : GachaItemKey(node.Text("gachaItemKey")), Amount(node.Amount<int32_t>("amount")), IsStarBit(node.Bool("isStarBit")) {}
 
 }  // namespace Tonvale::Models

@@ -5,10 +5,10 @@
 namespace Tonvale::Models {
 
 UserGacha::UserGacha(const JsonReader& node)
-    : ID(node.Int("pk")),
-      DrawCount(node.Int("drawCount", 0)),
-      SSRStack(node.Int("SSRStack", 0)),
-      StepUpCount(node.Int("stepUpCount", 0)),
-      GachaID(node.Int("GachaPk")) {}
+    : ID(node.Id<int32_t>("pk")),
+      DrawCount(node.Count<int32_t>("drawCount", 0)),
+      SSRStack(node.Count<int32_t>("SSRStack", 0)),
+      StepUpCount(node.Count<int32_t>("stepUpCount", 0)),
+      GachaID(node.Id<int32_t>("GachaPk")) {}
 
 }  // namespace Tonvale::Models

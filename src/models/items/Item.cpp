@@ -8,7 +8,7 @@ namespace Tonvale::Models {
 
 // Read in the server's key order, so a failure names the first bad key.
 Item::Item(const JsonReader& node) {
-    ItemID = node.Long("pk");
+    ItemID = node.Id("pk");
     Key = node.Text("key");
     Category = node.Enum<ItemCategoryType>("category");
     IsHidden = node.Bool("isHidden", false);

@@ -5,15 +5,15 @@
 namespace Tonvale::Models {
 
 ItemAmount::ItemAmount(const JsonReader& node) {
-    DefalutAmount = node.Long("defaultGainedAmount");
-    SystemBonusAmount = node.Long("systemGainedAmount");
-    SkillBonusAmount = node.Long("skillBonusGainedAmount");
-    EventBonusAmount = node.Long("eventGainedAmount");
-    GainTypeAstralBoost = node.Long("astralBoostGainedAmount", 0);
-    TeamBonusTrackGainedAmount = node.Long("teamBonusTrackGainedAmount", 0);
-    SuperBonusTrackGainedAmount = node.Long("superBonusTrackGainedAmount", 0);
-    RoyalPassGainedAmount = node.Long("royalPassGainedAmount", 0);
-    TotalAmount = node.Long("totalGainedAmount", 0);
+    DefalutAmount = node.AmountChange("defaultGainedAmount");
+    SystemBonusAmount = node.AmountChange("systemGainedAmount");
+    SkillBonusAmount = node.AmountChange("skillBonusGainedAmount");
+    EventBonusAmount = node.AmountChange("eventGainedAmount");
+    GainTypeAstralBoost = node.AmountChange("astralBoostGainedAmount", 0);
+    TeamBonusTrackGainedAmount = node.AmountChange("teamBonusTrackGainedAmount", 0);
+    SuperBonusTrackGainedAmount = node.AmountChange("superBonusTrackGainedAmount", 0);
+    RoyalPassGainedAmount = node.AmountChange("royalPassGainedAmount", 0);
+    TotalAmount = node.AmountChange("totalGainedAmount", 0);
 }
 
 void ItemAmount::SetItemAmount(const std::vector<int64_t>& amounts) {

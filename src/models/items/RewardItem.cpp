@@ -96,7 +96,7 @@ RewardItem::RewardItem(std::string key, int64_t value) : Value(value), ItemAmoun
 
 RewardItem::RewardItem(const JsonReader& node) {
     key = node.Text("key");
-    Value = node.Long("value");
+    Value = node.Amount("value");
     // The key is looked up once: an absent one is searched for through every member.
     if (node.Contains("showMethod")) {
         Category = node.Enum<RewardCategory>("showMethod");

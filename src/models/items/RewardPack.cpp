@@ -6,7 +6,7 @@ namespace Tonvale::Models {
 
 RewardPack::RewardPack(const JsonReader& node) {
     key = node.Text("title");
-    Value = node.Long("value");
+    Value = node.Amount("value");
 }
 
 }  // namespace Tonvale::Models

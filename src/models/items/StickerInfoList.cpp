@@ -1,6 +1,5 @@
 #include "models/items/StickerInfoList.h"
 
-#include <exception>
 #include <optional>
 #include <span>
 #include <vector>
@@ -13,7 +12,23 @@
 
 namespace Tonvale::Models {
 
-StickerInfoList::StickerInfoList(const JsonReader& node) : ListInfo(node.OptionalRecords<StickerInfo>("ListInfo")) {}
+StickerInfoList::StickerInfoList(const JsonReader& node) : StickerInfoList(node, "a sticker layout") {}
+
+StickerInfoList::StickerInfoList(const JsonReader& node, std::string_view origin) {
+    std::size_t index = 0;
+    for (const JsonReader& element : node.Child("ListInfo").Each()) {
+        const std::string at = std::to_string(index++);
+        if (!element.IsObject()) {
+            engine::Logger::Error(engine::Format("{0}: left out sticker {1}, which is not an object", std::string(origin), at));
+            continue;
+        }
+        try {
+            ListInfo.emplace_back(element);
+        } catch (const RecordReadError& error) {
+            engine::Logger::Error(engine::Format("{0}: left out sticker {1}, whose {2} {3}", std::string(origin), at, error.Path(), error.Reason()));
+        }
+    }
+}
 
 StickerInfoList StickerInfoList::FromJsonText(std::string_view text, std::string_view origin) {
     const std::optional<JsonDocument> document = JsonDocument::Parse(text);
@@ -21,12 +36,7 @@ StickerInfoList StickerInfoList::FromJsonText(std::string_view text, std::string
         engine::Logger::Error(engine::Format("{0} is not a sticker layout: not JSON", std::string(origin)));
         return {};
     }
-    try {
-        return StickerInfoList(document->Root());
-    } catch (const std::exception& error) {
-        engine::Logger::Error(engine::Format("{0} is not a sticker layout: {1}", std::string(origin), std::string(error.what())));
-        return {};
-    }
+    return StickerInfoList(document->Root(), origin);
 }
 
 std::string StickerInfoList::ToJson() const {

@@ -14,11 +14,14 @@ class JsonReader;
 class StickerInfoList {
 public:
     StickerInfoList() = default;
-    // The layout object of a stored layout text: its "ListInfo" array; none gives an empty layout.
+    // The layout object of a stored layout text: its "ListInfo" array; none gives an empty layout. A sticker
+    // that does not read (not an object, a member of the wrong kind, a place that is not a finite float) is
+    // left out, with one error line naming `origin`; the others are kept in their order.
     explicit StickerInfoList(const JsonReader& node);
+    StickerInfoList(const JsonReader& node, std::string_view origin);
 
-    // The layout of a stored text; a text that is not a layout (among them one whose sticker has a place
-    // that is not a finite float) gives an empty layout and one error line naming `origin`.
+    // The layout of a stored text, read as above; a text that is not JSON gives an empty layout and one
+    // error line naming `origin`.
     static StickerInfoList FromJsonText(std::string_view text, std::string_view origin);
     // The stored and sent text: {"ListInfo":[{"Key":…,"Rotataion":…,…}]}. A sticker whose place is not
     // finite is left out, with a log line: its text would not read back.

@@ -11,13 +11,13 @@ UpdatedItem::UpdatedItem(const JsonReader& node) {
         key = node.NullableText("key");
     }
     if (node.Contains("amount")) {
-        Amount = node.Long("amount");
+        Amount = node.Amount("amount");
     } else if (node.Contains("value")) {
-        Amount = node.Long("value");
+        Amount = node.Amount("value");
     }
-    TotalGainedAmount = node.Long("totalGainedAmount", 0);
+    TotalGainedAmount = node.AmountChange("totalGainedAmount", 0);
     const std::vector<int64_t> gainedAmounts = node.OptionalLongList("gainedAmounts");
-    UsedAmount = node.Long("usedAmount", 0);
+    UsedAmount = node.Amount("usedAmount", 0);
     RenewedDate = node.Long("renewedDate", 0);
     if (gainedAmounts.empty()) {
         ItemAmount.DefalutAmount = TotalGainedAmount;

@@ -9,8 +9,8 @@ UserItem::UserItem(const JsonReader& node) {
     if (!node.Contains("pk")) return;
     UserItemID = node.Long("pk");
     if (UserItemID < 0) return;
-    Amount = node.Long("amount");
-    ItemID = node.Long("ItemPk");
+    Amount = node.Amount("amount");
+    ItemID = node.Id("ItemPk");
     RenewedDate = node.Long("renewedDate", 0);
     if (!node.Contains("state")) return;
     State = node.Enum<UserItemState>("state");

@@ -336,6 +336,20 @@ RecordReadError RecordReadError::Within(std::string_view prefix) const {
     throw RecordReadError(std::string(key), std::string(reason));
 }
 
+[[gnu::noinline, gnu::cold]] void JsonReader::OutOfRange(std::string_view key, int64_t value, const ValueRange& range) {
+    Fail(key, "is " + std::to_string(value) + ", not " + std::string(range.what) + " (" + std::to_string(range.least) + " to " +
+                  std::to_string(range.most) + ")");
+}
+
+[[gnu::noinline, gnu::cold]] void JsonReader::TooLong(std::string_view key, std::size_t bytes, const TextLength& length) {
+    Fail(key, "holds " + std::to_string(bytes) + " bytes, more than " + std::string(length.what) + " may (" +
+                  std::to_string(length.longest) + ")");
+}
+
+[[gnu::noinline, gnu::cold]] void JsonReader::TooMany(std::string_view key, std::size_t elements, std::size_t most) {
+    Fail(key, "holds " + std::to_string(elements) + " elements, more than its " + std::to_string(most));
+}
+
 std::string JsonReader::ElementPath(std::string_view path, size_t index) {
     return std::string(path) + "[" + std::to_string(index) + "]";
 }

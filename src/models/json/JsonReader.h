@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "models/json/ValueBounds.h"
 
 namespace Tonvale::Models {
 
@@ -145,6 +146,46 @@ public:
     // A reference to another record that may be null: a null is 0 (no record), an absent key fails.
     int64_t ForeignKey(std::string_view key) const { return ForeignKey(JsonKey(key)); }
 
+    // Bounded reads: an integer of T's width (int64_t or int32_t) read as Long and Int read it, then held to
+    // what its field can mean (ValueBounds.h); a value outside fails the record.
+    // - Amount: an amount held, won, drawn or given, 0 to LargestShownAmount;
+    // - AmountChange: a gain or a loss, within LargestShownAmount either way;
+    // - Price, Count, Id: 0 or more (an id of 0 names no record where its key says so).
+    template <class T = int64_t>
+    T Amount(std::string_view key) const { return Bounded<T>(JsonKey(key), nullptr, AmountRange); }
+    template <class T = int64_t>
+    T Amount(std::string_view key, std::type_identity_t<T> fallback) const { return Bounded<T>(JsonKey(key), &fallback, AmountRange); }
+    template <class T = int64_t>
+    T AmountChange(std::string_view key) const { return Bounded<T>(JsonKey(key), nullptr, AmountChangeRange); }
+    template <class T = int64_t>
+    T AmountChange(std::string_view key, std::type_identity_t<T> fallback) const {
+        return Bounded<T>(JsonKey(key), &fallback, AmountChangeRange);
+    }
+    template <class T = int64_t>
+    T Price(std::string_view key) const { return Bounded<T>(JsonKey(key), nullptr, PriceRange); }
+    template <class T = int64_t>
+    T Count(std::string_view key) const { return Bounded<T>(JsonKey(key), nullptr, CountRange); }
+    template <class T = int64_t>
+    T Count(std::string_view key, std::type_identity_t<T> fallback) const { return Bounded<T>(JsonKey(key), &fallback, CountRange); }
+    template <class T = int64_t>
+    T Id(std::string_view key) const { return Bounded<T>(JsonKey(key), nullptr, IdRange); }
+    template <class T = int64_t>
+    T Id(std::string_view key, std::type_identity_t<T> fallback) const { return Bounded<T>(JsonKey(key), &fallback, IdRange); }
+    // `value`, read under `key` by a read of its own, held to `range` as the bounded reads hold theirs.
+    static int64_t Within(std::string_view key, int64_t value, const ValueRange& range) {
+        if (value < range.least || value > range.most) [[unlikely]] OutOfRange(key, value, range);
+        return value;
+    }
+    // Texts held to a length: a message of at most LongestMessageBytes, a description of at most
+    // LongestDescriptionBytes; a longer one fails the record. Otherwise as Text and TextOrEmpty.
+    std::string MessageText(std::string_view key) const { return Within(key, Text(key), MessageLength); }
+    std::string DescriptionText(std::string_view key) const { return Within(key, Text(key), DescriptionLength); }
+    std::string DescriptionTextOrEmpty(std::string_view key) const { return Within(key, TextOrEmpty(key), DescriptionLength); }
+    static std::string Within(std::string_view key, std::string text, const TextLength& length) {
+        if (text.size() > length.longest) [[unlikely]] TooLong(key, text.size(), length);
+        return text;
+    }
+
     // Enumerations travel as integers of the enumeration's width; a number that names no member stays.
     template <class E>
     E Enum(std::string_view key) const {
@@ -198,6 +239,14 @@ public:
     std::vector<T> PresentRecords(std::string_view key) const {
         return Required(key).template RecordsOf<T>(key);
     }
+    // As Records, for a list that holds at most `most` records: a longer one fails before any is read.
+    template <class T>
+    std::vector<T> RecordsUpTo(std::string_view key, std::size_t most) const {
+        const JsonReader child = Required(key);
+        if (!child.IsArray()) Fail(key, "is not an array");
+        if (child.Size() > most) TooMany(key, child.Size(), most);
+        return child.RecordsOf<T>(key);
+    }
     // One record per element when this node is an array, else none; `path` names the node in failures.
     template <class T>
     std::vector<T> RecordsOf(std::string_view path = {}) const;
@@ -246,6 +295,10 @@ public:
 
     // Throws the failure of `key`.
     [[noreturn]] static void Fail(std::string_view key, std::string_view reason);
+    // Throws the failure of a value outside its range, a text past its length, a list past its size.
+    [[noreturn]] static void OutOfRange(std::string_view key, int64_t value, const ValueRange& range);
+    [[noreturn]] static void TooLong(std::string_view key, std::size_t bytes, const TextLength& length);
+    [[noreturn]] static void TooMany(std::string_view key, std::size_t elements, std::size_t most);
 
     // A parsed node as the parser gives it, kept as its two machine words so this header needs no
     // parser; made and read only where the parser is built (JsonNode.h).
@@ -304,6 +357,10 @@ private:
     T Integer(const JsonKey& key, const T* fallback) const;
     template <class T>
     T HintedInteger(const JsonKey& key, const T* fallback) const;
+    template <class T>
+    T Bounded(const JsonKey& key, const T* fallback, const ValueRange& range) const {
+        return static_cast<T>(Within(key.text, Integer<T>(key, fallback), range));
+    }
 
     NodeWords node{};
     // Where the key of the member found last lies in the document, 0 before the first: the next key

@@ -24,15 +24,15 @@ LabMissionStoryCategory LabMissionStoryCategoryOf(std::string_view text) {
 }
 
 LabMission::LabMission(const JsonReader& node) {
-    LabMissionID = node.Long("pk");
-    PackID = node.Long("PackPk");
+    LabMissionID = node.Id("pk");
+    PackID = node.Id("PackPk");
     Order = node.Int("order");
     MoneyType = node.Text("moneyType");
-    Price = node.Long("price");
+    Price = node.Price("price");
     Category0 = node.Enum<LabMissionCategory>("category0");
-    Goal0 = node.Long("goal0");
+    Goal0 = node.Count("goal0");
     Category1 = node.Enum<LabMissionCategory>("category1");
-    Goal1 = node.Long("goal1");
+    Goal1 = node.Count("goal1");
     StoryCategory = LabMissionStoryCategoryOf(node.OptionalText("storyCategory").value_or(std::string()));
     HasCuration = node.Bool("hasCuration", false);
     if (HasCuration) CurationTrackIDs = node.LongList("curationList");

@@ -8,18 +8,18 @@
 namespace Tonvale::Models {
 
 LabProduct::LabProduct(const JsonReader& node) {
-    LabProductID = node.Long("pk");
+    LabProductID = node.Id("pk");
     LabProductKey = node.Text("key");
     Order = node.Long("order");
     MoneyType = node.Text("moneyType");
-    Price = node.Long("price");
+    Price = node.Price("price");
     BuyMoneyType = node.Text("buyMoneyType");
-    BuyPrice = node.Long("buyPrice");
-    PackID = node.Long("PackPk");
+    BuyPrice = node.Price("buyPrice");
+    PackID = node.Id("PackPk");
     State = node.Enum<LabProductState>("state");
     OpenDate = node.Date("openDate");
     CloseDate = node.Date("closeDate");
-    RequiredPackID = node.Long("requiredPackPk", ORUNA_PACK_ID);
+    RequiredPackID = node.Id("requiredPackPk", ORUNA_PACK_ID);
     RewardItems = node.Records<RewardItem>("items");
     HasLinkedMelody = node.Bool("hasLinkedMelody", false);
     if (HasLinkedMelody) LinkedTracksIDs = node.LongList("linkedMelodyList");

@@ -5,10 +5,10 @@
 namespace Tonvale::Models {
 
 UserLabMission::UserLabMission(const JsonReader& node)
-    : UserLabMissionID(node.Long("pk")),
+    : UserLabMissionID(node.Id("pk")),
       State(node.Enum<UserLabMissionState>("state")),
-      Current0(node.Long("current0")),
-      Current1(node.Long("current1")),
-      LabMissionID(node.Long("LabMissionPk")) {}
+      Current0(node.Count("current0")),
+      Current1(node.Count("current1")),
+      LabMissionID(node.Id("LabMissionPk")) {}
 
 }  // namespace Tonvale::Models

@@ -5,6 +5,6 @@
 namespace Tonvale::Models {
 
 UserLabProduct::UserLabProduct(const JsonReader& node)
-    : UserLabProductID(node.Long("pk")), UserID(node.Long("UserPk")), LabProductID(node.Long("LabProductPk")) {}
+    : UserLabProductID(node.Id("pk")), UserID(node.Id("UserPk")), LabProductID(node.Id("LabProductPk")) {}
 
 }  // namespace Tonvale::Models

@@ -25,11 +25,11 @@ Models::FirstOrder FirstOrderOf(RewardState state) {
 }  // namespace
 
 Achievement::Achievement(const JsonReader& node) {
-    AchievementID = node.Long("pk");
+    AchievementID = node.Id("pk");
     AchievementKey = node.Text("key");
     Category = node.Long("category");
-    Goal = node.Long("goal");
-    Current = node.Long("current");
+    Goal = node.Count("goal");
+    Current = node.Count("current");
     Order = node.Long("order");
     IsHidden = node.Long("isHidden");
     PackKey = node.Text("packKey");

@@ -10,14 +10,14 @@
 namespace Tonvale::Models {
 
 BattlePassMission::BattlePassMission(const JsonReader& node)
-    : ID(node.Int("pk")),
+    : ID(node.Id<int32_t>("pk")),
       State(node.Enum<BattlePassMissionState>("state")),
       MissionCategory(node.Enum<Models::MissionCategory>("category")),
-      Goal(node.Int("goal")),
+      Goal(node.Count<int32_t>("goal")),
       TargetID(node.Int("targetPk")),
-      RewardExp(node.Int("rewardEXP")),
+      RewardExp(node.Amount<int32_t>("rewardEXP")),
       Order(node.Int("order")),
-      BattlePassID(node.Int("BattlePassPk")) {}
+      BattlePassID(node.Id<int32_t>("BattlePassPk")) {}
 
 std::string BattlePassMission::Title() const {
     return MissionTitle(TargetID, static_cast<int32_t>(MissionCategory), Goal);

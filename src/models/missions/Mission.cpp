@@ -20,12 +20,12 @@ bool IsMissionCountCategory(Models::MissionCategory category) {
 }  // namespace
 
 Mission::Mission(const JsonReader& node) {
-    MissionID = node.Long("pk");
+    MissionID = node.Id("pk");
     State = StateTypeFromInt(node.Int("state", 0));
     MissionType = node.Enum("periodType", Models::MissionType::DAILY);
     MissionCategory = node.Enum("category", Models::MissionCategory::FREE_PLAY);
-    Goal = node.Int("goal");
-    TrackID = node.Long("TrackPk", 0);
+    Goal = node.Count<int32_t>("goal");
+    TrackID = node.Id("TrackPk", 0);
     RewardItems = node.Records<RewardItem>("itemRewards");
 }
 

@@ -5,11 +5,11 @@
 namespace Tonvale::Models {
 
 PerformerLevel::PerformerLevel(const JsonReader& node)
-    : PerformerLevelID(node.Int("pk")),
+    : PerformerLevelID(node.Id<int32_t>("pk")),
       State(node.Enum<PerformerLevelState>("state")),
       Level(node.Int("level")),
-      RequiredPerformerEXP(node.Int("requiredPerformerEXP")),
+      RequiredPerformerEXP(node.Amount<int32_t>("requiredPerformerEXP")),
       RewardItem(node.Record<Models::RewardItem>("rewardItem")),
-      PerformerHurdleMissionPkOrZero(node.Int("performerHurdleMissionPkOrZero")) {}
+      PerformerHurdleMissionPkOrZero(node.Id<int32_t>("performerHurdleMissionPkOrZero")) {}
 
 }  // namespace Tonvale::Models

@@ -5,11 +5,11 @@
 namespace Tonvale::Models {
 
 UserMission::UserMission(const JsonReader& node)
-    : UserMissionID(node.Long("pk")),
+    : UserMissionID(node.Id("pk")),
       MissionState(node.Enum<RewardState>("state")),
-      Current(node.Int("current")),
+      Current(node.Count<int32_t>("current")),
       MissionType(node.Enum("periodType", Models::MissionType::DAILY)),
       RemainingTime(node.Double("remainingTime")),
-      MissionID(node.Long("MissionPk")) {}
+      MissionID(node.Id("MissionPk")) {}
 
 }  // namespace Tonvale::Models

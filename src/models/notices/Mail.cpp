@@ -24,9 +24,9 @@ std::string MailDisplayText(const std::string& text) {
 }  // namespace
 
 Mail::Mail(const JsonReader& node) {
-    mailID = node.Long("pk");
-    title = node.Text("title");
-    description = node.Text("description");
+    mailID = node.Id("pk");
+    title = node.MessageText("title");
+    description = node.DescriptionText("description");
     State = node.Enum<MailState>("state");
     when = node.TextOrEmpty("when");
     rewardItems = node.Records<RewardItem>("itemRewards");

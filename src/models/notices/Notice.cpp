@@ -5,11 +5,11 @@
 namespace Tonvale::Models {
 
 Notice::Notice(const JsonReader& node) : NoticeBannerBase(node) {
-    Title = node.Text("title");
-    Title_EN = node.Text("title_en");
+    Title = node.MessageText("title");
+    Title_EN = node.MessageText("title_en");
     State = node.EnumLowBits<StateType>("state");
     NoticeShowType = node.Enum<Models::NoticeShowType>("category");
-    Content = node.TextOrEmpty("textContent");
+    Content = node.DescriptionTextOrEmpty("textContent");
 }
 
 }  // namespace Tonvale::Models

@@ -14,19 +14,17 @@
 namespace Tonvale::Models {
 
 Product::Product(const JsonReader& node) {
-    productID = node.Long("pk");
+    productID = node.Id("pk");
     productKey = node.Text("key");
-    originalPrice = node.Long("price");
-    if (originalPrice < 0) JsonReader::Fail("price", "is below 0");
-    discountedPrice = node.Long("discountedPrice");
-    if (discountedPrice < 0) JsonReader::Fail("discountedPrice", "is below 0");
+    originalPrice = node.Price("price");
+    discountedPrice = node.Price("discountedPrice");
     category = node.Enum<ProductCategory>("category");
     state = node.Enum<ProductState>("state");
     moneyType = node.Text("moneyType");
     ProductGroupID = node.Int("ProductGroupPk");
     requiredItems = node.OptionalRecords<RewardItem>("requiredItems");
     refreshPeriod = node.TextOrEmpty("refreshPeriod");
-    limitCount = node.Int("limitCount", 0);
+    limitCount = node.Count<int32_t>("limitCount", 0);
     order = node.Int("order");
     eventBannerPkOrZero = node.Int("EventBannerPkOrZero", 0);
     productItems = node.PresentRecords<RewardItem>("items");

@@ -22,7 +22,7 @@ engine::Task<void> GachaDrawRequest::Finished() {
     if (isDrawOne) {
         infos.push_back(data.Record<Models::SelectedGachaItemInfo>("selectedGachaItemInfo"));
     } else {
-        infos = data.Records<Models::SelectedGachaItemInfo>("selectedGachaItemInfos");
+        infos = data.RecordsUpTo<Models::SelectedGachaItemInfo>("selectedGachaItemInfos", MostPrizes);
     }
     std::vector<Models::RewardItem> bonuses = data.OptionalRecords<Models::RewardItem>("bonusSimpleItems");
     if (const auto user = Global::User()) user->UpdateUserGacha(std::move(userGacha));

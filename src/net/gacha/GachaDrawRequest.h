@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ namespace Tonvale::Api {
 class GachaDrawRequest : public VodiVoza::WebRequestPost {
 public:
     static constexpr int32_t TimeoutSeconds = 30;
+    // The most prizes one draw gives: a ten-draw's (a step-up step draws as one). A reply of more fails whole.
+    static constexpr std::size_t MostPrizes = 10;
 
     // None until a successful reply: then the prizes in reply order.
     std::optional<std::vector<Models::SelectedGachaItemInfo>> SelectedGachaItemInfos;

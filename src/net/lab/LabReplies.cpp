@@ -13,8 +13,8 @@ namespace Tonvale::Api {
 LabReply LabReply::Read(const VodiVoza::WebResponse& response, bool productID, bool missionID, bool userLabProduct) {
     LabReply reply;
     const Models::JsonReader data = response.Data();
-    if (productID) reply.OnResearchLabProductID = data.Long("onResearchLabProductPkOrZero");
-    if (missionID) reply.OnResearchLabMissionID = data.Long("onResearchLabMissionPkOrZero");
+    if (productID) reply.OnResearchLabProductID = data.Id("onResearchLabProductPkOrZero");
+    if (missionID) reply.OnResearchLabMissionID = data.Id("onResearchLabMissionPkOrZero");
     if (userLabProduct) reply.UserLabProduct = ReplyRecord<Models::UserLabProduct>(response, "userLabProduct");
     return reply;
 }

@@ -15,7 +15,7 @@ ApiAchievementRewardGet::ApiAchievementRewardGet(int64_t achievementID, const st
 engine::Task<void> ApiAchievementRewardGet::Finished() {
     if (!Response->IsSucceed) co_return;
     auto achievement = ReplyRecord<Models::Achievement>(*Response, "achievement");
-    UnreceivedAchievementRewardCount = Response->Data().Long("unreceivedAchievementRewardCount");
+    UnreceivedAchievementRewardCount = Response->Data().Count("unreceivedAchievementRewardCount");
     RewardItems = achievement->RewardItems;
     Achievement = std::move(achievement);
 }

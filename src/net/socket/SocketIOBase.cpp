@@ -125,7 +125,12 @@ engine::Task<void> SocketIOBase::Connect() {
         co_await Finished();
         co_return;
     }
-    // 2. The transport and the namespace accept the connect.
+    // 2. The transport and the namespace accept the connect. A link lost before is over: this one may be
+    // awaited, dropped and lost in its turn.
+    if (OwnsClient()) {
+        linkLost = false;
+        reconnecting = false;
+    }
     const std::string profile = userPorifleSocketKey;
     socket->SetReconnection(true);
     socket->Connect(ServerHosts::SocketBaseUrl(), [profile] { return SocketAuth(profile); }, SocketHeaders());
@@ -136,10 +141,10 @@ engine::Task<void> SocketIOBase::Connect() {
         co_await Finished();
         co_return;
     }
-    // 3. The server admits the player.
+    // 3. The server admits the player, on a link that is still up.
     auto admitting = WaitFrames([this] { return !isConnectedServer; });
     co_await admitting;
-    isConnected = isConnectedServer;
+    isConnected = isConnectedServer && socket && socket->State() == platform::SocketState::Connected;
     co_await Finished();
 }
 
@@ -188,8 +193,10 @@ engine::Task<void> SocketIOBase::AwaitAnswer() {
 
 void SocketIOBase::OnLinkDropped(std::string reason) {
     if (linkLost || reconnecting) return;
-    // Before the server admitted the connection the connect itself tells the outcome.
+    // Before the connect has taken the server's admission the connect itself tells the outcome: an admission on
+    // the link that dropped counts for nothing, and the connect waits for the next.
     if (!isConnected) {
+        isConnectedServer = false;
         Deliver(std::string(platform::SocketIOClient::DisconnectNotice), reason);
         return;
     }

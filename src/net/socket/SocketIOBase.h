@@ -55,7 +55,8 @@ public:
     // True only after a connect that passed all three phases, until DisConnect.
     bool IsConnected() const { return isConnected; }
 
-    // The three phases; IsConnected tells the outcome once it has ended.
+    // The three phases; IsConnected tells the outcome once it has ended: connected only when the server's
+    // admission came on a link that is still up.
     engine::Task<void> Connect();
     // With isNotJson the value travels as a JSON string; otherwise it is JSON text and travels as its value.
     void Emit(std::string_view eventName, std::string_view value, bool isNotJson);

@@ -320,7 +320,9 @@ struct SocketIOClient::Impl final : WebSocketTransport::Listener {
     void StartAttempt() {
         phase = Phase::Opening;
         maxPayload = WebSocketTransport::DefaultReadLimit;
-        if (endpoint.secure) {
+        if (opener) {
+            transport = opener(io, endpoint, this);
+        } else if (endpoint.secure) {
             transport = OpenTlsWebSocket(io, Tls(), endpoint, this);
         } else {
             transport = OpenPlainWebSocket(io, endpoint, this);
@@ -451,6 +453,8 @@ struct SocketIOClient::Impl final : WebSocketTransport::Listener {
             waitingBytes = 0;
             return Deliver(nlohmann::json::array({ConnectNotice}));
         case SocketPacketType::ConnectError: {
+            // Only the connect may be refused: later, the session would end without its "disconnect".
+            if (phase != Phase::Joining) return Warn("dropped a connect error outside the connect");
             std::string message = data.is_string() ? data.get<std::string>() : data["message"].get<std::string>();
             DropTransport(true);
             StopSession();
@@ -463,9 +467,15 @@ struct SocketIOClient::Impl final : WebSocketTransport::Listener {
             if (wasConnected) Deliver(nlohmann::json::array({DisconnectNotice, "io server disconnect"}));
             return;
         }
-        case SocketPacketType::Event:
+        case SocketPacketType::Event: {
             if (phase != Phase::Connected) return Warn("dropped an event before the namespace accepted the connect");
+            // The client's own notices are told under names no server may emit: one that comes from the server
+            // would pass for the client's state.
+            const std::string_view name = SocketEvent(data).Name();
+            if (name == ConnectNotice || name == DisconnectNotice || name == ConnectErrorNotice)
+                return Warn("dropped an event under the name of a notice of the client's own: " + std::string(name));
             return Deliver(data);
+        }
         default:
             return;  // this client asks for no acknowledgements
         }
@@ -526,6 +536,7 @@ struct SocketIOClient::Impl final : WebSocketTransport::Listener {
     std::minstd_rand random{std::random_device{}()};
 
     std::shared_ptr<WebSocketTransport> transport;
+    TransportOpener opener;
     SocketEndpoint endpoint;
     AuthProvider authProvider;
     Phase phase = Phase::Idle;
@@ -610,6 +621,7 @@ void SocketIOClient::SetReconnection(bool on) { impl->SetReconnection(on); }
 const SocketOptions& SocketIOClient::Options() const { return impl->options; }
 
 void SocketIOClient::Poll() { impl->Poll(); }
+void SocketIOClient::SetTransportOpener(TransportOpener opener) { impl->opener = std::move(opener); }
 
 double SocketIOClient::ReconnectionDelay(const SocketOptions& options, int32_t attempt, double random) {
     double delay = options.reconnectionDelay * std::pow(2.0, std::clamp(attempt, 0, 30));

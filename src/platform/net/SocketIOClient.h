@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "platform/net/SocketEvent.h"
+#include "platform/net/WebSocketTransport.h"
 
 namespace platform {
 
@@ -52,6 +53,7 @@ struct SocketOptions {
 //   "disconnect"     a connection that was up has ended; argument: the reason ("io server disconnect",
 //                    "io client disconnect", "ping timeout", "transport close", "transport error")
 //   "connect_error"  an attempt failed; argument: the server's message, or what went wrong
+// An event of the server under one of these names is dropped with a log line.
 // The notice of Disconnect() itself arrives at the next poll, and not at all when the handlers are
 // removed or a new Connect begins before it: whoever closes on purpose has nothing left to learn.
 // Acknowledgements and binary attachments are not spoken: such packets are dropped or left unanswered.
@@ -130,6 +132,13 @@ public:
     // `random` in [0, 1): the delay doubles per attempt up to the maximum, then is spread by the
     // randomisation factor.
     static double ReconnectionDelay(const SocketOptions& options, int32_t attempt, double random);
+
+    // Makes each attempt's websocket in place of a connection over the network, for a server in the same
+    // process; the transport reports to the listener from handlers it runs on the io context. Null: the
+    // network's, plain or TLS as the address says.
+    using TransportOpener =
+        std::function<std::shared_ptr<WebSocketTransport>(boost::asio::io_context& io, SocketEndpoint endpoint, WebSocketTransport::Listener* listener)>;
+    void SetTransportOpener(TransportOpener opener);
 
 protected:
     void LateUpdate() override;

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "features/album/scene/SceneReziAlbum.h"
 #include "features/characters/SceneCollection.h"
@@ -42,6 +44,7 @@
 #include "models/account/UserProfile.h"
 #include "models/play/AstralRating.h"
 #include "net/User.h"
+#include "net/WebRequest.h"
 #include "net/WebResponse.h"
 #include "play/field/screen/ControlGamePlayUI.h"
 #include "play/field/IngameLogic.h"
@@ -87,6 +90,45 @@ engine::Task<bool> AskToResendPlayEnd() {
     co_return answer != nullptr && answer->Result;
 }
 
+// One send of a play's end, flagging its end.
+engine::Task<void> SendFlaggingItsEnd(std::shared_ptr<VodiVoza::WebRequest> request, std::shared_ptr<bool> ended) {
+    co_await request->Send();
+    *ended = true;
+}
+
+// Stops the send when the flow that waits for it goes, so no transfer outlives the play.
+struct StopsTheSend {
+    engine::TaskHandle sending;
+    ~StopsTheSend() { sending.Stop(); }
+};
+
+// Sends the play's end once; whenever `patience` seconds pass with no reply, the player is asked whether to
+// keep waiting for it or to send it again ("play.endwaiting"). A reply that comes while the question is
+// open answers it. True once the send has ended; false when the player chose to send again, the running
+// send then stopped.
+engine::Task<bool> SendAskingWhileItHangs(std::shared_ptr<VodiVoza::WebRequest> request, int32_t patience) {
+    auto ended = std::make_shared<bool>(false);
+    const StopsTheSend stop{engine::Run(SendFlaggingItsEnd(request, ended))};
+    for (;;) {
+        const double askAt = engine::Time::RealtimeSinceStartupAsDouble() + patience;
+        engine::WaitUntil patienceEnds([ended, askAt] { return *ended || engine::Time::RealtimeSinceStartupAsDouble() >= askAt; });
+        co_await patienceEnds;
+        if (*ended) co_return true;
+        auto question = PopupManager::ShowPopupAsync<PopupYesNo>(
+            PopupYesNoArgs(L::Get("play.endwaiting"), "play.endwaiting.resend", "play.endwaiting.wait"), true,
+            VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
+        engine::WaitUntil answeredOrEnded([ended, question] { return *ended || question.IsFinished(); });
+        co_await answeredOrEnded;
+        if (!question.IsFinished()) {
+            if (PopupYesNo* open = question.Popup()) PopupManager::ClosePopup(open);
+            co_await question;
+        }
+        if (*ended) co_return true;
+        const PopupYesNo* answer = question.Popup();
+        if (answer != nullptr && answer->Result) co_return false;
+    }
+}
+
 // The analytics of a play's end: "PLAY_END" for every recorded play, and "FreePlayEnd" for a free play.
 void SendPlayEndAnalytics(Models::PlayType playType, const Models::Track& track, int32_t mode, int32_t difficulty,
                           IngameEndState endState) {
@@ -104,10 +146,14 @@ engine::Task<void> AlertPlayEndRefused(std::string message) {
 }
 
 engine::Task<PlayEndDelivery> DeliverPlayEnd(std::shared_ptr<VodiVoza::WebRequest> request, bool alertRefusal) {
-    // The player, not a silent retry, decides whether to go on waiting.
+    // The player, not a silent retry, decides whether to go on waiting: asked after each time-out the
+    // request names, while the transfer itself may run as long as the four attempts did.
     request->Attempts = 1;
+    const int32_t patience = request->Timeout;
+    request->Timeout = patience * VodiVoza::WebRequest::MaxAttempts;
     for (;;) {
-        co_await request->Send();
+        const bool answered = co_await SendAskingWhileItHangs(request, patience);
+        if (!answered) continue;
         const std::shared_ptr<VodiVoza::WebResponse> response = request->Response;
         // Only the server's envelope refuses; no reply, a server error, an error page or a cut body may
         // have lost a play the server never recorded, or recorded without the player hearing of it.

@@ -43,6 +43,34 @@ std::function<double(double, double)> CoverPattern(const std::string& name) {
     throw std::invalid_argument("unknown cover pattern: " + name);
 }
 
+// How much of a banner's motif covers the point (u, v), both -1 to 1 across the motif's square: 0 to 1.
+std::function<double(double, double)> BannerMotif(const std::string& name) {
+    if (name == "crown")
+        return [](double u, double v) {
+            const double band = v > 0.25 && v < 0.55 && std::fabs(u) < 0.7 ? 1.0 : 0.0;
+            // Three points over the band, the middle one tallest.
+            const double peak = std::max({0.75 - 2.2 * std::fabs(u), 0.45 - 2.6 * std::fabs(u - 0.5), 0.45 - 2.6 * std::fabs(u + 0.5)});
+            const double points = std::fabs(u) < 0.7 && v <= 0.25 && 0.25 - v < peak ? 1.0 : 0.0;
+            const double jewel = std::hypot(u, v - 0.4) < 0.09 ? -0.6 : 0.0;
+            return std::max(0.0, std::max(band, points) + jewel);
+        };
+    if (name == "rings")
+        return [](double u, double v) {
+            const double a = std::fabs(std::hypot(u + 0.28, v) - 0.45);
+            const double b = std::fabs(std::hypot(u - 0.28, v) - 0.45);
+            return std::min(a, b) < 0.09 ? 1.0 : 0.0;
+        };
+    if (name == "notes")
+        return [](double u, double v) {
+            const bool heads = std::hypot((u + 0.45) * 1.3, v - 0.5) < 0.22 || std::hypot((u - 0.35) * 1.3, v - 0.35) < 0.22;
+            const bool stems = (std::fabs(u + 0.3) < 0.05 && v > -0.55 && v < 0.5) || (std::fabs(u - 0.5) < 0.05 && v > -0.7 && v < 0.35);
+            const double beamY = -0.55 - (u + 0.3) * 0.19;
+            const bool beam = u > -0.35 && u < 0.55 && std::fabs(v - beamY) < 0.1;
+            return heads || stems || beam ? 1.0 : 0.0;
+        };
+    throw std::invalid_argument("unknown banner motif: " + name);
+}
+
 }  // namespace
 
 PngImage DrawSampleCover(const SampleTrackPlan& track, int32_t size) {
@@ -58,6 +86,30 @@ PngImage DrawSampleCover(const SampleTrackPlan& track, int32_t size) {
             for (const double dx : {0.25, 0.75})
                 for (const double dy : {0.25, 0.75}) cover += pattern((px + dx) / size, (py + dy) / size) / 4.0;
             if (cover > 0) image.Blend(px, py, {light.r, light.g, light.b, static_cast<uint8_t>(std::lround(cover * 255.0))});
+        }
+    }
+    return image;
+}
+
+PngImage DrawSampleEventBanner(const SampleBannerPlan& banner, int32_t width, int32_t height) {
+    const auto motif = BannerMotif(banner.Motif);
+    const auto band = ColourFromHsv(banner.Hue + 20, 0.35, 1.0, 40);
+    const auto mark = ColourFromHsv(banner.Hue + 30, 0.15, 1.0);
+    const double side = height * 0.7;
+    const double centreX = width - height * 0.6;
+    const double centreY = height * 0.5;
+    PngImage image(width, height);
+    for (int32_t py = 0; py < height; ++py) {
+        for (int32_t px = 0; px < width; ++px) {
+            const double x = (px + 0.5) / width;
+            const double y = (py + 0.5) / height;
+            image.Set(px, py, ColourFromHsv(banner.Hue + 35.0 * x, 0.65, 0.62 - 0.3 * y));
+            if (Fraction(x * 3.0 - y * 0.8) < 0.18) image.Blend(px, py, band);
+            double cover = 0;
+            for (const double dx : {0.25, 0.75})
+                for (const double dy : {0.25, 0.75})
+                    cover += motif((px + dx - centreX) / (side / 2), (py + dy - centreY) / (side / 2)) / 4.0;
+            if (cover > 0) image.Blend(px, py, {mark.r, mark.g, mark.b, static_cast<uint8_t>(std::lround(std::min(1.0, cover) * 255.0))});
         }
     }
     return image;

@@ -17,4 +17,8 @@ PngImage DrawSampleCover(const SampleTrackPlan& track, int32_t size);
 // The pack icon atlas: each pack's icon in its cell (cells of `cellSize` pixels), the other cells clear.
 PngImage DrawSamplePackIconAtlas(const std::vector<SamplePackPlan>& packs, int32_t cellSize = 32);
 
+// An event banner of `width` by `height` pixels: a gradient in the banner's hue, light bands across it
+// and its motif on the right.
+PngImage DrawSampleEventBanner(const SampleBannerPlan& banner, int32_t width = 800, int32_t height = 300);
+
 }  // namespace Tonvale::Tools

@@ -114,6 +114,15 @@ struct PackRecord : SamplePackPlan {
     }
 };
 
+struct BannerRecord : SampleBannerPlan {
+    explicit BannerRecord(const JsonReader& node) {
+        File = ReadFileName(node, "file");
+        Hue = node.Double("hue");
+        Motif = node.Text("motif");
+        if (Motif != "crown" && Motif != "rings" && Motif != "notes") JsonReader::Fail("motif", "is not crown, rings or notes");
+    }
+};
+
 // A story row's line: one text for every language ("-"), or a text of each.
 struct StoryRowRecord : SampleStoryRowPlan {
     explicit StoryRowRecord(const JsonReader& node) {
@@ -140,6 +149,7 @@ SampleCatalogue ReadSampleCatalogue(std::string_view text) {
         for (auto& pack : root.Records<PackRecord>("packs")) catalogue.Packs.push_back(pack);
         for (auto& track : root.Records<TrackRecord>("tracks")) catalogue.Tracks.push_back(track);
         for (auto& row : root.OptionalRecords<StoryRowRecord>("storyRows")) catalogue.StoryRows.push_back(row);
+        for (auto& banner : root.OptionalRecords<BannerRecord>("eventBanners")) catalogue.EventBanners.push_back(banner);
         return catalogue;
     } catch (const Models::RecordReadError& error) {
         throw std::runtime_error(std::string("sample catalogue: ") + error.what());

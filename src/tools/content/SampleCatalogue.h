@@ -81,6 +81,13 @@ struct SampleItemPlan {
     LocalisedText Names;
 };
 
+// A banner of the lobby's event strip, a picture the content host serves under eventbanner/.
+struct SampleBannerPlan {
+    std::string File;
+    double Hue = 0;
+    std::string Motif;  // "crown", "rings" or "notes"
+};
+
 // A row of a story's script: its whole key ("zove.initium-1.1.3.stop.await.dialogue.x.zuzu.left") and its
 // line in each language ("-" for a row that shows none).
 struct SampleStoryRowPlan {
@@ -97,6 +104,7 @@ struct SampleCatalogue {
     std::vector<SamplePackPlan> Packs;
     std::vector<SampleTrackPlan> Tracks;
     std::vector<SampleStoryRowPlan> StoryRows;
+    std::vector<SampleBannerPlan> EventBanners;
 };
 
 // Reads the catalogue text; throws std::runtime_error naming the first entry that does not read.

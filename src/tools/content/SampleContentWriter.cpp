@@ -84,6 +84,8 @@ void WriteSampleContent(const SampleCatalogue& catalogue, const std::string& fol
     }
     WriteContentFile(root / "iconfiles" / catalogue.IconAtlasFile, DrawSamplePackIconAtlas(catalogue.Packs).EncodePng());
     WriteContentFile(root / "asset" / "text" / catalogue.TextPatchFile, SampleTextPatch(catalogue));
+    for (const SampleBannerPlan& banner : catalogue.EventBanners)
+        WriteContentFile(root / "eventbanner" / banner.File, DrawSampleEventBanner(banner).EncodePng());
 }
 
 }  // namespace Tonvale::Tools

@@ -12,7 +12,7 @@ std::string SampleTextPatch(const SampleCatalogue& catalogue);
 
 // Writes every file of the catalogue under `folder`, in the content host's layout: the audio and previews
 // in "audfiles", the charts in "mapfiles", covers and thumbnails in "covfiles", the pack icon atlas in
-// "iconfiles" and the text patch in "asset/text". Throws std::runtime_error when a file cannot be written.
+// "iconfiles", the event banners in "eventbanner" and the text patch in "asset/text". Throws std::runtime_error when a file cannot be written.
 void WriteSampleContent(const SampleCatalogue& catalogue, const std::string& folder);
 
 }  // namespace Tonvale::Tools

@@ -12,6 +12,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/Task.h"
 #include "engine/core/TestHost.h"
+#include "support/HostileMedia.h"
 
 using namespace engine;
 
@@ -21,6 +22,13 @@ struct Loaded {
     bool ended = false;
     std::shared_ptr<AudioClip> clip;
 };
+
+// A stream of 10 seconds whose last page states 15 minutes.
+std::vector<uint8_t> StatingFifteenMinutes() {
+    const auto ogg = tests::EncodeOgg(tests::Sine(80000, 1, 8000, 440.0), 1, 8000);
+    const std::string stated = tests::media::OggWithGranules(std::string(ogg.begin(), ogg.end()), 8000 * 15 * 60, true);
+    return {stated.begin(), stated.end()};
+}
 
 Task<void> LoadInto(std::vector<uint8_t> bytes, std::shared_ptr<Loaded> loaded) {
     auto clip = co_await AudioClip::FromBytesAsync(std::move(bytes), "song");
@@ -47,6 +55,7 @@ TEST(AudioClipAsync, DecodesOffTheFrameAsTheFrameLoaderDoes) {
         {"ogg at 44.1 kHz", tests::EncodeOgg(tests::Sine(44100, 2, 44100, 440.0), 2, 44100), true},
         {"wav at the mixer's rate", tests::EncodeWav16(tests::Sine(4800, 1, 48000, 440.0), 1, 48000), true},
         {"text", {'n', 'o', 't', ' ', 'a', 'u', 'd', 'i', 'o'}, false},
+        {"ogg that states 15 minutes, longer than a clip", StatingFifteenMinutes(), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

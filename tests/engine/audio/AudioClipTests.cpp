@@ -192,13 +192,13 @@ TEST_F(AudioClipTest, AudioPastItsStatedLengthOrTheLongestTrackIsRefused) {
     };
     const Case cases[] = {
         {"an OGG that states 100 of its 48,000 frames", bytes(tests::media::OggWithGranules(ogg, 100)), "past its stated length"},
-        {"a WAV of a frame more than 15 minutes", tests::EncodeWav16(std::vector<float>(8000 * TrackLimit::Seconds + 1), 1, 8000),
+        {"a WAV of a frame more than 15 minutes", tests::EncodeWav16(std::vector<float>(8000 * TrackLimit.Seconds + 1), 1, 8000),
          "longer than a track may be"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::string error;
-        EXPECT_FALSE(audio::Decode(c.bytes, error));
+        EXPECT_FALSE(audio::Decode(c.bytes, error, TrackLimit));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         errors.clear();
         EXPECT_FALSE(AudioClip::FromBytes(c.bytes, "long"));
@@ -206,9 +206,61 @@ TEST_F(AudioClipTest, AudioPastItsStatedLengthOrTheLongestTrackIsRefused) {
     }
     // The stream as it was decodes to exactly what it states.
     std::string error;
-    const auto whole = audio::Decode(encoded, error);
+    const auto whole = audio::Decode(encoded, error, TrackLimit);
     ASSERT_TRUE(whole) << error;
     EXPECT_EQ(whole->samples.size(), 48000u);
+}
+
+// A clip (a sound effect, a voice) lasts at most a minute: a longer one, by the length it states or the
+// samples it holds, is refused before they are decoded; only a track, streamed, may last longer.
+TEST_F(AudioClipTest, AClipLongerThanAMinuteIsRefusedAndOnlyATrackLastsLonger) {
+    using audio::ClipLimit;
+    constexpr int32_t rate = 8000;
+    const auto minute = tests::EncodeOgg(std::vector<float>(rate * ClipLimit.Seconds), 1, rate);
+    const auto longer = tests::EncodeOgg(std::vector<float>(rate * (ClipLimit.Seconds + 1)), 1, rate);
+    const auto brief = tests::EncodeOgg(tests::Sine(rate * 10, 1, rate, 440.0), 1, rate);
+    const std::string stated = tests::media::OggWithGranules(std::string(brief.begin(), brief.end()), rate * 15 * 60, true);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"an OGG of 10 seconds that states 15 minutes", std::vector<uint8_t>(stated.begin(), stated.end())},
+        {"an OGG of 61 seconds", longer},
+        {"a WAV of 61 seconds", tests::EncodeWav16(std::vector<float>(rate * (ClipLimit.Seconds + 1)), 1, rate)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(audio::Decode(c.bytes, error, ClipLimit));
+        EXPECT_NE(error.find("longer than a clip may be"), std::string::npos) << error;
+        errors.clear();
+        EXPECT_FALSE(AudioClip::FromBytes(c.bytes, "long"));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("longer than a clip may be"), std::string::npos) << errors[0];
+    }
+    const auto clip = AudioClip::FromBytes(minute, "minute");
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->IsStreamed());
+    EXPECT_NEAR(clip->Length(), 60.0f, 0.01f);
+    const auto track = AudioClip::StreamFromBytes(longer, "track");
+    ASSERT_TRUE(track);
+    EXPECT_TRUE(track->IsStreamed());
+    EXPECT_NEAR(track->Length(), 61.0f, 0.01f);
+
+    // The music of the screens is a track; every other built-in sound a clip.
+    const fs::path content = fs::path(tests::TestFolders::Root()) / "content";
+    Application::SetDataFolders(tests::TestFolders::Persistent(), tests::TestFolders::Cache(), content.string());
+    WriteFile(content / "bgm/long.ogg", longer);
+    WriteFile(content / "sfx/long.ogg", longer);
+    errors.clear();
+    const auto music = AudioClip::Load("bgm/long");
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->IsStreamed());
+    EXPECT_NEAR(music->Length(), 61.0f, 0.01f);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(AudioClip::Load("sfx/long"));
+    EXPECT_EQ(errors.size(), 2u);  // the clip's refusal, and the load's
 }
 
 TEST_F(AudioClipTest, DamagedOggNeverBreaksTheDecoder) {

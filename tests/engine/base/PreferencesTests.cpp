@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,16 +15,21 @@
 #include <csignal>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "engine/base/PreferenceSafeCopy.h"
 #include "engine/core/Application.h"
 #include "engine/core/Logger.h"
 #include "support/DamagedStores.h"
@@ -522,6 +528,359 @@ TEST_F(PreferenceStoreTest, ADamagedStoreKeepsEveryRowThatStillReads) {
         EXPECT_EQ(store.DeviceIdentifier(), id);
         EXPECT_EQ(count(), kept);
     }
+}
+
+// Which page of the store at `path` holds each key of `table`, as SQLite's page statistics tell: in key order
+// the keys fill the tree in order, a child's keys before the interior cell after it.
+std::map<std::string, uint32_t> PagesOfKeys(const std::string& path, const std::string& table, const std::string& column) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    struct Page {
+        uint32_t number;
+        bool leaf;
+        int cells;
+    };
+    std::map<std::string, Page> pages;
+    const auto text = [](sqlite3_stmt* row, int column) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, column))); };
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT path, pageno, pagetype, ncell FROM dbstat WHERE name = ?1", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        pages[text(statement, 0)] = {static_cast<uint32_t>(sqlite3_column_int(statement, 1)), text(statement, 2) == "leaf", sqlite3_column_int(statement, 3)};
+    sqlite3_finalize(statement);
+    std::vector<std::string> keys;
+    sqlite3_prepare_v2(db, ("SELECT " + column + " FROM " + table + " ORDER BY " + column).c_str(), -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) keys.push_back(text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+
+    std::map<std::string, uint32_t> owners;
+    std::size_t next = 0;
+    const std::function<void(const std::string&)> visit = [&](const std::string& at) {
+        const auto found = pages.find(at);
+        if (found == pages.end()) return;
+        const Page page = found->second;
+        for (int i = 0; i <= page.cells; ++i) {
+            char child[8];
+            std::snprintf(child, sizeof child, "%.3x/", i);
+            if (!page.leaf) visit(at + child);
+            if (i < page.cells && next < keys.size()) owners[keys[next++]] = page.number;
+        }
+    };
+    visit("/");
+    EXPECT_EQ(next, keys.size()) << "the page statistics of " << table << " do not cover its keys";
+    return owners;
+}
+
+uint32_t RootPage(const std::string& path, const std::string& table) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = ?1", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    const uint32_t root = sqlite3_step(statement) == SQLITE_ROW ? static_cast<uint32_t>(sqlite3_column_int(statement, 0)) : 0;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return root;
+}
+
+std::string SafeCopyOf(const std::string& path) { return path + ".safe"; }
+
+// A store of 300 keys and a token kept safe, on pages of 4096 bytes, closed with its journal folded in.
+struct KeyStore {
+    static constexpr int keys = 300;
+    static constexpr std::size_t page = 4096;
+    static std::string Key(int i) { return "key " + std::to_string(i); }
+    static std::string Value(int i) { return std::string(90, 'v') + std::to_string(i); }
+
+    explicit KeyStore(const std::string& path) : path(path) {
+        engine::PreferenceStore store;
+        store.Open(path);
+        store.KeepSafe("token");
+        for (int i = 0; i < keys; ++i) store.SetString(Key(i), Value(i));
+        store.SetString("token", "player-token");
+        id = store.DeviceIdentifier();
+        store.Close();
+        keyPages = PagesOfKeys(path, "prefs", "key");
+        keysRoot = RootPage(path, "prefs");
+        deviceRoot = RootPage(path, "device");
+        pages = static_cast<uint32_t>(fs::file_size(path) / page);
+    }
+    // The keys whose pages are not in `lost`.
+    std::vector<std::string> KeysBeside(const std::set<uint32_t>& lost) const {
+        std::vector<std::string> kept;
+        for (int i = 0; i < keys; ++i)
+            if (!lost.contains(keyPages.at(Key(i)))) kept.push_back(Key(i));
+        return kept;
+    }
+    // The order of Key(i) by i, which the lists of keys follow.
+    static bool Before(const std::string& a, const std::string& b) { return std::stoi(a.substr(4)) < std::stoi(b.substr(4)); }
+    static std::vector<std::string> KeysIn(const engine::PreferenceStore& store) {
+        std::vector<std::string> kept;
+        for (int i = 0; i < keys; ++i)
+            if (store.GetString(Key(i)) == Value(i)) kept.push_back(Key(i));
+        return kept;
+    }
+
+    std::string path;
+    std::string id;
+    std::map<std::string, uint32_t> keyPages;
+    uint32_t keysRoot = 0;
+    uint32_t deviceRoot = 0;
+    uint32_t pages = 0;
+};
+
+// What a damage cost: the pages it hit, and of those the one a cut went through, whose rows before the cut
+// may still read.
+struct Damage {
+    std::set<uint32_t> lost;
+    std::set<uint32_t> torn;
+};
+
+// The pages a file of `pages` pages cut to `size` bytes has lost.
+Damage CutTo(std::string& bytes, std::size_t size, uint32_t pages) {
+    bytes.resize(size);
+    Damage damage;
+    for (uint32_t n = 1; n <= pages; ++n) {
+        if (n * KeyStore::page > size) damage.lost.insert(n);
+        if (n * KeyStore::page > size && (n - 1) * KeyStore::page < size) damage.torn.insert(n);
+    }
+    return damage;
+}
+
+Damage ZeroPage(std::string& bytes, uint32_t number) {
+    bytes.replace((number - 1) * KeyStore::page, KeyStore::page, KeyStore::page, '\0');
+    return {{number}, {}};
+}
+
+// The damage a file may take (a torn write, a cut, a header overwritten): each costs the rows on the pages
+// it hit and no others, never gives a row a damaged value, and never costs the device identifier or the
+// token, which the safe copy keeps.
+TEST_F(PreferenceStoreTest, DamageCostsOnlyTheRowsOnTheDamagedPagesAndNeverTheIdentifierOrTheToken) {
+    struct Case {
+        const char* name;
+        std::function<Damage(std::string& bytes, const KeyStore& store)> damage;
+    };
+    const auto cut = [](std::size_t size) {
+        return [size](std::string& bytes, const KeyStore& store) { return CutTo(bytes, size, store.pages); };
+    };
+    const Case cases[] = {
+        {"its header zeroed", [](std::string& bytes, const KeyStore&) {
+             bytes.replace(0, 100, 100, '\0');
+             return Damage{{1}, {}};
+         }},
+        {"its header garbled", [](std::string& bytes, const KeyStore&) {
+             for (std::size_t i = 0; i < 100; ++i) bytes[i] = static_cast<char>(bytes[i] ^ (0x5a + i));
+             return Damage{{1}, {}};
+         }},
+        {"the root page of its keys zeroed", [](std::string& bytes, const KeyStore& store) { return ZeroPage(bytes, store.keysRoot); }},
+        {"its device page zeroed", [](std::string& bytes, const KeyStore& store) { return ZeroPage(bytes, store.deviceRoot); }},
+        {"the token's page zeroed", [](std::string& bytes, const KeyStore& store) { return ZeroPage(bytes, store.keyPages.at("token")); }},
+        {"cut to nothing", cut(0)},
+        {"cut inside its header", cut(60)},
+        {"cut at two and a half pages", cut(KeyStore::page * 5 / 2)},
+        {"cut at six pages", cut(KeyStore::page * 6)},
+        {"cut at nine and a half pages", cut(KeyStore::page * 19 / 2)},
+        {"cut by its last page", [](std::string& bytes, const KeyStore& store) {
+             return CutTo(bytes, bytes.size() - KeyStore::page, store.pages);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = tests::TestFolders::Persistent() + "/" + c.name;
+        const KeyStore made(folder + "/preferences.db");
+        std::string bytes = ReadBytes(made.path);
+        ASSERT_EQ(bytes.size(), made.pages * KeyStore::page);
+        ASSERT_GE(made.pages, 10u);
+        const Damage damage = c.damage(bytes, made);
+        WriteBytes(made.path, bytes);
+        // Every row on a page it did not hit; of a page a cut went through, at most its own rows.
+        const std::vector<std::string> whole = made.KeysBeside(damage.lost);
+        std::set<uint32_t> hitWhole;
+        std::set_difference(damage.lost.begin(), damage.lost.end(), damage.torn.begin(), damage.torn.end(),
+                            std::inserter(hitWhole, hitWhole.end()));
+        const std::vector<std::string> atMost = made.KeysBeside(hitWhole);
+        const auto check = [&](engine::PreferenceStore& store) {
+            EXPECT_EQ(store.DeviceIdentifier(), made.id);
+            EXPECT_EQ(store.GetString("token"), "player-token");
+            const std::vector<std::string> kept = KeyStore::KeysIn(store);
+            EXPECT_TRUE(std::includes(kept.begin(), kept.end(), whole.begin(), whole.end(), KeyStore::Before))
+                << kept.size() << " keys kept of the " << whole.size() << " on pages the damage did not hit";
+            EXPECT_TRUE(std::includes(atMost.begin(), atMost.end(), kept.begin(), kept.end(), KeyStore::Before));
+            if (damage.torn.empty()) {
+                EXPECT_EQ(kept.size(), whole.size());
+            }
+            for (int i = 0; i < KeyStore::keys; ++i) {
+                if (store.HasKey(KeyStore::Key(i))) {
+                    EXPECT_EQ(store.GetString(KeyStore::Key(i)), KeyStore::Value(i)) << "a damaged value was kept";
+                }
+            }
+            return kept.size();
+        };
+
+        logs.clear();
+        engine::PreferenceStore store;
+        store.Open(made.path);
+        EXPECT_TRUE(store.IsPersistent());
+        const std::size_t kept = check(store);
+        EXPECT_EQ(logs.size(), 1u);
+        EXPECT_TRUE(!logs.empty() && logs[0].level == engine::LogLevel::Warning);
+        // A file moved aside is named with what the fresh store kept: the keys and the token.
+        if (!logs.empty() && !CorruptCopies(folder).empty()) {
+            EXPECT_NE(logs[0].text.find(std::to_string(kept + 1) + (kept == 0 ? " value" : " values") + " and the device identifier"),
+                      std::string::npos)
+                << logs[0].text;
+        }
+        store.Close();
+        store.Open(made.path);
+        EXPECT_EQ(check(store), kept);
+        EXPECT_EQ(logs.size(), 1u);
+    }
+}
+
+// With both files damaged the store still starts, with every row that still reads; an identifier it lost
+// with its copy is made anew, once.
+TEST_F(PreferenceStoreTest, AStoreStartsWhenItsFileAndItsSafeCopyAreBothDamaged) {
+    struct Case {
+        const char* name;
+        bool deviceLost;
+        void (*damageCopy)(std::string& text);
+    };
+    const Case cases[] = {
+        {"device page zeroed, copy garbled", true, [](std::string& text) { text[text.size() / 2] ^= 0x20; }},
+        {"device page zeroed, copy cut short", true, [](std::string& text) { text.resize(text.size() - 5); }},
+        {"device page zeroed, copy emptied", true, [](std::string& text) { text.clear(); }},
+        {"root page zeroed, copy of another file", false, [](std::string& text) { text = std::string(5000, 'x'); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = tests::TestFolders::Persistent() + "/" + c.name;
+        const KeyStore made(folder + "/preferences.db");
+        std::string bytes = ReadBytes(made.path);
+        const std::set<uint32_t> lost = ZeroPage(bytes, c.deviceLost ? made.deviceRoot : made.keysRoot).lost;
+        WriteBytes(made.path, bytes);
+        std::string copy = ReadBytes(SafeCopyOf(made.path));
+        ASSERT_NE(copy.find("sum "), std::string::npos);
+        c.damageCopy(copy);
+        WriteBytes(SafeCopyOf(made.path), copy);
+
+        logs.clear();
+        engine::PreferenceStore store;
+        store.Open(made.path);
+        EXPECT_TRUE(store.IsPersistent());
+        const std::string id = store.DeviceIdentifier();
+        EXPECT_EQ(id.size(), 32u);
+        EXPECT_EQ(id == made.id, !c.deviceLost);
+        EXPECT_EQ(store.GetString("token"), "player-token");  // its page was not hit
+        EXPECT_EQ(KeyStore::KeysIn(store), made.KeysBeside(lost));
+        // One line for the copy, one for the file.
+        ASSERT_EQ(logs.size(), 2u);
+        EXPECT_NE(logs[0].text.find(SafeCopyOf(made.path)), std::string::npos) << logs[0].text;
+        store.Close();
+
+        // The copy was written anew from the store.
+        std::string text, problem;
+        const auto reread = engine::preferences::LoadSafeCopy(SafeCopyOf(made.path), text, problem);
+        ASSERT_TRUE(reread) << problem;
+        EXPECT_EQ(reread->identifier, id);
+        store.Open(made.path);
+        EXPECT_EQ(store.DeviceIdentifier(), id);
+        EXPECT_EQ(logs.size(), 2u);
+    }
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// The copy follows the identifier and the keys it keeps, after each commit, and is written only when they
+// change: a key deleted stays deleted whatever happens to the file later.
+TEST_F(PreferenceStoreTest, TheSafeCopyFollowsWhatItKeepsAndIsWrittenOnlyWhenThatChanges) {
+    const std::string copyPath = SafeCopyOf(Path());
+    const auto copy = [&] {
+        std::string text, problem;
+        auto read = engine::preferences::LoadSafeCopy(copyPath, text, problem);
+        EXPECT_TRUE(read) << problem;
+        return read.value_or(engine::preferences::SafeCopy{});
+    };
+    const auto tokenIn = [](const engine::preferences::SafeCopy& read) -> std::string {
+        for (const auto& row : read.rows)
+            if (const auto* text = std::get_if<std::string>(&row.value); text && row.key == "token") return *text;
+        return "none";
+    };
+    engine::PreferenceStore store;
+    store.Open(Path());
+    store.HoldWritesUntilCommit(true);
+    store.SetString("token", "first");
+    store.Commit();
+    EXPECT_FALSE(fs::exists(copyPath)) << "a store with nothing to keep has no copy";
+    store.KeepSafe("token");
+    const std::string id = store.DeviceIdentifier();
+    store.Flush();
+    EXPECT_EQ(copy().identifier, id);
+    EXPECT_EQ(copy().keys, std::vector<std::string>{"token"});
+    EXPECT_EQ(tokenIn(copy()), "first");
+
+    const ino_t written = InodeOf(copyPath);
+    store.SetInt("volume", 3);
+    store.SetString("name", "player");
+    store.Commit();
+    store.Flush();
+    EXPECT_EQ(InodeOf(copyPath), written) << "a commit of other keys rewrote the copy";
+
+    store.SetString("token", "second");
+    EXPECT_EQ(tokenIn(copy()), "first") << "the copy ran ahead of the commit";
+    store.Commit();
+    store.Flush();
+    EXPECT_EQ(tokenIn(copy()), "second");
+    EXPECT_NE(InodeOf(copyPath), written);
+
+    store.DeleteKey("token");
+    store.Commit();
+    store.Close();
+    EXPECT_EQ(tokenIn(copy()), "none");
+    EXPECT_EQ(copy().keys, std::vector<std::string>{"token"});
+    std::string bytes = ReadBytes(Path());
+    bytes.replace(0, 100, 100, '\0');
+    WriteBytes(Path(), bytes);
+
+    // A store that was never told which keys to keep keeps those of the copy.
+    engine::PreferenceStore reopened;
+    reopened.Open(Path());
+    EXPECT_EQ(reopened.DeviceIdentifier(), id);
+    EXPECT_FALSE(reopened.HasKey("token"));
+    EXPECT_EQ(reopened.GetInt("volume"), 3);
+    reopened.SetString("token", "third");
+    reopened.Flush();
+    EXPECT_EQ(tokenIn(copy()), "third");
+    EXPECT_TRUE(std::none_of(logs.begin(), logs.end(), [](const LogLine& line) { return line.level == engine::LogLevel::Error; }));
+}
+
+// Rows that only the journal holds yet still read when the file's header is lost.
+TEST_F(PreferenceStoreTest, RowsOnlyTheJournalHoldsSurviveDamageToTheFile) {
+    const KeyStore made(Path());
+    const std::string copied = tests::TestFolders::Persistent() + "/killed/preferences.db";
+    {
+        engine::PreferenceStore store;
+        store.Open(made.path);
+        store.SetString("late", "journal");
+        store.SetString(KeyStore::Key(7), "changed");
+        ASSERT_TRUE(fs::exists(made.path + "-wal"));
+        fs::create_directories(fs::path(copied).parent_path());
+        for (const char* suffix : {"", "-wal"}) fs::copy_file(made.path + suffix, copied + suffix);
+    }
+    std::string bytes = ReadBytes(copied);
+    bytes.replace(0, 100, 100, '\0');
+    WriteBytes(copied, bytes);
+
+    engine::PreferenceStore store;
+    OpenMovingAside(store, copied);
+    EXPECT_EQ(store.GetString("late"), "journal");
+    EXPECT_EQ(store.GetString(KeyStore::Key(7)), "changed");
+    EXPECT_EQ(store.GetString(KeyStore::Key(8)), KeyStore::Value(8));
+    EXPECT_EQ(KeyStore::KeysIn(store).size(), KeyStore::keys - 1u);
+    EXPECT_EQ(store.DeviceIdentifier(), made.id);
 }
 
 // Files that open and read but lose or refuse the writes of this store: each is moved aside, and the fresh

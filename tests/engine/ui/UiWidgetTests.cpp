@@ -337,6 +337,10 @@ TEST_F(WidgetTest, InputFieldKeepsItsTextWithinTypeAndLimit) {
         {InputField::ContentType::Pin, 0, "12ab34", "1234", "1234"},
         {InputField::ContentType::Password, 0, "s3cr\xC3\xA9t", "s3cr\xC3\xA9t", "******"},
         {InputField::ContentType::EmailAddress, 0, "me @x.org", "me@x.org", "me@x.org"},
+        // Bytes that are no UTF-8 are dropped: a surrogate, an overlong "/", a cut sequence, a stray continuation.
+        {InputField::ContentType::Standard, 0, "a\xED\xBF\xBF" "b", "ab", "ab"},
+        {InputField::ContentType::Standard, 0, "\xC0\xAF" "x\xE2\x82" "c\x80", "xc", "xc"},
+        {InputField::ContentType::Standard, 2, "\xF7\xBF\xBF\xBF\xED\x95\x9C" "de", "\xED\x95\x9C" "d", "\xED\x95\x9C" "d"},
     };
     std::vector<std::string> changes;
     field.onValueChanged.AddListener([&](const std::string& text) { changes.push_back(text); });

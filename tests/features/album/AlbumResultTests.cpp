@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Screen.h"
+#include "features/album/AlbumLineBoxes.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Sprite.h"
@@ -451,6 +453,17 @@ TEST_F(AlbumResult, OKReturnsToTheAlbumWithoutAskingForTheAlbumsAgain) {
     }));
     EXPECT_EQ(RequestsTo("/api/album"), 0u);
     EXPECT_EQ(Current<Tonvale::UI::SceneReziAlbum>()->currentAlbumItemInfo->Album->AlbumID, 7);
+}
+
+// Every line the host may say on a cleared or a failed result stands whole in its box once typed, in
+// every language.
+TEST_F(AlbumResult, EveryLineOfTheHostStandsWholeInItsBox) {
+    engine::Screen::SetSurface(1920, 1080, 96.0f);
+    engine::Screen::SetResolutionHandler([](int32_t, int32_t, engine::FullScreenMode) {});
+    SceneReziAlbumResult* scene = Open(Cleared());
+    ASSERT_NE(scene, nullptr);
+    for (const char* place : {"result_clear", "result_fail"})
+        albumlines::ExpectEveryLineStandsWholeInItsBox(host, *scene->ControlReziAlbumCharacterDialogue, place);
 }
 
 }  // namespace

@@ -12,7 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Screen.h"
+#include "engine/core/TestHost.h"
 #include "engine/render/ScreenCapture.h"
+#include "features/album/AlbumLineBoxes.h"
+#include "features/album/list/ControlReziAlbumItem.h"
+#include "features/album/scene/ControlReziAlbumCharacterDialogue.h"
 #include "features/album/list/ControlReziAlbumInfo.h"
 #include "features/album/list/ControlReziAlbumItemInfo.h"
 #include "features/album/list/ControlReziAlbumListScrollView.h"
@@ -50,6 +55,7 @@
 #include "play/scene/SceneGamePlay.h"
 #include "support/ParsedJson.h"
 #include "support/RecordNodes.h"
+#include "support/DrawnOrder.h"
 #include "support/TestFolders.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/theme/Theme.h"
@@ -673,6 +679,62 @@ TEST_F(AlbumScene, ALobbyToPlayWalkThroughDetailsPreviewRankingAndThePlayOption)
     }, 6000));
     EXPECT_EQ(Current<Tonvale::UI::SceneGamePlay>()->AlbumID, 7);
     EXPECT_EQ(RequestsTo("/api/album/play/start"), 1u);
+}
+
+// ---- The list and the host's lines ----
+
+// A list of one album shows it once: each other shown card of it lies under the main card, drawn over it;
+// a tap on the main card reaches the album's row under it, which readies the album.
+TEST_F(AlbumScene, AListOfOneAlbumShowsItOnceAndItsCardTakesTheTap) {
+    engine::Screen::SetSurface(1920, 1080, 96.0f);
+    engine::Screen::SetResolutionHandler([](int32_t, int32_t, engine::FullScreenMode) {});
+    UserConfigs::AlbumShowChallengeMode.SetValue(false);
+    SceneReziAlbum* scene = Open();
+    ASSERT_NE(scene, nullptr);
+    host.Step(30);
+    const Tonvale::UI::ControlReziAlbumItem& main = *scene->ControlReziAlbumListScrollView->MainControlReziAlbumItem;
+    ASSERT_TRUE(main.Album);
+    EXPECT_EQ(main.Album->AlbumID, 7);
+    const std::vector<tests::DrawnObject> drawn = tests::DrawnObjects(host.Recorder(), scene->GetGameObject());
+    const auto extent = [&](const engine::GameObject& card, std::size_t& first, std::size_t& last) {
+        first = SIZE_MAX, last = 0;
+        for (const tests::DrawnObject& entry : drawn)
+            if (tests::IsUnder(*entry.object, card)) first = std::min(first, entry.first), last = std::max(last, entry.last);
+        return first != SIZE_MAX;
+    };
+    std::size_t mainFirst = 0, mainLast = 0;
+    ASSERT_TRUE(extent(main.GetGameObject(), mainFirst, mainLast)) << "the main card is drawn";
+    const engine::Rect mainBox = tests::DrawnBounds(host.Recorder(), main.GetGameObject());
+    int others = 0;
+    for (const auto* card : scene->GetGameObject().GetComponentsInChildren<Tonvale::UI::ControlReziAlbumItem>()) {
+        std::size_t first = 0, last = 0;
+        if (card == &main || !card->GetGameObject().ActiveInHierarchy() || !card->Album || card->Album->AlbumID != 7 ||
+            !extent(card->GetGameObject(), first, last))
+            continue;
+        ++others;
+        const engine::Rect box = tests::DrawnBounds(host.Recorder(), card->GetGameObject());
+        EXPECT_TRUE(tests::Within(box, mainBox)) << tests::PathOf(card->GetGameObject()) << " shows the album a second time";
+        EXPECT_GT(mainFirst, last) << "the main card is drawn over " << tests::PathOf(card->GetGameObject());
+    }
+    EXPECT_EQ(others, 1) << "the list's own row of the album lies under the main card";
+    host.Tap(engine::TestHost::ScreenCentre(main.GetGameObject()));
+    EXPECT_TRUE(StepUntil([] {
+        auto* popup = PopupManager::GetPopupFromOpenPopup<PopupReziAlbumPlayOption>();
+        return popup && !popup->ControlPreventTouch->IsPreventActive();
+    })) << "the tap readies the album";
+}
+
+// Every line the host may say on the album list and on the play option stands whole in its box once typed,
+// in every language: none loses its first line above the box.
+TEST_F(AlbumScene, EveryLineOfTheHostStandsWholeInItsBox) {
+    engine::Screen::SetSurface(1920, 1080, 96.0f);
+    engine::Screen::SetResolutionHandler([](int32_t, int32_t, engine::FullScreenMode) {});
+    SceneReziAlbum* scene = Open();
+    ASSERT_NE(scene, nullptr);
+    albumlines::ExpectEveryLineStandsWholeInItsBox(host, *scene->ControlReziAlbumCharacterDialogue, "albumlist");
+    PopupReziAlbumPlayOption* popup = OpenPlayOption(7);
+    ASSERT_NE(popup, nullptr);
+    albumlines::ExpectEveryLineStandsWholeInItsBox(host, *popup->ControlReziAlbumCharacterDialogue, "ready");
 }
 
 }  // namespace

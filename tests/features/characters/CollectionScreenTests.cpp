@@ -67,6 +67,7 @@
 #include "support/RecordNodes.h"
 #include "support/TestFolders.h"
 #include "ui/kit/text/CRichText.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
@@ -437,7 +438,7 @@ TEST_F(CollectionScreen, OpeningSelectsTheFirstTrackAndPlaysItsPreviewOnce) {
     EXPECT_EQ(popup->SelectedTrackID, 40);
     EXPECT_EQ(popup->SelectFavoriteItem.Get(), popup->FavoriteMusicItemList[0].Get());
     EXPECT_EQ(TextOf(popup->TextTrackTitle), "Lantern Tide");
-    EXPECT_EQ(popup->ImageButtonOk->color, engine::Color::White());
+    EXPECT_EQ(popup->ImageButtonOk->color, UI::Theme::Look(UI::ButtonStyle::Primary).fill) << "the OK lit as a main button";
     EXPECT_TRUE(popup->FavoriteMusicItemList[0]->ImageSelected->Enabled());
     EXPECT_FALSE(popup->FavoriteMusicItemList[1]->ImageSelected->Enabled());
     EXPECT_EQ(RequestsTo("/audfiles/p40.ogg"), 1u);

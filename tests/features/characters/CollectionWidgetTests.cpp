@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -497,6 +499,20 @@ TEST_F(CollectionWidgets, TheSkillStaysLockedUntilItsReverseStep) {
     EXPECT_TRUE(Shown(info.RectLockSkill.Get()));
     EXPECT_EQ(TextOf(info.TextLockSkill), L::Get("scene.constellation.connection.needreverse", 3));
     EXPECT_EQ(info.ControlReverseUI->CurrentReverse, 3);
+    // The lock's cover stands below the skill's name and over the whole description, so that its lines
+    // never cross the skill's own.
+    host.Step();
+    const auto corners = [](const engine::Component& part) {
+        std::array<engine::Vector3, 4> at{};
+        engine::RectTransformOf(part.GetGameObject())->GetWorldCorners(at.data());
+        return at;
+    };
+    const auto name = corners(*info.TextSkillName);
+    const auto description = corners(*info.TextSkillDescription);
+    const auto cover = corners(*info.RectLockSkill);
+    EXPECT_LE(cover[1].y, name[0].y + 0.5f) << "the cover's top under the name";
+    EXPECT_GE(cover[1].y, description[1].y - 0.5f) << "the cover's top over the description";
+    EXPECT_LE(cover[0].y, description[0].y + 0.5f);
     SetOruna(0, 2, 0);
     ASSERT_TRUE(RunTask(info.SetUITabAsync(CollectionTabType::SKILL)));
     EXPECT_TRUE(Shown(info.RectLockSkill.Get()));

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -22,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/kit/theme/Theme.h"
 #include "features/characters/CollectionHelper.h"
 #include "features/characters/ControlPortrait.h"
 #include "features/characters/PopupReverseReady.h"
@@ -614,6 +617,18 @@ TEST_F(ConstellationMap, TheRepresentativeButtonSetsTheProfileOnlyWhenTheServerA
     EXPECT_EQ(user->Profile()->CharacterSkinKey, "character.oruna");
 }
 
+// The contrast of two colours as the eye reads it: 1 for the same light, 21 for black on white.
+double Contrast(const engine::Color& a, const engine::Color& b) {
+    const auto light = [](const engine::Color& c) {
+        const auto channel = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double x = light(a), y = light(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// A favourite chosen and confirmed with OK, whose word reads on its face, lit as the screens' main buttons
+// once a song is chosen.
 TEST_F(ConstellationMap, AFavouriteChosenWithOkOpensTheSongListOnThatTrack) {
     SceneConstellation4* scene = OpenScene();
     ASSERT_NE(scene, nullptr);
@@ -622,6 +637,10 @@ TEST_F(ConstellationMap, AFavouriteChosenWithOkOpensTheSongListOnThatTrack) {
     info->ButtonFavoriteMusic->onClick.Invoke();
     const auto top = [] { return dynamic_cast<UI::PopupFavoriteSong*>(UI::PopupManager::GetCurrentPopup()); };
     ASSERT_TRUE(StepUntil([&] { return top() && top()->SelectedTrackID == 40 && !SceneManager::IsLoading(); }));
+    const auto* word = top()->ButtonOk->GetGameObject().GetComponentInChildren<UI::CRichText>();
+    ASSERT_TRUE(word);
+    EXPECT_GE(Contrast(word->color, top()->ImageButtonOk->color), 3.0) << "the OK's word on its face";
+    EXPECT_EQ(top()->ImageButtonOk->color, UI::Theme::Look(UI::ButtonStyle::Primary).fill) << "a main button's face";
     top()->FavoriteMusicItemList[1]->ButtonSelf->onClick.Invoke();
     ASSERT_TRUE(StepUntil([&] { return top()->SelectedTrackID == 41; }));
     top()->ButtonOk->onClick.Invoke();

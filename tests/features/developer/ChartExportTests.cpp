@@ -26,6 +26,7 @@
 #include "net/User.h"
 #include "play/ChartBuilder.h"
 #include "play/scene/PlaySceneKit.h"
+#include "platform/CsvTable.h"
 #include "support/ParsedJson.h"
 #include "support/RecordNodes.h"
 
@@ -125,6 +126,27 @@ TEST_F(ChartExport, ThePatternExportGivesLengthJudgementsAndTheSpeedRangeAndASec
     EXPECT_EQ(ReadFile(CsvExporter::getPath()), header + rows + "\n") << log;
     ASSERT_TRUE(RunTask(exporter.StartExport({77})));
     EXPECT_EQ(ReadFile(CsvExporter::getPath()), header + rows + header + rows + "\n") << "one export a life: the rows stay";
+}
+
+// Titles are the server's: one with a line break or a leading quote is quoted in the file, so that every row still
+// reads back as its fields; a quote inside a title is written as it is.
+TEST_F(ChartExport, TitlesWithLineBreaksAndQuotesReadBackAsTheyWere) {
+    user->Packs = Collected<Tonvale::Models::Pack>({nodes::Pack({{"pk", 5}, {"title", "\"Night\" pack"}})});
+    user->Tracks = Collected<Tonvale::Models::Track>(
+        {nodes::Track({{"pk", 77}, {"PackPk", 5}, {"title", "Live\r\nat \"noon\""}, {"audioFileName", "t77.ogg"}})});
+    auto& exporter = Exporter<CsvPatternExporter>();
+    ASSERT_TRUE(RunTask(exporter.StartExport({77})));
+    const auto table = platform::CsvTable::Parse(ReadFile(CsvExporter::getPath()));
+    ASSERT_TRUE(table.IsOk()) << table.ErrorMessage();
+    ASSERT_EQ(table.Value().RowCount(), 4u) << "the header, a row a chart that parsed, the last empty line";
+    for (std::size_t row = 1; row <= 2; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(table.Value().FieldCount(row), 11u);
+        EXPECT_EQ(table.Value().Field(row, 0), "\"Night\" pack");
+        EXPECT_EQ(table.Value().Field(row, 2), "Live\r\nat \"noon\"");
+    }
+    EXPECT_EQ(table.Value().Field(1, 3), "770");
+    EXPECT_EQ(table.Value().Field(2, 3), "771");
 }
 
 TEST_F(ChartExport, ATrackWithoutChartsWritesOnlyTheHeader) {

@@ -153,16 +153,7 @@ TEST_F(OfflineExport, AGuestGetsOnlyTheSignInLine) {
 }
 
 TEST_F(OfflineExport, TheSevenJsonFilesReadBackThroughTheOfflineCatalogue) {
-    const Json metadata = Json::parse(R"({
-        "darkArea": {"drawMoneyType": "fragment", "redrawMoneyType": "fragment", "redrawPrice": 1, "drawPriceByPlayCount": [1],
-                     "drawPriceAfterOver": 2, "astralThreshold": 3, "cumulativeScorePercentageByPlayCount": [10],
-                     "cumulativeScorePercentageAfterOver": 4, "cumulativeScorePercentageThreshold": 5},
-        "nicknameChangeFragmentCost": 21, "linkedMelodyPrice": 22, "newPackReleaseNotices": [],
-        "musicListCategories": {"difficulties": {"values": {"thumb": [1], "multi": [2]}},
-            "recommends": {"values": []}, "styles": {"values": []}, "brands": {"values": []}},
-        "heart": {"veziradovova": {"max": 30, "regenTime": 600}},
-        "specialChartFreePass": {"key": "pass", "amount": 1},
-        "bossDifficulties": {"thumb": 15, "multi": 16}, "darkAreaSeasons": [], "localizationEntries": []})");
+    const Json metadata = tests::nodes::Metadata({{"nicknameChangeFragmentCost", 21}, {"linkedMelodyPrice", 22}});
     server.On("GET", "/api/track/foroffline", apitest::Reply({{"tracks", Json::array({tests::nodes::Track({{"pk", 5}, {"title", "Five"}})})}}));
     server.On("GET", "/api/product", apitest::Reply({{"products", Json::array({tests::nodes::Product({{"pk", 6}})})}}));
     server.On("GET", "/api/map/foroffline", apitest::Reply({{"maps", Json::array({tests::nodes::Map({{"pk", 7}})})}}));

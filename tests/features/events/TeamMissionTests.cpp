@@ -158,11 +158,14 @@ TEST_F(TeamMissions, TwoPressesDuringAClaimSendOneRequestAndAFailureLetsTheRowCl
     EXPECT_TRUE(row->isProgressing);
     ASSERT_TRUE(StepUntil([this] { return PopupManager::GetCurrentPopup() != nullptr; }));
     EXPECT_EQ(Sent("/api/userTeamCompetitionEventMission/receive/reward/1"), 1u);
-    EXPECT_FALSE(row->isProgressing) << "a refused claim can be pressed again";
+    // The server may have paid it all the same: no second claim before the account is read again.
+    EXPECT_TRUE(row->isProgressing);
     EXPECT_EQ(refreshed, 0);
 
     PopupManager::GetCurrentPopup()->Close();
-    host.Step(2);
+    ASSERT_TRUE(StepUntil([&] { return !row->isProgressing; })) << "a refused claim can be pressed again once the account is read";
+    EXPECT_EQ(Sent("/api/initialinfo"), 1u);
+    EXPECT_EQ(refreshed, 1) << "the list drawn again";
     nlohmann::json envelope = {{"state", 0}, {"message", ""}, {"data", nlohmann::json::object()},
                                {"userTeamCompetitionEventMissions",
                                 nlohmann::json::array({nodes::UserTeamCompetitionEventMission({{"TeamCompetitionEventMissionPk", 1}, {"state", 2}, {"current", 5}})})}};
@@ -178,7 +181,7 @@ TEST_F(TeamMissions, TwoPressesDuringAClaimSendOneRequestAndAFailureLetsTheRowCl
     EXPECT_EQ(reward->RewardItemList[0].Key(), "point.teamcompetition");
     EXPECT_EQ(reward->RewardItemList[0].Value, 20);
     reward->Close();
-    ASSERT_TRUE(StepUntil([this] { return refreshed == 1; }));
+    ASSERT_TRUE(StepUntil([this] { return refreshed == 2; }));
     EXPECT_TRUE(row->IsUserMissionComplete());
     EXPECT_TRUE(Shown(row->RectCompleted.Get()));
     EXPECT_TRUE(row->isNowMissionCompleted);

@@ -114,8 +114,12 @@ TEST_F(LabScene, AFailedStartShowsTheServersMessageAndKeepsTheState) {
     Tap(*lab->ButtonSelectPack);
     Answer(true);
     ASSERT_TRUE(StepUntil([] { return Top<Tonvale::UI::PopupAlert>() != nullptr; }));
+    // The server may have begun it all the same: the lab takes no tap before the account is read again.
+    EXPECT_TRUE(lab->ControlLoading->GetGameObject().ActiveSelf());
+    Top<Tonvale::UI::PopupAlert>()->Close();
+    ASSERT_TRUE(StepUntil([&] { return !lab->ControlLoading->GetGameObject().ActiveSelf(); }));
+    EXPECT_TRUE(Sent("GET", "/api/initialinfo"));
     EXPECT_EQ(lab->labState, LabState::SELECT_PRODUCT);
-    EXPECT_FALSE(lab->ControlLoading->GetGameObject().ActiveSelf());
     EXPECT_EQ(user->Profile()->OnResearchLabProductPkOrZero, 0);
     EXPECT_FALSE(Sent("GET", "/api/lab/userlabmission"));
 }

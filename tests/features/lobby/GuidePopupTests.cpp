@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "ui/kit/text/CRichText.h"
 #include "features/lobby/tutorials/GuidePopups.h"
 #include "features/lobby/TutorialTestKit.h"
 #include "ui/kit/widgets/CImage.h"
@@ -129,6 +136,60 @@ TEST_F(GuidePopup, TheTooltipStepperIgnoresNextOnItsLastTooltipSilently) {
     EXPECT_TRUE(On(guide.ButtonNext));
     EXPECT_TRUE(dotIsWhite(1));
     EXPECT_FALSE(dotIsWhite(2));
+}
+
+// Every page of the guides a player meets first shows its own picture and its own line as the player pages
+// through it, and the buttons say what they do.
+TEST_F(GuidePopup, EveryPageOfTheFirstTimeGuidesShowsItsPictureAndItsText) {
+    const auto check = [&](const char* name, const std::vector<engine::Ref<engine::GameObject>>& pages, CButton& next,
+                           std::initializer_list<engine::Ref<CButton>> buttons) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(pages.size(), 3u);
+        for (const auto& button : buttons) {
+            const auto* label = button->GetGameObject().GetComponentInChildren<CRichText>(true);
+            ASSERT_NE(label, nullptr) << button->GetGameObject().name;
+            EXPECT_FALSE(label->GetText().empty() || label->GetText().starts_with("None ")) << button->GetGameObject().name;
+        }
+        std::set<std::string> lines;
+        std::set<const engine::Sprite*> pictures;
+        for (size_t i = 0; i < pages.size(); ++i) {
+            const auto& page = pages[i];
+            ASSERT_TRUE(page->ActiveInHierarchy()) << page->name;
+            const engine::GameObject* picture = page->Find("Picture");
+            const engine::GameObject* text = page->Find("Text");
+            ASSERT_TRUE(picture && text) << page->name;
+            const engine::Sprite* sprite = picture->GetComponent<engine::Image>()->GetSprite().get();
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_FALSE(sprite->IsPlaceholder()) << page->name;
+            pictures.insert(sprite);
+            const std::string line = text->GetComponent<CRichText>()->GetText();
+            EXPECT_FALSE(line.empty() || line.starts_with("None ") || line.starts_with("?")) << line;
+            lines.insert(line);
+            // For a person to look at: TONVALE_SCREENSHOT_DIR=folder keeps a picture of each page.
+            if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR"))
+                engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/guide-" + page->name + "-" + name + ".png");
+            if (i + 1 < pages.size()) {
+                Click(next);
+                host.Step();
+            }
+        }
+        EXPECT_EQ(lines.size(), 3u) << "each page says its own";
+        EXPECT_EQ(pictures.size(), 3u) << "each page shows its own";
+    };
+    auto& team = Open<PopupGuideTeamCompetitionEvent>(PopupGuideTeamCompetitionEventArgs());
+    check("team competition", team.RectGuideList, *team.ButtonNext, {team.ButtonPrev, team.ButtonNext, team.ButtonStart});
+    PopupManager::CloseAllPopup();
+    host.Step();
+    const auto withStart = [&]<class T, class A>(const char* name, A args) {
+        auto& guide = Open<T>(std::move(args));
+        check(name, guide.guideList, *guide.ButtonNext, {guide.ButtonPrev, guide.ButtonNext, guide.ButtonStart});
+        PopupManager::CloseAllPopup();
+        host.Step();
+    };
+    withStart.operator()<PopupGuideZoveChapterSelect>("chapter select", PopupGuideZoveChapterSelectArgs(0));
+    withStart.operator()<PopupGuideZovePartSelect>("part select", PopupGuideZovePartSelectArgs(0));
+    withStart.operator()<PopupGuideZoveStageSelect>("stage select", PopupGuideZoveStageSelectArgs(0));
+    withStart.operator()<PopupGuideReziAlbum>("album", PopupGuideReziAlbumArgs(0));
 }
 
 }  // namespace

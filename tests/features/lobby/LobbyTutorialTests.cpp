@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "features/lobby/TutorialTestKit.h"
 #include "frame/popups/Indicator.h"
 #include "support/TestFolders.h"
+#include "ui/kit/text/CRichText.h"
 
 namespace {
 
@@ -130,6 +132,28 @@ TEST_F(LobbyTutorial, EachMomentLiftsItsGroupAndTheTopRightLeavesTheProfileBelow
     tutorial->ResetAllMoveObject();
     EXPECT_EQ(parts[0]->Parent(), home);
     for (int i = 0; i <= 4; ++i) EXPECT_FALSE(Lifted(bar[i])) << i;
+}
+
+// Each part of the tour says what the lifted part holds, in a line of its own from the shipped texts.
+TEST_F(LobbyTutorial, EachPartOfTheTourSaysItsOwnLine) {
+    engine::GameObject& line = Box(tutorial->GetGameObject(), "TextLine", {-60, 0}, {380, 100});
+    tutorial->TextLine = &line.AddComponent<Tonvale::UI::CRichText>();
+    bool ended = false;
+    Play(ended);
+    std::vector<std::string> lines{tutorial->TextLine->GetText()};
+    const std::vector<void (ControlLobbyTutorial::*)()> moments = {
+        &ControlLobbyTutorial::MoveBottomRightButtons, &ControlLobbyTutorial::MoveRightButtons, &ControlLobbyTutorial::MoveTopLeftButtons,
+        &ControlLobbyTutorial::MoveTopRightButtons, &ControlLobbyTutorial::ResetAllMoveObject};
+    for (const auto moment : moments) {
+        (tutorial->*moment)();
+        lines.push_back(tutorial->TextLine->GetText());
+    }
+    const std::set<std::string> distinct(lines.begin(), lines.end());
+    EXPECT_EQ(distinct.size(), lines.size()) << "a line repeats";
+    for (const std::string& text : lines) EXPECT_FALSE(text.empty() || text.starts_with("None ") || text.starts_with("?")) << text;
+    // A replay starts over from the welcome.
+    tutorial->InitTutorial();
+    EXPECT_EQ(tutorial->TextLine->GetText(), lines.front());
 }
 
 TEST_F(LobbyTutorial, ASkipEndsItAndClosingTheSpotlightReturnsEveryLiftedPartAndAReplayStartsOver) {

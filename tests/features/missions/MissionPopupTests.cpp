@@ -186,8 +186,14 @@ TEST_F(MissionPopup, AFailedReceiveAllShowsTheServersWordsAndKeepsTheList) {
     auto* popup = Open(MissionTabType::DAILY);
     ASSERT_TRUE(popup);
     Tap(*popup->ButtonGetAll);
-    ASSERT_TRUE(WaitFor<Tonvale::UI::PopupAlert>());
-    EXPECT_FALSE(popup->isRefreshing);
+    auto* alert = WaitFor<Tonvale::UI::PopupAlert>();
+    ASSERT_TRUE(alert);
+    // The server may have paid them all the same: the tab takes no tap before its records are read again.
+    EXPECT_TRUE(popup->isRefreshing);
+    alert->Close();
+    ASSERT_TRUE(StepUntil([popup] { return !popup->isRefreshing; }));
+    EXPECT_EQ(Sent("GET", "/api/usermission"), 1u);
+    EXPECT_EQ(Sent("GET", "/api/useritem"), 1u);
     EXPECT_EQ(ShownMissions(*popup), (std::vector<int64_t>{1}));
     EXPECT_TRUE(popup->controlPeriodicMissionItemList[0]->ButtonGetReward->GetGameObject().ActiveSelf());
 }

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "models/items/UserItem.h"
+#include "models/json/ValueBounds.h"
 #include "models/lab/UserLabMission.h"
 #include "models/missions/MissionType.h"
 #include "net/ApiTestKit.h"
@@ -90,6 +94,37 @@ TEST_F(MissionRequests, AReceiveAllWithoutAListOfRewardsGivesNoRewards) {
     ASSERT_EQ(periodic.RewardItems.size(), 2u);
     EXPECT_EQ(periodic.RewardItems[1].Key(), "gachaticket.basic");
     EXPECT_EQ(periodic.RewardItems[1].Value, 2);
+}
+
+// A reward that no amount can be fails the claim's reply whole: no reward is shown, and neither the holdings
+// nor the missions it carries are kept.
+TEST_F(MissionRequests, AReceiveAllWithARewardOutsideAnAmountChangesNothing) {
+    user->isReadyToReceiveInfo = true;
+    user->UserItems = std::make_shared<const std::vector<Tonvale::Models::UserItem>>();
+    const std::pair<const char*, int64_t> cases[] = {
+        {"a reward of -2^63", INT64_MIN}, {"a reward of -1", -1}, {"a reward past the largest amount shown", Tonvale::Models::LargestShownAmount + 1}};
+    for (const auto& [name, value] : cases) {
+        SCOPED_TRACE(name);
+        const nlohmann::json body = {
+            {"state", 0}, {"message", ""},
+            {"data", {{"rewardItems", {{{"key", "fragment"}, {"value", 40}}, {{"key", "gachaticket.basic"}, {"value", value}}}}}},
+            {"updatedUserItems", {tests::nodes::UpdatedUserItem({{"pk", 9}, {"ItemPk", 10}, {"amount", 4}}, {})}}};
+        const tests::ScriptedReply reply{200, body.dump(), "application/json"};
+        server.On("POST", "/api/usermission/0/receive/rewards", reply);
+        server.On("POST", "/api/userBattlePassMission/receive/rewards", reply);
+        const auto holdings = user->UserItems;
+        ApiMissionGetAll periodic(MissionType::DAILY, "tok");
+        ApiBattlePassMissionGetAll pass("tok");
+        ASSERT_TRUE(Run(periodic));
+        ASSERT_TRUE(Run(pass));
+        EXPECT_FALSE(periodic.Response->IsSucceed);
+        EXPECT_FALSE(pass.Response->IsSucceed);
+        EXPECT_EQ(periodic.Response->Message, NetworkError());
+        EXPECT_TRUE(periodic.RewardItems.empty());
+        EXPECT_TRUE(pass.RewardItems.empty());
+        EXPECT_EQ(user->UserItems, holdings);
+        EXPECT_TRUE(LoggedReadFailure("\"rewardItems[1].value\": is " + std::to_string(value) + ", not an amount"));
+    }
 }
 
 TEST_F(MissionRequests, AClaimThatOpensAResearchEndsOnlyAfterTheLabMissionsAreReadAgain) {

@@ -349,6 +349,34 @@ TEST_F(AttendanceRow, AMemberClaimsTodaysRewardOnceAndTheRowIsStamped) {
     EXPECT_EQ(row->ImageCompleteMark->color, engine::Color::White());
 }
 
+// Today's reward granted by the server whose reply is a 500 error page: the network-error text, and no tap
+// before the account is read again, which says the day is received; the row is stamped from it, and the
+// claim is not sent twice.
+TEST_F(AttendanceRow, AClaimWhoseReplyFailsAfterTheServerGrantedItIsShownReceivedFromTheAccount) {
+    Member();
+    user->IsAttendanceReceived = false;
+    server.On("POST", "/api/mission/attendance", tests::ScriptedReply{500, "<html><body>500</body></html>", "text/html"});
+    nlohmann::json data = apitest::InitialInfoData();
+    data["attendanceReceived"] = true;
+    data["userMemberships"] = nlohmann::json::array({nodes::UserMembership({{"membershipType", 1}, {"expireDate", "2999-01-01T00:00:00Z"}})});
+    data["metadata"]["vovireMembershipAttendanceRewardKey"] = "fragment";
+    data["metadata"]["vovireMembershipAttendanceRewardValue"] = 100;
+    server.On("GET", "/api/initialinfo", apitest::CompressedReply(data));
+    auto* row = Open();
+    ASSERT_TRUE(row);
+    Tap(*row->ButtonGetReward);
+    auto* alert = WaitFor<PopupAlert>();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->TxtContent->GetText(), Tonvale::L::Get("scene.message.networkerror"));
+    alert->Close();
+    ASSERT_TRUE(StepUntil([row] { return row->RectCompleted->GetGameObject().ActiveSelf(); })) << "the day shown received";
+    EXPECT_TRUE(user->IsAttendanceReceived);
+    EXPECT_FALSE(row->ButtonGetReward->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Sent("GET", "/api/initialinfo"), 1u);
+    EXPECT_EQ(Sent("POST", "/api/mission/attendance"), 1u);
+    EXPECT_FALSE(Top<Tonvale::UI::PopupReward3>());
+}
+
 TEST_F(AttendanceRow, WithoutAnAttendanceRewardTheRowHidesItself) {
     Tonvale::Global::MetaData()->VovireMembershipAttendanceRewardKey.clear();
     auto* row = Row<Tonvale::UI::ControlAttendanceItem>(Missions::kAttendanceRowTemplate);

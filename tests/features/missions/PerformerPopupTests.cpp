@@ -19,6 +19,7 @@
 #include "features/missions/performer/ControlPerformerLevelScrollView.h"
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupAlert.h"
+#include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
 #include "models/items/Item.h"
 #include "models/items/RewardState.h"
@@ -51,21 +52,25 @@ protected:
         MissionTest::SetUp();
         Tonvale::UserConfigs::Language.SetValue("en");
         Tonvale::UserConfigs::IsFirstPerformerLevel.SetValue(false);
-        user->Items = nodes::Records<M::Item>(R"([{"pk": 6, "key": "performerexp"}, {"pk": 2, "key": "fragment", "provideType": 1},
-            {"pk": 3, "key": "gachaticket.basic", "provideType": 1}])",
-                                              nodes::Item);
-        // Five levels 100 apart from 100; level 2 holds the hurdle mission 4.
+        user->Items = nodes::Records<M::Item>(kItems, nodes::Item);
+        user->PerformerLevels = nodes::Records<M::PerformerLevel>(Levels().dump().c_str());
+        user->PerformerHurdleMissions = nodes::Records<M::PerformerHurdleMission>(kHurdles, nodes::PerformerHurdleMission);
+        user->UserPerformerLevelRewards = nodes::Records<M::UserPerformerLevelReward>("[]");
+        user->UserPerformerHurdleMissions = nodes::Records<M::UserPerformerHurdleMission>("[]");
+    }
+    // Five levels 100 apart from 100; level 2 holds the hurdle mission 4.
+    static Json Levels() {
         Json levels = Json::array();
         for (int level = 1; level <= 5; ++level)
             levels.push_back(nodes::PerformerLevel({{"pk", 10 + level}, {"level", level}, {"requiredPerformerEXP", 100 * level},
                                                     {"rewardItem", {{"key", level % 2 ? "fragment" : "gachaticket.basic"}, {"value", 10 * level}}},
                                                     {"performerHurdleMissionPkOrZero", level == 2 ? 4 : 0}}));
-        user->PerformerLevels = nodes::Records<M::PerformerLevel>(levels.dump().c_str());
-        user->PerformerHurdleMissions = nodes::Records<M::PerformerHurdleMission>(
-            R"([{"pk": 4, "category": 101, "goal": 3, "targetPks": [], "rewardItem": {"key": "fragment", "value": 80}}])", nodes::PerformerHurdleMission);
-        user->UserPerformerLevelRewards = nodes::Records<M::UserPerformerLevelReward>("[]");
-        user->UserPerformerHurdleMissions = nodes::Records<M::UserPerformerHurdleMission>("[]");
+        return levels;
     }
+    static constexpr const char* kItems = R"([{"pk": 6, "key": "performerexp"}, {"pk": 2, "key": "fragment", "provideType": 1},
+        {"pk": 3, "key": "gachaticket.basic", "provideType": 1}])";
+    static constexpr const char* kHurdles =
+        R"([{"pk": 4, "category": 101, "goal": 3, "targetPks": [], "rewardItem": {"key": "fragment", "value": 80}}])";
     void Hold(int64_t exp) {
         user->UserItems = nodes::Records<M::UserItem>(Json::array({nodes::Holding({{"pk", 60}, {"ItemPk", 6}, {"amount", exp}})}).dump().c_str());
     }
@@ -114,6 +119,39 @@ TEST_F(PerformerPopup, OpeningClaimsEverythingClaimableAtOnceWithOneRewardPopupA
 
     EXPECT_TRUE(PopupPerformerLevel::HasCosmicTicket(reward->RewardItemList));
     EXPECT_FALSE(PopupPerformerLevel::HasCosmicTicket({M::RewardItem("fragment", 1)}));
+}
+
+// The opening claim paid by the server, its reply a body that is no JSON: the network-error text, and no
+// tap before the account is read again; its levels and holdings then show both levels received and their
+// rewards held, and nothing is claimed twice.
+TEST_F(PerformerPopup, AClaimWhoseReplyFailsAfterTheServerPaidShowsTheLevelsAsTheAccountHasThem) {
+    Hold(250);
+    server.On("POST", "/api/performerlevel/receive/reward/all", tests::ScriptedReply{200, "\x01 not a reply {", "application/json"});
+    nlohmann::json data = apitest::InitialInfoData();
+    data["items"] = Json::array();
+    for (const auto& item : Json::parse(kItems)) data["items"].push_back(nodes::Item(item));
+    data["useritems"] = Json::array({nodes::Holding({{"pk", 60}, {"ItemPk", 6}, {"amount", 250}}), nodes::Holding({{"pk", 61}, {"ItemPk", 2}, {"amount", 10}}),
+                                     nodes::Holding({{"pk", 62}, {"ItemPk", 3}, {"amount", 20}})});
+    data["performerLevels"] = Levels();
+    data["performerHurdleMissions"] = Json::array();
+    for (const auto& hurdle : Json::parse(kHurdles)) data["performerHurdleMissions"].push_back(nodes::PerformerHurdleMission(hurdle));
+    data["userPerformerLevelRewards"] = Json::array({nodes::UserPerformerLevelReward({{"pk", 1}, {"state", 2}, {"PerformerLevelPk", 11}}),
+                                                     nodes::UserPerformerLevelReward({{"pk", 2}, {"state", 2}, {"PerformerLevelPk", 12}})});
+    server.On("GET", "/api/initialinfo", apitest::CompressedReply(data));
+    auto* popup = Open();
+    ASSERT_TRUE(popup);
+    auto* alert = WaitFor<Tonvale::UI::PopupAlert>();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->TxtContent->GetText(), Tonvale::L::Get("scene.message.networkerror"));
+    alert->Close();
+    // Read under the loading view, which goes once the popup is drawn from what was read.
+    ASSERT_TRUE(StepUntil([this] { return Sent("GET", "/api/initialinfo") == 1u && !VodiVoza::UI::SceneManager::IsLoading(); }));
+    host.Step(3);
+    EXPECT_EQ(user->UserPerformerLevelRewards->size(), 2u);
+    EXPECT_EQ(user->GetItemAmount("fragment"), 10);
+    EXPECT_FALSE(Shown(popup->ButtonGetAll.Get())) << "nothing is left to claim";
+    EXPECT_FALSE(Top<Tonvale::UI::PopupReward3>());
+    EXPECT_EQ(Sent("POST", "/api/performerlevel/receive/reward/all"), 1u);
 }
 
 TEST_F(PerformerPopup, CellsShowReachedClaimableLockedAndTheHurdleStillBeingPlayed) {

@@ -73,11 +73,7 @@ TEST(StickerLayoutText, WritesAndReadsTheStoredForm) {
 TEST(StickerLayoutText, ABrokenTextIsAnEmptyLayoutWithOneErrorLine) {
     std::vector<std::string> lines;
     engine::Logger::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    // A place past the float range reads as infinite, which a written layout cannot hold: it would be written
-    // as null, and the whole layout read as empty after that.
-    for (const char* text : {R"({"ListInfo":[{"Key":)", R"({"ListInfo":[{"Scale":"big"}]})", "not json",
-                             R"({"ListInfo":[{"Key":"a","PositionX":1e39},{"Key":"b"}]})", R"({"ListInfo":[{"Key":"a","Alpha":-1e39}]})",
-                             R"({"ListInfo":[{"Key":"a","PositionY":"inf"}]})", R"({"ListInfo":[{"Key":"a","PositionX":"nan"}]})"}) {
+    for (const char* text : {R"({"ListInfo":[{"Key":)", R"({"ListInfo":[{"Scale":"big"}]})", "not json", R"({"ListInfo":[{"Key":"a","Alpha":-1e39}]})"}) {
         SCOPED_TRACE(text);
         lines.clear();
         EXPECT_TRUE(Models::StickerInfoList::FromJsonText(text, "slot").ListInfo.empty());
@@ -85,6 +81,37 @@ TEST(StickerLayoutText, ABrokenTextIsAnEmptyLayoutWithOneErrorLine) {
         lines.clear();
         const Models::UserStickerInfo preset(tests::ParsedJson(tests::nodes::UserPlayDeco({{"playDecoPlaceData", text}})));
         EXPECT_TRUE(preset.StickerInfoList.ListInfo.empty());
+        EXPECT_EQ(lines.size(), 1u);
+    }
+    engine::Logger::SetSink(nullptr);
+}
+
+// One sticker that does not read among good ones: it is left out with one error line, the others stay in
+// their order. A place past the float range reads as infinite, which a written layout cannot hold.
+TEST(StickerLayoutText, AStickerThatDoesNotReadIsLeftOutAndTheOthersKept) {
+    std::vector<std::string> lines;
+    engine::Logger::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const std::string good = R"({"Key":"playdeco.combo","PositionX":0.25},)";
+    const std::string after = R"(,{"Key":"playdeco.moon","Alpha":0.5,"Layer":false})";
+    for (const char* bad : {R"({"Key":"playdeco.star","PositionX":1e39})", R"({"Key":"playdeco.star","Alpha":-1e39})",
+                            R"({"Key":"playdeco.star","PositionY":"inf"})", R"({"Key":"playdeco.star","PositionX":"nan"})",
+                            R"({"Key":"playdeco.star","Scale":"big"})", R"({"Key":"playdeco.star","Reversal":[]})", "5",
+                            R"("playdeco.star")"}) {
+        SCOPED_TRACE(bad);
+        const std::string text = R"({"ListInfo":[)" + good + bad + after + "]}";
+        lines.clear();
+        const Models::StickerInfoList layout = Models::StickerInfoList::FromJsonText(text, "slot 2");
+        EXPECT_EQ(StickerKeysOf(layout), (std::vector<std::string>{"playdeco.combo", "playdeco.moon"}));
+        ASSERT_EQ(layout.ListInfo.size(), 2u);
+        EXPECT_FLOAT_EQ(layout.ListInfo[0].PositionX, 0.25f);
+        EXPECT_FLOAT_EQ(layout.ListInfo[1].Alpha, 0.5f);
+        EXPECT_FALSE(layout.ListInfo[1].Layer);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("slot 2"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("sticker 1"), std::string::npos) << lines[0];
+        lines.clear();
+        const Models::UserStickerInfo preset(tests::ParsedJson(tests::nodes::UserPlayDeco({{"playDecoPlaceData", text}})));
+        EXPECT_EQ(StickerKeysOf(preset.StickerInfoList), (std::vector<std::string>{"playdeco.combo", "playdeco.moon"}));
         EXPECT_EQ(lines.size(), 1u);
     }
     engine::Logger::SetSink(nullptr);

@@ -296,9 +296,15 @@ TEST_F(StoryMode, ARefusedUnlockShowsTheMessageAndLeavesTheSceneAsItWas) {
     Start(scene->UnlockChapter(), &ended);
     ASSERT_TRUE(StepUntil([this] { return Top<Tonvale::UI::PopupYesNo>() != nullptr; }));
     Top<Tonvale::UI::PopupYesNo>()->ButtonYes->onClick.Invoke();
-    ASSERT_TRUE(StepUntil([&] { return ended; }));
     ASSERT_TRUE(StepUntil([this] { return Top<Tonvale::UI::PopupAlert>() != nullptr; }));
     EXPECT_EQ(Top<Tonvale::UI::PopupAlert>()->TxtContent->GetText(), "server text") << "the reply's message";
+    // The server may have opened it all the same: the scene takes no tap before the story is read again.
+    EXPECT_TRUE(scene->ImageBlind->GetGameObject().ActiveSelf());
+    Top<Tonvale::UI::PopupAlert>()->Close();
+    ASSERT_TRUE(StepUntil([&] { return ended; }));
+    const auto requests = server.Requests();
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const auto& r) { return r.Method == "GET" && r.Path == "/api/zove"; }))
+        << "the story read again";
     EXPECT_FALSE(scene->ImageBlind->GetGameObject().ActiveSelf());
     EXPECT_TRUE(scene->ButtonUnlock->GetGameObject().ActiveSelf());
 }

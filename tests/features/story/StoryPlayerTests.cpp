@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Logger.h"
 #include "engine/core/RectTransform.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Templates.h"
@@ -207,6 +208,32 @@ TEST_F(StoryPlayer, AJumpGoesOnAfterItsLabelAndAMissingLabelGoesOn) {
     story = Open("lost.0.0");
     ASSERT_TRUE(story);
     EXPECT_EQ(story->currentControlScriptIndex, 1) << "the row after the jump";
+}
+
+// A label and a jump back to it with nothing between that waits would go round within one frame for ever, the game
+// held in the loop: the story ends with an error line and closes. A loop that waits for a tap goes round as often as
+// the player taps.
+TEST_F(StoryPlayer, AJumpBackThatNeverWaitsEndsTheStoryAndOneThatWaitsGoesRound) {
+    std::vector<std::string> errors;
+    engine::Logger::SetSink([&errors](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    AddRows({"loop.0.0.0.go.await.choicevisit.x,-", "loop.0.0.1.go.await.changeindex.x,-"});
+    EXPECT_EQ(Open("loop.0.0"), nullptr) << "the story closed by itself";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("story loop.0.0: the rows from 1 on loop back without waiting"), std::string::npos) << errors[0];
+
+    AddRows({"round.0.0.0.go.await.choicevisit.top,-", "round.0.0.1.stop.await.sleep.1,-", "round.0.0.2.go.await.changeindex.top,-"});
+    PopupStory2* story = Open("round.0.0");
+    ASSERT_TRUE(story);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(story->currentControlScriptIndex, 1) << round;
+        TapOn(*story);
+        ASSERT_EQ(Story(), story) << round;
+    }
+    EXPECT_EQ(errors.size(), 1u);
+    SkipToTheEnd(*story);
+    EXPECT_EQ(Story(), nullptr);
 }
 
 TEST_F(StoryPlayer, SkipYesEndsTheStoryAndNoLeavesItWhereItWas) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/TestHost.h"
@@ -94,8 +95,8 @@ std::vector<std::string> Expand(const std::string& pattern) {
     return keys;
 }
 
-TEST_F(PictureKeys, EveryPictureKeyInTheSourcesNamesAPictureOfTheContent) {
-    const std::regex literal(R"re("(sprite/[A-Za-z0-9_./{}-]+)")re");
+// Every string literal of the sources under src/ that `literal` matches, by its first group.
+std::set<std::string> KeysInTheSources(const std::regex& literal) {
     std::set<std::string> keys;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(TONVALE_SOURCE_DIR) / "src")) {
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
@@ -103,9 +104,21 @@ TEST_F(PictureKeys, EveryPictureKeyInTheSourcesNamesAPictureOfTheContent) {
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it) keys.insert((*it)[1]);
     }
+    return keys;
+}
+
+TEST_F(PictureKeys, EveryPictureKeyInTheSourcesNamesAPictureOfTheContent) {
+    const std::set<std::string> keys = KeysInTheSources(std::regex(R"re("(sprite/[A-Za-z0-9_./{}-]+)")re"));
     ASSERT_FALSE(keys.empty());
     std::vector<std::string> missing;
     for (std::string key : keys) {
+        // A folder the code finishes with a name built at run time ("sprite/guide/" + guide + "_" + page): its
+        // pictures are checked where they are built; here the folder must hold some.
+        if (key.back() == '/') {
+            const fs::path folder = fs::path(TONVALE_CONTENT_DIR) / key;
+            if (!fs::is_directory(folder) || fs::is_empty(folder)) missing.push_back(key + " (no pictures in the folder)");
+            continue;
+        }
         // A key the code finishes by appending a name ("sprite/itemicon/itemicon_" + key).
         if (key.back() == '_') key += "{0}";
         if (key.find('{') == std::string::npos) {
@@ -120,6 +133,34 @@ TEST_F(PictureKeys, EveryPictureKeyInTheSourcesNamesAPictureOfTheContent) {
     std::ostringstream list;
     for (const std::string& line : missing) list << "\n  " << line;
     EXPECT_TRUE(missing.empty()) << "picture keys with no picture in content/:" << list.str();
+}
+
+// Every sound key written whole in the sources ("sfx/sfx_close", "bgm/lobby") is a sound of the content:
+// an OGG or WAV file under content/, a sound effect one that decodes to under 60 s. A key the code finishes
+// at run time ("sfx/sfx_brambul_" + number, "sfx/sfx_rewardchar{0}") names no one file and is left to the
+// screens that play it.
+TEST(SoundKeys, EverySoundKeyInTheSourcesNamesASoundOfTheContent) {
+    const std::set<std::string> keys = KeysInTheSources(std::regex(R"re("((?:sfx|bgm)/[A-Za-z0-9_./-]+)"(?!\s*\+))re"));
+    ASSERT_TRUE(keys.contains("sfx/sfx_close") && keys.contains("bgm/zoveUI")) << "the scan finds no sound keys";
+    std::vector<std::string> missing;
+    for (const std::string& key : keys) {
+        const fs::path base = fs::path(TONVALE_CONTENT_DIR) / key;
+        fs::path file;
+        for (const char* extension : {".ogg", ".wav"})
+            if (file.empty() && fs::is_regular_file(fs::path(base).concat(extension))) file = fs::path(base).concat(extension);
+        if (file.empty()) {
+            missing.push_back(key);
+            continue;
+        }
+        // A sound effect is held whole, so it is short; music streams.
+        if (key.starts_with("sfx/")) {
+            const auto clip = engine::AudioClip::FromFile(file.string());
+            if (!clip || clip->Length() >= 60.0f) missing.push_back(key + " (no clip under 60 s)");
+        }
+    }
+    std::ostringstream list;
+    for (const std::string& line : missing) list << "\n  " << line;
+    EXPECT_TRUE(missing.empty()) << "sound keys with no sound in content/:" << list.str();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/TestHost.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PictureCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -54,6 +55,25 @@ using VodiVoza::UI::IndicatorFlags;
 using VodiVoza::UI::SceneLoadingType;
 using VodiVoza::UI::SceneManager;
 using VodiVoza::UI::SceneParameters;
+
+// A scene switch drops the old scene's pictures that nothing else shows; the pictures stay decoded, so the
+// home opened again decodes none.
+TEST_F(FrameTest, AScreenOpenedAgainDecodesNoPicture) {
+    Tonvale::UserConfigs::IsFirstSync.SetValue(false);
+    StartGame();
+    SwitchTo<Tonvale::UI::SceneLobby>();
+    host.Step(30);
+    const int64_t decoded = engine::PictureCache::DecodeCount();
+    EXPECT_GT(decoded, 20);
+    for (int visit = 0; visit < 2; ++visit) {
+        SwitchTo<SceneAlpha>();
+        host.Step(5);
+        SwitchTo<Tonvale::UI::SceneLobby>();
+        host.Step(30);
+    }
+    EXPECT_EQ(engine::PictureCache::DecodeCount(), decoded);
+    EXPECT_LE(engine::PictureCache::HeldBytes(), engine::PictureCache::Capacity());
+}
 
 TEST_F(FrameTest, TheManagersLoadingOverlayNestsOverTheScenes) {
     StartGame();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -300,6 +301,21 @@ TEST_F(UserConfigTest, TokenIsKeptOnlyEnciphered) {
         ASSERT_EQ(logLines.size(), 1u);
         EXPECT_EQ(logLines[0].find(text), std::string::npos);
     }
+    for (const auto& line : logLines) EXPECT_EQ(line.find("secret"), std::string::npos);
+}
+
+// The token's keys are kept safe beside the store: a store file overwritten whole still signs the player in.
+TEST_F(UserConfigTest, TheTokenSurvivesTheLossOfTheStoresFile) {
+    UserConfigs::SaveUserToken("secret-3");
+    const std::string id = engine::Preferences::DeviceIdentifier();
+    engine::Preferences::Flush();
+    engine::Preferences::Reset();
+    std::ofstream(tests::TestFolders::Persistent() + "/preferences.db", std::ios::binary | std::ios::trunc) << std::string(8192, 'Z');
+
+    logLines.clear();
+    EXPECT_EQ(UserConfigs::GetUserToken(), "secret-3");
+    EXPECT_EQ(engine::Preferences::DeviceIdentifier(), id);
+    EXPECT_EQ(logLines.size(), 1u);  // the damaged file, moved aside
     for (const auto& line : logLines) EXPECT_EQ(line.find("secret"), std::string::npos);
 }
 

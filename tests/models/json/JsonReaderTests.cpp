@@ -16,6 +16,7 @@
 #include "models/items/ItemState.h"
 #include "models/items/RewardItem.h"
 #include "models/json/JsonDocument.h"
+#include "models/json/ValueBounds.h"
 #include "platform/Utf8.h"
 #include "support/ParsedJson.h"
 
@@ -396,6 +397,72 @@ TEST(JsonReader, RecordListsAndNestedRecords) {
                         [](const JsonReader& r) { return r.Record<Line>("k").Value; });
     CheckReads<bool>("OptionalRecord", {{"", false}, {R"({"key": "a", "value": 4})", true}, {"null", fails}},
                      [](const JsonReader& r) { return r.OptionalRecord<Line>("k").has_value(); });
+}
+
+// A value outside what its field can mean fails the record, at both ends of each range.
+TEST(JsonReader, BoundedReadsHoldValuesToWhatTheirFieldCanMean) {
+    CheckReads<int64_t>("Amount", {{"0", 0}, {"100000000000000", LargestShownAmount}, {"\"7\"", 7}, {"100000000000001", fails},
+                                   {"-1", fails}, {"-9223372036854775808", fails}, {"9223372036854775807", fails},
+                                   {"\"-1\"", fails}, {"null", fails}, {"", fails}},
+                        [](const JsonReader& r) { return r.Amount("k"); });
+    CheckReads<int64_t>("optional Amount", {{"", 5}, {"6", 6}, {"-1", fails}},
+                        [](const JsonReader& r) { return r.Amount("k", 5); });
+    CheckReads<int32_t>("32-bit Amount", {{"2147483647", INT32_MAX}, {"2147483648", fails}, {"-1", fails}},
+                        [](const JsonReader& r) { return r.Amount<int32_t>("k"); });
+    CheckReads<int64_t>("AmountChange", {{"-100000000000000", -LargestShownAmount}, {"100000000000000", LargestShownAmount},
+                                         {"-5", -5}, {"-100000000000001", fails}, {"100000000000001", fails},
+                                         {"-9223372036854775808", fails}},
+                        [](const JsonReader& r) { return r.AmountChange("k"); });
+    CheckReads<int64_t>("Price", {{"0", 0}, {"9223372036854775807", INT64_MAX}, {"-1", fails}},
+                        [](const JsonReader& r) { return r.Price("k"); });
+    CheckReads<int64_t>("Count", {{"3", 3}, {"-1", fails}}, [](const JsonReader& r) { return r.Count("k"); });
+    CheckReads<int32_t>("optional 32-bit Count", {{"", 0}, {"-2147483648", fails}},
+                        [](const JsonReader& r) { return r.Count<int32_t>("k", 0); });
+    CheckReads<int64_t>("Id", {{"0", 0}, {"9", 9}, {"-1", fails}, {"-9223372036854775808", fails}},
+                        [](const JsonReader& r) { return r.Id("k"); });
+    CheckReads<int64_t>("optional Id", {{"", 0}, {"-1", fails}}, [](const JsonReader& r) { return r.Id("k", 0); });
+
+    const tests::ParsedJson negative(nlohmann::json{{"amount", INT64_MIN}});
+    try {
+        (void)negative.Reader().Amount("amount");
+        FAIL() << "an amount of -2^63 must fail";
+    } catch (const RecordReadError& error) {
+        EXPECT_EQ(error.Path(), "amount");
+        EXPECT_EQ(error.Reason(), "is -9223372036854775808, not an amount (0 to 100000000000000)");
+    }
+}
+
+// A text past its length and a list past its size fail the record; at the bound they read.
+TEST(JsonReader, BoundedTextsAndLists) {
+    struct TextCase {
+        const char* kind;
+        std::size_t bytes;
+        bool reads;
+        std::string (JsonReader::*read)(std::string_view) const;
+    };
+    const TextCase texts[] = {
+        {"message", LongestMessageBytes, true, &JsonReader::MessageText},
+        {"message", LongestMessageBytes + 1, false, &JsonReader::MessageText},
+        {"description", LongestDescriptionBytes, true, &JsonReader::DescriptionText},
+        {"description", LongestDescriptionBytes + 1, false, &JsonReader::DescriptionText},
+        {"description or empty", LongestDescriptionBytes + 1, false, &JsonReader::DescriptionTextOrEmpty},
+    };
+    for (const TextCase& c : texts) {
+        SCOPED_TRACE(std::string(c.kind) + " of " + std::to_string(c.bytes) + " bytes");
+        const tests::ParsedJson node(nlohmann::json{{"k", std::string(c.bytes, 'a')}});
+        if (c.reads) {
+            EXPECT_EQ((node.Reader().*c.read)("k").size(), c.bytes);
+        } else {
+            EXPECT_THROW((void)(node.Reader().*c.read)("k"), RecordReadError);
+        }
+    }
+    EXPECT_EQ(tests::ParsedJson(nlohmann::json::object()).Reader().DescriptionTextOrEmpty("k"), "");
+
+    const auto count = [](const std::vector<Line>& lines) { return lines.size(); };
+    const char* two = R"([{"key": "a", "value": 1}, {"key": "b", "value": 2}])";
+    const char* three = R"([{"key": "a", "value": 1}, {"key": "b", "value": 2}, {"key": "c", "value": 3}])";
+    CheckReads<size_t>("RecordsUpTo", {{two, 2}, {"[]", 0}, {three, fails}, {"{}", fails}, {"", fails}},
+                       [&](const JsonReader& r) { return count(r.RecordsUpTo<Line>("k", 2)); });
 }
 
 // Why reading {"pk": value} as a 64-bit integer fails; empty when it reads.

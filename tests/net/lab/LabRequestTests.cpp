@@ -113,6 +113,11 @@ TEST_F(LabRequests, AFailedOrUnreadableReplyChangesNothing) {
         // The ids are read before anything is written: a reply without the mission id keeps the product id too.
         {"report without its mission id", 200, {{"onResearchLabProductPkOrZero", 1}, {"userLabProduct", nodes::UserLabProduct({{"pk", 99}})}}},
         {"report without its record", 200, {{"onResearchLabProductPkOrZero", 1}, {"onResearchLabMissionPkOrZero", 2}}},
+        // An id is never below 0; 0 is the one that names no product.
+        {"a product id of -1", 200, {{"onResearchLabProductPkOrZero", -1}, {"onResearchLabMissionPkOrZero", 2},
+                                     {"userLabProduct", nodes::UserLabProduct({{"pk", 99}})}}},
+        {"an owned record of product -1", 200, {{"onResearchLabProductPkOrZero", 1}, {"onResearchLabMissionPkOrZero", 2},
+                                                {"userLabProduct", nodes::UserLabProduct({{"pk", 99}, {"LabProductPk", -1}})}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,6 +131,17 @@ TEST_F(LabRequests, AFailedOrUnreadableReplyChangesNothing) {
         EXPECT_EQ(user->Profile()->OnResearchLabMissionPkOrZero, 8);
         EXPECT_EQ(user->UserLabProducts, before);
         EXPECT_EQ(report.OnResearchLabProductID, 0);
+    }
+    // The lab's lists: a product of id -1 or of a price below 0 reads none of them.
+    for (const nlohmann::json& product : {nodes::LabProduct({{"pk", -1}}), nodes::LabProduct({{"buyPrice", -1}})}) {
+        SCOPED_TRACE(product.dump());
+        server.On("GET", "/api/lab", Reply({{"labProducts", {nodes::LabProduct({}), product}}, {"userLabProducts", nlohmann::json::array()},
+                                            {"labMissions", nlohmann::json::array()}, {"userLabMissions", nlohmann::json::array()}}));
+        ApiLabGet lab("tok");
+        ASSERT_TRUE(Run(lab));
+        EXPECT_FALSE(lab.Response->IsSucceed);
+        EXPECT_FALSE(lab.LabProducts);
+        EXPECT_TRUE(LoggedReadFailure("\"labProducts[1]."));
     }
     auto user = Researcher();
     server.On("POST", "/api/lab/product/5/beginResearch", Reply({{"onResearchLabProductPkOrZero", 5}}, 500));

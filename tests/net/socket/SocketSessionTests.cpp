@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -35,6 +36,7 @@
 #include "platform/net/SocketIOClient.h"
 #include "platform/net/SocketIoTestServer.h"
 #include "support/CuttingProxy.h"
+#include "support/ScriptedTransport.h"
 
 namespace {
 
@@ -364,6 +366,63 @@ TEST_F(SocketSessionTest, ACutPastTheGraceTellsTheScreenOnceAndStopsReconnecting
     host.StepSeconds(3.0);
     EXPECT_EQ(Count("disconnect"), 1);
     EXPECT_EQ(client->State(), platform::SocketState::Disconnected);
+}
+
+// A connection whose link was given up connects again as a new one: its emissions are sent and awaited again, and it
+// can be given up again, the screen told each time.
+TEST_F(SocketSessionTest, AConnectionGivenUpConnectsAgainAsANewOne) {
+    auto connection = NewConnection<SocketPlayWithFriend>();
+    ASSERT_TRUE(Connect(connection));
+    connection->LoseLink("given up");
+    EXPECT_EQ(Count("disconnect"), 1);
+    std::optional<bool> reported;
+    ASSERT_TRUE(Connect(connection, &reported));
+    EXPECT_EQ(reported, true);
+    raw.clear();
+    ASSERT_TRUE(RunUntilEnded(connection->EmitAsync("selectSong", "1203", true)));
+    ASSERT_EQ(raw.size(), 1u) << "the emission went out and its echo ended the wait";
+    EXPECT_EQ(raw[0], json::parse(R"(["selectSong",["1203"]])"));
+    connection->LoseLink("given up again");
+    EXPECT_EQ(Count("disconnect"), 2);
+    EXPECT_FALSE(connection->IsConnected());
+    EXPECT_EQ(client->State(), platform::SocketState::Disconnected);
+}
+
+// The server's admission on a link that drops before the connect has taken it counts for nothing: the connect waits
+// for the admission on the link that comes back, and ends connected on a link that is up. The links are scripted in
+// the process, so that the admission and the drop arrive in one poll.
+TEST_F(SocketSessionTest, AnAdmissionOnALinkThatDroppedAtOnceIsNoConnection) {
+    std::vector<std::shared_ptr<tests::ScriptedTransport>> links;
+    client->SetTransportOpener([&links](boost::asio::io_context& io, platform::SocketEndpoint, platform::WebSocketTransport::Listener* listener) {
+        links.push_back(std::make_shared<tests::ScriptedTransport>(io, listener));
+        return links.back();
+    });
+    const auto open = [](tests::ScriptedTransport& link) {
+        link.Receive(R"(0{"sid":"s","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})");
+        link.Receive(R"(40{"sid":"n"})");
+    };
+    auto connection = NewConnection<SocketPlayWithFriend>();
+    std::optional<bool> reported;
+    bool ended = false;
+    VodiVoza::LoomTask::RunTask(
+        MarkTaskEnded(SocketHelper::ConnectSocketAsync(connection, [&reported](bool connected) { reported = connected; }), &ended),
+        VodiVoza::LoomTaskLevel::LEVEL_0);
+    ASSERT_TRUE(StepUntil([&] { return links.size() == 1; }));
+    open(*links[0]);
+    ASSERT_TRUE(StepUntil([&] { return client->State() == platform::SocketState::Connected; }));
+    host.Step(2);  // the connect now waits for the admission
+    links[0]->Receive(R"(42["connected",{}])");
+    links[0]->Drop("transport close");
+    ASSERT_TRUE(StepUntil([&] { return links.size() == 2; })) << "the client reconnects";
+    host.Step(2);
+    EXPECT_FALSE(ended) << "the connect waits for an admission on a link that is up";
+    EXPECT_EQ(Count("disconnect"), 1) << "the drop during the connect is told";
+    open(*links[1]);
+    links[1]->Receive(R"(42["connected",{}])");
+    ASSERT_TRUE(StepUntil([&] { return ended; }));
+    EXPECT_EQ(reported, true);
+    EXPECT_TRUE(connection->IsConnected());
+    EXPECT_EQ(client->State(), platform::SocketState::Connected);
 }
 
 // An awaited emission that nothing answers ends after its bound with the screen told "disconnect".

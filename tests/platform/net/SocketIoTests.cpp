@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,6 +144,13 @@ protected:
         ASSERT_TRUE(client->Connect(server.Url(path), auth));
         ASSERT_TRUE(StepUntil([&] { return Count("connected") > before; })) << "never connected";
         ASSERT_EQ(client->State(), SocketState::Connected);
+    }
+    // Has the server send each frame bare, and waits for every warning. Bare frames bypass the server's own queue,
+    // so they may come before or after its events.
+    void SendBareAndAwaitWarnings(std::span<const char* const> frames, std::vector<const char*> warnings) {
+        for (const char* frame : frames) client->EmitString("raw", frame);
+        StepUntil([&] { return std::all_of(warnings.begin(), warnings.end(), [&](const char* w) { return SawLogged(w); }); });
+        for (const char* warning : warnings) EXPECT_TRUE(SawLogged(warning)) << warning;
     }
     // Emits `name` with a string argument and waits for the server's echo of it.
     bool RoundTrip(std::string_view text) {
@@ -587,20 +595,30 @@ TEST_F(SocketIoTest, MalformedFramesFromTheServerAreLoggedAndDropped) {
     ConnectAndWait();
     const char* frames[] = {"42[\"unterminated", "42{\"not\":\"an array\"}", "9", "451-[\"file\",{\"_placeholder\":true,\"num\":0}]",
                             "42/elsewhere,[\"other namespace\"]"};
-    for (const char* frame : frames) client->EmitString("raw", frame);
     client->EmitString("rawBinary", "bytes");
-    const char* warnings[] = {
-        "dropped a malformed frame (payload is not JSON)",
-        "dropped a malformed frame (event without a name)",
-        "dropped a malformed frame (unknown engine packet type)",
-        "dropped a malformed frame (binary attachments are not supported)",
-        "dropped a packet for namespace /elsewhere",
-        "dropped a binary frame",
-    };
-    // Bare frames bypass the server's own queue, so they may come before or after its events.
-    StepUntil([&] { return std::all_of(std::begin(warnings), std::end(warnings), [&](const char* w) { return SawLogged(w); }); });
-    for (const char* warning : warnings) EXPECT_TRUE(SawLogged(warning)) << warning;
+    SendBareAndAwaitWarnings(frames, {"dropped a malformed frame (payload is not JSON)", "dropped a malformed frame (event without a name)",
+                                      "dropped a malformed frame (unknown engine packet type)",
+                                      "dropped a malformed frame (binary attachments are not supported)",
+                                      "dropped a packet for namespace /elsewhere", "dropped a binary frame"});
     EXPECT_EQ(seen.size(), 2u);  // "connect" and "connected": nothing of the frames reached a handler
+    EXPECT_TRUE(RoundTrip("still connected"));
+    EXPECT_EQ(client->State(), SocketState::Connected);
+}
+
+// The client's own notices cannot be told by the server: an event under one of their names is dropped, and so is
+// a connect error once the connect is over, which would end the session with no "disconnect".
+TEST_F(SocketIoTest, TheServerCannotSpeakForTheClientsOwnNotices) {
+    MakeClient();
+    ConnectAndWait();
+    const char* frames[] = {R"(42["disconnect","io server disconnect"])", R"(42["connect"])", R"(42["connect_error","spoofed"])",
+                            R"(44{"message":"Not authorized"})"};
+    SendBareAndAwaitWarnings(frames, {"dropped an event under the name of a notice of the client's own: disconnect",
+                                      "dropped an event under the name of a notice of the client's own: connect",
+                                      "dropped an event under the name of a notice of the client's own: connect_error",
+                                      "dropped a connect error outside the connect"});
+    EXPECT_EQ(Count("disconnect"), 0);
+    EXPECT_EQ(Count("connect"), 1) << "the client's own, at the connect";
+    EXPECT_EQ(Count("connect_error"), 0);
     EXPECT_TRUE(RoundTrip("still connected"));
     EXPECT_EQ(client->State(), SocketState::Connected);
 }

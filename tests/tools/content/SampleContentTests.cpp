@@ -115,6 +115,8 @@ TEST(SampleCatalogue, AnEntryThatDoesNotReadIsNamed) {
         {"an item without a name", [](nlohmann::json& c) { c["items"][2].erase("names"); }, "items[2].names"},
         {"a story line missing a language", [](nlohmann::json& c) { c["storyRows"][4]["texts"].erase("jp"); }, "storyRows[4].texts.jp"},
         {"a story row's key with a comma", [](nlohmann::json& c) { c["storyRows"][0]["key"] = "zove.a,b"; }, "storyRows[0].key"},
+        {"a banner motif it cannot draw", [](nlohmann::json& c) { c["eventBanners"][1]["motif"] = "flag"; }, "eventBanners[1].motif"},
+        {"a banner file in a folder", [](nlohmann::json& c) { c["eventBanners"][0]["file"] = "a/b.png"; }, "eventBanners[0].file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,7 +202,8 @@ TEST(SampleSynth, TheAudioBeatsOnTheChartsGrid) {
         EXPECT_GE(onBeat, beats * 9 / 10) << onBeat << " of " << beats;
 
         const std::vector<uint8_t> ogg = EncodeOggVorbis(samples, 1, SampleAudioRate, 0.2f, {{"TITLE", track.Title}});
-        const auto clip = engine::AudioClip::FromBytes(ogg, "sample");
+        // A track, which may last longer than a clip.
+        const auto clip = engine::AudioClip::StreamFromBytes(ogg, "sample");
         ASSERT_TRUE(clip);
         EXPECT_NEAR(clip->Length(), track.Seconds, 0.01);
     }
@@ -231,6 +234,32 @@ TEST(SampleArt, CoversAndTheIconAtlasArePictures) {
         EXPECT_EQ(atlas.At((cell - 1) % PackIconAtlasCells * 32 + 16, (cell - 1) / PackIconAtlasCells * 32 + 16).a, 0) << cell;
         break;
     }
+}
+
+// The event banners are opaque pictures of the strip's shape, each motif drawn in its own place.
+TEST(SampleArt, EventBannersArePicturesWithTheirMotif) {
+    const SampleCatalogue& catalogue = Committed();
+    ASSERT_EQ(catalogue.EventBanners.size(), 3u);
+    std::set<std::string> motifs;
+    for (const SampleBannerPlan& banner : catalogue.EventBanners) {
+        SCOPED_TRACE(banner.File);
+        motifs.insert(banner.Motif);
+        const PngImage picture = DrawSampleEventBanner(banner, 400, 150);
+        const auto decoded = engine::Texture::Decode(picture.EncodePng(), banner.File);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->Width(), 400);
+        EXPECT_EQ(decoded->Height(), 150);
+        EXPECT_EQ(picture.At(0, 149).a, 255);
+        // The motif, pale on the dark gradient, stands on the right.
+        int32_t light = 0;
+        for (int32_t y = 0; y < 150; ++y)
+            for (int32_t x = 250; x < 400; ++x) {
+                const PngImage::Colour c = picture.At(x, y);
+                light += std::min({c.r, c.g, c.b}) > 200 ? 1 : 0;
+            }
+        EXPECT_GT(light, 400) << banner.Motif;
+    }
+    EXPECT_EQ(motifs.size(), 3u);
 }
 
 TEST(SampleTexts, ThePatchNamesEveryItemInEveryLanguage) {
@@ -275,7 +304,8 @@ TEST(SampleContent, WritesEveryFileInTheContentHostsLayout) {
     const SampleTrackPlan& track = catalogue.Tracks[0];
     for (const std::string& path : {"audfiles/" + track.AudioFile, "audfiles/" + track.PreviewFile, "covfiles/" + track.CoverFile,
                                     "covfiles/" + track.ThumbnailFile, "mapfiles/" + track.Charts[0].File,
-                                    "iconfiles/" + catalogue.IconAtlasFile, "asset/text/" + catalogue.TextPatchFile})
+                                    "iconfiles/" + catalogue.IconAtlasFile, "asset/text/" + catalogue.TextPatchFile,
+                                    "eventbanner/" + catalogue.EventBanners.at(0).File})
         EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/" + path)) << path;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         EXPECT_NE(entry.path().extension(), ".part") << entry.path();

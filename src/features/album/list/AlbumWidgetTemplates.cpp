@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -54,7 +55,8 @@ using namespace Tonvale::UI;
 
 constexpr engine::Vector2 RowSize{460, 104};
 constexpr engine::Vector2 MainRowSize{520, 120};
-constexpr float ListHeight = 448.0f;
+// The list and the main row over its middle, where the list comes to rest.
+constexpr float ListHeight = 584.0f;
 constexpr engine::Vector2 InfoSize{700, 600};
 constexpr engine::Vector2 MapItemSize{150, 212};
 constexpr int32_t MapRowCount = 6;
@@ -195,9 +197,9 @@ void BuildReziAlbumItem(engine::GameObject& root) {
 void BuildReziAlbumListScrollView(engine::GameObject& root) {
     auto* rootRect = RectOf(root);
     if (rootRect == nullptr) rootRect = &root.AddComponent<engine::RectTransform>();
-    rootRect->SetSizeDelta({MainRowSize.x, MainRowSize.y + UI::Spacing::M + ListHeight});
+    rootRect->SetSizeDelta({MainRowSize.x, ListHeight});
 
-    engine::GameObject& listObject = Child("ScrollAlbum", root, {0, -(MainRowSize.y + UI::Spacing::M) * 0.5f}, {RowSize.x, ListHeight});
+    engine::GameObject& listObject = Child("ScrollAlbum", root, {0, 0}, {RowSize.x, ListHeight});
     Theme::ApplyPanel(listObject.AddComponent<engine::Image>(), PanelStyle::Inset);
     listObject.AddComponent<engine::RectMask2D>();
     auto& view = listObject.AddComponent<Extend::UIExtendInfiniteScrollView>();
@@ -222,9 +224,12 @@ void BuildReziAlbumListScrollView(engine::GameObject& root) {
     row->SetActive(false);
     list.ItemTemplate = row->GetComponent<ControlReziAlbumItem>();
 
-    engine::GameObject& main = Child("MainControlReziAlbumItem", root, {0, (ListHeight + UI::Spacing::M) * 0.5f}, MainRowSize);
+    // The chosen album drawn large over the row at rest under it, so it shows once; taps and drags reach
+    // that row and the list through it.
+    engine::GameObject& main = Child("MainControlReziAlbumItem", root, {0, 0}, MainRowSize);
     BuildReziAlbumItem(main);
     main.GetComponent<engine::Image>()->color = Palette::Tide * 0.55f + Palette::Raised * 0.45f;
+    main.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
     list.MainControlReziAlbumItem = main.GetComponent<ControlReziAlbumItem>();
 
     engine::GameObject& reveal = Child("ControlSpriteSwapAction", main, {0, 0}, {128, 128});

@@ -272,9 +272,9 @@ void BuildAlbumScene(engine::GameObject& root, SceneReziAlbum& scene) {
     scene.ControlReziAlbumBackground = &backdrop;
 
     // The host character between the list and the detail, over its line box, which fills the gap between
-    // the list and the lamp rewards at the text's own size.
+    // the list and the lamp rewards at the text's own size, four lines tall down to the screen's edge.
     engine::GameObject& dialogueObject = Child("ControlReziAlbumCharacterDialogue", root, {10, -20}, {1280, 720});
-    BuildReziAlbumCharacterDialogueBox(dialogueObject, {264, 132}, {-58, -220});
+    BuildReziAlbumCharacterDialogueBox(dialogueObject, {264, 176}, {-58, -242});
     SceneRectOf(dialogueObject)->SetSizeDelta({1280, 720});
     SceneRectOf(dialogueObject)->SetAnchoredPosition({10, -20});
     auto* dialogue = dialogueObject.GetComponent<ControlReziAlbumCharacterDialogue>();
@@ -381,7 +381,7 @@ void BuildPlayOption(engine::GameObject& root, PopupReziAlbumPlayOption& popup) 
     scrim.color = Palette::Scrim;
 
     engine::GameObject& dialogueObject = Child("ControlReziAlbumCharacterDialogue", root, {-330, -10}, {1280, 720});
-    BuildReziAlbumCharacterDialogueBox(dialogueObject, {480, 100}, {0, -240});
+    BuildReziAlbumCharacterDialogueBox(dialogueObject, {480, 128}, {0, -240});
     SceneRectOf(dialogueObject)->SetSizeDelta({1280, 720});
     SceneRectOf(dialogueObject)->SetAnchoredPosition({-330, -10});
     auto* dialogue = dialogueObject.GetComponent<ControlReziAlbumCharacterDialogue>();

@@ -311,12 +311,15 @@ void BuildSkillPage(engine::GameObject& page, ControlCollectionInfo& info, engin
     auto& rebuild = page.AddComponent<RectRebuildLayout>();
     rebuild.RectRebuild.push_back(&RectOf(column));
     info.RectRebuildLayoutSkill = &rebuild;
-    info.RectLockSkill = &Group("RectLockSkill", page, {0, 0}, size, false);
+    // The lock covers the skill's texts under its name, whole, so that its own lines never stand over them.
+    constexpr float kNameRow = 16 + 40 + 7;
+    const engine::Vector2 lockSize{size.x, size.y - kNameRow};
+    info.RectLockSkill = &Group("RectLockSkill", page, {0, -kNameRow / 2}, lockSize, false);
     engine::GameObject& lock = info.RectLockSkill->GetGameObject();
-    Frame("Cover", lock, {0, 0}, size, PanelStyle::Glass).color = Palette::Scrim;
+    Frame("Cover", lock, {0, 0}, lockSize, PanelStyle::Card).color = Palette::Night;
     Picture("ImageLock", lock, {0, 70}, {56, 56}, kLock, Palette::Mist);
     info.ControlReverseUI = &Badge(lock, {0, 14}, {120, 36});
-    info.TextLockSkill = &FittedLine("TextLock", lock, {0, -44}, {size.x - 60, 60}, TextRole::Body, Palette::Text, engine::TextAnchor::MiddleCenter);
+    info.TextLockSkill = &FittedLine("TextLock", lock, {0, -44}, {lockSize.x - 60, 60}, TextRole::Body, Palette::Text, engine::TextAnchor::MiddleCenter);
 }
 
 void BuildStoryPage(engine::GameObject& page, ControlCollectionInfo& info, engine::Vector2 size) {

@@ -15,6 +15,10 @@
 
 class AnimationController;
 
+namespace VodiVoza {
+class WebRequest;
+}
+
 namespace engine {
 class AudioClip;
 class GameObject;
@@ -256,6 +260,8 @@ public:
     // Unlock and reverse.
     engine::Task<void> ClickButtonCharacterUnlock();
     engine::Task<void> ClickButtonUnlock();
+    // A failed unlock or reverse told; what the server holds read again and the panel drawn from it.
+    engine::Task<void> TellFailedStep(const VodiVoza::WebRequest& request);
     engine::Task<void> RefreshLoading();
     engine::Task<void> ClickButtonReversePopup();
     engine::Task<void> ClickButtonStellarBack();

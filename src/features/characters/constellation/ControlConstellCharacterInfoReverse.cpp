@@ -40,6 +40,7 @@
 #include "models/characters/ConstellationCharacter.h"
 #include "models/characters/UserConstellationCharacter.h"
 #include "models/items/Item.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/characters/ApiConstellationCharacterUnlock.h"
@@ -73,8 +74,6 @@ engine::Task<void> ReverseAlert(std::string content) {
     auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(std::move(content)), true, IndicatorFlags::DO_NOT_OVERRIDE);
     co_await alert;
 }
-
-std::string MessageOf(const VodiVoza::WebRequest& request) { return request.Response ? request.Response->Message : std::string(); }
 
 bool Succeeded(const VodiVoza::WebRequest& request) { return request.Response && request.Response->IsSucceed; }
 
@@ -117,6 +116,13 @@ engine::Task<void> ControlConstellCharacterInfo::ClickButtonCharacterUnlock() {
     co_await obtain;
 }
 
+engine::Task<void> ControlConstellCharacterInfo::TellFailedStep(const VodiVoza::WebRequest& request) {
+    // The server may have unlocked or reversed all the same, and taken the pieces.
+    engine::Ref<ControlConstellCharacterInfo> self = this;
+    co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ITEMS | SpendHoldings::CONSTELLATIONS);
+    if (self) co_await Refresh();
+}
+
 engine::Task<void> ControlConstellCharacterInfo::ClickButtonUnlock() {
     engine::Ref<ControlConstellCharacterInfo> self = this;
     const auto user = Global::User();
@@ -127,8 +133,7 @@ engine::Task<void> ControlConstellCharacterInfo::ClickButtonUnlock() {
     SceneManager::SetLoading(false, LoadingType::BASIC);
     if (!self) co_return;
     if (!Succeeded(request)) {
-        auto alert = ReverseAlert(MessageOf(request));
-        co_await alert;
+        co_await TellFailedStep(request);
         co_return;
     }
     LookUpOwned();
@@ -263,8 +268,7 @@ engine::Task<void> ControlConstellCharacterInfo::ReverseProgress() {
     SceneManager::SetLoading(false, LoadingType::SIMPLE);
     if (!self) co_return;
     if (!Succeeded(request)) {
-        auto alert = ReverseAlert(MessageOf(request));
-        co_await alert;
+        co_await TellFailedStep(request);
         co_return;
     }
 

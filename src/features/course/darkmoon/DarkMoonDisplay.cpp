@@ -11,6 +11,7 @@
 #include "models/catalogue/Map.h"
 #include "models/catalogue/Track.h"
 #include "models/play/RestrictionMode.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebRequest.h"
 #include "net/WebResponse.h"
@@ -51,8 +52,8 @@ engine::Task<bool> SendAsync(VodiVoza::WebRequest& request) {
     co_await request.Send();
     VodiVoza::UI::SceneManager::SetLoading(false, LoadingType::BASIC);
     if (request.Response->IsSucceed) co_return true;
-    engine::Task<void> step = AlertAsync(request.Response->Message);
-    co_await step;
+    // The server may have acted all the same: the holdings and the dark moons are read again.
+    co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ITEMS | SpendHoldings::DARK_MOON);
     co_return false;
 }
 

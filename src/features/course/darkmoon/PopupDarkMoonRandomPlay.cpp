@@ -12,6 +12,7 @@
 #include "models/catalogue/Map.h"
 #include "models/items/Item.h"
 #include "net/MetaData.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/course/ApiDarkMoonRandomPlay.h"
@@ -115,8 +116,8 @@ engine::Task<void> PopupDarkMoonRandomPlay::RandomPlayAsync() {
         co_return;
     }
     ResultMapID = 0;
-    engine::Task<void> step = DarkMoonDisplay::AlertAsync(request.Response->Message);
-    co_await step;
+    // The server may have drawn and charged all the same: the holdings and the dark moons are read again.
+    co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ITEMS | SpendHoldings::DARK_MOON);
 }
 
 }  // namespace Tonvale::UI

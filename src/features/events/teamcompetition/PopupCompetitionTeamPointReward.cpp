@@ -8,13 +8,13 @@
 #include "features/events/TeamCompetitionEventHelper.h"
 #include "features/events/teamcompetition/TeamCompetitionRows.h"
 #include "features/gacha/PopupReward3.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
 #include "models/events/UserTeamCompetitionEvent.h"
 #include "models/items/Item.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/events/ApiTeamCompetitionRequests.h"
@@ -41,10 +41,9 @@ void ShowRect(const engine::Ref<engine::RectTransform>& rect, bool on) {
 
 std::string TokenOf(const std::shared_ptr<User>& user) { return user ? user->Token : std::string(); }
 
-engine::Task<void> AlertOf(const VodiVoza::WebResponse* response) {
-    std::string message = response ? response->Message : std::string();
-    auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(std::move(message)), true, IndicatorFlags::DO_NOT_OVERRIDE);
-    co_await alert;
+// The server may have paid it all the same: the holdings and the team's record are read again.
+engine::Task<void> TellFailedClaim(const VodiVoza::WebResponse* response) {
+    co_await ShowFailedSpend(response, SpendHoldings::ITEMS | SpendHoldings::TEAM_COMPETITION);
 }
 
 }  // namespace
@@ -106,8 +105,10 @@ engine::Task<void> ControlCompetitionTeamPointRewardItem::ReceiveRewardAysnc() {
     }
     SceneManager::SetLoading(false, LoadingType::BASIC);
     if (!request->Response || !request->Response->IsSucceed) {
-        auto alert = AlertOf(request->Response.get());
-        co_await alert;
+        co_await TellFailedClaim(request->Response.get());
+        if (!self) co_return;
+        RefreshUI();
+        if (actionRefresh) actionRefresh();
         co_return;
     }
     auto shown = PopupManager::ShowPopupAsync<PopupReward3>(PopupReward3Args(reward.RewardItem, false), true, IndicatorFlags::DO_NOT_OVERRIDE);
@@ -173,8 +174,8 @@ engine::Task<void> PopupCompetitionTeamPointReward::GetAllRewardAsync() {
     }
     SceneManager::SetLoading(false, LoadingType::BASIC);
     if (!request->Response || !request->Response->IsSucceed) {
-        auto alert = AlertOf(request->Response.get());
-        co_await alert;
+        co_await TellFailedClaim(request->Response.get());
+        if (self) RefreshUI();
         co_return;
     }
     auto shown = PopupManager::ShowPopupAsync<PopupReward3>(PopupReward3Args(request->RewardItems), true, IndicatorFlags::DO_NOT_OVERRIDE);

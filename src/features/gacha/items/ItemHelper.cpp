@@ -19,6 +19,7 @@
 #include "models/items/PlaySkinInfo.h"
 #include "models/items/RewardItem.h"
 #include "models/items/UserPlaySkin.h"
+#include "models/json/ValueBounds.h"
 #include "net/User.h"
 
 namespace Tonvale {
@@ -153,6 +154,9 @@ std::string ItemHelper::ItemCategoryToLocalizationKey(ItemCategoryType category)
                                                 VodiVoza::UI::IndicatorFlags::DO_NOT_OVERRIDE);
     throw std::invalid_argument(std::string(WrongCategoryText));
 }
+
+// The largest amount a reply may hold is the largest this short form shows: 100,000 of its last suffix.
+static_assert(Models::LargestShownAmount == 100'000LL * 1000 * 1000 * 1000 && ItemHelper::symbols.size() == 3);
 
 std::string ItemHelper::GetItemAmountStringToSymbol(int64_t value) {
     if (value <= 99999) return engine::Format("{0:0}", value);

@@ -27,6 +27,7 @@
 #include "features/gacha/lottery/PopupGachaDetail.h"
 #include "frame/assets/ControlAddressableImageLoader.h"
 #include "frame/popups/PopupManager.h"
+#include "net/gacha/GachaDrawRequest.h"
 #include "ui/kit/deco/Rotate.h"
 #include "ui/kit/deco/SpriteSwapSpriteRendererAlpha.h"
 #include "ui/kit/items/ControlItem.h"
@@ -45,7 +46,8 @@ namespace {
 
 constexpr engine::Vector2 kLotteryScreen{1280, 720};
 constexpr engine::Vector2 kLotteryCard{150, 210};
-constexpr int kLotteryCardCount = 10;
+// One result card for each prize of the largest draw.
+constexpr int kLotteryCardCount = static_cast<int>(Api::GachaDrawRequest::MostPrizes);
 constexpr std::array<const char*, 4> kLotteryGrades{"b", "a", "s", "ss"};
 constexpr std::array<const char*, 4> kSubBalls{"sprite/gacha/subball_b", "sprite/gacha/subball_a", "sprite/gacha/subball_s",
                                                "sprite/gacha/subball_ss"};

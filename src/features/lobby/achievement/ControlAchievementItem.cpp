@@ -11,12 +11,12 @@
 #include "net/missions/ApiAchievementRewardGet.h"
 #include "features/missions/SceneAchievement.h"
 #include "frame/popups/IndicatorFlags.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"
 #include "models/account/UserProfile.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "ui/kit/items/ControlItem.h"
@@ -93,7 +93,15 @@ engine::Task<void> ControlAchievementItem::getReward() {
     co_await request.Send();
     if (!self) co_return;
     if (!request.Response->IsSucceed || !request.Achievement) {
-        PopupManager::ShowPopup<PopupAlert>(PopupAlertArgs(request.Response->Message), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        // The server may have paid it all the same: the account and the scene's rows are read again before
+        // the row takes another tap.
+        co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ACCOUNT);
+        if (!self) co_return;
+        if (sceneAchievement) {
+            const engine::Ref<SceneAchievement> scene = sceneAchievement;
+            co_await scene->Refresh();
+            if (!self) co_return;
+        }
         isProgressing = false;
         co_return;
     }

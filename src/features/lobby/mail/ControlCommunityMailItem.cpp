@@ -16,6 +16,7 @@
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "ui/kit/effects/ControlCompleteStamp.h"
@@ -115,7 +116,9 @@ engine::Task<void> ControlCommunityMailItem::GetRewardAsync() {
     co_await request.Send();
     if (!request.Response->IsSucceed || !request.Mail) {
         SceneManager::SetLoading(false, LoadingType::BASIC, false);
-        MailSteps::AlertMessage(request.Response->Message);
+        // The server may have paid it all the same: the account and the tab's list are read again.
+        co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ACCOUNT);
+        if (self && self->actionRefresh) self->actionRefresh();
         co_return;
     }
     if (self) currentMail = *request.Mail;

@@ -16,12 +16,11 @@
 #include "features/lobby/mail/MailSteps.h"
 #include "features/lobby/mail/PopupMailBox.h"
 #include "frame/localisation/L.h"
-#include "frame/popups/IndicatorFlags.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "ui/kit/items/ControlItem.h"
@@ -32,7 +31,6 @@
 
 namespace Tonvale::UI {
 
-using VodiVoza::UI::IndicatorFlags;
 
 namespace {
 
@@ -145,10 +143,12 @@ engine::Task<void> ControlMailDetail::GetReward() {
     co_await request.Send();
     if (!self) co_return;
     if (!request.Response->IsSucceed || !request.Mail) {
-        SetMailDetailLoading(ControlLoading, false);
-        auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(request.Response->Message), true,
-                                                              IndicatorFlags::DO_NOT_OVERRIDE);
-        co_await alert;
+        // The server may have paid it all the same: the account, this mail and the mailbox's list are read
+        // again before the button takes another tap.
+        co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ACCOUNT);
+        if (!self) co_return;
+        co_await ReadAgain();
+        if (self) SetMailDetailLoading(ControlLoading, false);
         co_return;
     }
     mail = *request.Mail;
@@ -165,6 +165,19 @@ engine::Task<void> ControlMailDetail::GetReward() {
     RefreshUI();
     if (popupMailBox) RunMailDetailTask(popupMailBox->Refresh());
     if (ticket) co_await MailSteps::ShowMembershipArrived();
+}
+
+engine::Task<void> ControlMailDetail::ReadAgain() {
+    engine::Ref<ControlMailDetail> self = this;
+    Api::ApiMailBoxView request(mail->MailID(), MailDetailToken());
+    co_await request.Send();
+    if (!self) co_return;
+    if (request.Response->IsSucceed && request.Mail) {
+        mail = *request.Mail;
+        RefreshUI();
+        SetRewards();
+    }
+    if (popupMailBox) co_await popupMailBox->Refresh();
 }
 
 void ControlMailDetail::Close() {

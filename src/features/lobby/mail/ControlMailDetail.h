@@ -63,6 +63,8 @@ protected:
     void Awake() override;
 
 private:
+    // The mail as the server has it now, and the mailbox's list.
+    engine::Task<void> ReadAgain();
     engine::Task<void> open();
     engine::Task<void> close();
 };

@@ -11,6 +11,7 @@
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "ui/kit/effects/ControlCompleteStamp.h"
@@ -68,7 +69,12 @@ engine::Task<void> PopupCommunityMailDetail::ReceiveAsync() {
     co_await request.Send();
     if (!request.Response->IsSucceed || !request.Mail) {
         SceneManager::SetLoading(false, LoadingType::BASIC, false);
-        MailSteps::AlertMessage(request.Response->Message);
+        // The server may have paid it all the same: the account is read again, and the tab's list, read
+        // again once this closes, shows the mail as the server has it.
+        co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ACCOUNT);
+        if (!self) co_return;
+        Result = true;
+        Close();
         co_return;
     }
     if (self) {

@@ -12,6 +12,7 @@
 #include "frame/indicator/ControlIndicatorUserProfile.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupManager.h"
+#include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
 
@@ -53,6 +54,7 @@ void ControlLobbyTutorial::SetNextInteractable(bool value) {
 void ControlLobbyTutorial::InitTutorial() {
     lastStep = -1;
     stepLoop = 0;
+    ShowLine("scene.home.tutorial.welcome");
     SetNextInteractable(false);
     RectIndicatorList.clear();
     Indicator* indicator = Indicator::singleton.Get();
@@ -106,29 +108,41 @@ void ControlLobbyTutorial::ReturnIndicator(int index) {
     if (spotlight && index < static_cast<int>(RectIndicatorList.size())) spotlight->ReturnObject(RectIndicatorList[index].Get());
 }
 
+void ControlLobbyTutorial::ShowLine(const char* key) {
+    if (!TextLine) return;
+    TextLine->m_IsLocalizationEntry = true;
+    TextLine->m_LocalizationEntryKey = key;
+    TextLine->SetTextFromLocalizationEntryKey();
+}
+
 void ControlLobbyTutorial::MoveBottomRightButtons() {
+    ShowLine("scene.home.tutorial.bottomright");
     if (ControlEventPopup* spotlight = PopupManager::GetEventPopup()) spotlight->MoveObjectFromTouchRoot(MoveObject(0), -1);
     LiftRange(1, 6);
 }
 
 void ControlLobbyTutorial::MoveRightButtons() {
+    ShowLine("scene.home.tutorial.right");
     ReturnRange(1, 6);
     LiftRange(7, 10);
 }
 
 void ControlLobbyTutorial::MoveTopLeftButtons() {
+    ShowLine("scene.home.tutorial.topleft");
     ReturnRange(7, 10);
     LiftIndicator(5);
     LiftRange(11, 13);
 }
 
 void ControlLobbyTutorial::MoveTopRightButtons() {
+    ShowLine("scene.home.tutorial.topright");
     ReturnRange(11, 13);
     ReturnIndicator(5);
     for (int i = 0; i <= 4; ++i) LiftIndicator(i);
 }
 
 void ControlLobbyTutorial::ResetAllMoveObject() {
+    ShowLine("scene.home.tutorial.end");
     ObjectReturnLastParent(0);
     for (int i = 0; i <= 4; ++i) ReturnIndicator(i);
 }

@@ -7,6 +7,8 @@
 
 namespace Tonvale::UI {
 
+class CRichText;
+
 // The home screen's tutorial in four steps: the bottom-right buttons; the right buttons, then the
 // top-left buttons and profile; the currencies and settings; the end. Each step's part of the clip
 // loops, and next works only once the step has looped twice.
@@ -37,6 +39,8 @@ public:
 
     // The astral-melody, green-energy, dark-matter and fragment slots, the settings button, the profile.
     std::vector<engine::Ref<engine::GameObject>> RectIndicatorList;
+    // The line that tells what the lifted part does; each part of the clip sets its own.
+    engine::Ref<CRichText> TextLine;
     int lastStep = -1;
     int stepLoop = 0;
 
@@ -48,6 +52,7 @@ private:
     void ReturnRange(int first, int last);
     void LiftIndicator(int index);
     void ReturnIndicator(int index);
+    void ShowLine(const char* key);
     void SetNextInteractable(bool value);
 };
 

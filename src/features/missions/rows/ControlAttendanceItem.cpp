@@ -10,12 +10,12 @@
 #include "features/shop/PopupShopManager.h"
 #include "features/shop/membership/SubscriptionHelper.h"
 #include "frame/popups/IndicatorFlags.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
 #include "models/shop/MembershipType.h"
+#include "net/FailedSpend.h"
 #include "net/MetaData.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
@@ -116,7 +116,9 @@ engine::Task<void> ControlAttendanceItem::ReceiveAttendance() {
     SceneManager::SetLoading(false, LoadingType::BASIC);
     if (!self) co_return;
     if (!request.Response->IsSucceed) {
-        PopupManager::ShowPopup<PopupAlert>(PopupAlertArgs(request.Response->Message), true, IndicatorFlags::DO_NOT_OVERRIDE);
+        // The server may have granted it all the same: the account is read again, the day's claim with it.
+        co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ACCOUNT);
+        if (self) RefreshUI();
         co_return;
     }
     auto reward = PopupManager::ShowPopupAsync<PopupReward3>(PopupReward3Args(std::vector<Models::RewardItem>{AttendanceReward()}), true,

@@ -9,11 +9,11 @@
 #include "features/gacha/PopupReward3.h"
 #include "features/missions/MissionHelper.h"
 #include "frame/popups/IndicatorFlags.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/missions/ApiMissionRequests.h"
@@ -126,8 +126,11 @@ engine::Task<void> ControlBattlePassMissionItem::ReceiveReward() {
     SceneManager::SetLoading(false, LoadingType::SIMPLE);
     if (!self) co_return;
     if (!request.Response->IsSucceed) {
-        auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(request.Response->Message), true, IndicatorFlags::DO_NOT_OVERRIDE);
-        co_await alert;
+        // The server may have paid it all the same: the pass's missions are read again with the account.
+        co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ACCOUNT);
+        if (!self) co_return;
+        RefreshUserBattlePassMission();
+        if (actionRefresh) actionRefresh();
         co_return;
     }
     isNowMissionCompleted = true;

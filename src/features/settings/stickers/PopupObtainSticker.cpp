@@ -14,7 +14,6 @@
 #include "frame/assets/InstantiateAsset.h"
 #include "play/field/view/stickers/InstantiateSticker.h"
 #include "frame/localisation/L.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneManager.h"
@@ -26,6 +25,7 @@
 #include "frame/util/Util.h"
 #include "models/items/ItemObtain.h"
 #include "models/items/ItemObtainCondition.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "play/field/view/stickers/ControlSticker.h"
@@ -180,9 +180,8 @@ engine::Task<void> PopupObtainSticker::PurchaseSticker() {
     co_await request.Send();
     SceneManager::SetLoading(false, LoadingType::BASIC);
     if (!request.Response || !request.Response->IsSucceed) {
-        auto alert = PopupManager::ShowPopupAsync<PopupAlert>(PopupAlertArgs(request.Response ? request.Response->Message : std::string()),
-                                                              true, IndicatorFlags::DO_NOT_OVERRIDE);
-        co_await alert;
+        // The server may have sold it all the same: the balance and the purchase counts are read again.
+        co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ITEMS | SpendHoldings::PRODUCTS);
         co_return;
     }
     if (!self) co_return;

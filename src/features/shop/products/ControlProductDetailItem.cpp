@@ -10,13 +10,13 @@
 #include "features/shop/products/PopupShop.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/IndicatorFlags.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/services/AmplitudeEvents.h"
 #include "frame/services/AmplitudeManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/shop/ApiBuyProduct.h"
@@ -80,8 +80,10 @@ engine::Task<void> ControlProductDetailItem::PurchaseProduct(bool darkPackage) {
     co_await request.Send();
     if (!request.Response || !request.Response->IsSucceed) {
         if (shop) shop->InActiveLoading();
-        PopupManager::ShowPopup<PopupAlert>(PopupAlertArgs(request.Response ? request.Response->Message : std::string()), true,
-                                            IndicatorFlags::DO_NOT_OVERRIDE);
+        // The server may have sold it all the same: the balance and the purchase counts are read again and
+        // the shop's tab drawn from them.
+        co_await ShowFailedSpend(request.Response.get(), SpendHoldings::ITEMS | SpendHoldings::PRODUCTS);
+        if (shop) co_await shop->RefreshTabAsync(curProduct.Category());
         co_return;
     }
     if (!self) {

@@ -131,13 +131,15 @@ void ControlPlayListTrackInfo::SetUILock() {
         return;
     }
     if (!locked) return;
+    // No reason or way out of the last lock stays behind; a friend room shows its own lock mark alone.
+    for (const auto& text : ListLockText) TrackInfoShow(text, false);
+    TrackInfoShow(TextLockOr, false);
+    for (const auto* button : {&ButtonLockPurchase, &ButtonLockObtain, &ButtonPerformer, &ButtonLockMembership}) TrackInfoShow(*button, false);
+    IsNeedLockOr = false;
     if (isPlayWithFriend) {
         if (RectLockPlayWithFriend) RectLockPlayWithFriend->SetActive(true);
         return;
     }
-    for (const auto& text : ListLockText) TrackInfoShow(text, false);
-    TrackInfoShow(TextLockOr, false);
-    IsNeedLockOr = false;
 
     const bool purchase = row.IsLockAndPurchase(mode);
     const bool lab = row.IsLockAndRozezuz(mode);

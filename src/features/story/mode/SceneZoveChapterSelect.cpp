@@ -29,6 +29,7 @@
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"
 #include "models/catalogue/Pack.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/story/ApiUnlockZoveChapter.h"
@@ -156,8 +157,12 @@ engine::Task<void> SceneZoveChapterSelect::UnlockChapter() {
     co_await send;
     if (!self) co_return;
     if (!request->Response || !request->Response->IsSucceed) {
-        if (ImageBlind) ImageBlind->GetGameObject().SetActive(false);
-        PopupManager::ShowPopup<PopupAlert>(PopupAlertArgs(request->Response ? request->Response->Message : std::string()), true, kKeep);
+        // The server may have opened it and charged all the same: the chapters are drawn from what it
+        // holds.
+        co_await ShowFailedSpend(request->Response.get(), SpendHoldings::ITEMS | SpendHoldings::ZOVE);
+        if (!self) co_return;
+        co_await SetupAsync(key);
+        if (self && ImageBlind) ImageBlind->GetGameObject().SetActive(false);
         co_return;
     }
     if (ControlZoveChapterCard) {

@@ -22,7 +22,6 @@
 #include "features/story/mode/StoryModeHelper.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/Guide.h"
-#include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
 #include "frame/scenes/SceneManager.h"
@@ -31,6 +30,7 @@
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
 #include "frame/util/Util.h"
+#include "net/FailedSpend.h"
 #include "net/User.h"
 #include "net/WebResponse.h"
 #include "net/story/ApiZovePartComplete.h"
@@ -382,9 +382,11 @@ engine::Task<void> SceneZoveStageSelect::RecoverClick() {
     }
     if (!request->Response || !request->Response->IsSucceed) {
         SceneManager::SetLoading(false, LoadingType::SIMPLE);
-        const bool connected = request->Response && request->Response->IsNetworkSucceed;
-        PopupManager::ShowPopup<PopupAlert>(PopupAlertArgs(connected ? request->Response->Message : L::Get("scene.message.networkerror")), true,
-                                            kStageSelectKeep);
+        // The server may have completed it and charged all the same: the part takes no tap before the
+        // story and the holdings are read again.
+        auto told = ShowFailedSpend(request->Response.get(), SpendHoldings::ITEMS | SpendHoldings::ZOVE, user->UpdateUserVeziraDovova());
+        co_await told;
+        if (self) UserZovePart = StoryModeHelper::UserPartOf(part.ID);
         co_return;
     }
     auto items = user->UpdateItems();

@@ -12,6 +12,7 @@
 #include "engine/base/Strings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "features/story/characters/ControlCharacterBase.h"
 #include "features/story/player/ControlChoice.h"
@@ -295,8 +296,18 @@ void PopupStory2::ProgressOnOff(bool on) { ShowStoryPart(ButtonProgress.Get(), o
 // ---- Playing ----
 
 engine::Task<void> PopupStory2::Play() {
+    // The frame in which each row last began: reaching a row again in that same frame is a jump back that loops
+    // without ever waiting, which would hold the game in this loop, so it ends the story.
+    std::vector<int32_t> begun;
     int32_t position = 0;
     while (position >= 0 && position < static_cast<int32_t>(convList.size()) && !convEnd) {
+        begun.resize(convList.size(), -1);  // rows may be added while the story plays
+        int32_t& begunIn = begun[static_cast<size_t>(position)];
+        if (begunIn == engine::Time::FrameCount()) {
+            Log::Error("story {0}: the rows from {1} on loop back without waiting; the story ends", StoryKey, position);
+            break;
+        }
+        begunIn = engine::Time::FrameCount();
         currentControlScriptIndex = position;
         ControlScriptItem2 row = convList[static_cast<size_t>(position)];
         if (row.ScriptParallel == S::PARALLEL) {

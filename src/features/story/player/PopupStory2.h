@@ -78,7 +78,8 @@ public:
     engine::Task<void> ClickSkip();
     // Completes the current dialogue line at once.
     void ClickDialogSkip();
-    // The play loop.
+    // The play loop. A jump back that reaches a row again within the frame it began in loops without waiting:
+    // it ends the story with an error line.
     engine::Task<void> Play();
     // Runs one row: its command, then its go or stop, then the tap wait.
     engine::Task<void> PlayChapter(ControlScriptItem2 row);

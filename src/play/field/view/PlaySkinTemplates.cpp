@@ -409,10 +409,11 @@ Scouter& BuildSkinScouterOf(engine::GameObject& root) {
 
 void BuildSkinScouter(engine::GameObject& root) { BuildSkinScouterOf<UI::ControlIngameScouter>(root); }
 
-// The scouter of a play with a friend: the friend's score and rate under the own, smaller and tinted.
+// The scouter of a play with a friend: the friend's score and rate under the own, smaller and tinted; the
+// friend's score with its caption under the title and the artist.
 void BuildSkinScouterPlayWithFriend(engine::GameObject& root) {
     auto& scouter = BuildSkinScouterOf<UI::ControlIngameScouterPlayWithFriend>(root);
-    engine::RectTransform& scoreRect = PlacedSkinRect(root, "ControlIngameScoreFriend", {0.0f, 1.0f}, {170.0f, -150.0f}, {300.0f, 36.0f});
+    engine::RectTransform& scoreRect = PlacedSkinRect(root, "ControlIngameScoreFriend", {0.0f, 1.0f}, {170.0f, -180.0f}, {300.0f, 36.0f});
     auto& score = scoreRect.GetGameObject().AddComponent<UI::ControlIngameScore>();
     score.TextScore = &SkinText(StretchedSkinRect(scoreRect.GetGameObject(), "TextScore"), 24, engine::TextAnchor::MiddleLeft);
     score.TextScore->color = UI::Palette::Sky;

@@ -148,6 +148,11 @@ TEST_F(GachaRequests, AFailedOrUnreadableReplyChangesNothing) {
         {"not found", Reply(good, 404)},
         {"no prizes", Reply(withoutPrizes)},
         {"no counters", Reply({{"selectedGachaItemInfo", Prize("prize.a", 1)}, {"selectedGachaItemInfos", {Prize("prize.a", 1)}}})},
+        {"a prize of a negative amount",
+         Reply({{"userGacha", good["userGacha"]}, {"selectedGachaItemInfo", Prize("prize.a", -1)}, {"selectedGachaItemInfos", {Prize("prize.a", -1)}}})},
+        {"a negative draw count",
+         Reply({{"userGacha", nodes::UserGacha({{"pk", 30}, {"GachaPk", 3}, {"drawCount", -10}})}, {"selectedGachaItemInfo", Prize("prize.a", 1)},
+                {"selectedGachaItemInfos", {Prize("prize.a", 1)}}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,6 +172,37 @@ TEST_F(GachaRequests, AFailedOrUnreadableReplyChangesNothing) {
         EXPECT_EQ(user->UserGachas, before) << "the counters are the same list";
         EXPECT_EQ(user->UserGachas->at(0).DrawCount, 9);
     }
+}
+
+// A draw gives at most ten prizes, one result card each: a reply of more is refused whole, before any prize is
+// read or laid out.
+TEST_F(GachaRequests, ADrawOfMoreThanTenPrizesChangesNothing) {
+    const auto reply = [](int prizes) {
+        Json infos = Json::array();
+        for (int i = 0; i < prizes; ++i) infos.push_back(Prize("prize.a", 1));
+        return Reply({{"userGacha", nodes::UserGacha({{"pk", 30}, {"GachaPk", 3}, {"drawCount", 19}})}, {"selectedGachaItemInfos", infos}});
+    };
+    server.On("POST", "/api/gacha/3/drawTen", reply(11));
+    server.On("POST", "/api/gacha/3/stepup", reply(11));
+    const auto before = user->UserGachas;
+    ApiGachaDrawTen ten(3, false, "tok");
+    ApiGachaStepUp stepUp(3, "tok");
+    for (auto* request : {static_cast<VodiVoza::WebRequest*>(&ten), static_cast<VodiVoza::WebRequest*>(&stepUp)}) {
+        ASSERT_TRUE(Run(*request));
+        EXPECT_FALSE(request->Response->IsSucceed);
+    }
+    EXPECT_FALSE(ten.SelectedGachaItemInfos);
+    EXPECT_FALSE(stepUp.SelectedGachaItemInfos);
+    EXPECT_EQ(user->UserGachas, before);
+    EXPECT_EQ(user->UserGachas->at(0).DrawCount, 9);
+    EXPECT_TRUE(LoggedReadFailure("\"selectedGachaItemInfos\": holds 11 elements, more than its 10"));
+
+    server.On("POST", "/api/gacha/3/drawTen", reply(10));
+    ApiGachaDrawTen full(3, false, "tok");
+    ASSERT_TRUE(Run(full));
+    ASSERT_TRUE(full.SelectedGachaItemInfos);
+    EXPECT_EQ(full.SelectedGachaItemInfos->size(), 10u);
+    EXPECT_EQ(user->UserGachas->at(0).DrawCount, 19);
 }
 
 // The whole envelope as the server sent it.

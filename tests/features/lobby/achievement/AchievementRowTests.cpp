@@ -159,12 +159,16 @@ TEST_F(AchievementRow, AFailedClaimAlertsAndLeavesTheRowUsable) {
     Tap(*row->ButtonGetReward);
     ASSERT_TRUE(StepUntil([&] { return Open<Tonvale::UI::PopupAlert>() != nullptr; }));
     EXPECT_EQ(Open<Tonvale::UI::PopupAlert>()->TxtContent->GetText(), "not yet");
-    EXPECT_FALSE(row->isProgressing);
+    // The server may have paid it all the same: the row takes no tap before the account and the scene's rows
+    // are read again.
+    EXPECT_TRUE(row->isProgressing);
     EXPECT_EQ(row->achievement->State, RewardState::REWARD);
     EXPECT_EQ(user->Profile()->UnreceivedAchievementRewardCount, 4);
     EXPECT_FALSE(PopupManager::IsPopupOpend<Tonvale::UI::PopupReward3>());
-    host.Step(3);
-    EXPECT_EQ(Requests("GET", "/api/achievement/grouped"), 1u) << "no reload";
+    Open<Tonvale::UI::PopupAlert>()->Close();
+    ASSERT_TRUE(StepUntil([this] { return Requests("GET", "/api/achievement/grouped") == 2u; })) << "the scene reloads";
+    EXPECT_EQ(Requests("GET", "/api/initialinfo"), 1u);
+    EXPECT_FALSE(PopupManager::IsPopupOpend<Tonvale::UI::PopupReward3>());
 }
 
 TEST_F(AchievementRow, APackTabShowsItsBadgeOnlyForACountAndHighlightsWhenOn) {

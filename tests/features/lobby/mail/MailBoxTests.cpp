@@ -21,6 +21,7 @@
 #include "features/shop/PopupShopManager.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
+#include "models/json/ValueBounds.h"
 #include "features/lobby/mail/MailTestKit.h"
 #include "support/TestFolders.h"
 #include "ui/kit/items/ControlItem.h"
@@ -126,6 +127,35 @@ TEST_F(MailBox, AFailedListAlertsThenClosesTheMailbox) {
     EXPECT_TRUE(PopupManager::IsPopupOpend<PopupMailBox>());
     Tap(*Open<PopupAlert>()->ButtonOk);
     ASSERT_TRUE(StepUntil([] { return !PopupManager::IsPopupOpend<PopupMailBox>(); }, 30));
+}
+
+// A mail whose text is past what its field may hold fails the whole list: the player is told of a network
+// error and no mail is laid out. At the bound the mail is listed.
+TEST_F(MailBox, AMailTextPastItsLengthListsNoMail) {
+    const struct {
+        const char* key;
+        std::size_t bytes;
+    } cases[] = {{"description", Tonvale::Models::LongestDescriptionBytes + 1}, {"title", Tonvale::Models::LongestMessageBytes + 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        nlohmann::json mail = MailNode(1, kNotRead);
+        mail[c.key] = std::string(c.bytes, 'a');
+        server.On("GET", "/api/mailbox", MailListReply({MailNode(2, kNotRead), mail}));
+        PopupManager::ShowPopup<PopupMailBox>(Tonvale::UI::PopupMailBoxArgs{}, true, IndicatorFlags::DO_NOT_OVERRIDE);
+        ASSERT_TRUE(StepUntil([&] { return Open<PopupAlert>() != nullptr; }));
+        EXPECT_EQ(Open<PopupAlert>()->TxtContent->GetText(), NetworkError());
+        ASSERT_TRUE(Open<PopupMailBox>());
+        EXPECT_TRUE(ShownRows(*Open<PopupMailBox>()).empty());
+        EXPECT_TRUE(LoggedReadFailure("\"userMailBoxes[1]." + std::string(c.key) + "\": holds " + std::to_string(c.bytes) + " bytes"));
+        Tap(*Open<PopupAlert>()->ButtonOk);
+        ASSERT_TRUE(StepUntil([] { return !PopupManager::IsPopupOpend<PopupMailBox>(); }, 30));
+    }
+    nlohmann::json longest = MailNode(1, kNotRead);
+    longest["description"] = std::string(Tonvale::Models::LongestDescriptionBytes, 'a');
+    server.On("GET", "/api/mailbox", MailListReply({longest}));
+    PopupMailBox* popup = OpenMailBox();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(ShownRows(*popup).size(), 1u);
 }
 
 // The reward summary and the button's word, from the tapped mail's rewards.
@@ -240,10 +270,20 @@ TEST_F(MailBox, AFailedClaimAlertsAndLeavesThePanel) {
     Tap(*detail.ButtonGetReward);
     ASSERT_TRUE(StepUntil([&] { return Open<PopupAlert>() != nullptr; }));
     EXPECT_EQ(Open<PopupAlert>()->TxtContent->GetText(), "claimed elsewhere");
-    EXPECT_EQ(detail.ControlLoading->LoadingCount, 0);
+    // The server may have paid it all the same: the panel takes no tap before the account, the mail and the
+    // list are read again.
+    EXPECT_GT(detail.ControlLoading->LoadingCount, 0);
     EXPECT_EQ(detail.mail->State, Tonvale::Models::MailState::REWARD_REMAIN);
     EXPECT_FALSE(PopupManager::IsPopupOpend<Tonvale::UI::PopupReward3>());
     EXPECT_EQ(Requests("GET", "/api/mailbox"), lists);
+    const size_t views = Requests("POST", "/api/mailbox/8/view");
+    Open<PopupAlert>()->Close();
+    ASSERT_TRUE(StepUntil([&] { return detail.ControlLoading->LoadingCount == 0; }));
+    EXPECT_EQ(Requests("GET", "/api/initialinfo"), 1u);
+    EXPECT_EQ(Requests("POST", "/api/mailbox/8/view"), views + 1) << "the mail read again";
+    EXPECT_EQ(Requests("GET", "/api/mailbox"), lists + 1) << "the list read again";
+    EXPECT_EQ(detail.mail->State, Tonvale::Models::MailState::REWARD_REMAIN) << "as the server has it";
+    EXPECT_FALSE(PopupManager::IsPopupOpend<Tonvale::UI::PopupReward3>());
 }
 
 TEST_F(MailBox, TwoDeleteAllTapsWithinTwoSecondsSendOneRequest) {

@@ -313,12 +313,14 @@ TEST_F(NoteSkinPurchase, ARefusedPurchaseShowsTheMessageAndStays) {
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->TxtContent->GetText(), "sold out");
     alert->Close();
+    // A failed purchase reads what the account holds again, in case the server sold it all the same.
+    ASSERT_TRUE(StepUntil([&] { return Sent("GET", "/api/userproduct") >= 1u; }));
     host.Step(10);
+    EXPECT_EQ(Sent("GET", "/api/userproduct"), 1u);
     EXPECT_TRUE(PopupManager::IsPopupOpend<PopupShop>());
     EXPECT_TRUE(panel->IsActive());
     EXPECT_EQ(panel->CurrentProduct()->ProductID(), 21);
     EXPECT_FALSE(shop->isPurchased);
-    EXPECT_EQ(Sent("GET", "/api/userproduct"), 0u);
 }
 
 TEST_F(ProductPanels, AMembersMusicPackSendsTheMembershipFlagAndPaysTheMembersPrice) {

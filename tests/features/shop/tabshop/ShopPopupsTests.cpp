@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frame/AsyncTestKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
@@ -174,13 +175,13 @@ TEST_F(ShopPopups, TheTrackPreviewSelectsTheFirstTrackAndPressingItAgainStopsIts
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->TextTitle->GetText(), "Songs");
     // The covers are looked for on the content host first.
-    host.StepUntil([preview] { return preview->CurrentTrack().has_value(); }, 3000);
+    frametest::StepAwaiting(host, [preview] { return preview->CurrentTrack().has_value(); }, 3000);
     ASSERT_TRUE(preview->CurrentTrack());
     EXPECT_EQ(preview->CurrentTrack()->TrackID, 1);
     auto& rows = preview->CtrPreviewTrackScroll->ControlPreviewTrackItemList;
     ASSERT_EQ(rows.size(), 2u);
     preview->OnClickScrollItem(*rows[1]);
-    host.StepUntil([preview] { return preview->CurrentTrack()->TrackID == 2; }, 3000);
+    frametest::StepAwaiting(host, [preview] { return preview->CurrentTrack() && preview->CurrentTrack()->TrackID == 2; }, 3000);
     EXPECT_EQ(preview->CurrentTrack()->TrackID, 2);
     preview->OnClickScrollItem(*rows[1]);
     host.Step(2);

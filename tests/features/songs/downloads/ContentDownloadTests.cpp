@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Preferences.h"
 #include "engine/core/Application.h"
 #include "engine/core/TestHost.h"
 #include "engine/render/Texture.h"
@@ -250,7 +251,10 @@ TEST_F(ContentDownloadTest, EmptyRefusedAndMissingNames) {
         const std::filesystem::path folder = platform::Files::FolderPath(platform::DataFolder::Persistent);
         return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
     };
-    (void)Tonvale::UserConfigs::Language.Value();  // the settings store lives in the same folder
+    // The settings store and its safe copy, which a request's device identifier makes, live in the same folder.
+    (void)Tonvale::UserConfigs::Language.Value();
+    (void)engine::Preferences::DeviceIdentifier();
+    engine::Preferences::Flush();
     const auto before = persistentFiles();
     Tonvale::Api::ApiDownloadIcon empty("", "secret-token");
     Run(empty);
