@@ -260,8 +260,8 @@ std::vector<std::shared_ptr<TextAsset>> Content::LoadAllTextAssets(std::string_v
         return result;
     }
     const fs::path directory = fs::path(ContentFolder()) / std::string(folder);
-    for (const auto& file : JoinedTables::FilesOf(directory.string())) {
-        std::string key = std::string(folder) + "/" + file.name;
+    for (const auto& file : JoinedTables::NamesOf(directory.string())) {
+        std::string key = std::string(folder) + "/" + file;
         if (auto asset = LoadResource<TextAsset>(key)) result.push_back(std::move(asset));
     }
     return result;

@@ -10,18 +10,24 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-std::vector<TableFile> JoinedTables::FilesOf(const std::string& folder) {
-    std::vector<TableFile> files;
+std::vector<std::string> JoinedTables::NamesOf(const std::string& folder) {
+    std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (!entry.is_regular_file(error)) continue;
-        const auto size = entry.file_size(error);
-        if (error) continue;
-        const auto written = entry.last_write_time(error);
-        if (error) continue;
-        files.push_back({entry.path().filename().string(), size, static_cast<int64_t>(written.time_since_epoch().count())});
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::vector<TableFile>> JoinedTables::FilesOf(const std::string& folder) {
+    std::vector<TableFile> files;
+    for (auto& name : NamesOf(folder)) {
+        const auto bytes = ReadTextFile((fs::path(folder) / name).string());
+        if (!bytes) return std::nullopt;
+        uint64_t hash = 14695981039346656037ull;
+        for (const char c : *bytes) hash = (hash ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+        files.push_back({std::move(name), bytes->size(), hash});
     }
-    std::sort(files.begin(), files.end(), [](const TableFile& a, const TableFile& b) { return a.name < b.name; });
     return files;
 }
 
@@ -35,7 +41,7 @@ std::string JoinedTables::ListPath(const std::string& joinedFolder, std::string_
 
 std::string JoinedTables::ListText(const std::vector<TableFile>& files) {
     std::string text;
-    for (const auto& file : files) text += std::to_string(file.size) + ' ' + std::to_string(file.writeTime) + ' ' + file.name + '\n';
+    for (const auto& file : files) text += std::to_string(file.size) + ' ' + std::to_string(file.hash) + ' ' + file.name + '\n';
     return text;
 }
 
@@ -51,9 +57,9 @@ std::optional<std::vector<TableFile>> JoinedTables::ReadList(std::string_view te
         const char* last = line.data() + line.size();
         auto size = std::from_chars(at, last, file.size);
         if (size.ec != std::errc() || size.ptr == last || *size.ptr != ' ') return std::nullopt;
-        auto written = std::from_chars(size.ptr + 1, last, file.writeTime);
-        if (written.ec != std::errc() || written.ptr == last || *written.ptr != ' ') return std::nullopt;
-        file.name.assign(written.ptr + 1, last);
+        auto hash = std::from_chars(size.ptr + 1, last, file.hash);
+        if (hash.ec != std::errc() || hash.ptr == last || *hash.ptr != ' ') return std::nullopt;
+        file.name.assign(hash.ptr + 1, last);
         if (file.name.empty()) return std::nullopt;
         files.push_back(std::move(file));
     }
@@ -66,7 +72,7 @@ std::optional<std::string> JoinedTables::Read(const std::string& joinedFolder, c
     const auto listText = ReadTextFile(ListPath(joinedFolder, folder));
     if (!listText) return std::nullopt;
     const auto list = ReadList(*listText);
-    if (!list || list->empty() || *list != FilesOf((fs::path(contentFolder) / std::string(folder)).string())) return std::nullopt;
+    if (!list || list->empty() || JoinedTables::FilesOf((fs::path(contentFolder) / std::string(folder)).string()) != list) return std::nullopt;
     return ReadTextFile(TextPath(joinedFolder, folder));
 }
 

@@ -8,12 +8,12 @@
 
 namespace engine {
 
-// One file of a content folder as the build saw it when it joined the folder's tables.
+// One file of a content folder as the build saw it when it joined the folder's tables: its name, size and
+// the FNV-1a hash of its bytes (what a copy of the folder keeps, whatever becomes of its write times).
 struct TableFile {
     std::string name;
     uint64_t size = 0;
-    // The file's last write time in the file clock's ticks.
-    int64_t writeTime = 0;
+    uint64_t hash = 0;
     friend bool operator==(const TableFile&, const TableFile&) = default;
 };
 
@@ -23,11 +23,13 @@ struct TableFile {
 // files, unchanged; otherwise the folder is read file by file.
 class JoinedTables {
 public:
-    // The regular files directly in `folder`, by name order; empty when it cannot be read.
-    static std::vector<TableFile> FilesOf(const std::string& folder);
+    // The names of the regular files directly in `folder`, in order; empty when it cannot be read.
+    static std::vector<std::string> NamesOf(const std::string& folder);
+    // Those files with their sizes and hashes; none when one of them cannot be read.
+    static std::optional<std::vector<TableFile>> FilesOf(const std::string& folder);
     static std::string TextPath(const std::string& joinedFolder, std::string_view folder);
     static std::string ListPath(const std::string& joinedFolder, std::string_view folder);
-    // A line a file: its size, its write time and its name.
+    // A line a file: its size, its hash and its name.
     static std::string ListText(const std::vector<TableFile>& files);
     // None for a text that is not such a list.
     static std::optional<std::vector<TableFile>> ReadList(std::string_view text);

@@ -39,7 +39,9 @@ void WriteWhole(const fs::path& path, std::string_view text) {
 
 JoinedTable JoinTables(const std::string& folder) {
     JoinedTable joined;
-    joined.files = engine::JoinedTables::FilesOf(folder);
+    auto files = engine::JoinedTables::FilesOf(folder);
+    if (!files) throw std::runtime_error("cannot read the tables of " + folder);
+    joined.files = std::move(*files);
     if (joined.files.empty()) throw std::runtime_error("no tables in " + folder);
     std::string header;
     std::vector<CsvRow> expected;

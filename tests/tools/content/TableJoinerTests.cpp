@@ -42,8 +42,8 @@ std::vector<CsvRow> Rows(const std::string& text) {
 // The rows of every table of the folder read one by one, in file name order.
 std::vector<CsvRow> RowsOneByOne(const fs::path& folder) {
     std::vector<CsvRow> rows;
-    for (const auto& file : engine::JoinedTables::FilesOf(folder.string())) {
-        auto read = Rows(ReadWhole(folder / file.name));
+    for (const auto& name : engine::JoinedTables::NamesOf(folder.string())) {
+        auto read = Rows(ReadWhole(folder / name));
         rows.insert(rows.end(), read.begin(), read.end());
     }
     return rows;
@@ -61,7 +61,7 @@ std::vector<CsvRow> RowsOf(const std::vector<std::shared_ptr<engine::TextAsset>>
 TEST(TableJoiner, TheShippedTablesAreReadAsTheTableTheBuildJoined) {
     const fs::path shipped = fs::path(TONVALE_CONTENT_DIR) / "localization";
     const Tonvale::Tools::JoinedTable joined = Tonvale::Tools::JoinTables(shipped.string());
-    EXPECT_EQ(joined.files.size(), engine::JoinedTables::FilesOf(shipped.string()).size());
+    EXPECT_EQ(joined.files.size(), engine::JoinedTables::NamesOf(shipped.string()).size());
     EXPECT_GT(joined.files.size(), 30u);
     const auto oneByOne = RowsOneByOne(shipped);
     EXPECT_GT(oneByOne.size(), 1000u);
@@ -102,6 +102,8 @@ TEST_F(JoinedFolder, TheFolderIsReadAsOneAssetOfTheSameRowsWhileItIsAsJoined) {
     EXPECT_EQ(RowsOf(assets), oneByOne);
 }
 
+// A copy of the folder keeps the joined table's worth whatever becomes of its write times; a change of what
+// it holds does not.
 TEST_F(JoinedFolder, AFolderChangedSinceTheJoinIsReadFileByFile) {
     const auto later = [](const fs::path& file) { fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(5)); };
     struct Case {
@@ -113,7 +115,17 @@ TEST_F(JoinedFolder, AFolderChangedSinceTheJoinIsReadFileByFile) {
         {"a row added", [](const fs::path& folder) { Write(folder / "b.csv", "key,en,ko\nthird,3,셋\nfirst,Uno,\nfourth,4,넷\n"); }, 2},
         {"a table added", [](const fs::path& folder) { Write(folder / "c.csv", "key,en,ko\nfifth,5,다섯\n"); }, 3},
         {"a table removed", [](const fs::path& folder) { fs::remove(folder / "a.csv"); }, 1},
-        {"a table written again, its size the same", [&](const fs::path& folder) { later(folder / "a.csv"); }, 2},
+        {"a text changed, the table's size the same",
+         [](const fs::path& folder) {
+             std::string text = ReadWhole(folder / "b.csv");
+             text.replace(text.find("Uno"), 3, "One");
+             Write(folder / "b.csv", text);
+         },
+         2},
+        {"every table copied anew, nothing changed", [&](const fs::path& folder) {
+             later(folder / "a.csv");
+             later(folder / "b.csv");
+         }, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
@@ -124,6 +136,7 @@ TEST_F(JoinedFolder, AFolderChangedSinceTheJoinIsReadFileByFile) {
         Tonvale::Tools::WriteJoinedTables(content.string(), "localization", joined.string());
         ASSERT_EQ(engine::Content::LoadAllTextAssets("localization").size(), 1u);
         c.apply(content / "localization");
+        engine::Content::UnloadUnusedAssets();
         const auto assets = engine::Content::LoadAllTextAssets("localization");
         EXPECT_EQ(assets.size(), c.assets);
         EXPECT_EQ(RowsOf(assets), RowsOneByOne(content / "localization"));
@@ -153,9 +166,9 @@ TEST_F(JoinedFolder, TablesThatDoNotJoinStopTheJoin) {
 }
 
 TEST(JoinedTablesList, OnlyAWholeListReads) {
-    const std::vector<engine::TableFile> files = {{"a.csv", 12, 1700000000123456789}, {"with space.csv", 0, -5}};
+    const std::vector<engine::TableFile> files = {{"a.csv", 12, 14695981039346656037ull}, {"with space.csv", 0, 5}};
     EXPECT_EQ(engine::JoinedTables::ReadList(engine::JoinedTables::ListText(files)), files);
-    for (const char* broken : {"12 1 a.csv", "12 1\n", "x 1 a.csv\n", "12 a.csv\n", "12 1 \n"}) {
+    for (const char* broken : {"12 1 a.csv", "12 1\n", "x 1 a.csv\n", "12 a.csv\n", "12 1 \n", "12 -1 a.csv\n"}) {
         SCOPED_TRACE(broken);
         EXPECT_FALSE(engine::JoinedTables::ReadList(broken));
     }
