@@ -2,7 +2,9 @@
 // popup opens at sign-in, moved on by a play from its mission's shortcut and its first goal reward taken;
 // the all-player co-op event's page, an event play from its button and the page again with the new total
 // and a reward step reached; the team competition's team choice at sign-in, a team joined by touch and the
-// event page showing the team. The sample task event and team competition run only for their walk.
+// event page showing the team; and the default world, with no sample switch set, where a newcomer meets
+// the task event and the team competition at sign-in. Elsewhere the sample task event and team competition
+// run only for their walk.
 
 #include <gtest/gtest.h>
 
@@ -139,19 +141,7 @@ protected:
     // From the song list the current row played with a key on every note, to the result and back to the
     // song list; the result's co-op points as shown, or -1 without them.
     int64_t PlayTheCurrentRow() {
-        auto* play = StartPlayFromList();
-        if (!play) {
-            ADD_FAILURE() << "no play; " << Where() << " " << AlertOnTop();
-            return -2;
-        }
-        const auto logic = play->IngameNotePanel->IngameLogic();
-        if (!logic) return -2;
-        // Twenty frames a second keep the play short under the sanitizers; a key still lands within half
-        // a frame of its note.
-        const double frame = host.FrameSeconds();
-        host.SetFrameSeconds(1.0 / 20.0);
-        auto* result = PlayToResult(*play, KeysForEveryNote(*logic));
-        host.SetFrameSeconds(frame);
+        auto* result = PlayTheCurrentRowToItsResult();
         if (!result) return -2;
         host.Step(30);
         int64_t coopPoints = -1;
@@ -162,11 +152,14 @@ protected:
     }
 
     // From the song list by its back button to the ready home.
-    bool BackHome() {
-        auto* list = Current<Tonvale::UI::ScenePlayList>();
-        if (!list || !list->ControlScenePlayListUI || !list->ControlScenePlayListUI->ButtonBack) return false;
-        TapOn(list->ControlScenePlayListUI->ButtonBack->GetGameObject());
-        return StepClosingPopups(HomeReady, 1800);
+    bool BackHome() { return FromTheSongListHome(); }
+
+    // The co-operative event's page closed by its close button, any other popup by the back key.
+    void CloseThePopup(Tonvale::UI::Popup& popup) {
+        if (auto* coop = dynamic_cast<Tonvale::UI::PopupAllPlayerCoopPointGatheringEvent*>(&popup); coop && coop->ButtonClose)
+            TapOn(coop->ButtonClose->GetGameObject());
+        else
+            host.TapKey(engine::KeyCode::Escape);
     }
 
     // The sample events the walk meets as a newcomer does.
@@ -220,10 +213,8 @@ TEST_F(TaskEventWalk, APlayFromAMissionShortcutMovesTheEventOnAndItsFirstGoalRew
             EXPECT_EQ(CountOf(MissionRow(kFirstSong)), "[0/1]");
             EXPECT_EQ(CountOf(MissionRow(kFreePlay)), "[1/3]");
             TapOn(task->ButtonClose->GetGameObject());
-        } else if (auto* coop = dynamic_cast<Tonvale::UI::PopupAllPlayerCoopPointGatheringEvent*>(top); coop && coop->ButtonClose) {
-            TapOn(coop->ButtonClose->GetGameObject());
         } else {
-            host.TapKey(engine::KeyCode::Escape);
+            CloseThePopup(*top);
         }
         host.Step(10);
         return false;
@@ -439,6 +430,93 @@ TEST_F(TeamCompetitionWalk, TheTeamChoiceAtSignInJoinsTheTeamTouchedAndTheEventP
     EXPECT_GT(OnScreenShare(*figure), 0.5f) << "the team's figure";
     Shot(4, "team-competition");
     ExpectFinished("team competition");
+}
+
+// ---- The default world ----
+
+// The stand-in server as it starts with no sample switch set.
+class DefaultWorldWalk : public TeamCompetitionWalk {
+protected:
+    DefaultWorldWalk() { running = {"TONVALE_SAMPLE_TASK_EVENT", "TONVALE_SAMPLE_TEAM_COMPETITION", "TONVALE_SAMPLE_FRIEND_PLAY"}; }
+
+    // The team choice read, the first team's detail and its choice answered yes: whether the team was joined.
+    bool JoinTheFirstTeam(Tonvale::UI::PopupTeamCompetitionEventSelectTeam& choice) {
+        host.Step(30);
+        ExpectFinished("team choice");
+        TapOn(choice.ButtonShowDetailTeam1->GetGameObject());
+        if (!StepUntil([&] {
+                return choice.ControlCompetitionTeamDetail->GetGameObject().ActiveInHierarchy() && !choice.ControlPrevnetTouch->IsPreventActive() &&
+                       !PopupManager::IsLoading();
+            }, 1200))
+            return false;
+        TapOn(choice.ButtonSelectTeam->GetGameObject());
+        auto* question = OpenedPopup<Tonvale::UI::PopupYesNo>([](auto&) { return true; });
+        if (!question) return false;
+        TapOn(question->ButtonYes->GetGameObject());
+        auto* done = OpenedPopup<Tonvale::UI::PopupAlert>([](auto&) { return true; });
+        if (!done) return false;
+        TapOn(done->ButtonOk->GetGameObject());
+        return StepUntil([] { return !PopupManager::IsPopupOpend<Tonvale::UI::PopupTeamCompetitionEventSelectTeam>(); }, 600);
+    }
+};
+
+// Signed in as a newcomer, the team competition asks for a team and, once one is joined, shows its page; the
+// task event's popup opens with its missions; the home's event column then holds both events' buttons.
+TEST_F(DefaultWorldWalk, ANewcomerMeetsTheTaskEventAndTheTeamCompetitionWithNoSwitchSet) {
+    ASSERT_TRUE(SignInThroughTheTitle("newcomer", "Wayfarer", false)) << standIn.Log() << Where();
+    bool teamJoined = false, teamPageSeen = false, taskEventSeen = false;
+    ASSERT_TRUE(StepUntil([&] {
+        if (HomeReady()) return true;
+        auto* top = PopupManager::GetCurrentPopup();
+        if (!top || top->time < 1.0f || PopupManager::IsLoading()) return false;
+        if (auto* choice = dynamic_cast<Tonvale::UI::PopupTeamCompetitionEventSelectTeam*>(top)) {
+            if (!choice->IsIntroductionDone() || choice->ControlPrevnetTouch->IsPreventActive()) return false;
+            EXPECT_FALSE(teamJoined) << "the team choice opens again once a team is joined";
+            teamJoined = JoinTheFirstTeam(*choice);
+            EXPECT_TRUE(teamJoined) << Where() << standIn.Log();
+            return !teamJoined;
+        }
+        if (auto* page = dynamic_cast<Tonvale::UI::PopupTeamCompetitionEvent*>(top)) {
+            if (!page->IsOpened()) return false;
+            if (!teamPageSeen) {
+                host.Step(30);
+                ExpectFinished("team competition");
+                teamPageSeen = true;
+            }
+            TapOn(page->ButtonClosePopup->GetGameObject());
+        } else if (auto* task = dynamic_cast<Tonvale::UI::PopupTaskEvent*>(top)) {
+            if (task->CtrPreventTouch && task->CtrPreventTouch->IsPreventActive()) return false;
+            host.StepSeconds(1.5);  // the rows' counters run up
+            ExpectFinished("task event");
+            bool rows = false;
+            for (auto* row : root->GetComponentsInChildren<Tonvale::UI::ControlTaskEventMissionItem>()) rows = rows || row->GetGameObject().ActiveInHierarchy();
+            EXPECT_TRUE(rows) << "the task event shows its missions";
+            taskEventSeen = true;
+            TapOn(task->ButtonClose->GetGameObject());
+        } else {
+            CloseThePopup(*top);
+        }
+        host.Step(10);
+        return false;
+    }, 3600)) << Where();
+    ASSERT_TRUE(teamJoined) << "the team competition asks a newcomer for a team";
+    EXPECT_TRUE(teamPageSeen) << "the team competition's page opens once a team is joined";
+    EXPECT_TRUE(taskEventSeen) << "the task event's popup opens at sign-in";
+    const auto user = Tonvale::Global::User();
+    ASSERT_TRUE(user && user->UserTeamCompetitionEvent);
+    EXPECT_EQ(user->UserTeamCompetitionEvent->SelectedTeamID, 1);
+
+    host.Step(30);
+    ExpectTheEventColumnStandsClear();
+    EXPECT_TRUE(Shown<Tonvale::UI::ControlTaskEventButton>()) << "the home shows the task event's button";
+    auto* team = Shown<Tonvale::UI::ControlLobbyTeamCompetitionEventButton>();
+    ASSERT_TRUE(team && team->ButtonSelf) << "the home shows the team competition's button";
+    // Its button opens the page again.
+    TapOn(team->ButtonSelf->GetGameObject());
+    auto* page = OpenedPopup<Tonvale::UI::PopupTeamCompetitionEvent>([](auto& popup) { return popup.IsOpened(); });
+    ASSERT_TRUE(page) << Where();
+    host.Step(30);
+    ExpectFinished("team competition from the home");
 }
 
 // The home's banners of the song list each lead to songs: tapped as a player taps it, once it has come into

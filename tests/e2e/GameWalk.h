@@ -68,6 +68,7 @@
 #include "features/songs/ranking/ControlPlayListRanking.h"
 #include "features/songs/PlayListTrack.h"
 #include "features/songs/ScenePlayList.h"
+#include "features/songs/widgets/ControlScenePlayListUI.h"
 #include "frame/data/ScriptDataTableBase.h"
 #include "frame/localisation/CSVReader.h"
 #include "frame/localisation/FontManager.h"
@@ -650,6 +651,34 @@ protected:
         if (!result || !StepClosingPopups([] { return PopupManager::Count() == 0; })) return false;
         TapOn(result->ButtonOK->GetGameObject());
         return StepClosingPopups(back, 2400);
+    }
+
+    // From the song list by its back button to the ready home, its popups closed with the back key.
+    bool FromTheSongListHome() {
+        auto* list = Current<Tonvale::UI::ScenePlayList>();
+        if (!list || !list->ControlScenePlayListUI || !list->ControlScenePlayListUI->ButtonBack) return false;
+        TapOn(list->ControlScenePlayListUI->ButtonBack->GetGameObject());
+        return StepClosingPopups([] {
+            auto* home = Current<Tonvale::UI::SceneLobby>();
+            return home && home->LobbyReady && PopupManager::Count() == 0;
+        }, 1800);
+    }
+
+    // From the song list the current row played with a key on every note, at twenty frames a second to keep
+    // the play short under the sanitizers, to its result; null, with the failure added, when it did not come.
+    Tonvale::UI::SceneResult3* PlayTheCurrentRowToItsResult() {
+        auto* play = StartPlayFromList();
+        if (!play) {
+            ADD_FAILURE() << "no play; " << Where() << " " << AlertOnTop();
+            return nullptr;
+        }
+        const auto logic = play->IngameNotePanel->IngameLogic();
+        if (!logic) return nullptr;
+        const double frame = host.FrameSeconds();
+        host.SetFrameSeconds(1.0 / 20.0);
+        auto* result = PlayToResult(*play, KeysForEveryNote(*logic));
+        host.SetFrameSeconds(frame);
+        return result;
     }
 
     // The pixels of a capture of the screen whose colour is within 24 of `colour` on each channel.

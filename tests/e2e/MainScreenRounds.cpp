@@ -105,8 +105,7 @@ std::string MainScreenRounds::SignInToTheHome(const std::string& account, int64_
     return {};
 }
 
-std::vector<MainScreen> MainScreenRounds::MainScreens() const {
-    const engine::Ref<engine::GameObject> game = root;
+std::vector<MainScreen> MainScreensUnder(const engine::Ref<engine::GameObject>& game) {
     return {
         {"story", ButtonOf(&SceneLobby::ControlLobbyStoryMode)},
         {"album", ButtonOf(&SceneLobby::ControlLobbyStageMode)},
@@ -126,6 +125,8 @@ std::vector<MainScreen> MainScreenRounds::MainScreens() const {
          }},
     };
 }
+
+std::vector<MainScreen> MainScreenRounds::MainScreens() const { return MainScreensUnder(root); }
 
 std::vector<MainScreen> MainScreenRounds::MainScreens(const std::vector<std::string>& names) const {
     std::vector<MainScreen> chosen;

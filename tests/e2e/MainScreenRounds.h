@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "server/StandInServerTestKit.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ struct LiveCounts {
 };
 LiveCounts CountLive();
 std::string Describe(const LiveCounts& counts);
+
+// The ten main screens of the home under `game`, in MainScreenRounds::MainScreens's order.
+std::vector<MainScreen> MainScreensUnder(const engine::Ref<engine::GameObject>& game);
 
 class MainScreenRounds : public standin::StandInServerTest {
 protected:

@@ -1,7 +1,9 @@
 // The missions and the battle pass walked as a player walks them against the stand-in server: from the
 // home's mission button, a reached daily mission claimed, which meets the goal of the mission that counts
 // completed daily missions, claimed in turn, each reward in the holdings and the top bar; then from the
-// home's battle-pass button, the experience to the next level bought and that level's reward received.
+// home's battle-pass button, the experience to the next level bought and that level's reward received; and
+// the pass's missions finished by a play, claimed, their experience gaining the pass a level, which is then
+// received.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,9 @@
 #include "features/missions/PopupBattlePass.h"
 #include "features/missions/PopupBattlePassBuyExp.h"
 #include "features/missions/PopupMission2.h"
+#include "features/missions/rows/ControlBattlePassMissionItem.h"
+#include "models/missions/BattlePassUserMissionState.h"
+#include "play/result/SceneResult3.h"
 #include "features/missions/rows/ControlPeriodicMissionItem.h"
 #include "frame/indicator/ControlCurrencyFragmentSlot.h"
 #include "frame/indicator/ControlIndicatorCurrency.h"
@@ -206,6 +211,87 @@ TEST_F(MissionsWalk, AMissionClaimedAndABattlePassRewardReceived) {
         << "nothing is left to receive";
     TapOn(pass->ButtonBack->GetGameObject());
     EXPECT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 600)) << Where();
+}
+
+// A new player's play, every note on time, finishes the pass missions of a cleared play and of a full combo;
+// each is claimed from the pass's mission button, its experience held; the pass stands a level higher, and
+// that level's free reward is received.
+TEST_F(MissionsWalk, ThePassMissionsAPlayFinishesGainThePassALevelThatIsReceived) {
+    shotNumber = 0;
+    ASSERT_TRUE(SignInToTheHome("passplayer", "Pacer", false)) << AlertOnTop() << "\n" << standIn.Log() << Where();
+    const std::string expKey = "battlepassexp.sample_season";
+    ASSERT_NO_FATAL_FAILURE(OpenTheBattlePass());
+    ASSERT_TRUE(StepUntil(Settled<Tonvale::UI::PopupBattlePass>, 900)) << Where();
+    auto* pass = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupBattlePass>();
+    ASSERT_TRUE(pass);
+    ASSERT_TRUE(StepUntil([&] { return pass->ControlPreventTouch == nullptr || !pass->ControlPreventTouch->IsPreventActive(); }, 600));
+    const int levelBefore = std::stoi(pass->TextLevel->GetText());
+    TapOn(pass->ButtonBack->GetGameObject());
+    ASSERT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 600)) << Where();
+
+    // The play.
+    ASSERT_TRUE(OpenTheSongList()) << Where();
+    auto* result = PlayTheCurrentRowToItsResult();
+    ASSERT_TRUE(result) << standIn.Log();
+    ASSERT_TRUE(BackToTheSongList(*result)) << Where();
+    ASSERT_TRUE(FromTheSongListHome()) << Where();
+    const int64_t expBefore = Held(expKey);
+
+    // The pass's missions: the two the play finished are claimed, each row then completed.
+    ASSERT_NO_FATAL_FAILURE(OpenTheBattlePass());
+    ASSERT_TRUE(StepUntil(Settled<Tonvale::UI::PopupBattlePass>, 900)) << Where();
+    pass = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupBattlePass>();
+    ASSERT_TRUE(pass && pass->ButtonBattlePassMission);
+    ASSERT_TRUE(StepUntil([&] { return pass->ControlPreventTouch == nullptr || !pass->ControlPreventTouch->IsPreventActive(); }, 600));
+    TapOn(pass->ButtonBattlePassMission->GetGameObject());
+    ASSERT_TRUE(StepUntil(Settled<Tonvale::UI::PopupMission2>, 600)) << Where();
+    auto* missions = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupMission2>();
+    ASSERT_TRUE(missions);
+    host.Step(20);
+    ExpectFinished("the pass's missions");
+    using Tonvale::Models::BattlePassUserMissionState;
+    const auto reached = [&] {
+        std::vector<Tonvale::UI::ControlBattlePassMissionItem*> rows;
+        for (const auto& row : missions->controlBattlePassMissionItemList)
+            if (row && row->GetGameObject().ActiveInHierarchy() && row->userBattlePassMission && row->BattlePassMission &&
+                row->userBattlePassMission->State == BattlePassUserMissionState::REWARD)
+                rows.push_back(row.Get());
+        return rows;
+    };
+    ASSERT_EQ(reached().size(), 2u) << "a play with every note on time finishes the pass's cleared-play and full-combo missions";
+    int64_t gained = 0;
+    for (int claimed = 0; claimed < 2; ++claimed) {
+        auto rows = reached();
+        ASSERT_FALSE(rows.empty()) << "claim " << claimed;
+        auto* row = rows.front();
+        const int32_t missionID = row->BattlePassMission->ID;
+        gained += row->BattlePassMission->RewardExp;
+        ASSERT_TRUE(DragIntoView(missions->ScrollViewMission->GetGameObject(), row->GetGameObject()));
+        ASSERT_TRUE(row->ButtonGetReward && row->ButtonGetReward->Interactable());
+        TapOn(row->ButtonGetReward->GetGameObject());
+        EXPECT_GE(ConfirmTheRewards(), 1) << standIn.Log();
+        ASSERT_TRUE(StepUntil([&] {
+            for (const auto& shown : missions->controlBattlePassMissionItemList)
+                if (shown && shown->BattlePassMission && shown->BattlePassMission->ID == missionID && shown->userBattlePassMission)
+                    return Settled<Tonvale::UI::PopupMission2>() && shown->userBattlePassMission->State == BattlePassUserMissionState::COMPLETED;
+            return false;
+        }, 600)) << "pass mission " << missionID << " does not read as completed; " << Where();
+    }
+    EXPECT_TRUE(reached().empty());
+    EXPECT_EQ(Held(expKey), expBefore + gained);
+    TapOn(missions->ButtonClose->GetGameObject());
+
+    // The pass a level higher; that level's reward received.
+    ASSERT_TRUE(StepUntil([&] { return Settled<Tonvale::UI::PopupBattlePass>() && pass->TextLevel->GetText() == std::to_string(levelBefore + 1); }, 900))
+        << "the level after the missions: " << pass->TextLevel->GetText() << "; " << Where();
+    const int64_t tickets = Held("gachaticket.basic");
+    ASSERT_TRUE(pass->ButtonGetAll->Interactable());
+    TapOn(pass->ButtonGetAll->GetGameObject());
+    EXPECT_GE(ConfirmTheRewards(), 1) << standIn.Log();
+    ASSERT_TRUE(StepUntil(Settled<Tonvale::UI::PopupBattlePass>, 600)) << Where();
+    EXPECT_EQ(Held("gachaticket.basic"), tickets + 1) << "level 2's lottery ticket";
+    EXPECT_TRUE(StepUntil([&] { return !pass->ButtonGetAll->Interactable() || !pass->ButtonGetAll->GetGameObject().ActiveInHierarchy(); }, 300))
+        << "nothing is left to receive";
 }
 
 // Claims whose reply goes wrong after the server paid them, through the loopback server: a 500 error page, a

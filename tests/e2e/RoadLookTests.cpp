@@ -1,8 +1,11 @@
 // The road's screens at three window sizes, walked as a player walks them against the stand-in server: the
 // title, the sign-in popup, the day's notices, home, the mailbox, the settings, the song list, the option
-// popup, the play, the pause menu and the result. Each screen is kept in the screenshot folder as
-// "look-<width>x<height>-NN-<screen>.png" and checked as a player would read it: no picture is missing from
-// the content, no text names a row the tables lack, and the numbers a player reads carry their captions.
+// popup, the play, the pause menu and the result; then from home a screen of every other subsystem that has
+// one: the exit question, the story, album, course, lottery, lab, collection, shop, missions, friends and the
+// co-operative event. Each screen is kept in the screenshot folder as "look-<width>x<height>-NN-<screen>.png"
+// and checked as a player would read it: no picture is missing from the content, no text is "None", names a
+// row the tables lack or is a bare key, every page of a guide shows a text and a picture, and the numbers a
+// player reads carry their captions.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "e2e/GameWalk.h"
+#include "e2e/MainScreenRounds.h"
 #include "e2e/TextSize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -32,6 +37,7 @@
 #include "features/lobby/notices/PopupNotice.h"
 #include "features/lobby/signin/PopupLogin2.h"
 #include "features/lobby/signin/SceneLogin2.h"
+#include "features/lobby/tutorials/GuidePopups.h"
 #include "features/settings/KeyboardHelper.h"
 #include "features/settings/PopupSetting3.h"
 #include "features/songs/ControlPlayListReady.h"
@@ -40,6 +46,8 @@
 #include "frame/localisation/L.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/popups/PopupYesNo.h"
+#include "frame/scenes/SceneManager.h"
 #include "play/field/ControlIngameNotePanel.h"
 #include "play/field/IngameLogic.h"
 #include "play/field/NoteInfo.h"
@@ -66,36 +74,21 @@ struct Window {
     int32_t height;
 };
 
-class RoadLook : public standin::StandInServerTest, public ::testing::WithParamInterface<Window> {
+class RoadLook : public e2e::GameWalk, public ::testing::WithParamInterface<Window> {
 protected:
     void SetUp() override {
-        StandInServerTest::SetUp();
+        GameWalk::SetUp();
         // A window of the parameter's size that keeps its size, as a phone's screen does: the game's
         // request for its reference resolution changes nothing, and the canvas fits the screen.
         engine::Screen::SetSurface(GetParam().width, GetParam().height, 96.0f);
         engine::Screen::SetResolutionHandler([](int32_t, int32_t, engine::FullScreenMode) {});
     }
 
-    void TapOn(const engine::GameObject& object) {
-        host.Tap(engine::TestHost::ScreenCentre(object));
-        host.Step(2);
-    }
-
-    void TypeInto(engine::InputField& field, const std::string& text) {
-        TapOn(field.GetGameObject());
-        engine::EventSystem::FeedText(text);
-        host.Step(2);
-    }
-
-    // What a player would take for unfinished: a picture the content lacks, a text naming a missing row, a
-    // text cut off or past its box or too small to read.
+    // What a player would take for unfinished: a picture the content lacks, a text that is "None", names a
+    // missing row or is a bare key, a text cut off or past its box or too small to read.
     std::vector<std::string> Unfinished() const {
         std::vector<std::string> found;
-        const auto pathOf = [](const engine::GameObject& object) {
-            std::string path = object.name;
-            for (const engine::GameObject* parent = object.Parent(); parent; parent = parent->Parent()) path = parent->name + "/" + path;
-            return path;
-        };
+        const auto pathOf = [](const engine::GameObject& object) { return PathOf(object); };
         for (const auto* image : root->GetComponentsInChildren<engine::Image>())
             if (image->GetGameObject().ActiveInHierarchy() && image->GetSprite() && image->GetSprite()->IsPlaceholder())
                 found.push_back("picture missing: " + pathOf(image->GetGameObject()));
@@ -107,14 +100,9 @@ protected:
                 if (!text->Fits()) found.push_back("cut off or past its box: " + pathOf(text->GetGameObject()) + " '" + text->GetText() + "'");
                 if (e2e::TooSmallToRead(*text)) found.push_back("too small to read: " + pathOf(text->GetGameObject()) + " '" + text->GetText() + "'");
             }
+        for (const auto& text : UnfinishedOnScreen())
+            if (!text.starts_with("\"None ")) found.push_back("none or a bare key: " + text);
         return found;
-    }
-
-    std::vector<std::string> ShownTexts() const {
-        std::vector<std::string> texts;
-        for (const auto* text : root->GetComponentsInChildren<engine::Text>())
-            if (text->GetGameObject().ActiveInHierarchy()) texts.push_back(text->GetText());
-        return texts;
     }
 
     // Every caption of `keys` is shown, in the current language.
@@ -161,6 +149,97 @@ protected:
     bool CloseTopPopup() {
         LeaveTopPopup();
         return StepUntil([] { return PopupManager::Count() == 0; }, 300);
+    }
+
+    // The pages of the guide on top, the shown one's index and its next button; no pages for another popup.
+    struct GuidePages {
+        const std::vector<engine::Ref<engine::GameObject>>* pages = nullptr;
+        int shown = 0;
+        const Tonvale::UI::CButton* next = nullptr;
+    };
+    static GuidePages GuideOnTop() {
+        auto* top = PopupManager::GetCurrentPopup();
+        if (auto* guide = dynamic_cast<Tonvale::UI::PopupGuideBase*>(top)) return {&guide->RectGuideList, guide->Page, guide->ButtonNext.Get()};
+        if (auto* guide = dynamic_cast<Tonvale::UI::PopupGuidePages*>(top)) return {&guide->guideList, guide->page, guide->ButtonNext.Get()};
+        return {};
+    }
+
+    // Each page of the guide on top, turned by its next button, shows a text and a picture of the content
+    // and reads finished; then the guide is closed as a player closes it.
+    void ReadTheGuide(const std::string& screen) {
+        auto* guide = PopupManager::GetCurrentPopup();
+        GuidePages pages = GuideOnTop();
+        ASSERT_TRUE(pages.pages);
+        ASSERT_FALSE(pages.pages->empty()) << screen << ": a guide without pages";
+        for (std::size_t turned = 0; turned < pages.pages->size(); ++turned) {
+            host.Step(20);
+            pages = GuideOnTop();
+            const int index = pages.shown;
+            ASSERT_TRUE(index >= 0 && index < static_cast<int>(pages.pages->size())) << screen;
+            const engine::GameObject* page = (*pages.pages)[index].Get();
+            ASSERT_TRUE(page) << screen << " guide page " << index;
+            bool worded = false, pictured = false;
+            for (const auto* text : page->GetComponentsInChildren<engine::Text>()) worded = worded || (Seen(*text) && !text->GetText().empty());
+            for (const auto* image : page->GetComponentsInChildren<engine::Image>())
+                pictured = pictured || (Seen(*image) && image->GetSprite() && !image->GetSprite()->IsPlaceholder());
+            EXPECT_TRUE(worded) << screen << " guide page " << index << " shows no text: " << PathOf(*page);
+            EXPECT_TRUE(pictured) << screen << " guide page " << index << " shows no picture: " << PathOf(*page);
+            const auto unfinished = Unfinished();
+            for (const auto& line : unfinished) ADD_FAILURE() << screen << " guide page " << index << ": " << line;
+            if (!pages.next || !pages.next->GetGameObject().ActiveInHierarchy()) break;
+            TapOn(pages.next->GetGameObject());
+        }
+        // The back key, or the start or close button that the last page offers.
+        host.TapKey(engine::KeyCode::Escape);
+        if (StepUntil([&] { return PopupManager::GetCurrentPopup() != guide; }, 60)) return;
+        for (const std::string& path : TappablePaths(guide->GetGameObject())) {
+            const std::string name = engine::TestHost::FindObject(path)->name;
+            if (name.find("Start") == std::string::npos && name.find("Close") == std::string::npos) continue;
+            TapOn(*engine::TestHost::FindObject(path));
+            break;
+        }
+        EXPECT_TRUE(StepUntil([&] { return PopupManager::GetCurrentPopup() != guide; }, 300)) << screen << ": the guide does not close";
+    }
+
+    static bool HomeReady() {
+        auto* home = Current<Tonvale::UI::SceneLobby>();
+        return home && home->LobbyReady && PopupManager::Count() == 0;
+    }
+
+    // Frames until nothing loads and no reply is awaited for a second and a half; each guide that opens on
+    // the way is read and closed.
+    bool SettleReadingGuides(const std::string& screen) {
+        int quiet = 0;
+        return StepUntil([&] {
+            if (GuideOnTop().pages && PopupManager::GetCurrentPopup()->time > 0.5f && !PopupManager::IsLoading()) {
+                ReadTheGuide(screen);
+                quiet = 0;
+            }
+            quiet = platform::HttpClient::Main().ActiveCount() == 0 && !PopupManager::IsLoading() ? quiet + 1 : 0;
+            return quiet >= 90;
+        }, 2400);
+    }
+
+    // One way back at a time, each once the one before has closed its popup or left its scene, to the ready
+    // home.
+    bool BackHome() {
+        for (int presses = 0; presses < 12; ++presses) {
+            if (StepUntil(HomeReady, 30)) return true;
+            const Tonvale::UI::Popup* top = PopupManager::GetCurrentPopup();
+            const engine::Ref<VodiVoza::UI::Scene> scene(VodiVoza::UI::SceneManager::GetCurrentScene());
+            if (!top && Current<Tonvale::UI::SceneLobby>()) {
+                if (StepUntil(HomeReady, 600)) return true;
+                continue;
+            }
+            if (top)
+                LeaveTopPopup();
+            else
+                host.TapKey(engine::KeyCode::Escape);
+            StepUntil([&] {
+                return top ? PopupManager::GetCurrentPopup() != top : VodiVoza::UI::SceneManager::GetCurrentScene() != scene.Get();
+            }, 600);
+        }
+        return HomeReady();
     }
 
     static std::vector<std::pair<int32_t, engine::KeyCode>> Presses(const Tonvale::IngameLogic& logic) {
@@ -302,6 +381,36 @@ TEST_P(RoadLook, EveryScreenOfTheRoadIsDrawnInTheThemeAndReadsFinished) {
             for (const auto* text : image->GetGameObject().GetComponentsInChildren<engine::Text>())
                 stateShown = stateShown || !text->GetText().empty();
     EXPECT_TRUE(stateShown) << "the clear type's word";
+}
+
+// From home, a screen of each subsystem the road above does not show: the exit question of the back key, then
+// each main screen from its home button, its first-visit guide read page by page on the way.
+TEST_P(RoadLook, AScreenOfEverySubsystemReadsFinished) {
+    ASSERT_TRUE(SignInToTheHome("looker02", "Looker", false)) << standIn.Log() << Where();
+    ASSERT_TRUE(StepUntil(HomeReady, 600)) << Where();
+    host.Step(10);
+
+    host.TapKey(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([] { return dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup()) != nullptr; }, 300)) << Where();
+    auto* question = dynamic_cast<Tonvale::UI::PopupYesNo*>(PopupManager::GetCurrentPopup());
+    host.Step(20);
+    Look(12, "exit");
+    TapOn(question->ButtonNo->GetGameObject());
+    ASSERT_TRUE(StepUntil(HomeReady, 300)) << Where();
+
+    int number = 13;
+    for (const auto& screen : e2e::MainScreensUnder(root)) {
+        SCOPED_TRACE(screen.name);
+        auto* home = Current<Tonvale::UI::SceneLobby>();
+        ASSERT_TRUE(home);
+        const engine::GameObject* button = screen.button(*home);
+        ASSERT_TRUE(button) << "the home shows no button for the " << screen.name;
+        TapOn(*button);
+        ASSERT_TRUE(StepUntil([] { return !Current<Tonvale::UI::SceneLobby>() || PopupManager::Count() > 0; }, 600)) << screen.name << " did not open";
+        ASSERT_TRUE(SettleReadingGuides(screen.name)) << screen.name << " did not settle; " << Where();
+        Look(number++, screen.name);
+        ASSERT_TRUE(BackHome()) << "no way home from the " << screen.name << "; " << Where();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoadLook, ::testing::Values(Window{1280, 720}, Window{1920, 1080}, Window{2340, 1080}),

@@ -2,7 +2,8 @@
 // currency and trade tabs, one product bought with each currency the server sells with (fragments for dark
 // matter, dark matter for play energy, stardust and star bits for lottery tickets), each through the
 // product's buy button, the amount chooser where it has one, and the question; the top bar's amount falls
-// by the price once the server has answered, and the product's items arrive.
+// by the price once the server has answered, and the product's items arrive; and a music pack bought from the
+// music tab, whose song is then found in the song list and played to its result.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,15 @@
 #include "features/shop/TabShopSubItemType.h"
 #include "features/shop/TabShopType.h"
 #include "features/shop/frame/ControlShopContentBase.h"
+#include "features/shop/music/ControlShopContentMusic.h"
+#include "features/shop/music/ControlShopMusicPackItem.h"
+#include "features/shop/music/ControlShopMusicPackManager.h"
+#include "features/shop/music/ShopMusicContentType.h"
+#include "features/songs/ControlPlayListScrollView.h"
+#include "features/songs/PlayListTrack.h"
+#include "models/catalogue/Track.h"
+#include "play/result/SceneResult3.h"
+#include "ui/kit/interactive/ControlPurchaseButton.h"
 #include "features/shop/tabshop/PopupProductBuyAmount.h"
 #include "features/shop/trade/ControlGridShardItem.h"
 #include "features/shop/trade/ControlGridShardItemUI.h"
@@ -227,6 +237,81 @@ TEST_F(ShopWalk, OneProductBoughtWithEachCurrencyTheServerSells) {
         auto* lobby = Current<Tonvale::UI::SceneLobby>();
         return lobby && PopupManager::Count() == 0;
     }, 600)) << Where();
+}
+
+// The Nightfall pack, which a new player does not own, bought from the music tab's pack row and its buy
+// button; then in the song list, dragged row by row, its song stands as the current row and is played to
+// its result.
+TEST_F(ShopWalk, APackBoughtInTheMusicTabHasItsSongPlayedFromTheSongList) {
+    shotNumber = 0;
+    constexpr int64_t kNightfall = 2;
+    ASSERT_TRUE(SignInToTheHome("packbuyer", "Buyer", false)) << standIn.Log() << Where();
+    EXPECT_EQ(Held("pack.sample_nightfall"), 0) << "a new player owns the starter packs only";
+    auto* home = Current<Tonvale::UI::SceneLobby>();
+    ASSERT_TRUE(home && home->ControlLobbyShop);
+    TapOn(home->ControlLobbyShop->ButtonSelf->GetGameObject());
+    ASSERT_TRUE(StepUntil(ShopSettled, 1200)) << Where();
+    auto* music = OpenTab<Tonvale::UI::ControlShopContentMusic>(Tonvale::ShopTabType::MUSIC);
+    ASSERT_TRUE(music) << Where();
+    if (auto* tab = music->TabItemOfType(Tonvale::ShopMusicContentType::PACK); tab && music->CurrentTabItem() != tab) TapOn(tab->ButtonSelf->GetGameObject());
+    Tonvale::UI::ControlShopMusicPackManager* packs = nullptr;
+    Tonvale::UI::ControlShopMusicPackItem* row = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        packs = dynamic_cast<Tonvale::UI::ControlShopMusicPackManager*>(music->CurrentContent());
+        if (!packs || PopupManager::IsLoading()) return false;
+        for (const auto& shown : packs->Rows())
+            if (shown && shown->GetGameObject().ActiveInHierarchy() && shown->CurrentProduct && shown->CurrentProduct->ProductKey() == "product.sample_nightfall")
+                row = shown.Get();
+        return row != nullptr;
+    }, 600)) << "the music tab offers no Nightfall pack; " << Where();
+    ASSERT_TRUE(DragIntoView(packs->ScrollPack->GetGameObject(), row->GetGameObject()));
+    TapOn(row->ButtonSelf->GetGameObject());
+    ASSERT_TRUE(StepUntil([&] { return packs->currentShopMusicPackItem.Get() == row && !PopupManager::IsLoading(); }, 300));
+    host.Step(20);
+    ExpectFinished("the music tab, Nightfall chosen");
+    const int64_t price = row->CurrentProduct->GetFinalPrice();
+    const int64_t fragments = Held("fragment");
+    ASSERT_TRUE(packs->ControlPurchaseButton && packs->ControlPurchaseButton->ButtonSelf);
+    TapOn(packs->ControlPurchaseButton->ButtonSelf->GetGameObject());
+    auto* question = WaitForPopup<Tonvale::UI::PopupYesNo>();
+    ASSERT_TRUE(question) << Where();
+    TapOn(question->ButtonYes->GetGameObject());
+    EXPECT_GE(ConfirmTheRewards(), 1) << "no reward shown; " << standIn.Log();
+    ASSERT_TRUE(StepUntil(ShopSettled, 600)) << Where();
+    EXPECT_EQ(Held("pack.sample_nightfall"), 1);
+    EXPECT_EQ(Held("fragment"), fragments - price);
+    EXPECT_TRUE(ShowsAmount("fragment", fragments - price));
+    TapOn(Shop()->ButtonBack->GetGameObject());
+    ASSERT_TRUE(StepUntil([] {
+        auto* lobby = Current<Tonvale::UI::SceneLobby>();
+        return lobby && lobby->LobbyReady && PopupManager::Count() == 0;
+    }, 600)) << Where();
+
+    // The song list dragged a row at a time until a Nightfall song is the current row.
+    auto* list = OpenTheSongList();
+    ASSERT_TRUE(list) << Where();
+    const auto current = [&] { return list->ControlPlayListScrollView->CurrentPlayListTrack; };
+    const engine::GameObject& view = list->ControlPlayListScrollView->GetGameObject();
+    for (int drag = 0; drag < 40 && !(current() && current()->Track && current()->Track->PackID == kNightfall); ++drag) {
+        const engine::Rect box = engine::TestHost::ScreenRect(view);
+        const engine::Vector2 middle{box.x + box.width / 2.0f, box.y + box.height / 2.0f};
+        host.Drag(middle, {middle.x, middle.y + box.height / 8.0f}, 8);
+        StepUntil(SongListReady, 120);
+        host.Step(20);
+    }
+    ASSERT_TRUE(current() && current()->Track && current()->Track->PackID == kNightfall) << "no Nightfall song comes to the current row";
+    const int64_t trackID = current()->Track->TrackID;
+    ExpectFinished("the song list on the bought pack's song");
+    auto* result = PlayTheCurrentRowToItsResult();
+    ASSERT_TRUE(result) << standIn.Log();
+    ASSERT_TRUE(result->map);
+    EXPECT_EQ(result->map->TrackID(), trackID);
+    EXPECT_GT(StoredRecord(result->map->MapID()).Score, 0) << "the server keeps the play of the bought song";
+    ASSERT_TRUE(BackToTheSongList(*result)) << Where();
+    // A new song list, on the song played.
+    list = Current<Tonvale::UI::ScenePlayList>();
+    ASSERT_TRUE(list && current() && current()->Track);
+    EXPECT_EQ(current()->Track->TrackID, trackID);
 }
 
 // A purchase whose reply goes wrong after the server sold it (a 500 error page, a body that is no JSON, a
