@@ -399,6 +399,7 @@ TEST_P(RoadLook, AScreenOfEverySubsystemReadsFinished) {
     ASSERT_TRUE(StepUntil(HomeReady, 300)) << Where();
 
     int number = 13;
+    int guidesRead = 0;
     for (const auto& screen : e2e::MainScreensUnder(root)) {
         SCOPED_TRACE(screen.name);
         auto* home = Current<Tonvale::UI::SceneLobby>();
@@ -409,8 +410,19 @@ TEST_P(RoadLook, AScreenOfEverySubsystemReadsFinished) {
         ASSERT_TRUE(StepUntil([] { return !Current<Tonvale::UI::SceneLobby>() || PopupManager::Count() > 0; }, 600)) << screen.name << " did not open";
         ASSERT_TRUE(SettleReadingGuides(screen.name)) << screen.name << " did not settle; " << Where();
         Look(number++, screen.name);
+        // The screen's guide, from its guide button where it has one, read page by page.
+        for (const std::string& path : TappablePaths(*root)) {
+            if (engine::TestHost::FindObject(path)->name != "ButtonGuide" || PopupManager::Count() > 0) continue;
+            TapOn(*engine::TestHost::FindObject(path));
+            ASSERT_TRUE(StepUntil([] { return GuideOnTop().pages && PopupManager::GetCurrentPopup()->time > 0.5f && !PopupManager::IsLoading(); }, 300))
+                << screen.name << "'s guide button opens no guide; " << Where();
+            ReadTheGuide(screen.name);
+            ++guidesRead;
+            break;
+        }
         ASSERT_TRUE(BackHome()) << "no way home from the " << screen.name << "; " << Where();
     }
+    EXPECT_GE(guidesRead, 1) << "the story's guide is read";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoadLook, ::testing::Values(Window{1280, 720}, Window{1920, 1080}, Window{2340, 1080}),
