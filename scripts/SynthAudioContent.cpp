@@ -1,5 +1,5 @@
 // Writes the built-in placeholder sounds under a content folder: short synthesized OGG clips for the
-// interface sound effects, the hit sounds of the sample bank and a few music loops.
+// interface sound effects, the hit sounds of the sample banks and a few music loops.
 // Build and run through scripts/synth-audio-content.sh.
 
 #include <cmath>
@@ -178,6 +178,13 @@ const Effect kEffects[] = {
     {"sfx/sfx_toggle_OFF", Shape::Fall, 1319, 0.16},
     {"sfx/sfx_toggle_ON", Shape::Rise, 1319, 0.18},
     {"sfx/sfx_wrenmossattack", Shape::Click, 2093, 0.07},
+    // The hit sounds of the sample bank "sample_chimes": glass chimes, higher and longer than the default's
+    // clicks, and the perfect sound each set's chooser plays when a set is picked.
+    {"sfx/se_sample_chimes_perfect", Shape::Chime, 2637, 0.18}, {"sfx/se_sample_chimes_great", Shape::Chime, 2349, 0.16},
+    {"sfx/se_sample_chimes_good", Shape::Chime, 1976, 0.14},    {"sfx/se_sample_chimes_hold", Shape::Hold, 1568, 0.5},
+    {"sfx/se_sample_chimes_end", Shape::Chime, 1568, 0.2},
+    {"sfx/sfx_playSE_perfect_sfx.default", Shape::Click, 2349, 0.06},
+    {"sfx/sfx_playSE_perfect_sfx.sample_chimes", Shape::Chime, 2637, 0.18},
 };
 
 struct Music {

@@ -12,7 +12,7 @@ const Category = {
     PERIODICCLEARTICKET_DAILY: 105, PERIODICCLEARTICKET_WEEKLY: 106, BATTLEPASS_EXP: 111, UNLOCK_TICKET: 200,
     INGAME_CHARMING: 303, CHARACTER_PIECE: 405, ROOTCHARACTER_PIECE: 411, BATTLEPASS_ROYALTICKET: 800,
     PROFILE_TITLE: 400, PROFILE_ICON: 401, PROFILE_BORDER: 402, PROFILE_BACKGROUND: 403, CHARACTER_SKIN: 404, ROOT_CHARACTER: 410,
-    PLAY_NOTE: 451, PLAY_BACKGROUND: 452, PLAY_SCOUTER: 453, PLAY_COMBOJUDGE: 454, PLAY_GEAR: 455,
+    STICKER: 450, PLAY_NOTE: 451, PLAY_BACKGROUND: 452, PLAY_SCOUTER: 453, PLAY_COMBOJUDGE: 454, PLAY_GEAR: 455,
     PLAY_PULSEEFFECT: 456, PLAY_OFFSETSIGN: 457, PLAY_SPEEDCHANGEMARKER: 458, PLAY_HITEFFECT: 459,
 };
 
@@ -194,6 +194,9 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
         warn(`${missing.length} sample files are missing from ${contentFolder} (build the sample_content target): ` +
             missing.slice(0, 3).map(([folder, name]) => `${folder}/${name}`).join(", "));
     }
+    // The sticker records of the sticker list: each sticker item with the filter groups it belongs to.
+    const stickers = (description.items || []).filter((entry) => entry.category === Category.STICKER)
+        .map((entry) => ({ stickerItemKey: entry.key, belongs: entry.belongs || [] }));
     const itemByKey = new Map(items.map((entry) => [entry.key, entry]));
     if (itemByKey.size !== items.length || new Set(items.map((entry) => entry.pk)).size !== items.length)
         catalogueError("two items share a key or an id");
@@ -205,7 +208,7 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
     const teamCompetition = require("./teamcompetition").loadTeamCompetition(description.teamCompetition, itemByKey);
     return {
         items, itemRecords: items.map(itemRecord), packs, tracks, maps, metadata: metadata(), ...gachas, ...battlePasses, ...taskEvents,
-        buffs: loadBuffs(description.buffs || [], itemByKey), teamCompetition,
+        buffs: loadBuffs(description.buffs || [], itemByKey), teamCompetition, stickers,
         packIconAtlasFilename: description.iconAtlas, localizationEntryFilename: description.textPatch,
         itemByKey, contents,
         mapByPk: new Map(maps.map((entry) => [entry.pk, entry])),

@@ -37,6 +37,7 @@ function collectionsOf({ catalogue, accounts, constellation, lab, missions, zove
         userProfile: (user) => accounts.profile(user),
         userPlaySkins: (user) => user.playSkins,
         userPlayDecos: (user) => user.playDecos,
+        stickers: () => catalogue.stickers,
         achievements: NONE,
         ...missions.collections,
         ...lab.collections,
@@ -64,7 +65,7 @@ function collectionsOf({ catalogue, accounts, constellation, lab, missions, zove
 
 // The keys of the collections in the initial information; the rest arrive with their own requests.
 const INITIAL_INFO_KEYS = ["items", "useritems", "bestRecords", "lunaticBestRecords", "maps", "tracks", "packs", "products",
-    "userproducts", "userProfile", "userPlaySkins", "userPlayDecos", "achievements", "missions", "labProducts",
+    "userproducts", "userProfile", "userPlaySkins", "userPlayDecos", "stickers", "achievements", "missions", "labProducts",
     "userLabProducts", "labMissions", "userLabMissions", "zoveChapters", "userZoveChapters", "zoveParts", "userZoveParts",
     "zoveStages", "userZoveStages", "userfavorites", "constellCharacters", "characterAwakens", "characterConnections",
     "characterStories", "skills", "userConstellCharacters", "userCharacterAwakens", "characterRewardSystems",

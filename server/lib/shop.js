@@ -6,7 +6,8 @@ const { ApiError, PlainReply, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
 
 const Category = {
-    STAR_FRAGMENT: 0, MUSIC_PACK: 1, NOTE_SKIN: 2, PACKAGE: 3, CHARACTER_SKIN: 4, DARKMATTER_PACKAGE: 5, BACKGROUND: 9, DARK_PACKAGE: 11,
+    STAR_FRAGMENT: 0, MUSIC_PACK: 1, NOTE_SKIN: 2, PACKAGE: 3, CHARACTER_SKIN: 4, DARKMATTER_PACKAGE: 5, PLAYDECO: 7, CHARMING: 8,
+    BACKGROUND: 9, DARK_PACKAGE: 11,
     SINGLE_TRACK: 51, ETC: 900,
 };
 // The shop groups of the currency and trade shops' tabs.
@@ -119,6 +120,18 @@ const PRODUCTS = [
         state: State.RELEASED_NON_CONSUMABLE, moneyType: "starbit.default", ProductGroupPk: Group.GLIMPSE_OF_STAR, order: 1,
         requiredItems: [{ key: "background.sample_dusk", value: 1 }], items: [{ key: "background.sample_dusk", value: 1 }],
     }),
+    // The star-bit tab's hit-sound set and sticker, each sold under its item's key (the detail panels load
+    // the set's preview and the sticker's template by the product key).
+    product({
+        pk: 44, key: "sfx.sample_chimes", price: 30, discountedPrice: 30, category: Category.CHARMING,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "starbit.default", ProductGroupPk: Group.GLIMPSE_OF_STAR, order: 2,
+        requiredItems: [{ key: "sfx.sample_chimes", value: 1 }], items: [{ key: "sfx.sample_chimes", value: 1 }],
+    }),
+    product({
+        pk: 45, key: "playdeco.sample_star", price: 20, discountedPrice: 20, category: Category.PLAYDECO,
+        state: State.RELEASED_NON_CONSUMABLE, moneyType: "starbit.default", ProductGroupPk: Group.GLIMPSE_OF_STAR, order: 3,
+        requiredItems: [{ key: "playdeco.sample_star", value: 1 }], items: [{ key: "playdeco.sample_star", value: 1 }],
+    }),
 ];
 
 // The sample's bundles: products sold together at a discount of what is left to buy.
@@ -131,7 +144,8 @@ const PRODUCT_BUNDLES = [
 ];
 
 // Where the sample's sold items are obtained (place words of the client): Zove and her skin come with the
-// Nightfall pack, Open Sea from the lab's research as well as the shop. State 1: permanent.
+// Nightfall pack, Open Sea from the lab's research as well as the shop, the hit-sound set and the sticker
+// from the trade shop's product of the pk. State 1: permanent.
 const ITEM_OBTAIN_CONDITIONS = [
     { pk: 1, itemKey: "rootcharacter.zove", place: "DirodivoShop", targetPk: 2, state: 1 },
     { pk: 2, itemKey: "character.zove", place: "DirodivoShop", targetPk: 2, state: 1 },
@@ -140,6 +154,8 @@ const ITEM_OBTAIN_CONDITIONS = [
     { pk: 5, itemKey: "pack.sample_open_sea", place: "DirodivoShop", targetPk: 3, state: 1 },
     { pk: 6, itemKey: "track.sample_lantern_walk", place: "DirodivoShop", targetPk: 4, state: 1 },
     { pk: 7, itemKey: "track.sample_side_street", place: "DirodivoShop", targetPk: 5, state: 1 },
+    { pk: 8, itemKey: "sfx.sample_chimes", place: "TradeShop", targetPk: 44, state: 1 },
+    { pk: 9, itemKey: "playdeco.sample_star", place: "TradeShop", targetPk: 45, state: 1 },
 ];
 
 // The account's membership records that have not expired.

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundBanks.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
 #include "features/events/EventBannerHelper.h"
 #include "net/downloads/ApiDownloadImageV2.h"
@@ -33,6 +35,7 @@
 #include "models/items/Item.h"
 #include "models/items/ItemCategoryType.h"
 #include "models/items/RewardItem.h"
+#include "models/items/Sticker.h"
 #include "models/notices/EventBanner.h"
 #include "models/shop/Product.h"
 #include "net/ApiGetInitialInfo.h"
@@ -312,6 +315,54 @@ TEST_F(SampleCatalogueTest, EveryPlaySkinPartHasItsPreview) {
         if (!fs::exists(addressables / ("preview_" + item.Key + ".svg"))) missing.push_back(item.Key);
     }
     EXPECT_EQ(kinds.size(), 9u) << "a part of each kind";
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+// Every hit-sound set of the sample is its chooser's picture, its chooser's sound and a bank whose five hit
+// events and blank event play; every sticker is its list's picture and a sticker record the list filters by.
+TEST_F(SampleCatalogueTest, EveryHitSoundSetAndStickerHasItsSoundsAndPictures) {
+    namespace fs = std::filesystem;
+    using Category = Tonvale::Models::ItemCategoryType;
+    const fs::path content = fs::path(TONVALE_SERVER_DIR) / ".." / "content";
+    ASSERT_TRUE(info->Items);
+    std::vector<std::string> missing;
+    int sets = 0;
+    int stickers = 0;
+    engine::Ref<engine::GameObject> owner = engine::GameObject::Create("HitSounds");
+    for (const auto& item : *info->Items) {
+        if (item.Category == Category::INGAME_CHARMING) {
+            ++sets;
+            if (!fs::exists(content / "addressables" / ("preview_" + item.Key + ".svg"))) missing.push_back("picture of " + item.Key);
+            const auto chosen = engine::AudioClip::FromFile((content / "sfx" / ("sfx_playSE_perfect_" + item.Key + ".ogg")).string());
+            if (!chosen) missing.push_back("the chooser's sound of " + item.Key);
+            const std::string bank = item.Key.substr(item.Key.find('.') + 1);
+            engine::BankLoadResult loaded = engine::BankLoadResult::Failed;
+            ASSERT_TRUE(RunTask([](std::string key, engine::BankLoadResult& out) -> engine::Task<void> {
+                out = co_await engine::SoundBanks::LoadBankAsync(std::move(key));
+            }(bank, loaded)));
+            if (loaded != engine::BankLoadResult::Success) {
+                missing.push_back("bank " + bank);
+                continue;
+            }
+            for (const char* event : {"playSE_perfect_", "playSE_great_", "playSE_good_", "playSE_long_hold_", "playSE_long_end_"})
+                if (engine::SoundBanks::PostEvent(std::string(event) + bank, *owner) == 0) missing.push_back(std::string(event) + bank);
+            engine::SoundBanks::StopAll(*owner);
+            // The play loads the chosen set's bank alone, and a press that hits nothing still sounds.
+            engine::SoundBanks::UnloadAll();
+            ASSERT_TRUE(RunTask([](std::string key) -> engine::Task<void> { co_await engine::SoundBanks::LoadBankAsync(std::move(key)); }(bank)));
+            if (engine::SoundBanks::PostEvent("playSE_blank", *owner) == 0) missing.push_back("playSE_blank of " + bank);
+            engine::SoundBanks::StopAll(*owner);
+            engine::SoundBanks::UnloadAll();
+        }
+        if (item.Category == Category::STICKER) {
+            ++stickers;
+            if (!fs::exists(content / "addressables" / ("preview_sticker_" + item.Key + ".svg"))) missing.push_back("picture of " + item.Key);
+            if (!Tonvale::FirstOf(info->Stickers, [&](const Tonvale::Models::Sticker& s) { return s.StickerItemKey == item.Key; }))
+                missing.push_back("sticker record of " + item.Key);
+        }
+    }
+    EXPECT_GE(sets, 2) << "the default set and a sample one";
+    EXPECT_GE(stickers, 1);
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 

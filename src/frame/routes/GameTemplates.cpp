@@ -33,6 +33,7 @@
 #include "play/scene/PlaySceneTemplates.h"
 #include "play/sync/SyncTemplates.h"
 #include "play/field/view/PlaySkinTemplates.h"
+#include "play/field/view/stickers/StickerPictureTemplates.h"
 #include "features/story/StoryTemplates.h"
 #include "frame/assets/AkBankLoader.h"
 #include "frame/assets/PackIconManager.h"
@@ -200,6 +201,7 @@ void RegisterTemplates(engine::TemplateRegistry& registry) {
     PlayScene::RegisterTemplates(registry);
     PlayResult::RegisterTemplates(registry);
     PlaySkin::RegisterTemplates(registry);
+    PlaySkin::RegisterStickerTemplates(registry);
     PlayOptions::RegisterTemplates(registry);
     PlaySync::RegisterTemplates(registry);
     Story::RegisterTemplates(registry);

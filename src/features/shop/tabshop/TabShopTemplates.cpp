@@ -73,6 +73,8 @@ const std::vector<TabLook>& TradeTabs() {
          {{Sub::GLIMPSE_OF_STAR_PROFILE_BORDER, "popup.tradeshop.sub.borders"},
           {Sub::GLIMPSE_OF_STAR_PLAY_NOTE, "popup.tradeshop.sub.notes"},
           {Sub::GLIMPSE_OF_STAR_PLAY_BACKGROUND, "popup.tradeshop.sub.backgrounds"},
+          {Sub::GLIMPSE_OF_STAR_INGAME_CHARMING, "popup.tradeshop.sub.hitsounds"},
+          {Sub::GLIMPSE_OF_STAR_PLAYDECO, "popup.tradeshop.sub.stickers"},
           {Sub::GLIMPSE_OF_STAR_ETC, "popup.tradeshop.sub.others"}}},
         {Tab::GACHA_LIMIT_STARDUST_IDOL1, "TabLimitStardust1", "popup.tradeshop.tab.limit_stardust", "sprite/itemicon/itemicon_stardust.default",
          true, kLimitStardustSubs},
