@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -140,6 +141,9 @@ TEST_F(GuidePopup, TheTooltipStepperIgnoresNextOnItsLastTooltipSilently) {
 // Every page of every guide shows its own picture and its own line as the player pages through it, and the
 // buttons say what they do.
 TEST_F(GuidePopup, EveryPageOfEveryGuideShowsItsPictureAndItsText) {
+    engine::Screen::SetSurface(1920, 1080, 96.0f);
+    engine::Screen::SetResolutionHandler([](int32_t, int32_t, engine::FullScreenMode) {});
+    host.Step();
     const auto check = [&](const char* name, const std::vector<engine::Ref<engine::GameObject>>& pages, CButton& next,
                            const std::vector<engine::Ref<CButton>>& buttons) {
         SCOPED_TRACE(name);
