@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -138,11 +138,14 @@ TEST_F(GuidePopup, TheTooltipStepperIgnoresNextOnItsLastTooltipSilently) {
     EXPECT_FALSE(dotIsWhite(2));
 }
 
-// Every page of the guides a player meets first shows its own picture and its own line as the player pages
-// through it, and the buttons say what they do.
-TEST_F(GuidePopup, EveryPageOfTheFirstTimeGuidesShowsItsPictureAndItsText) {
+// Every page of every guide shows its own picture and its own line as the player pages through it, and the
+// buttons say what they do.
+TEST_F(GuidePopup, EveryPageOfEveryGuideShowsItsPictureAndItsText) {
+    engine::Screen::SetSurface(1920, 1080, 96.0f);
+    engine::Screen::SetResolutionHandler([](int32_t, int32_t, engine::FullScreenMode) {});
+    host.Step();
     const auto check = [&](const char* name, const std::vector<engine::Ref<engine::GameObject>>& pages, CButton& next,
-                           std::initializer_list<engine::Ref<CButton>> buttons) {
+                           const std::vector<engine::Ref<CButton>>& buttons) {
         SCOPED_TRACE(name);
         ASSERT_EQ(pages.size(), 3u);
         for (const auto& button : buttons) {
@@ -180,16 +183,36 @@ TEST_F(GuidePopup, EveryPageOfTheFirstTimeGuidesShowsItsPictureAndItsText) {
     check("team competition", team.RectGuideList, *team.ButtonNext, {team.ButtonPrev, team.ButtonNext, team.ButtonStart});
     PopupManager::CloseAllPopup();
     host.Step();
-    const auto withStart = [&]<class T, class A>(const char* name, A args) {
+    // Opens a guide, pages through it with its next button and checks every page and button.
+    const auto walk = [&]<class T, class A, class Pages>(const char* name, A args, Pages pages, auto buttons) {
         auto& guide = Open<T>(std::move(args));
-        check(name, guide.guideList, *guide.ButtonNext, {guide.ButtonPrev, guide.ButtonNext, guide.ButtonStart});
+        check(name, guide.*pages, *guide.ButtonNext, buttons(guide));
         PopupManager::CloseAllPopup();
         host.Step();
     };
-    withStart.operator()<PopupGuideZoveChapterSelect>("chapter select", PopupGuideZoveChapterSelectArgs(0));
-    withStart.operator()<PopupGuideZovePartSelect>("part select", PopupGuideZovePartSelectArgs(0));
-    withStart.operator()<PopupGuideZoveStageSelect>("stage select", PopupGuideZoveStageSelectArgs(0));
-    withStart.operator()<PopupGuideReziAlbum>("album", PopupGuideReziAlbumArgs(0));
+    using Buttons = std::vector<engine::Ref<CButton>>;
+    const auto start = [](auto& g) { return Buttons{g.ButtonPrev, g.ButtonNext, g.ButtonStart}; };
+    const auto close = [](auto& g) { return Buttons{g.ButtonPrev, g.ButtonNext, g.ButtonClose}; };
+    const auto tooltip = [](auto& g) { return Buttons{g.ButtonBefore, g.ButtonNext, g.ButtonClose}; };
+    const auto pages = &PopupGuidePages::guideList;
+    const auto tips = &PopupGuideTooltipPages::RectTooltips;
+    walk.operator()<PopupGuideZoveChapterSelect>("chapter select", PopupGuideZoveChapterSelectArgs(0), pages, start);
+    walk.operator()<PopupGuideZovePartSelect>("part select", PopupGuideZovePartSelectArgs(0), pages, start);
+    walk.operator()<PopupGuideZoveStageSelect>("stage select", PopupGuideZoveStageSelectArgs(0), pages, start);
+    walk.operator()<PopupGuideReziAlbum>("album", PopupGuideReziAlbumArgs(0), pages, start);
+    walk.operator()<PopupGuideHome>("home", PopupGuideHomeArgs(), pages, close);
+    walk.operator()<PopupGuideConstellation>("constellation", PopupGuideConstellationArgs(), pages, close);
+    walk.operator()<PopupGuidePlayList>("song list", PopupGuidePlayListArgs(), pages, close);
+    walk.operator()<PopupGuidePlayOption>("play option", PopupGuidePlayOptionArgs(), pages, close);
+    walk.operator()<PopupGuideDarkArea>("dark area", PopupGuideDarkAreaArgs(), pages, close);
+    walk.operator()<PopupGuideCosmos>("cosmos", PopupGuideCosmosArgs(0), pages, close);
+    walk.operator()<PopupGuideArchiveOption>("archive option", PopupGuideArchiveOptionArgs(0), pages, close);
+    walk.operator()<PopupGuideGlobalPlayOptionTooltipOption>("option tooltips", PopupGuideGlobalPlayOptionTooltipOptionArgs(), tips, tooltip);
+    walk.operator()<PopupGuideGlobalPlayOptionTooltipPatternType>("pattern tooltips", PopupGuideGlobalPlayOptionTooltipPatternTypeArgs(), tips,
+                                                                  tooltip);
+    walk.operator()<PopupGuideGlobalPlayOptionTooltipPlayType>("rule tooltips", PopupGuideGlobalPlayOptionTooltipPlayTypeArgs(), tips, tooltip);
+    walk.operator()<PopupGuideGlobalPlayOptionTooltipRatingApply>("rating tooltips", PopupGuideGlobalPlayOptionTooltipRatingApplyArgs(), tips,
+                                                                  tooltip);
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ using engine::GameObject;
 using engine::Vector2;
 using namespace Tonvale::UI;
 
-// Every guide has three pages. A guide with content shows on page n (from 1) the picture
-// sprite/guide/<guide>_<n> over the text guide.<guide>.page<n>; one without shows plain pages.
+// Every guide has three pages: page n (from 1) shows the picture sprite/guide/<guide>_<n> over the text
+// guide.<guide>.page<n>.
 constexpr int kGuidePages = 3;
 constexpr Vector2 kGuidePanelSize{960, 560};
 constexpr Vector2 kGuideButtonSize{160, 64};
@@ -44,13 +44,11 @@ std::vector<engine::Ref<GameObject>> GuidePageObjects(GameObject& parent, const 
     std::vector<engine::Ref<GameObject>> pages;
     for (int i = 0; i < kGuidePages; ++i) {
         GameObject& page = Child((std::string(prefix) + std::to_string(i)).c_str(), parent, {0, 20}, kGuidePageSize);
-        page.AddComponent<CImage>().color = guide.empty() ? Palette::Raised : engine::Color::Clear();
-        if (!guide.empty()) {
-            const std::string number = std::to_string(i + 1);
-            ChildIcon("Picture", page, {0, 50}, {540, 300}, "sprite/guide/" + std::string(guide) + "_" + number);
-            CRichText& text = ChildText("Text", page, {0, -160}, {820, 72}, TextRole::Body);
-            SizedToFit(Localized(text, "guide." + std::string(guide) + ".page" + number), Theme::FontSize(TextRole::Caption));
-        }
+        page.AddComponent<CImage>().color = engine::Color::Clear();
+        const std::string number = std::to_string(i + 1);
+        ChildIcon("Picture", page, {0, 50}, {540, 300}, "sprite/guide/" + std::string(guide) + "_" + number);
+        CRichText& text = ChildText("Text", page, {0, -160}, {820, 72}, TextRole::Body);
+        SizedToFit(Localized(text, "guide." + std::string(guide) + ".page" + number), Theme::FontSize(TextRole::Caption));
         pages.emplace_back(&page);
     }
     return pages;
@@ -108,7 +106,7 @@ void BuildGuideTooltips(GameObject& root, PopupGuideTooltipPages& popup, std::st
 }
 
 template <class T, class Variant>
-void RegisterVariant(engine::TemplateRegistry& registry, void (*build)(GameObject&, Variant&, std::string_view), std::string_view guide = {}) {
+void RegisterVariant(engine::TemplateRegistry& registry, void (*build)(GameObject&, Variant&, std::string_view), std::string_view guide) {
     PopupManager::RegisterPopupTemplate<T>(registry, [build, guide](GameObject& root, T& popup) { build(root, popup, guide); });
 }
 
@@ -120,17 +118,17 @@ void RegisterGuideTemplates(engine::TemplateRegistry& registry) {
     RegisterVariant<PopupGuideZovePartSelect>(registry, &BuildGuideWithStart, "zove_part");
     RegisterVariant<PopupGuideZoveStageSelect>(registry, &BuildGuideWithStart, "zove_stage");
     RegisterVariant<PopupGuideReziAlbum>(registry, &BuildGuideWithStart, "rezi_album");
-    RegisterVariant<PopupGuideHome>(registry, &BuildGuideWithClose);
-    RegisterVariant<PopupGuideConstellation>(registry, &BuildGuideWithClose);
-    RegisterVariant<PopupGuidePlayList>(registry, &BuildGuideWithClose);
-    RegisterVariant<PopupGuidePlayOption>(registry, &BuildGuideWithClose);
-    RegisterVariant<PopupGuideDarkArea>(registry, &BuildGuideWithClose);
-    RegisterVariant<PopupGuideCosmos>(registry, &BuildGuideWithClose);
-    RegisterVariant<PopupGuideArchiveOption>(registry, &BuildGuideWithClose);
-    RegisterVariant<PopupGuideGlobalPlayOptionTooltipOption>(registry, &BuildGuideTooltips);
-    RegisterVariant<PopupGuideGlobalPlayOptionTooltipPatternType>(registry, &BuildGuideTooltips);
-    RegisterVariant<PopupGuideGlobalPlayOptionTooltipPlayType>(registry, &BuildGuideTooltips);
-    RegisterVariant<PopupGuideGlobalPlayOptionTooltipRatingApply>(registry, &BuildGuideTooltips);
+    RegisterVariant<PopupGuideHome>(registry, &BuildGuideWithClose, "home");
+    RegisterVariant<PopupGuideConstellation>(registry, &BuildGuideWithClose, "constellation");
+    RegisterVariant<PopupGuidePlayList>(registry, &BuildGuideWithClose, "playlist");
+    RegisterVariant<PopupGuidePlayOption>(registry, &BuildGuideWithClose, "playoption");
+    RegisterVariant<PopupGuideDarkArea>(registry, &BuildGuideWithClose, "darkarea");
+    RegisterVariant<PopupGuideCosmos>(registry, &BuildGuideWithClose, "cosmos");
+    RegisterVariant<PopupGuideArchiveOption>(registry, &BuildGuideWithClose, "archiveoption");
+    RegisterVariant<PopupGuideGlobalPlayOptionTooltipOption>(registry, &BuildGuideTooltips, "globalplayoption_option");
+    RegisterVariant<PopupGuideGlobalPlayOptionTooltipPatternType>(registry, &BuildGuideTooltips, "globalplayoption_patterntype");
+    RegisterVariant<PopupGuideGlobalPlayOptionTooltipPlayType>(registry, &BuildGuideTooltips, "globalplayoption_playtype");
+    RegisterVariant<PopupGuideGlobalPlayOptionTooltipRatingApply>(registry, &BuildGuideTooltips, "globalplayoption_ratingapply");
 }
 
 }  // namespace Tonvale::Lobby
