@@ -8,6 +8,7 @@
 #include <string>
 
 #include "e2e/GameWalk.h"
+#include "e2e/ShopWalkKit.h"
 #include "engine/audio/SoundBanks.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Sprite.h"
@@ -55,7 +56,7 @@ bool Drawn(const engine::Image* image) {
     return image && image->GetSprite() && !image->GetSprite()->IsPlaceholder() && image->GetSprite()->Rect().width > 8.0f;
 }
 
-class ShopDetailWalk : public e2e::GameWalk {
+class ShopDetailWalk : public e2e::ShopWalkKit {
 protected:
     void SetUp() override {
         e2e::GameWalk::SetUp();
@@ -70,14 +71,6 @@ protected:
                shop->CurrentShopContent() && shop->CurrentShopContent()->IsShown();
     }
 
-    template <class T>
-    T* WaitForPopup(int frames = 600) {
-        StepUntil([] {
-            auto* top = dynamic_cast<T*>(PopupManager::GetCurrentPopup());
-            return top && top->time > 0.5f && !PopupManager::IsLoading();
-        }, frames);
-        return dynamic_cast<T*>(PopupManager::GetCurrentPopup());
-    }
 
     Tonvale::UI::ControlShopContentTrade* OpenTrade() {
         auto* shop = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupShopManager>();
@@ -103,19 +96,6 @@ protected:
         FAIL() << "no star-bit tab";
     }
 
-    Tonvale::UI::ControlGridShardItem* CellOf(Tonvale::UI::ControlTradeShopProductGenerator& grid, const std::string& productKey) {
-        Tonvale::UI::ControlGridShardItem* found = nullptr;
-        StepUntil([&] {
-            for (const auto& cell : grid.ShownItems())
-                if (cell && cell->CurrentProduct() && cell->CurrentProduct()->ProductKey() == productKey &&
-                    cell->GetGameObject().ActiveInHierarchy() && !PopupManager::IsLoading()) {
-                    found = cell.Get();
-                    return true;
-                }
-            return false;
-        }, 600);
-        return found;
-    }
 
     // The cell's buy button and yes to the question: the star bits fall by the price and the item arrives.
     void BuyFromTheGrid(Tonvale::UI::ControlTradeShopProductGenerator& grid, const std::string& key, int shot) {

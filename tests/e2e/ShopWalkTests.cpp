@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "e2e/GameWalk.h"
+#include "e2e/ShopWalkKit.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/lobby/ControlLobbyContents.h"
 #include "features/lobby/SceneLobby.h"
@@ -56,7 +57,7 @@ namespace {
 
 using Tonvale::UI::PopupManager;
 
-class ShopWalk : public e2e::GameWalk {
+class ShopWalk : public e2e::ShopWalkKit {
 protected:
     // The amount the top bar shows for the item, "" while it shows no slot of it.
     std::string ShownAmount(const std::string& key) const {
@@ -98,29 +99,7 @@ protected:
         return dynamic_cast<Content*>(shop->CurrentShopContent());
     }
 
-    // The grid's cell of the product once the grid shows it.
-    Tonvale::UI::ControlGridShardItem* CellOf(Tonvale::UI::ControlTradeShopProductGenerator& grid, const std::string& productKey) {
-        Tonvale::UI::ControlGridShardItem* found = nullptr;
-        StepUntil([&] {
-            for (const auto& cell : grid.ShownItems())
-                if (cell && cell->CurrentProduct() && cell->CurrentProduct()->ProductKey() == productKey &&
-                    cell->GetGameObject().ActiveInHierarchy() && !PopupManager::IsLoading()) {
-                    found = cell.Get();
-                    return true;
-                }
-            return false;
-        }, 600);
-        return found;
-    }
 
-    template <class T>
-    T* WaitForPopup(int frames = 600) {
-        StepUntil([] {
-            auto* top = dynamic_cast<T*>(PopupManager::GetCurrentPopup());
-            return top && top->time > 0.5f && !PopupManager::IsLoading();
-        }, frames);
-        return dynamic_cast<T*>(PopupManager::GetCurrentPopup());
-    }
 
     struct Purchase {
         const char* productKey;
