@@ -15,6 +15,7 @@ const { ingameActionRoutes } = require("./ingameaction");
 const { editorRoutes } = require("./editor");
 const { eventRoutes } = require("./events");
 const { exhibitionRoutes } = require("./exhibition");
+const { languageColumn } = require("./language");
 const { listRoutes } = require("./lists");
 const { noticeRoutes } = require("./notice");
 const { playEndRoutes } = require("./playend");
@@ -190,7 +191,7 @@ function routes({ store, catalogue, accounts, plays, rooms, collections, initial
         },
 
         // The player's own data.
-        { method: "GET", path: "/api/initialinfo", auth: true, gzip: true, handler: ({ user }) => initialInfo(user) },
+        { method: "GET", path: "/api/initialinfo", auth: true, gzip: true, handler: ({ user, headers }) => initialInfo(user, languageColumn(headers)) },
         {
             method: "GET", path: "/api/refreshUserData", auth: true,
             handler: ({ user }) => ({ userProducts: collections.userproducts(user), userMemberships: collections.userMemberships(user) }),

@@ -209,6 +209,7 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
     return {
         items, itemRecords: items.map(itemRecord), packs, tracks, maps, metadata: metadata(), ...gachas, ...battlePasses, ...taskEvents,
         buffs: loadBuffs(description.buffs || [], itemByKey), teamCompetition, stickers,
+        storyParts: description.storyParts || [], trackNames: new Map(description.tracks.map((track) => [track.pk, track.names])),
         packIconAtlasFilename: description.iconAtlas, localizationEntryFilename: description.textPatch,
         itemByKey, contents,
         mapByPk: new Map(maps.map((entry) => [entry.pk, entry])),

@@ -9,9 +9,9 @@ const { adPlayInitialInfo } = require("./adplay");
 const { eventInitialInfo } = require("./events");
 
 function initialInfoOf({ catalogue, collections, missions, teamCompetition, albums, battlePasses }) {
-    return (user) => {
+    return (user, column) => {
         const data = {
-            ...pick(collections, user, INITIAL_INFO_KEYS),
+            ...pick(collections, user, INITIAL_INFO_KEYS, column),
             packIconAtlasFilename: catalogue.packIconAtlasFilename,
             localizationEntryFilename: catalogue.localizationEntryFilename,
             attendanceReceived: missions.attendanceReceived(user),

@@ -2,6 +2,7 @@
 // initial information and the requests that refresh one list answer the same records.
 "use strict";
 
+const { languageColumn } = require("./language");
 const { completeBestRecord } = require("./play");
 const { PRODUCTS, PRODUCT_BUNDLES, ITEM_OBTAIN_CONDITIONS, activeMemberships } = require("./shop");
 
@@ -98,14 +99,15 @@ const LIST_REQUESTS = [
         "gachaStepUps", "userGachas", "userGachaAccumulativeItems"]],
 ];
 
-// `keys` of the account's collections as one object.
-function pick(collections, user, keys) {
-    return Object.fromEntries(keys.map((key) => [key, collections[key](user)]));
+// `keys` of the account's collections as one object; the texts a collection has in every language in
+// `column`'s.
+function pick(collections, user, keys, column = "en") {
+    return Object.fromEntries(keys.map((key) => [key, collections[key](user, column)]));
 }
 
 function listRoutes(collections) {
     return LIST_REQUESTS.map(([path, keys, gzip = false]) => ({
-        method: "GET", path, auth: true, gzip, handler: ({ user }) => pick(collections, user, keys),
+        method: "GET", path, auth: true, gzip, handler: ({ user, headers }) => pick(collections, user, keys, languageColumn(headers)),
     }));
 }
 

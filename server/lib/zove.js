@@ -1,17 +1,18 @@
-// The story mode: one sample chapter on the story pack, a part on each of the first sample tracks with three
-// stages each, every account's progress on them, and the requests that unlock the chapter, recall a stage
+// The story mode: one sample chapter on the story pack, the sample's story parts each on its track with three
+// stages, every account's progress on them, and the requests that unlock the chapter, recall a stage
 // with a picked track and complete a part, each answering with the holdings it changed. A recalled stage is
 // completed by a cleared story play of its picked track; a part's track and a recalled stage's track may be
-// played so without being owned.
+// played so without being owned. Each part and stage names the story it plays; a part's texts come in the
+// request's language.
 "use strict";
 
 const { ApiError, Reply } = require("./http");
 const { HoldingChange } = require("./holdings");
+const { textIn } = require("./language");
 
 const ZOVE = 2;
 const RELEASED = 1;
 const STAGES_PER_PART = 3;
-const PARTS = 4;
 const RECALL_KEY = "veziradovova";
 const Chapter = { LOCKED: 0, UNLOCKABLE: 1, UNLOCKED: 2, COMPLETE: 3 };
 const Part = { LOCKED: 0, UNLOCKED: 1, COMPLETABLE: 2, COMPLETE: 3 };
@@ -20,21 +21,37 @@ const Stage = { NONE: 0, PROCEEDING: 1, CAN_BE_COMPLETE: 2, RECALLED: 3, COMPLET
 const ZOVE_FREE_PLAY = 6;
 const ZOVE_CURATION = 7;
 
-// The catalogue side, in the members the client reads, in its reading order.
+// The story key of part p's story s (0 the part's opening, 1 to 3 its stages, 4 its closing).
+const storyKey = (part, story) => `zove.initium-${part}.${story}`;
+
+// A part's texts in a language column: its song's title and artist, its comment, and the texts shown
+// until it is complete.
+function partIn(part, column) {
+    const texts = {};
+    for (const key of ["blockedTitle", "blockedArtist", "blockedComment", "title", "comment"]) texts[key] = textIn(part[key], column);
+    return { ...part, ...texts };
+}
+
+// The catalogue side, in the members the client reads, in its reading order; a part's texts in every
+// language.
 function sampleZove(catalogue) {
     const pack = catalogue.packs.find((entry) => entry.category === ZOVE);
     if (!pack) return { zoveChapters: [], zoveParts: [], zoveStages: [] };
-    const tracks = catalogue.tracks.slice(0, PARTS);
-    const zoveParts = tracks.map((track, order) => ({
-        pk: order + 1, order, startStoryCategory: "story", endStoryCategory: "story", blockedTitle: "???", blockedArtist: "???",
-        blockedComment: "Clear this part's stages to hear its song.", title: track.title, artist: track.Artist.name,
-        comment: `The song of part ${order + 1}.\\nThanks for listening.`, moneyType: "fragment", price: 100, TrackPk: track.pk, PackPk: pack.pk,
-    }));
+    const zoveParts = catalogue.storyParts.map((entry, order) => {
+        const track = catalogue.trackByPk.get(entry.track);
+        if (!track) throw new Error(`the sample story part ${order + 1} names the track ${entry.track}, which is not in the catalogue`);
+        return {
+            pk: order + 1, order, startStoryCategory: storyKey(order + 1, 0), endStoryCategory: storyKey(order + 1, STAGES_PER_PART + 1),
+            blockedTitle: entry.blockedTitle, blockedArtist: entry.blockedArtist, blockedComment: entry.blockedComment,
+            title: catalogue.trackNames.get(track.pk) || track.title, artist: track.Artist.name, comment: entry.comment,
+            moneyType: "fragment", price: 100, TrackPk: track.pk, PackPk: pack.pk,
+        };
+    });
     const zoveStages = zoveParts.flatMap((part) => Array.from({ length: STAGES_PER_PART }, (_, order) => {
         const curationList = catalogue.tracks.filter((track) => track.pk !== part.TrackPk).slice(0, 3).map((track) => track.pk);
         return {
-            pk: part.pk * 10 + order + 1, order, goal: order + 1, missionCategory: 0, storyCategory: "story", veziraDovova: 2,
-            moneyType: RECALL_KEY, price: 1, TrackPk: part.TrackPk, PackPk: pack.pk, hasCuration: true, curationList,
+            pk: part.pk * 10 + order + 1, order, goal: order + 1, missionCategory: 0, storyCategory: storyKey(part.order + 1, order + 1),
+            veziraDovova: 2, moneyType: RECALL_KEY, price: 1, TrackPk: part.TrackPk, PackPk: pack.pk, hasCuration: true, curationList,
         };
     }));
     const zoveChapters = [{
@@ -73,7 +90,7 @@ function zoveFor(catalogue) {
             pk: user.pk * 100 + chapter.pk, state: progressOf(user, sample).chapters[chapter.pk], currents: currentsOf(user, chapter),
             UserPk: user.pk, ZoveChapterPk: chapter.pk,
         })),
-        zoveParts: () => sample.zoveParts,
+        zoveParts: (user, column = "en") => sample.zoveParts.map((part) => partIn(part, column)),
         userZoveParts: (user) => sample.zoveParts.map((part) => ({
             pk: user.pk * 100 + part.pk, state: progressOf(user, sample).parts[part.pk], UserPk: user.pk, ZovePartPk: part.pk,
         })),
@@ -176,4 +193,4 @@ function zoveFor(catalogue) {
     return { collections, routes, mayPlay, recordPlay };
 }
 
-module.exports = { zoveFor };
+module.exports = { zoveFor, storyKey };

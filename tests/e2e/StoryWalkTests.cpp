@@ -1,12 +1,15 @@
 // The story mode walked as a player walks it against the stand-in server: from the home's story button the
-// chapter is unlocked with fragments, entered, its first part opened and its first stage recalled with a
-// picked song; the stage's lines are read by taps, a choice is taken and the line of its branch follows, and
-// the story ends at the song's option popup. Then every other stage is recalled and every part completed for
-// its price, to the chapter's end and its reward.
+// chapter is unlocked with fragments, entered, its first part opened (its opening story read) and its first
+// stage recalled with a picked song; the stage's lines are read by taps, a choice is taken and the line of its
+// branch follows, and the story ends at the song's option popup, whose play clears the stage. Then every
+// other stage is recalled, its story read and its song played, and every part completed for its price, its
+// closing story read and its song revealed on the part select, to the chapter's closing story, its end and
+// its reward; the part select then shows every part with its song.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,7 +73,7 @@ protected:
         return StepUntil([&] {
             if (done()) return true;
             auto* top = PopupManager::GetCurrentPopup();
-            if (!top || ++frames % 20 != 0) return false;
+            if (!top || dynamic_cast<PopupStory2*>(top) || ++frames % 20 != 0) return false;
             Tonvale::UI::CButton* background = nullptr;
             if (auto* track = dynamic_cast<Tonvale::UI::PopupZovePartTrack*>(top)) background = track->ButtonBackground.Get();
             if (auto* icon = dynamic_cast<Tonvale::UI::PopupZoveChapterPackIcon*>(top)) background = icon->ButtonBackground.Get();
@@ -95,23 +98,65 @@ protected:
         })) << Where();
         TapOn(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupYesNo>()->ButtonYes->GetGameObject());
     }
-    // From the part select, the part of `order` focused by a tap on its card and entered.
+    // The part select's panel for the focused part, not yet complete: its name, the sealed song and its
+    // comment, never the bare "???".
+    static void ExpectAnOpenPartsTexts(Tonvale::UI::SceneZovePartSelect& parts) {
+        const Tonvale::Models::ZovePart& part = parts.targetItem->ZovePart;
+        EXPECT_TRUE(parts.GroupUnlocked->ActiveInHierarchy()) << "part " << part.Order;
+        EXPECT_EQ(parts.TextTitle->GetText(), part.BlockedTitle);
+        EXPECT_EQ(parts.TextArtist->GetText(), part.BlockedArtist);
+        for (const std::string& text : {parts.TextTitle->GetText(), parts.TextArtist->GetText(), parts.TextDescription->GetText()}) {
+            EXPECT_FALSE(text.empty()) << "part " << part.Order;
+            EXPECT_EQ(text.find("???"), std::string::npos) << text;
+        }
+        EXPECT_EQ(parts.TextDescription->GetText().find("\\n"), std::string::npos) << "its line breaks are broken";
+    }
+    // The panel for a complete part: its song's title, artist and comment.
+    static void ExpectACompletePartsTexts(Tonvale::UI::SceneZovePartSelect& parts) {
+        const Tonvale::Models::ZovePart& part = parts.targetItem->ZovePart;
+        EXPECT_TRUE(parts.GroupComplete->ActiveInHierarchy()) << "part " << part.Order;
+        EXPECT_EQ(parts.TextTitle->GetText(), part.Title);
+        EXPECT_EQ(parts.TextArtist->GetText(), part.Artist);
+        std::string comment = part.Comment;
+        for (std::size_t at = comment.find("\\n"); at != std::string::npos; at = comment.find("\\n", at + 1)) comment.replace(at, 2, "\n");
+        EXPECT_EQ(parts.TextDescription->GetText(), comment);
+        EXPECT_NE(parts.TextArtist->GetText(), part.BlockedArtist) << "the song is revealed";
+    }
+    static int32_t ShownCards(Tonvale::UI::SceneZovePartSelect& parts) {
+        return static_cast<int32_t>(std::count_if(parts.ControlZovePartTrackItems.begin(), parts.ControlZovePartTrackItems.end(),
+                                                  [](const auto& card) { return card && card->GetGameObject().ActiveInHierarchy(); }));
+    }
+    // On the part select, the card of `order` focused by a tap on it.
+    void FocusPart(Tonvale::UI::SceneZovePartSelect& parts, int32_t order) {
+        if (parts.targetItem->ZovePart.Order == order) return;
+        ASSERT_LT(order, static_cast<int32_t>(parts.ControlZovePartTrackItems.size()));
+        auto& card = *parts.ControlZovePartTrackItems[static_cast<std::size_t>(order)];
+        ASSERT_TRUE(card.GetGameObject().ActiveInHierarchy()) << "part " << order << " is shown";
+        TapOn(card.Button->GetGameObject());
+        ASSERT_TRUE(StepUntil([&] { return parts.targetItem && parts.targetItem->ZovePart.Order == order; })) << Where();
+        host.Step(10);
+    }
+    // The focused part entered: its opening story read when it plays (the first entry), then its stages.
+    void EnterTheFocusedPart(Tonvale::UI::SceneZovePartSelect& parts) {
+        TapOn(parts.ButtonEntrance->GetGameObject().ActiveInHierarchy() ? parts.ButtonEntrance->GetGameObject()
+                                                                        : parts.ButtonEntrance2->GetGameObject());
+        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<PopupStory2>() || StagesReady(); }, 1800)) << Where();
+        ReadTheStoryIfOpen();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(StepClosingPopups(StagesReady)) << Where();
+        host.Step(10);
+    }
+    // From the part select, the part of `order` focused by a tap on its card and entered. The carousel shows
+    // the parts complete so far and this one; the part just completed is focused with its song revealed.
     void EnterPart(int32_t order) {
         ASSERT_TRUE(StepTappingThrough(PartsReady)) << Where();
         auto* parts = Current<Tonvale::UI::SceneZovePartSelect>();
-        if (parts->targetItem->ZovePart.Order != order) {
-            ASSERT_LT(order, static_cast<int32_t>(parts->ControlZovePartTrackItems.size()));
-            auto& card = *parts->ControlZovePartTrackItems[static_cast<std::size_t>(order)];
-            ASSERT_TRUE(card.GetGameObject().ActiveInHierarchy()) << "part " << order << " is open";
-            TapOn(card.Button->GetGameObject());
-            ASSERT_TRUE(StepUntil([&] { return parts->targetItem && parts->targetItem->ZovePart.Order == order; })) << Where();
-            host.Step(10);
-        }
-        EXPECT_TRUE(parts->GroupUnlocked->ActiveInHierarchy()) << "part " << order;
-        TapOn(parts->ButtonEntrance->GetGameObject().ActiveInHierarchy() ? parts->ButtonEntrance->GetGameObject()
-                                                                         : parts->ButtonEntrance2->GetGameObject());
-        ASSERT_TRUE(StepClosingPopups(StagesReady)) << Where();
-        host.Step(10);
+        EXPECT_EQ(ShownCards(*parts), order + 1);
+        if (parts->targetItem->ZovePart.Order != order) ExpectACompletePartsTexts(*parts);
+        FocusPart(*parts, order);
+        if (HasFatalFailure()) return;
+        ExpectAnOpenPartsTexts(*parts);
+        EnterTheFocusedPart(*parts);
     }
     // On the stage select, the stage's first song picked and its recall answered yes; true once the
     // recall's story, if any, has opened or the option popup has.
@@ -130,8 +175,10 @@ protected:
         ASSERT_TRUE(StepUntil([] {
             return PopupManager::IsPopupOpend<PopupStory2>() || PopupManager::IsPopupOpend<Tonvale::UI::PopupGlobalPlayOption2>();
         }, 1200)) << standIn.Log() << Where();
+        ReadTheStoryIfOpen();
     }
-    // Every stage recalled, the stage select left and entered again, and the part completed with its price.
+    // Every stage recalled, the stage select left and entered again, and the part completed with its price;
+    // its closing story read.
     void CompletePart(int32_t order) {
         auto* stages = Current<Tonvale::UI::SceneZoveStageSelect>();
         TapOn(stages->ButtonBack->GetGameObject());
@@ -140,12 +187,21 @@ protected:
         ASSERT_TRUE(stages->ButtonRecover->Interactable()) << "every stage of part " << order << " is complete";
         TapOn(stages->ButtonRecover->GetGameObject());
         AnswerYes();
+        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<PopupStory2>() || Current<Tonvale::UI::SceneZoveStageSelect>() == nullptr; },
+                              1800))
+            << standIn.Log() << Where();
+        ReadTheStoryIfOpen();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(StepUntil([] { return Current<Tonvale::UI::SceneZoveStageSelect>() == nullptr; }, 1800)) << standIn.Log() << Where();
     }
 
     // Reads the open story to its end by taps, taking the first option of each choice; the lines shown, in
     // order, and the options' labels.
     void ReadTheStory(std::vector<std::string>& lines, std::vector<std::string>& options) {
+        auto* open = PopupManager::GetPopupFromOpenPopup<PopupStory2>();
+        ASSERT_NE(open, nullptr) << Where();
+        const std::string key = open->StoryKey;
+        EXPECT_EQ(storiesRead.count(key), 0u) << key << " plays once";
         int frames = 0;
         const bool ended = StepUntil([&] {
             auto* story = PopupManager::GetPopupFromOpenPopup<PopupStory2>();
@@ -163,14 +219,24 @@ protected:
                 EXPECT_FALSE(line.empty()) << "the story waits on an empty stage after " << lines.size() << " lines";
                 if (!line.empty() && (lines.empty() || lines.back() != line)) {
                     lines.push_back(line);
-                    if (lines.size() == 1) Shot(4, "story-line");
+                    if (storiesRead.empty() && lines.size() == 1) Shot(4, "story-line");
                 }
                 TapOn(story->ButtonProgress->GetGameObject());
             }
             return false;
         }, 60 * 60);
         ASSERT_TRUE(ended) << "the story did not end; " << Where();
+        storiesRead[key] = lines;
     }
+
+    void ReadTheStoryIfOpen() {
+        if (!PopupManager::IsPopupOpend<PopupStory2>()) return;
+        std::vector<std::string> lines, options;
+        ReadTheStory(lines, options);
+    }
+
+    // Every story read on the walk: its key and the lines it showed.
+    std::map<std::string, std::vector<std::string>> storiesRead;
 };
 
 TEST_F(StoryWalk, AChapterReadToItsEndWithAChoiceTakenAndItsRewardReceived) {
@@ -225,19 +291,22 @@ TEST_F(StoryWalk, AChapterReadToItsEndWithAChoiceTakenAndItsRewardReceived) {
     auto* parts = Current<Tonvale::UI::SceneZovePartSelect>();
     host.Step(30);
     EXPECT_EQ(parts->targetItem->ZovePart.Order, 0);
-    EXPECT_TRUE(parts->GroupUnlocked->ActiveInHierarchy());
-    EXPECT_EQ(parts->TextTitle->GetText(), "???") << "the song stays hidden until the part is complete";
+    // The part is named and its song stays sealed until the part is complete.
+    ExpectAnOpenPartsTexts(*parts);
+    EXPECT_EQ(parts->TextTitle->GetText(), "First Light");
+    EXPECT_EQ(parts->TextArtist->GetText(), "Sealed song");
+    EXPECT_EQ(parts->TextDescription->GetText(), "The harbour city has forgotten its songs.");
+    EXPECT_EQ(ShownCards(*parts), 1) << "the first open part ends the carousel";
     Shot(2, "part-select");
     const int64_t partPrice = parts->targetItem->ZovePart.Price;
     const int32_t partCount = static_cast<int32_t>(parts->ControlZovePartTrackItems.size());
     ASSERT_EQ(partCount, 4);
-    engine::GameObject& enter = parts->ButtonEntrance->GetGameObject().ActiveInHierarchy() ? parts->ButtonEntrance->GetGameObject()
-                                                                                           : parts->ButtonEntrance2->GetGameObject();
-    TapOn(enter);
-    ASSERT_TRUE(StepClosingPopups([] {
-        auto* scene = Current<Tonvale::UI::SceneZoveStageSelect>();
-        return scene && scene->isReady && !scene->ControlTuneAstras.empty();
-    })) << Where();
+    // Entered: the part's opening story, then its stages.
+    EnterTheFocusedPart(*parts);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(storiesRead["zove.initium-1.0"],
+              (std::vector<std::string>{"Night. The harbour city below has forgotten its songs.", "Not one window is lit down there.",
+                                        "Then we begin here, on the rooftop stage. One song, one light."}));
     auto* stages = Current<Tonvale::UI::SceneZoveStageSelect>();
     host.Step(60);
     ASSERT_EQ(stages->ControlTuneAstras.size(), 3u);
@@ -296,7 +365,16 @@ TEST_F(StoryWalk, AChapterReadToItsEndWithAChoiceTakenAndItsRewardReceived) {
     }
     EXPECT_EQ(user->GetItemAmount("veziradovova"), energy - 2 * 3 * partCount);
 
-    // The last part's clear leads back to the chapter, now complete: its pack icon, then its reward.
+    EXPECT_EQ(storiesRead["zove.initium-1.4"], (std::vector<std::string>{"Far below, a first light wakes on the pier.",
+                                                                           "We did it! The pier is glowing!",
+                                                                           "One light. The city has many more waiting."}));
+
+    // The last part's clear leads back to the chapter, now complete: its closing story, its pack icon, then
+    // its reward.
+    ASSERT_TRUE(StepTappingThrough([] { return PopupManager::IsPopupOpend<PopupStory2>(); }, 3000)) << Where();
+    std::vector<std::string> closing, closingOptions;
+    ReadTheStory(closing, closingOptions);
+    EXPECT_EQ(closing.size(), 3u);
     ASSERT_TRUE(StepTappingThrough([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupZoveChapterPackIcon>(); }, 3000)) << Where();
     ASSERT_TRUE(StepTappingThrough([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupReward3>(); })) << Where();
     auto* reward = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupReward3>();
@@ -316,6 +394,36 @@ TEST_F(StoryWalk, AChapterReadToItsEndWithAChoiceTakenAndItsRewardReceived) {
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->State, Tonvale::Models::UserZoveChapterState::COMPLETE);
     EXPECT_TRUE(Current<Tonvale::UI::SceneZoveChapterSelect>()->ButtonEnter->GetGameObject().ActiveInHierarchy());
+
+    // Every story of the chapter played once, each with its lines: the chapter's opening and closing, and
+    // each part's opening, stages and closing.
+    std::vector<std::string> expected{"zove.initium-0.0", "zove.initium-5.0"};
+    for (int32_t part = 1; part <= partCount; ++part)
+        for (int32_t story = 0; story <= 4; ++story) expected.push_back("zove.initium-" + std::to_string(part) + "." + std::to_string(story));
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> read;
+    for (const auto& [key, shown] : storiesRead) {
+        read.push_back(key);
+        EXPECT_GE(shown.size(), 2u) << key;
+    }
+    EXPECT_EQ(read, expected);
+
+    // The part select now shows every part, each with its song.
+    TapOn(Current<Tonvale::UI::SceneZoveChapterSelect>()->ButtonEnter->GetGameObject());
+    ASSERT_TRUE(StepClosingPopups(PartsReady)) << Where();
+    parts = Current<Tonvale::UI::SceneZovePartSelect>();
+    host.Step(30);
+    EXPECT_EQ(ShownCards(*parts), partCount);
+    std::vector<std::string> songs;
+    for (int32_t order = 0; order < partCount; ++order) {
+        FocusPart(*parts, order);
+        if (HasFatalFailure()) return;
+        ExpectACompletePartsTexts(*parts);
+        songs.push_back(parts->TextTitle->GetText() + " / " + parts->TextArtist->GetText());
+        if (order == 1) Shot(7, "part-select-complete");
+    }
+    EXPECT_EQ(songs, (std::vector<std::string>{"First Light / Tonvale Sound", "Paper Kites / Tonvale Sound", "Long Shadows / Quiet Engine",
+                                               "Switchback / Quiet Engine"}));
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST(SampleCatalogue, AnEntryThatDoesNotReadIsNamed) {
         {"an icon outside the atlas", [](nlohmann::json& c) { c["packs"][0]["icon"] = 257; }, "packs[0].icon"},
         {"a language missing", [](nlohmann::json& c) { c["packs"][0]["names"].erase("zh_cht"); }, "packs[0].names.zh_cht"},
         {"an item without a name", [](nlohmann::json& c) { c["items"][2].erase("names"); }, "items[2].names"},
-        {"a story line missing a language", [](nlohmann::json& c) { c["storyRows"][4]["texts"].erase("jp"); }, "storyRows[4].texts.jp"},
+        {"a story line missing a language", [](nlohmann::json& c) { c["storyRows"][3]["texts"].erase("jp"); }, "storyRows[3].texts.jp"},
         {"a story row's key with a comma", [](nlohmann::json& c) { c["storyRows"][0]["key"] = "zove.a,b"; }, "storyRows[0].key"},
         {"a banner motif it cannot draw", [](nlohmann::json& c) { c["eventBanners"][1]["motif"] = "flag"; }, "eventBanners[1].motif"},
         {"a banner file in a folder", [](nlohmann::json& c) { c["eventBanners"][0]["file"] = "a/b.png"; }, "eventBanners[0].file"},
