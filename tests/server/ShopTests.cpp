@@ -50,8 +50,8 @@ TEST_F(StandInShopTest, APurchaseSpendsTheServersPriceGivesTheItemsAndCountsTheU
     ASSERT_TRUE(products.Products);
     // The tickets, the two packs, the two single tracks, the bundle's dark matter, the two trade products,
     // the currency tab's dark matter and energy, the pack tile's music pack, package and dark package, and
-    // a note skin, a character skin and a background.
-    ASSERT_EQ(products.Products->size(), 16u);
+    // a note skin, a character skin, a background, a hit-sound set and a sticker.
+    ASSERT_EQ(products.Products->size(), 18u);
     const int64_t fragments = user->GetItemAmount("fragment");
     const int64_t tickets = user->GetItemAmount("gachaticket.basic");
     ApiBuyProduct purchase(1, token, 3, ApiBuyProduct::NoSelection);
