@@ -1,0 +1,103 @@
+// An object's JSON as Base64 of one gzip member, put together from runs of its members deflated apart, so
+// that the runs every reply shares (the catalogue's lists) are serialised and deflated once and only the
+// rest is each time. The text unpacked is JSON.stringify of the object, byte for byte.
+"use strict";
+
+const zlib = require("zlib");
+
+// A gzip member's header as zlib writes it: deflate, no name, no time, Unix.
+const HEADER = Buffer.from([0x1f, 0x8b, 8, 0, 0, 0, 0, 0, 0, 3]);
+// The empty last block that ends the deflate stream.
+const LAST_BLOCK = zlib.deflateRawSync(Buffer.alloc(0));
+
+// Runs shorter than this go as they are, in a stored block: deflating them saves nothing.
+const SMALLEST_DEFLATED = 128;
+
+// A run's bytes and its raw deflate, ended on a sync flush: byte-aligned and with no last block, so that
+// runs deflated apart follow one another in one stream. A short run is a stored block: a zero header byte
+// (the stream is byte-aligned there), its length and the length's complement, then the bytes.
+function deflatedRun(text) {
+    const bytes = Buffer.from(text, "utf8");
+    if (bytes.length >= SMALLEST_DEFLATED) return { bytes, deflated: zlib.deflateRawSync(bytes, { finishFlush: zlib.constants.Z_SYNC_FLUSH }) };
+    const header = Buffer.alloc(5);
+    header.writeUInt16LE(bytes.length, 1);
+    header.writeUInt16LE(~bytes.length & 0xffff, 3);
+    return { bytes, deflated: Buffer.concat([header, bytes]) };
+}
+
+// One gzip member of the runs' bytes, one after another.
+function gzipOfRuns(runs) {
+    let crc = 0;
+    let length = 0;
+    for (const run of runs) {
+        crc = zlib.crc32(run.bytes, crc);
+        length += run.bytes.length;
+    }
+    const trailer = Buffer.alloc(8);
+    trailer.writeUInt32LE(crc >>> 0, 0);
+    trailer.writeUInt32LE(length % 2 ** 32, 4);
+    return Buffer.concat([HEADER, ...runs.map((run) => run.deflated), LAST_BLOCK, trailer]);
+}
+
+// `"key":value` as JSON.stringify writes a member; null for a member it leaves out (undefined, a function).
+function memberText(key, value) {
+    const text = JSON.stringify(value);
+    return text === undefined ? null : `${JSON.stringify(key)}:${text}`;
+}
+
+// Packs objects whose members named in `sharedKeys` hold the same values for every reply until `revision`
+// changes; each run of such members is serialised and deflated at its first reply of a revision.
+class SharedPacking {
+    constructor(sharedKeys) {
+        this.sharedKeys = new Set(sharedKeys);
+        this.revision = null;
+        // The shared run's member names, joined -> the run deflated, or null when it writes no member.
+        this.kept = new Map();
+    }
+
+    // `data`'s JSON as Base64 of one gzip member.
+    pack(data, revision) {
+        if (revision !== this.revision) {
+            this.kept.clear();
+            this.revision = revision;
+        }
+        const runs = [];
+        let text = "{";
+        let written = false;
+        const keys = Object.keys(data);
+        for (let at = 0; at < keys.length;) {
+            if (!this.sharedKeys.has(keys[at])) {
+                const member = memberText(keys[at], data[keys[at]]);
+                if (member !== null) {
+                    text += written ? `,${member}` : member;
+                    written = true;
+                }
+                at += 1;
+                continue;
+            }
+            let end = at;
+            while (end < keys.length && this.sharedKeys.has(keys[end])) end += 1;
+            const run = this.sharedRun(data, keys.slice(at, end));
+            if (run) {
+                if (written) text += ",";
+                runs.push(deflatedRun(text), run);
+                text = "";
+                written = true;
+            }
+            at = end;
+        }
+        runs.push(deflatedRun(`${text}}`));
+        return gzipOfRuns(runs).toString("base64");
+    }
+
+    sharedRun(data, keys) {
+        const name = keys.join("\n");
+        if (!this.kept.has(name)) {
+            const members = keys.map((key) => memberText(key, data[key])).filter((member) => member !== null);
+            this.kept.set(name, members.length > 0 ? deflatedRun(members.join(",")) : null);
+        }
+        return this.kept.get(name);
+    }
+}
+
+module.exports = { SharedPacking };
