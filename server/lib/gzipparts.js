@@ -10,8 +10,9 @@ const HEADER = Buffer.from([0x1f, 0x8b, 8, 0, 0, 0, 0, 0, 0, 3]);
 // The empty last block that ends the deflate stream.
 const LAST_BLOCK = zlib.deflateRawSync(Buffer.alloc(0));
 
-// Runs shorter than this go as they are, in a stored block: deflating them saves nothing.
-const SMALLEST_DEFLATED = 128;
+// Runs shorter than this go as they are, in a stored block: each deflate starts a compressor afresh, which
+// costs more than the few hundred bytes it would save on such a run.
+const SMALLEST_DEFLATED = 1024;
 
 // A run's bytes and its raw deflate, ended on a sync flush: byte-aligned and with no last block, so that
 // runs deflated apart follow one another in one stream. A short run is a stored block: a zero header byte
