@@ -1,6 +1,6 @@
-// An object's JSON as Base64 of one gzip member, put together from runs of its members deflated apart, so
-// that the runs every reply shares (the catalogue's lists) are serialised and deflated once and only the
-// rest is each time. The text unpacked is JSON.stringify of the object, byte for byte.
+// An object's JSON as Base64 of one gzip member, put together from runs of its members packed apart: the
+// runs every reply shares (the catalogue's lists) are serialised and deflated once, the rest is serialised
+// each time and stored. The text unpacked is JSON.stringify of the object, byte for byte.
 "use strict";
 
 const zlib = require("zlib");
@@ -10,20 +10,30 @@ const HEADER = Buffer.from([0x1f, 0x8b, 8, 0, 0, 0, 0, 0, 0, 3]);
 // The empty last block that ends the deflate stream.
 const LAST_BLOCK = zlib.deflateRawSync(Buffer.alloc(0));
 
-// Runs shorter than this go as they are, in a stored block: each deflate starts a compressor afresh, which
-// costs more than the few hundred bytes it would save on such a run.
-const SMALLEST_DEFLATED = 1024;
+// The most bytes one stored block holds.
+const MOST_STORED = 65535;
 
-// A run's bytes and its raw deflate, ended on a sync flush: byte-aligned and with no last block, so that
-// runs deflated apart follow one another in one stream. A short run is a stored block: a zero header byte
-// (the stream is byte-aligned there), its length and the length's complement, then the bytes.
+// A run the same for every reply: its bytes and their raw deflate, ended on a sync flush (byte-aligned and
+// with no last block), so that it stands between other runs of one stream.
 function deflatedRun(text) {
     const bytes = Buffer.from(text, "utf8");
-    if (bytes.length >= SMALLEST_DEFLATED) return { bytes, deflated: zlib.deflateRawSync(bytes, { finishFlush: zlib.constants.Z_SYNC_FLUSH }) };
-    const header = Buffer.alloc(5);
-    header.writeUInt16LE(bytes.length, 1);
-    header.writeUInt16LE(~bytes.length & 0xffff, 3);
-    return { bytes, deflated: Buffer.concat([header, bytes]) };
+    return { bytes, packed: zlib.deflateRawSync(bytes, { finishFlush: zlib.constants.Z_SYNC_FLUSH }) };
+}
+
+// A run of one reply: its bytes as they are, in stored blocks. The server answers on loopback only, where
+// deflating them would cost more time than the bytes it saves. A stored block is a zero header byte (the
+// stream is byte-aligned there), the length and its complement, then the bytes.
+function storedRun(text) {
+    const bytes = Buffer.from(text, "utf8");
+    const blocks = [];
+    for (let at = 0; at < bytes.length; at += MOST_STORED) {
+        const block = bytes.subarray(at, at + MOST_STORED);
+        const header = Buffer.alloc(5);
+        header.writeUInt16LE(block.length, 1);
+        header.writeUInt16LE(~block.length & 0xffff, 3);
+        blocks.push(header, block);
+    }
+    return { bytes, packed: Buffer.concat(blocks) };
 }
 
 // One gzip member of the runs' bytes, one after another.
@@ -37,7 +47,7 @@ function gzipOfRuns(runs) {
     const trailer = Buffer.alloc(8);
     trailer.writeUInt32LE(crc >>> 0, 0);
     trailer.writeUInt32LE(length % 2 ** 32, 4);
-    return Buffer.concat([HEADER, ...runs.map((run) => run.deflated), LAST_BLOCK, trailer]);
+    return Buffer.concat([HEADER, ...runs.map((run) => run.packed), LAST_BLOCK, trailer]);
 }
 
 // `"key":value` as JSON.stringify writes a member; null for a member it leaves out (undefined, a function).
@@ -81,13 +91,13 @@ class SharedPacking {
             const run = this.sharedRun(data, keys.slice(at, end));
             if (run) {
                 if (written) text += ",";
-                runs.push(deflatedRun(text), run);
+                runs.push(storedRun(text), run);
                 text = "";
                 written = true;
             }
             at = end;
         }
-        runs.push(deflatedRun(`${text}}`));
+        runs.push(storedRun(`${text}}`));
         return gzipOfRuns(runs).toString("base64");
     }
 
