@@ -13,11 +13,51 @@ const LAST_BLOCK = zlib.deflateRawSync(Buffer.alloc(0));
 // The most bytes one stored block holds.
 const MOST_STORED = 65535;
 
-// A run the same for every reply: its bytes and their raw deflate, ended on a sync flush (byte-aligned and
-// with no last block), so that it stands between other runs of one stream.
+// CRC-32 as gzip takes it (reflected, polynomial 0xEDB88320), and the joining of two runs' CRCs: the shared
+// runs' CRCs are worked out once, so that a reply reads only its own bytes.
+const POLYNOMIAL = 0xedb88320;
+const CRC_TABLE = new Int32Array(256).map((_, byte) => {
+    let crc = byte;
+    for (let bit = 0; bit < 8; bit++) crc = crc & 1 ? (crc >>> 1) ^ POLYNOMIAL : crc >>> 1;
+    return crc;
+});
+
+function tableCrc32(bytes, crc = 0) {
+    let value = ~crc;
+    for (let i = 0; i < bytes.length; i++) value = CRC_TABLE[(value ^ bytes[i]) & 0xff] ^ (value >>> 8);
+    return ~value >>> 0;
+}
+
+// zlib's own where node has it (from 20.15), several times faster.
+const crc32 = zlib.crc32 || tableCrc32;
+
+// a times b modulo the polynomial, both reflected.
+function timesModulo(a, b) {
+    let product = 0;
+    for (let bit = 0x80000000; bit !== 0; bit >>>= 1) {
+        if (a & bit) product ^= b;
+        b = b & 1 ? (b >>> 1) ^ POLYNOMIAL : b >>> 1;
+    }
+    return product >>> 0;
+}
+
+// x^(2^k) modulo the polynomial, for k from 0.
+const POWERS_OF_X = [0x40000000];
+for (let k = 1; k < 32; k++) POWERS_OF_X.push(timesModulo(POWERS_OF_X[k - 1], POWERS_OF_X[k - 1]));
+
+// The CRC of A then B, from A's CRC, B's CRC and B's length: A's CRC times x^(8 * length), plus B's.
+function joinedCrc(first, second, secondLength) {
+    let shift = 0x80000000;
+    for (let k = 3, rest = secondLength; rest > 0; k++, rest = Math.floor(rest / 2))
+        if (rest % 2 === 1) shift = timesModulo(POWERS_OF_X[k % 32], shift);
+    return (timesModulo(shift, first) ^ second) >>> 0;
+}
+
+// A run the same for every reply: its length, its CRC and its bytes' raw deflate, ended on a sync flush
+// (byte-aligned and with no last block), so that it stands between other runs of one stream.
 function deflatedRun(text) {
     const bytes = Buffer.from(text, "utf8");
-    return { bytes, packed: zlib.deflateRawSync(bytes, { finishFlush: zlib.constants.Z_SYNC_FLUSH }) };
+    return { length: bytes.length, crc: crc32(bytes), packed: zlib.deflateRawSync(bytes, { finishFlush: zlib.constants.Z_SYNC_FLUSH }) };
 }
 
 // A run of one reply: its bytes as they are, in stored blocks. The server answers on loopback only, where
@@ -33,7 +73,7 @@ function storedRun(text) {
         header.writeUInt16LE(~block.length & 0xffff, 3);
         blocks.push(header, block);
     }
-    return { bytes, packed: Buffer.concat(blocks) };
+    return { bytes, length: bytes.length, packed: Buffer.concat(blocks) };
 }
 
 // One gzip member of the runs' bytes, one after another.
@@ -41,8 +81,8 @@ function gzipOfRuns(runs) {
     let crc = 0;
     let length = 0;
     for (const run of runs) {
-        crc = zlib.crc32(run.bytes, crc);
-        length += run.bytes.length;
+        crc = run.bytes ? crc32(run.bytes, crc) : joinedCrc(crc, run.crc, run.length);
+        length += run.length;
     }
     const trailer = Buffer.alloc(8);
     trailer.writeUInt32LE(crc >>> 0, 0);
@@ -111,4 +151,4 @@ class SharedPacking {
     }
 }
 
-module.exports = { SharedPacking };
+module.exports = { SharedPacking, tableCrc32, joinedCrc };

@@ -7,7 +7,7 @@ const path = require("node:path");
 const { test } = require("node:test");
 const zlib = require("node:zlib");
 const { loadCatalogue } = require("../lib/catalogue");
-const { SharedPacking } = require("../lib/gzipparts");
+const { SharedPacking, tableCrc32, joinedCrc } = require("../lib/gzipparts");
 
 const unpacked = (base64) => zlib.gunzipSync(Buffer.from(base64, "base64")).toString("utf8");
 
@@ -63,5 +63,18 @@ test("the player's members are read every time and the shared ones again once th
         assert.equal(unpacked(packing.pack(edited, 1)), JSON.stringify(edited));
     } finally {
         track.title = title;
+    }
+});
+
+test("the CRC without zlib's and the join of two runs' CRCs give the CRC of the whole", () => {
+    // The CRC-32 of "123456789", the check value of the gzip polynomial.
+    assert.equal(tableCrc32(Buffer.from("123456789")), 0xcbf43926);
+    const first = Buffer.from("{\"items\":[1,2,3],\"nickname\":\"압축\"");
+    for (const length of [0, 1, 7, 1000, 65536, 200001]) {
+        const second = Buffer.alloc(length, "ab,ü");
+        const whole = tableCrc32(Buffer.concat([first, second]));
+        assert.equal(tableCrc32(second, tableCrc32(first)), whole, `continued, ${length}`);
+        assert.equal(joinedCrc(tableCrc32(first), tableCrc32(second), length), whole, `joined, ${length}`);
+        if (zlib.crc32) assert.equal(zlib.crc32(Buffer.concat([first, second])), whole, `zlib's, ${length}`);
     }
 });
