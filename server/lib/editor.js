@@ -83,14 +83,19 @@ function editorRoutes({ catalogue }) {
         if (!map) throw new ApiError(404, "There is no such chart.");
         return map;
     };
-    // A handler that changes the catalogue's records: it counts a revision even when it refuses part-way,
-    // as a field may be set before a later one is refused.
+    // A handler that changes the catalogue's records counts a revision once it has.
     const edit = (handler) => (request) => {
-        try {
-            return handler(request);
-        } finally {
-            catalogue.revision += 1;
-        }
+        const reply = handler(request);
+        catalogue.revision += 1;
+        return reply;
+    };
+    // `change` made on a copy of the record and set on it once the whole change is accepted, so that a
+    // refusal part-way changes nothing.
+    const update = (record, change) => {
+        const edited = { ...record };
+        change(edited);
+        Object.assign(record, edited);
+        return record;
     };
     const nextPk = (records) => records.reduce((most, record) => Math.max(most, record.pk), 0) + 1;
     // A file of the part "data", kept under the request's path.
@@ -157,18 +162,21 @@ function editorRoutes({ catalogue }) {
                 const track = trackOf(params);
                 const sent = body(json);
                 if ("PackID" in sent && whole(sent.PackID, "PackID") !== 0) packOf(sent.PackID);
-                applyFields(track, sent, [
-                    ["Title", "title", "text"], ["TrackItemKey", "trackItemKey", "text"], ["PackID", "PackPk", "number"],
-                    ["State", "state", "number"], ["StageNum", "stageNum", "number"], ["ThumbnailFileName", "thumbnailFileName", "text"],
-                    ["CoverFileName", "coverFileName", "text"], ["AudioFileName", "audioFileName", "text"],
-                    ["AudioPreviewFileName", "audioPreviewFileName", "text"], ["MidiFileName", "midiFileName", "text"],
-                    ["Duration", "duration", "text"],
-                ]);
-                if (sent.Artist) {
-                    const artist = artistOf({ artistID: sent.Artist.ArtistID });
-                    track.Artist = { pk: artist.pk, name: artist.name };
-                }
-                return { track };
+                return {
+                    track: update(track, (edited) => {
+                        applyFields(edited, sent, [
+                            ["Title", "title", "text"], ["TrackItemKey", "trackItemKey", "text"], ["PackID", "PackPk", "number"],
+                            ["State", "state", "number"], ["StageNum", "stageNum", "number"], ["ThumbnailFileName", "thumbnailFileName", "text"],
+                            ["CoverFileName", "coverFileName", "text"], ["AudioFileName", "audioFileName", "text"],
+                            ["AudioPreviewFileName", "audioPreviewFileName", "text"], ["MidiFileName", "midiFileName", "text"],
+                            ["Duration", "duration", "text"],
+                        ]);
+                        if (sent.Artist) {
+                            const artist = artistOf({ artistID: sent.Artist.ArtistID });
+                            edited.Artist = { pk: artist.pk, name: artist.name };
+                        }
+                    }),
+                };
             }),
         },
         {
@@ -196,24 +204,29 @@ function editorRoutes({ catalogue }) {
             method: "POST", path: "/api/pack/update/{packID}", auth: true, handler: edit(({ params, json }) => {
                 const pack = packOf(params.packID);
                 const sent = body(json);
-                if ("Title" in sent) pack.title = text(sent.Title, "Title");
-                applyFields(pack, sent, [
-                    ["PackItemKey", "packItemKey", "text"], ["State", "state", "number"], ["PackCategory", "category", "number"],
-                    ["PackFilterCategory", "packCategory", "text"], ["Order", "order", "number"], ["PackLabelColor", "packLabelColor", "text"],
-                    ["IconAtlasPositionID", "iconAtlasPositionID", "number"],
-                ]);
-                if (typeof sent.ReleaseDate === "string" && !Number.isNaN(Date.parse(sent.ReleaseDate))) pack.releaseDate = sent.ReleaseDate;
-                return { pack };
+                return {
+                    pack: update(pack, (edited) => {
+                        if ("Title" in sent) edited.title = text(sent.Title, "Title");
+                        applyFields(edited, sent, [
+                            ["PackItemKey", "packItemKey", "text"], ["State", "state", "number"], ["PackCategory", "category", "number"],
+                            ["PackFilterCategory", "packCategory", "text"], ["Order", "order", "number"], ["PackLabelColor", "packLabelColor", "text"],
+                            ["IconAtlasPositionID", "iconAtlasPositionID", "number"],
+                        ]);
+                        if (typeof sent.ReleaseDate === "string" && !Number.isNaN(Date.parse(sent.ReleaseDate))) edited.releaseDate = sent.ReleaseDate;
+                    }),
+                };
             }),
         },
         {
             method: "POST", path: "/api/map/update/{mapID}", auth: true, handler: edit(({ params, json }) => {
                 const map = mapOf(params);
-                applyFields(map, body(json), [
-                    ["MapFileName", "mapFileName", "text"], ["MapItemKey", "mapItemKey", "text"], ["Mode", "mode", "number"],
-                    ["Difficulty", "difficulty", "number"], ["IsSpeedChange", "isSpeedChange", "flag"], ["State", "state", "number"],
-                ]);
-                return { map };
+                const sent = body(json);
+                return {
+                    map: update(map, (edited) => applyFields(edited, sent, [
+                        ["MapFileName", "mapFileName", "text"], ["MapItemKey", "mapItemKey", "text"], ["Mode", "mode", "number"],
+                        ["Difficulty", "difficulty", "number"], ["IsSpeedChange", "isSpeedChange", "flag"], ["State", "state", "number"],
+                    ])),
+                };
             }),
         },
         {
