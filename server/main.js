@@ -20,7 +20,7 @@
 "use strict";
 
 // The data folder's writes and the password hashes run on libuv's threads, four unless told: enough for
-// the hashes of a crowd signing in (at most twelve at once) and the writes beside them.
+// the hashes of a crowd signing in (at most half the cores at once, twelve at most) and the writes beside them.
 process.env.UV_THREADPOOL_SIZE = process.env.UV_THREADPOOL_SIZE || "16";
 
 const path = require("path");

@@ -28,8 +28,10 @@ function hashToken(token) {
 }
 
 // Password hashes run on libuv's threads, as the data folder's writes do; at most this many at once, so
-// that a crowd signing in leaves threads to the writes its other requests wait on (main.js makes 16).
-const MOST_HASHES_AT_ONCE = Math.max(1, Math.min(12, os.availableParallelism() - 2));
+// that a crowd signing in leaves threads to the writes its other requests wait on (main.js makes 16), and
+// half the cores to the event loops: on a loaded machine, more hashes at once held up every other request
+// more than they sped the sign-ins.
+const MOST_HASHES_AT_ONCE = Math.max(1, Math.min(12, Math.floor(os.availableParallelism() / 2)));
 let hashesRunning = 0;
 const hashesWaiting = [];
 

@@ -207,6 +207,8 @@ function loadCatalogue(descriptionFile, contentFolder, warn) {
     // Loaded here, not at the top: the event's module reads the holdings, which read this one.
     const teamCompetition = require("./teamcompetition").loadTeamCompetition(description.teamCompetition, itemByKey);
     return {
+        // Counts the editor's changes, so that what is kept built from the catalogue knows when it is out of date.
+        revision: 0,
         items, itemRecords: items.map(itemRecord), packs, tracks, maps, metadata: metadata(), ...gachas, ...battlePasses, ...taskEvents,
         buffs: loadBuffs(description.buffs || [], itemByKey), teamCompetition, stickers,
         storyParts: description.storyParts || [], trackNames: new Map(description.tracks.map((track) => [track.pk, track.names])),

@@ -83,6 +83,20 @@ function editorRoutes({ catalogue }) {
         if (!map) throw new ApiError(404, "There is no such chart.");
         return map;
     };
+    // A handler that changes the catalogue's records counts a revision once it has.
+    const edit = (handler) => (request) => {
+        const reply = handler(request);
+        catalogue.revision += 1;
+        return reply;
+    };
+    // `change` made on a copy of the record and set on it once the whole change is accepted, so that a
+    // refusal part-way changes nothing.
+    const update = (record, change) => {
+        const edited = { ...record };
+        change(edited);
+        Object.assign(record, edited);
+        return record;
+    };
     const nextPk = (records) => records.reduce((most, record) => Math.max(most, record.pk), 0) + 1;
     // A file of the part "data", kept under the request's path.
     const upload = (kind) => ({ params, files }) => {
@@ -107,13 +121,13 @@ function editorRoutes({ catalogue }) {
             },
         },
         {
-            method: "POST", path: "/api/artist/update/{artistID}", auth: true, handler: ({ params, json }) => {
+            method: "POST", path: "/api/artist/update/{artistID}", auth: true, handler: edit(({ params, json }) => {
                 const artist = artistOf(params);
                 artist.name = text(body(json).Name, "artist's name");
                 for (const track of catalogue.tracks)
                     if (track.Artist && track.Artist.pk === artist.pk) track.Artist = { pk: artist.pk, name: artist.name };
                 return { artist };
-            },
+            }),
         },
         { method: "GET", path: "/api/track/genre", auth: true, handler: () => new PlainReply(GENRES) },
         { method: "GET", path: "/api/track/{trackID}/genre", auth: true, handler: ({ params }) => new PlainReply(genresOfTrack.get(trackOf(params).pk) || []) },
@@ -130,7 +144,7 @@ function editorRoutes({ catalogue }) {
         },
         { method: "GET", path: "/api/track/{trackID}", auth: true, handler: ({ params }) => ({ track: trackOf(params) }) },
         {
-            method: "POST", path: "/api/track/create", auth: true, handler: ({ fields }) => {
+            method: "POST", path: "/api/track/create", auth: true, handler: edit(({ fields }) => {
                 const title = text(fields.title, "title");
                 const artist = artistOf({ artistID: fields.artistID });
                 const pack = packOf(fields.packID);
@@ -141,36 +155,39 @@ function editorRoutes({ catalogue }) {
                 };
                 catalogue.tracks.push(track);
                 return { track };
-            },
+            }),
         },
         {
-            method: "POST", path: "/api/track/update/{trackID}", auth: true, handler: ({ params, json }) => {
+            method: "POST", path: "/api/track/update/{trackID}", auth: true, handler: edit(({ params, json }) => {
                 const track = trackOf(params);
                 const sent = body(json);
                 if ("PackID" in sent && whole(sent.PackID, "PackID") !== 0) packOf(sent.PackID);
-                applyFields(track, sent, [
-                    ["Title", "title", "text"], ["TrackItemKey", "trackItemKey", "text"], ["PackID", "PackPk", "number"],
-                    ["State", "state", "number"], ["StageNum", "stageNum", "number"], ["ThumbnailFileName", "thumbnailFileName", "text"],
-                    ["CoverFileName", "coverFileName", "text"], ["AudioFileName", "audioFileName", "text"],
-                    ["AudioPreviewFileName", "audioPreviewFileName", "text"], ["MidiFileName", "midiFileName", "text"],
-                    ["Duration", "duration", "text"],
-                ]);
-                if (sent.Artist) {
-                    const artist = artistOf({ artistID: sent.Artist.ArtistID });
-                    track.Artist = { pk: artist.pk, name: artist.name };
-                }
-                return { track };
-            },
+                return {
+                    track: update(track, (edited) => {
+                        applyFields(edited, sent, [
+                            ["Title", "title", "text"], ["TrackItemKey", "trackItemKey", "text"], ["PackID", "PackPk", "number"],
+                            ["State", "state", "number"], ["StageNum", "stageNum", "number"], ["ThumbnailFileName", "thumbnailFileName", "text"],
+                            ["CoverFileName", "coverFileName", "text"], ["AudioFileName", "audioFileName", "text"],
+                            ["AudioPreviewFileName", "audioPreviewFileName", "text"], ["MidiFileName", "midiFileName", "text"],
+                            ["Duration", "duration", "text"],
+                        ]);
+                        if (sent.Artist) {
+                            const artist = artistOf({ artistID: sent.Artist.ArtistID });
+                            edited.Artist = { pk: artist.pk, name: artist.name };
+                        }
+                    }),
+                };
+            }),
         },
         {
-            method: "POST", path: "/api/track/delete/{trackID}", auth: true, handler: ({ params }) => {
+            method: "POST", path: "/api/track/delete/{trackID}", auth: true, handler: edit(({ params }) => {
                 trackOf(params).state = DELETED;
                 return {};
-            },
+            }),
         },
         { method: "GET", path: "/api/pack/{packID}", auth: true, handler: ({ params }) => ({ pack: packOf(params.packID) }) },
         {
-            method: "POST", path: "/api/pack/create", auth: true, handler: ({ fields }) => {
+            method: "POST", path: "/api/pack/create", auth: true, handler: edit(({ fields }) => {
                 const title = text(fields.title, "title");
                 text(fields.constellationName, "constellation name", { allowEmpty: true });
                 if (whole(fields.price, "price") < 0) throw new ApiError(400, "The price must not be negative.");
@@ -181,31 +198,36 @@ function editorRoutes({ catalogue }) {
                 };
                 catalogue.packs.push(pack);
                 return { pack };
-            },
+            }),
         },
         {
-            method: "POST", path: "/api/pack/update/{packID}", auth: true, handler: ({ params, json }) => {
+            method: "POST", path: "/api/pack/update/{packID}", auth: true, handler: edit(({ params, json }) => {
                 const pack = packOf(params.packID);
                 const sent = body(json);
-                if ("Title" in sent) pack.title = text(sent.Title, "Title");
-                applyFields(pack, sent, [
-                    ["PackItemKey", "packItemKey", "text"], ["State", "state", "number"], ["PackCategory", "category", "number"],
-                    ["PackFilterCategory", "packCategory", "text"], ["Order", "order", "number"], ["PackLabelColor", "packLabelColor", "text"],
-                    ["IconAtlasPositionID", "iconAtlasPositionID", "number"],
-                ]);
-                if (typeof sent.ReleaseDate === "string" && !Number.isNaN(Date.parse(sent.ReleaseDate))) pack.releaseDate = sent.ReleaseDate;
-                return { pack };
-            },
+                return {
+                    pack: update(pack, (edited) => {
+                        if ("Title" in sent) edited.title = text(sent.Title, "Title");
+                        applyFields(edited, sent, [
+                            ["PackItemKey", "packItemKey", "text"], ["State", "state", "number"], ["PackCategory", "category", "number"],
+                            ["PackFilterCategory", "packCategory", "text"], ["Order", "order", "number"], ["PackLabelColor", "packLabelColor", "text"],
+                            ["IconAtlasPositionID", "iconAtlasPositionID", "number"],
+                        ]);
+                        if (typeof sent.ReleaseDate === "string" && !Number.isNaN(Date.parse(sent.ReleaseDate))) edited.releaseDate = sent.ReleaseDate;
+                    }),
+                };
+            }),
         },
         {
-            method: "POST", path: "/api/map/update/{mapID}", auth: true, handler: ({ params, json }) => {
+            method: "POST", path: "/api/map/update/{mapID}", auth: true, handler: edit(({ params, json }) => {
                 const map = mapOf(params);
-                applyFields(map, body(json), [
-                    ["MapFileName", "mapFileName", "text"], ["MapItemKey", "mapItemKey", "text"], ["Mode", "mode", "number"],
-                    ["Difficulty", "difficulty", "number"], ["IsSpeedChange", "isSpeedChange", "flag"], ["State", "state", "number"],
-                ]);
-                return { map };
-            },
+                const sent = body(json);
+                return {
+                    map: update(map, (edited) => applyFields(edited, sent, [
+                        ["MapFileName", "mapFileName", "text"], ["MapItemKey", "mapItemKey", "text"], ["Mode", "mode", "number"],
+                        ["Difficulty", "difficulty", "number"], ["IsSpeedChange", "isSpeedChange", "flag"], ["State", "state", "number"],
+                    ])),
+                };
+            }),
         },
         {
             method: "POST", path: "/api/file/map/{mapID}", auth: true, handler: (request) => {

@@ -24,6 +24,13 @@ class Reply {
     }
 }
 
+// A reply's "data" packed already as a compressed envelope carries it: Base64 of gzip-compressed JSON.
+class PackedData {
+    constructor(base64) {
+        this.base64 = base64;
+    }
+}
+
 // A handler's reply that is the whole body, without the envelope ("/api/track/recent").
 class PlainReply {
     constructor(body) {
@@ -112,6 +119,10 @@ function parseForm(contentType, body) {
 
 // The envelope's "data": as it is, or Base64 of gzip-compressed JSON for the requests that ask for it.
 function envelopeData(data, gzip) {
+    if (data instanceof PackedData) {
+        if (!gzip) throw new Error("packed data for an envelope sent plain");
+        return data.base64;
+    }
     return gzip ? zlib.gzipSync(Buffer.from(JSON.stringify(data === undefined ? null : data))).toString("base64") : data;
 }
 
@@ -143,5 +154,5 @@ function sendFailure(response, status, message, gzip = false) {
 }
 
 module.exports = {
-    ApiError, Reply, PlainReply, isTooLarge, readBody, parseForm, jsonAnswer, envelopeAnswer, failureAnswer, send, sendFailure, envelopeData,
+    ApiError, Reply, PlainReply, PackedData, isTooLarge, readBody, parseForm, jsonAnswer, envelopeAnswer, failureAnswer, send, sendFailure, envelopeData,
 };

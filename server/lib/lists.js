@@ -64,6 +64,14 @@ function collectionsOf({ catalogue, accounts, constellation, lab, missions, zove
     };
 }
 
+// The collections that read no account: the same for every player while the catalogue is unchanged.
+const SHARED_KEYS = ["items", "maps", "tracks", "packs", "products", "achievements", "missions", "labProducts", "labMissions",
+    "zoveChapters", "zoveParts", "zoveStages", "constellCharacters", "characterAwakens", "characterConnections",
+    "characterStories", "skills", "characterRewardSystems", "characterLevelSystems", "characterCostSystems",
+    "characterFavoriteSongs", "characterFavoriteSong", "gachas", "gachaGradePercentages", "gachaItems", "gachaBonusItems",
+    "gachaAccumulativeItems", "gachaStepUps", "battlePasses", "battlePassRewardItems", "battlePassMissions", "taskEvents",
+    "performerLevels", "performerHurdleMissions", "productBundles", "itemObtainConditions"];
+
 // The keys of the collections in the initial information; the rest arrive with their own requests.
 const INITIAL_INFO_KEYS = ["items", "useritems", "bestRecords", "lunaticBestRecords", "maps", "tracks", "packs", "products",
     "userproducts", "userProfile", "userPlaySkins", "userPlayDecos", "stickers", "achievements", "missions", "labProducts",
@@ -111,4 +119,4 @@ function listRoutes(collections) {
     }));
 }
 
-module.exports = { collectionsOf, INITIAL_INFO_KEYS, listRoutes, pick };
+module.exports = { collectionsOf, INITIAL_INFO_KEYS, SHARED_KEYS, listRoutes, pick };

@@ -73,6 +73,24 @@ test("a track and a pack update change what the lists serve; a bad body changes 
     });
 });
 
+test("an update refused part-way changes nothing of the record", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
+    await withEditor(async (server, token) => {
+        const read = async (list, pk) => (await server.get(list, token)).data[`${list}s`].find((entry) => entry.pk === pk);
+        const cases = [
+            ["track", "track/update/1", { Title: "Half", StageNum: "x" }, 400],
+            ["track", "track/update/1", { Title: "Half", Artist: { ArtistID: 999999 } }, 404],
+            ["pack", "pack/update/1", { Title: "Half", Order: "x" }, 400],
+            ["map", "map/update/10", { MapFileName: "half.bin", Mode: "x" }, 400],
+        ];
+        for (const [list, route, body, status] of cases) {
+            const pk = Number(route.split("/").pop());
+            const before = await read(list, pk);
+            assert.equal((await json(server, route, body, token)).status, status, route);
+            assert.deepEqual(await read(list, pk), before, `${route} ${JSON.stringify(body)}`);
+        }
+    });
+});
+
 test("an upload keeps the file under its path and a missing file part is refused", { timeout: SERVER_TEST_TIMEOUT_MS }, async () => {
     await withEditor(async (server, token) => {
         const reply = await multipart(server, "file/asset/text/k/a%20b%3F.txt", "data", [1, 2, 3], token);

@@ -106,8 +106,12 @@ test("the story parts name their song, its artist and their texts in the request
         const token = await server.signUp("zoveparts01");
         const partsIn = async (language) => (await server.send("zove", { method: "GET" }, token, { "Accept-Language": language })).data.zoveParts;
         const english = await partsIn("en");
-        const compressed = await server.send("initialinfo", { method: "GET" }, token, { "Accept-Language": "ko" });
-        const info = JSON.parse(zlib.gunzipSync(Buffer.from(compressed.data, "base64")));
+        // Read in turn on one server, each language's initial information is its own, not the one read before.
+        const infoIn = async (language) => {
+            const compressed = await server.send("initialinfo", { method: "GET" }, token, { "Accept-Language": language });
+            return JSON.parse(zlib.gunzipSync(Buffer.from(compressed.data, "base64")));
+        };
+        assert.deepEqual((await infoIn("en")).zoveParts, english, "the initial information sends them in English");
         const tracks = (await server.get("track", token)).data.tracks;
         for (const [language, column] of [["ko", "ko"], ["jp", "jp"], ["zh-chs", "zh_chs"], ["zh-cht", "zh_cht"]]) {
             const parts = await partsIn(language);
@@ -122,7 +126,7 @@ test("the story parts name their song, its artist and their texts in the request
                 }
                 assert.match(part.comment, /\\n/, "a comment's line break is sent as backslash and n");
             });
-            if (column === "ko") assert.deepEqual(info.zoveParts, parts, "the initial information sends them in the same language");
+            assert.deepEqual((await infoIn(language)).zoveParts, parts, `the initial information sends them in ${column}`);
         }
         assert.strictEqual(english[0].title, tracks.find((entry) => entry.pk === english[0].TrackPk).title);
         assert.strictEqual(new Set(english.map((part) => part.blockedTitle)).size, english.length, "each part has a name of its own");
