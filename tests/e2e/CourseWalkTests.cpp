@@ -153,6 +153,7 @@ TEST_P(CourseWalk, ACourseIsDrawnPlayedThroughToItsResultBoardAndTheServerKeepsI
     ASSERT_TRUE(PopupSettled(0)) << Where();
     host.Step(30);
     ExpectNothingOverThePopupsGround("the astral bonus's guide");
+    Shot(6, "astral-bonus");
     ASSERT_TRUE(BackKeyLeaves()) << "the back key closes the astral bonus's guide; " << Where();
     ASSERT_TRUE(StepUntil(CourseReady, 600)) << Where();
 

@@ -38,6 +38,7 @@
 #include "features/social/PopupPlayWithFriendJoinRoom.h"
 #include "features/social/PopupPlayWithFriendRoom.h"
 #include "features/social/ScenePlayWithFriendResult.h"
+#include "frame/popups/PopupYesNo.h"
 #include "features/social/SocketHelper.h"
 #include "features/songs/ScenePlayList.h"
 #include "play/options/PopupGlobalPlayOption2.h"
@@ -482,6 +483,20 @@ TEST_F(FriendResultScene, TheFriendLeavingLeavesOnlyTheWayBack) {
     EXPECT_FALSE(Shown(scene->ImageOK.Get()));
     EXPECT_TRUE(Shown(scene->ImageBack.Get()));
     EXPECT_EQ(SocketHelper::Socket(), nullptr);
+}
+
+// The back key asks to leave the room, as the back button does, and no answers it: the result stays.
+TEST_F(FriendResultScene, TheBackKeyAsksToLeaveTheRoomAsTheBackButtonDoes) {
+    OtherPlayer other;
+    auto* scene = OpenResult(true, other);
+    ASSERT_NE(scene, nullptr) << standIn.Log();
+    host.TapKey(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepReal([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupYesNo>(); }));
+    auto* question = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupYesNo>();
+    EXPECT_EQ(question->TxtContent->GetText(), Tonvale::L::Get("scene.playlist.playwithfreindback"));
+    host.TapKey(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepReal([] { return PopupManager::Count() == 0; }));
+    EXPECT_EQ(Current<ScenePlayWithFriendResult>(), scene);
 }
 
 // The song list as a room's lobby, this player the guest of a room that the other player hosts.

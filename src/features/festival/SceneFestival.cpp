@@ -193,4 +193,12 @@ void SceneFestival::BindButtons() {
     Bind(ButtonSelectModeBack.Get(), [this] { GoTo(UserSelectStep::WHAT_RHYTHMGAME); });
 }
 
+void SceneFestival::OnBackKey() {
+    if (RectLoading && RectLoading->GetGameObject().ActiveSelf()) return;
+    for (const engine::Ref<CButton>& back : {ButtonBackSelectDifficulty, CButtonBackToStep0, ButtonBackToStep1, ButtonSelectModeBack})
+        if (CButton::ClickIfShown(back.Get())) return;
+    for (const engine::Ref<CButton>& back : ButtonBackToStep2s)
+        if (CButton::ClickIfShown(back.Get())) return;
+}
+
 }  // namespace Tonvale::UI

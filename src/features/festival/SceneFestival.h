@@ -65,6 +65,8 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters) override;
     void OnEnterFrame(float) override {}
     void OnClose() override {}
+    // Goes a step back as the shown step's back button does; the first question has none.
+    void OnBackKey() override;
 
     // Shows the group of `step` and hides every other.
     void ActiveStep(UserSelectStep step);

@@ -33,7 +33,9 @@
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupManager.h"
 #include "ui/kit/text/CRichText.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/AnimationController.h"
+#include "ui/kit/widgets/CButton.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
@@ -44,25 +46,12 @@ namespace {
 constexpr float kRefillClipSeconds = 0.2f;
 constexpr engine::Vector2 kRefillRowSize{260, 380};
 
-engine::Text& RefillText(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, int32_t fontSize) {
-    auto& text = UI::Child(name, parent, position, size).AddComponent<engine::Text>();
-    text.alignment = engine::TextAnchor::MiddleCenter;
-    text.fontSize = fontSize;
-    text.raycastTarget = false;
-    return text;
-}
-
-engine::Image& RefillImage(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, engine::Color color) {
+// A picture the row fills at run time, kept to its shape, taking no taps.
+engine::Image& RefillIcon(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
     auto& image = UI::Child(name, parent, position, size).AddComponent<engine::Image>();
-    image.color = color;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
     return image;
-}
-
-engine::Button& RefillButton(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
-    engine::Image& image = RefillImage(name, parent, position, size, engine::Color::FromBytes(80, 96, 160, 255));
-    auto& button = image.GetGameObject().AddComponent<engine::Button>();
-    button.targetGraphic = &image;
-    return button;
 }
 
 // A fade of the object's canvas group, named after its place in the popup's animation list.
@@ -78,66 +67,81 @@ engine::Button& RefillButton(const char* name, engine::GameObject& parent, engin
     return controller;
 }
 
+// One product: a card that buys it when tapped, with the astral melody's picture, what it gives, its
+// limit, the amount held and its price.
 void BuildRefillRow(engine::GameObject& row) {
+    using UI::Palette;
+    using UI::TextRole;
+    using UI::Theme;
     row.AddComponent<engine::RectTransform>().SetSizeDelta(kRefillRowSize);
     auto& back = row.AddComponent<engine::Image>();
-    back.color = engine::Color::FromBytes(48, 48, 72, 255);
     auto& control = row.AddComponent<UI::ControlVeziraDovovaProduct>();
     control.ButtonPurchase = &row.AddComponent<engine::Button>();
-    control.ButtonPurchase->targetGraphic = &back;
+    Theme::ApplyButton(*control.ButtonPurchase, back, nullptr, UI::ButtonStyle::Secondary);
     control.EffectPurchased = &row.AddComponent<engine::UiEffect>();
     control.EffectPurchased->effectMode = engine::UiEffect::EffectMode::Grayscale;
     control.EffectPurchased->effectFactor = 0.0f;
-    control.TextContent = &RefillText("TextContent", row, {0, 110}, {240, 50}, 26);
-    control.TextLimit = &RefillText("TextLimit", row, {0, 60}, {240, 40}, 20);
-    control.ObjectOwn = &UI::Child("ObjectOwn", row, {0, 10}, {240, 40});
-    control.ImageOwnIcon = &RefillImage("ImageOwnIcon", *control.ObjectOwn, {-90, 0}, {36, 36}, engine::Color::White());
-    control.TextOwn = &RefillText("TextOwn", *control.ObjectOwn, {20, 0}, {180, 40}, 20);
-    control.ObjectCostAd = &UI::Child("ObjectCostAd", row, {0, -130}, {240, 60});
-    UI::SizedToFit(UI::Localized(UI::ChildText("TextAd", *control.ObjectCostAd, {0, 0}, {240, 60}, 26), "popup.buyveziradovova.ad"), 14);
-    control.ObjectCostCurrency = &UI::Child("ObjectCostCurrency", row, {0, -130}, {240, 60});
-    control.ImageCostIcon = &RefillImage("ImageCostIcon", *control.ObjectCostCurrency, {-70, 0}, {44, 44}, engine::Color::White());
-    control.TextCost = &RefillText("TextCost", *control.ObjectCostCurrency, {30, 0}, {160, 60}, 26);
-    control.ButtonTooltip = &RefillButton("ButtonTooltip", row, {100, 160}, {44, 44});
+    UI::ChildIcon("ImageProduct", row, {0, 110}, {110, 110}, "sprite/itemicon/itemicon_veziradovova");
+    control.TextContent = &UI::SizedToFit(UI::ChildText("TextContent", row, {0, 30}, {240, Theme::LineHeight(TextRole::Heading)}, TextRole::Heading),
+                                          Theme::FontSize(TextRole::Caption));
+    control.TextLimit = &UI::ChildText("TextLimit", row, {0, -12}, {240, Theme::LineHeight(TextRole::Label)}, TextRole::Label, Palette::Mist);
+    control.ObjectOwn = &UI::Child("ObjectOwn", row, {0, -56}, {240, 40});
+    control.ImageOwnIcon = &RefillIcon("ImageOwnIcon", *control.ObjectOwn, {-90, 0}, {32, 32});
+    control.TextOwn = &UI::ChildText("TextOwn", *control.ObjectOwn, {20, 0}, {180, 40}, TextRole::Label, Palette::Mist);
+    // The price on its own strip at the card's foot.
+    engine::GameObject& price = UI::ChildPanel("Price", row, {0, -140}, {236, 64}, UI::PanelStyle::Inset).GetGameObject();
+    price.GetComponent<engine::Image>()->raycastTarget = false;
+    control.ObjectCostAd = &UI::Child("ObjectCostAd", price, {0, 0}, {236, 64});
+    UI::ChildCaption("TextAd", *control.ObjectCostAd, {0, 0}, {220, 60}, "popup.buyveziradovova.ad", TextRole::Body).color = Palette::Text;
+    control.ObjectCostCurrency = &UI::Child("ObjectCostCurrency", price, {0, 0}, {236, 64});
+    control.ImageCostIcon = &RefillIcon("ImageCostIcon", *control.ObjectCostCurrency, {-70, 0}, {40, 40});
+    control.TextCost = &UI::ChildText("TextCost", *control.ObjectCostCurrency, {30, 0}, {150, 60}, TextRole::Heading, Palette::Gold);
+    control.ButtonTooltip = &UI::ChildIconButton("ButtonTooltip", row, {100, 160}, {44, 44}, "sprite/icon/help", UI::ButtonStyle::Quiet);
 }
 
 void BuildPopupBuyVeziraDovova(engine::GameObject& root, UI::PopupBuyVeziraDovova& popup) {
+    using UI::TextRole;
+    using UI::Theme;
     // It opens without the blinder: its ground covers the whole screen.
-    engine::Image& main = RefillImage("Main", root, {0, 0}, {1280, 720}, engine::Color::FromBytes(32, 32, 48, 240));
-    engine::RectTransformOf(main.GetGameObject())->Stretch();
-    popup.AnimationControllers.push_back(
-        &RefillAnimated(main.GetGameObject(), UI::PopupBuyVeziraDovova::AnimationClipName(0)));
-    popup.TextTitle = &RefillText("TextTitle", main.GetGameObject(), {0, 270}, {1200, 60}, 34);
-    engine::GameObject& view = UI::Child("ScrollProducts", main.GetGameObject(), {0, -20}, {1300, 420});
+    engine::GameObject& main = UI::Child("Main", root, {0, 0}, {1280, 720});
+    engine::RectTransformOf(main)->Stretch();
+    auto& ground = main.AddComponent<engine::Image>();
+    ground.color = UI::Palette::Scrim;
+    popup.AnimationControllers.push_back(&RefillAnimated(main, UI::PopupBuyVeziraDovova::AnimationClipName(0)));
+    engine::GameObject& frame = UI::ChildPanel("Frame", main, {0, -10}, {1240, 600}, UI::PanelStyle::Popup).GetGameObject();
+    popup.TextTitle = &UI::ChildText("TextTitle", frame, {0, 250}, {1100, Theme::LineHeight(TextRole::Title)}, TextRole::Title);
+    engine::GameObject& view = UI::Child("ScrollProducts", frame, {0, -20}, {1200, 420});
     view.AddComponent<engine::RectMask2D>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.vertical = false;
-    engine::GameObject& content = UI::Child("Content", view, {0, 0}, {1300, 420});
+    engine::GameObject& content = UI::Child("Content", view, {0, 0}, {1200, 420});
     auto* rect = engine::RectTransformOf(content);
     rect->SetAnchorMin({0.0f, 0.5f});
     rect->SetAnchorMax({0.0f, 0.5f});
     rect->SetPivot({0.0f, 0.5f});
     rect->SetAnchoredPosition({0, 0});
     auto& layout = content.AddComponent<engine::HorizontalLayoutGroup>();
-    layout.spacing = 20;
+    layout.spacing = UI::Spacing::L;
+    layout.padding = {UI::Spacing::L, 0, 0, 0};
+    layout.childAlignment = engine::TextAnchor::MiddleLeft;
     layout.childControlWidth = layout.childControlHeight = false;
     layout.childForceExpandWidth = layout.childForceExpandHeight = false;
     auto& fitter = content.AddComponent<engine::ContentSizeFitter>();
     fitter.horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll.content = rect;
     popup.ScrollProducts = &scroll;
-    engine::GameObject& templates = UI::Child("Templates", main.GetGameObject(), {0, 0}, {1, 1});
+    engine::GameObject& templates = UI::Child("Templates", main, {0, 0}, {1, 1});
     templates.SetActive(false);
     auto row = engine::Build("ControlVeziraDovovaProduct", BuildRefillRow, &templates);
     popup.ProductTemplate = row->GetComponent<UI::ControlVeziraDovovaProduct>();
-    engine::Button& back = RefillButton("ButtonBack", root, {-560, 300}, {120, 80});
-    UI::SizedToFit(UI::Localized(UI::ChildText("Label", back.GetGameObject(), {0, 0}, {114, 80}, 26), "popup.buyveziradovova.back"), 14);
+    UI::CButton& back = UI::ChildIconButton("ButtonBack", root, {-580, 318}, {56, 56}, "sprite/icon/back", UI::ButtonStyle::Quiet);
     popup.AnimationControllers.push_back(&RefillAnimated(back.GetGameObject(), UI::PopupBuyVeziraDovova::AnimationClipName(1)));
     popup.ButtonBack = &back;
-    engine::Image& blocker = RefillImage("ControlPreventTouch", root, {0, 0}, {1920, 1080}, engine::Color::FromBytes(0, 0, 0, 0));
-    engine::RectTransformOf(blocker.GetGameObject())->Stretch();
-    popup.CtrPreventTouch = &blocker.GetGameObject().AddComponent<UI::ControlPreventTouch>();
-    blocker.GetGameObject().SetActive(false);
+    engine::GameObject& blocker = UI::Child("ControlPreventTouch", root, {0, 0}, {1920, 1080});
+    blocker.AddComponent<engine::Image>().color = engine::Color::Clear();
+    engine::RectTransformOf(blocker)->Stretch();
+    popup.CtrPreventTouch = &blocker.AddComponent<UI::ControlPreventTouch>();
+    blocker.SetActive(false);
 }
 
 }  // namespace

@@ -274,4 +274,9 @@ engine::Task<void> ScenePlayWithFriendResult::ExitAsync() {
     PlayWithFriendHelper::GoLobby();
 }
 
+void ScenePlayWithFriendResult::OnBackKey() {
+    if (ControlPreventTouch && ControlPreventTouch->IsPreventActive()) return;
+    CButton::ClickIfShown(ButtonBack.Get());
+}
+
 }  // namespace Tonvale::UI

@@ -55,6 +55,8 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters& parameters) override;
     void OnEnterFrame(float) override {}
     void OnClose() override {}
+    // Asks to leave the room as the back button does, once it takes taps.
+    void OnBackKey() override;
 
     void Init();
     engine::Task<void> SetupAsync();

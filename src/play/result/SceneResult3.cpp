@@ -604,4 +604,10 @@ void SceneResult3::RewardAnim() {
     }
 }
 
+void SceneResult3::OnBackKey() {
+    // The blind takes the taps while the result reveals itself.
+    if (!isOpeningDone || (ImageBlind && ImageBlind->GetGameObject().ActiveInHierarchy())) return;
+    CButton::ClickIfShown(ButtonOK.Get());
+}
+
 }  // namespace Tonvale::UI

@@ -88,6 +88,8 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters) override;
     void OnEnterFrame(float) override {}
     void OnClose() override {}
+    // Leaves as the OK button does, once it takes taps.
+    void OnBackKey() override;
 
     // Hooks of the reveal clip.
     void TextCountEvent(int32_t index);

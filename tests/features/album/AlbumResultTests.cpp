@@ -455,6 +455,15 @@ TEST_F(AlbumResult, OKReturnsToTheAlbumWithoutAskingForTheAlbumsAgain) {
     EXPECT_EQ(Current<Tonvale::UI::SceneReziAlbum>()->currentAlbumItemInfo->Album->AlbumID, 7);
 }
 
+TEST_F(AlbumResult, TheBackKeyReturnsToTheAlbumAsOKDoes) {
+    UserConfigs::AlbumShowChallengeMode.SetValue(false);
+    UserConfigs::AlbumListTargetID.SetValue(7);
+    SceneReziAlbumResult* scene = Open(Cleared());
+    ASSERT_NE(scene, nullptr);
+    host.TapKey(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([] { return Current<Tonvale::UI::SceneReziAlbum>() != nullptr; }));
+}
+
 // Every line the host may say on a cleared or a failed result stands whole in its box once typed, in
 // every language.
 TEST_F(AlbumResult, EveryLineOfTheHostStandsWholeInItsBox) {

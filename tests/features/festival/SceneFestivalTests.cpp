@@ -117,6 +117,21 @@ TEST_F(Kiosk, NotPlayingAndDifficultyTwoReachThePlayListWithTrueFiveTwo) {
     EXPECT_EQ(list->stepDetailGameValue, 2);
 }
 
+// The back key goes a step back where the step has a back button, and does nothing on the first question.
+TEST_F(Kiosk, TheBackKeyGoesAStepBackAsTheStepsBackButtonDoes) {
+    ASSERT_TRUE(Open());
+    Start();
+    Tap(*scene->ButtonNotPlayOruna);
+    ASSERT_EQ(scene->CurrentStep(), UserSelectStep::SELECT_DIFFICULTY);
+    host.TapKey(engine::KeyCode::Escape);
+    host.Step(2);
+    EXPECT_EQ(scene->CurrentStep(), UserSelectStep::DO_ORUNA);
+    host.TapKey(engine::KeyCode::Escape);
+    host.Step(2);
+    EXPECT_EQ(scene->CurrentStep(), UserSelectStep::DO_ORUNA);
+    EXPECT_EQ(Current<SceneFestival>(), scene);
+}
+
 TEST_F(Kiosk, TheLastVisitorsSettingsAreResetWhenTheQuestionsAppear) {
     UserConfigs::PlayListLunaticMode.SetValue(true);
     UserConfigs::GameMode.SetValue(3);

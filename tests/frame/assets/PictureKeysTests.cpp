@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/TestHost.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "features/course/ControlDarkAreaRank.h"
+#include "features/course/darkmoon/ControlDarkMoonRank.h"
 #include "frame/FrameTestKit.h"
 #include "frame/routes/GameTemplates.h"
 #include "models/items/UserItem.h"
@@ -133,6 +136,36 @@ TEST_F(PictureKeys, EveryPictureKeyInTheSourcesNamesAPictureOfTheContent) {
     std::ostringstream list;
     for (const std::string& line : missing) list << "\n  " << line;
     EXPECT_TRUE(missing.empty()) << "picture keys with no picture in content/:" << list.str();
+}
+
+// The course's and the dark moon's season rankings show a badge of each reward kind for each place of each
+// ranking: the player's profile pictures "profile_image.{icon|iconborder|title}.darkarearanking.{ranking}.{place}".
+TEST(RankingPictureKeys, EveryRankingRewardBadgeIsAPictureOfTheContent) {
+    using Tonvale::UI::ControlDarkAreaRank;
+    using Tonvale::UI::ControlDarkMoonRank;
+    const fs::path addressables = fs::path(TONVALE_CONTENT_DIR) / "addressables";
+    struct Board {
+        std::vector<std::string_view> patterns;
+        std::vector<std::string_view> places;
+        std::vector<std::string_view> rankings;
+    };
+    const Board boards[] = {
+        {{ControlDarkAreaRank::IconKey, ControlDarkAreaRank::BorderKey, ControlDarkAreaRank::TitleKey},
+         {ControlDarkAreaRank::Top1st, ControlDarkAreaRank::Top2nd, ControlDarkAreaRank::Top3rd, ControlDarkAreaRank::Top100},
+         {"acc", "thumb", "multi"}},
+        {{ControlDarkMoonRank::IconKey, ControlDarkMoonRank::BorderKey, ControlDarkMoonRank::TitleKey},
+         {ControlDarkMoonRank::Top1st, ControlDarkMoonRank::Top2nd, ControlDarkMoonRank::Top3rd, ControlDarkMoonRank::Top100},
+         {"thumb", "multi"}},
+    };
+    std::set<std::string> missing;
+    for (const Board& board : boards)
+        for (std::string_view pattern : board.patterns)
+            for (std::string_view ranking : board.rankings)
+                for (std::string_view place : board.places) {
+                    const std::string key = "profile_image." + engine::Format(pattern, ranking, place);
+                    if (!fs::is_regular_file(addressables / (key + ".svg"))) missing.insert(key);
+                }
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 // Every sound key written whole in the sources ("sfx/sfx_close", "bgm/lobby") is a sound of the content:

@@ -13,6 +13,8 @@
 #include "features/course/SceneDarkMoon.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/songs/ScenePlayList.h"
+#include "ui/kit/widgets/ControlPreventTouch.h"
+#include "ui/kit/widgets/CButton.h"
 #include "features/missions/PopupMissionResearchable2.h"
 #include "features/story/PopupSimpleEvent.h"
 #include "frame/indicator/ControlUserProfile.h"
@@ -300,6 +302,21 @@ TEST_F(ResultScreen, OkReturnsByPlayTypeThenByRoot) {
                                                                                : "other";
         EXPECT_EQ(reached, c.scene);
     }
+}
+
+// The back key does nothing while the result reveals itself, then leaves as OK does.
+TEST_F(ResultScreen, TheBackKeyLeavesAsOkDoesOnceTheResultTakesTaps) {
+    auto bag = Bag(IngameEndState::CLEAR, Logic(100, 900000.0), Tonvale::Models::PlayType::FREE_PLAY);
+    bag->AddData("sceneRoot", Tonvale::SceneRoot::SCENE_LOBBY);
+    SceneResult3& scene = Open(bag);
+    ASSERT_FALSE(scene.isOpeningDone);
+    host.TapKey(engine::KeyCode::Escape);
+    host.Step(5);
+    EXPECT_EQ(Current<SceneResult3>(), &scene) << "the back key waits for the reveal";
+    ASSERT_TRUE(Reveal(scene));
+    ASSERT_TRUE(scene.ButtonOK->GetGameObject().ActiveInHierarchy());
+    host.TapKey(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([] { return Current<Tonvale::UI::ScenePlayList>() != nullptr; }, 200)) << "the back key leaves for the song list";
 }
 
 TEST_F(ResultScreen, OkAfterAPossibleResearchShowsTheNoticeAndStaysUnlessLeftByBack) {

@@ -238,4 +238,9 @@ void SceneReziAlbumResult::GoSceneReziAlbum() {
     SceneManager::SceneTo<SceneReziAlbum>(parameters, VodiVoza::UI::SceneLoadingType::NONE, true);
 }
 
+void SceneReziAlbumResult::OnBackKey() {
+    if (ControlPreventTouch && ControlPreventTouch->IsPreventActive()) return;
+    CButton::ClickIfShown(ButtonOK.Get());
+}
+
 }  // namespace Tonvale::UI

@@ -53,6 +53,8 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters) override;
     void OnEnterFrame(float) override {}
     void OnClose() override {}
+    // Leaves as the OK button does, once it takes taps.
+    void OnBackKey() override;
 
     void GoSceneReziAlbum();
     // The music of the run's end: fail below a clear, the all-perfect one, else the common one.

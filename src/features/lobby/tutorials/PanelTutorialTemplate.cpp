@@ -245,9 +245,8 @@ std::shared_ptr<engine::AnimationClip> PanelTutorialClipOf() {
 }  // namespace
 
 void BuildPopupPanelTutorial(engine::GameObject& root, PopupPanelTutorial& popup) {
-    engine::GameObject& frame = Child("Frame", root, {0, 0}, {1200, 680});
-    frame.AddComponent<engine::Image>().color = engine::Color::FromBytes(28, 30, 48, 245);
-    CRichText& title = ChildText("Title", frame, {0, 300}, {1000, 56}, 32);
+    engine::GameObject& frame = ChildPanel("Frame", root, {0, 0}, {1200, 680}, PanelStyle::Popup).GetGameObject();
+    CRichText& title = ChildText("Title", frame, {0, 300}, {1000, 56}, TextRole::Title);
     title.m_IsLocalizationEntry = true;
     title.m_LocalizationEntryKey = "panel_tutorial";
     popup.PanelNoteEditor = &BuildPanelNoteDemo(frame);
@@ -263,17 +262,17 @@ void BuildPopupPanelTutorial(engine::GameObject& root, PopupPanelTutorial& popup
     tutorial.ClipName = PanelTutorialClip;
     for (int step = 0; step <= PopupPanelTutorial::MaxStep; ++step) {
         const std::string name = "Caption" + engine::ToString(step);
-        CRichText& caption = ChildText(name.c_str(), tutorialObject, {320, 40}, {480, 300}, 28);
+        CRichText& caption = ChildText(name.c_str(), tutorialObject, {320, 40}, {480, 300}, TextRole::Heading);
         caption.m_IsLocalizationEntry = true;
         caption.m_LocalizationEntryKey = "popup.paneltutorial.step" + engine::ToString(step);
         caption.GetGameObject().SetActive(false);
     }
-    tutorial.ButtonSkip = &ChildButton("ButtonSkip", tutorialObject, {520, 300}, {140, 52}, "word.skip", engine::Color::FromBytes(90, 70, 90, 255));
+    tutorial.ButtonSkip = &ChildButton("ButtonSkip", tutorialObject, {520, 300}, {140, 52}, "word.skip", ButtonStyle::Quiet);
     tutorialObject.SetActive(false);
     popup.PanelTutorialAnimation = &tutorial;
 
-    popup.ButtonBefore = &ChildButton("ButtonBefore", frame, {180, -280}, {200, 64}, "word.back", engine::Color::FromBytes(96, 90, 140, 255));
-    popup.ButtonNext = &ChildButton("ButtonNext", frame, {420, -280}, {200, 64}, "word.next", engine::Color::FromBytes(80, 96, 160, 255));
+    popup.ButtonBefore = &ChildButton("ButtonBefore", frame, {180, -280}, {200, 64}, "word.back", ButtonStyle::Secondary);
+    popup.ButtonNext = &ChildButton("ButtonNext", frame, {420, -280}, {200, 64}, "word.next", ButtonStyle::Primary);
 }
 
 }  // namespace Tonvale::UI

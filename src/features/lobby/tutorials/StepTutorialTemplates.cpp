@@ -32,22 +32,13 @@ engine::AnimationEvent StepTutorialEvent(float time, const char* function, int32
     return event;
 }
 
-CButton& StepTutorialButton(const char* name, engine::GameObject& parent, engine::Vector2 position, const char* text, engine::Color color) {
-    engine::GameObject& object = Child(name, parent, position, {110, 44});
-    object.AddComponent<engine::Image>().color = color;
-    auto& button = object.AddComponent<CButton>();
-    ChildText("Label", object, {0, 0}, {110, 44}, 20).SetText(text);
-    return button;
-}
-
-// The tutorial's box with its line, next and skip buttons and its clip. The clip waits before each
-// step's time point with the next button shown as its touch target: next jumps to the following step
-// and lets the clip run on.
+// The tutorial's box with its line (a localisation key), next and skip buttons and its clip. The clip
+// waits before each step's time point with the next button shown as its touch target: next jumps to the
+// following step and lets the clip run on.
 template <class T>
 T& BuildStepTutorialShell(engine::GameObject& parent, const char* name, const char* clipName, float length,
                           std::vector<engine::AnimationEvent> events, const char* line) {
-    engine::GameObject& object = Child(name, parent, {0, -250}, {560, 120});
-    object.AddComponent<engine::Image>().color = engine::Color::FromBytes(20, 24, 40, 230);
+    engine::GameObject& object = ChildPanel(name, parent, {0, -250}, {600, 128}, PanelStyle::Popup).GetGameObject();
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = clipName;
     clip->length = length;
@@ -55,9 +46,9 @@ T& BuildStepTutorialShell(engine::GameObject& parent, const char* name, const ch
     clip->Finish();
     object.AddComponent<engine::Animation>().AddClip(clip, clip->name);
     auto& controller = object.AddComponent<::AnimationController>();
-    ChildText("TextLine", object, {-60, 0}, {400, 100}, 20).SetText(line);
-    CButton& next = StepTutorialButton("ButtonNext", object, {210, -25}, "Next", engine::Color::FromBytes(80, 96, 160));
-    CButton& skip = StepTutorialButton("ButtonSkip", object, {210, 30}, "Skip", engine::Color::FromBytes(96, 72, 96));
+    SizedToFit(Localized(ChildText("TextLine", object, {-70, 0}, {420, 108}, TextRole::Body), line), Theme::FontSize(TextRole::Caption));
+    CButton& next = ChildButton("ButtonNext", object, {225, -28}, {130, 48}, "word.next", ButtonStyle::Primary);
+    CButton& skip = ChildButton("ButtonSkip", object, {225, 30}, {130, 48}, "word.skip", ButtonStyle::Quiet);
     T& tutorial = object.AddComponent<T>();
     tutorial.AnimationTutorial = &controller;
     tutorial.ClipName = clip->name;
@@ -94,7 +85,7 @@ ControlPlaylistTutorial& BuildPlaylistTutorial(engine::GameObject& parent, const
     AddPartLifts(events, T::StepTimes.data() + 1, 4, T::StepEnd);
     AddStepWaits(events, T::StepTimes.data(), static_cast<int>(T::StepTimes.size()), kLength);
     T& tutorial = BuildStepTutorialShell<T>(parent, "ControlPlaylistTutorial", "CTR_PLAYLIST_TUTORIAL", kLength, std::move(events),
-                                            "Pick a track, read its information, change the category and the difficulty.");
+                                            "tutorial.playlist.line");
     for (engine::GameObject* part : moved) tutorial.RectMoveObject.emplace_back(part);
     return tutorial;
 }
@@ -109,7 +100,7 @@ ControlDarkAreaTutorial& BuildDarkAreaTutorial(engine::GameObject& parent, const
     AddPartLifts(events, parts, static_cast<int>(std::size(parts)), T::StepEnd);
     AddStepWaits(events, waits, static_cast<int>(std::size(waits)), kLength);
     T& tutorial = BuildStepTutorialShell<T>(parent, "ControlDarkAreaTutorial", "CTR_DARKAREA_TUTORIAL", kLength, std::move(events),
-                                            "Choose the packs, the difficulty, start the course and see the ranking.");
+                                            "tutorial.darkarea.line");
     for (engine::GameObject* part : moved) tutorial.RectMoveObject.emplace_back(part);
     return tutorial;
 }
@@ -121,7 +112,7 @@ ControlConstellationTutorial& BuildConstellationTutorial(engine::GameObject& par
     AddPartLifts(events, T::StepTimes.data() + 1, 2, T::StepEnd);
     AddStepWaits(events, T::StepTimes.data(), static_cast<int>(T::StepTimes.size()), kLength);
     T& tutorial = BuildStepTutorialShell<T>(parent, "ControlConstellationTutorial", "CTR_CONSTELLATION_TUTORIAL", kLength, std::move(events),
-                                            "Read the character's information on the right, then the character and its buttons on the left.");
+                                            "tutorial.constellation.line");
     for (engine::GameObject* part : moved) tutorial.RectMoveObject.emplace_back(part);
     return tutorial;
 }
@@ -136,7 +127,7 @@ ControlPlayCustomizeTutorial& BuildPlayCustomizeTutorial(engine::GameObject& par
     std::vector<engine::AnimationEvent> events;
     AddStepWaits(events, waits, static_cast<int>(std::size(waits)), kLength);
     T& tutorial = BuildStepTutorialShell<T>(parent, "ControlPlayCustomizeTutorial", "CTR_PLAYCUSTOMIZE_TUTORIAL", kLength, std::move(events),
-                                            "Choose the play skin, place stickers and fine-tune the play field.");
+                                            "tutorial.playcustomize.line");
     tutorial.PopupGlobalPanelSetting = &popup;
     for (engine::GameObject* part : moved) tutorial.RectMoveObject.emplace_back(part);
     return tutorial;

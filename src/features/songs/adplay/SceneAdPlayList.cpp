@@ -44,6 +44,7 @@
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "ui/kit/widgets/UiEventListening.h"
+#include "ui/kit/widgets/CButton.h"
 
 namespace Tonvale::UI {
 
@@ -407,6 +408,11 @@ void SceneAdPlayList::ActionDrag(float value) {
 
 void SceneAdPlayList::ActionPointUp() {
     if (ControlAdPlayListScrollView) ControlAdPlayListScrollView->EndBarDrag();
+}
+
+void SceneAdPlayList::OnBackKey() {
+    if (IsBlocked() || !UI) return;
+    CButton::ClickIfShown(UI->ButtonBack.Get());
 }
 
 }  // namespace Tonvale::UI

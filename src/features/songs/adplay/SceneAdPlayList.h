@@ -49,6 +49,8 @@ public:
     void OnInit(const VodiVoza::UI::ISceneParameters& sceneParameters) override;
     void OnEnterFrame(float elapsedTime) override;
     void OnClose() override {}
+    // Leaves as the back button does, once the list takes taps.
+    void OnBackKey() override;
 
     // The list's scroll bar.
     void ActionPointDown() override;

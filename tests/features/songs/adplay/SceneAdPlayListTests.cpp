@@ -99,6 +99,12 @@ TEST_F(AdPlayListScene, TheRotationInOneModeWithPlayableRowsFirstAndTheSelection
 }
 
 // The first visit's tutorial opens on its first message, in the current language.
+TEST_F(AdPlayListScene, TheBackKeyLeavesForTheHomeAsTheBackButtonDoes) {
+    ASSERT_NE(Open(), nullptr);
+    host.TapKey(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([] { return Current<Tonvale::UI::SceneLobby>() != nullptr; }, 600));
+}
+
 TEST_F(AdPlayListScene, TheFirstVisitsTutorialShowsItsFirstMessage) {
     UserConfigs::ADPlayListFirst.SetValue(true);
     SceneAdPlayList* scene = Open();
