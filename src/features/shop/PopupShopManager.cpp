@@ -141,11 +141,6 @@ void PopupShopManager::RefreshMultiPurposeItem() {
         if (std::find(shown.begin(), shown.end(), key) == shown.end()) AddMultiPurposeItem(key, false, {});
 }
 
-void PopupShopManager::ClosePopup() {
-    if (ControlPreventTouch && ControlPreventTouch->IsPreventActive()) return;
-    CButton::ClickIfShown(ButtonBack.Get());
-}
-
 void PopupShopManager::OnClickClosePopup() {
     if (auto* music = dynamic_cast<ControlShopContentMusic*>(currentShopContent.Get()); music && music->IsProductBundleDetailOpen()) {
         music->CloseProductBundleDetail();

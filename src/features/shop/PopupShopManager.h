@@ -50,8 +50,8 @@ public:
 
     std::string PopupTitle() const override { return "shop_manager"; }
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupShopManager>> popupArgs) override;
-    // The back key does what the back button does, while the shop takes touches.
-    void ClosePopup() override;
+    // The back key leaves the shop open.
+    void ClosePopup() override {}
 
     // Selects that tab of the open shop and opens its panel with "none" and 0; the selected tab again
     // reloads nothing.

@@ -116,8 +116,6 @@ engine::Task<void> FriendsRefreshRooms(engine::Ref<PopupFriend> popup) {
 
 void PopupFriend::Awake() { InitUI(); }
 
-void PopupFriend::ClosePopup() { CButton::ClickIfShown(ButtonBack.Get()); }
-
 void PopupFriend::InitUI() {
     engine::Ref<PopupFriend> self = this;
     for (const auto& room : MultiPlayRoomItems)

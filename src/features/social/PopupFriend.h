@@ -61,8 +61,8 @@ public:
     std::string PopupTitle() const override { return "friend"; }
     // The UID the search field's text names: exactly SearchUIDLength decimal digits; none for any other text.
     static std::optional<int32_t> ParseSearchUID(std::string_view text);
-    // The back key does what the back button does.
-    void ClosePopup() override;
+    // The back key leaves the popup open: only its back button closes it.
+    void ClosePopup() override {}
     engine::Task<void> SetupAsync(std::shared_ptr<const VodiVoza::IPopupArgs<PopupFriend>> popupArgs) override;
 
     void SetUITabState(FriendTabType tab);

@@ -454,12 +454,12 @@ TEST_F(HomeRouting, EveryScreenBehindTheHomeHasABackWay) {
         ASSERT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 300));
         EXPECT_EQ(Current<SceneLobby>(), &lobby);
     }
-    // The shop is built: its back button and the back key both lead home.
+    // The shop is built: the back key leaves it open and its back button leads home.
     const Way shops[] = {{"shop", [](SceneLobby& l) { return &l.ControlLobbyShop->ButtonSelf->GetGameObject(); }},
                          {"currency slot", currencySlot}};
     for (const Way& way : shops)
         for (const bool byKey : {false, true}) {
-            SCOPED_TRACE(std::string(way.name) + (byKey ? ", back key" : ", back button"));
+            SCOPED_TRACE(std::string(way.name) + (byKey ? ", back key first" : ", back button"));
             engine::GameObject* button = way.button(lobby);
             ASSERT_NE(button, nullptr);
             ASSERT_TRUE(StepUntil([&] { return lobby.LobbyReady; }, 300));
@@ -468,7 +468,12 @@ TEST_F(HomeRouting, EveryScreenBehindTheHomeHasABackWay) {
             host.Step(30);
             auto* shop = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupShopManager>();
             ASSERT_TRUE(shop);
-            leave(byKey, shop->ButtonBack->GetGameObject());
+            if (byKey) {
+                host.TapKey(engine::KeyCode::Escape);
+                host.Step(5);
+                ASSERT_EQ(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupShopManager>(), shop) << "the back key leaves the shop open";
+            }
+            leave(false, shop->ButtonBack->GetGameObject());
             ASSERT_TRUE(StepUntil([] { return PopupManager::Count() == 0; }, 300));
             EXPECT_EQ(Current<SceneLobby>(), &lobby);
         }

@@ -170,7 +170,7 @@ TEST_F(ShopManager, NoToTheGachaQuestionKeepsTheTab) {
     EXPECT_EQ(PopupManager::Count(), 1);
 }
 
-TEST_F(ShopManager, TheBackKeyAndTheBackButtonFirstCloseAnOpenBundleDetailThenTheShop) {
+TEST_F(ShopManager, TheBackKeyNeverClosesItAndTheBackButtonFirstClosesAnOpenBundleDetail) {
     PopupShopManager* shop = Open(ShopTabType::MUSIC, "music_bundle", 3);
     ASSERT_TRUE(shop);
     auto* music = Content<ControlShopContentMusic>(*shop);
@@ -183,18 +183,14 @@ TEST_F(ShopManager, TheBackKeyAndTheBackButtonFirstCloseAnOpenBundleDetailThenTh
     EXPECT_EQ(bundles->currentProductBundle->ProductBundleID, 3);
     host.TapKey(engine::KeyCode::Escape);
     host.Step(5);
-    EXPECT_FALSE(music->IsProductBundleDetailOpen()) << "the back key closes the bundle detail as the back button does";
+    EXPECT_EQ(PopupManager::Count(), 1);
+    shop->ButtonBack->onClick.Invoke();
+    host.Step(2);
+    EXPECT_FALSE(music->IsProductBundleDetailOpen());
     EXPECT_EQ(PopupManager::Count(), 1);
     shop->ButtonBack->onClick.Invoke();
     host.StepUntil([this] { return operation->IsFinished(); }, 30);
     EXPECT_EQ(PopupManager::Count(), 0);
-
-    // Opened again, the back key closes the shop itself.
-    shop = Open(ShopTabType::MUSIC, "music_pack", 0);
-    ASSERT_TRUE(shop);
-    host.TapKey(engine::KeyCode::Escape);
-    host.StepUntil([this] { return operation->IsFinished(); }, 30);
-    EXPECT_EQ(PopupManager::Count(), 0) << "the back key closes the shop";
 }
 
 TEST_F(ShopManager, TheMusicTabFallsBackToPacksOnceEveryBundleIsBought) {

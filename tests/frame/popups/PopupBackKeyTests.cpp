@@ -37,8 +37,8 @@ const std::set<std::string, std::less<>>& LeftOpenByTheBackKey() {
         "astralBoost", "slotMachine", "buyVeziraDovova", "playListFingerMode", "reziAlbumPlayOption", "albumMapNotOwn",
         "darkMoonRerunShop", "playSkinPartsSetting", "playCustomize", "previewCharacter", "previewTrack", "obtainSticker",
         "specialCharacterOpen", "zovePartTrack", "communityMailDetail", "performerLevel", "battlePass",
-        // The shop's tabs and its single-track page.
-        "currencyShop", "energyShop", "musicPackShop", "tradeShop", "singleTrackShop",
+        // The shop, its tabs and its single-track page; the friends popup.
+        "shopManager", "friend", "currencyShop", "energyShop", "musicPackShop", "tradeShop", "singleTrackShop",
         // The friend rooms: leaving one goes through its own question.
         "playWithFriendJoinRoom", "playWithFriendRoom",
         // The events' pages.
@@ -52,7 +52,7 @@ const std::set<std::string, std::less<>>& LeftOpenByTheBackKey() {
 // line), which this test does not give them; their own tests press it on an opened one.
 const std::set<std::string, std::less<>>& AnswersOnceOpened() {
     static const std::set<std::string, std::less<>> names = {
-        "charming", "noteSkin", "noteSpeed2", "patternModeSelect", "restrictionModeSelect", "shopManager", "showAllItems", "story2",
+        "charming", "noteSkin", "noteSpeed2", "patternModeSelect", "restrictionModeSelect", "showAllItems", "story2",
     };
     return names;
 }
