@@ -38,7 +38,8 @@ if [ -z "$junit" ]; then
     wall=$(( $(date +%s) - start ))
     echo "Machine: $(nproc) cores, $(awk '/MemTotal/ {printf "%.0f GB", $2 / 1048576}' /proc/meminfo); ctest -j$jobs;" \
          "wall time ${wall} s; load (1, 5, 15 min) $before before, $(load) after."
-    grep -E '^[0-9]+% tests passed|^The following tests' "$build/test-times.log" || true
+    # The count of passed tests, and the entries that failed or did not run.
+    sed -n '/% tests passed/,$p' "$build/test-times.log" | grep -Ev '^(Total Test time|Errors while running)|^$' || true
     echo
 else
     status=0
