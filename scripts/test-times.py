@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
 """Reads the JUnit file of a CTest run (ctest --output-junit FILE) and prints, per test binary, its entries,
-their summed time and its slowest entry, as a Markdown table; with --suites SECONDS, the suites whose tests
-took longer than SECONDS in all ("binary Suite" lines, as tests/split-suites.txt takes them)."""
+their summed time and its slowest test, as a Markdown table; with --suites SECONDS, the suites whose tests
+took longer than SECONDS in all ("binary Suite" lines, as tests/split-suites.txt takes them).
+
+An entry that runs a group of GoogleTest tests names its tests' own times in its output ("[       OK ]
+Suite.Test (N ms)"), which the run keeps when CTest was told to keep the passed tests' output whole
+(scripts/test-times.sh does); an entry without them is its own slowest test."""
 import argparse
 import collections
+import re
 import xml.etree.ElementTree as ET
 
 parser = argparse.ArgumentParser()
@@ -11,15 +16,19 @@ parser.add_argument("junit")
 parser.add_argument("--suites", type=float)
 args = parser.parse_args()
 
+GTEST_TIME = re.compile(r"^\[ +(?:OK|FAILED|SKIPPED) +\] ([^ ]+) \((\d+) ms\)$", re.M)
+
 cases = []
 for case in ET.parse(args.junit).getroot().iter("testcase"):
     status = case.get("status", "run")
     failed = case.find("failure") is not None or case.find("error") is not None
-    cases.append((case.get("name"), float(case.get("time", "0")), "failed" if failed else status))
+    output = case.findtext("system-out") or ""
+    tests = [(int(ms) / 1000.0, name) for name, ms in GTEST_TIME.findall(output)]
+    cases.append((case.get("name"), float(case.get("time", "0")), "failed" if failed else status, tests))
 
 if args.suites is not None:
     totals = collections.defaultdict(float)
-    for name, seconds, _ in cases:
+    for name, seconds, _, _ in cases:
         parts = name.split(".")
         if len(parts) >= 3:
             totals[(parts[0], parts[1])] += seconds
@@ -28,16 +37,32 @@ if args.suites is not None:
             print(f"{binary} {suite}  # {seconds:.0f} s")
     raise SystemExit(0)
 
+
+def slowest_test(runs):
+    """The slowest single test of the entries: (seconds, name), the name without the binary."""
+    best = (0.0, "")
+    for name, seconds, _, tests in runs:
+        binary = name.split(".")[0]
+        inner = max(tests) if tests else None
+        # A lone test's entry counts its process's start too: the entry's time is what ctest -j1 waits.
+        if inner is None or len(tests) == 1:
+            candidate = (seconds, name[len(binary) + 1:])
+        else:
+            candidate = inner
+        best = max(best, candidate)
+    return best
+
+
 binaries = collections.defaultdict(list)
-for name, seconds, status in cases:
-    binaries[name.split(".")[0]].append((seconds, name, status))
-print("| binary | entries | time (summed) | slowest entry |")
+for case in cases:
+    binaries[case[0].split(".")[0]].append(case)
+print("| binary | entries | time (summed) | slowest test |")
 print("|---|---|---|---|")
-for binary, runs in sorted(binaries.items(), key=lambda item: -sum(s for s, _, _ in item[1])):
-    slowest = max(runs)
-    failed = sum(1 for _, _, status in runs if status == "failed")
+for binary, runs in sorted(binaries.items(), key=lambda item: -sum(r[1] for r in item[1])):
+    seconds, name = slowest_test(runs)
+    failed = sum(1 for r in runs if r[2] == "failed")
     note = f" ({failed} failed)" if failed else ""
-    print(f"| {binary} | {len(runs)}{note} | {sum(s for s, _, _ in runs):.0f} s | {slowest[0]:.1f} s `{slowest[1][len(binary) + 1:]}` |")
-total = sum(seconds for _, seconds, _ in cases)
-slowest = max(cases, key=lambda c: c[1])
-print(f"| all | {len(cases)} | {total:.0f} s | {slowest[1]:.1f} s `{slowest[0]}` |")
+    print(f"| {binary} | {len(runs)}{note} | {sum(r[1] for r in runs):.0f} s | {seconds:.1f} s `{name}` |")
+total = sum(r[1] for r in cases)
+overall = max(((*slowest_test([r]), r[0].split(".")[0]) for r in cases), default=(0.0, "", ""))
+print(f"| all | {len(cases)} | {total:.0f} s | {overall[0]:.1f} s `{overall[2]}.{overall[1]}` |")

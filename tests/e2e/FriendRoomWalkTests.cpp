@@ -1,11 +1,11 @@
 // Two players in one friend room end to end. This test's game signs in, makes a room from the home's
 // friends popup, and starts a second game, this same test binary run as a child process on the guest's
 // test, which signs in against the same stand-in server and joins the room by its code. Both ready on the
-// room's song list and in the options, the host starts, each plays the first sample track with its lane
-// keys (the guest only the chart's second half) and sees the other's rate and score as it plays; both
-// reach the friend result, where each reads the other's score, and both ready back to the song list. The
-// guest reports what it saw in lines of its output that the host checks against its own play. The room
-// server refuses a connection whose account token is wrong.
+// room's song list and in the options, the host starts, each plays the first sample track (a short one
+// when the link is slow) with its lane keys (the guest only the chart's second half) and sees the other's
+// rate and score as it plays; both reach the friend result, where each reads the other's score, and both
+// ready back to the song list. The guest reports what it saw in lines of its output that the host checks
+// against its own play. The room server refuses a connection whose account token is wrong.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -42,6 +43,7 @@
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/ScenePlayList.h"
 #include "frame/indicator/ControlUserProfile.h"
+#include "frame/settings/UserConfigs.h"
 #include "frame/util/Global.h"
 #include "models/social/FriendTabType.h"
 #include "net/account/ApiNicknameSet.h"
@@ -73,14 +75,18 @@ constexpr const char* kGuestToken = "TONVALE_ROOM_GUEST_TOKEN";
 constexpr const char* kGuestCodeFile = "TONVALE_ROOM_GUEST_CODE_FILE";
 // The room server's address for the guest's socket: the test's cutting proxy.
 constexpr const char* kGuestSocket = "TONVALE_ROOM_GUEST_SOCKET";
-// "lost" when the guest's link is cut past the grace during the play.
+// "lost" when the guest's link is cut past the grace during the play; "results" when the guest ends on its
+// result, without the way back to the room.
 constexpr const char* kGuestMode = "TONVALE_ROOM_GUEST_MODE";
-// Set when the guest's link is slow: its frames keep to the wall clock.
+// Set when the guest's link is slow: from the room on, its frames keep to the wall clock.
 constexpr const char* kGuestPaced = "TONVALE_ROOM_GUEST_PACED";
 constexpr const char* kGuestTest = "FriendRoomGuest.JoinsTheRoomByItsCodeAndPlaysAlong";
 // The guest's report lines: "room-guest <what> <value>".
 constexpr const char* kReport = "room-guest ";
 constexpr const char* kHostName = "Mina";
+
+// Written by the host once it is back on the room's song list, beside the file of the room's code.
+std::string HostBackFile(const std::string& codeFile) { return codeFile + ".host-back"; }
 constexpr const char* kGuestName = "Tavi";
 
 // The second game: this binary run on the guest's test, its output in a file. It is killed with this
@@ -330,12 +336,28 @@ protected:
 // ---- The host: this test's own game ----
 
 // What the guest's network does on the way: its socket goes through the test's proxy, which cuts it for a
-// while with both in the room, or a few seconds into the play, or slows it each way.
+// while with both in the room, or a few seconds into the play, or slows it each way. A slowed walk plays
+// the host's last track, one of the short sample tracks, for its frames keep to the wall clock.
 struct RoomWeather {
     std::chrono::milliseconds cutInTheRoom{0};
     std::chrono::milliseconds cutInThePlay{0};
     std::chrono::milliseconds latency{0};
 };
+
+// The track the room's song list opens on: the host's last, or the first sample track when it has none.
+int64_t RoomTrack(const RoomWeather& weather) {
+    const nlohmann::json catalogue = standin::SampleCatalogue();
+    const auto& tracks = catalogue["tracks"];
+    if (weather.latency.count() == 0) return tracks[0]["pk"].get<int64_t>();
+    // The shortest sample track of a starter pack, which every account holds.
+    std::set<int64_t> starters;
+    for (const auto& pack : catalogue["packs"])
+        if (pack.value("starter", false)) starters.insert(pack["pk"].get<int64_t>());
+    const nlohmann::json* shortest = nullptr;
+    for (const auto& track : tracks)
+        if (starters.contains(track["pack"].get<int64_t>()) && (!shortest || track["seconds"] < (*shortest)["seconds"])) shortest = &track;
+    return (*shortest)["pk"].get<int64_t>();
+}
 
 
 class FriendRoomWalk : public FriendRoomSide {
@@ -364,10 +386,14 @@ protected:
     UI::ScenePlayWithFriendResult* WalkToTheResult(const RoomWeather& weather, GuestGame& guest, FriendSeen& seen,
                                                    const std::string& mode = std::string());
     bool CutAndSeeTheGuestBack(std::chrono::milliseconds length, GuestGame& guest);
-    void ExpectBothResultsAndTheWayBack(UI::ScenePlayWithFriendResult& result, GuestGame& guest, const FriendSeen& seen);
+    // Without `wayBack` the guest, told "results", ends on its result.
+    void ExpectBothResultsAndTheWayBack(UI::ScenePlayWithFriendResult& result, GuestGame& guest, const FriendSeen& seen, bool wayBack = true);
+    void ExpectTheWayBack(UI::ScenePlayWithFriendResult& result, GuestGame& guest);
 
     // The guest's socket goes through it.
     tests::CuttingProxy proxy;
+    // Where the room's code is told to the guest; beside it, the host's word that it is back on the song list.
+    std::string codeFile;
     int64_t mapID = 0;
 };
 
@@ -381,9 +407,10 @@ UI::ScenePlayWithFriendResult* FriendRoomWalk::WalkToTheResult(const RoomWeather
     if (guestToken.empty()) return nullptr;
     EXPECT_EQ(proxy.Start(static_cast<uint16_t>(std::stoi(standIn.Url().substr(standIn.Url().rfind(':') + 1)))), "");
     proxy.SetDelay(weather.latency);
-    pacedToTheWallClock = weather.latency.count() > 0;
+    const int64_t roomTrack = RoomTrack(weather);
+    if (roomTrack != standin::SampleCatalogue()["tracks"][0]["pk"].get<int64_t>()) Tonvale::UserConfigs::PlayListLastTrackID.SetValue(static_cast<int32_t>(roomTrack));
     // The second game signs in meanwhile and waits on the room tab for the code.
-    const std::string codeFile = tests::TestFolders::Root() + "/room-code";
+    codeFile = tests::TestFolders::Root() + "/room-code";
     const std::string started = guest.Start({{kGuestServer, standIn.Url()}, {kGuestToken, guestToken}, {kGuestCodeFile, codeFile},
                                              {kGuestSocket, proxy.Url()}, {kGuestMode, mode},
                                              {kGuestPaced, weather.latency.count() > 0 ? "1" : ""}},
@@ -394,6 +421,8 @@ UI::ScenePlayWithFriendResult* FriendRoomWalk::WalkToTheResult(const RoomWeather
         ADD_FAILURE() << standIn.Log() << Where() << guest.Story();
         return nullptr;
     }
+    // The sign-in talks to the server directly; from the room on, the frames keep to the slow link's clock.
+    pacedToTheWallClock = weather.latency.count() > 0;
 
     // The host makes a room: its code is shown on the room popup, which waits for the friend.
     auto* friends = OpenTheRoomTab();
@@ -439,7 +468,7 @@ UI::ScenePlayWithFriendResult* FriendRoomWalk::WalkToTheResult(const RoomWeather
     EXPECT_TRUE(list->socketPlayWithFriend->IsHost);
     if (!StepWithin(20.0, [&] { return list->ControlPlayListScrollView->CurrentPlayListTrack != nullptr; })) return nullptr;
     const int64_t trackID = list->ControlPlayListScrollView->CurrentPlayListTrack->Track->TrackID;
-    EXPECT_EQ(trackID, standin::SampleCatalogue()["tracks"][0]["pk"].get<int64_t>());
+    EXPECT_EQ(trackID, roomTrack);
     host.Step(10);
     TapOn(list->ControlPlayListReady->ButtonReady->GetGameObject());
     auto* play = ReadyInTheOptions(60.0);
@@ -470,8 +499,9 @@ bool FriendRoomWalk::CutAndSeeTheGuestBack(std::chrono::milliseconds length, Gue
     return back;
 }
 
-// The result's check of the walk: what each saw of the other, and both back to the room's song list.
-void FriendRoomWalk::ExpectBothResultsAndTheWayBack(UI::ScenePlayWithFriendResult& result, GuestGame& guest, const FriendSeen& seen) {
+// The result's check of the walk: what each saw of the other, and with `wayBack` both back to the room's
+// song list.
+void FriendRoomWalk::ExpectBothResultsAndTheWayBack(UI::ScenePlayWithFriendResult& result, GuestGame& guest, const FriendSeen& seen, bool wayBack) {
     EXPECT_GT(seen.score, 0) << "the guest's score was never shown during the play";
     EXPECT_GT(seen.rate, 0.0) << "the guest's rate was never shown during the play";
     const auto& record = *result.ControlPlayWithFriendResultRecord;
@@ -480,24 +510,29 @@ void FriendRoomWalk::ExpectBothResultsAndTheWayBack(UI::ScenePlayWithFriendResul
     EXPECT_GT(Digits(myScore), Digits(friendScore)) << "the guest missed the first half: " << myScore << " vs " << friendScore;
     EXPECT_GE(Digits(friendScore), seen.score) << "the field showed more of the guest's score than the result";
 
-    // Both ready on the result: back to the room's song list, and the guest's game ends well.
+    if (wayBack) ExpectTheWayBack(result, guest);
+
+    // The guest's game ended well, and what each saw of the other is what the other scored.
+    int ended = -1;
+    ASSERT_TRUE(StepWithin(60.0, [&] { return guest.Ended(ended); })) << guest.Story();
+    EXPECT_EQ(ended, 0) << guest.Story();
+    EXPECT_EQ(guest.Reported("own-score"), friendScore) << guest.Story();
+    EXPECT_EQ(guest.Reported("friend-score"), myScore) << guest.Story();
+    EXPECT_EQ(guest.Reported("host-name"), kHostName) << guest.Story();
+    EXPECT_GT(std::atoll(guest.Reported("seen-host-score").c_str()), 0) << guest.Story();
+    if (wayBack) EXPECT_EQ(guest.Reported("back-in-room"), "yes") << guest.Story();
+}
+
+// Both ready on the result: back to the room's song list; the friend gone as its game ends, and home.
+void FriendRoomWalk::ExpectTheWayBack(UI::ScenePlayWithFriendResult& result, GuestGame& guest) {
     TapOn(result.ButtonOK->GetGameObject());
     ASSERT_TRUE(StepWithin(40.0, [] {
         auto* songs = Current<UI::ScenePlayList>();
         return songs && songs->isPlayWithFriend && songs->time > 0.8f;
     })) << Where() << guest.Story();
-    int ended = -1;
-    ASSERT_TRUE(StepWithin(60.0, [&] { return guest.Ended(ended); })) << guest.Story();
-    EXPECT_EQ(ended, 0) << guest.Story();
-    // What each saw of the other is what the other scored.
-    EXPECT_EQ(guest.Reported("own-score"), friendScore) << guest.Story();
-    EXPECT_EQ(guest.Reported("friend-score"), myScore) << guest.Story();
-    EXPECT_EQ(guest.Reported("host-name"), kHostName) << guest.Story();
-    EXPECT_GT(std::atoll(guest.Reported("seen-host-score").c_str()), 0) << guest.Story();
-    EXPECT_EQ(guest.Reported("back-in-room"), "yes") << guest.Story();
+    std::ofstream(HostBackFile(codeFile)) << "back";
 
-    // The friend gone: its alert, then the way home.
-    ASSERT_TRUE(StepWithin(30.0, [] { return AlertOnTop() == Tonvale::L::Get("popup.alert.leavefriend"); })) << Where();
+    ASSERT_TRUE(StepWithin(30.0, [] { return AlertOnTop() == Tonvale::L::Get("popup.alert.leavefriend"); })) << Where() << guest.Story();
     TapOn(dynamic_cast<UI::PopupAlert*>(PopupManager::GetCurrentPopup())->ButtonOk->GetGameObject());
     EXPECT_TRUE(StepWithin(40.0, [] {
         auto* home = Current<UI::SceneLobby>();
@@ -571,12 +606,13 @@ TEST_F(FriendRoomWalk, ACutPastTheGraceTellsBothPlayersAndTheHostKeepsItsRecord)
 }
 
 // Two seconds of latency each way on the guest's link: the room, the play and both results come through.
+// The way back to the room is the other walks' (each of its steps one more slow round trip).
 TEST_F(FriendRoomWalk, TwoSecondsOfLatencyEachWayPlaysThrough) {
     GuestGame guest;
     FriendSeen seen;
-    auto* result = WalkToTheResult({{}, {}, std::chrono::seconds(2)}, guest, seen);
+    auto* result = WalkToTheResult({{}, {}, std::chrono::seconds(2)}, guest, seen, "results");
     ASSERT_TRUE(result);
-    ExpectBothResultsAndTheWayBack(*result, guest, seen);
+    ExpectBothResultsAndTheWayBack(*result, guest, seen, false);
 }
 
 // A connection to the room server with a token that is no account's is refused with the server's
@@ -623,7 +659,7 @@ protected:
         ASSERT_TRUE(Tonvale::ServerHosts::SetServer(server));
         if (const char* socket = std::getenv(kGuestSocket); socket && *socket) Tonvale::ServerHosts::SetSocketBaseUrl(socket);
         if (const char* mode = std::getenv(kGuestMode)) guestMode = mode;
-        if (const char* paced = std::getenv(kGuestPaced)) pacedToTheWallClock = std::string(paced) == "1";
+        if (const char* paced = std::getenv(kGuestPaced)) slowLink = std::string(paced) == "1";
         shotPrefix = "walk-room-guest";
         shotNumber = 0;
     }
@@ -636,6 +672,8 @@ protected:
     }
 
     bool told = false;
+    // The link is slow: from the room on, the frames keep to the wall clock.
+    bool slowLink = false;
     std::string guestMode;
     std::string codeFile;
     std::string accountToken;
@@ -657,6 +695,7 @@ TEST_F(FriendRoomGuest, JoinsTheRoomByItsCodeAndPlaysAlong) {
         auto* home = Current<UI::SceneLobby>();
         return home && home->LobbyReady;
     }, 2400)) << Where();
+    pacedToTheWallClock = slowLink;
 
     // The room tab's join by code.
     auto* friends = OpenTheRoomTab();
@@ -724,12 +763,13 @@ TEST_F(FriendRoomGuest, JoinsTheRoomByItsCodeAndPlaysAlong) {
     Report("own-score", record.My.TextScore->GetText());
     Report("friend-score", record.Friend.TextScore->GetText());
     Shot(1, "friend-result");
+    if (guestMode == "results") return;
 
     const bool back = ReadyBackToTheSongList(*result, 40.0);
     Report("back-in-room", back ? "yes" : "no");
     EXPECT_TRUE(back) << Where();
-    // A moment on the song list for the host to arrive before this game leaves the room.
-    StepWithin(3.0, [] { return false; });
+    // On the song list until the host has arrived there too, before this game leaves the room.
+    EXPECT_TRUE(StepWithin(40.0, [&] { return std::filesystem::exists(HostBackFile(codeFile)); })) << "the host did not come back to the song list";
 }
 
 }  // namespace

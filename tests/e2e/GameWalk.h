@@ -631,9 +631,9 @@ protected:
     }
 
     // From the option popup a screen opened (a lab mission's or a story stage's play): its ready button, the
-    // play with every note on time at twenty frames a second, and the result's OK, back to the screen
-    // `back` says is ready; whether it got there.
-    bool PlayFromTheOptionsAndBack(const std::function<bool()>& back) {
+    // play with every note on time at twenty frames a second (or `playFrameSeconds` a frame), and the
+    // result's OK, back to the screen `back` says is ready; whether it got there.
+    bool PlayFromTheOptionsAndBack(const std::function<bool()>& back, double playFrameSeconds = 1.0 / 20.0) {
         const bool opened = StepUntil([] {
             auto* popup = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupGlobalPlayOption2>();
             return popup && !popup->EscControl;
@@ -645,7 +645,7 @@ protected:
         const auto logic = play->IngameNotePanel->IngameLogic();
         if (!logic) return false;
         const double frame = host.FrameSeconds();
-        host.SetFrameSeconds(1.0 / 20.0);
+        host.SetFrameSeconds(playFrameSeconds);
         auto* result = PlayToResult(*play, KeysForEveryNote(*logic));
         host.SetFrameSeconds(frame);
         if (!result || !StepClosingPopups([] { return PopupManager::Count() == 0; })) return false;

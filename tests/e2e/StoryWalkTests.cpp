@@ -239,6 +239,9 @@ protected:
     std::map<std::string, std::vector<std::string>> storiesRead;
 };
 
+// Each stage of the chapter is played at ten frames a second: a stage needs a clear, not every note's best.
+constexpr double kStagePlayFrame = 1.0 / 10.0;
+
 TEST_F(StoryWalk, AChapterReadToItsEndWithAChoiceTakenAndItsRewardReceived) {
     shotPrefix = "walk-story";
     SkipFirstStartGuides();
@@ -342,7 +345,7 @@ TEST_F(StoryWalk, AChapterReadToItsEndWithAChoiceTakenAndItsRewardReceived) {
     const auto stage = Tonvale::Helper::StoryModeHelper::UserStageOf(firstStage);
     ASSERT_TRUE(stage);
     EXPECT_EQ(stage->State, Tonvale::Models::ZoveState::RECALLED);
-    ASSERT_TRUE(PlayFromTheOptionsAndBack(StagesReady)) << Where() << standIn.Log();
+    ASSERT_TRUE(PlayFromTheOptionsAndBack(StagesReady, kStagePlayFrame)) << Where() << standIn.Log();
     const auto played = Tonvale::Helper::StoryModeHelper::UserStageOf(firstStage);
     ASSERT_TRUE(played);
     EXPECT_EQ(played->State, Tonvale::Models::ZoveState::COMPLETED);
@@ -358,7 +361,7 @@ TEST_F(StoryWalk, AChapterReadToItsEndWithAChoiceTakenAndItsRewardReceived) {
         for (std::size_t index = order == 0 ? 1 : 0; index < nodes; ++index) {
             RecallStage(index);
             if (HasFatalFailure()) return;
-            ASSERT_TRUE(PlayFromTheOptionsAndBack(StagesReady)) << Where() << standIn.Log();
+            ASSERT_TRUE(PlayFromTheOptionsAndBack(StagesReady, kStagePlayFrame)) << Where() << standIn.Log();
         }
         CompletePart(order);
         if (HasFatalFailure()) return;

@@ -48,7 +48,11 @@ namespace {
 
 using standin::StandInServerTest;
 
-class StandInAdPlayTest : public StandInServerTest {};
+// Its tests share one server, each with an account of its own.
+class StandInAdPlayTest : public StandInServerTest {
+protected:
+    StandInAdPlayTest() { shareTheServer = true; }
+};
 
 TEST_F(StandInAdPlayTest, WatchedAdsAreCountedAndTheStartHandsOutTokenAndKey) {
     const std::string token = SignUp();

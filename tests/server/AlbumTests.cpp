@@ -22,7 +22,11 @@ using standin::StandInServerTest;
 using Tonvale::Api::ApiContentsOpen;
 using Tonvale::Api::ApiGetUserAlbum;
 
-class StandInAlbumTest : public StandInServerTest {};
+// Its tests share one server, each with an account of its own.
+class StandInAlbumTest : public StandInServerTest {
+protected:
+    StandInAlbumTest() { shareTheServer = true; }
+};
 
 // The sample album of one chart is open to every account from the start, with an empty record; no other
 // album is unlocked.

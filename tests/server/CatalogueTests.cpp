@@ -54,8 +54,11 @@ namespace {
 using standin::StandInServerTest;
 using Tonvale::Api::ApiGetInitialInfo;
 
+// Its tests share one server, each with an account of its own.
 class SampleCatalogueTest : public StandInServerTest {
 protected:
+    SampleCatalogueTest() { shareTheServer = true; }
+
     void SetUp() override {
         StandInServerTest::SetUp();
         if (HasFatalFailure()) return;

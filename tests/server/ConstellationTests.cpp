@@ -31,8 +31,11 @@ namespace {
 using namespace Tonvale::Api;
 using standin::StandInServerTest;
 
+// Its tests share one server, each with an account of its own.
 class StandInConstellationTest : public StandInServerTest {
 protected:
+    StandInConstellationTest() { shareTheServer = true; }
+
     void SetUp() override {
         StandInServerTest::SetUp();
         if (HasFatalFailure()) return;

@@ -28,8 +28,11 @@ namespace {
 using namespace Tonvale::Api;
 using standin::StandInServerTest;
 
+// Its tests share one server, each with an account of its own.
 class StandInLabTest : public StandInServerTest {
 protected:
+    StandInLabTest() { shareTheServer = true; }
+
     void SetUp() override {
         StandInServerTest::SetUp();
         if (HasFatalFailure()) return;

@@ -25,8 +25,11 @@ using namespace Tonvale::Api;
 using Tonvale::Models::MailState;
 using standin::StandInServerTest;
 
+// Its tests share one server, each with an account of its own.
 class StandInMailboxTest : public StandInServerTest {
 protected:
+    StandInMailboxTest() { shareTheServer = true; }
+
     void SetUp() override {
         StandInServerTest::SetUp();
         if (HasFatalFailure()) return;

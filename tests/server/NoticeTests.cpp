@@ -21,8 +21,11 @@ namespace {
 using namespace Tonvale::Api;
 using standin::StandInServerTest;
 
+// Its tests share one server, each with an account of its own.
 class StandInNoticeTest : public StandInServerTest {
 protected:
+    StandInNoticeTest() { shareTheServer = true; }
+
     void SetUp() override {
         StandInServerTest::SetUp();
         if (HasFatalFailure()) return;

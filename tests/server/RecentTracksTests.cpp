@@ -27,8 +27,11 @@ using standin::StandInServerTest;
 using Tonvale::IngameEndState;
 using Tonvale::Models::PlayType;
 
+// Its tests share one server, each with an account of its own.
 class StandInRecentTracksTest : public StandInServerTest {
 protected:
+    StandInRecentTracksTest() { shareTheServer = true; }
+
     void SetUp() override {
         StandInServerTest::SetUp();
         if (HasFatalFailure()) return;

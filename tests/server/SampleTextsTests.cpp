@@ -23,8 +23,11 @@ namespace {
 using standin::StandInServerTest;
 using Tonvale::L;
 
+// Its tests share one server, each with an account of its own.
 class StandInSampleTexts : public StandInServerTest {
 protected:
+    StandInSampleTexts() { shareTheServer = true; }
+
     // Reads the shipped tables in `language`, then the server's patch over them, as the sign-in does.
     void ReadTexts(const std::string& language, const platform::Bytes& patch) {
         L::SetLanguage(language);

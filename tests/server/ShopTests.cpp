@@ -28,7 +28,11 @@ namespace {
 using standin::StandInServerTest;
 using Tonvale::Api::ApiBuyProduct;
 
-class StandInShopTest : public StandInServerTest {};
+// Its tests share one server, each with an account of its own.
+class StandInShopTest : public StandInServerTest {
+protected:
+    StandInShopTest() { shareTheServer = true; }
+};
 
 TEST_F(StandInShopTest, AnUnknownProductOrBundleIsRefusedWithAMessage) {
     const std::string token = SignUp();

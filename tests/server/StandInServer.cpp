@@ -13,8 +13,11 @@
 #include <chrono>
 #include <optional>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <system_error>
 
 namespace tests {
 
@@ -77,12 +80,69 @@ void KeepThePlayKey(const std::string& dataFolder) {
 
 }  // namespace
 
+namespace {
+
+// The servers the shared objects of this process take over, by what they share, in a folder of their own;
+// they end with the process, and their folder with them.
+class SharedStandInServers {
+public:
+    ~SharedStandInServers() {
+        servers.clear();
+        std::error_code ignored;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    }
+
+    static SharedStandInServers& Instance() {
+        static SharedStandInServers instance;
+        return instance;
+    }
+
+    // The server of `key`, made with `settings` on its first call; null when no folder can be made for it.
+    StandInServer* For(const std::string& key, const std::map<std::string, std::string>& settings) {
+        auto& server = servers[key];
+        if (server) return server.get();
+        if (folder.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "tonvale-stand-in-XXXXXX").string();
+            if (::mkdtemp(pattern.data()) == nullptr) return nullptr;
+            folder = pattern;
+        }
+        server = std::make_unique<StandInServer>(folder + "/data-" + std::to_string(servers.size()));
+        for (const auto& [name, value] : settings) server->SetSetting(name, value);
+        return server.get();
+    }
+
+private:
+    std::string folder;
+    std::map<std::string, std::unique_ptr<StandInServer>> servers;
+};
+
+}  // namespace
+
 StandInServer::StandInServer(std::string dataFolder) : dataFolder(std::move(dataFolder)), logFile(this->dataFolder + ".log") {}
 
 StandInServer::~StandInServer() { process.Kill(); }
 
+void StandInServer::ShareWithTheProcess(const std::string& name) { sharing = name; }
+
+bool StandInServer::Running() const { return shared ? shared->Running() : process.Running(); }
+
 std::string StandInServer::Start(const std::vector<std::string>& arguments) {
     if (Running()) return "already running";
+    if (Shared()) {
+        std::string key = sharing;
+        for (const auto& argument : arguments) key += "\n" + argument;
+        for (const auto& [name, value] : settings) key += "\n" + name + "=" + value;
+        StandInServer* server = shared ? shared : SharedStandInServers::Instance().For(key, settings);
+        if (!server) return std::string("cannot make a folder for the shared server: ") + std::strerror(errno);
+        if (!server->Running())
+            if (std::string error = server->Start(arguments); !error.empty()) return error;
+        if (!shared) logFrom = server->Log().size();
+        shared = server;
+        url = server->Url();
+        dataFolder = server->DataFolder();
+        logFile = server->logFile;
+        return {};
+    }
     const int output = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (output < 0) return "cannot open " + logFile + ": " + std::strerror(errno);
     // Every write to the log wakes the wait below: it reads the log again only when it has grown.
@@ -147,9 +207,20 @@ void StandInServer::SwitchSampleEventsOff(const std::vector<std::string>& runnin
     }
 }
 
-void StandInServer::Stop() { process.Stop(); }
+void StandInServer::Stop() {
+    if (shared) shared->Stop();
+    else process.Stop();
+}
 
-std::string StandInServer::Log() const { return ReadWholeFile(logFile); }
+void StandInServer::Leave() {
+    if (!shared) Stop();
+    shared = nullptr;
+}
+
+std::string StandInServer::Log() const {
+    const std::string log = ReadWholeFile(logFile);
+    return log.substr(std::min(logFrom, log.size()));
+}
 
 std::vector<std::string> StandInServer::LogLines(const std::string& part) const {
     std::vector<std::string> lines;

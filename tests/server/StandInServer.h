@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,22 @@ public:
     // The sample events and friend play switched off but those whose switches `running` names: the quiet
     // world of a test that walks something else.
     void SwitchSampleEventsOff(const std::vector<std::string>& running = {});
-    // Ends it as Ctrl+C would, or kills it when it does not end.
+    // Its starts from now on share one server of this process with every other shared object of the same
+    // `sharing` (a fixture's name), arguments and settings: the first start starts it on a data folder of
+    // its own, which lives until the process ends, and the next ones take it over as it stands.
+    void ShareWithTheProcess(const std::string& sharing);
+    bool Shared() const { return !sharing.empty(); }
+    // Ends it as Ctrl+C would, or kills it when it does not end; a shared one ends for every sharer, and
+    // its next start starts it again on the same data folder.
     void Stop();
-    bool Running() const { return process.Running(); }
+    // The test is done with it: a shared one is left running for the next test, an own one stops.
+    void Leave();
+    bool Running() const;
 
     // "http://127.0.0.1:<port>" of the running server.
     const std::string& Url() const { return url; }
-    // Everything the server has written since the first start.
+    // Everything the server has written since the first start; of a shared one, since this object took
+    // it over.
     std::string Log() const;
     // The lines of the log that hold `part`.
     std::vector<std::string> LogLines(const std::string& part) const;
@@ -43,6 +53,11 @@ public:
     static std::string CatalogueFile() { return std::string(TONVALE_SERVER_DIR) + "/sample/catalogue.json"; }
 
 private:
+    std::string sharing;
+    // The shared server this object has taken over (its data folder and log are this object's then), and
+    // the length its log had at the takeover.
+    StandInServer* shared = nullptr;
+    std::size_t logFrom = 0;
     std::string dataFolder;
     std::string logFile;
     std::string url;

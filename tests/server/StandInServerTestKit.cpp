@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <regex>
 
 #include "engine/core/RectTransform.h"
@@ -41,13 +42,14 @@ nlohmann::json SampleCatalogue() {
 void StandInServerTest::SetUp() {
     ApiTest::SetUp();
     standIn.SwitchSampleEventsOff(runningSamples);
+    if (shareTheServer) standIn.ShareWithTheProcess(::testing::UnitTest::GetInstance()->current_test_suite()->name());
     const std::string error = standIn.Start(serverArguments);
     ASSERT_EQ(error, "") << "the stand-in server did not start";
     ASSERT_TRUE(Tonvale::ServerHosts::SetServer(standIn.Url()));
 }
 
 void StandInServerTest::TearDown() {
-    standIn.Stop();
+    standIn.Leave();
     ApiTest::TearDown();
 }
 
@@ -95,7 +97,14 @@ std::string StandInServerTest::ClearedPlay(const std::string& token, Tonvale::Mo
 }
 
 std::string StandInServerTest::SignUp(const std::string& id, const std::string& password) {
-    Tonvale::Api::ApiSignUp request(id, password);
+    accountId = id;
+    if (accountId.empty()) {
+        // The shared server's default accounts are counted across its tests.
+        static std::map<std::string, int> madeOn;
+        const int number = standIn.Shared() ? ++madeOn[standIn.DataFolder()] : 1;
+        accountId = std::string(number < 10 ? "tester0" : "tester") + std::to_string(number);
+    }
+    Tonvale::Api::ApiSignUp request(accountId, password);
     EXPECT_TRUE(Run(request));
     EXPECT_TRUE(request.Response && request.Response->IsSucceed) << standIn.Log();
     return request.Token.value_or("");

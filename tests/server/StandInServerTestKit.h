@@ -59,8 +59,9 @@ protected:
 
     // Stops the server and starts it again on the same data folder (`arguments` such as "--reset").
     void Restart(const std::vector<std::string>& arguments = {});
-    // A new account; its token.
-    std::string SignUp(const std::string& id = "tester01", const std::string& password = "password123");
+    // A new account; its token. Without an id, "tester01" on a server of the test's own, and on a shared
+    // server a name no test of the server has had ("tester02", ...); `accountId` holds it after.
+    std::string SignUp(const std::string& id = {}, const std::string& password = "password123");
     // A new User with `token`, made the current one.
     static std::shared_ptr<Tonvale::User> CurrentUserWith(const std::string& token);
     // Makes `user` a new current User of `token` holding the account's catalogue, holdings and profile
@@ -93,6 +94,12 @@ protected:
     Tonvale::UI::SceneGamePlay* AnswerUntilThePlayHasLoaded(int maxFrames = 3000);
 
     tests::StandInServer standIn{tests::TestFolders::Root() + "/stand-in-data"};
+    // Set before SetUp by a fixture whose tests can share one server: its tests then take over one
+    // server of the process, started by the first of them, and each signs up accounts of its own. A test
+    // that needs a fresh world (a restart, a quiet world, a killed server) keeps its own.
+    bool shareTheServer = false;
+    // The id of the last account SignUp made.
+    std::string accountId;
     // What every start of the server gets besides a restart's own arguments ("--super-accounts", "tester01").
     std::vector<std::string> serverArguments;
     // The sample task event, team competition and friend play that the server runs, as a newcomer meets them
