@@ -40,6 +40,8 @@
 #include "features/lobby/tutorials/GuidePopups.h"
 #include "features/settings/KeyboardHelper.h"
 #include "features/settings/PopupSetting3.h"
+#include "features/shop/PopupShopManager.h"
+#include "features/social/PopupFriend.h"
 #include "features/songs/ControlPlayListReady.h"
 #include "features/songs/ScenePlayList.h"
 #include "frame/indicator/ControlIndicatorCurrency.h"
@@ -138,10 +140,18 @@ protected:
     }
 
     // The back key, or the close button of a popup that leaves only by it.
+    // The top popup left by its own button where only that closes it (the co-op event's page, the shop, the
+    // friends popup), else by the back key.
     void LeaveTopPopup() {
-        auto* coop = dynamic_cast<Tonvale::UI::PopupAllPlayerCoopPointGatheringEvent*>(PopupManager::GetCurrentPopup());
-        if (coop && coop->ButtonClose)
-            TapOn(coop->ButtonClose->GetGameObject());
+        Tonvale::UI::Popup* top = PopupManager::GetCurrentPopup();
+        const engine::GameObject* own = nullptr;
+        if (auto* coop = dynamic_cast<Tonvale::UI::PopupAllPlayerCoopPointGatheringEvent*>(top); coop && coop->ButtonClose)
+            own = &coop->ButtonClose->GetGameObject();
+        if (auto* shop = dynamic_cast<Tonvale::UI::PopupShopManager*>(top); shop && shop->ButtonBack) own = &shop->ButtonBack->GetGameObject();
+        if (auto* friends = dynamic_cast<Tonvale::UI::PopupFriend*>(top); friends && friends->ButtonBack)
+            own = &friends->ButtonBack->GetGameObject();
+        if (own)
+            TapOn(*own);
         else
             host.TapKey(engine::KeyCode::Escape);
     }
