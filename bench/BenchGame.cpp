@@ -13,6 +13,8 @@ namespace benchgame {
 
 std::string Game::Begin(const std::vector<std::string>& arguments) {
     ApiTest::SetUp();
+    // As in the tests' kit: the sample events stay off, so that no event's popup waits over the home.
+    standIn.SwitchSampleEventsOff(runningSamples);
     if (const std::string error = standIn.Start(arguments); !error.empty()) return error;
     if (!Tonvale::ServerHosts::SetServer(standIn.Url())) return "the server's address was refused";
     return {};

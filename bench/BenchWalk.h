@@ -110,6 +110,8 @@ protected:
     // runs just before the game starts), and the home reached with its popups closed; why not, or empty.
     std::string SignInToTheHome(const std::string& account, const std::vector<std::string>& arguments,
                                 const std::function<void()>& beforeStart = {}) {
+        // As in the tests' kit: the sample events stay off, so that no event's popup waits over the home.
+        standIn.SwitchSampleEventsOff(runningSamples);
         if (const std::string error = standIn.Start(arguments); !error.empty()) return error;
         if (!Tonvale::ServerHosts::SetServer(standIn.Url())) return "the server's address was refused";
         token = SignUp(account, "password123");

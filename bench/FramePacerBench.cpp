@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchCpu.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SdlHost.h"
@@ -49,12 +50,16 @@ void SetIntervalCounters(benchmark::State& state, std::vector<double> intervals)
 double ProcessCpuSeconds() { return CpuSecondsOf(RUSAGE_SELF); }
 
 // The process's CPU time a frame, with the audio device's thread, and the frame loop's own (its thread's).
+// The audio device is SDL's dummy driver, whose thread mixes each 512-frame buffer and sleeps a buffer's
+// length between: the benchmark fails unless it mixed the frames' time.
 void BM_IdleFramesAt60Fps(benchmark::State& state) {
     const auto frames = state.range(0);
     std::vector<double> intervals;
     double cpu = 0.0;
     double loopCpu = 0.0;
     int64_t ran = 0;
+    double seconds = 0.0;
+    double mixedSeconds = 0.0;
     for (auto _ : state) {
         engine::ResetStaticState();
         engine::Time::SetTargetFrameRate(60);
@@ -70,13 +75,26 @@ void BM_IdleFramesAt60Fps(benchmark::State& state) {
         engine::GameObject::Create("stamps")->AddComponent<PacerFrameStamps>().stamps = &stamps;
         const double before = ProcessCpuSeconds();
         const double loopBefore = CpuSecondsOf(RUSAGE_THREAD);
+        const int64_t mixedBefore = engine::AudioMixer::MixedFrames();
         ran += host.Run(frames);
         loopCpu += CpuSecondsOf(RUSAGE_THREAD) - loopBefore;
         cpu += ProcessCpuSeconds() - before;
+        if (!engine::AudioMixer::IsDeviceOpen()) {
+            state.SkipWithError("the audio device did not open");
+            return;
+        }
+        mixedSeconds += static_cast<double>(engine::AudioMixer::MixedFrames() - mixedBefore) /
+                        static_cast<double>(engine::AudioMixer::OutputSampleRate());
+        if (stamps.size() > 1) seconds += stamps.back() - stamps.front();
         for (size_t i = 1; i < stamps.size(); ++i) intervals.push_back(stamps[i] - stamps[i - 1]);
     }
     engine::ResetStaticState();
     if (intervals.empty()) return;
+    if (mixedSeconds < 0.9 * seconds) {
+        state.SkipWithError("the audio device did not mix the frames' time");
+        return;
+    }
+    state.counters["device_mixed_share"] = mixedSeconds / seconds;
     state.counters["cpu_ms_per_frame"] = cpu * 1e3 / static_cast<double>(ran);
     state.counters["loop_cpu_ms_per_frame"] = loopCpu * 1e3 / static_cast<double>(ran);
     SetIntervalCounters(state, std::move(intervals));

@@ -2,7 +2,12 @@
 // ready home, each reached through the real game against the stand-in server on the test host, then run
 // on the real host, headless, paced to 60 fps with the audio device open. Reported: the process's CPU
 // time a frame (every thread: the frame loop, the audio device's, the network's) and the frame loop's own,
-// over 300 frames after 60 to settle; and the layouts rebuilt in those frames.
+// over 300 frames after 60 to settle; and the layouts rebuilt in those frames. Its baseline is
+// `BM_IdleFramesAt60Fps`, the same host with an empty scene.
+//
+// Headless, SDL's audio device is its dummy driver: SDL's audio thread calls the mixer for each 512-frame
+// buffer and sleeps a buffer's length between, as it waits on a real device. The benchmark counts the
+// frames the device's thread mixed in the measured frames and fails unless they cover their time.
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +40,8 @@ struct IdleFigures {
     int64_t frames = 0;
     int64_t layoutRebuilds = 0;
     bool audioDevice = false;
+    double seconds = 0.0;
+    double mixedSeconds = 0.0;
 };
 
 // Stamps the CPU times at the first and the last measured frame.
@@ -49,12 +56,17 @@ protected:
             processStart = benchcpu::CpuSecondsOf(RUSAGE_SELF);
             loopStart = benchcpu::CpuSecondsOf(RUSAGE_THREAD);
             layoutStart = engine::LayoutRebuilder::RebuildCount();
+            wallStart = engine::Time::RealtimeSinceStartupAsDouble();
+            mixedStart = engine::AudioMixer::MixedFrames();
         } else if (frame == kSettleFrames + kMeasuredFrames) {
             figures->processCpu = benchcpu::CpuSecondsOf(RUSAGE_SELF) - processStart;
             figures->loopCpu = benchcpu::CpuSecondsOf(RUSAGE_THREAD) - loopStart;
             figures->layoutRebuilds = engine::LayoutRebuilder::RebuildCount() - layoutStart;
             figures->frames = kMeasuredFrames;
             figures->audioDevice = engine::AudioMixer::IsDeviceOpen();
+            figures->seconds = engine::Time::RealtimeSinceStartupAsDouble() - wallStart;
+            figures->mixedSeconds = static_cast<double>(engine::AudioMixer::MixedFrames() - mixedStart) /
+                                    static_cast<double>(engine::AudioMixer::OutputSampleRate());
         }
     }
 
@@ -63,6 +75,8 @@ private:
     double processStart = 0.0;
     double loopStart = 0.0;
     int64_t layoutStart = 0;
+    double wallStart = 0.0;
+    int64_t mixedStart = 0;
 };
 
 class IdleWalk : public benchgame::Game {
@@ -93,6 +107,9 @@ private:
         real.Run(kSettleFrames + kMeasuredFrames + 1);
         if (figures.frames == 0) return "the idle frames did not run";
         if (!figures.audioDevice) return "the audio device did not open";
+        // The device's thread mixes a buffer ahead, so over five seconds it covers all but a buffer or two.
+        if (figures.mixedSeconds < 0.9 * figures.seconds)
+            return "the audio device mixed " + std::to_string(figures.mixedSeconds) + " s in " + std::to_string(figures.seconds) + " s";
         return {};
     }
 };
@@ -107,11 +124,14 @@ void BM_IdleGame(benchmark::State& state) {
         total.loopCpu += figures.loopCpu;
         total.frames += figures.frames;
         total.layoutRebuilds += figures.layoutRebuilds;
+        total.seconds += figures.seconds;
+        total.mixedSeconds += figures.mixedSeconds;
     }
     state.SetLabel(home ? "the ready home" : "the title's touch to start");
     const double frames = static_cast<double>(total.frames);
     state.counters["cpu_ms_per_frame"] = total.processCpu * 1e3 / frames;
     state.counters["loop_cpu_ms_per_frame"] = total.loopCpu * 1e3 / frames;
+    state.counters["device_mixed_share"] = total.mixedSeconds / total.seconds;
     state.counters["layout_rebuilds"] = static_cast<double>(total.layoutRebuilds) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_IdleGame)->ArgName("home")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);

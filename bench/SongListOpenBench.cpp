@@ -82,6 +82,19 @@ void BM_SongListOpenFrame(benchmark::State& state) {
     Tonvale::Global::SetUser(user);
     const auto& list = *user->Tracks;
     const std::size_t aFrame = Tonvale::UI::ControlPlayListScrollView::WAIT_INIT_ITEMINFO_MAXCOUNT;
+    // The case named: every row has its three charts, each playable and with its best record.
+    for (const Models::Track& track : list) {
+        const Tonvale::PlayListTrack row(std::shared_ptr<const Models::Track>(user->Tracks, &track));
+        for (int mode : {0, 1, 3}) {
+            const auto slot = static_cast<std::size_t>(mode);
+            if (row.Difficultys[slot] < 0 || !row.IsCanPlay[slot] || !row.Records[slot]) {
+                state.SkipWithError(("the row of track " + std::to_string(track.TrackID) + " lacks its chart of mode " +
+                                     std::to_string(mode) + ", its play or its record").c_str());
+                Tonvale::Global::SetUser(nullptr);
+                return;
+            }
+        }
+    }
     std::size_t next = 0;
     std::size_t rows = 0;
     for (auto _ : state) {

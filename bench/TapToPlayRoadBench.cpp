@@ -5,11 +5,7 @@
 // sample catalogue (10 tracks, 30 charts) with its first 64-second track (the baseline), and at a catalogue
 // of 1,000 tracks and 3,000 charts playing a seven-minute song. The sign-in before the road is not timed.
 //
-<<<<<<< HEAD
-// The walk drives the game with the stand-in server's test kit, as the end-to-end tests do (BenchGame.h).
-=======
 // The walk drives the game with the stand-in server's test kit, as the end-to-end tests do (BenchWalk.h).
->>>>>>> main
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -22,16 +18,9 @@
 #include <string>
 #include <vector>
 
-<<<<<<< HEAD
-#include "BenchGame.h"
-#include "SevenMinuteSong.h"
-#include "engine/audio/AudioDecodeThread.h"
-#include "engine/core/TestHost.h"
-=======
 #include "BenchWalk.h"
 #include "SevenMinuteSong.h"
 #include "engine/audio/AudioDecodeThread.h"
->>>>>>> main
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/ControlLobbyContents.h"
 #include "features/songs/ControlPlayListReady.h"
@@ -41,11 +30,8 @@
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/popups/PopupYesNo.h"
-<<<<<<< HEAD
-=======
 #include "frame/scenes/SceneManager.h"
 #include "frame/settings/UserConfigs.h"
->>>>>>> main
 #include "models/catalogue/Track.h"
 #include "play/options/PopupGlobalPlayOption2.h"
 #include "play/scene/SceneGamePlay.h"
@@ -71,8 +57,8 @@ int64_t LongTrackID() {
     return static_cast<int64_t>(ReadJson(tests::StandInServer::CatalogueFile())["tracks"].size()) + 1;
 }
 
-// The large catalogue: the sample's, then a seven-minute track and fillers up to 1,000 tracks, spread over
-// the sample's packs, three charts each. The added tracks name the first sample track's files again (the
+// The large catalogue: the sample's, then a seven-minute track and fillers up to 1,000 tracks, the fillers
+// spread over the sample's packs, three charts each. The added tracks name the first sample track's files again (the
 // long one its own audio), so only the long song is made.
 nlohmann::json LargeCatalogue() {
     nlohmann::json catalogue = ReadJson(tests::StandInServer::CatalogueFile());
@@ -87,7 +73,8 @@ nlohmann::json LargeCatalogue() {
         nlohmann::json track = first;
         const std::string name = id == longTrackID ? "seven minutes" : "filler " + std::to_string(id);
         track["pk"] = id;
-        track["pack"] = packs[static_cast<size_t>(id) % packs.size()];
+        // The long song stays in the first track's pack, which every new account holds, as the baseline's.
+        track["pack"] = id == longTrackID ? first["pack"] : packs[static_cast<size_t>(id) % packs.size()];
         track["key"] = "track.bench_" + std::to_string(id);
         track["title"] = name;
         for (auto& [language, text] : track["names"].items()) text = name;
@@ -129,21 +116,10 @@ struct RoadFigures {
     std::string error;
 };
 
-<<<<<<< HEAD
-// The road on the benchmarks' game.
-class Road : public benchgame::Game {
-public:
-    RoadFigures Walk(bool large) {
-        RoadFigures figures;
-        figures.error = Run(large, figures);
-        End();
-        return figures;
-=======
 class Road : public benchwalk::Walk {
 public:
     RoadFigures Walk(bool large) {
         return SetUpAndRun<RoadFigures>([&](RoadFigures& figures) { return Run(large, figures); });
->>>>>>> main
     }
 
 private:
@@ -158,17 +134,11 @@ private:
             arguments = {"--content", content.string(), "--catalogue", (root / "bench-catalogue.json").string()};
             trackID = LongTrackID();
         }
-<<<<<<< HEAD
-        if (const std::string error = Begin(arguments); !error.empty()) return error;
-        // Signed in through the title with a new account, the song list left on the track to play.
-        if (const std::string error = SignInToTheHome("roadbench", trackID); !error.empty()) return error;
-=======
         // Signed in through the title with a new account, the song list left on the track to play.
         const std::string signedIn = SignInToTheHome("roadbench", arguments, [&] {
             Tonvale::UserConfigs::PlayListLastTrackID.SetValue(static_cast<int32_t>(trackID));
         });
         if (!signedIn.empty()) return signedIn;
->>>>>>> main
 
         // The list's opening.
         TapOn(Current<Tonvale::UI::SceneLobby>()->ControlLobbyFreePlay->ButtonSelf->GetGameObject(), figures.opening);
@@ -188,7 +158,7 @@ private:
             options = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupGlobalPlayOption2>();
             return options && !options->EscControl;
         });
-        if (!opened) return "the option popup did not open";
+        if (!opened) return "the option popup did not open: " + Where();
         TapOn(options->ControlPlayListReady->ButtonReady->GetGameObject(), figures.tapToPlay);
         Tonvale::UI::SceneGamePlay* play = nullptr;
         const bool playing = FramesUntil(figures.tapToPlay, [&] {
@@ -210,10 +180,6 @@ private:
         return {};
     }
 
-<<<<<<< HEAD
-    std::chrono::steady_clock::time_point nextFrame = std::chrono::steady_clock::now();
-=======
->>>>>>> main
 };
 
 void BM_TapToPlayRoad(benchmark::State& state) {
@@ -221,20 +187,11 @@ void BM_TapToPlayRoad(benchmark::State& state) {
     if (large) (void)SevenMinuteSong();
     Stretch opening, tapToPlay;
     for (auto _ : state) {
-<<<<<<< HEAD
-        RoadFigures figures;
-        benchgame::InNewState([&] {
-            Road road;
-            // The real game decodes its songs on the audio decode thread; test hosts decode on the frame.
-            engine::audio::AudioDecodeThread::SetInline(false);
-            figures = road.Walk(large);
-=======
         const RoadFigures figures = benchwalk::Fresh<RoadFigures>([&] {
             Road road;
             // The real game decodes its songs on the audio decode thread; test hosts decode on the frame.
             engine::audio::AudioDecodeThread::SetInline(false);
             return road.Walk(large);
->>>>>>> main
         });
         if (!figures.error.empty()) {
             state.SkipWithError(figures.error.c_str());

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the bench preset and runs the whole benchmark suite as the README's table reports it: pinned to
-# two cores, every benchmark repeated 5 times with the repetitions interleaved, each figure a median
+# Builds the bench preset and runs the whole benchmark suite as the README's table reports it: pinned
+# (to two cores unless told), every benchmark repeated 5 times with the repetitions interleaved, each figure a median
 # beside its baseline from the same run. Writes the JSON (every repetition and the aggregates) and prints
 # a summary of each row of the table, with the load before and after the run.
 #
 #   scripts/run-benchmarks.sh [OUTPUT.json]
 #
-# BENCH_CORES picks the two cores (default 2,3), BENCH_REPETITIONS the repetitions (default 5) and
+# BENCH_CORES picks the cores (default 2,3; a loaded machine, say 12-14), BENCH_REPETITIONS the repetitions (default 5) and
 # BENCH_FILTER a regular expression of the benchmarks to run (default all). BENCH_NO_BUILD=1 runs the
 # build that is there; BENCH_BINARY runs another program (a copy of the build's, say, so that the
 # build may go on meanwhile). BENCH_SUMMARY_ONLY=1 prints the summary of an existing OUTPUT.json.
@@ -125,12 +125,35 @@ for title, prefixes in ROWS:
         paired = per_run("BM_InitialInfoReplyToDomRatio", "ratio")
         if paired:
             print(f"  ratio paired in one benchmark, each run: {', '.join(f'{r:.2f}' for r in paired)} (worst {max(paired):.2f})")
+    if title == "song list opening":
+        small = per_run("BM_SongListOpenFrame/6", "real_time")
+        large = per_run("BM_SongListOpenFrame/1000", "real_time")
+        if small and large and len(small) == len(large):
+            ratios = [l / s for l, s in zip(large, small)]
+            print(f"  a frame's rows at 1,000 tracks against 6, each run: {', '.join(f'{r:.2f}' for r in ratios)} x (worst {max(ratios):.2f})")
+    if title == "tap to play":
+        for key in ("list_opening_frames", "list_opening_worst_ms", "list_opening_ms"):
+            small = per_run("BM_TapToPlayRoad/0/iterations:1/manual_time", key)
+            large = per_run("BM_TapToPlayRoad/1/iterations:1/manual_time", key)
+            if small and large and len(small) == len(large):
+                ratios = [l / s for l, s in zip(large, small)]
+                print(f"  the list's opening, {key} at 1,000 tracks against the sample, each run: "
+                      f"{', '.join(f'{r:.2f}' for r in ratios)} x (worst {max(ratios):.2f})")
+    if title == "main screens opening":
+        for key in ("worst_first_ms", "worst_later_ms"):
+            values = per_run("BM_MainScreensOpen/1/iterations:1/manual_time", key)
+            if values:
+                print(f"  {key}, each run: {', '.join(f'{v:.1f}' for v in values)} (worst {max(values):.1f})")
+    if title == "memory over screen rounds":
+        grown = per_run("BM_ScreenRoundsMemory/20/iterations:1", "grown_mb")
+        if grown:
+            print(f"  grown from round 2 to round 20, each run: {', '.join(f'{g:.2f}' for g in grown)} MB (most {max(grown):.2f})")
     if title in ("idle host", "idle game"):
         for n in names:
             cpu = per_run(n, "cpu_ms_per_frame")
             loop = per_run(n, "loop_cpu_ms_per_frame")
             if cpu:
-                print(f"  process CPU a frame, each run: {', '.join(f'{c:.3f}' for c in cpu)} ms (worst {max(cpu):.3f}); "
+                print(f"  {n.split('/iterations')[0]}: process CPU a frame, each run: {', '.join(f'{c:.3f}' for c in cpu)} ms (worst {max(cpu):.3f}); "
                       f"loop: {', '.join(f'{c:.3f}' for c in loop)} ms")
 others = [n for n in medians if n not in shown]
 if others:

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/MathUtil.h"
 #include "engine/base/Strings.h"
@@ -26,6 +29,39 @@ const Models::ChallengeRecord* BestOfMap(const User& user, int64_t mapID, bool i
                  [&](const Models::ChallengeRecord& record) { return record.MapID == mapID; });
 }
 
+// Items by key in one flat table, open addressed with each slot's hash beside its item: a lookup reads
+// a slot and the item it finds, where a node map reads a bucket, a node and the key.
+class ItemKeyIndex {
+public:
+    void Build(const std::vector<Models::Item>& items) {
+        std::size_t size = 16;
+        while (size < items.size() * 2) size *= 2;
+        slots.assign(size, Slot{});
+        mask = size - 1;
+        for (const Models::Item& item : items) {
+            const std::size_t hash = std::hash<std::string_view>{}(item.Key);
+            std::size_t at = hash & mask;
+            while (slots[at].item != nullptr && !(slots[at].hash == hash && slots[at].item->Key == item.Key)) at = (at + 1) & mask;
+            if (slots[at].item == nullptr) slots[at] = {hash, &item};  // the first wins
+        }
+    }
+    const Models::Item* Find(std::string_view key) const {
+        if (slots.empty()) return nullptr;
+        const std::size_t hash = std::hash<std::string_view>{}(key);
+        for (std::size_t at = hash & mask; slots[at].item != nullptr; at = (at + 1) & mask)
+            if (slots[at].hash == hash && slots[at].item->Key == key) return slots[at].item;
+        return nullptr;
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        const Models::Item* item = nullptr;
+    };
+    std::vector<Slot> slots;
+    std::size_t mask = 0;
+};
+
 }  // namespace
 
 // The lists are never changed in place, only replaced, so an index stays right while its list is the
@@ -33,7 +69,7 @@ const Models::ChallengeRecord* BestOfMap(const User& user, int64_t mapID, bool i
 struct User::ItemLookup {
     Collection<Models::Item> items;
     Collection<Models::UserItem> holdings;
-    std::unordered_map<std::string_view, const Models::Item*> itemByKey;
+    ItemKeyIndex itemByKey;
     std::unordered_map<int64_t, const Models::UserItem*> holdingByItem;
     Collection<Models::Track> tracks;
     std::unordered_map<int64_t, const Models::Track*> trackByID;
@@ -67,13 +103,10 @@ const Models::Item* User::ItemOfKey(std::string_view key) const {
     if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
     ItemLookup& lookup = *itemLookup;
     if (lookup.items != Items) {
-        lookup.itemByKey.clear();
-        lookup.itemByKey.reserve(Items->size());
-        for (const Models::Item& item : *Items) lookup.itemByKey.try_emplace(item.Key, &item);  // the first wins
+        lookup.itemByKey.Build(*Items);
         lookup.items = Items;
     }
-    const auto found = lookup.itemByKey.find(key);
-    return found == lookup.itemByKey.end() ? nullptr : found->second;
+    return lookup.itemByKey.Find(key);
 }
 
 const Models::UserItem* User::HoldingOf(int64_t itemID) const {

@@ -38,6 +38,20 @@ TEST(UserQueries, ItemIdFromKeyTakesTheFirstMatch) {
     EXPECT_EQ(user.GetItemIDFromKey("sfx.c"), -1);
 }
 
+// Enough keys that the index probes past taken slots; a list that replaces the old one is read anew.
+TEST(UserQueries, EveryKeyOfALargeCatalogueFindsItsFirstItem) {
+    User user;
+    nlohmann::json items = nlohmann::json::array();
+    for (int i = 1; i <= 3000; ++i) items.push_back({{"pk", i}, {"key", "map." + std::to_string(i % 2000)}});
+    user.Items = Records<Models::Item>(items.dump().c_str(), tests::nodes::Item);
+    for (int i = 1; i <= 2000; ++i) ASSERT_EQ(user.GetItemIDFromKey("map." + std::to_string(i % 2000)), i) << i;
+    EXPECT_EQ(user.GetItemIDFromKey("map.2000"), -1);
+    EXPECT_EQ(user.GetItemIDFromKey(""), -1);
+    user.Items = Records<Models::Item>(R"([{"pk": 9, "key": "map.1"}])", tests::nodes::Item);
+    EXPECT_EQ(user.GetItemIDFromKey("map.1"), 9);
+    EXPECT_EQ(user.GetItemIDFromKey("map.2"), -1);
+}
+
 TEST(UserQueries, ItemNameNeedsTheCatalogueTheHoldingsAndAnAccount) {
     User user;
     EXPECT_EQ(user.GetItemName("sfx.a"), std::nullopt);

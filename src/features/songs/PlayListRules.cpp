@@ -104,7 +104,10 @@ bool PlayListRules::InCosmicRotation(int64_t trackID) const {
     return user->SubscriptionRotateSong && RotationHolds(user->SubscriptionRotateSong->VovireTrackIDs, trackID);
 }
 
-bool PlayListRules::TrackUnlocked(int64_t trackID) const { return user->GetTrackUnlock(trackID); }
+bool PlayListRules::TrackUnlocked(int64_t trackID) const {
+    if (!trackUnlocked || trackUnlocked->first != trackID) trackUnlocked.emplace(trackID, user->GetTrackUnlock(trackID));
+    return trackUnlocked->second;
+}
 
 bool PlayListRules::MapUnlocked(const Models::Map* map) const { return map != nullptr && user->GetMapUnlock(map->MapID()); }
 

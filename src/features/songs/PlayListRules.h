@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "features/songs/PlayListTypes.h"
 
@@ -19,8 +20,8 @@ class Track;
 namespace Tonvale {
 
 // The account questions the play-list lock rules ask, over one snapshot of the current User (an empty
-// account when there is none). Lookups take the first match in list order; the membership answers are
-// asked once.
+// account when there is none). Lookups take the first match in list order; the membership answers and
+// the last track's unlock are asked once.
 class PlayListRules {
 public:
     PlayListRules();
@@ -57,6 +58,7 @@ private:
     std::shared_ptr<User> user;
     mutable std::optional<bool> basic;
     mutable std::optional<bool> vovire;
+    mutable std::optional<std::pair<int64_t, bool>> trackUnlocked;
 };
 
 }  // namespace Tonvale

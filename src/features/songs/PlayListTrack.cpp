@@ -93,15 +93,14 @@ void PlayListTrack::Refresh() {
             continue;
         }
         Difficultys[slot] = map->Difficulty();
-        IsCanPlay[slot] = GetIsCanPlay(mode);
+        IsCanPlay[slot] = GetIsCanPlay(mode, rules);
         Records[slot] = TrackBestRecord(rules.Account().BestMapRecords, Track->TrackID, mode);
         LunaticRecords[slot] = TrackBestRecord(rules.Account().BestLunaticMapRecords, Track->TrackID, mode);
     }
 }
 
-bool PlayListTrack::GetIsCanPlay(int32_t mode) const {
+bool PlayListTrack::GetIsCanPlay(int32_t mode, const PlayListRules& rules) const {
     if (!IsSlot(mode) || Difficultys[static_cast<std::size_t>(mode)] < 0) return false;
-    const PlayListRules rules;
     if (rules.IsAdminOrFestival()) return true;
     const Models::Map* map = rules.MapOf(Track->TrackID, mode);
     return rules.CanPlayFromMembership(Track->TrackID, mode, map, map);

@@ -14,6 +14,7 @@ class Track;
 }
 
 namespace Tonvale {
+class PlayListRules;
 
 // One track as a play list shows it: per difficulty mode the level of the released chart, whether it can
 // be played now and the best records. Rows belong to the list that built them and change only through
@@ -63,7 +64,7 @@ public:
     bool IsAdTrack = false;
 
 private:
-    bool GetIsCanPlay(int32_t mode) const;
+    bool GetIsCanPlay(int32_t mode, const PlayListRules& rules) const;
     // No lock reason applies: a playable chart, no slot or no track.
     bool IsOpenSlot(int32_t mode) const;
 };
