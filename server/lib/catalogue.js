@@ -104,6 +104,27 @@ function durationText(seconds) {
     return `${Math.floor(whole / 60)}:${String(whole % 60).padStart(2, "0")}`;
 }
 
+// The sample course season: number 1, from a day before the server's start to four weeks after it. Its
+// rewards by final standing, the same for the three rankings: each of the first three places, the rest of the
+// top 100, and the top half.
+const COURSE_SEASON = { value: 1, openDays: -1, closeDays: 28 };
+const RANK_BAND = 0;
+const TOP_RATE_BAND = 1;
+const COURSE_SEASON_BANDS = [
+    [RANK_BAND, 1, 1, 500, 300], [RANK_BAND, 2, 2, 300, 200], [RANK_BAND, 3, 3, 200, 150], [RANK_BAND, 4, 100, 100, 100],
+    [TOP_RATE_BAND, 0, 50, 50, 50],
+];
+
+function courseSeasons() {
+    const bands = COURSE_SEASON_BANDS.map(([formatType, startPosition, endPosition, fragments, stardust]) => ({
+        formatType, startPosition, endPosition, rewards: [{ key: "fragment", value: fragments }, { key: "stardust.default", value: stardust }],
+    }));
+    return [{
+        value: COURSE_SEASON.value, startDate: dateOf(COURSE_SEASON, "open"), endDate: dateOf(COURSE_SEASON, "close"),
+        rewardListV3: { acc: bands, thumb: bands, multi: bands },
+    }];
+}
+
 // Friend play is open unless its setting closes it (TONVALE_SAMPLE_FRIEND_PLAY=0).
 function metadata(settings = process.env) {
     const levels = (count) => Array.from({ length: count }, (_, i) => i + 1);
@@ -123,7 +144,7 @@ function metadata(settings = process.env) {
         },
         heart: { [ENERGY_KEY]: { max: ENERGY_MAX, regenTime: ENERGY_REGEN_SECONDS } },
         bossDifficulties: { thumb: 15, multi: 16 },
-        darkAreaSeasons: [],
+        darkAreaSeasons: courseSeasons(),
         ...DARK_MOON_METADATA,
         maxFriends: 50,
         friendPlayCostKey: FRIEND_PLAY_COST.key,

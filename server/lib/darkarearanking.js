@@ -1,8 +1,11 @@
-// The course season rankings: the season running now by the metadata's "darkAreaSeasons" (none in the sample
-// catalogue), the players ordered by their accumulated course score and by the total score of their best
-// course, the thumb and multi-finger courses apart; the player's own standing as a rank inside the top list,
-// else as a top percentage.
+// The course season rankings: the season running now by the metadata's "darkAreaSeasons", the players ordered
+// by their accumulated course score and by the total score of their best course, the thumb and multi-finger
+// courses apart; the player's own standing as a rank inside the top list, else as a top percentage. The
+// sample players (sample/social.json) stand in them with their public best scores.
 "use strict";
+
+const fs = require("fs");
+const path = require("path");
 
 const RANKING_TOP = 100;
 // A season number from this one on closes the rankings; without a next season the course scene hides it.
@@ -13,14 +16,42 @@ const FORMAT_NONE = -1;
 // noteMode of a course end: GameMode.THUMB
 const THUMB = 0;
 const COURSE_STAGES = 3;
+const SAMPLE_FILE = path.join(__dirname, "..", "sample", "social.json");
+// The charts of a sample player's best course.
+const SAMPLE_COURSE_MAPS = [70, 80, 90];
+// The least average rate of each grade from "F" on.
+const GRADE_RATES = [1, 650000, 860000, 900000, 950000, 970000, 980000, 990000, 1000000];
+
+function gradeOfRate(rate) {
+    return GRADE_RATES.filter((least) => rate >= least).length;
+}
+
+// The sample players with course scores, each as an account whose best course of a finger mode is built from
+// its public best score.
+function loadSamplePlayers(file = SAMPLE_FILE) {
+    const players = JSON.parse(fs.readFileSync(file, "utf8")).players.filter((player) => player.darkAreaBestScores);
+    return players.map((player) => {
+        const scores = player.darkAreaBestScores;
+        const course = (noteMode, totalScore) => {
+            if (!(totalScore > 0)) return null;
+            const avgRate = Math.round(totalScore / COURSE_STAGES);
+            return { noteMode, totalScore, avgRate, avgRank: gradeOfRate(avgRate), totalMaxCombo: 0, maps: SAMPLE_COURSE_MAPS };
+        };
+        return {
+            pk: player.pk, nickname: player.nickname, profile: player.profile, darkAreaTotalAccScore: scores.acc || 0,
+            courses: [course(THUMB, scores.thumb), course(1, scores.multi)].filter(Boolean),
+        };
+    });
+}
 
 function seasonTimes(season) {
     return { start: Date.parse(season.startDate), end: Date.parse(season.endDate) };
 }
 
 class DarkAreaRanking {
-    constructor({ store, catalogue, now = () => Date.now() }) {
+    constructor({ store, catalogue, now = () => Date.now(), samplePlayers = loadSamplePlayers() }) {
         this.store = store;
+        this.samplePlayers = samplePlayers;
         this.seasons = Array.isArray(catalogue.metadata.darkAreaSeasons) ? catalogue.metadata.darkAreaSeasons : [];
         this.now = now;
     }
@@ -36,30 +67,54 @@ class DarkAreaRanking {
         return later.length > 0 ? later[0].value : CLOSING_SEASON;
     }
 
-    // The chart of each stage of the best course, from the stage records it names.
-    static stageMaps(account, record) {
-        const maps = [];
+    // The stage record and chart of each stage of the best course, from the stage records it names.
+    static stages(account, record) {
+        const stages = [];
         for (let stage = 1; stage <= COURSE_STAGES; stage++) {
             const pk = record[`UserRecordPk${stage}`];
             if (pk === undefined) break;
             const best = [...(account.bestRecords || []), ...(account.lunaticBestRecords || [])].find((entry) => entry.pk === pk);
-            if (best) maps.push(best.MapPk);
+            if (best) stages.push({ recordPk: pk, mapPk: best.MapPk });
         }
-        return maps;
+        return stages;
     }
 
-    row(account, season) {
-        const best = account.darkAreaBestRecord || null;
+    // A player's row; `best` is the course it is ranked by, with its stages. A row names one stage at least
+    // (0 for none), as the client reads the stage keys up to "endAt".
+    static row(account, season, best, stages) {
+        const profile = account.profile;
         const row = {
             pk: account.pk, UserPk: account.pk, season, accumulatedScore: Number.isInteger(account.darkAreaTotalAccScore) ? account.darkAreaTotalAccScore : 0,
             bestTotalScore: best ? best.totalScore : 0, bestTotalMaxCombo: best ? best.totalMaxCombo : 0, bestAvgRate: best ? best.avgRate : 0,
-            bestAvgRank: best ? best.avgRank : 0, nickname: account.nickname || "", titleKey: account.profile.titleKey,
-            iconKey: account.profile.iconKey, iconBorderKey: account.profile.iconBorderKey,
+            bestAvgRank: best ? best.avgRank : 0, nickname: account.nickname || "", titleKey: profile.titleKey,
+            iconKey: profile.iconKey, iconBorderKey: profile.iconBorderKey, backgroundKey: profile.backgroundKey || "",
+            characterKey: profile.characterKey || "", endAt: Math.max(0, stages.length - 1),
         };
-        const maps = best ? DarkAreaRanking.stageMaps(account, best) : [];
-        row.endAt = Math.max(0, maps.length - 1);
-        maps.forEach((map, index) => { row[`MapPk${index + 1}`] = map; });
+        const named = stages.length > 0 ? stages : [{ recordPk: 0, mapPk: 0 }];
+        named.forEach((stage, index) => {
+            row[`bestUserRecordPk${index + 1}`] = stage.recordPk;
+            row[`MapPk${index + 1}`] = stage.mapPk;
+        });
         return row;
+    }
+
+    // Every player's row of one table: the accumulated one (`noteMode` null) by the player's best course,
+    // a finger mode's by the best course of that mode.
+    rows(season, noteMode) {
+        const isMode = (course) => noteMode === null || (course.noteMode === THUMB) === (noteMode === THUMB);
+        const rows = [];
+        for (const account of this.store.users().filter((candidate) => candidate.nickname)) {
+            const best = account.darkAreaBestRecord || null;
+            if (noteMode !== null && !(best && isMode(best))) continue;
+            rows.push(DarkAreaRanking.row(account, season, best, best ? DarkAreaRanking.stages(account, best) : []));
+        }
+        for (const player of this.samplePlayers) {
+            const best = player.courses.find(isMode) || null;
+            if (noteMode !== null && !best) continue;
+            const stages = best ? best.maps.map((mapPk) => ({ recordPk: 0, mapPk })) : [];
+            rows.push(DarkAreaRanking.row(player, season, best, stages));
+        }
+        return rows;
     }
 
     static table(user, rows, score) {
@@ -75,15 +130,12 @@ class DarkAreaRanking {
     ranking(user) {
         const season = this.currentSeason();
         if (!season) return { currentSeason: 0, nextSeason: this.nextSeason() };
-        const rows = this.store.users().filter((account) => account.nickname).map((account) => ({ account, row: this.row(account, season.value) }));
-        const courseOf = (noteMode) => rows.filter(({ account }) => account.darkAreaBestRecord && (account.darkAreaBestRecord.noteMode === THUMB) === (noteMode === THUMB))
-            .map(({ row }) => row);
         return {
             currentSeason: season.value, nextSeason: this.nextSeason(),
             rankingInfo: {
-                acc: DarkAreaRanking.table(user, rows.map(({ row }) => row), (row) => row.accumulatedScore),
-                thumb: DarkAreaRanking.table(user, courseOf(THUMB), (row) => row.bestTotalScore),
-                multi: DarkAreaRanking.table(user, courseOf(1), (row) => row.bestTotalScore),
+                acc: DarkAreaRanking.table(user, this.rows(season.value, null), (row) => row.accumulatedScore),
+                thumb: DarkAreaRanking.table(user, this.rows(season.value, THUMB), (row) => row.bestTotalScore),
+                multi: DarkAreaRanking.table(user, this.rows(season.value, 1), (row) => row.bestTotalScore),
             },
         };
     }
@@ -93,4 +145,4 @@ class DarkAreaRanking {
     }
 }
 
-module.exports = { DarkAreaRanking };
+module.exports = { DarkAreaRanking, loadSamplePlayers };

@@ -1,8 +1,9 @@
 // The course mode walked against the stand-in server as a player walks it, in windows of the three look
 // sizes: from the home's course button to the course scene, the pack of short songs and the first difficulty
 // chosen by touch, the play options and the draw, the three stages cleared with the lane keys, and the
-// result board with its stages' scores, checked against what the server stored; then the dark moon. The back
-// key is pressed on each screen the walk reaches and must close or leave it.
+// result board with its stages' scores, checked against what the server stored; then the dark moon, and back
+// in the course scene the season's ranking board with the run as the player's best and the season's rewards.
+// The back key is pressed on each screen the walk reaches and must close or leave it.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,9 @@
 #include "engine/core/TestHost.h"
 #include "features/course/AstralBonusHelper.h"
 #include "features/course/ControlAstralBonusUI.h"
+#include "features/course/ControlDarkAreaRank.h"
+#include "features/course/ControlDarkAreaRewardItem.h"
+#include "features/course/ControlDarkareaRankItem.h"
 #include "features/course/ControlDarkAreaResultItem.h"
 #include "features/course/ControlDarkareaSelectPack.h"
 #include "features/course/PopupSlotMachine.h"
@@ -27,6 +31,7 @@
 #include "features/lobby/ControlLobbyContents.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/songs/ControlPlayListReady.h"
+#include "frame/localisation/L.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/toasts/ToastMessageManager.h"
 #include "frame/util/Global.h"
@@ -41,6 +46,7 @@
 #include "play/result/ControlScrollRewardItemSimple.h"
 #include "play/scene/SceneGamePlay.h"
 #include "server/StandInServerTestKit.h"
+#include "ui/kit/items/ControlItem.h"
 #include "ui/kit/widgets/ControlPreventTouch.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
@@ -257,6 +263,7 @@ TEST_P(CourseWalk, ACourseIsDrawnPlayedThroughToItsResultBoardAndTheServerKeepsI
     EXPECT_EQ(strip->RewardItemList[0].Value, 3 * 40);
     EXPECT_EQ(user->GetItemAmount("stardust.default"), stardustAtHome + 3 * 40);
 
+    const int64_t runScore = board->totalScore;
     // The back key leaves the board as its OK does, for the dark moon; there the back key leads home.
     ASSERT_TRUE(BackKeyLeaves({}, 1200)) << "the back key leaves the result board; " << Where();
     const auto darkMoonReady = [] {
@@ -267,6 +274,76 @@ TEST_P(CourseWalk, ACourseIsDrawnPlayedThroughToItsResultBoardAndTheServerKeepsI
     host.Step(10);
     Shot(5, "dark-moon");
     ASSERT_TRUE(BackKeyLeaves([] { return Current<UI::SceneLobby>() != nullptr; }, 2400)) << "the back key leaves the dark moon; " << Where();
+
+    // Back in the course scene the sample season runs; the run stands below the sample players' courses
+    // (sample/social.json): third of the accumulated scores, second of the thumb courses.
+    ASSERT_TRUE(StepUntil([] { return Current<UI::SceneLobby>() && Current<UI::SceneLobby>()->LobbyReady; }, 2400)) << Where();
+    ASSERT_TRUE(EnterTheCourse()) << standIn.Log() << Where();
+    course = Current<UI::SceneDarkArea2>();
+    const std::string thirdPlace = Tonvale::L::Get("scene.darkarea.seasonrank", 3);
+    ASSERT_TRUE(course->UI->RectSeasonOn->ActiveInHierarchy()) << "the season shows";
+    EXPECT_EQ(course->UI->TextSeason->GetText(), Tonvale::L::Get("scene.darkarea.season", 1));
+    EXPECT_EQ(course->UI->TextAccumulateRank->GetText(), thirdPlace);
+    EXPECT_EQ(course->UI->TextThumbRank->GetText(), Tonvale::L::Get("scene.darkarea.seasonrank", 2));
+    EXPECT_EQ(course->UI->TextMultiFingerRank->GetText(), "-") << "no multi-finger course played";
+
+    // The rank button opens the board on the accumulated ranking: the run as the player's best, third after
+    // the sample players, and the season's badges.
+    auto& rank = *course->ControlRank;
+    ASSERT_TRUE(course->UI->ButtonRankReward->GetGameObject().ActiveInHierarchy());
+    TapOn(course->UI->ButtonRankReward->GetGameObject());
+    ASSERT_TRUE(StepUntil([&] { return rank.RectMain->ActiveInHierarchy() && !course->ImagePreventTouch->ActiveSelf(); }, 1200)) << Where();
+    host.Step(30);
+    EXPECT_EQ(rank.TextRank->GetText(), thirdPlace);
+    EXPECT_EQ(rank.TextAccumulate->GetText(), engine::Format("{0:#,###}", runScore)) << "the account's first course";
+    EXPECT_EQ(rank.TextBestScore->GetText(), engine::Format("{0:#,###}", runScore));
+    EXPECT_EQ(rank.TextBestRate->GetText(), "100%");
+    EXPECT_EQ(rank.TextBestRank->GetText(), "P");
+    size_t coversShown = 0;
+    for (auto& cover : rank.RawImageCovers)
+        if (cover && cover->GetGameObject().ActiveSelf()) ++coversShown;
+    EXPECT_EQ(coversShown, 3u) << "a cover for each stage of the best course";
+    std::vector<std::string> listed;
+    for (const auto& row : rank.TopList) listed.push_back(row.NickName);
+    EXPECT_EQ(listed, (std::vector<std::string>{"Lumi", "Rin", "Coursy"}));
+    const UI::ControlDarkareaRankItem* ownRow = nullptr;
+    for (auto& row : rank.ListTopRank)
+        if (row && row->GetGameObject().ActiveInHierarchy() && row->DarkAreaUserRanking && row->DarkAreaUserRanking->NickName == "Coursy")
+            ownRow = row.Get();
+    ASSERT_TRUE(ownRow) << "the player's row shows in the top list";
+    EXPECT_EQ(ownRow->TextRanking->GetText(), "3");
+    EXPECT_EQ(ownRow->TextBastScore->GetText(), engine::Format("{0:#,###}", runScore));
+    EXPECT_TRUE(rank.RectReward->ActiveInHierarchy()) << "the badges of the places";
+    EXPECT_FALSE(rank.TextAccumulateRankingPeriod->GetText().empty()) << "the season's period";
+    Shot(7, "season-ranking");
+    ExpectFinished("course season ranking");
+
+    // The reward button opens the season's rewards: a row a band, the third place's marked as the player's.
+    TapOn(rank.ButtonOtherReward->GetGameObject());
+    ASSERT_TRUE(StepUntil([&] { return rank.RectOtherMain->ActiveInHierarchy() && !course->ImagePreventTouch->ActiveSelf(); }, 1200)) << Where();
+    host.Step(10);
+    std::vector<std::string> bands;
+    std::vector<bool> mine;
+    for (auto& row : rank.DarkAreaRewardItemList) {
+        if (!row || !row->GetGameObject().ActiveSelf()) continue;
+        bands.push_back(row->TextRanking->GetText());
+        mine.push_back(row->IsMyPosition);
+        size_t items = 0;
+        for (auto& item : row->ItemList)
+            if (item && item->GetGameObject().ActiveSelf()) ++items;
+        EXPECT_EQ(items, 2u) << "fragments and stardust for " << bands.back();
+    }
+    EXPECT_EQ(bands, (std::vector<std::string>{Tonvale::L::Get("scene.darkarea.seasonrank", 1), Tonvale::L::Get("scene.darkarea.seasonrank", 2), thirdPlace,
+                                               Tonvale::L::Get("scene.darkarea.seasonranktorank", 4, 100), Tonvale::L::Get("scene.darkarea.seasontoprate", 50)}));
+    EXPECT_EQ(mine, (std::vector<bool>{false, false, true, false, false}));
+    Shot(8, "season-rewards");
+    ExpectFinished("course season rewards");
+    // The back key closes the rewards, then the board, and the scene takes touches again.
+    ASSERT_TRUE(BackKeyLeaves([&] { return !rank.RectOtherMain->ActiveInHierarchy(); })) << "the back key closes the season's rewards";
+    EXPECT_TRUE(rank.RectMain->ActiveInHierarchy()) << "and the board stays";
+    ASSERT_TRUE(BackKeyLeaves([&] { return !rank.RectMain->ActiveInHierarchy(); }, 1200)) << "the back key closes the ranking board; " << Where();
+    ASSERT_TRUE(StepUntil(CourseReady, 600)) << Where();
+    EXPECT_EQ(Current<UI::SceneDarkArea2>(), course) << "and the scene stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(LookSizes, CourseWalk, ::testing::Values(Window{1280, 720}, Window{1920, 1080}, Window{2340, 1080}),
