@@ -30,6 +30,8 @@
 #include "features/social/ControlUserProfileUI.h"
 #include "features/social/PopupUserProfile2.h"
 #include "frame/indicator/ControlIndicatorUserProfile.h"
+#include "frame/indicator/ControlProfileItemBase.h"
+#include "frame/indicator/ControlUserProfile.h"
 #include "frame/popups/Indicator.h"
 #include "frame/popups/PopupUseItemYesNo.h"
 #include "ui/kit/items/ItemTooltipManager.h"
@@ -193,8 +195,8 @@ protected:
         });
     }
 
-    // A decoration tab of the profile editor: the items it lists, its entries and its detail's widgets, and
-    // the profile's field its apply sets.
+    // A decoration tab of the profile editor: the items it lists, its entries and its detail's widgets, the
+    // profile's field its apply sets and where a profile card shows the item (none for the background).
     struct ProfileTab {
         Tonvale::Models::ItemCategoryType category;
         Tonvale::UI::PopupUserProfile2::AnimationTabType tab;
@@ -203,6 +205,7 @@ protected:
         engine::Ref<Tonvale::UI::CRichText> Tonvale::UI::ControlUserProfileUI::*applyLabel;
         engine::Ref<Tonvale::UI::CButton> Tonvale::UI::ControlUserProfileUI::*apply;
         std::string Tonvale::Models::UserProfileBase::*applied;
+        Tonvale::UI::ControlProfileItemBase* (Tonvale::UI::ControlUserProfile::*placed)() const;
     };
     static std::vector<ProfileTab> ProfileTabs() {
         using Category = Tonvale::Models::ItemCategoryType;
@@ -210,15 +213,16 @@ protected:
         using Tab = Editor::AnimationTabType;
         using View = Tonvale::UI::ControlUserProfileUI;
         using Profile = Tonvale::Models::UserProfileBase;
+        using Card = Tonvale::UI::ControlUserProfile;
         return {
             {Category::PROFILE_ICON, Tab::CTR_USERPROFILE_TAB_ICON, &Editor::CTR_IconItemList, &View::TextIconName, &View::TextApplyIcon,
-             &View::ButtonIconApply, &Profile::IconKey},
+             &View::ButtonIconApply, &Profile::IconKey, &Card::ControlProfileItemIcon},
             {Category::PROFILE_BORDER, Tab::CTR_USERPROFILE_TAB_BORDER, &Editor::CTR_BorderItemList, &View::TextBorderName, &View::TextApplyBorder,
-             &View::ButtonApplyBorder, &Profile::IconBorderKey},
+             &View::ButtonApplyBorder, &Profile::IconBorderKey, &Card::ControlProfileItemBorder},
             {Category::PROFILE_TITLE, Tab::CTR_USERPROFILE_TAB_TITLE, &Editor::CTR_TitileItemList, &View::TextTitleName, &View::TextApplyTitle,
-             &View::ButtonApplyTitle, &Profile::TitleKey},
+             &View::ButtonApplyTitle, &Profile::TitleKey, &Card::ControlProfileItemTitle},
             {Category::PROFILE_BACKGROUND, Tab::CTR_USERPROFILE_TAB_BACKGROUND, &Editor::CTR_BackgroundItemList, &View::TextBackgroundName,
-             &View::TextApplyBackground, &View::ButtonApplyBackground, &Profile::BackgroundKey},
+             &View::TextApplyBackground, &View::ButtonApplyBackground, &Profile::BackgroundKey, nullptr},
         };
     }
     static bool IsProfileItem(const std::string& key) {
@@ -248,11 +252,11 @@ protected:
     }
     // Each tab of a kind the lottery gives lists each prize of that kind, owned once drawn and locked while
     // not; a drawn one tapped is named in the detail, and its apply button applies it, as the server then
-    // keeps it.
-    void ExpectTheEditorHoldsTheDraws(Tonvale::UI::PopupUserProfile2& editor, const Tonvale::Models::Gacha& gacha, const std::set<std::string>& drawn) {
+    // keeps it; `applied` gets the last item applied of each tab.
+    void ExpectTheEditorHoldsTheDraws(Tonvale::UI::PopupUserProfile2& editor, const Tonvale::Models::Gacha& gacha, const std::set<std::string>& drawn,
+                                      std::vector<std::pair<ProfileTab, std::string>>& applied) {
         const auto user = Tonvale::Global::User();
         const nlohmann::json lottery = Lottery(gacha.ID);
-        std::vector<std::pair<std::string Tonvale::Models::UserProfileBase::*, std::string>> applied;
         int shot = 4;
         for (const ProfileTab& kind : ProfileTabs()) {
             std::vector<std::string> prizes;
@@ -293,12 +297,12 @@ protected:
                 ExpectFinished("the profile editor showing " + key);
                 last = key;
             }
-            if (!last.empty()) applied.emplace_back(kind.applied, last);
+            if (!last.empty()) applied.emplace_back(kind, last);
             Shot(shot++, "profile");
         }
         Tonvale::Api::ApiUserProfileGet request(user->ID, user->Token);
         ASSERT_TRUE(Run(request) && request.UserProfile) << "the server's profile";
-        for (const auto& [field, key] : applied) EXPECT_EQ((*request.UserProfile).*field, key) << "the server keeps " << key << " applied";
+        for (const auto& [kind, key] : applied) EXPECT_EQ((*request.UserProfile).*kind.applied, key) << "the server keeps " << key << " applied";
     }
     void ExpectTheChange(const std::map<std::string, int64_t>& before, std::map<std::string, int64_t> change,
                          const std::string& paying, int64_t cost) {
@@ -413,7 +417,25 @@ TEST_F(LotteryWalk, APullByTicketThenTenByFragmentsShowTheirPrizesTheHoldingsFol
     // Home, the profile editor lists the drawn profile items owned, and applies them.
     auto* editor = OpenTheProfileEditor(*scene);
     ASSERT_TRUE(editor) << Where();
-    ExpectTheEditorHoldsTheDraws(*editor, gacha, drawn);
+    std::vector<std::pair<ProfileTab, std::string>> applied;
+    ExpectTheEditorHoldsTheDraws(*editor, gacha, drawn, applied);
+    if (HasFatalFailure()) return;
+
+    // Closed by its back button, the home's top bar shows the profile as applied.
+    TapOn(editor->UI->ButtonBack->GetGameObject());
+    ASSERT_TRUE(StepUntil([] {
+        auto* home = Current<Tonvale::UI::SceneLobby>();
+        return home && home->LobbyReady && PopupManager::Count() == 0;
+    })) << Where();
+    const auto* card = Tonvale::UI::Indicator::singleton->ControlIndicatorUserProfile->ControlUserProfile.Get();
+    ASSERT_TRUE(card);
+    for (const auto& [kind, key] : applied) {
+        if (!kind.placed) continue;
+        EXPECT_TRUE(StepUntil([&, &kind = kind, &key = key] {
+            const auto* placed = (card->*kind.placed)();
+            return placed && placed->GetGameObject().name == "profile_item." + key;
+        }, 300)) << "the top bar shows " << key;
+    }
 }
 
 // A draw whose reply goes wrong after the server drew it: a 500 error page, a body that is no JSON, a reply
