@@ -2,12 +2,14 @@
 // the lottery scene, one draw paid with the ticket the sample player holds, its presentation run to the card
 // of its prize; then from the result a ten-draw paid with fragments, its cards passed by taps on their skip
 // controls. Each question shows the holding before and after, and after the server's answer the payment is
-// spent and every prize shown is held.
+// spent and every prize shown is held. Back home, the profile editor lists each drawn profile item owned,
+// and applies it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,13 +26,23 @@
 #include "engine/ui/Canvas.h"
 #include "features/gacha/items/PopupItemTooltip.h"
 #include "features/shop/PopupShopManager.h"
+#include "features/social/ControlProfileItem.h"
+#include "features/social/ControlUserProfileUI.h"
+#include "features/social/PopupUserProfile2.h"
+#include "frame/indicator/ControlIndicatorUserProfile.h"
+#include "frame/indicator/ControlProfileItemBase.h"
+#include "frame/indicator/ControlUserProfile.h"
+#include "frame/popups/Indicator.h"
 #include "frame/popups/PopupUseItemYesNo.h"
 #include "ui/kit/items/ItemTooltipManager.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
 #include "models/gacha/Gacha.h"
+#include "models/account/UserProfile.h"
 #include "models/gacha/UserGacha.h"
+#include "models/items/ItemCategoryType.h"
 #include "net/gacha/ApiGetGacha.h"
+#include "net/profile/ApiUserProfileGet.h"
 
 namespace {
 
@@ -162,6 +174,136 @@ protected:
                 if (counters.GachaID == gachaID) return counters.DrawCount;
         return 0;
     }
+    // The items of the prizes the shown cards hold.
+    std::set<std::string> DrawnItems(Tonvale::UI::SceneGacha& scene, const Tonvale::Models::Gacha& gacha) {
+        const nlohmann::json lottery = Lottery(gacha.ID);
+        std::set<std::string> items;
+        for (const auto* card : ShownCards(scene)) {
+            if (!card->currentSelectedGachaItemInfo) continue;
+            for (const auto& prize : lottery["prizes"])
+                if (prize["key"].get<std::string>() == card->currentSelectedGachaItemInfo->GachaItemKey) items.insert(prize["item"].get<std::string>());
+        }
+        return items;
+    }
+    // The result closed by its button; true once the banner takes a draw again.
+    bool CloseTheResult(Tonvale::UI::SceneGacha& scene) {
+        TapOn(scene.UI->ButtonResultClose->GetGameObject());
+        return StepUntil([&] {
+            for (const auto* button : {scene.ControlGachaBanner->ControlGachaButtonDrawOen.Get(), scene.ControlGachaBanner->ControlGachaButtonDrawTen.Get()})
+                if (!button->ButtonSelf->GetGameObject().ActiveInHierarchy() || !button->ButtonSelf->Interactable()) return false;
+            return !scene.ControlPreventTouch->IsPreventActive() && !Shown(scene.ControlGachaResult->RectMain.Get());
+        });
+    }
+
+    // A decoration tab of the profile editor: the items it lists, its entries and its detail's widgets, the
+    // profile's field its apply sets and where a profile card shows the item (none for the background).
+    struct ProfileTab {
+        Tonvale::Models::ItemCategoryType category;
+        Tonvale::UI::PopupUserProfile2::AnimationTabType tab;
+        std::vector<engine::Ref<Tonvale::UI::ControlProfileItem>> Tonvale::UI::PopupUserProfile2::*entries;
+        engine::Ref<Tonvale::UI::CRichText> Tonvale::UI::ControlUserProfileUI::*name;
+        engine::Ref<Tonvale::UI::CRichText> Tonvale::UI::ControlUserProfileUI::*applyLabel;
+        engine::Ref<Tonvale::UI::CButton> Tonvale::UI::ControlUserProfileUI::*apply;
+        std::string Tonvale::Models::UserProfileBase::*applied;
+        Tonvale::UI::ControlProfileItemBase* (Tonvale::UI::ControlUserProfile::*placed)() const;
+    };
+    static std::vector<ProfileTab> ProfileTabs() {
+        using Category = Tonvale::Models::ItemCategoryType;
+        using Editor = Tonvale::UI::PopupUserProfile2;
+        using Tab = Editor::AnimationTabType;
+        using View = Tonvale::UI::ControlUserProfileUI;
+        using Profile = Tonvale::Models::UserProfileBase;
+        using Card = Tonvale::UI::ControlUserProfile;
+        return {
+            {Category::PROFILE_ICON, Tab::CTR_USERPROFILE_TAB_ICON, &Editor::CTR_IconItemList, &View::TextIconName, &View::TextApplyIcon,
+             &View::ButtonIconApply, &Profile::IconKey, &Card::ControlProfileItemIcon},
+            {Category::PROFILE_BORDER, Tab::CTR_USERPROFILE_TAB_BORDER, &Editor::CTR_BorderItemList, &View::TextBorderName, &View::TextApplyBorder,
+             &View::ButtonApplyBorder, &Profile::IconBorderKey, &Card::ControlProfileItemBorder},
+            {Category::PROFILE_TITLE, Tab::CTR_USERPROFILE_TAB_TITLE, &Editor::CTR_TitileItemList, &View::TextTitleName, &View::TextApplyTitle,
+             &View::ButtonApplyTitle, &Profile::TitleKey, &Card::ControlProfileItemTitle},
+            {Category::PROFILE_BACKGROUND, Tab::CTR_USERPROFILE_TAB_BACKGROUND, &Editor::CTR_BackgroundItemList, &View::TextBackgroundName,
+             &View::TextApplyBackground, &View::ButtonApplyBackground, &Profile::BackgroundKey, nullptr},
+        };
+    }
+    static bool IsProfileItem(const std::string& key) {
+        const auto* item = Tonvale::Global::User()->ItemOfKey(key);
+        const auto tabs = ProfileTabs();
+        return item && std::any_of(tabs.begin(), tabs.end(), [&](const ProfileTab& tab) { return tab.category == item->Category; });
+    }
+    static Tonvale::UI::PopupUserProfile2* SettledEditor() {
+        auto* editor = PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupUserProfile2>();
+        return editor && PopupManager::GetCurrentPopup() == editor && editor->time > 0.5f && editor->PreventCount == 0 && !PopupManager::IsLoading() &&
+                       !VodiVoza::UI::SceneManager::IsLoading()
+                   ? editor
+                   : nullptr;
+    }
+    // From the lottery by its back button home, then by the top bar's profile to the profile editor, settled.
+    Tonvale::UI::PopupUserProfile2* OpenTheProfileEditor(Tonvale::UI::SceneGacha& scene) {
+        TapOn(scene.UI->ButtonBack->GetGameObject());
+        if (!StepClosingPopups([] {
+                auto* home = Current<Tonvale::UI::SceneLobby>();
+                return home && home->LobbyReady && PopupManager::Count() == 0;
+            }, 1800))
+            return nullptr;
+        const auto* bar = Tonvale::UI::Indicator::singleton.Get();
+        if (!bar || !bar->ControlIndicatorUserProfile || !bar->ControlIndicatorUserProfile->ButtonUserProfile) return nullptr;
+        TapOn(bar->ControlIndicatorUserProfile->ButtonUserProfile->GetGameObject());
+        return StepUntil([] { return SettledEditor() != nullptr; }, 1200) ? SettledEditor() : nullptr;
+    }
+    // Each tab of a kind the lottery gives lists each prize of that kind, owned once drawn and locked while
+    // not; a drawn one tapped is named in the detail, and its apply button applies it, as the server then
+    // keeps it; `applied` gets the last item applied of each tab.
+    void ExpectTheEditorHoldsTheDraws(Tonvale::UI::PopupUserProfile2& editor, const Tonvale::Models::Gacha& gacha, const std::set<std::string>& drawn,
+                                      std::vector<std::pair<ProfileTab, std::string>>& applied) {
+        const auto user = Tonvale::Global::User();
+        const nlohmann::json lottery = Lottery(gacha.ID);
+        int shot = 4;
+        for (const ProfileTab& kind : ProfileTabs()) {
+            std::vector<std::string> prizes;
+            for (const auto& prize : lottery["prizes"]) {
+                const auto* item = user->ItemOfKey(prize["item"].get<std::string>());
+                if (item && item->Category == kind.category) prizes.push_back(item->Key);
+            }
+            if (prizes.empty()) continue;
+            SCOPED_TRACE(prizes.front());
+            auto& ui = *editor.UI;
+            TapOn(ui.ButtonTab[static_cast<size_t>(kind.tab)]->GetGameObject());
+            ASSERT_TRUE(StepUntil([&] { return editor.CurrentTabType == kind.tab && SettledEditor() == &editor; })) << Where();
+            const auto& entries = editor.*kind.entries;
+            std::string last;
+            for (const std::string& key : prizes) {
+                const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) {
+                    return entry && entry->GetGameObject().ActiveInHierarchy() && entry->Item.Key == key;
+                });
+                ASSERT_NE(found, entries.end()) << key << " is listed";
+                Tonvale::UI::ControlProfileItem& entry = **found;
+                const bool owned = drawn.contains(key);
+                EXPECT_EQ(entry.Available, owned) << key;
+                EXPECT_EQ(entry.RectLock->GetGameObject().ActiveInHierarchy(), !owned) << key;
+                if (!owned) continue;
+                TapOn(entry.ButtonSelf->GetGameObject());
+                ASSERT_TRUE(StepUntil([&] { return (ui.*kind.name)->GetText() == Tonvale::L::Get("item.name." + key) && SettledEditor() == &editor; }))
+                    << key << " is named in the detail, not " << (ui.*kind.name)->GetText();
+                EXPECT_EQ((ui.*kind.applyLabel)->GetText(), Tonvale::L::Get("word.apply")) << key;
+                TapOn((ui.*kind.apply)->GetGameObject());
+                ASSERT_TRUE(StepUntil([] { return dynamic_cast<Tonvale::UI::PopupAlert*>(PopupManager::GetCurrentPopup()) != nullptr; })) << Where();
+                auto* alert = dynamic_cast<Tonvale::UI::PopupAlert*>(PopupManager::GetCurrentPopup());
+                host.Step(10);
+                EXPECT_EQ(alert->TxtContent->GetText(), Tonvale::L::Get("popup.userprofile.apply.success"));
+                TapOn(alert->ButtonOk->GetGameObject());
+                ASSERT_TRUE(StepUntil([&] { return SettledEditor() == &editor; })) << Where();
+                EXPECT_EQ((ui.*kind.applyLabel)->GetText(), Tonvale::L::Get("word.used")) << key;
+                EXPECT_EQ((*user->Profile()).*kind.applied, key);
+                ExpectFinished("the profile editor showing " + key);
+                last = key;
+            }
+            if (!last.empty()) applied.emplace_back(kind, last);
+            Shot(shot++, "profile");
+        }
+        Tonvale::Api::ApiUserProfileGet request(user->ID, user->Token);
+        ASSERT_TRUE(Run(request) && request.UserProfile) << "the server's profile";
+        for (const auto& [kind, key] : applied) EXPECT_EQ((*request.UserProfile).*kind.applied, key) << "the server keeps " << key << " applied";
+    }
     void ExpectTheChange(const std::map<std::string, int64_t>& before, std::map<std::string, int64_t> change,
                          const std::string& paying, int64_t cost) {
         change[paying] -= cost;
@@ -170,7 +312,7 @@ protected:
     }
 };
 
-TEST_F(LotteryWalk, APullByTicketThenTenByFragmentsShowTheirPrizesAndTheHoldingsFollow) {
+TEST_F(LotteryWalk, APullByTicketThenTenByFragmentsShowTheirPrizesTheHoldingsFollowAndTheProfileEditorListsThem) {
     shotPrefix = "walk-lottery";
     auto* scene = OpenTheLottery("lotterywalk", "Drawer");
     ASSERT_TRUE(scene) << standIn.Log() << Where();
@@ -238,12 +380,8 @@ TEST_F(LotteryWalk, APullByTicketThenTenByFragmentsShowTheirPrizesAndTheHoldings
     // Closed, the banner takes the next draw: ten, paid in fragments now that fewer than ten tickets are
     // left; the cards are passed by their skip controls.
     EXPECT_FALSE(Shown(scene->ControlGachaResult->RectRetryTen.Get())) << "a draw of one offers one again";
-    TapOn(scene->UI->ButtonResultClose->GetGameObject());
-    ASSERT_TRUE(StepUntil([&] {
-        auto& draw = scene->ControlGachaBanner->ControlGachaButtonDrawTen->ButtonSelf;
-        return draw->GetGameObject().ActiveInHierarchy() && draw->Interactable() && !scene->ControlPreventTouch->IsPreventActive() &&
-               !Shown(scene->ControlGachaResult->RectMain.Get());
-    })) << Where();
+    std::set<std::string> drawn = DrawnItems(*scene, gacha);
+    ASSERT_TRUE(CloseTheResult(*scene)) << Where();
     host.Step(30);
     before = Holdings(gacha);
     const int64_t fragments = user->GetItemAmount(gacha.DrawMoneyKey);
@@ -261,12 +399,43 @@ TEST_F(LotteryWalk, APullByTicketThenTenByFragmentsShowTheirPrizesAndTheHoldings
     EXPECT_NE(std::find(texts.begin(), texts.end(), std::to_string(user->GetItemAmount(gacha.DrawMoneyKey))), texts.end())
         << "the top bar shows the fragments left of " << fragments;
 
-    // Closed, the lottery takes another draw.
-    TapOn(scene->UI->ButtonResultClose->GetGameObject());
-    ASSERT_TRUE(StepUntil([&] {
-        auto& draw = scene->ControlGachaBanner->ControlGachaButtonDrawOen->ButtonSelf;
-        return draw->GetGameObject().ActiveInHierarchy() && draw->Interactable() && !scene->ControlPreventTouch->IsPreventActive();
+    drawn.merge(DrawnItems(*scene, gacha));
+
+    // Closed, the lottery takes another draw: of ten more while the draws gave no profile item and the
+    // fragments last.
+    ASSERT_TRUE(CloseTheResult(*scene)) << Where();
+    while (std::none_of(drawn.begin(), drawn.end(), IsProfileItem) && user->GetItemAmount(gacha.DrawMoneyKey) >= gacha.DrawTenInOncePrice) {
+        host.Step(30);
+        TapOn(scene->ControlGachaBanner->ControlGachaButtonDrawTen->ButtonSelf->GetGameObject());
+        AnswerThePull(gacha.DrawMoneyKey, gacha.DrawTenInOncePrice);
+        ASSERT_TRUE(RunToTheResult(*scene, skips)) << standIn.Log() << Where();
+        drawn.merge(DrawnItems(*scene, gacha));
+        ASSERT_TRUE(CloseTheResult(*scene)) << Where();
+    }
+    ASSERT_TRUE(std::any_of(drawn.begin(), drawn.end(), IsProfileItem)) << "the draws gave a profile item";
+
+    // Home, the profile editor lists the drawn profile items owned, and applies them.
+    auto* editor = OpenTheProfileEditor(*scene);
+    ASSERT_TRUE(editor) << Where();
+    std::vector<std::pair<ProfileTab, std::string>> applied;
+    ExpectTheEditorHoldsTheDraws(*editor, gacha, drawn, applied);
+    if (HasFatalFailure()) return;
+
+    // Closed by its back button, the home's top bar shows the profile as applied.
+    TapOn(editor->UI->ButtonBack->GetGameObject());
+    ASSERT_TRUE(StepUntil([] {
+        auto* home = Current<Tonvale::UI::SceneLobby>();
+        return home && home->LobbyReady && PopupManager::Count() == 0;
     })) << Where();
+    const auto* card = Tonvale::UI::Indicator::singleton->ControlIndicatorUserProfile->ControlUserProfile.Get();
+    ASSERT_TRUE(card);
+    for (const auto& [kind, key] : applied) {
+        if (!kind.placed) continue;
+        EXPECT_TRUE(StepUntil([&, &kind = kind, &key = key] {
+            const auto* placed = (card->*kind.placed)();
+            return placed && placed->GetGameObject().name == "profile_item." + key;
+        }, 300)) << "the top bar shows " << key;
+    }
 }
 
 // A draw whose reply goes wrong after the server drew it: a 500 error page, a body that is no JSON, a reply
