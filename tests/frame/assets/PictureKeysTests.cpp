@@ -94,7 +94,7 @@ TEST_F(PictureKeys, EveryTemplateShowsOnlyPicturesOfTheContent) {
 
 // The characters with image views of their own: each template builds its view with every picture its motions
 // show (the figure by emotion, up to the highest emotion the view itself asks for, the companion and its
-// blink, the wings and the figure without them, the heart, the vine, the shadow), each one of the content.
+// blink, the wings and the figure without them, the heart, the vine, the shadow), each a file under content/.
 TEST_F(PictureKeys, EveryCharacterWithAViewOfItsOwnHasItsPictures) {
     using namespace Tonvale::UI;
     engine::GameObject& root = StartGame();
@@ -107,8 +107,11 @@ TEST_F(PictureKeys, EveryCharacterWithAViewOfItsOwnHasItsPictures) {
                  {"character.maidrezi", 2}, {"character.taygete", CharacterTaygete::TaygeteEmotionCloseEyeDarkIndex + 1}, {"character.witchvizi", 2}};
     std::vector<std::string> missing;
     for (const auto& view : views) {
+        Theme::Reset();
         engine::Ref<engine::GameObject> built = engine::TemplateRegistry::Main().Instantiate(view.key, holder);
         ASSERT_TRUE(built) << view.key;
+        for (const std::string& key : Theme::PicturesAsked())
+            if (!HasPicture(key)) missing.push_back(std::string(view.key) + ": " + key);
         const auto* image = built->GetComponent<ControlCharacterImage>();
         ASSERT_NE(image, nullptr) << view.key;
         std::vector<std::pair<std::string, std::shared_ptr<engine::Sprite>>> sprites;
