@@ -155,8 +155,9 @@ TEST_F(PictureKeys, TheCharactersWithViewsOfTheirOwnAreDrawnAtRestAndInMotion) {
     engine::GameObject& stage = Child("Stage", *canvas, {0, 0}, size);
     auto& ground = stage.AddComponent<engine::Image>();
     ground.color = Palette::Night;
+    // The maid last, so that her comments slide in front of the others.
     const char* keys[] = {"character.wrenmoss", "character.code_i", "character.brambul", "character.dedo",
-                          "character.maidrezi", "character.taygete", "character.witchvizi"};
+                          "character.taygete", "character.witchvizi", "character.maidrezi"};
     std::vector<ControlCharacterBase*> views;
     for (size_t i = 0; i < std::size(keys); ++i) {
         engine::Ref<engine::GameObject> built = engine::TemplateRegistry::Main().Instantiate(keys[i], &stage);
@@ -193,11 +194,11 @@ TEST_F(PictureKeys, TheCharactersWithViewsOfTheirOwnAreDrawnAtRestAndInMotion) {
     views[2]->Setup("character.brambul", 2, false);
     if (auto* brambul = dynamic_cast<CharacterBrambul*>(views[2])) brambul->ActionEmotion(2);
     play(views[3], "animation", "dedo", std::string(CharacterDedo::AnimationHeartShakeString));
-    play(views[5], "animation", "taygete", "spread_wing");
+    play(views[4], "animation", "taygete", "spread_wing");
     host.Step(110);
     // The comments slide away within a second or two: caught as the last of them shows.
-    play(views[4], "animation", "maidrezi", "comment1");
-    host.Step(56);
+    play(views[6], "animation", "maidrezi", "comment1");
+    host.Step(40);
     shoot("character-views-motion-1920.png");
 }
 

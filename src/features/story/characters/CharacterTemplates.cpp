@@ -394,16 +394,20 @@ void BuildMaidRezi(engine::GameObject& root) {
     engine::GameObject& grid = UI::Child("RectGrid", layer, {0, 0}, {900, kViewSize.y});
     comments.RectGrid = engine::RectTransformOf(grid);
     for (int row = 0; row < 3; ++row) {
-        comments.RectStartPivotList.push_back(engine::RectTransformOf(UI::Child("Start", grid, {450, 170.0f - row * 90.0f}, {0, 0})));
+        comments.RectStartPivotList.push_back(engine::RectTransformOf(UI::Child("Start", grid, {200, 170.0f - row * 90.0f}, {0, 0})));
         comments.RectSlideList.push_back(engine::RectTransformOf(UI::Child("Row", grid, {0, 0}, {0, 0})));
     }
     // Each comment is a copy of this one, so it is made as a template of its own.
     engine::Ref<engine::GameObject> item = engine::Build("Comment", [](engine::GameObject& object) {
-        object.AddComponent<engine::RectTransform>().SetSizeDelta({360, 70});
+        object.AddComponent<engine::RectTransform>().SetSizeDelta({640, 100});
         engine::RectTransformOf(object)->SetPivot({0.0f, 0.5f});
         auto& comment = object.AddComponent<UI::ControlSlideCommentItem>();
         comment.TextSelf = &object.AddComponent<engine::Text>();
         UI::Theme::ApplyText(*comment.TextSelf, UI::TextRole::Heading, UI::Palette::Text);
+        // A comment's size is drawn at random up to twice a heading's: one line, never cut.
+        comment.TextSelf->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+        comment.TextSelf->verticalOverflow = engine::VerticalWrapMode::Overflow;
+        comment.TextSelf->alignment = engine::TextAnchor::MiddleLeft;
         engine::RectTransform* right = engine::RectTransformOf(UI::Child("RightPivot", object, {0, 0}, {0, 0}));
         right->SetAnchorMin({1.0f, 0.5f});
         right->SetAnchorMax({1.0f, 0.5f});
