@@ -4,28 +4,46 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
 #include "engine/core/TestHost.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "features/course/ControlDarkAreaRank.h"
 #include "features/course/darkmoon/ControlDarkMoonRank.h"
+#include "features/story/characters/CharacterBrambul.h"
+#include "features/story/characters/CharacterCodeI.h"
+#include "features/story/characters/CharacterDedo.h"
+#include "features/story/characters/CharacterTaygete.h"
+#include "features/story/characters/ControlCharacterImage.h"
+#include "features/story/player/ControlScriptItem2.h"
 #include "frame/FrameTestKit.h"
 #include "frame/routes/GameTemplates.h"
+#include "frame/tasks/LoomTask.h"
 #include "models/items/UserItem.h"
+#include "support/TestFolders.h"
 #include "ui/kit/theme/Theme.h"
+#include "ui/kit/widgets/CImage.h"
+#include "ui/kit/widgets/KitTemplates.h"
 
 namespace {
 
@@ -72,6 +90,116 @@ TEST_F(PictureKeys, EveryTemplateShowsOnlyPicturesOfTheContent) {
     std::ostringstream list;
     for (const std::string& line : missing) list << "\n  " << line;
     EXPECT_TRUE(missing.empty()) << "pictures missing from content/:" << list.str();
+}
+
+// The characters with image views of their own: each template builds its view with every picture its motions
+// show (the figure by emotion, up to the highest emotion the view itself asks for, the companion and its
+// blink, the wings and the figure without them, the heart, the vine, the shadow), each a file under content/.
+TEST_F(PictureKeys, EveryCharacterWithAViewOfItsOwnHasItsPictures) {
+    using namespace Tonvale::UI;
+    engine::GameObject& root = StartGame();
+    engine::GameObject* holder = root.Find("Canvas");
+    ASSERT_NE(holder, nullptr);
+    const struct {
+        const char* key;
+        size_t emotions;  // one past the highest emotion the view or its callers show
+    } views[] = {{"character.wrenmoss", 2}, {"character.code_i", 2},   {"character.brambul", 5},  {"character.dedo", CharacterDedo::AngryEmotionIndex + 1},
+                 {"character.maidrezi", 2}, {"character.taygete", CharacterTaygete::TaygeteEmotionCloseEyeDarkIndex + 1}, {"character.witchvizi", 2}};
+    std::vector<std::string> missing;
+    for (const auto& view : views) {
+        Theme::Reset();
+        engine::Ref<engine::GameObject> built = engine::TemplateRegistry::Main().Instantiate(view.key, holder);
+        ASSERT_TRUE(built) << view.key;
+        for (const std::string& key : Theme::PicturesAsked())
+            if (!HasPicture(key)) missing.push_back(std::string(view.key) + ": " + key);
+        const auto* image = built->GetComponent<ControlCharacterImage>();
+        ASSERT_NE(image, nullptr) << view.key;
+        std::vector<std::pair<std::string, std::shared_ptr<engine::Sprite>>> sprites;
+        for (size_t i = 0; i < std::max(view.emotions, image->SpriteCharacters.size()); ++i)
+            sprites.emplace_back("emotion " + std::to_string(i), i < image->SpriteCharacters.size() ? image->SpriteCharacters[i] : nullptr);
+        if (const auto* codeI = dynamic_cast<const CharacterCodeI*>(image)) {
+            for (size_t i = 0; i < std::max<size_t>(3, codeI->SpriteSubCharacter.size()); ++i)
+                sprites.emplace_back("companion " + std::to_string(i), i < codeI->SpriteSubCharacter.size() ? codeI->SpriteSubCharacter[i] : nullptr);
+            sprites.emplace_back("companion blinking", codeI->SpriteSubCharacterCloseEye);
+            sprites.emplace_back("companion shown", codeI->ImageSubCharacter ? codeI->ImageSubCharacter->GetSprite() : nullptr);
+        }
+        if (const auto* taygete = dynamic_cast<const CharacterTaygete*>(image)) {
+            sprites.emplace_back("no wings", taygete->SpriteCharacterEmotion9_NoWing);
+            sprites.emplace_back("dark", taygete->SpriteCharacterEmotion15_Dark);
+            sprites.emplace_back("left wing", taygete->ImageLeftWing ? taygete->ImageLeftWing->GetSprite() : nullptr);
+            sprites.emplace_back("right wing", taygete->ImageRightWing ? taygete->ImageRightWing->GetSprite() : nullptr);
+        }
+        if (const auto* dedo = dynamic_cast<const CharacterDedo*>(image))
+            sprites.emplace_back("heart particles", dedo->DefaultParticle ? dedo->DefaultParticle->sprite : nullptr);
+        for (const engine::Image* shown : built->GetComponentsInChildren<engine::Image>(true))
+            sprites.emplace_back(PathOf(shown->GetGameObject()), shown->GetSprite());
+        for (const auto& [what, sprite] : sprites)
+            if (!sprite || sprite->IsPlaceholder()) missing.push_back(std::string(view.key) + ": " + what);
+        engine::DestroyImmediate(built.Get());
+    }
+    std::ostringstream list;
+    for (const std::string& line : missing) list << "\n  " << line;
+    EXPECT_TRUE(missing.empty()) << "pictures missing from content/:" << list.str();
+}
+
+// The seven views side by side in a 1920 x 1080 window, at rest and then in their motions (the long neck, the
+// companion's own emotion, the stretched berry and its vine, the squeezed heart, the comments, the spread
+// wings, the hover): each figure is drawn over the ground where it stands.
+TEST_F(PictureKeys, TheCharactersWithViewsOfTheirOwnAreDrawnAtRestAndInMotion) {
+    using namespace Tonvale::UI;
+    engine::Screen::SetSurface(1920, 1080, 96.0f);
+    engine::GameObject& root = StartGame();
+    engine::GameObject* canvas = root.Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    const engine::Vector2 size{engine::RectTransformOf(*canvas)->Width(), engine::RectTransformOf(*canvas)->Height()};
+    engine::GameObject& stage = Child("Stage", *canvas, {0, 0}, size);
+    auto& ground = stage.AddComponent<engine::Image>();
+    ground.color = Palette::Night;
+    // The maid last, so that her comments slide in front of the others.
+    const char* keys[] = {"character.wrenmoss", "character.code_i", "character.brambul", "character.dedo",
+                          "character.taygete", "character.witchvizi", "character.maidrezi"};
+    std::vector<ControlCharacterBase*> views;
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        engine::Ref<engine::GameObject> built = engine::TemplateRegistry::Main().Instantiate(keys[i], &stage);
+        ASSERT_TRUE(built) << keys[i];
+        const float step = size.x / static_cast<float>(std::size(keys));
+        engine::RectTransformOf(*built)->SetAnchoredPosition({(static_cast<float>(i) + 0.5f) * step - size.x / 2, -size.y * 0.1f});
+        built->GetTransform().SetLocalScale({0.8f, 0.8f, 1.0f});
+        auto* view = built->GetComponent<ControlCharacterBase>();
+        ASSERT_NE(view, nullptr) << keys[i];
+        view->IsNotSetupScale = true;
+        view->Setup(keys[i], 0, false);
+        views.push_back(view);
+    }
+    host.Step(30);
+    const auto shoot = [&](const std::string& name) {
+        const std::string path = tests::TestFolders::Root() + "/" + name;
+        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+        if (const char* keep = std::getenv("TONVALE_SCREENSHOT_DIR")) engine::ScreenCapture::CaptureScreenshot(std::string(keep) + "/" + name);
+        const auto shot = engine::Texture::Load(path);
+        ASSERT_TRUE(shot);
+        for (size_t i = 0; i < views.size(); ++i) {
+            const engine::Rect rect = engine::TestHost::ScreenRect(views[i]->GetGameObject());
+            const engine::Color centre = shot->GetPixel(static_cast<int32_t>(rect.x + rect.width / 2), static_cast<int32_t>(rect.y + rect.height * 0.4f));
+            EXPECT_GT(std::abs(centre.r - Palette::Night.r) + std::abs(centre.g - Palette::Night.g) + std::abs(centre.b - Palette::Night.b), 0.1f)
+                << keys[i] << " is not drawn in " << name;
+        }
+    };
+    shoot("character-views-1920.png");
+    const auto play = [](ControlCharacterBase* view, const std::string& status, const std::string& who, const std::string& action) {
+        VodiVoza::LoomTaskExtension::Run(view->DoScript(ControlScriptItem2("t.0.0.1.go.await.character." + status + "." + who + ".center." + action), nullptr));
+    };
+    play(views[0], "animation", "wrenmoss", "x");
+    play(views[1], "changeemotion", "qq", "2");
+    views[2]->Setup("character.brambul", 2, false);
+    if (auto* brambul = dynamic_cast<CharacterBrambul*>(views[2])) brambul->ActionEmotion(2);
+    play(views[3], "animation", "dedo", std::string(CharacterDedo::AnimationHeartShakeString));
+    play(views[4], "animation", "taygete", "spread_wing");
+    host.Step(110);
+    // The comments slide away within a second or two: caught as the last of them shows.
+    play(views[6], "animation", "maidrezi", "comment1");
+    host.Step(40);
+    shoot("character-views-motion-1920.png");
 }
 
 // The keys a format fills in, with the values the game fills them with.

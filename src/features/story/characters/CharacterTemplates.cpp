@@ -11,17 +11,28 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "features/story/characters/CharacterBrambul.h"
+#include "features/story/characters/CharacterCodeI.h"
+#include "features/story/characters/CharacterDedo.h"
+#include "features/story/characters/CharacterMaidRezi.h"
 #include "features/story/characters/CharacterSealOruna.h"
+#include "features/story/characters/CharacterTaygete.h"
+#include "features/story/characters/CharacterWitchVizi.h"
+#include "features/story/characters/CharacterWrenmoss.h"
 #include "features/story/characters/CharacterViewHelper.h"
 #include "features/story/characters/ControlCharacterEffects.h"
 #include "features/story/characters/ControlCharacterImage.h"
 #include "features/story/characters/ControlCharacterParts.h"
 #include "features/story/characters/ControlCharacterSpineGraphic.h"
 #include "play/field/actions/ControlLightStickEffect.h"
+#include "play/field/actions/ControlSlideCommentEffect.h"
+#include "play/field/actions/ControlSlideCommentItem.h"
 #include "play/field/actions/ControlTransitionEffect.h"
 #include "ui/kit/deco/ControlSkeletonGraphic.h"
 #include "ui/kit/deco/UTweener.h"
 #include "ui/kit/theme/Theme.h"
+#include "ui/kit/widgets/CImage.h"
 #include "ui/kit/widgets/KitTemplates.h"
 
 namespace Tonvale::Story {
@@ -78,28 +89,46 @@ UI::ControlSkeletonGraphic& Figure(const char* name, engine::GameObject& parent,
     return object.AddComponent<UI::ControlSkeletonGraphic>();
 }
 
-UI::ControlCharacterEffectBase& Sparkles(engine::GameObject& front) {
-    engine::GameObject& object = UI::Child("EffectSparkles", front, {0, 40}, kViewSize);
+// How a particle effect spills: the system's timing, spread and look.
+struct Spill {
+    float duration;
+    engine::MinMax lifetime;
+    engine::MinMax speed;
+    engine::MinMax size;
+    float rate;
+    engine::Vector2 box;
+    engine::Color colour;
+};
+
+UI::ControlCharacterParticleEffect& SpillEffect(const char* name, engine::GameObject& front, engine::Vector2 position,
+                                                engine::Vector2 size, const Spill& spill, std::shared_ptr<engine::Sprite> sprite) {
+    engine::GameObject& object = UI::Child(name, front, position, size);
     auto& system = object.AddComponent<engine::ParticleSystem>();
     system.loop = true;
-    system.duration = 2.0f;
+    system.duration = spill.duration;
     system.playOnAwake = false;
-    system.startLifetime = engine::MinMax(1.2f, 2.0f);
-    system.startSpeed = engine::MinMax(30.0f, 70.0f);
-    system.startSize = engine::MinMax(14.0f, 30.0f);
-    system.startRotation = engine::MinMax(0.0f, 90.0f);
-    system.startColor = UI::Palette::Gold;
-    system.startColorMax = engine::Color::White();
-    system.rateOverTime = 9.0f;
+    system.startLifetime = spill.lifetime;
+    system.startSpeed = spill.speed;
+    system.startSize = spill.size;
+    system.startColor = spill.colour;
+    system.rateOverTime = spill.rate;
     system.shape.kind = engine::ParticleSystem::ShapeKind::Box;
-    system.shape.boxSize = {240.0f, 300.0f};
+    system.shape.boxSize = spill.box;
     system.colorOverLifetime = true;
     system.endColor = engine::Color::White().WithAlpha(0.0f);
-    system.sprite = UI::Theme::Picture("sprite/character/oruna/star");
+    system.sprite = std::move(sprite);
     object.AddComponent<engine::UiParticles>().system = &system;
     auto& effect = object.AddComponent<UI::ControlCharacterParticleEffect>();
     effect.ParticleSystemSelf = &system;
     object.SetActive(false);
+    return effect;
+}
+
+UI::ControlCharacterEffectBase& Sparkles(engine::GameObject& front) {
+    const Spill sparkles{2.0f, {1.2f, 2.0f}, {30.0f, 70.0f}, {14.0f, 30.0f}, 9.0f, {240.0f, 300.0f}, UI::Palette::Gold};
+    auto& effect = SpillEffect("EffectSparkles", front, {0, 40}, kViewSize, sparkles, UI::Theme::Picture("sprite/character/oruna/star"));
+    effect.ParticleSystemSelf->startRotation = engine::MinMax(0.0f, 90.0f);
+    effect.ParticleSystemSelf->startColorMax = engine::Color::White();
     return effect;
 }
 
@@ -264,6 +293,176 @@ void BuildSealedCharacter(engine::GameObject& root) {
                                        &Spotlight(back)};
 }
 
+// ---- The characters with image views of their own. Their pictures are drawn 2048 units high (the height
+// the views' motions are written in) inside a holder scaled to the view.
+
+constexpr float kUnit = kViewSize.y / UI::CharacterWrenmoss::basicHeight;
+constexpr engine::Vector2 kFigureUnits{kViewSize.x / kUnit, UI::CharacterWrenmoss::basicHeight};
+
+std::shared_ptr<engine::Sprite> OwnPicture(std::string_view folder, std::string_view name) {
+    return UI::Theme::Picture("sprite/character/" + std::string(folder) + "/" + std::string(name));
+}
+
+// The holder of a view's pictures in canvas units of the views' motions, its origin the view's centre.
+engine::GameObject& Units(const char* name, engine::GameObject& parent, float scale = kUnit) {
+    engine::GameObject& holder = UI::Child(name, parent, {0, 0}, kFigureUnits);
+    holder.GetTransform().SetLocalScale({scale, scale, 1.0f});
+    return holder;
+}
+
+template <class View>
+View& OwnImageView(engine::GameObject& root, std::string_view folder, int emotions, engine::Vector2 figureSize = kFigureUnits) {
+    UI::ControlCharacterUI& parts = Parts(root);
+    auto& view = root.AddComponent<View>();
+    view.UI = &parts;
+    view.CharacterFormatType = CharacterFormatType::CHARACTER_IMAGE;
+    for (int i = 0; i < emotions; ++i) view.SpriteCharacters.push_back(OwnPicture(folder, "emotion_" + std::to_string(i)));
+    engine::GameObject& figure = UI::Child("ImageMain", Units("Figure", parts.RectCharacter->GetGameObject()), {0, 0}, figureSize);
+    view.ImageMain = &Picture(figure, view.SpriteCharacters.front());
+    return view;
+}
+
+// A bird whose neck grows: the picture stands on the view's floor and stretches upwards.
+void BuildWrenmoss(engine::GameObject& root) {
+    auto& view = OwnImageView<UI::CharacterWrenmoss>(root, "wrenmoss", 2);
+    engine::GameObject& deco = UI::Child("ImageDecoMain", Units("Decoration", view.UI->RectBack->GetGameObject()), {0, 0}, {kFigureUnits.x, 0});
+    view.ImageDecoMain = &Picture(deco, view.SpriteCharacters.front());
+    for (engine::Image* image : {view.ImageMain.Get(), view.ImageDecoMain.Get()}) {
+        image->preserveAspect = false;
+        engine::RectTransform* rect = engine::RectTransformOf(image->GetGameObject());
+        rect->SetPivot({0.5f, 0.0f});
+        rect->SetAnchoredPosition({0, -kFigureUnits.y / 2});
+    }
+}
+
+// A figure with a small companion floating at her shoulder, its two antennae swaying.
+void BuildCodeI(engine::GameObject& root) {
+    auto& view = OwnImageView<UI::CharacterCodeI>(root, "code_i", 2);
+    for (const std::string_view name : {"qq_0", "qq_1", "qq_2"}) view.SpriteSubCharacter.push_back(OwnPicture("code_i", name));
+    view.SpriteSubCharacterCloseEye = OwnPicture("code_i", "qq_closeeye");
+    engine::GameObject& companion = UI::Child("SubCharacter", view.UI->RectFront->GetGameObject(), {112, 40}, {84, 84});
+    for (const float side : {-1.0f, 1.0f}) {
+        engine::GameObject& antenna = UI::Child(side < 0 ? "RectSubCharacterLeft" : "RectSubCharacterRight", companion,
+                                                {side * 22, 26}, {20, 30});
+        engine::RectTransformOf(antenna)->SetPivot({0.5f, 0.0f});
+        view.ImageSubCharacterDeco.push_back(&Picture(antenna, OwnPicture("code_i", "qq_ear")));
+        (side < 0 ? view.RectSubCharacterLeft : view.RectSubCharacterRight) = engine::RectTransformOf(antenna);
+    }
+    view.ImageSubCharacter = &Picture(UI::Child("ImageSubCharacter", companion, {0, 0}, {84, 84}), view.SpriteSubCharacter.front());
+}
+
+// A round berry whose emotion 2 lies stretched out, its bramble vine growing on from its right end.
+void BuildBrambul(engine::GameObject& root) {
+    auto& view = OwnImageView<UI::CharacterBrambul>(root, "brambul", 5, {2048, 2048});
+    engine::GameObject& vine = UI::Child("ImageBrambulDeco", Units("Decoration", view.UI->RectFront->GetGameObject(), kUnit * 0.5f),
+                                         {1024, 0}, {0, 2048});
+    engine::RectTransformOf(vine)->SetPivot({0.0f, 0.5f});
+    view.ImageBrambulDeco = &Picture(vine, OwnPicture("brambul", "deco"));
+    view.ImageBrambulDeco->preserveAspect = false;
+    vine.SetActive(false);
+}
+
+UI::ControlCharacterTweenEffect& PopEffect(const char* name, engine::GameObject& front, engine::Vector2 position, engine::Vector2 size,
+                                           std::shared_ptr<engine::Sprite> sprite) {
+    engine::GameObject& object = UI::Child(name, front, position, size);
+    Picture(object, std::move(sprite));
+    auto& effect = object.AddComponent<UI::ControlCharacterTweenEffect>();
+    effect.uTweenerPlayList = {&Tween(object, UI::UTweener::Property::LocalScale, {0.4f, 0.4f, 1}, {1, 1, 1}, 0.3f, engine::Ease::OutBack)};
+    object.SetActive(false);
+    return effect;
+}
+
+// A figure holding her heart; hearts spill and strain lines show as she squeezes it, a cross vein as it throbs.
+void BuildDedo(engine::GameObject& root) {
+    auto& view = OwnImageView<UI::CharacterDedo>(root, "dedo", 7);
+    engine::GameObject& front = view.UI->RectFront->GetGameObject();
+    constexpr engine::Vector2 heart{0, -150};
+    view.RectHeart = engine::RectTransformOf(UI::Child("RectHeart", front, heart, {96, 90}));
+    Picture(view.RectHeart->GetGameObject(), OwnPicture("dedo", "heart"));
+    const Spill spill{1.0f, {0.8f, 1.4f}, {60.0f, 120.0f}, {16.0f, 30.0f}, 12.0f, {120.0f, 40.0f}, engine::Color::White()};
+    auto& hearts = SpillEffect("EffectHearts", front, heart, {120, 60}, spill, OwnPicture("dedo", "heart_small"));
+    view.DefaultParticle = hearts.ParticleSystemSelf;
+    view.ControlCharacterEffectList = {&hearts, &PopEffect("EffectSqueeze", front, heart, {200, 100}, OwnPicture("dedo", "squeeze")),
+                                       &PopEffect("EffectAngry", front, {70, 150}, {54, 54}, OwnPicture("dedo", "angry"))};
+}
+
+// A maid whose comments slide across in three rows in front of her.
+void BuildMaidRezi(engine::GameObject& root) {
+    auto& view = OwnImageView<UI::CharacterMaidRezi>(root, "maidrezi", 2);
+    engine::GameObject& layer = UI::Child("SlideComment", view.UI->RectFront->GetGameObject(), {0, 0}, {900, kViewSize.y});
+    auto& comments = layer.AddComponent<UI::ControlSlideCommentEffect>();
+    engine::GameObject& grid = UI::Child("RectGrid", layer, {0, 0}, {900, kViewSize.y});
+    comments.RectGrid = engine::RectTransformOf(grid);
+    for (int row = 0; row < 3; ++row) {
+        comments.RectStartPivotList.push_back(engine::RectTransformOf(UI::Child("Start", grid, {200, 170.0f - row * 90.0f}, {0, 0})));
+        comments.RectSlideList.push_back(engine::RectTransformOf(UI::Child("Row", grid, {0, 0}, {0, 0})));
+    }
+    // Each comment is a copy of this one, so it is made as a template of its own.
+    engine::Ref<engine::GameObject> item = engine::Build("Comment", [](engine::GameObject& object) {
+        object.AddComponent<engine::RectTransform>().SetSizeDelta({640, 100});
+        engine::RectTransformOf(object)->SetPivot({0.0f, 0.5f});
+        auto& comment = object.AddComponent<UI::ControlSlideCommentItem>();
+        comment.TextSelf = &object.AddComponent<engine::Text>();
+        UI::Theme::ApplyText(*comment.TextSelf, UI::TextRole::Heading, UI::Palette::Text);
+        // A comment's size is drawn at random up to twice a heading's: one line, never cut.
+        comment.TextSelf->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+        comment.TextSelf->verticalOverflow = engine::VerticalWrapMode::Overflow;
+        comment.TextSelf->alignment = engine::TextAnchor::MiddleLeft;
+        engine::RectTransform* right = engine::RectTransformOf(UI::Child("RightPivot", object, {0, 0}, {0, 0}));
+        right->SetAnchorMin({1.0f, 0.5f});
+        right->SetAnchorMax({1.0f, 0.5f});
+        comment.RectTextRightPivot = right;
+    }, &grid);
+    item->SetActive(false);
+    comments.ControlSlideCommentItemTemplate = item->GetComponent<UI::ControlSlideCommentItem>();
+    layer.SetActive(false);
+    view.ControlSlideCommentEffect = &comments;
+}
+
+// A winged figure: her folded wings are in her pictures, the spread ones turn out from her shoulders.
+void BuildTaygete(engine::GameObject& root) {
+    auto& view = OwnImageView<UI::CharacterTaygete>(root, "taygete", 16);
+    view.SpriteCharacterEmotion9_NoWing = OwnPicture("taygete", "emotion_9_nowing");
+    view.SpriteCharacterEmotion15_Dark = OwnPicture("taygete", "emotion_15_dark");
+    engine::GameObject& front = UI::Child("ImageCharacterFront", view.ImageMain->GetGameObject(), {0, 0}, kFigureUnits);
+    auto& overlay = front.AddComponent<UI::CImage>();
+    overlay.SetSprite(view.SpriteCharacterEmotion15_Dark);
+    overlay.preserveAspect = true;
+    overlay.raycastTarget = false;
+    view.ImageCharacterFront = &overlay;
+    for (const float side : {-1.0f, 1.0f}) {
+        engine::GameObject& wing = UI::Child(side < 0 ? "RectLeftWing" : "RectRightWing", view.UI->RectBack->GetGameObject(),
+                                             {side * 12, -70}, {208, 240});
+        engine::RectTransformOf(wing)->SetPivot({side < 0 ? 0.77f : 0.23f, 0.05f});
+        auto& image = wing.AddComponent<UI::CImage>();
+        image.SetSprite(OwnPicture("taygete", side < 0 ? "wing_left" : "wing_right"));
+        image.raycastTarget = false;
+        (side < 0 ? view.RectLeftWing : view.RectRightWing) = engine::RectTransformOf(wing);
+        (side < 0 ? view.ImageLeftWing : view.ImageRightWing) = &image;
+        wing.SetActive(false);
+    }
+}
+
+// A witch on her broom, hovering over her shadow.
+void BuildWitchVizi(engine::GameObject& root) {
+    auto& view = OwnImageView<UI::CharacterWitchVizi>(root, "witchvizi", 2);
+    engine::GameObject& shadow = UI::Child("RectShadow", view.UI->RectBack->GetGameObject(), {0, -kViewSize.y / 2 - 20}, {180, 36});
+    Picture(shadow, OwnPicture("witchvizi", "shadow")).preserveAspect = false;
+    view.RectShadow = engine::RectTransformOf(shadow);
+}
+
+struct OwnView {
+    std::string_view key;
+    void (*build)(engine::GameObject&);
+};
+constexpr std::array<OwnView, 7> kOwnViews{{{"character.wrenmoss", BuildWrenmoss},
+                                            {"character.code_i", BuildCodeI},
+                                            {"character.brambul", BuildBrambul},
+                                            {"character.dedo", BuildDedo},
+                                            {"character.maidrezi", BuildMaidRezi},
+                                            {"character.taygete", BuildTaygete},
+                                            {"character.witchvizi", BuildWitchVizi}}};
+
 const CharacterLook& LookOf(std::string_view skinKey) {
     for (const CharacterLook& look : kCharacters)
         if (look.skinKey == skinKey) return look;
@@ -287,6 +486,7 @@ void CharacterViewHelper::RegisterCharacterTemplates(engine::TemplateRegistry& r
         registry.Register(look.skinKey, [chosen](engine::GameObject& root) { Build(root, *chosen); });
     }
     registry.Register(SealedCharacterKey, BuildSealedCharacter);
+    for (const OwnView& own : kOwnViews) registry.Register(own.key, own.build);
 }
 
 }  // namespace Tonvale::Story
