@@ -695,7 +695,11 @@ TEST_F(FriendSongList, BothReadyTheOptionPopupReadiesAndTheRoomsStartInfoOpensTh
     ASSERT_TRUE(StepReal([&] {
         if (auto* alert = dynamic_cast<PopupAlert*>(PopupManager::GetCurrentPopup())) alert->ButtonOk->onClick.Invoke();
         return other.Last("ready") != nullptr;
-    })) << "the guest's ready reaches the host\n"
+    })) << "the guest's ready reaches the host; top popup "
+        << (PopupManager::GetCurrentPopup() ? PopupManager::GetCurrentPopup()->PopupTitle() : std::string("none")) << " of "
+        << PopupManager::Count() << ", popups loading " << PopupManager::IsLoading() << ", scene loading "
+        << VodiVoza::UI::SceneManager::IsLoading() << ", my state "
+        << static_cast<int>(Tonvale::PlayWithFriendHelper::ProgressOf(popup->ControlPlayWithFriendPlayListUserMe)) << "\n"
         << standIn.Log();
     EXPECT_EQ(Tonvale::PlayWithFriendHelper::ProgressOf(popup->ControlPlayWithFriendPlayListUserMe), Tonvale::PlayWithFriendProgressState::READY);
     // The host starts: the room asks both for "playStart" and answers each with its "startInfo".
