@@ -28,6 +28,12 @@ function product(fields) {
     return Object.fromEntries(PRODUCT_MEMBERS.map((key) => [key, complete[key]]));
 }
 
+// A product sold once that requires and gives one item.
+function ownedOnce({ item, ...fields }) {
+    const one = [{ key: item, value: 1 }];
+    return product({ ...fields, state: State.RELEASED_NON_CONSUMABLE, requiredItems: one, items: one.map((entry) => ({ ...entry })) });
+}
+
 // The sample's products, in the reading order of the client's record.
 const PRODUCTS = [
     product({
@@ -41,21 +47,18 @@ const PRODUCTS = [
         requiredItems: [{ key: "pack.sample_nightfall", value: 1 }, { key: "character.zove", value: 1 }],
         items: [{ key: "pack.sample_nightfall", value: 1 }, { key: "character.zove", value: 1 }],
     }),
-    product({
-        pk: 3, key: "product.sample_open_sea", price: 200, discountedPrice: 160, category: Category.MUSIC_PACK,
-        state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 2,
-        requiredItems: [{ key: "pack.sample_open_sea", value: 1 }], items: [{ key: "pack.sample_open_sea", value: 1 }],
+    ownedOnce({
+        pk: 3, key: "product.sample_open_sea", item: "pack.sample_open_sea", price: 200, discountedPrice: 160, category: Category.MUSIC_PACK,
+        moneyType: "fragment", ProductGroupPk: 1, order: 2,
     }),
     // The singles pack's tracks, one by one.
-    product({
-        pk: 4, key: "track.sample_lantern_walk", price: 60, discountedPrice: 45, category: Category.SINGLE_TRACK,
-        state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 1,
-        requiredItems: [{ key: "track.sample_lantern_walk", value: 1 }], items: [{ key: "track.sample_lantern_walk", value: 1 }],
+    ownedOnce({
+        pk: 4, key: "track.sample_lantern_walk", item: "track.sample_lantern_walk", price: 60, discountedPrice: 45, category: Category.SINGLE_TRACK,
+        moneyType: "fragment", ProductGroupPk: 1, order: 1,
     }),
-    product({
-        pk: 5, key: "track.sample_side_street", price: 60, discountedPrice: 60, category: Category.SINGLE_TRACK,
-        state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 1, order: 2,
-        requiredItems: [{ key: "track.sample_side_street", value: 1 }], items: [{ key: "track.sample_side_street", value: 1 }],
+    ownedOnce({
+        pk: 5, key: "track.sample_side_street", item: "track.sample_side_street", price: 60, discountedPrice: 60, category: Category.SINGLE_TRACK,
+        moneyType: "fragment", ProductGroupPk: 1, order: 2,
     }),
     // Sold only inside the bundle below: in no shop group.
     product({
@@ -87,10 +90,9 @@ const PRODUCTS = [
     }),
     // The pack tile and detail's: the Daybreak pack, a package of Nightfall and Open Sea with the Dusk
     // background, and Nightfall's dark package. In no shop group: no tab lists them yet.
-    product({
-        pk: 101, key: "product.sample_daybreak", price: 120, discountedPrice: 120, category: Category.MUSIC_PACK,
-        state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 0, order: 3,
-        requiredItems: [{ key: "pack.sample_daybreak", value: 1 }], items: [{ key: "pack.sample_daybreak", value: 1 }],
+    ownedOnce({
+        pk: 101, key: "product.sample_daybreak", item: "pack.sample_daybreak", price: 120, discountedPrice: 120, category: Category.MUSIC_PACK,
+        moneyType: "fragment", ProductGroupPk: 0, order: 3,
     }),
     product({
         pk: 102, key: "product.sample_night_and_sea_set", price: 400, discountedPrice: 300, category: Category.PACKAGE,
@@ -98,39 +100,33 @@ const PRODUCTS = [
         requiredItems: [{ key: "pack.sample_nightfall", value: 1 }, { key: "pack.sample_open_sea", value: 1 }],
         items: [{ key: "pack.sample_nightfall", value: 1 }, { key: "pack.sample_open_sea", value: 1 }, { key: "background.sample_dusk", value: 1 }],
     }),
-    product({
-        pk: 103, key: "product.sample_nightfall_dark", price: 90, discountedPrice: 90, category: Category.DARK_PACKAGE,
-        state: State.RELEASED_NON_CONSUMABLE, moneyType: "darkmatter", ProductGroupPk: 0, order: 5,
-        requiredItems: [{ key: "pack.sample_nightfall", value: 1 }], items: [{ key: "pack.sample_nightfall", value: 1 }],
+    ownedOnce({
+        pk: 103, key: "product.sample_nightfall_dark", item: "pack.sample_nightfall", price: 90, discountedPrice: 90, category: Category.DARK_PACKAGE,
+        moneyType: "darkmatter", ProductGroupPk: 0, order: 5,
     }),
     // A product of each detail kind the shop shows for the sample's items: the note skin tab's glass notes,
     // the trade shop's Zove skin for stardust and its Dusk background for star bits.
-    product({
-        pk: 41, key: "product.sample_glass_notes", price: 250, discountedPrice: 200, category: Category.NOTE_SKIN,
-        state: State.RELEASED_NON_CONSUMABLE, moneyType: "fragment", ProductGroupPk: 0, order: 0,
-        requiredItems: [{ key: "playnote.sample_glass", value: 1 }], items: [{ key: "playnote.sample_glass", value: 1 }],
+    ownedOnce({
+        pk: 41, key: "product.sample_glass_notes", item: "playnote.sample_glass", price: 250, discountedPrice: 200, category: Category.NOTE_SKIN,
+        moneyType: "fragment", ProductGroupPk: 0, order: 0,
     }),
-    product({
-        pk: 42, key: "product.sample_zove_skin", price: 60, discountedPrice: 60, category: Category.CHARACTER_SKIN,
-        state: State.RELEASED_NON_CONSUMABLE, moneyType: "stardust.default", ProductGroupPk: Group.STARDUST, order: 1,
-        requiredItems: [{ key: "character.zove", value: 1 }], items: [{ key: "character.zove", value: 1 }],
+    ownedOnce({
+        pk: 42, key: "product.sample_zove_skin", item: "character.zove", price: 60, discountedPrice: 60, category: Category.CHARACTER_SKIN,
+        moneyType: "stardust.default", ProductGroupPk: Group.STARDUST, order: 1,
     }),
-    product({
-        pk: 43, key: "product.sample_dusk_background", price: 40, discountedPrice: 40, category: Category.BACKGROUND,
-        state: State.RELEASED_NON_CONSUMABLE, moneyType: "starbit.default", ProductGroupPk: Group.GLIMPSE_OF_STAR, order: 1,
-        requiredItems: [{ key: "background.sample_dusk", value: 1 }], items: [{ key: "background.sample_dusk", value: 1 }],
+    ownedOnce({
+        pk: 43, key: "product.sample_dusk_background", item: "background.sample_dusk", price: 40, discountedPrice: 40, category: Category.BACKGROUND,
+        moneyType: "starbit.default", ProductGroupPk: Group.GLIMPSE_OF_STAR, order: 1,
     }),
     // The star-bit tab's hit-sound set and sticker, each sold under its item's key (the detail panels load
     // the set's preview and the sticker's template by the product key).
-    product({
-        pk: 44, key: "sfx.sample_chimes", price: 30, discountedPrice: 30, category: Category.CHARMING,
-        state: State.RELEASED_NON_CONSUMABLE, moneyType: "starbit.default", ProductGroupPk: Group.GLIMPSE_OF_STAR, order: 2,
-        requiredItems: [{ key: "sfx.sample_chimes", value: 1 }], items: [{ key: "sfx.sample_chimes", value: 1 }],
+    ownedOnce({
+        pk: 44, key: "sfx.sample_chimes", item: "sfx.sample_chimes", price: 30, discountedPrice: 30, category: Category.CHARMING,
+        moneyType: "starbit.default", ProductGroupPk: Group.GLIMPSE_OF_STAR, order: 2,
     }),
-    product({
-        pk: 45, key: "playdeco.sample_star", price: 20, discountedPrice: 20, category: Category.PLAYDECO,
-        state: State.RELEASED_NON_CONSUMABLE, moneyType: "starbit.default", ProductGroupPk: Group.GLIMPSE_OF_STAR, order: 3,
-        requiredItems: [{ key: "playdeco.sample_star", value: 1 }], items: [{ key: "playdeco.sample_star", value: 1 }],
+    ownedOnce({
+        pk: 45, key: "playdeco.sample_star", item: "playdeco.sample_star", price: 20, discountedPrice: 20, category: Category.PLAYDECO,
+        moneyType: "starbit.default", ProductGroupPk: Group.GLIMPSE_OF_STAR, order: 3,
     }),
 ];
 
