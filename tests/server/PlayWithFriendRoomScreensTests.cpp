@@ -692,10 +692,15 @@ TEST_F(FriendSongList, BothReadyTheOptionPopupReadiesAndTheRoomsStartInfoOpensTh
     other.heard.clear();
     // Ready fetches the track's audio first unless it is cached; its download ends with an alert.
     popup->PlayWithFriendReady();
+    std::vector<std::string> alerts;
     ASSERT_TRUE(StepReal([&] {
-        if (auto* alert = dynamic_cast<PopupAlert*>(PopupManager::GetCurrentPopup())) alert->ButtonOk->onClick.Invoke();
+        if (auto* alert = dynamic_cast<PopupAlert*>(PopupManager::GetCurrentPopup())) {
+            const std::string text = alert->TxtContent ? alert->TxtContent->GetText() : std::string();
+            if (alerts.empty() || alerts.back() != text) alerts.push_back(text);
+            alert->ButtonOk->onClick.Invoke();
+        }
         return other.Last("ready") != nullptr;
-    })) << "the guest's ready reaches the host; top popup "
+    })) << "the guest's ready reaches the host; alerts \"" << ::testing::PrintToString(alerts) << "\", top popup "
         << (PopupManager::GetCurrentPopup() ? PopupManager::GetCurrentPopup()->PopupTitle() : std::string("none")) << " of "
         << PopupManager::Count() << ", popups loading " << PopupManager::IsLoading() << ", scene loading "
         << VodiVoza::UI::SceneManager::IsLoading() << ", my state "
