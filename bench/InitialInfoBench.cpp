@@ -157,6 +157,7 @@ BENCHMARK(BM_InitialInfoRecords)->Unit(benchmark::kMillisecond);
 
 // Baselines: simdjson's DOM parse of the same data text, with one parser kept across parses (its buffers
 // already allocated, as the product keeps its parser and documents) and with a new parser each time.
+// A big reply's records are built on three threads (ApiGetInitialInfo::RowsReadAtOnce), the parses on one.
 void BM_InitialInfoSimdjsonDomBaseline(benchmark::State& state) {
     const simdjson::padded_string text(Reply().data);
     simdjson::dom::parser parser;
@@ -212,6 +213,9 @@ void BM_InitialInfoReplyToDomRatio(benchmark::State& state) {
     state.counters["dom_ms"] = milliseconds(dom);
     state.counters["whole_ms"] = milliseconds(whole);
     state.counters["ratio"] = milliseconds(whole) / milliseconds(dom);
+    // The kernel simdjson chose (SIMDJSON_FORCE_IMPLEMENTATION picks another): "icelake" runs AVX-512,
+    // "haswell" AVX2. The reply's own parse runs the same one.
+    state.SetLabel("simdjson " + simdjson::get_active_implementation()->name());
 }
 BENCHMARK(BM_InitialInfoReplyToDomRatio)->Unit(benchmark::kMillisecond);
 

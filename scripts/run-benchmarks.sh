@@ -10,6 +10,8 @@
 # BENCH_FILTER a regular expression of the benchmarks to run (default all). BENCH_NO_BUILD=1 runs the
 # build that is there; BENCH_BINARY runs another program (a copy of the build's, say, so that the
 # build may go on meanwhile). BENCH_SUMMARY_ONLY=1 prints the summary of an existing OUTPUT.json.
+# On a machine with AVX-512 the initial-info benchmarks run a second time as on one without: simdjson's
+# AVX2 kernel forced and glibc's AVX-512 routines turned off (BENCH_NO_AVX512_PASS=0 leaves it out).
 # BENCH_INSTRUCTIONS=1 also counts, under callgrind, the instructions of one initial-info reply and of one
 # DOM parse of its data, a ratio that the load does not change (this machine has no hardware counters).
 set -euo pipefail
@@ -57,7 +59,8 @@ def line(name):
     counters = " ".join(f"{k}={figure(v)}" for k, v in b.items()
                         if k not in SKIP and isinstance(v, (int, float)) and k != "bytes_per_second")
     rate = f" {b['bytes_per_second'] / 1e9:.3g} GB/s" if "bytes_per_second" in b else ""
-    return f"  {name}: {figure(b['real_time'])} {b['time_unit']} (CPU {figure(b['cpu_time'])}){rate} {counters}".rstrip()
+    label = f" [{b['label']}]" if b.get("label") else ""
+    return f"  {name}: {figure(b['real_time'])} {b['time_unit']} (CPU {figure(b['cpu_time'])}){rate} {counters}{label}".rstrip()
 
 def per_run(name, key):
     reps = sorted(runs.get(name, []), key=lambda b: b.get("repetition_index", 0))
@@ -202,4 +205,14 @@ taskset -c "$cores" "$binary" --benchmark_filter="$filter" \
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "figures in $out"
 summarise "$out"
+if [ "${BENCH_NO_AVX512_PASS:-1}" = 1 ] && grep -qw avx512f /proc/cpuinfo && [[ BM_InitialInfoReplyWhole =~ $filter ]]; then
+    plain=${out%.json}-no-avx512.json
+    echo "the initial-info reply as on a machine without AVX-512 (simdjson's AVX2 kernel, glibc without AVX-512):"
+    SIMDJSON_FORCE_IMPLEMENTATION=haswell \
+        GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX512F,-AVX512VL,-AVX512BW,-AVX512DQ,-AVX512CD \
+        taskset -c "$cores" "$binary" --benchmark_filter='^BM_InitialInfo(ReplyWhole|SimdjsonDomBaseline|ReplyToDomRatio)$' \
+        --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+        --benchmark_out="$plain" --benchmark_out_format=json >/dev/null 2>"${plain%.json}.log"
+    summarise "$plain"
+fi
 if [ "${BENCH_INSTRUCTIONS:-0}" = 1 ]; then count_instructions; fi

@@ -1,11 +1,14 @@
 #include "net/ApiGetInitialInfo.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/core/RunAtOnce.h"
 #include "frame/util/Global.h"
 #include "frame/util/Log.h"
 #include "models/account/UserProfile.h"
@@ -43,6 +46,13 @@ void InitialInfoUpsertEach(const JsonReader& body, std::string_view key, User& u
     });
 }
 
+// The rows of the catalogue's biggest lists, from their sizes alone.
+std::size_t CatalogueRows(const JsonReader& data) {
+    std::size_t rows = 0;
+    for (const std::string_view key : {"items", "useritems", "bestRecords", "maps", "tracks"}) rows += data.Child(key).Size();
+    return rows;
+}
+
 }  // namespace
 
 ApiGetInitialInfo::ApiGetInitialInfo(const std::string& token) : WebRequestGet(ApiUrl(URL), token, TimeoutSeconds, true) {}
@@ -57,12 +67,24 @@ void ApiGetInitialInfo::SetInitialinfo() {
     if (!Response) return;
     const JsonReader data(Response->Data());
     // Each group of keys is read in a unit of its own: all of them in one would be the slowest unit of the
-    // build.
-    ReadCatalogueKeys(data);
-    ReadProgressKeys(data);
-    ReadCharacterKeys(data);
-    ReadAlbumKeys(data);
-    ReadEventKeys(data);
+    // build. A big catalogue's item and chart lists are read on threads of their own meanwhile, each from
+    // its own copy of the reader (a reader keeps its place in the object); a failure still names the
+    // first key that fails in reading order.
+    const auto rest = [this, data] {
+        ReadShopKeys(data);
+        ReadProgressKeys(data);
+        ReadCharacterKeys(data);
+        ReadAlbumKeys(data);
+        ReadEventKeys(data);
+    };
+    if (CatalogueRows(data) < RowsReadAtOnce) {
+        ReadItemKeys(data);
+        ReadChartKeys(data);
+        rest();
+        return;
+    }
+    const std::function<void()> groups[] = {[this, data] { ReadItemKeys(data); }, [this, data] { ReadChartKeys(data); }, rest};
+    engine::RunAtOnce(groups);
 }
 
 void ApiGetInitialInfo::SetMetadata() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,9 @@ class ApiGetInitialInfo : public VodiVoza::WebRequestGet {
 public:
     static constexpr std::string_view URL = "/api/initialinfo";
     static constexpr int32_t TimeoutSeconds = 30;
+    // A catalogue of this many rows or more (items, holdings, best records, charts and tracks) is read on
+    // three threads: below it, starting them would cost more than they save.
+    static constexpr std::size_t RowsReadAtOnce = 2000;
 
     explicit ApiGetInitialInfo(const std::string& token);
 
@@ -146,7 +150,10 @@ protected:
 
 private:
     // The keys of SetInitialinfo in groups, in reading order, each in its own unit (ApiGetInitialInfo*.cpp).
-    void ReadCatalogueKeys(const Models::JsonReader& data);
+    // The first three read the catalogue: each writes lists of its own, so they may run at once.
+    void ReadItemKeys(const Models::JsonReader& data);
+    void ReadChartKeys(const Models::JsonReader& data);
+    void ReadShopKeys(const Models::JsonReader& data);
     void ReadProgressKeys(const Models::JsonReader& data);
     void ReadCharacterKeys(const Models::JsonReader& data);
     void ReadAlbumKeys(const Models::JsonReader& data);

@@ -67,15 +67,23 @@ Collection<Models::UserItem> InitialInfoHoldings(const JsonReader& data) {
 
 }  // namespace
 
-// The required keys from "items" to "userProfile".
-void ApiGetInitialInfo::ReadCatalogueKeys(const Models::JsonReader& data) {
+// The required keys from "items" to "userProfile", in three groups.
+void ApiGetInitialInfo::ReadItemKeys(const Models::JsonReader& data) {
     using namespace detail;
     Items = InitialInfoList<Models::Item>(data, "items");
     UserItems = InitialInfoHoldings(data);
     MapRecords = InitialInfoBestRecords(data, "bestRecords");
     LunaticMapRecords = InitialInfoBestRecords(data, "lunaticBestRecords");
+}
+
+void ApiGetInitialInfo::ReadChartKeys(const Models::JsonReader& data) {
+    using namespace detail;
     Maps = InitialInfoList<Models::Map>(data, "maps");
     Tracks = InitialInfoList<Models::Track>(data, "tracks");
+}
+
+void ApiGetInitialInfo::ReadShopKeys(const Models::JsonReader& data) {
+    using namespace detail;
     Packs = InitialInfoList<Models::Pack>(data, "packs");
     Products = InitialInfoList<Models::Product>(data, "products");
     UserProducts = InitialInfoList<Models::UserProduct>(data, "userproducts");

@@ -11,14 +11,18 @@
 #include "models/catalogue/AdPlayRotationSong.h"
 #include "models/catalogue/AquaLevelReachCount.h"
 #include "models/catalogue/ChallengeRecord.h"
+#include "models/catalogue/Map.h"
 #include "models/catalogue/SubscriptionRotateSong.h"
+#include "models/catalogue/Track.h"
 #include "models/catalogue/UserSuperBonusTrack.h"
 #include "models/characters/UserCharacterAwaken.h"
 #include "models/characters/UserConstellationCharacter.h"
 #include "models/events/UserTeamCompetitionEvent.h"
 #include "models/gacha/Gacha.h"
 #include "models/items/Sticker.h"
+#include "models/items/Item.h"
 #include "models/items/UserItem.h"
+#include "models/shop/Product.h"
 #include "net/ApiTestKit.h"
 #include "net/MetaData.h"
 #include "platform/Base64.h"
@@ -300,6 +304,55 @@ TEST_F(InitialInfo, AMalformedReplyFailsWithTheNetworkErrorText) {
     EXPECT_FALSE(refused->Response->IsSucceed);
     EXPECT_EQ(refused->Response->Message, "try later");
     EXPECT_FALSE(refused->Items);
+}
+
+TEST_F(InitialInfo, ABigCatalogueReadsEveryListAndAFailureNamesTheFirstBadKeyInReadingOrder) {
+    // Enough rows that the catalogue's groups are read at once.
+    const auto big = [] {
+        nlohmann::json data = RequiredData();
+        const int half = static_cast<int>(ApiGetInitialInfo::RowsReadAtOnce / 2);
+        for (int i = 1; i <= half; ++i) {
+            data["items"].push_back(tests::nodes::Item({{"pk", i}, {"key", "item." + std::to_string(i)}}));
+            data["maps"].push_back(tests::nodes::Map({{"pk", i}, {"TrackPk", 1 + i % 7}}));
+        }
+        for (int i = 1; i <= 7; ++i) data["tracks"].push_back(tests::nodes::Track({{"pk", i}}));
+        data["products"].push_back(tests::nodes::Product({{"pk", 1}}));
+        return data;
+    };
+    const auto read = Fetch(big());
+    ASSERT_TRUE(read->Response->IsSucceed);
+    EXPECT_EQ(read->Items->size(), ApiGetInitialInfo::RowsReadAtOnce / 2);
+    EXPECT_EQ(read->Items->back().Key, "item." + std::to_string(ApiGetInitialInfo::RowsReadAtOnce / 2));
+    EXPECT_EQ(read->Maps->size(), ApiGetInitialInfo::RowsReadAtOnce / 2);
+    EXPECT_EQ(read->Tracks->size(), 7u);
+    EXPECT_EQ(read->Products->size(), 1u);
+    ASSERT_TRUE(read->UserProfile);
+    EXPECT_EQ(read->UserProfile->Nickname, "Lumi");
+    EXPECT_TRUE(read->Missions && read->ZoveStages && read->MetaData);
+
+    struct Case {
+        const char* name;
+        std::vector<const char*> broken;  // lists whose first record does not read
+        bool profileBroken;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"an item and a track", {"items", "tracks"}, false, R"("items[0].key": is missing)"},
+        {"a track and a product", {"tracks", "products"}, false, R"("tracks[0].title": is missing)"},
+        {"a chart and the profile", {"maps"}, true, R"("maps[0].TrackPk": is missing)"},
+        {"a product alone", {"products"}, false, R"("products[0].key": is missing)"},
+        {"the profile alone", {}, true, R"("userProfile": is not an object)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json data = big();
+        for (const char* list : c.broken) data[list].insert(data[list].begin(), nlohmann::json{{"pk", 1}});
+        if (c.profileBroken) data.erase("userProfile");
+        log.clear();
+        const auto request = Fetch(data);
+        EXPECT_FALSE(request->Response->IsSucceed);
+        EXPECT_TRUE(LoggedReadFailure(c.failure)) << log;
+    }
 }
 
 TEST_F(InitialInfo, PiggyBackedKeysApplyAlsoBeforeTheUserIsReady) {
