@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/MainScreenRounds.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/TestHost.h"
 #include "engine/input/Keyboard.h"
-#include "features/events/PopupAllPlayerCoopPointGatheringEvent.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/signin/SceneLogin2.h"
 #include "frame/popups/PopupManager.h"
@@ -96,9 +96,9 @@ protected:
         int frames = 0;
         return StepUntil([&] {
             if (auto* top = Tonvale::UI::PopupManager::GetCurrentPopup(); top && ++frames % 20 == 0) {
-                // The co-operative event's page leaves only by its close button.
-                if (auto* coop = dynamic_cast<Tonvale::UI::PopupAllPlayerCoopPointGatheringEvent*>(top); coop && coop->ButtonClose)
-                    host.Tap(engine::TestHost::ScreenCentre(coop->ButtonClose->GetGameObject()));
+                // A popup the back key leaves open goes by its own button.
+                if (const engine::GameObject* close = e2e::OwnCloseButton(top))
+                    host.Tap(engine::TestHost::ScreenCentre(*close));
                 else
                     host.TapKey(engine::KeyCode::Escape);
             }

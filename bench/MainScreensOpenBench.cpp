@@ -129,15 +129,14 @@ private:
     }
 
     // The back key pressed as a player presses it, every 90 frames (past a screen's closing clip) until the home is back and ready (a popup
-    // on top goes first; the co-operative event's page leaves only by its close button).
+    // on top goes first; one the back key leaves open goes by its own button).
     bool BackHome() {
         int frames = 0;
         return StepUntil([&] {
             if (HomeReady()) return true;
             if (++frames % 90 != 0) return false;
-            auto* coop = dynamic_cast<Tonvale::UI::PopupAllPlayerCoopPointGatheringEvent*>(PopupManager::GetCurrentPopup());
-            if (coop && coop->ButtonClose)
-                host.Tap(engine::TestHost::ScreenCentre(coop->ButtonClose->GetGameObject()));
+            if (const engine::GameObject* close = e2e::OwnCloseButton(PopupManager::GetCurrentPopup()))
+                host.Tap(engine::TestHost::ScreenCentre(*close));
             else
                 host.TapKey(engine::KeyCode::Escape);
             return false;

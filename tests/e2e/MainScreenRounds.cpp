@@ -12,6 +12,8 @@
 #include "features/lobby/ControlLobbyEventButtons.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/lobby/signin/SceneLogin2.h"
+#include "features/shop/PopupShopManager.h"
+#include "features/social/PopupFriend.h"
 #include "frame/popups/Popup.h"
 #include "frame/popups/PopupManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -34,13 +36,16 @@ std::function<const engine::GameObject*(SceneLobby&)> ButtonOf(engine::Ref<Conte
     };
 }
 
-// The co-operative event's page leaves only by its close button.
-const engine::GameObject* CoopPageClose(Tonvale::UI::Popup* popup) {
-    auto* coop = dynamic_cast<Tonvale::UI::PopupAllPlayerCoopPointGatheringEvent*>(popup);
-    return coop && coop->ButtonClose ? &coop->ButtonClose->GetGameObject() : nullptr;
-}
-
 }  // namespace
+
+const engine::GameObject* OwnCloseButton(Tonvale::UI::Popup* popup) {
+    if (auto* coop = dynamic_cast<Tonvale::UI::PopupAllPlayerCoopPointGatheringEvent*>(popup); coop && coop->ButtonClose)
+        return &coop->ButtonClose->GetGameObject();
+    if (auto* shop = dynamic_cast<Tonvale::UI::PopupShopManager*>(popup); shop && shop->ButtonBack) return &shop->ButtonBack->GetGameObject();
+    if (auto* friends = dynamic_cast<Tonvale::UI::PopupFriend*>(popup); friends && friends->ButtonBack)
+        return &friends->ButtonBack->GetGameObject();
+    return nullptr;
+}
 
 LiveCounts CountLive() {
     return {engine::Content::LoadedAssetCount(), engine::World::ComponentCount(), engine::Texture::LiveCount(),
@@ -93,7 +98,7 @@ std::string MainScreenRounds::SignInToTheHome(const std::string& account, int64_
     int frames = 0;
     const bool home = StepUntil([&] {
         if (auto* top = PopupManager::GetCurrentPopup(); top && ++frames % 20 == 0) {
-            if (const engine::GameObject* close = CoopPageClose(top))
+            if (const engine::GameObject* close = OwnCloseButton(top))
                 host.Tap(engine::TestHost::ScreenCentre(*close));
             else
                 host.TapKey(engine::KeyCode::Escape);
@@ -155,7 +160,7 @@ std::string MainScreenRounds::Visit(const MainScreen& screen) {
     return {};
 }
 
-// One back key (or the co-operative event page's close button) at a time, each once the one before has
+// One back key (or the close button of a popup the back key leaves open) at a time, each once the one before has
 // closed its popup or left its scene.
 bool MainScreenRounds::Leave() {
     for (int presses = 0; presses < 12; ++presses) {
@@ -166,7 +171,7 @@ bool MainScreenRounds::Leave() {
             if (StepUntil(HomeReady, 600)) return true;
             continue;
         }
-        if (const engine::GameObject* close = CoopPageClose(top.Get()))
+        if (const engine::GameObject* close = OwnCloseButton(top.Get()))
             host.Tap(engine::TestHost::ScreenCentre(*close));
         else
             host.TapKey(engine::KeyCode::Escape);

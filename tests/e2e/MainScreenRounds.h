@@ -17,6 +17,7 @@ class GameObject;
 }
 
 namespace Tonvale::UI {
+class Popup;
 class SceneLobby;
 }
 
@@ -38,6 +39,10 @@ struct LiveCounts {
 };
 LiveCounts CountLive();
 std::string Describe(const LiveCounts& counts);
+
+// The button that closes a popup the back key leaves open, as a player closes it: the co-operative
+// event's page's close button, the shop's and the friends popup's back buttons; none for any other.
+const engine::GameObject* OwnCloseButton(Tonvale::UI::Popup* popup);
 
 // The ten main screens of the home under `game`, in MainScreenRounds::MainScreens's order.
 std::vector<MainScreen> MainScreensUnder(const engine::Ref<engine::GameObject>& game);
