@@ -19,12 +19,18 @@
 
 namespace {
 
-// The resident memory, the allocator's free pages returned to the system first.
+// The resident memory, the allocator's free pages returned to the system first. The allocator's delays
+// are put back after, so that the benchmarks run after this one do not meet an allocator that returns
+// every freed page at once (a fresh page fault for each big buffer).
 double ResidentMegabytes() {
 #ifdef TONVALE_BENCH_MIMALLOC
+    const long decommitDelay = mi_option_get(mi_option_decommit_delay);
+    const long segmentDecommitDelay = mi_option_get(mi_option_segment_decommit_delay);
     mi_option_set(mi_option_decommit_delay, 0);
     mi_option_set(mi_option_segment_decommit_delay, 0);
     mi_collect(true);
+    mi_option_set(mi_option_decommit_delay, decommitDelay);
+    mi_option_set(mi_option_segment_decommit_delay, segmentDecommitDelay);
 #endif
     long pages = 0, resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {

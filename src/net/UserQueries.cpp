@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/MathUtil.h"
@@ -62,6 +62,43 @@ private:
     std::size_t mask = 0;
 };
 
+// Records by id in one flat table, open addressed with each slot's id beside its record: a lookup reads
+// a slot or a few, where a node map reads a bucket and a node.
+template <class Record>
+class RecordIdIndex {
+public:
+    template <class IdOf>
+    void Build(const std::vector<Record>& records, IdOf idOf) {
+        std::size_t size = 16;
+        while (size < records.size() * 2) size *= 2;
+        slots.assign(size, Slot{});
+        mask = size - 1;
+        for (const Record& record : records) {
+            const int64_t id = idOf(record);
+            std::size_t at = SlotOf(id);
+            while (slots[at].record != nullptr && slots[at].id != id) at = (at + 1) & mask;
+            if (slots[at].record == nullptr) slots[at] = {id, &record};  // the first wins
+        }
+    }
+    const Record* Find(int64_t id) const {
+        if (slots.empty()) return nullptr;
+        for (std::size_t at = SlotOf(id); slots[at].record != nullptr; at = (at + 1) & mask)
+            if (slots[at].id == id) return slots[at].record;
+        return nullptr;
+    }
+
+private:
+    struct Slot {
+        int64_t id = 0;
+        const Record* record = nullptr;
+    };
+    std::size_t SlotOf(int64_t id) const {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    }
+    std::vector<Slot> slots;
+    std::size_t mask = 0;
+};
+
 }  // namespace
 
 // The lists are never changed in place, only replaced, so an index stays right while its list is the
@@ -70,30 +107,27 @@ struct User::ItemLookup {
     Collection<Models::Item> items;
     Collection<Models::UserItem> holdings;
     ItemKeyIndex itemByKey;
-    std::unordered_map<int64_t, const Models::UserItem*> holdingByItem;
+    RecordIdIndex<Models::UserItem> holdingByItem;
     Collection<Models::Track> tracks;
-    std::unordered_map<int64_t, const Models::Track*> trackByID;
+    RecordIdIndex<Models::Track> trackByID;
     Collection<Models::Pack> packs;
-    std::unordered_map<int64_t, const Models::Pack*> packByID;
+    RecordIdIndex<Models::Pack> packByID;
     Collection<Models::Map> maps;
-    std::unordered_map<int64_t, const Models::Map*> mapByID;
+    RecordIdIndex<Models::Map> mapByID;
 };
 
 namespace {
 
 // The record of `id` in the index of `list`, the index made again when the list is another; the first wins.
 template <class Record, class IdOf>
-const Record* IndexedRecord(const Collection<Record>& list, Collection<Record>& indexed,
-                            std::unordered_map<int64_t, const Record*>& byID, int64_t id, IdOf idOf) {
+const Record* IndexedRecord(const Collection<Record>& list, Collection<Record>& indexed, RecordIdIndex<Record>& byID, int64_t id,
+                            IdOf idOf) {
     if (!list) return nullptr;
     if (indexed != list) {
-        byID.clear();
-        byID.reserve(list->size());
-        for (const Record& record : *list) byID.try_emplace(idOf(record), &record);
+        byID.Build(*list, idOf);
         indexed = list;
     }
-    const auto found = byID.find(id);
-    return found == byID.end() ? nullptr : found->second;
+    return byID.Find(id);
 }
 
 }  // namespace
