@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/MathUtil.h"
@@ -29,74 +30,63 @@ const Models::ChallengeRecord* BestOfMap(const User& user, int64_t mapID, bool i
                  [&](const Models::ChallengeRecord& record) { return record.MapID == mapID; });
 }
 
-// Items by key in one flat table, open addressed with each slot's hash beside its item: a lookup reads
-// a slot and the item it finds, where a node map reads a bucket, a node and the key.
-class ItemKeyIndex {
+// The slot a key's hash starts its probe at, for tables of a power of two.
+std::size_t KeyHash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+std::size_t KeyHash(int64_t id) { return static_cast<std::size_t>((static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ull) >> 32); }
+
+// Records by key (`KeyOf` gives a record's) in one flat table, open addressed with each slot's hash beside
+// its record: a lookup reads a slot or a few and the record it finds, where a node map reads a bucket, a
+// node and the key. Of records with one key, the first wins.
+template <class Record, class KeyOf>
+class FlatIndex {
 public:
-    void Build(const std::vector<Models::Item>& items) {
+    using Key = decltype(KeyOf{}(std::declval<const Record&>()));
+
+    void Build(const std::vector<Record>& records) {
         std::size_t size = 16;
-        while (size < items.size() * 2) size *= 2;
+        while (size < records.size() * 2) size *= 2;
         slots.assign(size, Slot{});
         mask = size - 1;
-        for (const Models::Item& item : items) {
-            const std::size_t hash = std::hash<std::string_view>{}(item.Key);
+        for (const Record& record : records) {
+            const Key key = KeyOf{}(record);
+            const std::size_t hash = KeyHash(key);
             std::size_t at = hash & mask;
-            while (slots[at].item != nullptr && !(slots[at].hash == hash && slots[at].item->Key == item.Key)) at = (at + 1) & mask;
-            if (slots[at].item == nullptr) slots[at] = {hash, &item};  // the first wins
+            while (slots[at].record != nullptr && !Matches(slots[at], hash, key)) at = (at + 1) & mask;
+            if (slots[at].record == nullptr) slots[at] = {hash, &record};
         }
     }
-    const Models::Item* Find(std::string_view key) const {
+    const Record* Find(Key key) const {
         if (slots.empty()) return nullptr;
-        const std::size_t hash = std::hash<std::string_view>{}(key);
-        for (std::size_t at = hash & mask; slots[at].item != nullptr; at = (at + 1) & mask)
-            if (slots[at].hash == hash && slots[at].item->Key == key) return slots[at].item;
+        const std::size_t hash = KeyHash(key);
+        for (std::size_t at = hash & mask; slots[at].record != nullptr; at = (at + 1) & mask)
+            if (Matches(slots[at], hash, key)) return slots[at].record;
         return nullptr;
     }
 
 private:
     struct Slot {
         std::size_t hash = 0;
-        const Models::Item* item = nullptr;
+        const Record* record = nullptr;
     };
+    static bool Matches(const Slot& slot, std::size_t hash, Key key) { return slot.hash == hash && KeyOf{}(*slot.record) == key; }
     std::vector<Slot> slots;
     std::size_t mask = 0;
 };
 
-// Records by id in one flat table, open addressed with each slot's id beside its record: a lookup reads
-// a slot or a few, where a node map reads a bucket and a node.
-template <class Record>
-class RecordIdIndex {
-public:
-    template <class IdOf>
-    void Build(const std::vector<Record>& records, IdOf idOf) {
-        std::size_t size = 16;
-        while (size < records.size() * 2) size *= 2;
-        slots.assign(size, Slot{});
-        mask = size - 1;
-        for (const Record& record : records) {
-            const int64_t id = idOf(record);
-            std::size_t at = SlotOf(id);
-            while (slots[at].record != nullptr && slots[at].id != id) at = (at + 1) & mask;
-            if (slots[at].record == nullptr) slots[at] = {id, &record};  // the first wins
-        }
-    }
-    const Record* Find(int64_t id) const {
-        if (slots.empty()) return nullptr;
-        for (std::size_t at = SlotOf(id); slots[at].record != nullptr; at = (at + 1) & mask)
-            if (slots[at].id == id) return slots[at].record;
-        return nullptr;
-    }
-
-private:
-    struct Slot {
-        int64_t id = 0;
-        const Record* record = nullptr;
-    };
-    std::size_t SlotOf(int64_t id) const {
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-    }
-    std::vector<Slot> slots;
-    std::size_t mask = 0;
+struct ItemKey {
+    std::string_view operator()(const Models::Item& item) const { return item.Key; }
+};
+struct HoldingItemID {
+    int64_t operator()(const Models::UserItem& holding) const { return holding.ItemID; }
+};
+struct TrackID {
+    int64_t operator()(const Models::Track& track) const { return track.TrackID; }
+};
+struct PackID {
+    int64_t operator()(const Models::Pack& pack) const { return pack.PackID; }
+};
+struct MapID {
+    int64_t operator()(const Models::Map& map) const { return map.MapID(); }
 };
 
 }  // namespace
@@ -106,57 +96,50 @@ private:
 struct User::ItemLookup {
     Collection<Models::Item> items;
     Collection<Models::UserItem> holdings;
-    ItemKeyIndex itemByKey;
-    RecordIdIndex<Models::UserItem> holdingByItem;
+    FlatIndex<Models::Item, ItemKey> itemByKey;
+    FlatIndex<Models::UserItem, HoldingItemID> holdingByItem;
     Collection<Models::Track> tracks;
-    RecordIdIndex<Models::Track> trackByID;
+    FlatIndex<Models::Track, TrackID> trackByID;
     Collection<Models::Pack> packs;
-    RecordIdIndex<Models::Pack> packByID;
+    FlatIndex<Models::Pack, PackID> packByID;
     Collection<Models::Map> maps;
-    RecordIdIndex<Models::Map> mapByID;
+    FlatIndex<Models::Map, MapID> mapByID;
 };
 
 namespace {
 
-// The record of `id` in the index of `list`, the index made again when the list is another; the first wins.
-template <class Record, class IdOf>
-const Record* IndexedRecord(const Collection<Record>& list, Collection<Record>& indexed, RecordIdIndex<Record>& byID, int64_t id,
-                            IdOf idOf) {
+// The record of `key` in the index of `list`, the index made again when the list is another.
+template <class Record, class KeyOf>
+const Record* IndexedRecord(const Collection<Record>& list, Collection<Record>& indexed, FlatIndex<Record, KeyOf>& index,
+                            typename FlatIndex<Record, KeyOf>::Key key) {
     if (!list) return nullptr;
     if (indexed != list) {
-        byID.Build(*list, idOf);
+        index.Build(*list);
         indexed = list;
     }
-    return byID.Find(id);
+    return index.Find(key);
 }
 
 }  // namespace
 
 const Models::Item* User::ItemOfKey(std::string_view key) const {
-    if (!Items) return nullptr;
     if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
-    ItemLookup& lookup = *itemLookup;
-    if (lookup.items != Items) {
-        lookup.itemByKey.Build(*Items);
-        lookup.items = Items;
-    }
-    return lookup.itemByKey.Find(key);
+    return IndexedRecord(Items, itemLookup->items, itemLookup->itemByKey, key);
 }
 
 const Models::UserItem* User::HoldingOf(int64_t itemID) const {
     if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
-    return IndexedRecord(UserItems, itemLookup->holdings, itemLookup->holdingByItem, itemID,
-                         [](const Models::UserItem& holding) { return holding.ItemID; });
+    return IndexedRecord(UserItems, itemLookup->holdings, itemLookup->holdingByItem, itemID);
 }
 
 const Models::Pack* User::PackOf(int64_t packID) const {
     if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
-    return IndexedRecord(Packs, itemLookup->packs, itemLookup->packByID, packID, [](const Models::Pack& pack) { return pack.PackID; });
+    return IndexedRecord(Packs, itemLookup->packs, itemLookup->packByID, packID);
 }
 
 const Models::Track* User::TrackOf(int64_t trackID) const {
     if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
-    return IndexedRecord(Tracks, itemLookup->tracks, itemLookup->trackByID, trackID, [](const Models::Track& t) { return t.TrackID; });
+    return IndexedRecord(Tracks, itemLookup->tracks, itemLookup->trackByID, trackID);
 }
 
 int64_t User::GetItemAmount(std::string_view itemKey) const {
@@ -298,8 +281,7 @@ bool User::GetMapUnlock(int64_t mapID) const {
     const auto current = Global::User();
     const User& user = current ? *current : *this;
     if (!user.itemLookup) user.itemLookup = std::make_shared<ItemLookup>();
-    const Models::Map* map = IndexedRecord(user.Maps, user.itemLookup->maps, user.itemLookup->mapByID, mapID,
-                                           [](const Models::Map& m) { return m.MapID(); });
+    const Models::Map* map = IndexedRecord(user.Maps, user.itemLookup->maps, user.itemLookup->mapByID, mapID);
     if (map == nullptr) {
         Log::Error("no such chart : {0}", mapID);
         return false;
