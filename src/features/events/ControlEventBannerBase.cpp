@@ -33,6 +33,8 @@ engine::Task<void> ControlEventBannerBase::SetupAsync(Models::EventBanner banner
     SetCountDownTextEnabled(EventBanner->IsShowRemainTime);
     RemainTime = EventBannerHelper::GetRemainTime(*EventBanner);
     RemainText = L::Get("global.remaineventtime", "{0}", "{1:D2}", "{2:D2}", "{3:D2}");
+    // A new format is written at the next count, whatever second it shows.
+    countDownShown = {};
     RemainTimeCountDownStart = RemainTime > 0 && EventBanner->IsShowRemainTime;
     if (!RemainTimeCountDownStart && TextCountDown) TextCountDown->SetText("");
     co_return;
@@ -53,9 +55,9 @@ void ControlEventBannerBase::CountDownTime(double elapsed) {
         if (ActionRefresh) ActionRefresh();
     }
     if (!TextCountDown) return;
-    countDownShown.Write(TextCountDown.Get(), {static_cast<int64_t>(std::floor(RemainTime)), RemainText}, [](const auto& shown) {
-        const auto& [seconds, format] = shown;
-        return engine::TryFormat(format, seconds / 86400, (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60).value_or(format);
+    countDownShown.Write(TextCountDown.Get(), static_cast<int64_t>(std::floor(RemainTime)), [this](int64_t seconds) {
+        return engine::TryFormat(RemainText, seconds / 86400, (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60)
+            .value_or(RemainText);
     });
 }
 

@@ -47,8 +47,8 @@ protected:
 private:
     void CountDownTime(double elapsed);
 
-    // The whole seconds and the format as last shown.
-    TextFromValue<std::pair<int64_t, std::string>> countDownShown;
+    // The whole seconds as last shown in `RemainText`'s format.
+    TextFromValue<int64_t> countDownShown;
 };
 
 // A banner that shows the picture of its file from the content host's banner folder.

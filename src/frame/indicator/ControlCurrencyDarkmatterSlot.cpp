@@ -10,8 +10,8 @@ void ControlCurrencyDarkmatterSlot::Awake() {
     SubscribeObtain([this] { OnClickObtain(); });
 }
 
-void ControlCurrencyDarkmatterSlot::UpdateItemAmount() {
-    if (IsSlotActive()) SetUIItemAmount(TextItemAmount.Get(), darkmatterEasing.get());
+bool ControlCurrencyDarkmatterSlot::UpdateItemAmount() {
+    return !IsSlotActive() || SetUIItemAmount(TextItemAmount.Get(), darkmatterEasing.get());
 }
 
 void ControlCurrencyDarkmatterSlot::OnClickObtain() { OpenCurrencyShop("currency_darkmatter"); }

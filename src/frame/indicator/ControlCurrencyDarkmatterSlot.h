@@ -12,7 +12,7 @@ class ControlCurrencyDarkmatterSlot : public ControlCurrencySlotBase {
 public:
     std::unique_ptr<CurrencyEasing> darkmatterEasing;
 
-    void UpdateItemAmount() override;
+    bool UpdateItemAmount() override;
     void Setup(VodiVoza::UI::MultiPurposeItem) override {}
     // Opens the currency shop at the dark matter offers.
     void OnClickObtain();

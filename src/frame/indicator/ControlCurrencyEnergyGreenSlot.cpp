@@ -10,8 +10,8 @@ void ControlCurrencyEnergyGreenSlot::Awake() {
     SubscribeObtain([this] { OnClickObtain(); });
 }
 
-void ControlCurrencyEnergyGreenSlot::UpdateItemAmount() {
-    if (IsSlotActive()) SetUIItemAmount(TextItemAmount.Get(), greenEnergyEasing.get());
+bool ControlCurrencyEnergyGreenSlot::UpdateItemAmount() {
+    return !IsSlotActive() || SetUIItemAmount(TextItemAmount.Get(), greenEnergyEasing.get());
 }
 
 // The bar's touch block does not apply to the tooltip.

@@ -12,7 +12,7 @@ class ControlCurrencyEnergyGreenSlot : public ControlCurrencySlotBase {
 public:
     std::unique_ptr<CurrencyEasing> greenEnergyEasing;
 
-    void UpdateItemAmount() override;
+    bool UpdateItemAmount() override;
     void Setup(VodiVoza::UI::MultiPurposeItem) override {}
     void OnClickObtain();
 

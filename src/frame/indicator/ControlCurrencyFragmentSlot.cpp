@@ -14,10 +14,10 @@ void ControlCurrencyFragmentSlot::Awake() {
     SubscribeObtain([this] { OnClickObtain(); });
 }
 
-void ControlCurrencyFragmentSlot::UpdateItemAmount() {
-    if (!IsSlotActive()) return;
-    SetUIItemAmount(TextItemAmount.Get(), fragmentEasing.get());
-    SetUIItemAmount(TextFragmentHardAmount.Get(), fragmentHardEasing.get());
+bool ControlCurrencyFragmentSlot::UpdateItemAmount() {
+    if (!IsSlotActive()) return true;
+    const bool fragmentSettled = SetUIItemAmount(TextItemAmount.Get(), fragmentEasing.get());
+    return SetUIItemAmount(TextFragmentHardAmount.Get(), fragmentHardEasing.get()) && fragmentSettled;
 }
 
 void ControlCurrencyFragmentSlot::SetActiveFragmentHard(bool value) {

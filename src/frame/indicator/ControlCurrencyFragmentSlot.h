@@ -17,7 +17,7 @@ public:
     bool isShowFragmentHard = false;
 
     // Both amounts ease whether or not the sub-slot shows.
-    void UpdateItemAmount() override;
+    bool UpdateItemAmount() override;
     void Setup(VodiVoza::UI::MultiPurposeItem) override {}
     void SetActiveFragmentHard(bool value);
     // Opens the currency shop.

@@ -45,6 +45,7 @@ void ControlCurrencyMultiPurposeSlot::Setup(VodiVoza::UI::MultiPurposeItem item)
     // A reused slot counts up from 0 again.
     if (MultiPurposeItemEasing) MultiPurposeItemEasing->ResetEasing(currentMultiPurposeItem.Key);
     else MultiPurposeItemEasing = std::make_unique<CurrencyEasing>(currentMultiPurposeItem.Key);
+    NoteChange();
     VodiVoza::LoomTaskExtension::Run(LoadItemIcon(currentMultiPurposeItem.Key), VodiVoza::LoomTaskLevel::LEVEL_0);
     SetActivePlus(CanMoveObtainTarget(*catalogued));
     if (currentMultiPurposeItem.IsTemporary) {
@@ -79,8 +80,8 @@ void ControlCurrencyMultiPurposeSlot::Update() {
                                                remain.Minutes(), remain.Seconds()));
 }
 
-void ControlCurrencyMultiPurposeSlot::UpdateItemAmount() {
-    if (IsSlotActive()) SetUIItemAmount(TextItemAmount.Get(), MultiPurposeItemEasing.get());
+bool ControlCurrencyMultiPurposeSlot::UpdateItemAmount() {
+    return !IsSlotActive() || SetUIItemAmount(TextItemAmount.Get(), MultiPurposeItemEasing.get());
 }
 
 void ControlCurrencyMultiPurposeSlot::OnClickObtain() { ShowItemTooltip(currentMultiPurposeItem.Key); }

@@ -25,7 +25,7 @@ public:
     // Made by the first Setup, reset by every later one.
     std::unique_ptr<CurrencyEasing> MultiPurposeItemEasing;
 
-    void UpdateItemAmount() override;
+    bool UpdateItemAmount() override;
     // Binds the slot to the item; a key the catalogue lacks is logged and the slot hides.
     void Setup(VodiVoza::UI::MultiPurposeItem item) override;
     // The item's tooltip.

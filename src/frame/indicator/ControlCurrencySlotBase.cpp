@@ -40,13 +40,14 @@ void ControlCurrencySlotBase::SetActivePlus(bool value) {
     if (RectPlus) RectPlus->GetGameObject().SetActive(value);
 }
 
-void ControlCurrencySlotBase::SetUIItemAmount(CRichText* text, CurrencyEasing* easing) {
-    if (!easing) return;
+bool ControlCurrencySlotBase::SetUIItemAmount(CRichText* text, CurrencyEasing* easing) {
+    if (!easing) return true;
     easing->shown.Write(text, easing->EasingItemAmount, Routes::ItemAmountText);
     const int64_t target = easing->UserItemAmount();
-    if (easing->LastItemAmount == target) return;
+    if (easing->LastItemAmount == target) return true;
     BounceItemIcon();
     easing->Advance(target, engine::Time::DeltaTime());
+    return false;
 }
 
 void ControlCurrencySlotBase::BounceItemIcon() {

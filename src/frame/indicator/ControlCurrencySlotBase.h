@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -37,8 +38,9 @@ public:
     engine::Ref<CRichText> TextItemAmount;
     engine::Ref<engine::RectTransform> RectPlus;
 
-    // Redraws the amount; the currency part calls it once a frame.
-    virtual void UpdateItemAmount() = 0;
+    // Redraws the amount; the currency part calls it once a frame. True once the slot shows what its
+    // sources hold and counts no more: until they change, another call would draw the same.
+    virtual bool UpdateItemAmount() = 0;
     // Binds a multi-purpose slot to an item; the fixed slots ignore it.
     virtual void Setup(VodiVoza::UI::MultiPurposeItem item) = 0;
 
@@ -47,8 +49,9 @@ public:
     bool IsSlotActive() const { return isSlotActive; }
 
     void SetActivePlus(bool value);
-    // One easing step written into `text`; nothing without an easing.
-    void SetUIItemAmount(CRichText* text, CurrencyEasing* easing);
+    // One easing step written into `text`; nothing without an easing. True when the text shows the
+    // holding and nothing is left to count.
+    bool SetUIItemAmount(CRichText* text, CurrencyEasing* easing);
     void BounceItemIcon();
     // Leads the user to the first place the item can be obtained.
     engine::Task<void> ObtainItem(std::string itemKey);
@@ -60,9 +63,19 @@ public:
 
     bool isBouncing = false;
 
+    // Counts the slots' showings, hidings and new items: a change the bar's sources do not show.
+    static uint64_t Changes() { return changes; }
+
 protected:
-    void OnEnable() override { isSlotActive = true; }
-    void OnDisable() override { isSlotActive = false; }
+    void OnEnable() override {
+        isSlotActive = true;
+        ++changes;
+    }
+    void OnDisable() override {
+        isSlotActive = false;
+        ++changes;
+    }
+    static void NoteChange() { ++changes; }
     void OnDestroy() override;
     // The tap of the shop slots: blocked, guest and an open shop are refused; else the currency shop opens.
     static void OpenCurrencyShop(std::string targetAction);
@@ -76,6 +89,7 @@ protected:
 
 private:
     bool isSlotActive = false;
+    static inline uint64_t changes = 0;
 };
 
 }  // namespace Tonvale::UI

@@ -29,15 +29,15 @@ void ControlCurrencyVeziraDovovaSlot::SetActiveRemainTime(bool value) {
     if (TextRemainTime) TextRemainTime->GetGameObject().SetActive(value);
 }
 
-void ControlCurrencyVeziraDovovaSlot::UpdateItemAmount() {
+bool ControlCurrencyVeziraDovovaSlot::UpdateItemAmount() {
     const auto user = Global::User();
     const auto metaData = Global::MetaData();
-    if (!IsSlotActive() || !user || !metaData) return;
+    if (!IsSlotActive() || !user || !metaData) return true;
     CRichText* text = TextItemAmount.Get();
     if (user->IsGuest || !metaData->VeziraDovova) {
         SetActiveRemainTime(false);
         if (text) text->SetText("0");
-        return;
+        return true;
     }
     const int64_t held = user->GetVeziraDovova();
     const int64_t maxCount = metaData->VeziraDovova->VeziraDovovaMaxCount;
@@ -49,6 +49,7 @@ void ControlCurrencyVeziraDovovaSlot::UpdateItemAmount() {
     amountShown.Write(text, {held, maxCount}, [](const std::pair<int64_t, int64_t>& amount) {
         return engine::Format("{0}/{1}", Routes::ItemAmountText(amount.first), Routes::ItemAmountText(amount.second));
     });
+    return true;
 }
 
 void ControlCurrencyVeziraDovovaSlot::OnClickObtain() {

@@ -14,7 +14,8 @@ class ControlCurrencyVeziraDovovaSlot : public ControlCurrencySlotBase {
 public:
     engine::Ref<CRichText> TextRemainTime;
 
-    void UpdateItemAmount() override;
+    // Counts nothing: settled at every call.
+    bool UpdateItemAmount() override;
     void Setup(VodiVoza::UI::MultiPurposeItem) override {}
     // Opens the energy purchase unless it is open already.
     void OnClickObtain();

@@ -1,6 +1,7 @@
 #include "frame/indicator/ControlIndicatorCurrency.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
@@ -16,6 +17,8 @@
 #include "frame/scenes/SceneManager.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/util/Global.h"
+#include "frame/util/Util.h"
+#include "net/MetaData.h"
 #include "net/User.h"
 #include "ui/kit/widgets/AnimationController.h"
 #include "ui/kit/widgets/CButton.h"
@@ -76,18 +79,51 @@ engine::Task<void> ControlIndicatorCurrency::OpenSetting() {
     Routes::ShowSettings();
 }
 
-void ControlIndicatorCurrency::Update() {
-    const auto user = Global::User();
-    if (user && user->IsLoginAttemptFinished) UpdateCurrencySlot();
+ControlIndicatorCurrency::AmountSources ControlIndicatorCurrency::ReadAmountSources(std::shared_ptr<User> user) {
+    AmountSources sources;
+    sources.items = user->Items;
+    sources.holdings = user->UserItems;
+    sources.guest = user->IsGuest;
+    sources.user = std::move(user);
+    sources.metaData = Global::MetaData();
+    if (sources.metaData && sources.metaData->VeziraDovova) {
+        sources.energyMost = sources.metaData->VeziraDovova->VeziraDovovaMaxCount;
+        sources.energyRegenSeconds = sources.metaData->VeziraDovova->VeziraDovovaRegenTime;
+    }
+    // The energy regenerates and its countdown runs by the whole second.
+    sources.second = static_cast<int64_t>(std::floor(Util::GetUtcNowUnixTime().TotalSeconds()));
+    sources.slotChanges = ControlCurrencySlotBase::Changes();
+    return sources;
 }
 
-void ControlIndicatorCurrency::UpdateCurrencySlot() {
-    if (ControlCurrencyFragment) ControlCurrencyFragment->UpdateItemAmount();
-    if (ControlCurrencyDarkmatter) ControlCurrencyDarkmatter->UpdateItemAmount();
-    if (ControlCurrencyEnergyGreen) ControlCurrencyEnergyGreen->UpdateItemAmount();
-    if (ControlCurrencyVeziraDovova) ControlCurrencyVeziraDovova->UpdateItemAmount();
+void ControlIndicatorCurrency::Update() {
+    auto user = Global::User();
+    if (!user || !user->IsLoginAttemptFinished) return;
+    AmountSources sources = ReadAmountSources(std::move(user));
+    if (slotsSettled && sources == shownFrom) return;
+    slotsSettled = UpdateCurrencySlot();
+    // Read before the redraw: a slot that the redraw sets up or hides makes the next frame differ.
+    shownFrom = std::move(sources);
+}
+
+void ControlIndicatorCurrency::OnDisable() {
+    // Lets go of the lists and the user it last read; the next showing redraws.
+    shownFrom = {};
+    slotsSettled = false;
+}
+
+bool ControlIndicatorCurrency::UpdateCurrencySlot() {
+    bool settled = true;
+    const auto update = [&](ControlCurrencySlotBase* slot) {
+        if (slot && !slot->UpdateItemAmount()) settled = false;
+    };
+    update(ControlCurrencyFragment.Get());
+    update(ControlCurrencyDarkmatter.Get());
+    update(ControlCurrencyEnergyGreen.Get());
+    update(ControlCurrencyVeziraDovova.Get());
     for (const engine::Ref<ControlCurrencySlotBase>& slot : ControlMultiPurposeSlotList)
-        if (slot && slot->GetGameObject().ActiveSelf()) slot->UpdateItemAmount();
+        if (slot && slot->GetGameObject().ActiveSelf()) update(slot.Get());
+    return settled;
 }
 
 bool ControlIndicatorCurrency::IsMultiPurposeSlotVisible(std::string_view itemKey) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,11 @@ class AnimationController;
 namespace engine {
 class RectTransform;
 }
+
+namespace Tonvale {
+class MetaData;
+class User;
+}  // namespace Tonvale
 
 namespace Tonvale::UI {
 
@@ -63,16 +70,35 @@ public:
     // Rebuilds the extra slots from the top popup's wishes, or the current scene's without a popup.
     void RefresMultiPurposeSlot();
     bool IsMultiPurposeSlotVisible(std::string_view itemKey) const;
-    // The per-frame redraw of every shown slot, without the sign-in test.
-    void UpdateCurrencySlot();
+    // The per-frame redraw of every shown slot, without the sign-in test; true when every slot is settled.
+    bool UpdateCurrencySlot();
     // Opens the settings unless blocked or one of the popups that exclude it is open.
     engine::Task<void> OpenSetting();
 
 protected:
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
+    // What the slots' amounts are read from. While it is the same and every slot was settled, a frame
+    // has nothing to redraw. The lists are held so that a new list cannot take an old one's address.
+    struct AmountSources {
+        std::shared_ptr<User> user;
+        std::shared_ptr<const void> items;
+        std::shared_ptr<const void> holdings;
+        std::shared_ptr<MetaData> metaData;
+        bool guest = false;
+        int64_t energyMost = 0;
+        int64_t energyRegenSeconds = 0;
+        int64_t second = 0;
+        uint64_t slotChanges = 0;
+        bool operator==(const AmountSources&) const = default;
+    };
+    static AmountSources ReadAmountSources(std::shared_ptr<User> user);
+    AmountSources shownFrom;
+    bool slotsSettled = false;
+
     engine::Task<void> PlayCurrencyFade(float speed);
     bool FadePlaying();
     // A hidden slot of the list brought to the front and shown, or a new clone; drops destroyed entries.

@@ -104,6 +104,37 @@ TEST_F(IndicatorTest, EnergySlotShowsCountOverMaximumAndTheNextUnitsTime) {
     }
 }
 
+// A settled bar redraws nothing until what it shows changes: a new holdings list, the next second of the
+// energy's countdown, a slot shown again.
+TEST_F(IndicatorTest, ASettledBarRedrawsOnlyWhenItsSourcesChange) {
+    auto& darkmatter = *currency->ControlCurrencyDarkmatter;
+    auto& energy = *currency->ControlCurrencyVeziraDovova;
+    host.Step(30);
+    ASSERT_EQ(SlotAmountText(darkmatter), "250");
+    ASSERT_EQ(energy.TextRemainTime->text(), "07:30");
+    // A text written behind the bar's back shows how long the bar leaves it alone.
+    darkmatter.TextItemAmount->SetText("stale");
+    energy.TextRemainTime->SetText("stale");
+    host.Step(5);
+    EXPECT_EQ(SlotAmountText(darkmatter), "stale");
+    EXPECT_EQ(energy.TextRemainTime->text(), "stale");
+
+    engine::Clock::Advance(engine::TimeSpan::FromSeconds(1));
+    host.Step();
+    EXPECT_EQ(energy.TextRemainTime->text(), "07:29");
+    EXPECT_EQ(SlotAmountText(darkmatter), "250");
+
+    SetHolding(3, 400);
+    ASSERT_TRUE(host.StepUntil([&] { return SlotAmountText(darkmatter) == "400"; }, 30));
+
+    darkmatter.TextItemAmount->SetText("stale");
+    Current<frametest::SceneAlpha>()->flags = IndicatorFlags::ALL & ~IndicatorFlags::VISIBLE_CURRENCY_DARK_MATTER_INDICATOR;
+    host.Step();
+    Current<frametest::SceneAlpha>()->flags = IndicatorFlags::ALL;
+    host.Step(2);
+    EXPECT_EQ(SlotAmountText(darkmatter), "400");
+}
+
 TEST_F(IndicatorTest, ShopSlotsOpenTheCurrencyShopOnce) {
     struct Case {
         const char* slot;
