@@ -76,9 +76,7 @@ constexpr double kStreamHeadSeconds = 1.0;
 std::shared_ptr<PcmBuffer> AudioClip::Read(std::vector<uint8_t> bytes, int32_t outputRate, bool track, int32_t& sourceRate,
                                            std::string& error) {
     if (track && bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
-        auto pcm = audio::OpenStream(std::move(bytes), outputRate, kStreamHeadSeconds, error);
-        if (pcm) sourceRate = pcm->stream->sourceRate;
-        return pcm;
+        return audio::OpenStream(std::move(bytes), outputRate, kStreamHeadSeconds, error, &sourceRate);
     }
     auto decoded = audio::Decode(bytes, error, track ? audio::TrackLimit : audio::ClipLimit);
     if (!decoded) return nullptr;

@@ -73,13 +73,19 @@ struct StreamResampler {
     }
 };
 
-std::shared_ptr<PcmBuffer> OpenStream(std::vector<uint8_t> bytes, int32_t rate, double headSeconds, std::string& error) {
+std::shared_ptr<PcmBuffer> OpenStream(std::vector<uint8_t> bytes, int32_t rate, double headSeconds, std::string& error,
+                                      int32_t* bytesRate) {
     OggReader reader;
     if (!reader.Open(bytes, error, TrackLimit)) return nullptr;
     const int32_t from = reader.Channels(), sourceRate = reader.Frequency();
+    if (bytesRate) *bytesRate = sourceRate;
     const int64_t headFrames = static_cast<int64_t>(std::ceil(headSeconds * rate));
     // The head's source and a little more, so the filter ends the head on real sound.
     const int64_t headSource = headFrames * sourceRate / rate + 1 + kPrerollFrames;
+    // A clip no longer than a stream's ring is kept whole: a stream of it would hold as much, and decode
+    // it again at every loop.
+    const int64_t wholeSource = static_cast<int64_t>(StreamCursor::RingSeconds * sourceRate);
+    const int64_t kept = std::max(headSource, wholeSource + 1);
     std::vector<float> block(static_cast<size_t>(kStreamBlockFrames * from));
     std::vector<float> head;
     int32_t channels = from;
@@ -89,7 +95,7 @@ std::shared_ptr<PcmBuffer> OpenStream(std::vector<uint8_t> bytes, int32_t rate, 
         if (got < 0) return nullptr;
         if (got == 0) break;
         channels = ReduceToStereo(block.data(), got, from);
-        const int64_t keep = std::clamp<int64_t>(headSource - decoded, 0, got);
+        const int64_t keep = std::clamp<int64_t>(kept - decoded, 0, got);
         head.insert(head.end(), block.begin(), block.begin() + keep * channels);
         decoded += got;
     }
@@ -97,14 +103,9 @@ std::shared_ptr<PcmBuffer> OpenStream(std::vector<uint8_t> bytes, int32_t rate, 
         error = "OGG stream holds no samples";
         return nullptr;
     }
-    auto source = std::make_shared<StreamSource>();
-    source->sourceChannels = from;
-    source->sourceRate = sourceRate;
-    source->channels = channels;
-    source->rate = rate;
-    source->frames = sourceRate == rate ? decoded : std::max<int64_t>(1, (decoded * rate + sourceRate - 1) / sourceRate);
-    source->bytes = std::move(bytes);
-
+    const int64_t frames = sourceRate == rate ? decoded : std::max<int64_t>(1, (decoded * rate + sourceRate - 1) / sourceRate);
+    const bool whole = decoded <= wholeSource;
+    if (!whole) head.resize(static_cast<size_t>(std::min(decoded, headSource) * channels));
     auto pcm = std::make_shared<PcmBuffer>();
     if (sourceRate == rate) {
         pcm->samples = std::move(head);
@@ -112,11 +113,20 @@ std::shared_ptr<PcmBuffer> OpenStream(std::vector<uint8_t> bytes, int32_t rate, 
         pcm->samples = ResampleBandLimited(head, channels, sourceRate, rate);
         if (pcm->samples.empty()) pcm->samples = Resample(head, channels, sourceRate, rate);
     }
-    pcm->samples.resize(static_cast<size_t>(std::min(headFrames, source->frames) * channels));
+    pcm->samples.resize(static_cast<size_t>((whole ? frames : std::min(headFrames, frames)) * channels));
     pcm->samples.shrink_to_fit();
     pcm->channels = channels;
     pcm->frequency = rate;
-    pcm->frames = source->frames;
+    pcm->frames = frames;
+    if (whole) return pcm;
+
+    auto source = std::make_shared<StreamSource>();
+    source->sourceChannels = from;
+    source->sourceRate = sourceRate;
+    source->channels = channels;
+    source->rate = rate;
+    source->frames = frames;
+    source->bytes = std::move(bytes);
     pcm->stream = std::move(source);
     return pcm;
 }

@@ -29,9 +29,12 @@ struct StreamSource {
 };
 
 // Reads the bytes through once, as the decoder does (so a damaged stream is refused at load), and keeps
-// the first `headSeconds` at `rate`: the clip's head, which plays while a stream fills. Empty, with the
-// reason in `error`, for what the decoder refuses. Any thread.
-std::shared_ptr<PcmBuffer> OpenStream(std::vector<uint8_t> bytes, int32_t rate, double headSeconds, std::string& error);
+// the first `headSeconds` at `rate`: the clip's head, which plays while a stream fills. A clip no longer
+// than a stream's ring (StreamCursor::RingSeconds) is kept whole and not streamed. Empty, with the
+// reason in `error`, for what the decoder refuses. `sourceRate`, when given, is set to the bytes' own
+// rate. Any thread.
+std::shared_ptr<PcmBuffer> OpenStream(std::vector<uint8_t> bytes, int32_t rate, double headSeconds, std::string& error,
+                                      int32_t* sourceRate = nullptr);
 
 // One voice's read of a streamed clip: a ring of frames at the clip's rate, decoded ahead of the voice on
 // the audio decode thread. The mixer reads and frees what it played under its own lock (no allocation,

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioDecodeThread.h"
 #include "engine/audio/AudioFixtures.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Task.h"
 #include "engine/core/TestHost.h"
@@ -137,6 +138,35 @@ TEST_F(StreamedClips, PlayAsTheClipDecodedAtOnce) {
             const auto got = Played(streamed, plan.from, plan.seconds, plan.pitch, plan.loop);
             EXPECT_LT(WorstDifference(got, expected), 1e-3);
         }
+    }
+}
+
+// A clip no longer than a stream's ring is held whole, as the screens' short music loops are: no stream
+// decodes it again at each loop, and it plays as the clip decoded at once. A longer one streams.
+TEST_F(StreamedClips, ClipsNoLongerThanTheRingAreHeldWhole) {
+    struct Case {
+        const char* what;
+        double seconds;
+        int32_t rate;
+        int32_t channels;
+        bool streamed;
+    };
+    const Case cases[] = {{"a 2-second loop at 22.05 kHz, mono", 2.0, 22050, 1, false},
+                          {"4 seconds at 44.1 kHz, stereo", 4.0, 44100, 2, false},
+                          {"the ring's length at the mixer's rate", audio::StreamCursor::RingSeconds, 48000, 1, false},
+                          {"6 seconds at 44.1 kHz, stereo", 6.0, 44100, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto frames = static_cast<int64_t>(c.seconds * c.rate);
+        const auto bytes = tests::EncodeOgg(Music(frames, c.channels, c.rate), c.channels, c.rate);
+        const auto whole = AudioClip::FromBytes(bytes, "loop");
+        const auto opened = Stream(bytes);
+        ASSERT_TRUE(whole && opened);
+        EXPECT_EQ(opened->IsStreamed(), c.streamed);
+        EXPECT_EQ(opened->Samples(), whole->Samples());
+        EXPECT_EQ(opened->Channels(), whole->Channels());
+        EXPECT_LT(WorstDifference(Played(opened, 0.5, c.seconds * 2.0, 1.0f, true), Played(whole, 0.5, c.seconds * 2.0, 1.0f, true)),
+                  1e-3);
     }
 }
 
