@@ -129,6 +129,8 @@ struct PropertyTable {
     std::unordered_map<std::string, std::function<Component*(GameObject&)>> finders;
     std::unordered_map<std::string, AnimatedProperties::Setter> setters;  // "type/property"
     std::unordered_set<std::string> reported;                            // unknown bindings already logged
+    // Moves at every registration and reset, so that a binding looks its property up again.
+    uint64_t registrations = 1;
 };
 
 PropertyTable& Properties() {
@@ -169,27 +171,51 @@ void RegisterBuiltInProperties() {
 
 void AnimatedProperties::RegisterType(std::string type, std::function<Component*(GameObject&)> find) {
     Properties().finders[std::move(type)] = std::move(find);
+    ++Properties().registrations;
 }
 
 void AnimatedProperties::Register(std::string type, std::string property, Setter setter) {
     Properties().setters[type + "/" + property] = std::move(setter);
+    ++Properties().registrations;
 }
 
-bool AnimatedProperties::Apply(GameObject& target, const std::string& type, const std::string& property, float value) {
+namespace {
+
+ResolvedProperty LookUp(const std::string& type, const std::string& property) {
     RegisterBuiltInProperties();
     auto& table = Properties();
+    ResolvedProperty resolved;
+    resolved.registrations = table.registrations;
     const std::string binding = type + "/" + property;
     auto finder = table.finders.find(type);
     auto setter = table.setters.find(binding);
     if (finder == table.finders.end() || setter == table.setters.end()) {
         // A clip naming a property nothing animates changes nothing: said once, as it is a fault of the clip.
         if (table.reported.insert(binding).second) Logger::Warning("animation binding " + binding + " is not an animated property");
-        return false;
+        return resolved;
     }
-    Component* component = finder->second(target);
+    resolved.find = &finder->second;
+    resolved.set = &setter->second;
+    return resolved;
+}
+
+bool ApplyResolved(GameObject& target, const ResolvedProperty& resolved, float value) {
+    if (!resolved.find || !resolved.set) return false;
+    Component* component = (*resolved.find)(target);
     if (!component) return false;
-    setter->second(*component, value);
+    (*resolved.set)(*component, value);
     return true;
+}
+
+}  // namespace
+
+bool AnimatedProperties::Apply(GameObject& target, const std::string& type, const std::string& property, float value) {
+    return ApplyResolved(target, LookUp(type, property), value);
+}
+
+bool AnimatedProperties::Apply(GameObject& target, const CurveBinding& binding, float value) {
+    if (binding.resolved.registrations != Properties().registrations) binding.resolved = LookUp(binding.type, binding.property);
+    return ApplyResolved(target, binding.resolved, value);
 }
 
 // ---- Animation ----------------------------------------------------------------------------------
@@ -308,7 +334,7 @@ void clipsampling::Apply(GameObject& root, const AnimationClip& clip, float time
     for (const auto& binding : clip.curves) {
         GameObject* target = binding.path.empty() ? &root : root.Find(binding.path);
         if (!target) continue;
-        AnimatedProperties::Apply(*target, binding.type, binding.property, binding.curve.Evaluate(time));
+        AnimatedProperties::Apply(*target, binding, binding.curve.Evaluate(time));
     }
 }
 
@@ -417,6 +443,7 @@ void Animation::Reset() {
     Properties().finders.clear();
     Properties().setters.clear();
     Properties().reported.clear();
+    ++Properties().registrations;
 }
 
 void Animation::Awake() {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,14 @@ struct AnimationCurve {
     float Evaluate(float time) const;
 };
 
+// A binding's property as looked up among the registered ones, kept until a registration changes them.
+struct ResolvedProperty {
+    const std::function<Component*(GameObject&)>* find = nullptr;
+    const std::function<void(Component&, float)>* set = nullptr;
+    // The registrations it was looked up in; 0 before the first look-up.
+    uint64_t registrations = 0;
+};
+
 // One animated value: a property of a component on the object at `path` ("" for the animated object).
 // Properties are registered by name per component type (see AnimatedProperties).
 struct CurveBinding {
@@ -33,6 +42,8 @@ struct CurveBinding {
     std::string type;      // "Transform", "GameObject", "Image", …
     std::string property;  // "localPosition.x", "active", "color.a", …
     AnimationCurve curve;
+    // Looked up at the first sample, not by name at every one.
+    mutable ResolvedProperty resolved;
 };
 
 struct AnimationEventArgument {
@@ -90,6 +101,8 @@ public:
     static void Register(std::string type, std::string property, Setter setter);
     // Applies a value; false when the object has no such component or the property is unknown.
     static bool Apply(GameObject& target, const std::string& type, const std::string& property, float value);
+    // The same for a clip's binding, its property looked up once while the registrations stay as they are.
+    static bool Apply(GameObject& target, const CurveBinding& binding, float value);
 };
 
 // Clip sampling shared by the animation players.

@@ -2,6 +2,7 @@
 #include "frame/routes/Routes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
@@ -131,6 +132,23 @@ double Tick(SceneManager::UserTimerClock& clock, const std::shared_ptr<const std
     return clock.elapsed;
 }
 
+// Sums up the list's timers once for the frames that follow: the least remaining seconds of those that
+// count (`counts`) apart from the stale ones, and of the stale ones. An unreadable time counts as run out.
+template <class T, class Id, class Counts>
+void SumUpTimers(SceneManager::UserTimerClock& clock, const std::vector<T>& list, const std::vector<Id>& stale, Id T::*id,
+                 Counts counts, uint64_t staleChanges) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    clock.soonestAnew = kNever;
+    clock.soonestStale = kNever;
+    for (const T& timer : list) {
+        if (!counts(timer)) continue;
+        const double remaining = std::isnan(timer.RemainingTime) ? -kNever : timer.RemainingTime;
+        double& soonest = std::find(stale.begin(), stale.end(), timer.*id) != stale.end() ? clock.soonestStale : clock.soonestAnew;
+        soonest = std::min(soonest, remaining);
+    }
+    clock.summedAt = staleChanges;
+}
+
 }  // namespace
 
 bool SceneManager::MayRefreshUser() {
@@ -155,29 +173,36 @@ engine::Task<void> SceneManager::RefreshUserFromTimers(std::shared_ptr<Tonvale::
             if (membership.MembershipType == Tonvale::Models::MembershipType::VOVIRE && membership.RemainingTime - elapsed < 0.0)
                 staleMembershipTimers.push_back(membership.UserMembershipRecordID);
     }
+    ++staleTimerChanges;
 }
 
 void SceneManager::CountDownUserTimers(float elapsedTime) {
     const std::shared_ptr<Tonvale::User> user = Tonvale::Global::User();
     if (!user || user->IsGuest || user->IsUserDataRefreshing) return;
-    const auto contains = [](const auto& list, auto id) { return std::find(list.begin(), list.end(), id) != list.end(); };
     // A timer that runs out anew refreshes at once; one still run out after its refresh waits for the gap.
     bool expiredAnew = false;
     bool expiredStill = false;
+    const auto expire = [&](const UserTimerClock& clock) {
+        expiredAnew = expiredAnew || clock.soonestAnew - clock.elapsed < 0.0;
+        expiredStill = expiredStill || clock.soonestStale - clock.elapsed < 0.0;
+    };
     if (const auto& missions = user->UserMissions()) {
-        const double elapsed = Tick(missionTimerClock, missions, elapsedTime);
-        for (const auto& mission : *missions) {
-            if (mission.RemainingTime - elapsed >= 0.0) continue;
-            (contains(staleMissionTimers, mission.UserMissionID) ? expiredStill : expiredAnew) = true;
-        }
+        Tick(missionTimerClock, missions, elapsedTime);
+        if (missionTimerClock.summedAt != staleTimerChanges)
+            SumUpTimers(missionTimerClock, *missions, staleMissionTimers, &Tonvale::Models::UserMission::UserMissionID,
+                        [](const Tonvale::Models::UserMission&) { return true; }, staleTimerChanges);
+        expire(missionTimerClock);
     }
     if (const auto& memberships = user->UserMembershipRecords) {
-        const double elapsed = Tick(membershipTimerClock, memberships, elapsedTime);
-        for (const auto& membership : *memberships) {
-            if (membership.MembershipType != Tonvale::Models::MembershipType::VOVIRE || membership.RemainingTime - elapsed >= 0.0)
-                continue;
-            (contains(staleMembershipTimers, membership.UserMembershipRecordID) ? expiredStill : expiredAnew) = true;
-        }
+        Tick(membershipTimerClock, memberships, elapsedTime);
+        if (membershipTimerClock.summedAt != staleTimerChanges)
+            SumUpTimers(membershipTimerClock, *memberships, staleMembershipTimers,
+                        &Tonvale::Models::UserMembershipRecord::UserMembershipRecordID,
+                        [](const Tonvale::Models::UserMembershipRecord& membership) {
+                            return membership.MembershipType == Tonvale::Models::MembershipType::VOVIRE;
+                        },
+                        staleTimerChanges);
+        expire(membershipTimerClock);
     }
     if (!expiredAnew && !(expiredStill && MayRefreshUser())) return;
     LoomTaskExtension::Run(RefreshUserFromTimers(user), LoomTaskLevel::LEVEL_0);

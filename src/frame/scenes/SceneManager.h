@@ -120,7 +120,12 @@ public:
     // stay as the server sent them.
     struct UserTimerClock {
         std::weak_ptr<const void> list;
-        double elapsed;
+        double elapsed = 0.0;
+        // The least remaining seconds of the list's timers that had not run out when the last refresh
+        // ended, and of those that had; summed up again when the list or the stale timers change.
+        double soonestAnew = 0.0;
+        double soonestStale = 0.0;
+        uint64_t summedAt = 0;
     };
     static UserTimerClock missionTimerClock;
     static UserTimerClock membershipTimerClock;
@@ -130,6 +135,8 @@ public:
     // out when that refresh ended.
     static inline std::vector<int64_t> staleMissionTimers;
     static inline std::vector<int32_t> staleMembershipTimers;
+    // Moves whenever the stale timers are written; never 0.
+    static inline uint64_t staleTimerChanges = 1;
 
     // ---- Back key ----
 

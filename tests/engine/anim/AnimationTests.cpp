@@ -199,6 +199,30 @@ TEST_F(AnimationTest, AnUnknownBindingIsReportedOnce) {
     EXPECT_EQ(object->GetTransform().LocalScale().y, 0.0f);
 }
 
+// A binding's property is looked up once, and again after the registered properties change: one
+// registered after the clip first played animates from the next frame.
+TEST_F(AnimationTest, APropertyRegisteredLaterAnimatesAtTheNextSample) {
+    Logger::SetSink([](LogLevel, std::string_view) {});
+    struct Dial : Component {
+        float turn = 0.0f;
+    };
+    auto object = GameObject::Create("dial");
+    auto& dial = object->AddComponent<Dial>();
+    auto& animation = object->AddComponent<Animation>();
+    animation.AddClip(AnimationClip::FromJson(
+        R"({"name": "TURN", "length": 1.0, "wrapMode": "loop", "curves": [{"path": "", "type": "Dial", "property": "turn", "keys": [[0, 0], [1, 10]]}]})"));
+    animation.Play("TURN");
+    host.Step(3);
+    EXPECT_EQ(dial.turn, 0.0f);
+    AnimatedProperties::RegisterType("Dial", [](GameObject& o) -> Component* { return o.GetComponent<Dial>(); });
+    AnimatedProperties::Register("Dial", "turn", [](Component& c, float value) { static_cast<Dial&>(c).turn = value; });
+    host.Step();
+    EXPECT_NEAR(dial.turn, 4.0f, 1e-4f);
+    host.Step();
+    EXPECT_NEAR(dial.turn, 5.0f, 1e-4f);
+    Logger::SetSink(nullptr);
+}
+
 TEST_F(AnimationTest, ClipsLoadAsContent) {
     std::string folder = tests::TestFolders::Root() + "/content";
     std::filesystem::create_directories(folder + "/anim");
