@@ -227,6 +227,8 @@ public:
     bool PackReleased(std::string_view packItemKey) const;
     bool GetTrackUnlock(int64_t trackID) const;
     bool GetMapUnlock(int64_t mapID) const;
+    // The same for a chart of this user's list, without looking it up by its id.
+    bool GetMapUnlock(const Models::Map& map) const;
     bool GetLabProductUnlock(int64_t labProductID) const;
     bool GetProductUnlocked(int64_t productPK) const;
 

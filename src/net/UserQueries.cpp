@@ -286,12 +286,16 @@ bool User::GetMapUnlock(int64_t mapID) const {
         Log::Error("no such chart : {0}", mapID);
         return false;
     }
-    const Models::Item* item = user.ItemOfKey(map->MapItemKey());
+    return user.GetMapUnlock(*map);
+}
+
+bool User::GetMapUnlock(const Models::Map& map) const {
+    const Models::Item* item = ItemOfKey(map.MapItemKey());
     if (item == nullptr) {
-        Log::Error("no such chart : {0}", map->MapItemKey());
+        Log::Error("no such chart : {0}", map.MapItemKey());
         return false;
     }
-    return user.GetItemUnlocked(item->ItemID);
+    return GetItemUnlocked(item->ItemID);
 }
 
 bool User::GetLabProductUnlock(int64_t labProductID) const {

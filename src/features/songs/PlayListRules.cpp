@@ -109,7 +109,7 @@ bool PlayListRules::TrackUnlocked(int64_t trackID) const {
     return trackUnlocked->second;
 }
 
-bool PlayListRules::MapUnlocked(const Models::Map* map) const { return map != nullptr && user->GetMapUnlock(map->MapID()); }
+bool PlayListRules::MapUnlocked(const Models::Map* map) const { return map != nullptr && user->GetMapUnlock(*map); }
 
 bool PlayListRules::PackUnlocked(int64_t packID) const { return user->GetPackUnlock(packID); }
 
@@ -132,8 +132,12 @@ bool PlayListRules::CanPlayFromMembership(int64_t trackID, int32_t mode, const M
     // A BASIC member plays the low modes, and the high ones whose chart item is held.
     const auto basicPlays = [&] { return Basic() && (!high || MapUnlocked(modeMap)); };
     if (!IsGuest()) {
-        const Models::Track* track = TrackOf(trackID);
-        const Models::Pack* pack = track == nullptr ? nullptr : PackOf(track->PackID);
+        // A row asks for each of its charts in turn.
+        if (!trackPack || trackPack->first != trackID) {
+            const Models::Track* track = TrackOf(trackID);
+            trackPack.emplace(trackID, track == nullptr ? nullptr : PackOf(track->PackID));
+        }
+        const Models::Pack* pack = trackPack->second;
         if (pack != nullptr && pack->PackCategory == Models::PackCategory::SUBSCRIPTION) {
             const std::string_view key = PackKey(pack);
             if (key == "pack.basic" && (Vovire() || basicPlays())) return true;

@@ -59,6 +59,7 @@ private:
     mutable std::optional<bool> basic;
     mutable std::optional<bool> vovire;
     mutable std::optional<std::pair<int64_t, bool>> trackUnlocked;
+    mutable std::optional<std::pair<int64_t, const Models::Pack*>> trackPack;
 };
 
 }  // namespace Tonvale

@@ -38,12 +38,11 @@ public:
         }
     }
 
-    const Models::ChallengeRecord* Find(int64_t trackID, int32_t mode) const {
+    // The track's first record of each mode that has one; empty for none.
+    const std::vector<const Models::ChallengeRecord*>& Of(int64_t trackID) const {
+        static const std::vector<const Models::ChallengeRecord*> none;
         const auto found = byTrack.find(trackID);
-        if (found == byTrack.end()) return nullptr;
-        for (const Models::ChallengeRecord* record : found->second)
-            if (record->Mode == mode) return record;
-        return nullptr;
+        return found == byTrack.end() ? none : found->second;
     }
 
     // The index of the list; the rows ask for the best and the lunatic records in turn, so two are kept.
@@ -63,10 +62,11 @@ private:
     std::unordered_map<int64_t, std::vector<const Models::ChallengeRecord*>> byTrack;
 };
 
-// The best record of the track in `mode`, or an empty one.
-Models::ChallengeRecord TrackBestRecord(const Collection<Models::ChallengeRecord>& records, int64_t trackID, int32_t mode) {
-    const Models::ChallengeRecord* found = BestRecordIndex::Of(records).Find(trackID, mode);
-    return found != nullptr ? *found : Models::ChallengeRecord();
+// Of one track's records, the one in `mode`, or an empty one.
+Models::ChallengeRecord ModeRecord(const std::vector<const Models::ChallengeRecord*>& records, int32_t mode) {
+    for (const Models::ChallengeRecord* record : records)
+        if (record->Mode == mode) return *record;
+    return Models::ChallengeRecord();
 }
 
 }  // namespace
@@ -84,6 +84,9 @@ void PlayListTrack::Refresh() {
     Difficultys.fill(-1);
     IsCanPlay.fill(false);
     if (!Track) return;
+    // The track's records, looked up once for all its charts.
+    const auto& best = BestRecordIndex::Of(rules.Account().BestMapRecords).Of(Track->TrackID);
+    const auto& lunatic = BestRecordIndex::Of(rules.Account().BestLunaticMapRecords).Of(Track->TrackID);
     for (int32_t mode = 0; mode < static_cast<int32_t>(SlotCount); ++mode) {
         const auto slot = static_cast<std::size_t>(mode);
         const Models::Map* map = rules.MapOf(Track->TrackID, mode);
@@ -93,16 +96,15 @@ void PlayListTrack::Refresh() {
             continue;
         }
         Difficultys[slot] = map->Difficulty();
-        IsCanPlay[slot] = GetIsCanPlay(mode, rules);
-        Records[slot] = TrackBestRecord(rules.Account().BestMapRecords, Track->TrackID, mode);
-        LunaticRecords[slot] = TrackBestRecord(rules.Account().BestLunaticMapRecords, Track->TrackID, mode);
+        IsCanPlay[slot] = GetIsCanPlay(mode, rules, map);
+        Records[slot] = ModeRecord(best, mode);
+        LunaticRecords[slot] = ModeRecord(lunatic, mode);
     }
 }
 
-bool PlayListTrack::GetIsCanPlay(int32_t mode, const PlayListRules& rules) const {
+bool PlayListTrack::GetIsCanPlay(int32_t mode, const PlayListRules& rules, const Models::Map* map) const {
     if (!IsSlot(mode) || Difficultys[static_cast<std::size_t>(mode)] < 0) return false;
     if (rules.IsAdminOrFestival()) return true;
-    const Models::Map* map = rules.MapOf(Track->TrackID, mode);
     return rules.CanPlayFromMembership(Track->TrackID, mode, map, map);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/kit/lists/ControlPlayListScrollItemInfoBase.h"
 
 namespace Tonvale::Models {
+class Map;
 class Track;
 }
 
@@ -64,7 +65,8 @@ public:
     bool IsAdTrack = false;
 
 private:
-    bool GetIsCanPlay(int32_t mode, const PlayListRules& rules) const;
+    // `map` is the track's chart in that mode.
+    bool GetIsCanPlay(int32_t mode, const PlayListRules& rules, const Models::Map* map) const;
     // No lock reason applies: a playable chart, no slot or no track.
     bool IsOpenSlot(int32_t mode) const;
 };
