@@ -79,16 +79,16 @@ engine::Task<void> ControlIndicatorCurrency::OpenSetting() {
     Routes::ShowSettings();
 }
 
-ControlIndicatorCurrency::AmountSources ControlIndicatorCurrency::ReadAmountSources(std::shared_ptr<User> user) {
+ControlIndicatorCurrency::AmountSources ControlIndicatorCurrency::ReadAmountSources(const User& user, const MetaData* metaData) {
     AmountSources sources;
-    sources.items = user->Items;
-    sources.holdings = user->UserItems;
-    sources.guest = user->IsGuest;
-    sources.user = std::move(user);
-    sources.metaData = Global::MetaData();
-    if (sources.metaData && sources.metaData->VeziraDovova) {
-        sources.energyMost = sources.metaData->VeziraDovova->VeziraDovovaMaxCount;
-        sources.energyRegenSeconds = sources.metaData->VeziraDovova->VeziraDovovaRegenTime;
+    sources.user = &user;
+    sources.items = user.Items.get();
+    sources.holdings = user.UserItems.get();
+    sources.guest = user.IsGuest;
+    sources.metaData = metaData;
+    if (metaData && metaData->VeziraDovova) {
+        sources.energyMost = metaData->VeziraDovova->VeziraDovovaMaxCount;
+        sources.energyRegenSeconds = metaData->VeziraDovova->VeziraDovovaRegenTime;
     }
     // The energy regenerates and its countdown runs by the whole second.
     sources.second = static_cast<int64_t>(std::floor(Util::GetUtcNowUnixTime().TotalSeconds()));
@@ -99,16 +99,22 @@ ControlIndicatorCurrency::AmountSources ControlIndicatorCurrency::ReadAmountSour
 void ControlIndicatorCurrency::Update() {
     auto user = Global::User();
     if (!user || !user->IsLoginAttemptFinished) return;
-    AmountSources sources = ReadAmountSources(std::move(user));
+    auto metaData = Global::MetaData();
+    const AmountSources sources = ReadAmountSources(*user, metaData.get());
     if (slotsSettled && sources == shownFrom) return;
     slotsSettled = UpdateCurrencySlot();
     // Read before the redraw: a slot that the redraw sets up or hides makes the next frame differ.
-    shownFrom = std::move(sources);
+    shownFrom = sources;
+    shownItems = user->Items;
+    shownHoldings = user->UserItems;
+    shownUser = std::move(user);
+    shownMetaData = std::move(metaData);
 }
 
 void ControlIndicatorCurrency::OnDisable() {
     // Lets go of the lists and the user it last read; the next showing redraws.
     shownFrom = {};
+    shownUser = shownItems = shownHoldings = shownMetaData = nullptr;
     slotsSettled = false;
 }
 

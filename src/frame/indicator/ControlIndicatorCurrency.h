@@ -82,12 +82,12 @@ protected:
 
 private:
     // What the slots' amounts are read from. While it is the same and every slot was settled, a frame
-    // has nothing to redraw. The lists are held so that a new list cannot take an old one's address.
+    // has nothing to redraw.
     struct AmountSources {
-        std::shared_ptr<User> user;
-        std::shared_ptr<const void> items;
-        std::shared_ptr<const void> holdings;
-        std::shared_ptr<MetaData> metaData;
+        const User* user = nullptr;
+        const void* items = nullptr;
+        const void* holdings = nullptr;
+        const MetaData* metaData = nullptr;
         bool guest = false;
         int64_t energyMost = 0;
         int64_t energyRegenSeconds = 0;
@@ -95,8 +95,10 @@ private:
         uint64_t slotChanges = 0;
         bool operator==(const AmountSources&) const = default;
     };
-    static AmountSources ReadAmountSources(std::shared_ptr<User> user);
+    static AmountSources ReadAmountSources(const User& user, const MetaData* metaData);
     AmountSources shownFrom;
+    // What `shownFrom` points at, held so that nothing new can take one of its addresses.
+    std::shared_ptr<const void> shownUser, shownItems, shownHoldings, shownMetaData;
     bool slotsSettled = false;
 
     engine::Task<void> PlayCurrencyFade(float speed);
