@@ -44,12 +44,10 @@ public:
     // Whether the index was made from this very list (its owner, so a list made where a freed one was is not taken for it).
     bool IsOf(const Collection<Models::Map>& maps) const { return !source.owner_before(maps) && !maps.owner_before(source); }
 
-    const Models::Map* Find(int64_t trackID, int32_t mode) const {
+    const PlayListRules::TrackCharts& Of(int64_t trackID) const {
+        static const PlayListRules::TrackCharts none;
         const auto found = byTrack.find(trackID);
-        if (found == byTrack.end()) return nullptr;
-        for (const auto& [chartMode, map] : found->second)
-            if (chartMode == mode) return map;
-        return nullptr;
+        return found == byTrack.end() ? none : found->second;
     }
 
     // The index of the list, made again only when the list is another.
@@ -61,7 +59,7 @@ public:
 
 private:
     std::weak_ptr<const std::vector<Models::Map>> source;
-    std::unordered_map<int64_t, std::vector<std::pair<int32_t, const Models::Map*>>> byTrack;
+    std::unordered_map<int64_t, PlayListRules::TrackCharts> byTrack;
 };
 
 }  // namespace
@@ -92,8 +90,14 @@ const Models::Pack* PlayListRules::PackOfKey(std::string_view packItemKey) const
 
 const Models::Track* PlayListRules::TrackOf(int64_t trackID) const { return user->TrackOf(trackID); }
 
-const Models::Map* PlayListRules::MapOf(int64_t trackID, int32_t mode) const {
-    return ChartIndex::Of(user->Maps).Find(trackID, mode);
+const Models::Map* PlayListRules::MapOf(int64_t trackID, int32_t mode) const { return ModeChart(ChartsOf(trackID), mode); }
+
+const PlayListRules::TrackCharts& PlayListRules::ChartsOf(int64_t trackID) const { return ChartIndex::Of(user->Maps).Of(trackID); }
+
+const Models::Map* PlayListRules::ModeChart(const TrackCharts& charts, int32_t mode) {
+    for (const auto& [chartMode, map] : charts)
+        if (chartMode == mode) return map;
+    return nullptr;
 }
 
 bool PlayListRules::InBasicRotation(int64_t trackID) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "features/songs/PlayListTypes.h"
 
@@ -39,6 +40,11 @@ public:
     const Models::Track* TrackOf(int64_t trackID) const;
     // The first chart of the track in that mode.
     const Models::Map* MapOf(int64_t trackID, int32_t mode) const;
+    // A track's first chart of each mode it has, as (mode, chart); valid while the user's charts stay the list they are.
+    using TrackCharts = std::vector<std::pair<int32_t, const Models::Map*>>;
+    const TrackCharts& ChartsOf(int64_t trackID) const;
+    // Of a track's charts, the one in `mode`, or none.
+    static const Models::Map* ModeChart(const TrackCharts& charts, int32_t mode);
     bool InBasicRotation(int64_t trackID) const;
     bool InCosmicRotation(int64_t trackID) const;
     bool TrackUnlocked(int64_t trackID) const;

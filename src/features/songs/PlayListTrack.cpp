@@ -87,9 +87,10 @@ void PlayListTrack::Refresh() {
     // The track's records, looked up once for all its charts.
     const auto& best = BestRecordIndex::Of(rules.Account().BestMapRecords).Of(Track->TrackID);
     const auto& lunatic = BestRecordIndex::Of(rules.Account().BestLunaticMapRecords).Of(Track->TrackID);
+    const PlayListRules::TrackCharts& charts = rules.ChartsOf(Track->TrackID);
     for (int32_t mode = 0; mode < static_cast<int32_t>(SlotCount); ++mode) {
         const auto slot = static_cast<std::size_t>(mode);
-        const Models::Map* map = rules.MapOf(Track->TrackID, mode);
+        const Models::Map* map = PlayListRules::ModeChart(charts, mode);
         if (map == nullptr || !map->IsRelease()) continue;
         if (map->Difficulty() == 0) {
             Log::Error("the chart has no difficulty : {0}", map->MapID());
