@@ -85,7 +85,7 @@ std::shared_ptr<PcmBuffer> OpenStream(std::vector<uint8_t> bytes, int32_t rate, 
     // A clip no longer than a stream's ring is kept whole: a stream of it would hold as much, and decode
     // it again at every loop.
     const int64_t wholeSource = static_cast<int64_t>(StreamCursor::RingSeconds * sourceRate);
-    const int64_t kept = std::max(headSource, wholeSource + 1);
+    const int64_t kept = std::max(headSource, wholeSource);
     std::vector<float> block(static_cast<size_t>(kStreamBlockFrames * from));
     std::vector<float> head;
     int32_t channels = from;

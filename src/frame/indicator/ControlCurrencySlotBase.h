@@ -69,11 +69,11 @@ public:
 protected:
     void OnEnable() override {
         isSlotActive = true;
-        ++changes;
+        NoteChange();
     }
     void OnDisable() override {
         isSlotActive = false;
-        ++changes;
+        NoteChange();
     }
     static void NoteChange() { ++changes; }
     void OnDestroy() override;
