@@ -216,7 +216,7 @@ public:
     // Unlocks. A deleted holding is locked, a periodic one open only within its dates (both included).
     // A guest's offline holdings count the same.
     bool GetItemUnlocked(int64_t itemID) const;
-    bool GetItemUnlocked(std::string_view itemKey) const { return GetItemUnlocked(GetItemIDFromKey(itemKey)); }
+    bool GetItemUnlocked(std::string_view itemKey) const;
     std::vector<Models::UserItem> GetUserItemsCategory(Models::ItemCategoryType itemCategory) const;
     std::vector<Models::Item> GetItemsUnlockCategory(Models::ItemCategoryType itemCategory) const;
     // Any holding (in any state) of an item keyed "story.<packKey>...".
@@ -561,6 +561,8 @@ public:
 
 private:
     struct ItemLookup;
+    // Whether the first item of `itemKey` is unlocked; none when no item has the key.
+    std::optional<bool> KeyUnlock(std::string_view itemKey) const;
     static Collection<Models::Track> SortedByTitle(std::vector<Models::Track> tracks);
     // The six dark-moon members from a reply.
     void SetDarkMoons(const Api::ApiDarkMoonAll& reply);

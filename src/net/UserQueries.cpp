@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -89,6 +90,82 @@ struct MapID {
     int64_t operator()(const Models::Map& map) const { return map.MapID(); }
 };
 
+// Each item key with its item and the item's holding, the items and the holdings joined once: whether a
+// key is unlocked is one probe into one table. A short key is kept in its slot, so the probe reads no
+// record; a holding's unlock is kept too, and only a periodic one reads its dates. Of items with one key,
+// the first wins, and of holdings of one item, the first, as the two indexes have it.
+class KeyHoldingIndex {
+public:
+    enum class Unlock : std::uint8_t { LOCKED, HELD, PERIODIC };
+    static constexpr std::size_t ShortKeyChars = 22;
+    struct Slot {
+        std::size_t hash = 0;
+        const Models::Item* item = nullptr;
+        const Models::UserItem* holding = nullptr;
+        Unlock unlock = Unlock::LOCKED;
+        // The key's length when it is kept here; a longer key is read from the item.
+        std::uint8_t shortLength = 0;
+        char shortKey[ShortKeyChars] = {};
+    };
+
+    template <class HoldingOf>
+    void Build(const std::vector<Models::Item>& items, const HoldingOf& holdingOf) {
+        std::size_t size = 16;
+        while (size < items.size() * 2) size *= 2;
+        slots.assign(size, Slot{});
+        mask = size - 1;
+        for (const Models::Item& item : items) {
+            const std::size_t hash = KeyHash(std::string_view(item.Key));
+            std::size_t at = hash & mask;
+            while (slots[at].item != nullptr && !Matches(slots[at], hash, item.Key)) at = (at + 1) & mask;
+            if (slots[at].item != nullptr) continue;
+            Slot& slot = slots[at];
+            slot.hash = hash;
+            slot.item = &item;
+            slot.holding = item.ItemID == -1 ? nullptr : holdingOf(item.ItemID);
+            slot.unlock = UnlockOf(slot.holding);
+            if (item.Key.size() <= ShortKeyChars) {
+                slot.shortLength = static_cast<std::uint8_t>(item.Key.size());
+                std::copy(item.Key.begin(), item.Key.end(), slot.shortKey);
+            }
+        }
+    }
+    const Slot* Find(std::string_view key) const {
+        if (slots.empty()) return nullptr;
+        const std::size_t hash = KeyHash(key);
+        for (std::size_t at = hash & mask; slots[at].item != nullptr; at = (at + 1) & mask)
+            if (Matches(slots[at], hash, key)) return &slots[at];
+        return nullptr;
+    }
+    static bool Unlocked(const Slot& slot) {
+        switch (slot.unlock) {
+            case Unlock::HELD: return true;
+            case Unlock::PERIODIC: {
+                const engine::DateTime now = engine::Clock::UtcNow();
+                return slot.holding->StartDate <= now && now <= slot.holding->EndDate;
+            }
+            default: return false;
+        }
+    }
+
+private:
+    static Unlock UnlockOf(const Models::UserItem* holding) {
+        if (holding == nullptr) return Unlock::LOCKED;
+        switch (holding->State) {
+            case Models::UserItemState::DELETED: return Unlock::LOCKED;
+            case Models::UserItemState::RELEASED_PERIODIC: return Unlock::PERIODIC;
+            default: return Unlock::HELD;
+        }
+    }
+    static bool Matches(const Slot& slot, std::size_t hash, std::string_view key) {
+        if (slot.hash != hash) return false;
+        if (key.size() <= ShortKeyChars) return key == std::string_view(slot.shortKey, slot.shortLength);
+        return key == std::string_view(slot.item->Key);
+    }
+    std::vector<Slot> slots;
+    std::size_t mask = 0;
+};
+
 }  // namespace
 
 // The lists are never changed in place, only replaced, so an index stays right while its list is the
@@ -104,6 +181,9 @@ struct User::ItemLookup {
     FlatIndex<Models::Pack, PackID> packByID;
     Collection<Models::Map> maps;
     FlatIndex<Models::Map, MapID> mapByID;
+    Collection<Models::Item> keyedItems;
+    Collection<Models::UserItem> keyedHoldings;
+    KeyHoldingIndex holdingByKey;
 };
 
 namespace {
@@ -131,6 +211,22 @@ const Models::UserItem* User::HoldingOf(int64_t itemID) const {
     if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
     return IndexedRecord(UserItems, itemLookup->holdings, itemLookup->holdingByItem, itemID);
 }
+
+std::optional<bool> User::KeyUnlock(std::string_view itemKey) const {
+    if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
+    ItemLookup& lookup = *itemLookup;
+    if (!Items) return std::nullopt;
+    if (lookup.keyedItems != Items || lookup.keyedHoldings != UserItems) {
+        lookup.holdingByKey.Build(*Items, [this](int64_t itemID) { return HoldingOf(itemID); });
+        lookup.keyedItems = Items;
+        lookup.keyedHoldings = UserItems;
+    }
+    const KeyHoldingIndex::Slot* slot = lookup.holdingByKey.Find(itemKey);
+    if (slot == nullptr) return std::nullopt;
+    return KeyHoldingIndex::Unlocked(*slot);
+}
+
+bool User::GetItemUnlocked(std::string_view itemKey) const { return KeyUnlock(itemKey).value_or(false); }
 
 const Models::Pack* User::PackOf(int64_t packID) const {
     if (!itemLookup) itemLookup = std::make_shared<ItemLookup>();
@@ -244,19 +340,18 @@ bool User::GetStoryUnlock(std::string_view packKey) const {
 bool User::GetPackUnlock(int64_t packID) const {
     const Models::Pack* pack = PackOf(packID);
     if (pack == nullptr) return false;
-    const Models::Item* item = pack->PackItemKey ? ItemOfKey(*pack->PackItemKey) : nullptr;
-    if (item == nullptr) {
+    const std::optional<bool> unlocked = pack->PackItemKey ? KeyUnlock(*pack->PackItemKey) : std::nullopt;
+    if (!unlocked) {
         Log::Error("no item for the pack : {0}", pack->PackItemKey.value_or(""));
         return false;
     }
-    return GetItemUnlocked(item->ItemID);
+    return *unlocked;
 }
 
 bool User::GetPackUnlock(std::string_view packItemKey) const {
     const Models::Pack* pack = FirstOf(Packs, [&](const Models::Pack& p) { return p.PackItemKey == packItemKey; });
     if (pack == nullptr) return false;
-    const Models::Item* item = ItemOfKey(*pack->PackItemKey);
-    return item != nullptr && GetItemUnlocked(item->ItemID);
+    return KeyUnlock(*pack->PackItemKey).value_or(false);
 }
 
 bool User::PackReleased(std::string_view packItemKey) const {
@@ -269,12 +364,12 @@ bool User::PackReleased(std::string_view packItemKey) const {
 
 bool User::GetTrackUnlock(int64_t trackID) const {
     const Models::Track* track = TrackOf(trackID);
-    const Models::Item* item = track == nullptr ? nullptr : ItemOfKey(track->TrackItemKey);
-    if (item == nullptr) {
+    const std::optional<bool> unlocked = track == nullptr ? std::nullopt : KeyUnlock(track->TrackItemKey);
+    if (!unlocked) {
         Log::Error("no item for the track, trackID : {0}", trackID);
         return false;
     }
-    return GetItemUnlocked(item->ItemID);
+    return *unlocked;
 }
 
 bool User::GetMapUnlock(int64_t mapID) const {
@@ -290,12 +385,12 @@ bool User::GetMapUnlock(int64_t mapID) const {
 }
 
 bool User::GetMapUnlock(const Models::Map& map) const {
-    const Models::Item* item = ItemOfKey(map.MapItemKey());
-    if (item == nullptr) {
+    const std::optional<bool> unlocked = KeyUnlock(map.MapItemKey());
+    if (!unlocked) {
         Log::Error("no such chart : {0}", map.MapItemKey());
         return false;
     }
-    return GetItemUnlocked(item->ItemID);
+    return *unlocked;
 }
 
 bool User::GetLabProductUnlock(int64_t labProductID) const {

@@ -93,6 +93,35 @@ TEST(UserQueries, ItemUnlockedByHoldingState) {
     EXPECT_FALSE(user.GetItemUnlocked(int64_t{-1}));
 }
 
+// A key's unlock is read once the lists are joined: a period is still judged at the time of asking, a
+// long key finds its item as a short one does, and lists that replace the old ones are read anew.
+TEST(UserQueries, KeyUnlocksFollowTheClockAndNewLists) {
+    engine::Clock::SetFixed(Noon);
+    User user;
+    const std::string longKey = "map.a-key-longer-than-most-of-them.7";
+    user.Items = Records<Models::Item>(("[{\"pk\": 1, \"key\": \"before\"}, {\"pk\": 2, \"key\": \"" + longKey +
+                                        "\"}, {\"pk\": 3, \"key\": \"" + longKey.substr(0, 22) +
+                                        "\"}, {\"pk\": 4, \"key\": \"before\"}]").c_str(),
+                                       tests::nodes::Item);
+    user.UserItems = Records<Models::UserItem>(R"([
+        {"pk": 11, "ItemPk": 1, "state": 1, "startDate": "2025-03-11T00:00:00Z", "endDate": "2025-03-31T00:00:00Z"},
+        {"pk": 12, "ItemPk": 2, "state": 0}, {"pk": 14, "ItemPk": 4, "state": 0}])", tests::nodes::Holding);
+    EXPECT_FALSE(user.GetItemUnlocked(std::string_view("before")));  // the first item of the key, not yet in its period
+    EXPECT_TRUE(user.GetItemUnlocked(longKey));
+    EXPECT_FALSE(user.GetItemUnlocked(longKey.substr(0, 22)));  // a key that is the long one's start is another
+    EXPECT_FALSE(user.GetItemUnlocked(longKey + "0"));
+    engine::Clock::SetFixed(Noon + engine::TimeSpan::FromDays(2));
+    EXPECT_TRUE(user.GetItemUnlocked(std::string_view("before")));
+    user.UserItems = Records<Models::UserItem>(R"([{"pk": 13, "ItemPk": 3, "state": 0}])", tests::nodes::Holding);
+    EXPECT_FALSE(user.GetItemUnlocked(std::string_view("before")));
+    EXPECT_FALSE(user.GetItemUnlocked(longKey));
+    EXPECT_TRUE(user.GetItemUnlocked(longKey.substr(0, 22)));
+    user.Items = Records<Models::Item>(R"([{"pk": 3, "key": "renamed"}])", tests::nodes::Item);
+    EXPECT_TRUE(user.GetItemUnlocked(std::string_view("renamed")));
+    EXPECT_FALSE(user.GetItemUnlocked(longKey.substr(0, 22)));
+    engine::Clock::Reset();
+}
+
 // A signed-in player with energy of max 5, one unit per 600 s, renewed at Noon.
 class Energy : public ::testing::Test {
 protected:
