@@ -34,14 +34,14 @@ int32_t ChildList::IndexOf(const GameObject& member) const {
 void ChildList::Append(std::unique_ptr<GameObject> member) {
     member->listSlot = base + slots.size();
     slots.push_back(std::move(member));
-    Transform::GeometryChanged();
+    Transform::RectsChanged();
 }
 
 std::unique_ptr<GameObject> ChildList::Take(GameObject& member) {
     const std::size_t slot = PlaceOf(member);
     if (slot == kNone) return nullptr;
     auto owned = std::move(slots[slot]);
-    Transform::GeometryChanged();
+    Transform::RectsChanged();
     if (slot == first) {
         // The ends stay filled, so the holes next to them go with them.
         for (++first; first < slots.size() && !slots[first]; ++first) --holes;
@@ -63,7 +63,7 @@ void ChildList::Move(GameObject& member, int32_t index) {
     const auto from = static_cast<std::ptrdiff_t>(PlaceOf(member));
     const auto to = static_cast<std::ptrdiff_t>(first) + std::clamp(index, 0, Count() - 1);
     if (from == to) return;
-    Transform::GeometryChanged();
+    Transform::RectsChanged();
     auto begin = slots.begin();
     if (from < to) {
         std::rotate(begin + from, begin + from + 1, begin + to + 1);

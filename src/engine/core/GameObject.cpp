@@ -39,7 +39,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     // The old transform goes at once: nothing but this object can hold it yet, and it runs no hooks.
     transform = replacement.get();
     components.front() = std::move(replacement);
-    Transform::GeometryChanged();
+    Transform::RectsChanged();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -52,7 +52,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
-    Transform::GeometryChanged();
+    Transform::RectsChanged();
     RefreshHierarchyActive();
 }
 
@@ -90,7 +90,7 @@ bool GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (!owned) return false;
     parent = newParent;
     Siblings().Append(std::move(owned));
-    Transform::GeometryChanged();
+    Transform::RectsChanged();
 
     if (worldPositionStays) {
         transform->SetPosition(worldPosition);

@@ -15,7 +15,7 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 void RectTransform::Changed() {
     ++version;
-    GeometryChanged();
+    RectsChanged();
     LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
@@ -38,7 +38,7 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
     if (value == anchoredPosition) return;
     anchoredPosition = value;
     ++version;
-    GeometryChanged();
+    RectsChanged();
 }
 void RectTransform::SetAnchoredPosition3D(Vector3 value) {
     SetAnchoredPosition({value.x, value.y});
@@ -98,10 +98,10 @@ Affine RectTransform::LocalMatrixIn(const engine::Rect& parentRect) const {
 }
 
 engine::Rect RectTransform::Rect() const {
-    if (rectVersion != GeometryVersion()) {
+    if (rectVersion != RectVersion()) {
         const RectTransform* parent = ParentRect();
         rect = RectIn(parent ? parent->Rect() : engine::Rect{});
-        rectVersion = GeometryVersion();
+        rectVersion = RectVersion();
     }
     return rect;
 }

@@ -55,6 +55,15 @@ public:
     // layout holds while it stays the same.
     static uint64_t GeometryVersion() { return geometryVersion; }
     static void GeometryChanged() { ++geometryVersion; }
+    // Grows with the changes that can move or resize a rect or change what a layout group holds: any
+    // rect's fields, any object's parent, the order of any children or any object's activation. A
+    // rotation, a scale or a plain transform's move leaves it, so rects and layouts moving nowhere
+    // are not worked out again while a figure or a picture animates.
+    static uint64_t RectVersion() { return rectTreeVersion; }
+    static void RectsChanged() {
+        ++rectTreeVersion;
+        ++geometryVersion;
+    }
 
 protected:
     void CopyFrom(const Component& original) override;
@@ -66,6 +75,7 @@ private:
     Vector3 localScale = Vector3::One();
 
     static inline uint64_t geometryVersion = 1;
+    static inline uint64_t rectTreeVersion = 1;
 };
 
 }  // namespace engine

@@ -333,7 +333,7 @@ void World::DestroyObjectNow(GameObject& object) {
     // Leave the tree first, so nothing finds the object while its hooks run.
     std::unique_ptr<GameObject> owned = object.Siblings().Take(object);
     object.parent = nullptr;
-    Transform::GeometryChanged();
+    Transform::RectsChanged();
 
     auto& state = State();
     if (state.destroyDepth == state.destroyLists.size())

@@ -64,14 +64,14 @@ uint64_t LayoutGroup::Signature() const {
 }
 
 void LayoutGroup::CheckAll() {
-    // A signature changes only with the tree's geometry, order or activation.
+    // A signature changes only with the rects, the tree's order or activation.
     static uint64_t checkedAt = 0;
-    if (checkedAt == Transform::GeometryVersion()) return;
+    if (checkedAt == Transform::RectVersion()) return;
     for (LayoutGroup* group : groups) {
         if (!RectTransformOf(group->GetGameObject())) continue;
         if (group->Signature() != group->lastSignature) group->SetDirty();
     }
-    checkedAt = Transform::GeometryVersion();
+    checkedAt = Transform::RectVersion();
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {

@@ -244,4 +244,36 @@ TEST_F(LayoutTest, AStretchedGroupIsLaidOutAgainWhenItsParentResizesItAfterIdleF
     EXPECT_EQ(LayoutRebuilder::RebuildCount(), resized);
 }
 
+// Turning, scaling or moving a plain transform moves no rect: the frame's layout check and the rects'
+// cached sizes stay as they were, while a rect's own change is still followed at once.
+TEST_F(LayoutTest, TurningAndScalingLeaveRectsAndLayoutsAsTheyWere) {
+    auto& container = Container({200, 300});
+    auto& group = container.AddComponent<VerticalLayoutGroup>();
+    group.childForceExpandHeight = false;
+    auto& a = Child(container, "A", {-1, 50});
+    auto& b = Child(container, "B", {-1, 60});
+    Ref<GameObject> figure = GameObject::Create("Figure", &a);
+    host.Step();
+    const int64_t settled = LayoutRebuilder::RebuildCount();
+    const uint64_t rects = Transform::RectVersion();
+    const uint64_t geometry = Transform::GeometryVersion();
+
+    a.GetTransform().SetLocalScale({1.5f, 1.5f, 1.0f});
+    b.GetTransform().SetLocalEulerAngles({0, 0, 30});
+    figure->GetTransform().SetLocalPosition({5, 7, 0});
+    host.Step(3);
+    EXPECT_GT(Transform::GeometryVersion(), geometry);
+    EXPECT_EQ(Transform::RectVersion(), rects);
+    EXPECT_EQ(LayoutRebuilder::RebuildCount(), settled);
+    ExpectPlaced(b, {0, 50, 200, 60});
+
+    uikit::RectOf(container).SetSizeDelta({240, 300});
+    b.GetComponent<LayoutElement>()->preferredHeight = 20;
+    b.GetComponent<LayoutElement>()->SetDirty();
+    host.Step();
+    EXPECT_GT(Transform::RectVersion(), rects);
+    ExpectPlaced(a, {0, 0, 240, 50});
+    ExpectPlaced(b, {0, 50, 240, 20});
+}
+
 }  // namespace
