@@ -35,6 +35,21 @@ const Models::ChallengeRecord* BestOfMap(const User& user, int64_t mapID, bool i
 std::size_t KeyHash(std::string_view key) { return std::hash<std::string_view>{}(key); }
 std::size_t KeyHash(int64_t id) { return static_cast<std::size_t>((static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ull) >> 32); }
 
+// The open-addressed tables below: a power of two at least twice their records, probed in order from the
+// hash's slot. `ProbeSlot` gives the filled slot of `hash` that `matches`, or the empty one where it would go.
+std::size_t TableSize(std::size_t records) {
+    std::size_t size = 16;
+    while (size < records * 2) size *= 2;
+    return size;
+}
+template <class Slot, class Matches>
+std::size_t ProbeSlot(const std::vector<Slot>& slots, std::size_t hash, const Matches& matches) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t at = hash & mask;
+    while (slots[at].Filled() && !(slots[at].hash == hash && matches(slots[at]))) at = (at + 1) & mask;
+    return at;
+}
+
 // Records by key (`KeyOf` gives a record's) in one flat table, open addressed with each slot's hash beside
 // its record: a lookup reads a slot or a few and the record it finds, where a node map reads a bucket, a
 // node and the key. Of records with one key, the first wins.
@@ -44,34 +59,29 @@ public:
     using Key = decltype(KeyOf{}(std::declval<const Record&>()));
 
     void Build(const std::vector<Record>& records) {
-        std::size_t size = 16;
-        while (size < records.size() * 2) size *= 2;
-        slots.assign(size, Slot{});
-        mask = size - 1;
+        slots.assign(TableSize(records.size()), Slot{});
         for (const Record& record : records) {
             const Key key = KeyOf{}(record);
             const std::size_t hash = KeyHash(key);
-            std::size_t at = hash & mask;
-            while (slots[at].record != nullptr && !Matches(slots[at], hash, key)) at = (at + 1) & mask;
-            if (slots[at].record == nullptr) slots[at] = {hash, &record};
+            Slot& slot = slots[ProbeSlot(slots, hash, Matching(key))];
+            if (!slot.Filled()) slot = {hash, &record};
         }
     }
     const Record* Find(Key key) const {
         if (slots.empty()) return nullptr;
-        const std::size_t hash = KeyHash(key);
-        for (std::size_t at = hash & mask; slots[at].record != nullptr; at = (at + 1) & mask)
-            if (Matches(slots[at], hash, key)) return slots[at].record;
-        return nullptr;
+        return slots[ProbeSlot(slots, KeyHash(key), Matching(key))].record;
     }
 
 private:
     struct Slot {
         std::size_t hash = 0;
         const Record* record = nullptr;
+        bool Filled() const { return record != nullptr; }
     };
-    static bool Matches(const Slot& slot, std::size_t hash, Key key) { return slot.hash == hash && KeyOf{}(*slot.record) == key; }
+    static auto Matching(Key key) {
+        return [key](const Slot& slot) { return KeyOf{}(*slot.record) == key; };
+    }
     std::vector<Slot> slots;
-    std::size_t mask = 0;
 };
 
 struct ItemKey {
@@ -106,20 +116,23 @@ public:
         // The key's length when it is kept here; a longer key is read from the item.
         std::uint8_t shortLength = 0;
         char shortKey[ShortKeyChars] = {};
+        bool Filled() const { return item != nullptr; }
     };
+    // A slot's key against `key`: a short key from the slot, a longer one from its item.
+    static auto Matching(std::string_view key) {
+        return [key](const Slot& slot) {
+            if (key.size() <= ShortKeyChars) return key == std::string_view(slot.shortKey, slot.shortLength);
+            return key == std::string_view(slot.item->Key);
+        };
+    }
 
     template <class HoldingOf>
     void Build(const std::vector<Models::Item>& items, const HoldingOf& holdingOf) {
-        std::size_t size = 16;
-        while (size < items.size() * 2) size *= 2;
-        slots.assign(size, Slot{});
-        mask = size - 1;
+        slots.assign(TableSize(items.size()), Slot{});
         for (const Models::Item& item : items) {
             const std::size_t hash = KeyHash(std::string_view(item.Key));
-            std::size_t at = hash & mask;
-            while (slots[at].item != nullptr && !Matches(slots[at], hash, item.Key)) at = (at + 1) & mask;
-            if (slots[at].item != nullptr) continue;
-            Slot& slot = slots[at];
+            Slot& slot = slots[ProbeSlot(slots, hash, Matching(item.Key))];
+            if (slot.Filled()) continue;
             slot.hash = hash;
             slot.item = &item;
             slot.holding = item.ItemID == -1 ? nullptr : holdingOf(item.ItemID);
@@ -132,10 +145,8 @@ public:
     }
     const Slot* Find(std::string_view key) const {
         if (slots.empty()) return nullptr;
-        const std::size_t hash = KeyHash(key);
-        for (std::size_t at = hash & mask; slots[at].item != nullptr; at = (at + 1) & mask)
-            if (Matches(slots[at], hash, key)) return &slots[at];
-        return nullptr;
+        const Slot& slot = slots[ProbeSlot(slots, KeyHash(key), Matching(key))];
+        return slot.Filled() ? &slot : nullptr;
     }
     static bool Unlocked(const Slot& slot) {
         switch (slot.unlock) {
@@ -157,13 +168,7 @@ private:
             default: return Unlock::HELD;
         }
     }
-    static bool Matches(const Slot& slot, std::size_t hash, std::string_view key) {
-        if (slot.hash != hash) return false;
-        if (key.size() <= ShortKeyChars) return key == std::string_view(slot.shortKey, slot.shortLength);
-        return key == std::string_view(slot.item->Key);
-    }
     std::vector<Slot> slots;
-    std::size_t mask = 0;
 };
 
 }  // namespace
