@@ -92,8 +92,6 @@ double FramePacer::SpinWindow() const {
     return std::min(kMostSpin, kLeastSpin + overrun + std::min(kMostMargin, kSpreads * spread));
 }
 
-double FramePacer::NapLead() const { return SpinWindow() + kNap + longOverrun; }
-
 double FramePacer::SleepUntil(double time, double until, double& late) {
     late = -1.0;
     while (time < until) {
@@ -108,17 +106,11 @@ double FramePacer::SleepUntil(double time, double until, double& late) {
 double FramePacer::WaitUntil(double deadline) {
     const double window = SpinWindow();
     const double wake = deadline - window;
-    // An overrun counts for at most the time left to the next step and kMostLateStep: a rare stall, or
-    // the long waits of a loaded machine, move the averages a little only, while a lasting change is
-    // still followed that fast a frame.
+    // An overrun counts for at most the window and kMostLateStep: a rare stall, or the long waits of a
+    // loaded machine, move the averages a little only, while a lasting change is still followed that
+    // fast a frame.
     double late;
-    double time = SleepUntil(readClock(), wake - kNap - longOverrun, late);
-    if (late >= 0.0) {
-        late = std::min(late, kNap + longOverrun + kMostLateStep);
-        FollowLateness(longOverrun, late);
-        longOverrun = std::min(longOverrun, kMostLongOverrun);
-    }
-    time = SleepUntil(time, wake, late);
+    double time = SleepUntil(readClock(), wake, late);
     if (late >= 0.0) {
         late = std::min(late, window + kMostLateStep);
         spread += (std::abs(late - overrun) - spread) * kSpreadWeight;

@@ -20,12 +20,10 @@ using namespace engine;
 namespace {
 
 // A clock that moves only when read (a microsecond a read) or slept on (the time asked, plus what the
-// test says the sleep overruns by: naps, sleeps of at most 5 ms, by `napOverrun`, longer sleeps
-// by `longOverrun`).
+// test says the sleep overruns by).
 struct PacerClock {
     double now = 0.0;
-    double napOverrun = 0.0;
-    double longOverrun = 0.0;
+    double overrun = 0.0;
     // The next sleep ends this much before its time.
     double earlyOnce = 0.0;
     std::vector<double> sleeps;
@@ -42,13 +40,10 @@ struct PacerClock {
             },
             [this](double seconds) {
                 sleeps.push_back(seconds);
-                const double late = seconds > 5e-3 ? longOverrun : napOverrun;
-                now += std::max(0.0, seconds + late - std::exchange(earlyOnce, 0.0));
+                now += std::max(0.0, seconds + overrun - std::exchange(earlyOnce, 0.0));
                 woke = now;
             });
     }
-
-    void SetOverrun(double seconds) { napOverrun = longOverrun = seconds; }
 };
 
 struct WaitCase {
@@ -58,12 +53,10 @@ struct WaitCase {
     int32_t sleeps;
 };
 
-TEST(FramePacer, SleepsLongThenNapsUntilItsSpinWindow) {
+TEST(FramePacer, SleepsOnceUntilItsSpinWindow) {
     const FramePacer fresh = PacerClock().Pacer();
     const WaitCase cases[] = {
-        {"a frame away", 0.0, 1.0 / 60.0, 2},
-        {"just beyond the nap's lead", 0.0, fresh.NapLead() + 10e-6, 2},
-        {"within the nap's lead", 0.0, fresh.NapLead() - 10e-6, 1},
+        {"a frame away", 0.0, 1.0 / 60.0, 1},
         {"just outside the window", 0.0, fresh.SpinWindow() + 10e-6, 1},
         {"inside the window", 0.0, fresh.SpinWindow() - 10e-6, 0},
         {"already past", 1.0, 0.5, 0},
@@ -80,13 +73,9 @@ TEST(FramePacer, SleepsLongThenNapsUntilItsSpinWindow) {
         EXPECT_GE(returned, c.deadline);
         EXPECT_LE(returned, std::max(c.deadline, c.start) + 2e-6);
         EXPECT_EQ(returned, clock.now);
-        // The last sleep ends where the window begins, so only the window is spun; a long sleep is
-        // followed by a nap.
+        // The sleep ends where the window begins, so only the window is spun.
         if (c.sleeps > 0) {
             EXPECT_NEAR(c.deadline - clock.woke, window, 2e-6);
-        }
-        if (c.sleeps == 2) {
-            EXPECT_NEAR(clock.sleeps[1], FramePacer::kNap + 100e-6, 3e-6);
         }
     }
 }
@@ -96,14 +85,12 @@ TEST(FramePacer, ASleepThatEndsEarlyIsFollowedByAnother) {
     clock.earlyOnce = 5e-3;  // as a signal would end it
     FramePacer pacer = clock.Pacer();
     const double window = pacer.SpinWindow();
-    const double lead = pacer.NapLead();
     const double returned = pacer.WaitUntil(1.0 / 60.0);
     EXPECT_GE(returned, 1.0 / 60.0);
     EXPECT_LE(returned, 1.0 / 60.0 + 2e-6);
-    EXPECT_EQ(clock.sleeps.size(), 3u);
+    EXPECT_EQ(clock.sleeps.size(), 2u);
     // An early end is not taken for a late one.
     EXPECT_LE(pacer.SpinWindow(), window);
-    EXPECT_LE(pacer.NapLead(), lead);
 }
 
 // Runs `frames` frames at 60 fps; returns how many started late and the longest spin before a deadline.
@@ -123,7 +110,7 @@ PacedFrames RunFrames(PacerClock& clock, FramePacer& pacer, int32_t frames) {
     return result;
 }
 
-TEST(FramePacer, ItsWindowFollowsHowLateNapsEnd) {
+TEST(FramePacer, ItsWindowFollowsHowLateSleepsEnd) {
     PacerClock clock;
     FramePacer pacer = clock.Pacer();
 
@@ -131,9 +118,10 @@ TEST(FramePacer, ItsWindowFollowsHowLateNapsEnd) {
     RunFrames(clock, pacer, 120);
     EXPECT_NEAR(pacer.SpinWindow(), FramePacer::kLeastSpin, 5e-6);
 
-    // Naps that all overrun by 200 µs: a few frames start late (the window grows by a quarter of the
-    // overrun a frame, its margin stays small), then none, and the spin is back near the least.
-    clock.napOverrun = 200e-6;
+    // Sleeps that all overrun by 200 µs, as long sleeps do on a virtual machine: a few frames start
+    // late (the window grows by a quarter of the overrun a frame, its margin stays small), then none,
+    // and the spin is back near the least.
+    clock.overrun = 200e-6;
     const PacedFrames settling = RunFrames(clock, pacer, 60);
     EXPECT_GT(settling.late, 0);
     EXPECT_LE(settling.late, 10);
@@ -141,46 +129,21 @@ TEST(FramePacer, ItsWindowFollowsHowLateNapsEnd) {
     EXPECT_EQ(settled.late, 0);
     EXPECT_LT(settled.longestSpin, FramePacer::kLeastSpin + 10e-6);
 
-    // However long naps overrun, the window stops at its limit.
-    clock.napOverrun = 50e-3;
+    // One stall of 5 ms makes one frame late and widens the window a little only, for a few frames.
+    const double steady = pacer.SpinWindow();
+    clock.overrun = 5e-3;
+    EXPECT_EQ(RunFrames(clock, pacer, 1).late, 1);
+    EXPECT_GT(pacer.SpinWindow(), steady + 10e-6);
+    EXPECT_LT(pacer.SpinWindow(), steady + FramePacer::kMostLateStep);
+    clock.overrun = 200e-6;
+    RunFrames(clock, pacer, 30);
+    EXPECT_EQ(RunFrames(clock, pacer, 30).late, 0);
+    EXPECT_NEAR(pacer.SpinWindow(), steady, 5e-6);
+
+    // However long sleeps overrun, the window stops at its limit.
+    clock.overrun = 50e-3;
     RunFrames(clock, pacer, 200);
     EXPECT_EQ(pacer.SpinWindow(), FramePacer::kMostSpin);
-}
-
-TEST(FramePacer, TheLongSleepEndsEarlierAsLongSleepsEndLater) {
-    PacerClock clock;
-    FramePacer pacer = clock.Pacer();
-    RunFrames(clock, pacer, 120);
-    const double window = pacer.SpinWindow();
-    EXPECT_NEAR(pacer.NapLead(), window + FramePacer::kNap, 5e-6);
-
-    // Long sleeps 1.4 ms late, past where the nap would end: the first frames start late, then the
-    // long sleep ends a nap before the window again and the spin is the least.
-    clock.longOverrun = 1.4e-3;
-    const PacedFrames settling = RunFrames(clock, pacer, 60);
-    EXPECT_GT(settling.late, 0);
-    const PacedFrames settled = RunFrames(clock, pacer, 60);
-    EXPECT_EQ(settled.late, 0);
-    EXPECT_LT(settled.longestSpin, window + 5e-6);
-    EXPECT_NEAR(pacer.NapLead(), window + FramePacer::kNap + 1.4e-3, 10e-6);
-    EXPECT_NEAR(pacer.SpinWindow(), window, 2e-6);
-
-    // One stall of 5 ms makes one frame late and moves the long sleep's end a little only, for a few
-    // frames; the window stays.
-    const double steady = pacer.NapLead();
-    clock.longOverrun = 5e-3;
-    EXPECT_EQ(RunFrames(clock, pacer, 1).late, 1);
-    EXPECT_GT(pacer.NapLead(), steady + 50e-6);
-    EXPECT_LT(pacer.NapLead(), steady + FramePacer::kNap);
-    clock.longOverrun = 1.4e-3;
-    EXPECT_EQ(RunFrames(clock, pacer, 30).late, 0);
-    EXPECT_LT(pacer.NapLead(), steady + 10e-6);
-    EXPECT_NEAR(pacer.SpinWindow(), window, 2e-6);
-
-    // However long sleeps overrun, the long sleep's lead stops at its limit.
-    clock.longOverrun = 50e-3;
-    RunFrames(clock, pacer, 200);
-    EXPECT_NEAR(pacer.NapLead(), window + FramePacer::kNap + FramePacer::kMostLongOverrun, 2e-6);
 }
 
 // As on a loaded machine: most sleeps end on time, every fourth a millisecond late. The window covers
@@ -191,7 +154,7 @@ TEST(FramePacer, SleepsThatOftenEndLateCostOnlyAShortSpin) {
     FramePacer pacer = clock.Pacer();
     double longestSpin = 0.0;
     for (int32_t i = 0; i < 240; ++i) {
-        clock.SetOverrun(i % 4 == 3 ? 1e-3 : 0.0);
+        clock.overrun = i % 4 == 3 ? 1e-3 : 0.0;
         const double deadline = clock.now + 1.0 / 60.0;
         pacer.WaitUntil(deadline);
         if (i >= 120) longestSpin = std::max(longestSpin, deadline - clock.woke);
