@@ -572,6 +572,48 @@ TEST_F(MainRoad, TheFirstHomeTakesTheTutorialBeforeTheNoticesAndAnswersTouchesAf
     EXPECT_TRUE(StepUntil([] { return PopupManager::Count() > 0; }, 300)) << "a touch on the mail button; " << Where();
 }
 
+// The home tutorial lets its free play button take touches, also while its skip question is open; a new
+// member who takes it leaves for the song list with the tutorial ended, its question closed and its
+// spotlight closed: no dim, no blocker and none of the home's buttons over the list, and the sign-in's
+// notices wait for the next home.
+class HomeTutorialLeftByFreePlay : public MainRoad, public testing::WithParamInterface<bool> {};
+
+TEST_P(HomeTutorialLeftByFreePlay, LeavesNoSpotlightNorQuestionOverTheSongList) {
+    const bool askedToSkip = GetParam();
+    ASSERT_TRUE(SignInThroughTheTitle(askedToSkip ? "tutorialskipper" : "tutorialleaver", "Leaver", false, true)) << standIn.Log() << Where();
+    ASSERT_TRUE(StepUntil([] { return Current<Tonvale::UI::SceneLobby>() != nullptr; }, 1200)) << Where();
+    auto* home = Current<Tonvale::UI::SceneLobby>();
+    auto* spotlight = PopupManager::GetEventPopup();
+    ASSERT_TRUE(spotlight);
+    engine::GameObject& freePlay = home->ControlLobbyFreePlay->GetGameObject();
+    ASSERT_TRUE(StepUntil([&] { return spotlight->RectTouchRoot && freePlay.GetTransform().Parent() == &spotlight->RectTouchRoot->GetTransform(); }, 1200))
+        << "the tutorial lifts free play into its touch root; " << Where();
+    if (askedToSkip) {
+        TapOn(home->ControlLobbyTutorial->ButtonSkip->GetGameObject());
+        ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupYesNo>(); }, 300)) << Where();
+        host.Step(5);
+    }
+    TapOn(home->ControlLobbyFreePlay->ButtonSelf->GetGameObject());
+    ASSERT_TRUE(StepUntil([] { return Current<Tonvale::UI::ScenePlayList>() != nullptr; }, 1200)) << Where();
+    host.Step(60);
+    EXPECT_FALSE(spotlight->GetGameObject().ActiveInHierarchy()) << "the spotlight stays open over the song list";
+    EXPECT_TRUE(spotlight->MoveObjectList.empty()) << "lifted objects outlive the home";
+    if (spotlight->RectRoot) {
+        EXPECT_EQ(spotlight->RectRoot->ChildCount(), 0);
+    }
+    if (spotlight->RectTouchRoot) {
+        EXPECT_EQ(spotlight->RectTouchRoot->ChildCount(), 0);
+    }
+    EXPECT_FALSE(PopupManager::IsPopupOpend<Tonvale::UI::PopupYesNo>()) << "the skip question stays over the song list";
+    EXPECT_FALSE(PopupManager::IsPopupOpend<Tonvale::UI::PopupNotice>()) << "the notices open over the song list";
+    const auto* bar = Tonvale::UI::Indicator::singleton.Get();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->partFadedIn[0] && bar->partFadedIn[1]) << "the song list's top bar is shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HomeTutorialLeftByFreePlay, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? std::string("SkipAsked") : std::string("Playing"); });
+
 // Every screen the road reaches, and every popup and scene their controls open, reads as finished: no
 // text "None" or "None <key>", no bare key, no control that takes taps without a label. This walk: the
 // title, the sign-in's prompts, the home's opening popups, the home, and everything its buttons and the

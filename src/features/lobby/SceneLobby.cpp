@@ -35,6 +35,7 @@
 #include "frame/popups/IndicatorFlags.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
+#include "frame/popups/PopupYesNo.h"
 #include "frame/settings/UserConfigs.h"
 #include "frame/tasks/LoomTask.h"
 #include "frame/tasks/MultiTask.h"
@@ -94,6 +95,7 @@ std::string SceneLobby::LobbyAnimationName(LobbyAnimationType type) {
 
 void SceneLobby::OnInit(const VodiVoza::UI::ISceneParameters&) {
     LobbyReady = false;
+    leaving = false;
     if (Indicator* bar = Indicator::singleton.Get()) LoomTaskExtension::Run(bar->AnimationFadeInAllIndicator(), LoomTaskLevel::LEVEL_0);
     InitUI();
     RefreshContent();
@@ -156,7 +158,8 @@ engine::Task<void> SceneLobby::SetupAsync() {
     if (!self) co_return;
 
     co_await CheckAndShowLobbyTutorial();
-    if (!self) co_return;
+    // Left by the button the tutorial lets through: the notices and the rest wait for the next entry.
+    if (!self || leaving) co_return;
     if (ControlLobbyEventGenerator) co_await ControlLobbyEventGenerator->ShowTeamCompetitionEventSelectTeam();
     if (!self) co_return;
     co_await ShowNoticeAsync();
@@ -272,8 +275,26 @@ void SceneLobby::ContentAction(LobbyContentType lobbyContentType) {
     }
 }
 
+void SceneLobby::EndTutorialForLeaving() {
+    if (!ControlLobbyTutorial || !ControlLobbyTutorial->GetGameObject().ActiveSelf()) return;
+    // The tutorial lets its first lifted button (free play) take touches: leaving by it must not leave the
+    // spotlight, its dim and the lifted buttons over the next scene. The buttons go home before they fade.
+    // Its skip question, open with free play still lifted, is answered yes and closed with it.
+    if (ControlLobbyTutorial->isShowSkipYesNo) {
+        if (auto* question = PopupManager::GetPopupFromOpenPopup<PopupYesNo>()) {
+            question->Result = true;
+            PopupManager::ClosePopup(question);
+        }
+    }
+    ControlLobbyTutorial->TutorialEnd();
+    ControlLobbyTutorial->GetGameObject().SetActive(false);
+    if (ControlEventPopup* spotlight = PopupManager::GetEventPopup()) spotlight->CloseEventPopup();
+}
+
 engine::Task<void> SceneLobby::LeaveAnimation() {
     engine::Ref<SceneLobby> self = this;
+    leaving = true;
+    EndTutorialForLeaving();
     SceneManager::PlaySfx("sfx/sfx_button_enter");
     Indicator::SetPreventTouchIndiciatorAll(true);
     if (ControlPreventTouch) ControlPreventTouch->SetPreventTouch(true);

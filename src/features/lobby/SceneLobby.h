@@ -123,6 +123,9 @@ private:
 
     // The leave steps before the scene change.
     engine::Task<void> LeaveAnimation();
+    // Ends a tutorial still playing and closes its spotlight, its lifted buttons back in their places.
+    void EndTutorialForLeaving();
+    bool leaving = false;
     // The corner groups' clips one 0.1 s after the other at `speed`, then the wait for all their ends.
     engine::Task<void> PlayCornerGroups(float speed, std::function<void()> actionFinish);
     std::vector<engine::Ref<ControlLobbyContentBase>> ContentButtons() const;
