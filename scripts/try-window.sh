@@ -211,20 +211,47 @@ shot e-mail
 click 910 400
 expect_stage e-mail "POST /api/user/email/verify/code 200" 15
 # The home scene's first entry: the prologue (no story rows in the sample content: it closes by
-# itself), the timing calibration (the back key closes it), the home tutorial (its Skip), then the
-# notices of the sign-in.
+# itself), the timing calibration (the back key closes it), the home tutorial (its Skip), the team
+# competition's choice of a team, then the notices of the sign-in.
 expect_stage home "POST /api/prologue/achieve 200" 30
 wait_seconds 3
 shot calibration
 key Escape
 wait_seconds 2
 shot home-tutorial
-# Its Skip (a mauve button) while it is there; then the notices' close button (a mauve square).
-press_while_shown 840 580 200 home-tutorial
+# Its Skip, then the question's yes.
+click 840 440
+wait_seconds 2
+shot tutorial-skip
+click 510 490
+wait_seconds 3
+# The team competition's opening, then its guide: its Next (a blue button) on each page; then the team
+# to join.
+wait_seconds 6
+shot team-guide
+press_while_shown 1020 600 300 team-guide
+shot team-guide-end
+click 840 600
+wait_seconds 3
+shot team-select
+# The recommended team's page.
+click 970 575
+wait_seconds 3
+shot team-page
+click 310 679
+wait_seconds 3
+shot team-chosen
+click 510 490
+wait_seconds 4
+shot team-joined
+click 640 490
+wait_seconds 4
+# The notices' close button (a mauve square).
+shot notices
 wait_seconds 3
 press_while_shown 1150 90 250 notices
 shot home
-# Free play: the song list (its BACK button, top left).
+# Free play: the song list (its READY button, bottom right).
 click 1180 650
 wait_seconds 4
 shot song-list
@@ -236,15 +263,15 @@ if bright 420 320 300; then
     click 640 630
     wait_seconds 3
 fi
-expect_shown song-list 50 50 300
+expect_shown song-list 960 590 450
 # The option popup of the first track.
 click 1180 650
 wait_seconds 4
 shot options
-# The option popup's start button, a white box at the bottom right.
-expect_shown options 1080 560 600
+# The option popup's start button, a blue box at the bottom right.
+expect_shown options 1000 540 450
 # Start; no tutorial; download the track; OK; start again.
-click 1080 560
+click 1000 540
 wait_seconds 3
 shot start-question
 click 770 490
@@ -254,7 +281,7 @@ wait_seconds 8
 shot downloaded
 click 640 490
 wait_seconds 2
-click 1080 560
+click 1000 540
 expect_stage play-start "POST /api/play/start 200" 20
 wait_seconds 4
 shot play-start
@@ -283,6 +310,6 @@ expect_shown result 1140 680 250
 click 1140 680
 wait_seconds 5
 shot song-list-again
-# The song list's BACK button, top left.
-expect_shown song-list-again 60 60 300
+# The song list's READY button, a blue box at the bottom right.
+expect_shown song-list-again 960 590 450
 grep -i -E "error|warning" "$out/game.log" | sort | uniq -c | sort -rn | head -n 20 || true
