@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,10 @@
 #include "features/events/teamcompetition/TeamCompetitionTemplates.h"
 #include "features/gacha/PopupReward3.h"
 #include "features/characters/CharacterHelper.h"
+#include "fixtures/LoopbackHttpServer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "frame/assets/ControlAddressableImageLoader.h"
 #include "frame/localisation/L.h"
 #include "frame/popups/PopupAlert.h"
 #include "frame/popups/PopupManager.h"
@@ -40,10 +46,12 @@
 #include "models/items/Item.h"
 #include "models/items/UserItem.h"
 #include "net/ApiTestKit.h"
+#include "net/ServerHosts.h"
 #include "net/User.h"
 #include "support/ParsedJson.h"
 #include "support/RecordCollections.h"
 #include "support/RecordNodes.h"
+#include "support/TestFolders.h"
 #include "ui/kit/items/ControlItem.h"
 #include "ui/kit/text/CRichText.h"
 #include "ui/kit/widgets/CButton.h"
@@ -339,6 +347,40 @@ TEST_F(TeamBonusTracks, TheCompactListShowsPacksTracksAndTheFavouritesAndReusesI
     ASSERT_TRUE(RunTask(list->SetupAsync("team.moon")));
     EXPECT_EQ(shown(), (std::vector<std::string>{"One"}));
     EXPECT_EQ(list->ItemList.size(), 4u);
+}
+
+// A bonus track's entry shows the track's cover, downloaded from the content host; a pack's entry and the
+// favourites' show none, also when an entry that showed a cover is reused for them.
+TEST_F(TeamBonusTracks, TheCompactListShowsATracksCoverAndHidesItWhenTheEntryIsReused) {
+    tests::LoopbackHttpServer covers;
+    std::ifstream picture(tests::TestFolders::Content() + "/sprite/white.png", std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(picture), std::istreambuf_iterator<char>()};
+    covers.On("GET", "/covfiles/five.png", {200, png, "image/png", {{"Connection", "close"}}});
+    Tonvale::ServerHosts::Set("http://127.0.0.1:9", covers.BaseUrl());
+    struct HostsReset {
+        ~HostsReset() { Tonvale::ServerHosts::Reset(); }
+    } hostsReset;
+    std::vector<Models::Track> tracks = *user->Tracks;
+    for (auto& track : tracks)
+        if (track.TrackID == 5) track.CoverFileName = "five.png";
+    user->Tracks = std::make_shared<const std::vector<Models::Track>>(std::move(tracks));
+    user->CompetitionTeams = tests::nodes::Records<Models::CompetitionTeam>(
+        R"([{"pk": 1, "teamKey": "team.sun", "bonusPackPks": [], "bonusTrackPks": [5], "bonusCharacterFavoriteSongPk": 0},
+            {"pk": 2, "teamKey": "team.moon", "bonusPackPks": [3], "bonusTrackPks": [], "bonusCharacterFavoriteSongPk": 0}])",
+        tests::nodes::CompetitionTeam);
+    engine::GameObject& scene = VodiVoza::UI::SceneManager::GetCurrentScene()->GetGameObject();
+    engine::Ref<engine::GameObject> object = engine::Build("Bonus", Tonvale::Events::BuildTeamCompetitionSuperBonusTrackSimple, &scene);
+    auto* list = object->GetComponent<ControlCompetitionTeamSuperBonusTrackSimple>();
+    ASSERT_TRUE(RunTask(list->SetupAsync("team.sun")));
+    ASSERT_FALSE(list->ItemList.empty());
+    const auto& loader = list->ItemList[0]->ControlAddressableImageLoader;
+    ASSERT_TRUE(loader && loader->RawImageSelf) << "the entry has a place for a track's cover";
+    EXPECT_TRUE(loader->RawImageSelf->Enabled());
+    ASSERT_TRUE(loader->RawImageSelf->texture);
+    EXPECT_EQ(loader->RawImageSelf->texture->Width(), 4);
+    ASSERT_TRUE(RunTask(list->SetupAsync("team.moon")));
+    EXPECT_EQ(list->ItemList[0]->TextTitle->GetText(), "pack");
+    EXPECT_FALSE(list->ItemList[0]->ControlAddressableImageLoader->RawImageSelf->Enabled()) << "a pack's entry keeps the former track's cover";
 }
 
 }  // namespace

@@ -27,8 +27,11 @@ void Show(const engine::Ref<engine::RectTransform>& rect, bool on) {
     if (rect) rect->GetGameObject().SetActive(on);
 }
 
+// Hiding hides a track's cover too; showing leaves the cover to the loader, which shows it for a track.
 void ShowImage(const engine::Ref<UI::ControlAddressableImageLoader>& loader, bool on) {
-    if (loader && loader->ImageSelf) loader->ImageSelf->GetGameObject().SetActive(on);
+    if (!loader) return;
+    if (loader->ImageSelf) loader->ImageSelf->GetGameObject().SetActive(on);
+    if (!on && loader->RawImageSelf) loader->RawImageSelf->SetEnabled(false);
 }
 
 void Finish(const std::function<void()>& action) {
@@ -77,7 +80,8 @@ engine::Task<void> ControlCompetitionTeamSuperBonusTrackSimpleItem::LoadTrack(in
     }
     if (TextTitle) TextTitle->SetText(track ? track->Title : std::string());
     if (track && ControlAddressableImageLoader) {
-        auto load = ControlAddressableImageLoader->LoadImageFromKey(track->TrackItemKey);
+        // The track's picture is its cover, which the loader finds by the track's item key.
+        auto load = ControlAddressableImageLoader->LoadImageFromRewardItem(Models::RewardItem(track->TrackItemKey, 0));
         co_await load;
     }
     Finish(actionOnFinished);

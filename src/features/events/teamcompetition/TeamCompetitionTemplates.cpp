@@ -362,6 +362,11 @@ void BuildSuperBonusTrackSimpleItem(engine::GameObject& row) {
     auto& item = row.AddComponent<ControlCompetitionTeamSuperBonusTrackSimpleItem>();
     Theme::ApplyPanel(row.AddComponent<engine::Image>(), PanelStyle::Card);
     item.ControlAddressableImageLoader = &PictureLoader(row, {0, 20}, {140, 140});
+    // A track's cover, in the picture's place.
+    auto& cover = Child("RawImageCover", row, {0, 20}, {140, 140}).AddComponent<engine::RawImage>();
+    cover.raycastTarget = false;
+    cover.SetEnabled(false);
+    item.ControlAddressableImageLoader->RawImageSelf = &cover;
     item.TextTitle = &ChildText("TextTitle", row, {0, -72}, {150, Theme::LineHeight(TextRole::Caption)}, TextRole::Caption);
     SizedToFit(*item.TextTitle, 10);
     item.RectTrack = MarkRect("RectTrack", row, {-56, 72}, {28, 28}, "sprite/icon/play");
