@@ -31,8 +31,8 @@ public:
     // grow to, and the most it reaches beyond the average overrun: sleeps whose overrun strays widely
     // (a loaded machine) would otherwise be met by spinning most of a millisecond every frame. Both are
     // small: every microsecond of spin is one of processor time each frame, while a frame that starts a
-    // few microseconds late is not seen. One late sleep counts for at most kMostLateStep past where the
-    // next step ends, so a lasting change is followed that fast.
+    // few microseconds late is not seen. One late sleep counts for at most kMostLateStep past the window,
+    // so a lasting change is followed that fast.
     static constexpr double kLeastSpin = 5e-6;
     static constexpr double kMostSpin = 2e-3;
     static constexpr double kMostMargin = 10e-6;
