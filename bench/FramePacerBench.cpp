@@ -101,11 +101,11 @@ void BM_IdleFramesAt60Fps(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFramesAt60Fps)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The pacer alone, as the host's loop drives it: each wait's deadline a frame after the previous wake.
-// Argument 0 is the pacer; the baselines are 1, a spin on the clock the whole frame, and 2, the host's
-// wait before the pacer (a sleep of whole milliseconds to within one or two of the deadline, then a spin);
-// the thread's CPU time a frame and the spread of the wake intervals. Run them with random interleaving
-// so all meet the same load.
+// The pacer alone, as the host's loop drives it: the frames of a 60 fps grid. Argument 0 is the pacer;
+// the baselines, each wait's deadline a frame after the previous wake, are 1, a spin on the clock the
+// whole frame, and 2, the host's wait before the pacer (a sleep of whole milliseconds to within one or
+// two of the deadline, then a spin); the thread's CPU time a frame and the spread of the wake intervals.
+// Run them with random interleaving so all meet the same load.
 void BM_PacerWaitsAt60Fps(benchmark::State& state) {
     const auto frames = state.range(0);
     const auto baseline = state.range(1);
@@ -120,7 +120,7 @@ void BM_PacerWaitsAt60Fps(benchmark::State& state) {
             const double deadline = last + 1.0 / 60.0;
             double now = pacer.Now();
             if (baseline == 0) {
-                now = pacer.WaitUntil(deadline);
+                now = pacer.WaitForNextFrame(1.0 / 60.0);
             } else {
                 if (baseline == 2 && deadline - now > 0.002) {
                     const auto whole = static_cast<int>((deadline - now - 0.001) * 1000.0);

@@ -18,10 +18,10 @@ namespace engine {
 
 namespace {
 
-// The weights of the newest sleep in the moving averages, and how many spreads the window holds
-// beyond the average overrun.
+// The weights of the newest sleep in the moving averages, and how many spreads the lead keeps short of
+// the average overrun.
 constexpr double kOverrunWeight = 1.0 / 8.0;
-// Overruns that grow are followed faster: the window's margin is capped, so it cannot cover them.
+// Overruns that grow are followed faster, so that frames start late for a few frames only.
 constexpr double kRiseWeight = 1.0 / 4.0;
 constexpr double kSpreadWeight = 1.0 / 4.0;
 constexpr double kSpreads = 2.0;
@@ -70,7 +70,7 @@ void AskShortSlice() {
 FramePacer::FramePacer() : FramePacer(SteadySeconds, SleepSeconds) {
 #ifdef __linux__
     // By default the kernel may end a sleep 50 µs late, to batch wake-ups; the pacer's sleeps must end
-    // as asked, or it spins longer to make up for them.
+    // as asked, or frames start later.
     prctl(PR_SET_TIMERSLACK, 1UL);
     AskShortSlice();
 #endif
@@ -88,9 +88,7 @@ std::uint64_t FramePacer::ThreadSliceNanoseconds() {
 FramePacer::FramePacer(ReadClock readClock, SleepFor sleepFor)
     : readClock(std::move(readClock)), sleepFor(std::move(sleepFor)) {}
 
-double FramePacer::SpinWindow() const {
-    return std::min(kMostSpin, kLeastSpin + overrun + std::min(kMostMargin, kSpreads * spread));
-}
+double FramePacer::Lead() const { return std::clamp(overrun - kSpreads * spread, 0.0, kMostLead); }
 
 double FramePacer::SleepUntil(double time, double until, double& late) {
     late = -1.0;
@@ -104,19 +102,23 @@ double FramePacer::SleepUntil(double time, double until, double& late) {
 }
 
 double FramePacer::WaitUntil(double deadline) {
-    const double window = SpinWindow();
-    const double wake = deadline - window;
-    // An overrun counts for at most the window and kMostLateStep: a rare stall, or the long waits of a
-    // loaded machine, move the averages a little only, while a lasting change is still followed that
-    // fast a frame.
+    const double lead = Lead();
     double late;
-    double time = SleepUntil(readClock(), wake, late);
+    double time = SleepUntil(readClock(), deadline - lead, late);
     if (late >= 0.0) {
-        late = std::min(late, window + kMostLateStep);
+        late = std::min(late, lead + kMostLateStep);
         spread += (std::abs(late - overrun) - spread) * kSpreadWeight;
         FollowLateness(overrun, late);
     }
     while (time < deadline) time = readClock();
+    return time;
+}
+
+double FramePacer::WaitForNextFrame(double period) {
+    if (gridDeadline < 0.0) gridDeadline = readClock();
+    gridDeadline += period;
+    const double time = WaitUntil(gridDeadline);
+    if (time - gridDeadline >= period) gridDeadline = time;
     return time;
 }
 

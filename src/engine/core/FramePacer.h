@@ -5,11 +5,12 @@
 
 namespace engine {
 
-// Waits for frame deadlines: it sleeps until shortly before one and spins the rest, so a frame starts
-// on time without burning the processor while it waits. It sleeps once a frame: every wake-up costs
-// the thread processor time (on a virtual machine tens of microseconds), and a second, short sleep
-// before the spin ends no more evenly than the long one. How early the sleep ends follows how much its
-// recent sleeps have overrun: their average, and their spread up to a fraction of a millisecond.
+// Waits for frame deadlines with one sleep a frame. Every wake-up costs the thread processor time (on a
+// virtual machine tens of microseconds) and so does every microsecond spun on the clock, while a frame
+// that starts a few tens of microseconds late is not seen. So the sleep aims to end a little before the
+// deadline by how much sleeps have lately overrun at the least (their average less twice their spread):
+// most frames wake just after their deadline and start at once, and the few that wake before it spin
+// the rest. A frame never starts before its deadline.
 class FramePacer {
 public:
     // Reads seconds on a steady clock.
@@ -24,18 +25,19 @@ public:
     double Now() const { return readClock(); }
     // Returns once the clock has reached `deadline`, with the time read then.
     double WaitUntil(double deadline);
-    // How long before a deadline the pacer stops sleeping and spins.
-    double SpinWindow() const;
+    // Waits for the next frame of a steady grid of `period` seconds, the first a period after the first
+    // call, and returns the time read then. Frames that start late do not slow the grid; a frame that
+    // misses a whole period (a stall, a long frame) starts the grid anew, so the frames after it are
+    // not rushed to catch up.
+    double WaitForNextFrame(double period);
+    // How long before a deadline the sleep aims to end.
+    double Lead() const;
 
-    // The spin kept when sleeps overrun by the same amount every time, the most that the window may
-    // grow to, and the most it reaches beyond the average overrun: sleeps whose overrun strays widely
-    // (a loaded machine) would otherwise be met by spinning most of a millisecond every frame. Both are
-    // small: every microsecond of spin is one of processor time each frame, while a frame that starts a
-    // few microseconds late is not seen. One late sleep counts for at most kMostLateStep past the window,
-    // so a lasting change is followed that fast.
-    static constexpr double kLeastSpin = 5e-6;
-    static constexpr double kMostSpin = 2e-3;
-    static constexpr double kMostMargin = 10e-6;
+    // The most the lead may grow to: sleeps that overrun by more than this (a loaded machine) are met
+    // late rather than by sleeping short and spinning. One late sleep counts for at most kMostLateStep
+    // past the lead, so a rare stall moves the averages a little only and a lasting change is still
+    // followed that fast a frame.
+    static constexpr double kMostLead = 2e-3;
     static constexpr double kMostLateStep = 100e-6;
     // The scheduler's time slice the steady-clock pacer asks for its thread, on Linux: a thread that
     // wakes with a short slice is run sooner when every core is busy, so a loaded machine delays its
@@ -54,6 +56,8 @@ private:
     // Moving averages of how much sleeps overran and of how far an overrun strays from that.
     double overrun = 100e-6;
     double spread = 20e-6;
+    // The deadline of the grid's last frame; negative before the first.
+    double gridDeadline = -1.0;
 };
 
 }  // namespace engine

@@ -286,7 +286,7 @@ int64_t SdlHost::Run(int64_t maxFrames) {
     double last = pacer.Now();
     int64_t frames = 0;
     while (!closeRequested && !interrupted && !Application::IsQuitting() && (maxFrames <= 0 || frames < maxFrames)) {
-        const double now = pacer.WaitUntil(last + 1.0 / Time::EffectiveFrameRate());
+        const double now = pacer.WaitForNextFrame(1.0 / Time::EffectiveFrameRate());
         const double elapsed = now - last;
         last = now;
         // An unfocused desktop game idles unless it runs in the background.
