@@ -50,8 +50,8 @@ void SetIntervalCounters(benchmark::State& state, std::vector<double> intervals)
 double ProcessCpuSeconds() { return CpuSecondsOf(RUSAGE_SELF); }
 
 // The process's CPU time a frame, with the audio device's thread, and the frame loop's own (its thread's).
-// The audio device is SDL's dummy driver, whose thread mixes each 512-frame buffer and sleeps a buffer's
-// length between: the benchmark fails unless it mixed the frames' time.
+// The audio device is SDL's dummy driver, whose thread mixes each buffer (1,024 frames, as outside play)
+// and sleeps a buffer's length between: the benchmark fails unless it mixed the frames' time.
 void BM_IdleFramesAt60Fps(benchmark::State& state) {
     const auto frames = state.range(0);
     std::vector<double> intervals;
@@ -60,6 +60,7 @@ void BM_IdleFramesAt60Fps(benchmark::State& state) {
     int64_t ran = 0;
     double seconds = 0.0;
     double mixedSeconds = 0.0;
+    int32_t bufferFrames = 0;
     for (auto _ : state) {
         engine::ResetStaticState();
         engine::Time::SetTargetFrameRate(60);
@@ -83,6 +84,7 @@ void BM_IdleFramesAt60Fps(benchmark::State& state) {
             state.SkipWithError("the audio device did not open");
             return;
         }
+        bufferFrames = engine::AudioMixer::DeviceBufferFrames();
         mixedSeconds += static_cast<double>(engine::AudioMixer::MixedFrames() - mixedBefore) /
                         static_cast<double>(engine::AudioMixer::OutputSampleRate());
         if (stamps.size() > 1) seconds += stamps.back() - stamps.front();
@@ -95,6 +97,7 @@ void BM_IdleFramesAt60Fps(benchmark::State& state) {
         return;
     }
     state.counters["device_mixed_share"] = mixedSeconds / seconds;
+    state.counters["device_buffer_frames"] = bufferFrames;
     state.counters["cpu_ms_per_frame"] = cpu * 1e3 / static_cast<double>(ran);
     state.counters["loop_cpu_ms_per_frame"] = loopCpu * 1e3 / static_cast<double>(ran);
     SetIntervalCounters(state, std::move(intervals));

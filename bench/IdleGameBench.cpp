@@ -5,9 +5,10 @@
 // over 300 frames after 60 to settle; and the layouts rebuilt in those frames. Its baseline is
 // `BM_IdleFramesAt60Fps`, the same host with an empty scene.
 //
-// Headless, SDL's audio device is its dummy driver: SDL's audio thread calls the mixer for each 512-frame
-// buffer and sleeps a buffer's length between, as it waits on a real device. The benchmark counts the
-// frames the device's thread mixed in the measured frames and fails unless they cover their time.
+// Headless, SDL's audio device is its dummy driver: SDL's audio thread calls the mixer for each buffer
+// (1,024 frames outside play) and sleeps a buffer's length between, as it waits on a real device. The
+// benchmark counts the frames the device's thread mixed in the measured frames and fails unless they
+// cover their time; it reports the device's buffer.
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +43,7 @@ struct IdleFigures {
     bool audioDevice = false;
     double seconds = 0.0;
     double mixedSeconds = 0.0;
+    int32_t deviceBufferFrames = 0;
 };
 
 // Stamps the CPU times at the first and the last measured frame.
@@ -64,6 +66,7 @@ protected:
             figures->layoutRebuilds = engine::LayoutRebuilder::RebuildCount() - layoutStart;
             figures->frames = kMeasuredFrames;
             figures->audioDevice = engine::AudioMixer::IsDeviceOpen();
+            figures->deviceBufferFrames = engine::AudioMixer::DeviceBufferFrames();
             figures->seconds = engine::Time::RealtimeSinceStartupAsDouble() - wallStart;
             figures->mixedSeconds = static_cast<double>(engine::AudioMixer::MixedFrames() - mixedStart) /
                                     static_cast<double>(engine::AudioMixer::OutputSampleRate());
@@ -126,12 +129,14 @@ void BM_IdleGame(benchmark::State& state) {
         total.layoutRebuilds += figures.layoutRebuilds;
         total.seconds += figures.seconds;
         total.mixedSeconds += figures.mixedSeconds;
+        total.deviceBufferFrames = figures.deviceBufferFrames;
     }
     state.SetLabel(home ? "the ready home" : "the title's touch to start");
     const double frames = static_cast<double>(total.frames);
     state.counters["cpu_ms_per_frame"] = total.processCpu * 1e3 / frames;
     state.counters["loop_cpu_ms_per_frame"] = total.loopCpu * 1e3 / frames;
     state.counters["device_mixed_share"] = total.mixedSeconds / total.seconds;
+    state.counters["device_buffer_frames"] = total.deviceBufferFrames;
     state.counters["layout_rebuilds"] = static_cast<double>(total.layoutRebuilds) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_IdleGame)->ArgName("home")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);

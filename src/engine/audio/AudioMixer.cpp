@@ -83,6 +83,9 @@ struct MixerState {
     // Voices with a stream; while there is none the frames ask nothing of the mixer's lock.
     int32_t streamedVoices = 0;
     SDL_AudioDeviceID device = 0;
+    // The open device's buffer frames.
+    int32_t deviceBufferFrames = 0;
+    int32_t lowLatencyHolds = 0;
     bool deviceTried = false;
     bool external = false;
     double pendingFrames = 0.0;
@@ -336,6 +339,11 @@ AudioConfiguration Clamped(AudioConfiguration c) {
     return c;
 }
 
+// The device's buffers in the latency mode held now.
+int32_t BufferFramesFor(const MixerState& s, const AudioConfiguration& config) {
+    return s.lowLatencyHolds > 0 ? config.dspBufferSize : std::max(config.dspBufferSize, AudioMixer::kPowerSavingBufferFrames);
+}
+
 bool OpenDevice(MixerState& s) {
     // Until SDL's audio is up there is nothing to try; the frames drive the clock meanwhile.
     if (!SDL_WasInit(SDL_INIT_AUDIO)) return false;
@@ -349,7 +357,7 @@ bool OpenDevice(MixerState& s) {
     want.freq = config.sampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = static_cast<Uint8>(config.channels);
-    want.samples = static_cast<Uint16>(config.dspBufferSize);
+    want.samples = static_cast<Uint16>(BufferFramesFor(s, config));
     want.callback = DeviceCallback;
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts to the device, and the callback always sees our format.
@@ -360,6 +368,7 @@ bool OpenDevice(MixerState& s) {
         return false;
     }
     s.latencyFrames.store(have.samples + have.samples / 2, std::memory_order_relaxed);
+    s.deviceBufferFrames = have.samples;
     SDL_PauseAudioDevice(s.device, 0);
     return true;
 }
@@ -369,6 +378,20 @@ void CloseOpenDevice(MixerState& s) {
     if (s.device) SDL_CloseAudioDevice(s.device);
     if (s.device && !s.external) s.latencyFrames.store(0, std::memory_order_relaxed);
     s.device = 0;
+    s.deviceBufferFrames = 0;
+}
+
+// Opens the device again when its buffers are not those of the latency held.
+void FollowLatencyMode(MixerState& s) {
+    if (!s.device) return;
+    AudioConfiguration config;
+    {
+        std::lock_guard lock(s.mutex);
+        config = s.config;
+    }
+    if (s.deviceBufferFrames == BufferFramesFor(s, config)) return;
+    CloseOpenDevice(s);
+    OpenDevice(s);
 }
 
 // Main-thread mixing in chunks, into the capture or into nothing.
@@ -621,6 +644,29 @@ bool AudioMixer::Configure(AudioConfiguration config) {
     return s.manual || s.external ? true : OpenDevice(s);
 }
 
+void AudioMixer::HoldLowLatency() {
+    auto& s = S();
+    ++s.lowLatencyHolds;
+    FollowLatencyMode(s);
+}
+
+void AudioMixer::ReleaseLowLatency() {
+    auto& s = S();
+    s.lowLatencyHolds = std::max(0, s.lowLatencyHolds - 1);
+    FollowLatencyMode(s);
+}
+
+bool AudioMixer::IsLowLatencyHeld() { return S().lowLatencyHolds > 0; }
+
+int32_t AudioMixer::DeviceBufferFrames() { return S().deviceBufferFrames; }
+
+void LowLatencyAudio::Hold(bool on) {
+    if (on == held) return;
+    held = on;
+    if (on) AudioMixer::HoldLowLatency();
+    else AudioMixer::ReleaseLowLatency();
+}
+
 void AudioMixer::SetMasterVolume(float volume) {
     auto& s = S();
     std::lock_guard lock(s.mutex);
@@ -729,6 +775,7 @@ void AudioMixer::Reset() {
     s.latencyFrames.store(0, std::memory_order_relaxed);
     s.external = false;
     s.deviceTried = false;
+    s.lowLatencyHolds = 0;
     s.pendingFrames = 0.0;
 }
 

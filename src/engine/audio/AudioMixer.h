@@ -13,10 +13,25 @@ struct AudioConfiguration {
     int32_t sampleRate = 48000;
     // 1 (mono) or 2 (stereo).
     int32_t channels = 2;
-    // Frames the device asks for at a time.
+    // Frames the device asks for at a time while low latency is held (AudioMixer::HoldLowLatency);
+    // otherwise at least AudioMixer::kPowerSavingBufferFrames.
     int32_t dspBufferSize = 512;
 
     bool operator==(const AudioConfiguration&) const = default;
+};
+
+// Holds the mixer's low latency while `Hold(true)` is in force, and gives it back at the latest when
+// it goes; a screen holds it while it is enabled.
+class LowLatencyAudio {
+public:
+    LowLatencyAudio() = default;
+    LowLatencyAudio(const LowLatencyAudio&) = delete;
+    LowLatencyAudio& operator=(const LowLatencyAudio&) = delete;
+    ~LowLatencyAudio() { Hold(false); }
+    void Hold(bool on);
+
+private:
+    bool held = false;
 };
 
 // A voice of the mixer: an index and the generation of the slot, so a handle to a freed voice is inert.
@@ -97,6 +112,17 @@ public:
     // starts again at 0. False when a device was expected and would not open (the clock then runs on
     // the frame clock).
     static bool Configure(AudioConfiguration config);
+    // The device's thread wakes for every buffer it mixes, which costs the processor (the battery)
+    // more than the mixing. So the device runs with buffers of at least kPowerSavingBufferFrames, but
+    // of the configured size while a screen that times the player's taps against the music holds low
+    // latency: play and the timing calibration. A change of mode opens the device again with the new
+    // buffers; the voices play on and the clock runs on.
+    static constexpr int32_t kPowerSavingBufferFrames = 1024;
+    static void HoldLowLatency();
+    static void ReleaseLowLatency();
+    static bool IsLowLatencyHeld();
+    // The frames of the open device's buffers; 0 without a device.
+    static int32_t DeviceBufferFrames();
     // 0 to 1, over every voice.
     static void SetMasterVolume(float volume);
     static float MasterVolume();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/reactive/ReactiveProperty.h"
@@ -437,11 +438,15 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> SpriteCount;
 
     ControlIngameActionManager controlIngameActionManager;
+    // The device's short buffers while the play runs: hit sounds follow the taps closely.
+    engine::LowLatencyAudio lowLatency;
     // Components of the play screen, made with the scene.
     engine::Ref<UI::ControlIngameStickerManager> controlIngameStickerManager;
     engine::Ref<UI::ControlIngameActionDecorationManager> controlIngameActionDecorationManager;
 
 protected:
+    void OnEnable() override { lowLatency.Hold(true); }
+    void OnDisable() override { lowLatency.Hold(false); }
     void OnDestroy() override;
     // The app going to the background pauses the play, except with a friend.
     void OnApplicationPause(bool paused) override;

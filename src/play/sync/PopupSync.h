@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/reactive/ReactiveProperty.h"
@@ -107,10 +108,14 @@ public:
     engine::Ref<engine::GameObject> RectVisualSync;
 
 protected:
+    void OnEnable() override { lowLatency.Hold(true); }
+    void OnDisable() override { lowLatency.Hold(false); }
     void Update() override;
     void OnDestroy() override;
 
 private:
+    // The taps are timed against the metronome as play times them against the music.
+    engine::LowLatencyAudio lowLatency;
     void Bind();
     void ShowStep(int32_t value);
     void ShowSync(float value);

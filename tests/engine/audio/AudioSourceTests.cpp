@@ -388,6 +388,59 @@ bool WaitFor(const std::function<bool()>& done) {
     return true;
 }
 
+// Outside play the device runs longer buffers; holding low latency opens it again with the configured
+// ones, and letting go returns to the longer, while the voice plays on and the clock keeps counting.
+TEST(AudioMixerDevice, TheDeviceRunsLongerBuffersUnlessLowLatencyIsHeld) {
+    AudioMixer::Reset();
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no audio driver: " << SDL_GetError();
+    {
+        auto object = GameObject::Create("speaker");
+        auto& source = object->AddComponent<AudioSource>();
+        source.SetClip(AudioClip::FromSamples(std::vector<float>(kRate, 0.1f), 1, kRate, "level"));
+        source.SetLoop(true);
+        source.Play();
+        struct PlainHost : Host {} plain;
+        plain.Frame(1.0 / 60.0);
+        ASSERT_TRUE(AudioMixer::IsDeviceOpen());
+        EXPECT_EQ(AudioMixer::DeviceBufferFrames(), AudioMixer::kPowerSavingBufferFrames);
+        EXPECT_EQ(AudioMixer::DeviceLatencyFrames(), 1536);
+        EXPECT_TRUE(WaitFor([] { return AudioMixer::MixedFrames() >= 1024; }));
+
+        {
+            // Two holders: the mode stays low until both let go, and a second Hold is no second hold.
+            LowLatencyAudio play;
+            LowLatencyAudio calibration;
+            play.Hold(true);
+            play.Hold(true);
+            calibration.Hold(true);
+            const int64_t before = AudioMixer::MixedFrames();
+            EXPECT_EQ(AudioMixer::DeviceBufferFrames(), 512);
+            EXPECT_EQ(AudioMixer::DeviceLatencyFrames(), 768);
+            EXPECT_TRUE(source.IsPlaying());
+            EXPECT_TRUE(WaitFor([&] { return AudioMixer::MixedFrames() >= before + 1024; }));
+            play.Hold(false);
+            EXPECT_TRUE(AudioMixer::IsLowLatencyHeld());
+            EXPECT_EQ(AudioMixer::DeviceBufferFrames(), 512);
+        }
+        EXPECT_FALSE(AudioMixer::IsLowLatencyHeld());
+        EXPECT_EQ(AudioMixer::DeviceBufferFrames(), AudioMixer::kPowerSavingBufferFrames);
+        EXPECT_TRUE(source.IsPlaying());
+
+        // A configured buffer longer than the power-saving one is kept in both modes.
+        EXPECT_TRUE(AudioSettings::Reset({48000, 2, 2048}));
+        EXPECT_EQ(AudioMixer::DeviceBufferFrames(), 2048);
+        {
+            LowLatencyAudio play;
+            play.Hold(true);
+            EXPECT_EQ(AudioMixer::DeviceBufferFrames(), 2048);
+        }
+        plain.Shutdown();
+    }
+    AudioMixer::Reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 TEST(AudioMixerDevice, TheDeviceThreadMixesAndCountsTheClock) {
     AudioMixer::Reset();
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -398,6 +451,8 @@ TEST(AudioMixerDevice, TheDeviceThreadMixesAndCountsTheClock) {
         source.SetClip(AudioClip::FromSamples(std::vector<float>(kRate, 0.1f), 1, kRate, "level"));
         source.SetLoop(true);
         source.Play();
+        LowLatencyAudio play;
+        play.Hold(true);
         struct PlainHost : Host {} plain;
         plain.Frame(1.0 / 60.0);
         ASSERT_TRUE(AudioMixer::IsDeviceOpen());

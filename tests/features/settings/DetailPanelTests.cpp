@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
@@ -236,8 +237,11 @@ TEST_F(DetailPanel, PagesTimeScaleAndThePopupsOfItsButtons) {
     host.Step();
     Tap(*ui.ButtonSync);
     ASSERT_TRUE(StepUntil([] { return PopupManager::IsPopupOpend<Tonvale::UI::PopupSync>(); }, 30));
+    // The calibration times taps as play does, on the audio device's short buffers.
+    EXPECT_TRUE(engine::AudioMixer::IsLowLatencyHeld());
     PopupManager::ClosePopup(PopupManager::GetPopupFromOpenPopup<Tonvale::UI::PopupSync>());
     ASSERT_TRUE(StepUntil([] { return !PopupManager::IsPopupOpend<Tonvale::UI::PopupSync>(); }, 60));
+    EXPECT_FALSE(engine::AudioMixer::IsLowLatencyHeld());
     panel->ClickButtonOptionUI(3);
     host.Step();
     Tap(*ui.ButtonKeyboardSetting);

@@ -27,6 +27,7 @@
 #include "features/story/assets/ControlDarkOruna.h"
 #include "features/story/assets/ControlGlassBreak.h"
 #include "features/story/assets/ControlStoryAssetReziAlbum.h"
+#include "engine/audio/AudioMixer.h"
 #include "features/story/assets/ControlStorySync.h"
 #include "features/story/assets/ControlStoryTouchAsset.h"
 #include "features/story/player/ControlUserActionHold.h"
@@ -517,10 +518,13 @@ TEST_F(StorySync, OnlyMusicThatPlayedResumes) {
         ASSERT_TRUE(sync);
         EXPECT_EQ(sync->bgmState, playing);
         EXPECT_FALSE(SceneManager::GetBGMState());
+        // Its taps are timed on the audio device's short buffers, as play's are.
+        EXPECT_TRUE(engine::AudioMixer::IsLowLatencyHeld());
         engine::TaskHandle hide = Asset("hide", "sync");
         host.StepUntil([&] { return hide.IsDone(); }, 20);
         host.Step(2);
         EXPECT_EQ(SceneManager::GetBGMState(), playing);
+        EXPECT_FALSE(engine::AudioMixer::IsLowLatencyHeld());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Ref.h"
 #include "features/lobby/SceneLobby.h"
 #include "features/songs/ScenePlayList.h"
@@ -125,8 +126,11 @@ TEST_F(PlaySceneEnd, PlaysWhoseEndIsNotSentReachTheResultWithoutARequest) {
         LastOpenedBag().reset();
         SceneGamePlay* scene = Started(Bag(SceneRoot::SCENE_PLAYLIST, c.playType));
         ASSERT_NE(scene, nullptr);
+        // The play holds the audio device's short buffers, and the result gives them back.
+        EXPECT_TRUE(engine::AudioMixer::IsLowLatencyHeld());
         End(*scene, IngameEndState::CLEAR);
         ASSERT_TRUE(ReachedProbe<Tonvale::UI::SceneResult3>());
+        EXPECT_FALSE(engine::AudioMixer::IsLowLatencyHeld());
         const playscene::OpenedBag& bag = *LastOpenedBag();
         EXPECT_EQ(bag.endState, IngameEndState::CLEAR);
         EXPECT_EQ(bag.newRecord, false);

@@ -57,6 +57,7 @@ void ControlStorySync::Awake() {
 // The music is held while the calibration is live: the template pool keeps a built, deactivated
 // original, which must not leave the music paused.
 void ControlStorySync::OnEnable() {
+    lowLatency.Hold(true);
     if (audioTaken) return;
     bgmState = SceneManager::GetBGMState();
     previewState = SceneManager::IsPreviewPlaying();
@@ -65,7 +66,10 @@ void ControlStorySync::OnEnable() {
     audioTaken = true;
 }
 
-void ControlStorySync::OnDisable() { GiveBackMusic(); }
+void ControlStorySync::OnDisable() {
+    lowLatency.Hold(false);
+    GiveBackMusic();
+}
 
 void ControlStorySync::OnDestroy() { GiveBackMusic(); }
 

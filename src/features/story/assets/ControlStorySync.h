@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "features/story/assets/ControlStoryAsset.h"
@@ -69,6 +70,8 @@ private:
     void ShowPanels(bool measuring);
     void GiveBackMusic();
     bool audioTaken = false;
+    // The taps are timed against the metronome as play times them against the music.
+    engine::LowLatencyAudio lowLatency;
 };
 
 // The gear frame: its gears wind back and spin up when it is enabled, and it plays its closing clip
