@@ -388,18 +388,34 @@ bool WaitFor(const std::function<bool()>& done) {
     return true;
 }
 
-// Outside play the device runs longer buffers; holding low latency opens it again with the configured
-// ones, and letting go returns to the longer, while the voice plays on and the clock keeps counting.
-TEST(AudioMixerDevice, TheDeviceRunsLongerBuffersUnlessLowLatencyIsHeld) {
-    AudioMixer::Reset();
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no audio driver: " << SDL_GetError();
-    {
-        auto object = GameObject::Create("speaker");
-        auto& source = object->AddComponent<AudioSource>();
+// SDL's dummy audio driver, up for the test and down after it.
+class AudioMixerDevice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AudioMixer::Reset();
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no audio driver: " << SDL_GetError();
+    }
+    void TearDown() override {
+        AudioMixer::Reset();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    // A second of a steady level, looped and playing on `holder`.
+    static AudioSource& PlayLevel(GameObject& holder) {
+        auto& source = holder.AddComponent<AudioSource>();
         source.SetClip(AudioClip::FromSamples(std::vector<float>(kRate, 0.1f), 1, kRate, "level"));
         source.SetLoop(true);
         source.Play();
+        return source;
+    }
+};
+
+// Outside play the device runs longer buffers; holding low latency opens it again with the configured
+// ones, and letting go returns to the longer, while the voice plays on and the clock keeps counting.
+TEST_F(AudioMixerDevice, TheDeviceRunsLongerBuffersUnlessLowLatencyIsHeld) {
+    {
+        auto object = GameObject::Create("speaker");
+        AudioSource& source = PlayLevel(*object);
         struct PlainHost : Host {} plain;
         plain.Frame(1.0 / 60.0);
         ASSERT_TRUE(AudioMixer::IsDeviceOpen());
@@ -437,20 +453,12 @@ TEST(AudioMixerDevice, TheDeviceRunsLongerBuffersUnlessLowLatencyIsHeld) {
         }
         plain.Shutdown();
     }
-    AudioMixer::Reset();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-TEST(AudioMixerDevice, TheDeviceThreadMixesAndCountsTheClock) {
-    AudioMixer::Reset();
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no audio driver: " << SDL_GetError();
+TEST_F(AudioMixerDevice, TheDeviceThreadMixesAndCountsTheClock) {
     {
         auto object = GameObject::Create("speaker");
-        auto& source = object->AddComponent<AudioSource>();
-        source.SetClip(AudioClip::FromSamples(std::vector<float>(kRate, 0.1f), 1, kRate, "level"));
-        source.SetLoop(true);
-        source.Play();
+        AudioSource& source = PlayLevel(*object);
         LowLatencyAudio play;
         play.Hold(true);
         struct PlainHost : Host {} plain;
@@ -489,7 +497,6 @@ TEST(AudioMixerDevice, TheDeviceThreadMixesAndCountsTheClock) {
     }
     AudioMixer::Reset();
     EXPECT_FALSE(AudioMixer::IsDeviceOpen());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace
